@@ -1,0 +1,30 @@
+// The meeting point of the stand-in's drawing and windowing halves: every device context draws
+// on a Cairo surface. A window keeps one image surface (its screen pixels); memory contexts own
+// their bitmap's surface; printer contexts draw on a PDF surface.
+#pragma once
+
+#include <cairo.h>
+
+#include "compat/win32/Win32Types.h"
+
+namespace compat {
+
+// A device context that draws on the given surface (which it references, not owns).
+// `dpi` is what GetDeviceCaps answers for LOGPIXELSX/Y: 96 on screen.
+HDC CreateSurfaceDC(cairo_surface_t* surface, int dpi = 96);
+
+// The surface a device context draws on (its selected bitmap's surface for a memory context).
+cairo_surface_t* SurfaceOfDC(HDC dc);
+
+// Releases a context made by CreateSurfaceDC; the surface stays with its owner.
+void DeleteSurfaceDC(HDC dc);
+
+// The pixels of a window (kept by the windowing half, see compat/win32/Window.h). Null for an
+// unknown handle. The surface is ARGB32 with the window's client size.
+cairo_surface_t* WindowSurface(HWND window);
+
+// Called by the drawing half after painting into a window's surface, so the display back end can
+// present it (SDL) or keep it for tests (headless).
+void WindowSurfaceChanged(HWND window);
+
+} // namespace compat
