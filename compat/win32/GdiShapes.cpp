@@ -81,9 +81,12 @@ int FillRect(HDC dc, const RECT* rect, HBRUSH handle) {
     if (rect->right <= rect->left || rect->bottom <= rect->top) return 1;
     Canvas canvas(*context, true);
     if (!canvas.ok()) return 0;
-    cairo_rectangle(canvas.get(), rect->left, rect->top,
-                    static_cast<double>(rect->right) - rect->left,
-                    static_cast<double>(rect->bottom) - rect->top);
+    // Cut to the target first: Cairo's fixed-point coordinates do not reach the whole LONG range.
+    const double left = std::max<double>(rect->left, -1), top = std::max<double>(rect->top, -1);
+    const double right = std::min<double>(rect->right, canvas.width() + 1.0);
+    const double bottom = std::min<double>(rect->bottom, canvas.height() + 1.0);
+    if (right <= left || bottom <= top) return 1;
+    cairo_rectangle(canvas.get(), left, top, right - left, bottom - top);
     canvas.setColor(brush->color);
     cairo_fill(canvas.get());
     return 1;

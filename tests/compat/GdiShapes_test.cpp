@@ -39,6 +39,7 @@ TEST(GdiShapes, FillRectLeavesOutTheLastColumnAndRow) {
         {{-3, -3, 2, 1}, 2, {0, 0, 1, 0}}, // cut at the bitmap's edge
         {{10, 10, 10, 20}, 0, {}}, // no width
         {{20, 20, 10, 30}, 0, {}}, // reversed
+        {{-2000000000, 30, 2000000000, 2000000000}, 64, {0, 30, 31, 31}},
     };
     for (const auto& c : cases) {
         GdiCanvas canvas(32, 32);
