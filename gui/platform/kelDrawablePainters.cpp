@@ -3,6 +3,7 @@
 // surface's colours as it found them, also when the area is too small to draw in.
 #include <algorithm>
 
+#include "db/Translation.h"
 #include "gui/platform/kelDrawable.h"
 #include "gui/platform/kelTheme.h"
 
@@ -275,7 +276,7 @@ int kelDrawable::drawRadioButton(const kelRect& a, const kelString& text, int ch
     kelRect mark = markRect(*this, a);
     const int s = mark.width;
     const bool hasText = text.length() > 0;
-    const bool rightToLeft = false;
+    const bool rightToLeft = isRightToLeft();
     if (rightToLeft)
         mark.x = a.getRight() - s + 1;
     else if (hasText || alignment == 0)
@@ -288,7 +289,7 @@ int kelDrawable::drawRadioButton(const kelRect& a, const kelString& text, int ch
 
     kelRect textBox;
     if (rightToLeft) {
-        textBox = kelRect(a.x, a.y, mark.x - 4 - a.x, a.height);
+        textBox = kelRect(a.x, a.y, mark.x - 3 - a.x, a.height);
     } else {
         const int textX = mark.getRight() + 5;
         textBox = kelRect(textX, a.y, a.getRight() - textX - 1, a.height);
