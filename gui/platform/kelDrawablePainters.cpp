@@ -278,7 +278,7 @@ int kelDrawable::drawRadioButton(const kelRect& a, const kelString& text, int ch
     const bool hasText = text.length() > 0;
     const bool rightToLeft = isRightToLeft();
     if (rightToLeft)
-        mark.x = a.getRight() - s + 1;
+        mark.x = a.getRight() - s;
     else if (hasText || alignment == 0)
         mark.x = a.x;
     else if (alignment == 4)

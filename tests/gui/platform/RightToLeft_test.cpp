@@ -44,7 +44,7 @@ TEST_F(RightToLeft, RadioTextStandsLeftOfTheMark) {
     const int side = std::min(s->getLineHeight(), 20);
     const kelRect area(0, 5, 200, 20);
     EXPECT_EQ(s->drawRadioButton(area, u"Cash", 1, 1, 0, 0, 0, 0, 0), 1);
-    const int markX = area.getRight() - side + 1;
+    const int markX = area.getRight() - side;
     EXPECT_GT(s.inkIn(kelRect(markX, 0, side, 30)).width, side / 2);
     const kelRect text = s.inkIn(kelRect(0, 0, markX, 30));
     ASSERT_GT(text.width, 0);

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int red[3] = {255, 0, 0};
 
 // Rows hold text when a dark pixel is in them; antialiasing makes the edges grey.
 bool dark(const kelColor& c) { return c.red < 160 && c.green < 160 && c.blue < 160; }
@@ -399,13 +398,16 @@ TEST(kelDrawableColours, EveryDrawingCallLeavesTheColoursAsItFoundThem) {
     }
 }
 
-TEST(kelDrawableColours, GettersReadTheDeviceAndKeepTheLastValueWhenDetached) {
-    kelGraphics detached;
-    EXPECT_EQ(detached.getTextColor().red, 0);
-    {
-        MemorySurface s(4, 4);
-        s->setTextColor(kelColor(7, 8, 9));
-        EXPECT_EQ(s->getTextColor().blue, 9);
-        EXPECT_EQ(s->getBackgroundColor().red, 255);
-    }
+TEST(kelDrawableColours, GettersReadTheDeviceAndKeepTheLastValueOnceDetached) {
+    kelGraphics never;
+    EXPECT_EQ(never.getTextColor().red, 0);
+    MemorySurface s(4, 4);
+    s->setTextColor(kelColor(7, 8, 9));
+    EXPECT_EQ(s->getTextColor().blue, 9);
+    // The device is read, not a stored copy: a change made with GDI directly shows.
+    SetTextColor(s->getGraphic()->getDC(), RGB(1, 2, 3));
+    EXPECT_EQ(s->getTextColor().red, 1);
+    s->releaseBackBuffer();
+    EXPECT_FALSE(s->isAttached());
+    EXPECT_EQ(s->getTextColor().green, 2);
 }
