@@ -1,7 +1,6 @@
-// The GDI calls that Corvanta's drawing surface, its GDI back end and its printers make, with the
-// platform's names and constants. Device contexts draw on Cairo surfaces (compat/win32/SurfaceDC.h),
-// fonts are Pango font descriptions resolved through fontconfig. Shapes keep the platform's pixel
-// rules and are not antialiased; text is.
+// The GDI calls of Corvanta's drawing surface and printers, with the platform's names: contexts on
+// Cairo surfaces (compat/win32/SurfaceDC.h), Pango fonts through fontconfig, shapes by the
+// platform's pixel rules without antialiasing, antialiased text. User-interface thread only.
 #pragma once
 
 #include <functional>
@@ -28,7 +27,6 @@ constexpr int WINDING = 2;
 constexpr int MM_TEXT = 1;
 
 constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
-#define HGDI_ERROR (reinterpret_cast<HGDIOBJ>(static_cast<intptr_t>(-1)))
 
 // DrawTextW format flags.
 constexpr UINT DT_TOP = 0x0000;
@@ -191,12 +189,12 @@ BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int s
 BOOL GetTextExtentPoint32W(HDC dc, LPCWSTR text, int count, SIZE* size);
 // count -1: up to the terminating zero. Without DT_SINGLELINE the text breaks at CR and LF;
 // with it, CR and LF take no room. Without DT_NOPREFIX "&x" shows x underlined and "&&" one "&".
-// Clipped to the rectangle unless DT_NOCLIP; in OPAQUE mode the text cell is first filled with the
-// background colour. With a font of escapement 900 the line reads upwards: the horizontal flags
-// place its cell (DT_LEFT at the left edge) and the vertical ones its run (DT_BOTTOM starts it at
-// the bottom edge, DT_VCENTER centres it, DT_TOP ends it at the top edge). Returns the height of
-// the text, or with DT_VCENTER or DT_BOTTOM on one line the distance from the top of the
-// rectangle to the bottom of the text; 0 on failure.
+// Clipped to the rectangle unless DT_NOCLIP; in OPAQUE mode the text cell is first filled with
+// the background colour. With a font of escapement 900 the text is one line reading upwards:
+// the horizontal flags place its cell (DT_LEFT at the left edge), the vertical ones its run
+// (DT_BOTTOM starts it at the bottom edge, DT_VCENTER centres it, DT_TOP ends it at the top
+// edge). Returns the height of the text, or with DT_VCENTER or DT_BOTTOM on one line the
+// distance from the top of the rectangle to the bottom of the text; 0 on failure.
 int DrawTextW(HDC dc, LPCWSTR text, int count, RECT* rect, UINT format);
 
 namespace compat {

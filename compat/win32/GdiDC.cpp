@@ -40,7 +40,16 @@ Canvas::Canvas(Context& context, bool drawing) : dc(context), isDrawing(drawing)
     }
     cr = cairo_create(target);
     isVector = cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE;
-    if (isVector) cairo_scale(cr, 72.0 / context.dpi, 72.0 / context.dpi);
+    if (isVector) {
+        double x1, y1, x2, y2;
+        cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+        targetWidth = static_cast<int>(std::lround((x2 - x1) * context.dpi / 72.0));
+        targetHeight = static_cast<int>(std::lround((y2 - y1) * context.dpi / 72.0));
+        cairo_scale(cr, 72.0 / context.dpi, 72.0 / context.dpi);
+    } else {
+        targetWidth = cairo_image_surface_get_width(target);
+        targetHeight = cairo_image_surface_get_height(target);
+    }
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
 }
 

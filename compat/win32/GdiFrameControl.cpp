@@ -26,7 +26,7 @@ void drawCheck(const Canvas& canvas, int x, int y, int side, UINT state) {
     cairo_t* cr = canvas.get();
     auto line = [&](COLORREF color, int x1, int y1, int x2, int y2) {
         canvas.setColor(color);
-        compat::gdi::AddLinePixels(cr, x1, y1, x2, y2);
+        compat::gdi::AddLinePixels(canvas, x1, y1, x2, y2);
         cairo_fill(cr);
     };
     const int r = x + side - 1, b = y + side - 1;
@@ -65,25 +65,32 @@ void drawRadio(const Canvas& canvas, int x, int y, int side, UINT state) {
     const double outer = side / 2.0;
     const double dotRadius = side / 5.0;
     const bool plain = (state & (DFCS_INACTIVE | DFCS_PUSHED)) == 0;
-    const COLORREF inside = GetSysColor(plain ? COLOR_WINDOW : COLOR_BTNFACE);
-    const COLORREF mark = GetSysColor((state & DFCS_INACTIVE) ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT);
-    for (int row = 0; row < side; ++row) {
-        for (int col = 0; col < side; ++col) {
-            const double px = col + 0.5 - c, py = row + 0.5 - c;
-            const double d = std::sqrt(px * px + py * py);
-            if (d > outer) continue;
-            const bool upperLeft = px + py < 0;
-            COLORREF color;
-            if (d > outer - 1)
-                color = GetSysColor(upperLeft ? COLOR_BTNSHADOW : COLOR_BTNHIGHLIGHT);
-            else if (d > outer - 2)
-                color = GetSysColor(upperLeft ? COLOR_3DDKSHADOW : COLOR_3DLIGHT);
-            else if ((state & DFCS_CHECKED) && d <= dotRadius)
-                color = mark;
-            else
-                color = inside;
-            fillPixel(canvas, x + col, y + row, 1, color);
+    const COLORREF colors[] = {
+        GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_BTNHIGHLIGHT), GetSysColor(COLOR_3DDKSHADOW),
+        GetSysColor(COLOR_3DLIGHT),   GetSysColor(plain ? COLOR_WINDOW : COLOR_BTNFACE),
+        GetSysColor((state & DFCS_INACTIVE) ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT),
+    };
+    const int fromRow = std::max(0, -y), toRow = std::min(side, canvas.height() - y);
+    const int fromCol = std::max(0, -x), toCol = std::min(side, canvas.width() - x);
+    for (int pass = 0; pass < 6; ++pass) {
+        for (int row = fromRow; row < toRow; ++row) {
+            for (int col = fromCol; col < toCol; ++col) {
+                const double px = col + 0.5 - c, py = row + 0.5 - c;
+                const double d = std::sqrt(px * px + py * py);
+                if (d > outer) continue;
+                const bool upperLeft = px + py < 0;
+                int kind;
+                if (d > outer - 1)
+                    kind = upperLeft ? 0 : 1;
+                else if (d > outer - 2)
+                    kind = upperLeft ? 2 : 3;
+                else
+                    kind = (state & DFCS_CHECKED) && d <= dotRadius ? 5 : 4;
+                if (kind == pass) cairo_rectangle(canvas.get(), x + col, y + row, 1, 1);
+            }
         }
+        canvas.setColor(colors[pass]);
+        cairo_fill(canvas.get());
     }
 }
 

@@ -127,6 +127,9 @@ public:
     bool ok() const { return cr != nullptr; }
     cairo_t* get() const { return cr; }
     bool vector() const { return isVector; }
+    // The target's size in device pixels.
+    int width() const { return targetWidth; }
+    int height() const { return targetHeight; }
     void setColor(COLORREF color) const;
 
 private:
@@ -134,11 +137,14 @@ private:
     cairo_t* cr = nullptr;
     bool isDrawing;
     bool isVector = false;
+    int targetWidth = 0;
+    int targetHeight = 0;
 };
 
 // Pixel rasterising of the platform's lines: the pixels from (x1, y1) up to, not including,
-// (x2, y2), added to the Cairo path as unit squares.
-void AddLinePixels(cairo_t* cr, int x1, int y1, int x2, int y2);
+// (x2, y2), added to the canvas's path as unit squares. Only the stretch over the target is
+// walked, so a line of any length costs no more than one across the target.
+void AddLinePixels(const Canvas& canvas, int x1, int y1, int x2, int y2);
 
 // The process's font map, with the metric-compatible aliases of the common faces loaded.
 PangoFontMap* FontMap();

@@ -1,6 +1,7 @@
 // Rectangles, lines, polygons and the focus rectangle, with the platform's pixel rules: fills take
 // the pixels whose centres lie inside (so a rectangle leaves out its right column and bottom row),
 // 1-pixel lines are rasterised here and leave out their end point.
+#include <algorithm>
 #include <cstdlib>
 
 #include "compat/win32/GdiInternal.h"
@@ -23,25 +24,39 @@ void strokeWide(cairo_t* cr, int width, int x1, int y1, int x2, int y2) {
 
 } // namespace
 
-void AddLinePixels(cairo_t* cr, int x1, int y1, int x2, int y2) {
+void AddLinePixels(const Canvas& canvas, int x1, int y1, int x2, int y2) {
+    cairo_t* cr = canvas.get();
     const long long dx = static_cast<long long>(x2) - x1;
     const long long dy = static_cast<long long>(y2) - y1;
     if (dx == 0 && dy == 0) return;
-    if (dy == 0) {
-        cairo_rectangle(cr, dx > 0 ? x1 : x2 + 1, y1, static_cast<double>(std::llabs(dx)), 1);
-        return;
-    }
-    if (dx == 0) {
-        cairo_rectangle(cr, x1, dy > 0 ? y1 : y2 + 1, 1, static_cast<double>(std::llabs(dy)));
-        return;
-    }
     const bool xMajor = std::llabs(dx) >= std::llabs(dy);
     const long long steps = xMajor ? std::llabs(dx) : std::llabs(dy);
+    const long long start = xMajor ? x1 : y1;
+    const int direction = (xMajor ? dx : dy) > 0 ? 1 : -1;
+    const long long size = xMajor ? canvas.width() : canvas.height();
+
+    // The steps i whose major coordinate start + direction * i lies on the target.
+    long long first = direction > 0 ? -start : start - (size - 1);
+    long long last = direction > 0 ? size - 1 - start : start;
+    first = std::max(first, 0ll);
+    last = std::min(last, steps - 1);
+    if (first > last) return;
+
+    if (dy == 0 || dx == 0) {
+        const long long a = start + direction * first, b = start + direction * last;
+        const double from = static_cast<double>(std::min(a, b)), length = static_cast<double>(last - first + 1);
+        if (dy == 0)
+            cairo_rectangle(cr, from, y1, length, 1);
+        else
+            cairo_rectangle(cr, x1, from, 1, length);
+        return;
+    }
     // Runs of pixels on one row are added as one rectangle.
     long long runX = 0, runY = 0, runLength = 0;
-    for (long long i = 0; i < steps; ++i) {
-        long long x = x1 + (xMajor ? (dx > 0 ? i : -i) : roundedDivision(i * dx, steps));
-        long long y = y1 + (xMajor ? roundedDivision(i * dy, steps) : (dy > 0 ? i : -i));
+    for (long long i = first; i <= last; ++i) {
+        const long long major = start + direction * i;
+        const long long minor = (xMajor ? y1 : x1) + roundedDivision(i * (xMajor ? dy : dx), steps);
+        const long long x = xMajor ? major : minor, y = xMajor ? minor : major;
         if (runLength > 0 && y == runY && (x == runX + runLength || x == runX - 1)) {
             if (x < runX) runX = x;
             ++runLength;
@@ -66,9 +81,12 @@ int FillRect(HDC dc, const RECT* rect, HBRUSH handle) {
     if (rect->right <= rect->left || rect->bottom <= rect->top) return 1;
     Canvas canvas(*context, true);
     if (!canvas.ok()) return 0;
-    cairo_rectangle(canvas.get(), rect->left, rect->top,
-                    static_cast<double>(rect->right) - rect->left,
-                    static_cast<double>(rect->bottom) - rect->top);
+    // Cut to the target first: Cairo's fixed-point coordinates do not reach the whole LONG range.
+    const double left = std::max<double>(rect->left, -1), top = std::max<double>(rect->top, -1);
+    const double right = std::min<double>(rect->right, canvas.width() + 1.0);
+    const double bottom = std::min<double>(rect->bottom, canvas.height() + 1.0);
+    if (right <= left || bottom <= top) return 1;
+    cairo_rectangle(canvas.get(), left, top, right - left, bottom - top);
     canvas.setColor(brush->color);
     cairo_fill(canvas.get());
     return 1;
@@ -95,7 +113,7 @@ BOOL LineTo(HDC dc, int x, int y) {
     if (pen->width > 1) {
         strokeWide(canvas.get(), pen->width, from.x, from.y, x, y);
     } else {
-        AddLinePixels(canvas.get(), from.x, from.y, x, y);
+        AddLinePixels(canvas, from.x, from.y, x, y);
         cairo_fill(canvas.get());
     }
     return TRUE;
@@ -125,7 +143,7 @@ BOOL Polygon(HDC dc, const POINT* points, int count) {
         if (pen->width > 1)
             strokeWide(cr, pen->width, a.x, a.y, b.x, b.y);
         else
-            AddLinePixels(cr, a.x, a.y, b.x, b.y);
+            AddLinePixels(canvas, a.x, a.y, b.x, b.y);
     }
     if (pen->width <= 1) {
         // Overlapping edge pixels must not cancel each other out.
@@ -143,15 +161,18 @@ BOOL DrawFocusRect(HDC dc, const RECT* rect) {
     if (!canvas.ok()) return FALSE;
 
     // The border's pixels on the even squares of the checkerboard.
+    // The border's pixels on the even squares of the checkerboard, walked over the target only.
     std::vector<POINT> dots;
     auto add = [&](LONG x, LONG y) {
         if (((x + y) & 1) == 0) dots.push_back(POINT{x, y});
     };
-    for (LONG x = rect->left; x < rect->right; ++x) {
+    const LONG fromX = std::max<LONG>(rect->left, -1), toX = std::min<LONG>(rect->right, canvas.width() + 1);
+    const LONG fromY = std::max<LONG>(rect->top + 1, -1), toY = std::min<LONG>(rect->bottom - 1, canvas.height() + 1);
+    for (LONG x = fromX; x < toX; ++x) {
         add(x, rect->top);
         if (rect->bottom - 1 != rect->top) add(x, rect->bottom - 1);
     }
-    for (LONG y = rect->top + 1; y < rect->bottom - 1; ++y) {
+    for (LONG y = fromY; y < toY; ++y) {
         add(rect->left, y);
         if (rect->right - 1 != rect->left) add(rect->right - 1, y);
     }

@@ -39,6 +39,7 @@ TEST(GdiShapes, FillRectLeavesOutTheLastColumnAndRow) {
         {{-3, -3, 2, 1}, 2, {0, 0, 1, 0}}, // cut at the bitmap's edge
         {{10, 10, 10, 20}, 0, {}}, // no width
         {{20, 20, 10, 30}, 0, {}}, // reversed
+        {{-2000000000, 30, 2000000000, 2000000000}, 64, {0, 30, 31, 31}},
     };
     for (const auto& c : cases) {
         GdiCanvas canvas(32, 32);
@@ -79,6 +80,16 @@ TEST(GdiShapes, LinesLeaveOutTheirEndPoint) {
     LineTo(canvas.dc, 30, 3);
     EXPECT_EQ(canvas.count(black), 30);
     expectBox(canvas.ink(), 0, 0, 29, 3);
+
+    // Far-off end points: only the stretch across the bitmap is drawn, on the rows it passes.
+    canvas.clear(white);
+    MoveToEx(canvas.dc, -2000000000, 2, nullptr);
+    LineTo(canvas.dc, 2000000000, 6);
+    EXPECT_EQ(canvas.count(black), 40);
+    expectBox(canvas.ink(), 0, 4, 39, 4);
+    RECT huge{-2000000000, 1, 2000000000, 9};
+    EXPECT_TRUE(DrawFocusRect(canvas.dc, &huge));
+    EXPECT_EQ(canvas.pixel(1, 1), black);
 }
 
 TEST(GdiShapes, AnOutlineThroughTheCornersCoversWhatTheFillLeavesOut) {
@@ -416,9 +427,10 @@ TEST(GdiShapes, FrameControlMarksShowTheirStates) {
         const bool radio = (c.state & DFCS_BUTTONRADIO) != 0;
         EXPECT_EQ(canvas.pixel(radio ? 4 : 3, 3), c.inside) << std::hex << c.state;
         EXPECT_EQ(canvas.pixel(6, 6) == c.inside, c.mark == white) << std::hex << c.state;
-        const int markPixels = canvas.count(c.mark == white ? RGB(255, 255, 254) : c.mark);
-        if (c.mark != white) EXPECT_GT(markPixels, 4) << std::hex << c.state;
-        expectBox(canvas.ink(RGB(10, 20, 30)), radio ? 0 : 0, 0, 12, 12);
+        if (c.mark != white) {
+            EXPECT_GT(canvas.count(c.mark), 4) << std::hex << c.state;
+        }
+        expectBox(canvas.ink(RGB(10, 20, 30)), 0, 0, 12, 12);
     }
 
     GdiCanvas canvas(4, 4);

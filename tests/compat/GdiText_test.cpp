@@ -129,9 +129,15 @@ TEST(GdiText, DrawTextPlacesTheLineByTheFormatFlags) {
         EXPECT_LE(midX, c.right) << c.format;
         EXPECT_GE(midY, c.top) << c.format;
         EXPECT_LE(midY, c.bottom) << c.format;
-        if (c.format & DT_RIGHT) EXPECT_GE(ink.right, 186);
-        if (c.format == DT_SINGLELINE) EXPECT_LE(ink.left, 12);
-        if (c.format & DT_BOTTOM) EXPECT_LE(ink.bottom, 74);
+        if (c.format & DT_RIGHT) {
+            EXPECT_GE(ink.right, 186);
+        }
+        if (c.format == DT_SINGLELINE) {
+            EXPECT_LE(ink.left, 12);
+        }
+        if (c.format & DT_BOTTOM) {
+            EXPECT_LE(ink.bottom, 74);
+        }
     }
 }
 
