@@ -26,9 +26,13 @@ bool fillable(const kelRect& r, RECT& p) {
     return p.right > p.left && p.bottom > p.top;
 }
 
-COLORREF colorRef(const kelColor& c) { return RGB(c.red, c.green, c.blue); }
+COLORREF colorRef(const kelColor& c) {
+    return RGB(c.red, c.green, c.blue);
+}
 
-kelColor fromColorRef(COLORREF c) { return kelColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+kelColor fromColorRef(COLORREF c) {
+    return kelColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
 
 // A pen of the context's text colour selected for one call; the current pen stays when none can be made.
 class LinePen {
@@ -64,23 +68,31 @@ private:
     int mode;
 };
 
-bool isBreak(char16_t c) { return c == u'\r' || c == u'\n'; }
+bool isBreak(char16_t c) {
+    return c == u'\r' || c == u'\n';
+}
 
 } // namespace
 
-Win32Graphic::~Win32Graphic() { releaseBackBuffer(); }
+Win32Graphic::~Win32Graphic() {
+    releaseBackBuffer();
+}
 
 // --- Device and back buffer ---
 
 void Win32Graphic::attachDC(HDC dc) {
     if (dc == nullptr) return;
-    if (ownsMemory) releaseBackBuffer();
-    else if (attached && hdc != dc) dropFont();
+    if (ownsMemory)
+        releaseBackBuffer();
+    else if (attached && hdc != dc)
+        dropFont();
     hdc = dc;
     attached = 1;
 }
 
-HDC Win32Graphic::getDC() const { return attached ? hdc : nullptr; }
+HDC Win32Graphic::getDC() const {
+    return attached ? hdc : nullptr;
+}
 
 int Win32Graphic::createBackBuffer(const Win32Graphic* other, int w, int h) {
     if (other == nullptr || !other->ready()) return 0;
@@ -446,7 +458,8 @@ int Win32Graphic::drawWrappedText(const kelString& text, const kelRect& area, in
         const kelRect band(area.x, top + i * lineHeight, area.width, lineHeight);
         if (alignment == 1 || alignment == 3) {
             RECT p = platformRect(band);
-            DrawTextW(hdc, lines[i].getBuffer(), lines[i].length(), &p, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+            DrawTextW(hdc, lines[i].getBuffer(), lines[i].length(), &p,
+                      DT_CENTER | DT_VCENTER | DT_SINGLELINE);
         } else {
             drawText(lines[i], band, alignment, 1, 1);
         }
@@ -459,8 +472,8 @@ int Win32Graphic::drawVerticalText(const kelString& text, const kelRect& area, i
     if (area.width == 0 || area.height == 0) return 0;
     RECT p = platformRect(area);
     if (p.right <= p.left || p.bottom <= p.top) return 0;
-    HFONT turned = CreateFontW(-MulDiv(10, GetDeviceCaps(hdc, LOGPIXELSY), 72), 0, 900, 900, FW_NORMAL, 0, 0, 0,
-                               ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+    HFONT turned = CreateFontW(-MulDiv(10, GetDeviceCaps(hdc, LOGPIXELSY), 72), 0, 900, 900, FW_NORMAL, 0, 0,
+                               0, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                VARIABLE_PITCH | FF_SWISS, u"Arial");
     HGDIOBJ previous = turned ? SelectObject(hdc, turned) : nullptr;
     TransparentText transparent(hdc);
@@ -546,8 +559,8 @@ void Win32Graphic::placeImage(const RECT& box, int w, int h, int fit, int alignm
     drawn = kelRect(x, y, dw, dh);
 }
 
-int Win32Graphic::drawImage(const kelString& path, const kelRect& area, int fit, kelRect& drawn, int alignment,
-                            int) {
+int Win32Graphic::drawImage(const kelString& path, const kelRect& area, int fit, kelRect& drawn,
+                            int alignment, int) {
     drawn = area;
     if (!ready()) return 0;
     // The file is read and decoded on every call; the picture goes when this call returns.
@@ -559,6 +572,7 @@ int Win32Graphic::drawImage(const kelString& path, const kelRect& area, int fit,
     if (pixelW < 1 || pixelH < 1) return 0;
     const RECT box = platformRect(area);
     placeImage(box, pixelW, pixelH, fit, alignment, drawn);
-    picture->Render(hdc, drawn.x, drawn.y, drawn.width, drawn.height, 0, himetricH, himetricW, -himetricH, &box);
+    picture->Render(hdc, drawn.x, drawn.y, drawn.width, drawn.height, 0, himetricH, himetricW, -himetricH,
+                    &box);
     return 1;
 }

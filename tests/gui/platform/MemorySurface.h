@@ -73,7 +73,8 @@ public:
         int start = -1;
         for (int y = 0; y <= h; ++y) {
             bool any = false;
-            for (int x = 0; y < h && x < w && !any; ++x) any = !isWhite(x, y);
+            for (int x = 0; y < h && x < w && !any; ++x)
+                any = !isWhite(x, y);
             if (any && start < 0) start = y;
             if (!any && start >= 0) {
                 runs.emplace_back(start, y - 1);

@@ -16,7 +16,8 @@ void writeBmp(const std::filesystem::path& path, int w, int h) {
     const int size = 54 + stride * h;
     std::string data(size, '\0');
     auto put32 = [&](int at, uint32_t v) {
-        for (int i = 0; i < 4; ++i) data[at + i] = char((v >> (8 * i)) & 0xFF);
+        for (int i = 0; i < 4; ++i)
+            data[at + i] = char((v >> (8 * i)) & 0xFF);
     };
     data[0] = 'B';
     data[1] = 'M';
@@ -30,7 +31,8 @@ void writeBmp(const std::filesystem::path& path, int w, int h) {
     put32(38, 3780);
     put32(42, 3780);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) data[54 + y * stride + x * 3 + 2] = char(255); // red
+        for (int x = 0; x < w; ++x)
+            data[54 + y * stride + x * 3 + 2] = char(255); // red
     std::ofstream(path, std::ios::binary) << data;
 }
 
@@ -117,6 +119,8 @@ TEST_F(Pictures, ThePathIsUsedAsGiven) {
     MemorySurface s(50, 50);
     kelRect drawn;
     // No extension is added and no folder searched.
-    EXPECT_EQ(s->drawImage(kelString::fromUtf8((home.root() / "p4x4").string()), kelRect(0, 0, 20, 20), 0, drawn, 0), 0);
+    EXPECT_EQ(s->drawImage(kelString::fromUtf8((home.root() / "p4x4").string()), kelRect(0, 0, 20, 20), 0,
+                           drawn, 0),
+              0);
     EXPECT_EQ(s->drawImage(u"p4x4.bmp", kelRect(0, 0, 20, 20), 0, drawn, 0), 0);
 }

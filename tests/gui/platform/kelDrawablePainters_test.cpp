@@ -58,7 +58,8 @@ void writeBmp(const std::filesystem::path& path, int w, int h, int r, int g, int
     const int size = 54 + stride * h;
     std::string data(size, '\0');
     auto put32 = [&](int at, uint32_t v) {
-        for (int i = 0; i < 4; ++i) data[at + i] = char((v >> (8 * i)) & 0xFF);
+        for (int i = 0; i < 4; ++i)
+            data[at + i] = char((v >> (8 * i)) & 0xFF);
     };
     data[0] = 'B';
     data[1] = 'M';
@@ -95,13 +96,21 @@ TEST_F(Painters, ArrowsDrawTheirRowsAndNothingBelowTheirMinimumSize) {
         kelRect area;
         Pixels pixels;
     } cases[] = {
-        {"up", &kelDrawable::drawUpArrow, {0, 0, 7, 4},
+        {"up",
+         &kelDrawable::drawUpArrow,
+         {0, 0, 7, 4},
          {{0, 4}, {1, 4}, {2, 4}, {3, 4}, {4, 4}, {5, 4}, {1, 3}, {2, 3}, {3, 3}, {4, 3}, {2, 2}, {3, 2}}},
-        {"down", &kelDrawable::drawDownArrow, {0, 0, 7, 4},
+        {"down",
+         &kelDrawable::drawDownArrow,
+         {0, 0, 7, 4},
          {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {2, 2}, {3, 2}}},
-        {"right, no shaft", &kelDrawable::drawRightArrow, {0, 0, 4, 7},
+        {"right, no shaft",
+         &kelDrawable::drawRightArrow,
+         {0, 0, 4, 7},
          {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {1, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 2}, {2, 3}}},
-        {"left, no shaft", &kelDrawable::drawLeftArrow, {0, 0, 4, 7},
+        {"left, no shaft",
+         &kelDrawable::drawLeftArrow,
+         {0, 0, 4, 7},
          {{4, 0}, {4, 1}, {4, 2}, {4, 3}, {4, 4}, {4, 5}, {3, 1}, {3, 2}, {3, 3}, {3, 4}, {2, 2}, {2, 3}}},
         {"up, too narrow", &kelDrawable::drawUpArrow, {0, 0, 6, 10}, {}},
         {"down, too low", &kelDrawable::drawDownArrow, {0, 0, 10, 3}, {}},
@@ -131,7 +140,8 @@ TEST_F(Painters, ArrowsWithABarPutTheBarWhereTheirNamesSay) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         MemorySurface s(12, 12);
-        (*s.*c.arrow)(kelRect(0, 0, 7, c.arrow == &kelDrawable::drawUpArrowOverBar ? 7 : 8), kelColor(0, 0, 0), 0);
+        (*s.*c.arrow)(kelRect(0, 0, 7, c.arrow == &kelDrawable::drawUpArrowOverBar ? 7 : 8),
+                      kelColor(0, 0, 0), 0);
         for (int x = 0; x <= 5; ++x) {
             EXPECT_FALSE(s.isWhite(x, c.barRow1)) << x;
             EXPECT_FALSE(s.isWhite(x, c.barRow2)) << x;
@@ -236,7 +246,8 @@ TEST_F(Painters, ButtonFaceHasADarkerEdgeAndBottomBandAndAGreyOutline) {
         applyTheme(c.theme);
         ASSERT_TRUE(kelDrawable::getMenuButtonColor().red == c.face.red);
         MemorySurface s(80, 50);
-        s->drawButton(kelRect(10, 10, 60, 30), kelString(), 1, 0, 0, 0, kelString(), 0, kelColor(), kelColor(), 0);
+        s->drawButton(kelRect(10, 10, 60, 30), kelString(), 1, 0, 0, 0, kelString(), 0, kelColor(),
+                      kelColor(), 0);
         auto is = [&](int x, int y, const kelColor& k) { return s.is(x, y, k.red, k.green, k.blue); };
         EXPECT_TRUE(is(40, 20, c.face));
         EXPECT_TRUE(is(67, 20, c.face));
@@ -255,12 +266,14 @@ TEST_F(Painters, ButtonFaceHasADarkerEdgeAndBottomBandAndAGreyOutline) {
 
 TEST_F(Painters, ButtonFacePressedIsFlatAndNoFillLeavesTheBackground) {
     MemorySurface pressed(80, 50);
-    pressed->drawButton(kelRect(10, 10, 60, 30), u"OK", 1, 1, 0, 0, kelString(), 0, kelColor(), kelColor(), 0);
+    pressed->drawButton(kelRect(10, 10, 60, 30), u"OK", 1, 1, 0, 0, kelString(), 0, kelColor(), kelColor(),
+                        0);
     EXPECT_TRUE(pressed.is(68, 20, 232, 234, 235));
     EXPECT_TRUE(pressed.is(15, 36, 232, 234, 235));
 
     MemorySurface bare(80, 50);
-    bare->drawButton(kelRect(10, 10, 60, 30), kelString(), 1, 0, 0, 0, kelString(), 0, kelColor(), kelColor(), 1);
+    bare->drawButton(kelRect(10, 10, 60, 30), kelString(), 1, 0, 0, 0, kelString(), 0, kelColor(), kelColor(),
+                     1);
     EXPECT_TRUE(bare.isWhite(40, 36));
     EXPECT_TRUE(bare.is(10, 20, 158, 158, 158));
 }
@@ -365,7 +378,8 @@ TEST_F(Painters, CheckAndRadioMarksShowTheirFourStates) {
             }
         SCOPED_TRACE(radio ? "radio" : "check");
         for (size_t i = 0; i < looks.size(); ++i)
-            for (size_t j = i + 1; j < looks.size(); ++j) EXPECT_NE(looks[i], looks[j]) << i << " " << j;
+            for (size_t j = i + 1; j < looks.size(); ++j)
+                EXPECT_NE(looks[i], looks[j]) << i << " " << j;
         // The checked marks (2, 3) show more dark pixels than the clear ones (0, 1).
         EXPECT_GT(darkCount[2], darkCount[0]);
     }
@@ -474,11 +488,13 @@ TEST_F(Painters, FramesKeepTheirEdgesAndOpenAGapForACaptionThatFits) {
     EXPECT_TRUE(raised->is(109, 30, 172, 168, 153));
 
     const auto tooWide = frame(0, u"A caption far wider than the frame is");
-    for (int x = 10; x <= 108; ++x) EXPECT_TRUE(tooWide->is(x, 20, 172, 168, 153)) << x;
+    for (int x = 10; x <= 108; ++x)
+        EXPECT_TRUE(tooWide->is(x, 20, 172, 168, 153)) << x;
 
     const auto captioned = frame(0, u"Box");
     int gap = 0;
-    for (int x = 10; x <= 108; ++x) gap += !captioned->is(x, 20, 172, 168, 153);
+    for (int x = 10; x <= 108; ++x)
+        gap += !captioned->is(x, 20, 172, 168, 153);
     EXPECT_GT(gap, 15);
     EXPECT_LT(darkest(*captioned, kelRect(40, 10, 40, 20)), 60); // the caption in black over the gap
 

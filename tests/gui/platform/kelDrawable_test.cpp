@@ -13,9 +13,10 @@
 
 namespace {
 
-
 // Rows hold text when a dark pixel is in them; antialiasing makes the edges grey.
-bool dark(const kelColor& c) { return c.red < 160 && c.green < 160 && c.blue < 160; }
+bool dark(const kelColor& c) {
+    return c.red < 160 && c.green < 160 && c.blue < 160;
+}
 
 kelRect darkInk(const MemorySurface& s, const kelRect& r) {
     int left = r.x + r.width, top = r.y + r.height, right = -1, bottom = -1;
@@ -31,7 +32,9 @@ kelRect darkInk(const MemorySurface& s, const kelRect& r) {
     return kelRect(left, top, right - left + 1, bottom - top + 1);
 }
 
-void useArial(MemorySurface& s) { s->setFont(u"Arial", 10, 0, 0, 0); }
+void useArial(MemorySurface& s) {
+    s->setFont(u"Arial", 10, 0, 0, 0);
+}
 
 } // namespace
 
@@ -79,8 +82,8 @@ TEST(kelDrawableFill, LeavesOutTheLastColumnAndRowWhileTheOutlineCoversThem) {
 
 TEST(kelDrawableFill, RectanglesOfWidthOrHeightOneOrLessDrawNothing) {
     MemorySurface s(20, 20);
-    for (const kelRect& r : {kelRect(5, 5, 1, 10), kelRect(5, 5, 10, 1), kelRect(5, 5, 0, 10),
-                             kelRect(5, 5, -4, 10)}) {
+    for (const kelRect& r :
+         {kelRect(5, 5, 1, 10), kelRect(5, 5, 10, 1), kelRect(5, 5, 0, 10), kelRect(5, 5, -4, 10)}) {
         EXPECT_EQ(s->fillRectWithColor(r, kelColor(255, 0, 0)), 0);
         EXPECT_EQ(s->drawRect(r), 0);
     }
@@ -131,7 +134,8 @@ TEST(kelDrawableGradient, EqualEndsFadeDownByTheHeightOrTheRedChannel) {
     MemorySurface s(10, 20);
     s->fillGradient(kelRect(0, 0, 5, 10), kelColor(255, 255, 255), kelColor(255, 255, 255), 0);
     // The bottom becomes (246,246,246): nine steps over ten rows; the last two rows stay unfilled.
-    for (int row = 0; row < 8; ++row) EXPECT_TRUE(s.is(0, row, 255 - row, 255 - row, 255 - row)) << row;
+    for (int row = 0; row < 8; ++row)
+        EXPECT_TRUE(s.is(0, row, 255 - row, 255 - row, 255 - row)) << row;
     s->fillRectWithColor(kelRect(0, 8, 6, 3), kelColor(1, 2, 3));
     s->fillGradient(kelRect(0, 0, 5, 10), kelColor(255, 255, 255), kelColor(255, 255, 255), 0);
     EXPECT_TRUE(s.is(0, 8, 1, 2, 3));
@@ -174,10 +178,11 @@ TEST(kelDrawableText, SingleLineAlignmentCodesPlaceTheText) {
         enum { left, centre, right } horizontal;
         enum { top, middle, bottom } vertical;
     } cases[] = {
-        {0, 0, Case::left, Case::top},     {0, 1, Case::left, Case::middle},   {1, 1, Case::centre, Case::top},
-        {2, 0, Case::right, Case::top},    {2, 1, Case::right, Case::middle},  {3, 1, Case::centre, Case::bottom},
-        {3, 0, Case::centre, Case::bottom}, {4, 0, Case::centre, Case::top},   {4, 1, Case::centre, Case::middle},
-        {7, 1, Case::left, Case::middle},
+        {0, 0, Case::left, Case::top},      {0, 1, Case::left, Case::middle},
+        {1, 1, Case::centre, Case::top},    {2, 0, Case::right, Case::top},
+        {2, 1, Case::right, Case::middle},  {3, 1, Case::centre, Case::bottom},
+        {3, 0, Case::centre, Case::bottom}, {4, 0, Case::centre, Case::top},
+        {4, 1, Case::centre, Case::middle}, {7, 1, Case::left, Case::middle},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "alignment " << c.alignment << " centre " << c.verticalCentre);
@@ -189,13 +194,23 @@ TEST(kelDrawableText, SingleLineAlignmentCodesPlaceTheText) {
         ASSERT_GT(ink.width, 0);
         const int leftGap = ink.x - area.x, rightGap = area.getRight() - ink.getRight();
         switch (c.horizontal) {
-        case Case::left: EXPECT_LE(leftGap, 3); break;
-        case Case::right: EXPECT_LE(rightGap, 4); break;
-        case Case::centre: EXPECT_LE(std::abs(leftGap - rightGap), 4); break;
+        case Case::left:
+            EXPECT_LE(leftGap, 3);
+            break;
+        case Case::right:
+            EXPECT_LE(rightGap, 4);
+            break;
+        case Case::centre:
+            EXPECT_LE(std::abs(leftGap - rightGap), 4);
+            break;
         }
         switch (c.vertical) {
-        case Case::top: EXPECT_LT(ink.getBottom(), area.y + band); break;
-        case Case::bottom: EXPECT_GT(ink.y, area.getBottom() - band); break;
+        case Case::top:
+            EXPECT_LT(ink.getBottom(), area.y + band);
+            break;
+        case Case::bottom:
+            EXPECT_GT(ink.y, area.getBottom() - band);
+            break;
         case Case::middle: {
             const int above = ink.y - area.y, below = area.getBottom() - ink.getBottom();
             EXPECT_LE(std::abs(above - below), 6);
@@ -307,7 +322,7 @@ TEST(kelDrawableText, VerticalTextReadsUpwardsInsideItsArea) {
     EXPECT_GT(ink.height, ink.width * 2); // turned: long and narrow
     EXPECT_GE(ink.x, area.x);
     EXPECT_LE(ink.getRight(), area.getRight());
-    EXPECT_GT(ink.getBottom(), area.getBottom() - 8); // standing on the bottom edge
+    EXPECT_GT(ink.getBottom(), area.getBottom() - 8);                // standing on the bottom edge
     EXPECT_TRUE(s->getFont().face.equalsIgnoreCase(u"Courier New")); // the selected font stays
 
     MemorySurface top(60, 200);
@@ -325,10 +340,10 @@ TEST(kelDrawableColours, EveryDrawingCallLeavesTheColoursAsItFoundThem) {
     const std::string picture = (home.root() / "p.bmp").string();
     {
         // A 2 x 2 bitmap file.
-        const unsigned char bmp[] = {'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 2, 0, 0, 0, 2, 0,
-                                     0, 0, 1, 0, 24, 0, 0, 0, 0, 0, 16, 0, 0, 0, 0x13, 0x0B, 0, 0, 0x13, 0x0B, 0,
-                                     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 255, 0, 0, 255, 0, 0, 0, 0, 255, 0, 0, 255,
-                                     0, 0};
+        const unsigned char bmp[] = {
+            'B', 'M', 70, 0, 0,  0, 0, 0, 0,   0, 54, 0,   0, 0, 40,   0,    0,   0, 2,    0,    0, 0, 2, 0,
+            0,   0,   1,  0, 24, 0, 0, 0, 0,   0, 16, 0,   0, 0, 0x13, 0x0B, 0,   0, 0x13, 0x0B, 0, 0, 0, 0,
+            0,   0,   0,  0, 0,  0, 0, 0, 255, 0, 0,  255, 0, 0, 0,    0,    255, 0, 0,    255,  0, 0};
         std::ofstream(picture, std::ios::binary).write(reinterpret_cast<const char*>(bmp), sizeof bmp);
     }
     const kelString path = kelString::fromUtf8(picture);
@@ -354,16 +369,15 @@ TEST(kelDrawableColours, EveryDrawingCallLeavesTheColoursAsItFoundThem) {
         {"drawCheckMark", [&](kelDrawable& d) { d.drawCheckMark(kelRect(5, 5, 13, 13), 1, 0); }},
         {"drawRadioMark", [&](kelDrawable& d) { d.drawRadioMark(kelRect(5, 5, 13, 13), 1, 1); }},
         {"drawRightArrow", [&](kelDrawable& d) { d.drawRightArrow(r, kelColor(9, 9, 9), 1); }},
-        {"drawUpArrow too small", [&](kelDrawable& d) { d.drawUpArrow(kelRect(0, 0, 6, 6), kelColor(9, 9, 9)); }},
+        {"drawUpArrow too small",
+         [&](kelDrawable& d) { d.drawUpArrow(kelRect(0, 0, 6, 6), kelColor(9, 9, 9)); }},
         {"drawEtchedLine", [&](kelDrawable& d) { d.drawEtchedLine(2, 2, 20); }},
         {"drawEtchedLineVertical", [&](kelDrawable& d) { d.drawEtchedLineVertical(2, 2, 20); }},
         {"drawLabelText", [&](kelDrawable& d) { d.drawLabelText(u"Label", r, 0, 4); }},
-        {"drawButton", [&](kelDrawable& d) {
-             d.drawButton(r, u"OK", 1, 0, 0, 0, path, 1, kelColor(), kelColor(), 0);
-         }},
-        {"drawButton pressed", [&](kelDrawable& d) {
-             d.drawButton(r, u"OK", 0, 1, 0, 0, path, 0, kelColor(), kelColor(), 0);
-         }},
+        {"drawButton",
+         [&](kelDrawable& d) { d.drawButton(r, u"OK", 1, 0, 0, 0, path, 1, kelColor(), kelColor(), 0); }},
+        {"drawButton pressed",
+         [&](kelDrawable& d) { d.drawButton(r, u"OK", 0, 1, 0, 0, path, 0, kelColor(), kelColor(), 0); }},
         {"drawRadioButton", [&](kelDrawable& d) { d.drawRadioButton(r, u"Yes", 1, 1, 0, 0, 0, 0, 0); }},
         {"drawCheckBox", [&](kelDrawable& d) { d.drawCheckBox(r, u"Tax", 1, 0, 0, 1, 0, 2, 0); }},
         {"drawHeaderCell", [&](kelDrawable& d) { d.drawHeaderCell(r, u"Name", 0); }},
@@ -379,7 +393,8 @@ TEST(kelDrawableColours, EveryDrawingCallLeavesTheColoursAsItFoundThem) {
         {"drawUpArrowButton", [&](kelDrawable& d) { d.drawUpArrowButton(r, 0); }},
         {"drawArrowToBottomButton", [&](kelDrawable& d) { d.drawArrowToBottomButton(r, 1); }},
         {"drawLeftArrowButton", [&](kelDrawable& d) { d.drawLeftArrowButton(r, 0); }},
-        {"drawSpinField", [&](kelDrawable& d) {
+        {"drawSpinField",
+         [&](kelDrawable& d) {
              kelRect right;
              d.drawSpinField(r, u"7", out, right, 0, 1);
          }},
