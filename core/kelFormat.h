@@ -29,7 +29,7 @@ public:
     enum class Kind { Int, UInt, Real, Wide, Narrow };
 
     template <std::integral T>
-    kelFormatArg(T value) {
+    kelFormatArg(T value) : byteSize(int32_t(sizeof(T))) {
         if constexpr (std::is_signed_v<T>) {
             kind = Kind::Int;
             intValue = static_cast<int64_t>(value);
@@ -55,6 +55,7 @@ public:
     const char16_t* wide = nullptr;
     const char* narrow = nullptr;
     size_t textLength = 0;
+    int32_t byteSize = 8;  // of an integer: %u, %x and %o show a negative value in this many bytes
 };
 
 // The formatting engine. Directives: %[flags][width][.precision][length]conversion with flags - + space
