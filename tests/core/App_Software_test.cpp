@@ -35,7 +35,9 @@ TEST(App_Software, EditionTestsAndTitle) {
     };
     for (const auto& c : cases) {
         software.SetEdition(c.edition);
-        if (c.test) EXPECT_TRUE((software.*c.test)()) << kelString(c.edition);
+        if (c.test) {
+            EXPECT_TRUE((software.*c.test)()) << kelString(c.edition);
+        }
         EXPECT_EQ(software.GetEditionTitle().toUtf8(), c.title);
     }
 }
