@@ -79,6 +79,8 @@ public:
 private:
     bool ready() const { return attached && hdc != nullptr; }
     void fillBand(int left, int top, int right, int bottom, COLORREF colour);
+    // Puts the context's own font back and frees the one this object made.
+    void dropFont();
 
     HDC hdc = nullptr;
     int32_t attached = 0;
@@ -90,4 +92,7 @@ private:
     COLORREF backgroundColor = 0xFFFFFF;
     COLORREF textColor = 0;
     int32_t lastWidth = 0;
+    // The selected text font that this object made, and the font the context held before it.
+    HFONT ownFont = nullptr;
+    HGDIOBJ originalFont = nullptr;
 };
