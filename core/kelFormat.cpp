@@ -216,7 +216,7 @@ private:
     int32_t length = 0;
 };
 
-struct Spec {
+struct Directive {
     bool left = false, plus = false, space = false, zero = false, alternate = false;
     int width = 0;
     int precision = -1;
@@ -225,14 +225,14 @@ struct Spec {
 std::u16string widen(std::string_view ascii) { return std::u16string(ascii.begin(), ascii.end()); }
 
 // Sign, prefix and digits laid into the width: zeros go between the prefix and the digits.
-void emitNumber(Output& out, const Spec& spec, std::u16string_view sign, std::u16string_view body, bool zeroAllowed) {
+void emitNumber(Output& out, const Directive& dir, std::u16string_view sign, std::u16string_view body, bool zeroAllowed) {
     const int used = int(sign.size() + body.size());
-    const int pad = spec.width > used ? spec.width - used : 0;
-    if (spec.left) {
+    const int pad = dir.width > used ? dir.width - used : 0;
+    if (dir.left) {
         out.put(sign);
         out.put(body);
         out.repeat(u' ', pad);
-    } else if (spec.zero && zeroAllowed) {
+    } else if (dir.zero && zeroAllowed) {
         out.put(sign);
         out.repeat(u'0', pad);
         out.put(body);
@@ -243,12 +243,12 @@ void emitNumber(Output& out, const Spec& spec, std::u16string_view sign, std::u1
     }
 }
 
-void emitText(Output& out, const Spec& spec, std::u16string_view text) {
-    if (spec.precision >= 0 && size_t(spec.precision) < text.size()) text = text.substr(0, size_t(spec.precision));
-    const int pad = spec.width > int(text.size()) ? spec.width - int(text.size()) : 0;
-    if (!spec.left) out.repeat(u' ', pad);
+void emitText(Output& out, const Directive& dir, std::u16string_view text) {
+    if (dir.precision >= 0 && size_t(dir.precision) < text.size()) text = text.substr(0, size_t(dir.precision));
+    const int pad = dir.width > int(text.size()) ? dir.width - int(text.size()) : 0;
+    if (!dir.left) out.repeat(u' ', pad);
     out.put(text);
-    if (spec.left) out.repeat(u' ', pad);
+    if (dir.left) out.repeat(u' ', pad);
 }
 
 std::u16string textOf(const kelFormatArg& a) {
@@ -298,50 +298,50 @@ std::u16string digitsOf(uint64_t value, unsigned radix, bool upper) {
     return s;
 }
 
-void emitInteger(Output& out, const Spec& spec, char16_t conversion, const kelFormatArg& a) {
+void emitInteger(Output& out, const Directive& dir, char16_t conversion, const kelFormatArg& a) {
     std::u16string sign, body;
     std::u16string prefix;
     if (conversion == u'd' || conversion == u'i') {
         const int64_t v = signedOf(a);
         const uint64_t magnitude = v < 0 ? uint64_t(0) - uint64_t(v) : uint64_t(v);
         body = digitsOf(magnitude, 10, false);
-        sign = v < 0 ? u"-" : spec.plus ? u"+" : spec.space ? u" " : u"";
+        sign = v < 0 ? u"-" : dir.plus ? u"+" : dir.space ? u" " : u"";
     } else {
         const uint64_t v = unsignedOf(a);
         const unsigned radix = conversion == u'u' ? 10 : conversion == u'o' ? 8 : 16;
         body = digitsOf(v, radix, conversion == u'X');
-        if (spec.alternate && v != 0 && radix == 16) prefix = conversion == u'X' ? u"0X" : u"0x";
-        if (spec.alternate && radix == 8 && body[0] != u'0') body.insert(body.begin(), u'0');
+        if (dir.alternate && v != 0 && radix == 16) prefix = conversion == u'X' ? u"0X" : u"0x";
+        if (dir.alternate && radix == 8 && body[0] != u'0') body.insert(body.begin(), u'0');
     }
-    if (spec.precision >= 0) {
-        if (spec.precision == 0 && body == u"0") body.clear();
-        if (int(body.size()) < spec.precision) body.insert(0, size_t(spec.precision) - body.size(), u'0');
+    if (dir.precision >= 0) {
+        if (dir.precision == 0 && body == u"0") body.clear();
+        if (int(body.size()) < dir.precision) body.insert(0, size_t(dir.precision) - body.size(), u'0');
     }
-    emitNumber(out, spec, sign + prefix, body, spec.precision < 0);
+    emitNumber(out, dir, sign + prefix, body, dir.precision < 0);
 }
 
-void emitReal(Output& out, const Spec& spec, char16_t conversion, double value) {
+void emitReal(Output& out, const Directive& dir, char16_t conversion, double value) {
     const bool upper = conversion == u'F' || conversion == u'E' || conversion == u'G';
     const bool negative = std::signbit(value);
-    std::u16string sign = negative ? u"-" : spec.plus ? u"+" : spec.space ? u" " : u"";
+    std::u16string sign = negative ? u"-" : dir.plus ? u"+" : dir.space ? u" " : u"";
     if (std::isnan(value) || std::isinf(value)) {
-        if (std::isnan(value) && negative) sign = spec.plus ? u"+" : spec.space ? u" " : u"";
-        emitNumber(out, spec, sign, std::isnan(value) ? (upper ? u"NAN" : u"nan") : (upper ? u"INF" : u"inf"), false);
+        if (std::isnan(value) && negative) sign = dir.plus ? u"+" : dir.space ? u" " : u"";
+        emitNumber(out, dir, sign, std::isnan(value) ? (upper ? u"NAN" : u"nan") : (upper ? u"INF" : u"inf"), false);
         return;
     }
-    const int precision = spec.precision < 0 ? 6 : spec.precision;
+    const int precision = dir.precision < 0 ? 6 : dir.precision;
     const Decimal d = expand(std::fabs(value));
     std::string body;
     if (conversion == u'f' || conversion == u'F')
-        body = fixedText(d, precision, spec.alternate);
+        body = fixedText(d, precision, dir.alternate);
     else if (conversion == u'e' || conversion == u'E')
-        body = exponentText(d, precision, spec.alternate, upper ? 'E' : 'e');
+        body = exponentText(d, precision, dir.alternate, upper ? 'E' : 'e');
     else
-        body = generalText(d, precision, spec.alternate, upper);
+        body = generalText(d, precision, dir.alternate, upper);
     // A value that shows as zero carries no minus sign.
     if (negative && body.find_first_of("123456789") >= body.find_first_of("eE"))
-        sign = spec.plus ? u"+" : spec.space ? u" " : u"";
-    emitNumber(out, spec, sign, widen(body), true);
+        sign = dir.plus ? u"+" : dir.space ? u" " : u"";
+    emitNumber(out, dir, sign, widen(body), true);
 }
 
 }  // namespace
@@ -367,34 +367,34 @@ int32_t formatArgs(char16_t* buffer, int32_t capacity, const char16_t* format, c
             ++p;
             continue;
         }
-        Spec spec;
+        Directive dir;
         for (;; ++p) {
-            if (*p == u'-') spec.left = true;
-            else if (*p == u'+') spec.plus = true;
-            else if (*p == u' ') spec.space = true;
-            else if (*p == u'0') spec.zero = true;
-            else if (*p == u'#') spec.alternate = true;
+            if (*p == u'-') dir.left = true;
+            else if (*p == u'+') dir.plus = true;
+            else if (*p == u' ') dir.space = true;
+            else if (*p == u'0') dir.zero = true;
+            else if (*p == u'#') dir.alternate = true;
             else break;
         }
         if (*p == u'*') {
             ++p;
             const kelFormatArg* a = takeArg();
             const int64_t w = a ? signedOf(*a) : 0;
-            if (w < 0) spec.left = true;
-            spec.width = int(std::min<int64_t>(w < 0 ? -w : w, capacity));
+            if (w < 0) dir.left = true;
+            dir.width = int(std::min<int64_t>(w < 0 ? -w : w, capacity));
         } else {
-            while (isDigit(*p)) spec.width = std::min(spec.width * 10 + (*p++ - u'0'), int(capacity));
+            while (isDigit(*p)) dir.width = std::min(dir.width * 10 + (*p++ - u'0'), int(capacity));
         }
         if (*p == u'.') {
             ++p;
-            spec.precision = 0;
+            dir.precision = 0;
             if (*p == u'*') {
                 ++p;
                 const kelFormatArg* a = takeArg();
                 const int64_t v = a ? signedOf(*a) : 0;
-                spec.precision = v < 0 ? -1 : int(std::min<int64_t>(v, capacity));
+                dir.precision = v < 0 ? -1 : int(std::min<int64_t>(v, capacity));
             } else {
-                while (isDigit(*p)) spec.precision = std::min(spec.precision * 10 + (*p++ - u'0'), int(capacity));
+                while (isDigit(*p)) dir.precision = std::min(dir.precision * 10 + (*p++ - u'0'), int(capacity));
             }
         }
         // Length modifiers say nothing here: every argument knows its own size.
@@ -417,15 +417,15 @@ int32_t formatArgs(char16_t* buffer, int32_t capacity, const char16_t* format, c
         ++p;
         switch (conversion) {
         case u'd': case u'i': case u'u': case u'x': case u'X': case u'o':
-            if (const kelFormatArg* a = takeArg()) emitInteger(out, spec, conversion, *a);
+            if (const kelFormatArg* a = takeArg()) emitInteger(out, dir, conversion, *a);
             break;
         case u'f': case u'F': case u'e': case u'E': case u'g': case u'G':
-            if (const kelFormatArg* a = takeArg()) emitReal(out, spec, conversion, realOf(*a));
+            if (const kelFormatArg* a = takeArg()) emitReal(out, dir, conversion, realOf(*a));
             break;
         case u's': case u'S':
             if (const kelFormatArg* a = takeArg()) {
                 if (a->kind == kelFormatArg::Kind::Wide || a->kind == kelFormatArg::Kind::Narrow) {
-                    emitText(out, spec, textOf(*a));
+                    emitText(out, dir, textOf(*a));
                 } else {
                     char16_t number[64];
                     const kelFormatArg plain = *a;
@@ -433,7 +433,7 @@ int32_t formatArgs(char16_t* buffer, int32_t capacity, const char16_t* format, c
                                           ? formatArgs(number, 64, u"%g", &plain, 1)
                                           : formatArgs(number, 64, a->kind == kelFormatArg::Kind::Int ? u"%d" : u"%u",
                                                        &plain, 1);
-                    emitText(out, spec, std::u16string_view(number, size_t(n)));
+                    emitText(out, dir, std::u16string_view(number, size_t(n)));
                 }
             }
             break;
@@ -451,7 +451,7 @@ int32_t formatArgs(char16_t* buffer, int32_t capacity, const char16_t* format, c
                         one.push_back(code < 0x10000 ? char16_t(code) : char16_t(0xFFFD));
                     }
                 }
-                Spec plain = spec;
+                Directive plain = dir;
                 plain.precision = -1;
                 emitText(out, plain, one);
             }

@@ -1,7 +1,6 @@
-// kelString, the one text type of the program: UTF-16 code units in char16_t (literals are u"..."),
-// contiguous and always zero-terminated. Its ordinary equality and key order ignore the case of A-Z
-// only (equalsIgnoreCase, compareToIgnoreCase); compareTo is exact. Numbers, printf-style formatting,
-// masks and UTF-8 conversion live here too; the rounding policy is stated in core/kelFormat.h.
+// kelString, the one text type of the program: UTF-16 in char16_t (literals u"..."), contiguous and
+// zero-terminated. Its ordinary equality and key order ignore the case of A-Z only; compareTo is exact.
+// Number text, printf-style formatting and UTF-8 are here too (rounding policy: core/kelFormat.h).
 #pragma once
 
 #include <cstdint>
