@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "compat/win32/Window.h"
+#include "core/kelUtilities.h"
 #include "gui/platform/kelApplication.h"
 
 namespace {
@@ -10,17 +11,6 @@ namespace {
 kelWindow::ContentPaneMaker contentPaneMaker = nullptr;
 kelWindow::TooltipMaker tooltipMaker = nullptr;
 kelWindow::MenuHandleOf menuHandleOf = nullptr;
-
-// The characters that reach a focused component as typed text: letters and digits, the space and
-// the printable symbols of the keyboard except the back quote.
-bool isTypedInputCharacter(char16_t c) {
-    if (kelString::isLetterOrDigit(c) || c == u' ') return true;
-    static constexpr char16_t symbols[] = u"~!@#$%^&*()-_=+{}[]\\|:;?/,.<>'\"";
-    for (const char16_t* s = symbols; *s != 0; ++s) {
-        if (*s == c) return true;
-    }
-    return false;
-}
 
 } // namespace
 
@@ -285,7 +275,7 @@ void kelWindow::mouseWheelMoved(const MouseEvent& event) {
 // ---- Key routing.
 
 void kelWindow::keyTyped(const KeyEvent& event) {
-    if (!isTypedInputCharacter(event.character)) return;
+    if (!isInputCharacter(event.character)) return;
     if (kelComponent* c = focusedFor(true)) c->keyTyped(event);
 }
 
