@@ -59,7 +59,8 @@ public:
     int getTextWidth(const kelString& text);
     int getLineHeight(const kelString& ignored = kelString());
     int setFont(kelFont font);
-    int drawText(const kelString& text, const kelRect& area, int alignment, int singleLine, int verticalCentre);
+    int drawText(const kelString& text, const kelRect& area, int alignment, int singleLine,
+                 int verticalCentre);
     int drawWrappedText(const kelString& text, const kelRect& area, int alignment);
     // The text cut into lines that fit width: paragraphs at CR and LF, then a greedy word wrap.
     void wrapText(const kelString& text, int width, std::vector<kelString>& lines);

@@ -5,7 +5,9 @@
 #include <vector>
 
 namespace {
-int32_t clampChannel(int32_t v) { return std::clamp(v, 0, 255); }
+int32_t clampChannel(int32_t v) {
+    return std::clamp(v, 0, 255);
+}
 } // namespace
 
 kelColor::kelColor(int32_t r, int32_t g, int32_t b)
@@ -20,7 +22,8 @@ kelColor::kelColor(const kelString& text) {
     blue = parts[2].toInt();
 }
 
-kelColor::kelColor(const kelColor& other) : kelObject(), red(other.red), green(other.green), blue(other.blue) {}
+kelColor::kelColor(const kelColor& other)
+    : kelObject(), red(other.red), green(other.green), blue(other.blue) {}
 
 kelColor& kelColor::operator=(const kelColor& other) {
     red = clampChannel(other.red);
@@ -51,5 +54,6 @@ kelString kelColor::toString() const {
 }
 
 bool kelColor::isSimilar(const kelColor& other) const {
-    return std::abs(red - other.red) < 20 && std::abs(green - other.green) < 20 && std::abs(blue - other.blue) < 20;
+    return std::abs(red - other.red) < 20 && std::abs(green - other.green) < 20 &&
+           std::abs(blue - other.blue) < 20;
 }

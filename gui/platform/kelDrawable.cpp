@@ -47,13 +47,19 @@ void kelDrawable::copyFrom(const kelDrawable* source, int x, int y, int w, int h
     graphic.copyFrom(&source->graphic, x, y, w, h, sx, sy);
 }
 
-void kelDrawable::releaseBackBuffer() { graphic.releaseBackBuffer(); }
+void kelDrawable::releaseBackBuffer() {
+    graphic.releaseBackBuffer();
+}
 
 // --- Colours ---
 
-void kelDrawable::setBackgroundColor(const kelColor& colour) { graphic.setBackgroundColor(colour); }
+void kelDrawable::setBackgroundColor(const kelColor& colour) {
+    graphic.setBackgroundColor(colour);
+}
 
-void kelDrawable::setTextColor(const kelColor& colour) { graphic.setTextColor(colour); }
+void kelDrawable::setTextColor(const kelColor& colour) {
+    graphic.setTextColor(colour);
+}
 
 kelColor kelDrawable::getBackgroundColor() {
     graphic.getBackgroundColor(backgroundCache);
@@ -65,7 +71,9 @@ kelColor kelDrawable::getTextColor() {
     return textCache;
 }
 
-void kelDrawable::setBackgroundMode(int transparent) { graphic.setBackgroundMode(transparent); }
+void kelDrawable::setBackgroundMode(int transparent) {
+    graphic.setBackgroundMode(transparent);
+}
 
 // --- Font and measuring ---
 
@@ -81,11 +89,17 @@ int kelDrawable::getTextWidth(const kelString& text) {
     return graphic.getTextWidth(text);
 }
 
-int kelDrawable::getLineHeight(const kelString& ignored) { return graphic.getLineHeight(ignored); }
+int kelDrawable::getLineHeight(const kelString& ignored) {
+    return graphic.getLineHeight(ignored);
+}
 
-kelString kelDrawable::getDefaultFontName() { return kelString(u"Arial"); }
+kelString kelDrawable::getDefaultFontName() {
+    return kelString(u"Arial");
+}
 
-int kelDrawable::getDefaultFontSize() { return 10; }
+int kelDrawable::getDefaultFontSize() {
+    return 10;
+}
 
 // --- Text ---
 
@@ -150,7 +164,8 @@ int kelDrawable::fillPolygon(const kelPoint* points, int count) {
     return graphic.fillPolygon(points, count);
 }
 
-kelColor kelDrawable::fillGradient(const kelRect& area, const kelColor& top, const kelColor& bottom, int style) {
+kelColor kelDrawable::fillGradient(const kelRect& area, const kelColor& top, const kelColor& bottom,
+                                   int style) {
     ColourKeeper keep(graphic);
     graphic.fillGradient(area, top, bottom, style);
     return kelColor(0, 0, 0);
@@ -164,9 +179,13 @@ int kelDrawable::fillComponentBackground(const kelRect& area) {
     return fillRectWithColor(area, getComponentBackgroundColor());
 }
 
-int kelDrawable::fillHighlight(const kelRect& area) { return fillRectWithColor(area, getHighlightColor()); }
+int kelDrawable::fillHighlight(const kelRect& area) {
+    return fillRectWithColor(area, getHighlightColor());
+}
 
-int kelDrawable::fillPanelShade(const kelRect& area) { return fillRectWithColor(area, getPanelShadeColor()); }
+int kelDrawable::fillPanelShade(const kelRect& area) {
+    return fillRectWithColor(area, getPanelShadeColor());
+}
 
 int kelDrawable::fillFieldBackground(const kelRect& area, int enabled) {
     return fillRectWithColor(area, getFieldBackgroundColor(enabled));
@@ -178,7 +197,8 @@ int kelDrawable::fillRequiredFieldBackground(const kelRect& area) {
 
 // --- Pictures and marks ---
 
-int kelDrawable::drawImage(const kelString& path, const kelRect& area, int fit, kelRect& drawn, int alignment) {
+int kelDrawable::drawImage(const kelString& path, const kelRect& area, int fit, kelRect& drawn,
+                           int alignment) {
     ColourKeeper keep(graphic);
     return graphic.drawImage(path, area, fit, drawn, alignment);
 }
@@ -195,21 +215,51 @@ int kelDrawable::drawRadioMark(const kelRect& area, int checked, int enabled) {
 
 // --- Palette ---
 
-kelColor kelDrawable::getThemeTextColor() { return currentThemePalette().text; }
-kelColor kelDrawable::getComponentBackgroundColor() { return currentThemePalette().componentBackground; }
-kelColor kelDrawable::getComponentForegroundColor() { return currentThemePalette().componentForeground; }
-kelColor kelDrawable::getHighlightColor() { return kelColor(0, 162, 232); }
-kelColor kelDrawable::getHighlightTextColor() { return kelColor(0, 0, 0); }
-kelColor kelDrawable::getPanelShadeColor() { return currentThemePalette().panelShade; }
-kelColor kelDrawable::getDisabledTextColor() { return currentThemePalette().disabledText; }
-kelColor kelDrawable::getHeaderCellBackgroundColor() { return kelColor(246, 246, 246); }
-kelColor kelDrawable::getHeaderCellTextColor() { return kelColor(0, 0, 0); }
-kelColor kelDrawable::getHeaderColor() { return currentThemePalette().headerBand; }
-kelColor kelDrawable::getHeaderTextColor() { return currentThemePalette().headerBandText; }
-kelColor kelDrawable::getGridBackgroundColor() { return getThemeBackgroundColor(); }
-kelColor kelDrawable::getGridTextColor() { return getThemeTextColor(); }
-kelColor kelDrawable::getMenuButtonColor() { return currentThemePalette().menuButton; }
-kelColor kelDrawable::getMenuButtonTextColor() { return currentThemePalette().menuButtonText; }
+kelColor kelDrawable::getThemeTextColor() {
+    return currentThemePalette().text;
+}
+kelColor kelDrawable::getComponentBackgroundColor() {
+    return currentThemePalette().componentBackground;
+}
+kelColor kelDrawable::getComponentForegroundColor() {
+    return currentThemePalette().componentForeground;
+}
+kelColor kelDrawable::getHighlightColor() {
+    return kelColor(0, 162, 232);
+}
+kelColor kelDrawable::getHighlightTextColor() {
+    return kelColor(0, 0, 0);
+}
+kelColor kelDrawable::getPanelShadeColor() {
+    return currentThemePalette().panelShade;
+}
+kelColor kelDrawable::getDisabledTextColor() {
+    return currentThemePalette().disabledText;
+}
+kelColor kelDrawable::getHeaderCellBackgroundColor() {
+    return kelColor(246, 246, 246);
+}
+kelColor kelDrawable::getHeaderCellTextColor() {
+    return kelColor(0, 0, 0);
+}
+kelColor kelDrawable::getHeaderColor() {
+    return currentThemePalette().headerBand;
+}
+kelColor kelDrawable::getHeaderTextColor() {
+    return currentThemePalette().headerBandText;
+}
+kelColor kelDrawable::getGridBackgroundColor() {
+    return getThemeBackgroundColor();
+}
+kelColor kelDrawable::getGridTextColor() {
+    return getThemeTextColor();
+}
+kelColor kelDrawable::getMenuButtonColor() {
+    return currentThemePalette().menuButton;
+}
+kelColor kelDrawable::getMenuButtonTextColor() {
+    return currentThemePalette().menuButtonText;
+}
 
 kelColor kelDrawable::getFieldBackgroundColor(int enabled) {
     return enabled ? kelColor(255, 255, 255) : getPanelShadeColor();
@@ -219,4 +269,6 @@ kelColor kelDrawable::getFieldTextColor(int enabled) {
     return enabled ? kelColor(0, 0, 0) : getDisabledTextColor();
 }
 
-kelColor kelDrawable::getRequiredFieldColor() { return kelColor(255, 255, 192); }
+kelColor kelDrawable::getRequiredFieldColor() {
+    return kelColor(255, 255, 192);
+}

@@ -57,7 +57,8 @@ public:
 
     // --- Text (the text colour and the selected font; the background is never painted) ---
     // 1 when drawn, 0 when detached or the area is empty. singleLine zero: drawWrappedText.
-    int drawText(const kelString& text, const kelRect& area, int alignment, int singleLine, int verticalCentre);
+    int drawText(const kelString& text, const kelRect& area, int alignment, int singleLine,
+                 int verticalCentre);
     int drawWrappedText(const kelString& text, const kelRect& area, int alignment);
     // One line turned 90 degrees counter-clockwise, always in Arial 10 regular.
     int drawVerticalText(const kelString& text, const kelRect& area, int alignment);
@@ -177,7 +178,7 @@ protected:
     kelColor textCache;
 
 private:
-    void drawVerticalArrowButton(const kelRect& area, int enabled, void (kelDrawable::*arrow)(const kelRect&,
-                                                                                               const kelColor&, int));
+    void drawVerticalArrowButton(const kelRect& area, int enabled,
+                                 void (kelDrawable::*arrow)(const kelRect&, const kelColor&, int));
     void drawCaptionFrameGap(const kelRect& area, const kelString& caption, int alignment, int& gl, int& gr);
 };

@@ -3,6 +3,7 @@
 // surface's colours as it found them, also when the area is too small to draw in.
 #include <algorithm>
 
+#include "db/Translation.h"
 #include "gui/platform/kelDrawable.h"
 #include "gui/platform/kelTheme.h"
 
@@ -38,7 +39,9 @@ private:
     kelColor text;
 };
 
-kelColor shifted(const kelColor& c, int d) { return kelColor(c.red + d, c.green + d, c.blue + d); }
+kelColor shifted(const kelColor& c, int d) {
+    return kelColor(c.red + d, c.green + d, c.blue + d);
+}
 
 } // namespace
 
@@ -50,7 +53,8 @@ void kelDrawable::drawUpArrow(const kelRect& a, const kelColor& colour, int) {
     setTextColor(colour);
     const int x0 = a.x + (a.width - 7) / 2;
     const int yb = a.y + (a.height - 4) / 2 + 4;
-    for (int k = 0; k < 3; ++k) drawLine(x0 + k, yb - k, x0 + 6 - k, yb - k);
+    for (int k = 0; k < 3; ++k)
+        drawLine(x0 + k, yb - k, x0 + 6 - k, yb - k);
 }
 
 void kelDrawable::drawDownArrow(const kelRect& a, const kelColor& colour, int) {
@@ -59,17 +63,20 @@ void kelDrawable::drawDownArrow(const kelRect& a, const kelColor& colour, int) {
     setTextColor(colour);
     const int x0 = a.x + (a.width - 7) / 2;
     const int yt = a.y + (a.height - 4) / 2;
-    for (int k = 0; k < 3; ++k) drawLine(x0 + k, yt + k, x0 + 6 - k, yt + k);
+    for (int k = 0; k < 3; ++k)
+        drawLine(x0 + k, yt + k, x0 + 6 - k, yt + k);
 }
 
 namespace {
 
 // The triangles and bars shared by the four arrows with a bar.
 void upTriangle(kelDrawable& d, int x0, int base) {
-    for (int k = 0; k < 3; ++k) d.drawLine(x0 + k, base - k, x0 + 6 - k, base - k);
+    for (int k = 0; k < 3; ++k)
+        d.drawLine(x0 + k, base - k, x0 + 6 - k, base - k);
 }
 void downTriangle(kelDrawable& d, int x0, int base) {
-    for (int k = 0; k < 3; ++k) d.drawLine(x0 + k, base + k, x0 + 6 - k, base + k);
+    for (int k = 0; k < 3; ++k)
+        d.drawLine(x0 + k, base + k, x0 + 6 - k, base + k);
 }
 void bar(kelDrawable& d, int x0, int row1, int row2) {
     d.drawLine(x0, row1, x0 + 6, row1);
@@ -152,7 +159,8 @@ void kelDrawable::drawRightArrow(const kelRect& a, const kelColor& colour, int s
     setTextColor(colour);
     const int y0 = a.y + (a.height - 7) / 2;
     const int x0 = a.x + (a.width - 4) / 2;
-    for (int k = 0; k < 3; ++k) drawLine(x0 + k, y0 + k, x0 + k, y0 + 6 - k);
+    for (int k = 0; k < 3; ++k)
+        drawLine(x0 + k, y0 + k, x0 + k, y0 + 6 - k);
 }
 
 void kelDrawable::drawLeftArrow(const kelRect& a, const kelColor& colour, int shaft) {
@@ -167,7 +175,8 @@ void kelDrawable::drawLeftArrow(const kelRect& a, const kelColor& colour, int sh
     setTextColor(colour);
     const int y0 = a.y + (a.height - 7) / 2;
     const int x0 = a.x + (a.width - 4) / 2;
-    for (int k = 0; k < 3; ++k) drawLine(x0 + 4 - k, y0 + k, x0 + 4 - k, y0 + 6 - k);
+    for (int k = 0; k < 3; ++k)
+        drawLine(x0 + 4 - k, y0 + k, x0 + 4 - k, y0 + 6 - k);
 }
 
 // --- Etched lines and label text ---
@@ -191,9 +200,15 @@ void kelDrawable::drawLabelText(const kelString& text, const kelRect& a, int ali
     };
     setTextColor(grey);
     switch (style) {
-    case 1: copyAt(1, 1); break;
-    case 2: copyAt(0, 1); break;
-    case 3: copyAt(0, -1); break;
+    case 1:
+        copyAt(1, 1);
+        break;
+    case 2:
+        copyAt(0, 1);
+        break;
+    case 3:
+        copyAt(0, -1);
+        break;
     default:
         copyAt(-1, -1);
         copyAt(1, 1);
@@ -275,9 +290,9 @@ int kelDrawable::drawRadioButton(const kelRect& a, const kelString& text, int ch
     kelRect mark = markRect(*this, a);
     const int s = mark.width;
     const bool hasText = text.length() > 0;
-    const bool rightToLeft = false;
+    const bool rightToLeft = isRightToLeft();
     if (rightToLeft)
-        mark.x = a.getRight() - s + 1;
+        mark.x = a.getRight() - s;
     else if (hasText || alignment == 0)
         mark.x = a.x;
     else if (alignment == 4)
@@ -288,7 +303,7 @@ int kelDrawable::drawRadioButton(const kelRect& a, const kelString& text, int ch
 
     kelRect textBox;
     if (rightToLeft) {
-        textBox = kelRect(a.x, a.y, mark.x - 4 - a.x, a.height);
+        textBox = kelRect(a.x, a.y, mark.x - 3 - a.x, a.height);
     } else {
         const int textX = mark.getRight() + 5;
         textBox = kelRect(textX, a.y, a.getRight() - textX - 1, a.height);
@@ -359,7 +374,9 @@ void kelDrawable::fillBlueGradient(const kelRect& a, int style) {
 
 // --- Frames ---
 
-void kelDrawable::drawGrayBorder(const kelRect& a, int) { drawRectWithColor(a, grey); }
+void kelDrawable::drawGrayBorder(const kelRect& a, int) {
+    drawRectWithColor(a, grey);
+}
 
 void kelDrawable::drawCaptionFrameGap(const kelRect& a, const kelString& caption, int alignment, int& gl,
                                       int& gr) {
@@ -583,5 +600,6 @@ void kelDrawable::drawFileIcon(const kelRect& a) {
     drawLine(pr - 3, y0, pr - 3, y0 + 3);
     drawLine(pr - 3, y0 + 3, pr, y0 + 3);
     drawLine(pr, y0 + 3, pr - 3, y0);
-    for (int yy = y0 + 5; yy < pb - 2; yy += 2) drawLine(x0 + 2, yy, pr - 2, yy);
+    for (int yy = y0 + 5; yy < pb - 2; yy += 2)
+        drawLine(x0 + 2, yy, pr - 2, yy);
 }

@@ -1,6 +1,7 @@
 #include "gui/platform/kelRect.h"
 
-kelRect::kelRect(int32_t x, int32_t y, int32_t width, int32_t height) : x(x), y(y), width(width), height(height) {}
+kelRect::kelRect(int32_t x, int32_t y, int32_t width, int32_t height)
+    : x(x), y(y), width(width), height(height) {}
 
 kelRect::kelRect(const kelRect& other)
     : kelObject(), x(other.x), y(other.y), width(other.width), height(other.height) {}

@@ -22,11 +22,16 @@ const kelThemePalette& namedPalette(kelThemeKind kind) {
     static const kelThemePalette silver =
         named({232, 234, 235}, {230, 230, 230}, {200, 200, 200}, {240, 240, 240});
     switch (kind) {
-    case kelThemeKind::taupe: return taupe;
-    case kelThemeKind::white: return white;
-    case kelThemeKind::green: return green;
-    case kelThemeKind::blue: return blue;
-    default: return silver;
+    case kelThemeKind::taupe:
+        return taupe;
+    case kelThemeKind::white:
+        return white;
+    case kelThemeKind::green:
+        return green;
+    case kelThemeKind::blue:
+        return blue;
+    default:
+        return silver;
     }
 }
 
@@ -47,7 +52,9 @@ kelColor minus(const kelColor& c, int d) {
     return kelColor(std::max(0, c.red - d), std::max(0, c.green - d), std::max(0, c.blue - d));
 }
 
-kelColor contrastOf(const kelColor& c) { return getContrastColor(c.red, c.green, c.blue); }
+kelColor contrastOf(const kelColor& c) {
+    return getContrastColor(c.red, c.green, c.blue);
+}
 
 } // namespace
 
@@ -109,17 +116,29 @@ kelColor getContrastColor(int r, int g, int b) {
     return brightness < 128 ? kelColor(255, 255, 255) : kelColor(0, 0, 0);
 }
 
-kelColor getThemeBackgroundColor() { return currentThemePalette().windowBackground; }
+kelColor getThemeBackgroundColor() {
+    return currentThemePalette().windowBackground;
+}
 
-kelColor getBlackColor() { return kelColor(0, 0, 0); }
+kelColor getBlackColor() {
+    return kelColor(0, 0, 0);
+}
 
-void setThemeRepaint(bool on) { state().repaint = on; }
+void setThemeRepaint(bool on) {
+    state().repaint = on;
+}
 
-bool isThemeRepaint() { return state().repaint; }
+bool isThemeRepaint() {
+    return state().repaint;
+}
 
-kelThemeKind currentThemeKind() { return state().kind; }
+kelThemeKind currentThemeKind() {
+    return state().kind;
+}
 
-bool isCustomTheme() { return state().custom; }
+bool isCustomTheme() {
+    return state().custom;
+}
 
 const kelThemePalette& currentThemePalette() {
     const ThemeState& s = state();

@@ -17,7 +17,9 @@ TEST(Event, StartsWithoutSourceAndWithEmptyTextsAndClearFlags) {
     EXPECT_TRUE(action.firstText.isEmpty());
     EXPECT_TRUE(action.secondText.isEmpty());
     EXPECT_TRUE(action.commandText.isEmpty());
-    EXPECT_EQ(action.ctrlDown + action.reserved + action.shiftDown + action.leftButtonDown + action.rightButtonDown, 0);
+    EXPECT_EQ(action.ctrlDown + action.reserved + action.shiftDown + action.leftButtonDown +
+                  action.rightButtonDown,
+              0);
 
     SelectionEvent selection;
     EXPECT_EQ(selection.getSourceId(), -1);
@@ -131,9 +133,14 @@ TEST(kelColor, ParseIsStrictAndLeavesTheColourOnFailure) {
         int result;
         int r, g, b;
     } cases[] = {
-        {u"10 , 20, 30", 1, 10, 20, 30}, {u"0,0,0", 1, 0, 0, 0},   {u"255,255,255", 1, 255, 255, 255},
-        {u"300,-5,128", 0, 1, 2, 3},     {u"10,20", 0, 1, 2, 3},  {u"1,2,3,4", 0, 1, 2, 3},
-        {u"", 0, 1, 2, 3},               {u"256,0,0", 0, 1, 2, 3},
+        {u"10 , 20, 30", 1, 10, 20, 30},
+        {u"0,0,0", 1, 0, 0, 0},
+        {u"255,255,255", 1, 255, 255, 255},
+        {u"300,-5,128", 0, 1, 2, 3},
+        {u"10,20", 0, 1, 2, 3},
+        {u"1,2,3,4", 0, 1, 2, 3},
+        {u"", 0, 1, 2, 3},
+        {u"256,0,0", 0, 1, 2, 3},
     };
     for (const auto& c : cases) {
         kelColor colour(1, 2, 3);
