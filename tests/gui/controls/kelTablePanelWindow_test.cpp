@@ -165,7 +165,6 @@ TEST_F(HeadlessScreen, PaintedPixelsReachTheWindow) {
     Probe filler;
     pane->setMargins(10, 10, 10, 10);
     pane->add(&filler, 0, 0, 1, 1, -1);
-    if (!dialog.platform->windowSurface.isAttached()) GTEST_SKIP() << "the drawing back end has no device yet";
     dialog.repaint();
 
     const kelColor inside = pixel(dialog.getHandle(), 50, 50);
