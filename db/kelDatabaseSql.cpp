@@ -318,11 +318,13 @@ int32_t kelDatabase::DeletePage(int32_t id, int64_t firstRow, int64_t count) {
     if (count <= 0 || recordset->isNewRecordset()) return 1;
     if (!checkName(recordset->tableName)) return 0;
     if (!recordset->orderColumn.isEmpty() && !checkName(recordset->orderColumn)) return 0;
+    return Execute(BuildDeletePageStatement(*recordset, firstRow, count), recordset->selectParameters);
+}
+
+kelString kelDatabase::BuildDeletePageStatement(const Recordset& recordset, int64_t firstRow, int64_t count) const {
     // The page is the one the select shows: same order (SQL Server also needs one for OFFSET).
-    const kelString statement = kelString(u"DELETE FROM ") + recordset->tableName +
-                                u" WHERE keluid IN ( SELECT keluid FROM (" + recordset->selectText +
-                                BuildOrderPart(*recordset) + BuildPagingPart(firstRow, count) + u") foo );";
-    return Execute(statement, recordset->selectParameters);
+    return kelString(u"DELETE FROM ") + recordset.tableName + u" WHERE keluid IN ( SELECT keluid FROM (" +
+           recordset.selectText + BuildOrderPart(recordset) + BuildPagingPart(firstRow, count) + u") foo );";
 }
 
 int32_t kelDatabase::ExportToTextFile(const kelString& fileName) {
