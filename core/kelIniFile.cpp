@@ -1,0 +1,96 @@
+#include "core/kelIniFile.h"
+
+#include <string>
+
+#include "core/kelTextFile.h"
+
+namespace {
+
+kelString trimmed(kelString text) {
+    text.trim();
+    return text;
+}
+
+} // namespace
+
+bool kelIniFile::load(const kelString& name) {
+    kelTextFile file;
+    if (!file.open(name, "rt")) return false;
+    fileName = name;
+    sections.clear();
+    std::string bytes;
+    while (file.readLine(bytes)) {
+        if (bytes.empty()) continue;
+        kelString line = kelString::fromUtf8(bytes);
+        if (bytes[0] == '[') {
+            int close = line.indexOf(u"]", 1, true);
+            kelIniSection section;
+            section.name = trimmed(line.substring(1, close < 0 ? -1 : close - 1));
+            sections.push_back(std::move(section));
+            continue;
+        }
+        if (sections.empty()) continue;
+        int equals = line.indexOf(u"=", 0, true);
+        kelString key = trimmed(equals < 0 ? line : line.left(equals));
+        if (key.isEmpty()) continue;
+        kelString value = equals < 0 ? kelString() : trimmed(line.substring(equals + 1, -1));
+        sections.back().entries.emplace_back(std::move(key), std::move(value));
+    }
+    return true;
+}
+
+kelString kelIniFile::getValue(const kelString& section, const kelString& key) const {
+    const kelString s = trimmed(section), k = trimmed(key);
+    for (const auto& candidate : sections) {
+        if (!candidate.name.equalsIgnoreCase(s)) continue;
+        for (const auto& entry : candidate.entries)
+            if (entry.first.equalsIgnoreCase(k)) return entry.second;
+    }
+    return kelString();
+}
+
+bool kelIniFile::setValue(const kelString& section, const kelString& key, const kelString& value) {
+    const kelString s = trimmed(section), k = trimmed(key);
+    bool found = false;
+    for (auto& candidate : sections) {
+        if (!candidate.name.equalsIgnoreCase(s)) continue;
+        found = true;
+        for (auto& entry : candidate.entries) {
+            if (entry.first.equalsIgnoreCase(k)) {
+                entry.second = value;
+                return true;
+            }
+        }
+        // Added here and the walk goes on: a later section of the same name may hold the key.
+        candidate.entries.emplace_back(k, value);
+    }
+    if (!found) {
+        kelIniSection added;
+        added.name = s;
+        added.entries.emplace_back(k, value);
+        sections.push_back(std::move(added));
+    }
+    return false;
+}
+
+bool kelIniFile::saveAs(const kelString& name, bool overwrite) {
+    if (name.isEmpty() || sections.empty()) return false;
+    if (!overwrite) {
+        kelTextFile existing;
+        if (existing.open(name, "rt")) return false;
+    }
+    kelTextFile file;
+    if (!file.open(name, "wt+")) return false;
+    std::string text;
+    for (const auto& section : sections) {
+        text += "[" + section.name.toUtf8() + "]\n";
+        for (const auto& entry : section.entries) text += entry.first.toUtf8() + "=" + entry.second.toUtf8() + "\n";
+    }
+    int written = file.write(text);
+    return file.close() && written;
+}
+
+bool kelIniFile::save() {
+    if (fileName.isEmpty()) return false;
+    return saveAs(fileName, true);
+}

@@ -1,0 +1,34 @@
+// The text settings files (the edition's ".ini", "AppTheme.ini", saved connections): "[Section]" lines
+// and "key=value" lines, held in memory in file order, looked up ignoring case and rewritten whole on
+// save. Files are UTF-8 with CR LF line ends; LF alone is read as well, and lines have no length limit.
+#pragma once
+
+#include <vector>
+
+#include "core/kelIniSection.h"
+#include "core/kelString.h"
+
+class kelIniFile {
+public:
+    kelIniFile() = default;
+    virtual ~kelIniFile() = default;
+
+    // False when the file cannot be opened (the object stays as it was). Lines before the first section
+    // are dropped; names, keys and values are trimmed of spaces only.
+    bool load(const kelString& fileName);
+    // Empty when the section or the key is missing.
+    kelString getValue(const kelString& section, const kelString& key) const;
+    // True when the key existed (its first entry changes); false when the entry was added.
+    bool setValue(const kelString& section, const kelString& key, const kelString& value);
+    // False for an empty name, an object without sections, an existing file without overwrite, or a file
+    // that could not be written completely.
+    bool saveAs(const kelString& fileName, bool overwrite);
+    // saveAs the loaded file; false when nothing was loaded.
+    bool save();
+
+    const std::vector<kelIniSection>& getSections() const { return sections; }
+
+private:
+    std::vector<kelIniSection> sections;
+    kelString fileName;  // set by a successful load
+};

@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstring>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "compat/win32/Shell.h"
+#include "core/kelFile.h"
+#include "support/TempHome.h"
+
+namespace {
+
+std::vector<std::string> logged;
+void recordLog(const kelString& text) { logged.push_back(text.toUtf8()); }
+
+std::string readRaw(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeRaw(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+class FileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        logged.clear();
+        kelFile::setLogWriter(recordLog);
+    }
+    void TearDown() override { kelFile::setLogWriter(nullptr); }
+    kelString path(const std::string& name) const { return kelString::fromUtf8(root() + "/" + name); }
+    std::string root() const { return home.root().string(); }
+    corvanta::test::TempHome home;
+};
+
+} // namespace
+
+TEST(FilePath, PiecesAcceptBothSeparators) {
+    struct Case {
+        const char16_t* path;
+        const char* name;
+        const char* extension;
+        const char* folder;
+    };
+    const Case cases[] = {
+        {u"C:\\a\\b.txt", "b.txt", "txt", "C:\\a\\"},
+        {u"/home/u/b.txt", "b.txt", "txt", "/home/u/"},
+        {u"b.txt", "b.txt", "txt", ""},
+        {u"C:\\a\\", "", "", "C:\\a\\"},
+        {u"C:/a/b", "b", "", "C:/a/"},
+        {u"b.", "b.", "", ""},
+        {u"C:\\a.b\\file", "file", "b\\file", "C:\\a.b\\"},
+        {u"", "", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(kelString(c.path).toUtf8());
+        EXPECT_EQ(kelFile::getFileName(c.path).toUtf8(), c.name);
+        EXPECT_EQ(kelFile::getExtension(c.path).toUtf8(), c.extension);
+        EXPECT_EQ(kelFile::getFolder(c.path).toUtf8(), c.folder);
+    }
+    EXPECT_EQ(getPathSeparator().toUtf8(), "/");
+}
+
+TEST_F(FileTest, CreateFoldersMakesDottedFoldersButNotTheFileName) {
+    EXPECT_EQ(kelFile::createFolders(path(".local/share/Corvanta/images")), 1);
+    EXPECT_TRUE(std::filesystem::is_directory(root() + "/.local/share/Corvanta/images"));
+    kelFile::createFolders(path("v1.2/data/report.txt"));
+    EXPECT_TRUE(std::filesystem::is_directory(root() + "/v1.2/data"));
+    EXPECT_FALSE(std::filesystem::exists(root() + "/v1.2/data/report.txt"));
+    kelFile::createFolders(path("mixed\\sep/end/"));
+    EXPECT_TRUE(std::filesystem::is_directory(root() + "/mixed/sep/end"));
+}
+
+TEST_F(FileTest, FailedOpenLogsOneLineAndTheObjectThenRefusesEverything) {
+    kelFile file;
+    kelString missing = path("missing.dat");
+    EXPECT_EQ(file.open(missing, 0), 0);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0], missing.toUtf8() + ": No such file or directory");
+    char buffer[4] = {1, 1, 1, 1};
+    EXPECT_EQ(file.getSize(), -1);
+    EXPECT_EQ(file.read(buffer, 4), 0);
+    EXPECT_EQ(buffer[0], 0);
+    EXPECT_EQ(file.seek(0), 0);
+    EXPECT_EQ(file.close(), 0);
+    EXPECT_EQ(logged.size(), 1u);  // only opens are logged
+
+    writeRaw(root() + "/there.dat", "x");
+    EXPECT_EQ(file.create(path("there.dat"), 1), 0);
+    EXPECT_EQ(logged.size(), 2u);
+    EXPECT_EQ(readRaw(root() + "/there.dat"), "x");
+}
+
+TEST_F(FileTest, ShortReadFillsTheRestWithZeros) {
+    writeRaw(root() + "/four.dat", "abcd");
+    kelFile file;
+    ASSERT_EQ(file.open(path("four.dat"), 0), 1);
+    char buffer[10];
+    std::memset(buffer, 0x7F, sizeof buffer);
+    EXPECT_EQ(file.read(buffer, 10), 0);
+    EXPECT_EQ(std::string(buffer, 10), std::string("abcd\0\0\0\0\0\0", 10));
+    EXPECT_EQ(kelFile::readBytes(path("four.dat"), buffer, 4), 1);
+    EXPECT_EQ(kelFile::readBytes(path("four.dat"), buffer, 5), 0);
+}
+
+TEST_F(FileTest, WriteSeekReadAndSize) {
+    kelFile file;
+    ASSERT_EQ(file.create(path("data.dat"), 1), 1);
+    EXPECT_EQ(file.write("hello world", 11), 1);
+    EXPECT_EQ(file.getSize(), 11);
+    EXPECT_EQ(file.seek(6), 1);
+    char word[5];
+    EXPECT_EQ(file.read(word, 5), 1);
+    EXPECT_EQ(std::string(word, 5), "world");
+    EXPECT_EQ(file.rewind(), 1);
+    EXPECT_EQ(file.write("J", 1), 1);
+    EXPECT_EQ(file.close(), 1);
+    EXPECT_EQ(readRaw(root() + "/data.dat"), "Jello world");
+
+    EXPECT_EQ(kelFile::writeBytes(path("data.dat"), "abc", 3), 1);  // replaces the old content
+    EXPECT_EQ(readRaw(root() + "/data.dat"), "abc");
+}
+
+TEST_F(FileTest, ExclusiveOpenSharesWithNobody) {
+    kelFile exclusive, shared, other;
+    ASSERT_EQ(exclusive.openExclusive(path("printers.dat"), 1), 1);
+    EXPECT_EQ(shared.open(path("printers.dat"), 0), 0);
+    EXPECT_EQ(logged.size(), 1u);
+    exclusive.close();
+    ASSERT_EQ(shared.open(path("printers.dat"), 0), 1);
+    EXPECT_EQ(other.open(path("printers.dat"), 0), 1);  // shared opens coexist
+    EXPECT_EQ(exclusive.openExclusive(path("printers.dat"), 0), 0);
+}
+
+TEST_F(FileTest, WholeFileHelpers) {
+    writeRaw(root() + "/a.txt", "A");
+    std::filesystem::create_directory(root() + "/folder");
+    EXPECT_EQ(kelFile::exists(path("a.txt")), 1);
+    EXPECT_EQ(kelFile::exists(path("folder")), 0);
+    EXPECT_EQ(kelFile::exists(path("none")), 0);
+    EXPECT_EQ(copyFileIfAbsent(path("a.txt"), path("b.txt")), 1);
+    writeRaw(root() + "/a.txt", "changed");
+    EXPECT_EQ(copyFileIfAbsent(path("a.txt"), path("b.txt")), 0);
+    EXPECT_EQ(readRaw(root() + "/b.txt"), "A");
+    EXPECT_EQ(kelFile::copyFile(path("a.txt"), path("b.txt"), 0), 1);
+    EXPECT_EQ(readRaw(root() + "/b.txt"), "changed");
+    kelFile::deleteFile(path("b.txt"));
+    EXPECT_EQ(kelFile::exists(path("b.txt")), 0);
+}
+
+TEST_F(FileTest, TextFilesUseCrLfOnDiskAndOneBytePerCharacter) {
+    EXPECT_EQ(kelFile::writeTextFile(path("t.txt"), u"a\n\u00e9"), 1);
+    EXPECT_EQ(readRaw(root() + "/t.txt"), "a\r\n\xE9");
+    kelString text;
+    EXPECT_EQ(kelFile::readTextFile(path("t.txt"), text, 100), 3);
+    EXPECT_EQ(text.compareTo(u"a\n\u00e9"), 0);
+
+    writeRaw(root() + "/lf.txt", "x\ny\r\nz");
+    EXPECT_EQ(kelFile::readTextFile(path("lf.txt"), text, 100), 5);
+    EXPECT_EQ(text.compareTo(u"x\ny\nz"), 0);
+    EXPECT_EQ(kelFile::readTextFile(path("lf.txt"), text, 2), 2);
+    EXPECT_EQ(text.compareTo(u"x\n"), 0);
+    EXPECT_EQ(kelFile::readTextFile(path("none.txt"), text, 2), 0);
+
+    EXPECT_EQ(kelFile::writeTextFile(path("euro.txt"), u"ab\u20ac"), 0);
+    EXPECT_EQ(readRaw(root() + "/euro.txt"), "ab");
+}
+
+TEST_F(FileTest, DataRootAndPrivateTempFolder) {
+    kelString drive;
+    kelFile::getProgramFilesDrive(drive);
+    EXPECT_EQ(drive.toUtf8(), root() + "/");
+    kelString temp = kelFile::getTempFolder();
+    EXPECT_EQ(temp.toUtf8(), root() + "/temp/");
+    struct stat st {};
+    ASSERT_EQ(stat((root() + "/temp").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+
+    const auto started = std::filesystem::current_path();
+    std::filesystem::current_path(root());
+    setenv("CORVANTA_HOME", "relative/", 1);  // restored by the fixture's TempHome
+    kelFile::getProgramFilesDrive(drive);
+    EXPECT_EQ(drive.toUtf8(), std::filesystem::current_path().string() + "/relative/");
+    std::filesystem::current_path(started);
+}
+
+TEST_F(FileTest, ListFolderFiltersByExtensionAndListsDottedFolders) {
+    std::string folder = root() + "/shop.data";
+    std::filesystem::create_directories(folder + "/sub");
+    writeRaw(folder + "/a.xls", "12345");
+    writeRaw(folder + "/b.XLS", "");
+    writeRaw(folder + "/c.txt", "");
+    writeRaw(folder + "/noext", "");
+    std::vector<kelFileEntry> entries;
+    struct Case {
+        const char16_t* extension;
+        std::set<std::string> names;
+    };
+    const Case cases[] = {
+        {u"xls", {"a.xls", "b.XLS"}},
+        {u"", {"a.xls", "b.XLS", "c.txt", "noext", "sub"}},
+        {u"*", {"a.xls", "b.XLS", "c.txt", "noext", "sub"}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(kelFile::listFolder(entries, kelString::fromUtf8(folder), c.extension), 1);
+        std::set<std::string> names;
+        for (const auto& e : entries) names.insert(e.name.toUtf8());
+        EXPECT_EQ(names, c.names) << kelString(c.extension);
+    }
+    kelFile::listFolder(entries, kelString::fromUtf8(folder + "/"), u"xls");
+    const std::regex stamp(R"(\d\d/\d\d/\d{4}  \d\d:\d\d:\d\d:\d{3})");
+    for (const auto& e : entries) {
+        EXPECT_EQ(e.folder, 0);
+        EXPECT_EQ(e.path.toUtf8(), folder + "/" + e.name.toUtf8());
+        EXPECT_TRUE(std::regex_match(e.modified.toUtf8(), stamp)) << e.modified;
+        EXPECT_EQ(e.size, e.name.toUtf8() == "a.xls" ? 5u : 0u);
+    }
+    kelFile::listFolder(entries, kelString::fromUtf8(folder), u"");
+    for (const auto& e : entries) EXPECT_EQ(e.folder, e.name.toUtf8() == "sub" ? 1 : 0);
+    EXPECT_EQ(kelFile::listFolder(entries, path("nowhere"), u""), 0);
+    EXPECT_TRUE(entries.empty());
+}
+
+TEST(FileDrives, RootAndHomeFolder) {
+    std::vector<kelFileEntry> drives;
+    EXPECT_EQ(kelFile::listDrives(drives), 1);
+    ASSERT_GE(drives.size(), 1u);
+    EXPECT_EQ(drives[0].name.toUtf8(), "/");
+    for (const auto& d : drives) {
+        EXPECT_EQ(d.folder, 1);
+        EXPECT_EQ(d.path.compareTo(d.name), 0);
+        EXPECT_TRUE(d.modified.isEmpty());
+    }
+}
+
+namespace {
+OPENFILENAMEW seen;
+std::u16string seenTitle, seenInitialName;
+BOOL chooseFile(OPENFILENAMEW* dialog) {
+    seen = *dialog;
+    seenTitle = dialog->lpstrTitle;
+    seenInitialName = dialog->lpstrFile;
+    std::u16string chosen = u"/srv/shop/logo.gif";
+    std::copy(chosen.begin(), chosen.end() + 1, dialog->lpstrFile);
+    return TRUE;
+}
+HWND mainWindow(kelComponent*) { return reinterpret_cast<HWND>(0x1234); }
+} // namespace
+
+TEST(FileDialog, CancelsUntilADialogIsRegisteredThenAppendsTheChoice) {
+    std::vector<kelString> chosen{kelString(u"old")};
+    EXPECT_EQ(kelFile::browseForFile(nullptr, chosen, 1), 0);
+    EXPECT_TRUE(chosen.empty());
+
+    compat::SetOpenFileDialog(chooseFile);
+    kelFile::setWindowOfComponent(mainWindow);
+    EXPECT_EQ(kelFile::browseForFile(nullptr, chosen, 1, kelString(), u"logo.gif", u"gif"), 1);
+    compat::SetOpenFileDialog(nullptr);
+    kelFile::setWindowOfComponent(nullptr);
+    ASSERT_EQ(chosen.size(), 1u);
+    EXPECT_EQ(chosen[0].toUtf8(), "/srv/shop/logo.gif");
+    EXPECT_EQ(seenTitle, u"Please select or enter a file name");
+    EXPECT_EQ(seenInitialName, u"logo.gif");
+    EXPECT_EQ(seen.nMaxFile, 520u);
+    EXPECT_EQ(seen.hwndOwner, reinterpret_cast<HWND>(0x1234));
+    EXPECT_TRUE(seen.Flags & OFN_FILEMUSTEXIST);
+    EXPECT_EQ(seen.lpstrFilter, nullptr);
+}
