@@ -4,6 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <vector>
+
+#include "compat/win32/Window.h"
 #include "core/App_Software.h"
 #include "core/kelCipher.h"
 #include "core/kelDateTime.h"
@@ -12,6 +15,10 @@
 #include "core/kelTextFile.h"
 #include "db/DatabaseHooks.h"
 #include "db/kelDatabase.h"
+#include "gui/platform/Win32Dialog.h"
+#include "gui/platform/Win32Frame.h"
+#include "gui/platform/kelFrame.h"
+#include "gui/platform/kelMessageBox.h"
 
 namespace {
 
@@ -23,9 +30,47 @@ bool isYes(const kelString& value) { return value.equalsIgnoreCase(u"Y") || valu
 
 void logThroughApplication(const kelString& text) { getApplication().writeLog(text); }
 
+HWND nativeWindowOf(kelComponent* component) {
+    kelWindow* window = nullptr;
+    if (component != nullptr) window = component->getWindow();
+    else window = getApplication().getMainWindow();
+    if (window != nullptr && window->getRootWindow() != nullptr) window = window->getRootWindow();
+    return window != nullptr ? window->getHandle() : nullptr;
+}
+
+struct WindowsOfProcess {
+    DWORD process = 0;
+    HWND frame = nullptr;
+    std::vector<HWND> found;
+};
+
+BOOL collectWindowOfProcess(HWND window, LPARAM param) {
+    auto* search = reinterpret_cast<WindowsOfProcess*>(param);
+    DWORD process = 0;
+    if (window != search->frame && GetWindowThreadProcessId(window, &process) != 0 && process == search->process)
+        search->found.push_back(window);
+    return TRUE;
+}
+
 } // namespace
 
 kelApplication::kelApplication() { userRights.clear(); }
+
+void kelApplication::installWindowLayer() {
+    kelDialog::setPlatformMaker(&Win32Dialog::make);
+    kelFrame::setPlatformMaker(&Win32Frame::make);
+    kelFile::setWindowOfComponent(&nativeWindowOf);
+    setInvalidFunctionHandler([](const kelString& message, const kelString& title) {
+        showErrorMessage(getApplication().getMainWindow(), message, title);
+    });
+}
+
+void kelApplication::removeWindowLayer() {
+    kelDialog::setPlatformMaker(nullptr);
+    kelFrame::setPlatformMaker(nullptr);
+    kelFile::setWindowOfComponent(nullptr);
+    setInvalidFunctionHandler(nullptr);
+}
 
 kelApplication::~kelApplication() {
     mutex.close();
@@ -182,6 +227,24 @@ int32_t kelApplication::saveSettingsFile(kelIniFile& file, const kelString& path
     if (fd >= 0) ::close(fd);
     restrictSettingsFile(path);
     return file.saveAs(path, true) ? 1 : 0;
+}
+
+// ---- Windows.
+
+void kelApplication::closeAllWindows() {
+    if (mainWindow == nullptr) return;
+    WindowsOfProcess search;
+    search.frame = mainWindow->getHandle();
+    if (GetWindowThreadProcessId(search.frame, &search.process) == 0) return;
+    // Gathered first: closing a window changes the list being walked.
+    EnumWindows(&collectWindowOfProcess, reinterpret_cast<LPARAM>(&search));
+    for (HWND window : search.found)
+        if (IsWindow(window)) SendMessageW(window, WM_CLOSE, 0, 0);
+    PostMessageW(search.frame, WM_CLOSE, 0, 0);
+}
+
+void kelApplication::showError(const kelString& message, const kelString& title) {
+    showErrorMessage(nullptr, message, title);
 }
 
 // ---- Fixed values.

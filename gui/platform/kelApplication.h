@@ -81,6 +81,19 @@ public:
     // Narrows the file to mode 0600 when it is open to others.
     static void restrictSettingsFile(const kelString& path);
 
+    // ---- Windows.
+    // From this call on every new dialog and frame gets its native window, back buffer and loop from
+    // the platform's window layer, and the lower layers' window and error-box hooks are served. Start-up
+    // calls it before the first window is made; remove undoes it (tests).
+    static void installWindowLayer();
+    static void removeWindowLayer();
+    // Sends WM_CLOSE to every other top-level window of the program, innermost dialogs first, each
+    // running its closing sequence before the next is asked, then posts WM_CLOSE to the main frame,
+    // whose closing sequence ends the program. Nothing without a main window.
+    void closeAllWindows();
+    // The error box without an owner window.
+    void showError(const kelString& message, const kelString& title);
+
     // ---- Fixed values.
     static int32_t getPhoneMask(kelString& out);
     static int32_t getWalkInCustomerKey(kelString& out);
