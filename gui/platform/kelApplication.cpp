@@ -19,6 +19,7 @@
 #include "gui/platform/Win32Frame.h"
 #include "gui/platform/kelFrame.h"
 #include "gui/platform/kelMessageBox.h"
+#include "gui/platform/kelTooltip.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ kelApplication::kelApplication() { userRights.clear(); }
 void kelApplication::installWindowLayer() {
     kelDialog::setPlatformMaker(&Win32Dialog::make);
     kelFrame::setPlatformMaker(&Win32Frame::make);
+    kelWindow::setTooltipMaker(&kelTooltip::make);
     kelFile::setWindowOfComponent(&nativeWindowOf);
     setInvalidFunctionHandler([](const kelString& message, const kelString& title) {
         showErrorMessage(getApplication().getMainWindow(), message, title);
@@ -68,6 +70,7 @@ void kelApplication::installWindowLayer() {
 void kelApplication::removeWindowLayer() {
     kelDialog::setPlatformMaker(nullptr);
     kelFrame::setPlatformMaker(nullptr);
+    kelWindow::setTooltipMaker(nullptr);
     kelFile::setWindowOfComponent(nullptr);
     setInvalidFunctionHandler(nullptr);
 }
