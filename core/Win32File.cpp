@@ -147,7 +147,7 @@ int Win32File::writeBytes(const kelString& name, const void* data, uint32_t coun
 
 int32_t Win32File::readTextFile(const kelString& name, kelString& text, int32_t maxChars) {
     kelTextFile file;
-    if (!file.open(name, "r+t")) return 0;
+    if (!file.open(name, "rt")) return 0;  // reading needs no write permission
     std::u16string chars;
     int c;
     // At least one character is read, whatever maxChars says.

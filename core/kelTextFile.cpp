@@ -1,5 +1,7 @@
 #include "core/kelTextFile.h"
 
+#include "compat/win32/Files.h"
+
 kelTextFile::~kelTextFile() { close(); }
 
 int kelTextFile::open(const kelString& name, const char* mode) {
@@ -8,7 +10,8 @@ int kelTextFile::open(const kelString& name, const char* mode) {
     for (const char* m = mode; m && *m; ++m)
         if (*m != 't' && *m != 'b') binaryMode += *m;
     binaryMode += 'b';
-    stream = std::fopen(name.toUtf8().c_str(), binaryMode.c_str());
+    // The same path rules as the file calls: either separator.
+    stream = std::fopen(compat::PathToUtf8(name.getBuffer()).c_str(), binaryMode.c_str());
     failed = false;
     return stream ? 1 : 0;
 }

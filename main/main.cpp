@@ -1,13 +1,14 @@
-// Corvanta program entry. Until the application shell exists it only reports its data folder.
+// Corvanta program entry. Until the application shell exists it only reports its data folder: the data
+// root followed by the application name.
 #include <cstdio>
-#include <cstdlib>
-#include <string>
+
+#include "core/App_Software.h"
+#include "core/kelFile.h"
 
 int main() {
-    std::string root;
-    if (const char* home = std::getenv("CORVANTA_HOME"); home && *home) root = home;
-    else if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) root = xdg;
-    else root = std::string(std::getenv("HOME") ? std::getenv("HOME") : "") + "/.local/share";
-    std::printf("Corvanta data folder: %s/Corvanta\n", root.c_str());
+    kelString dataFolder;
+    kelFile::getProgramFilesDrive(dataFolder);
+    dataFolder.append(GetSoftware()->GetApplicationName());
+    std::printf("Corvanta data folder: %s\n", dataFolder.toUtf8().c_str());
     return 0;
 }
