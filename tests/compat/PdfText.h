@@ -59,3 +59,38 @@ inline std::string writeTemp(const std::string& folder, const std::string& data)
 }
 
 } // namespace corvanta::test
+
+namespace corvanta::test {
+
+// A region of one PDF page rendered in grey at 600 dpi (one pixel per printer device unit).
+struct PdfPixels {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> grey;  // 0 black .. 255 white
+    int at(int x, int y) const { return grey[size_t(y) * size_t(width) + size_t(x)]; }
+    // Pixels darker than white in row y.
+    int inkInRow(int y) const {
+        int n = 0;
+        for (int x = 0; x < width; ++x) n += at(x, y) < 250;
+        return n;
+    }
+};
+
+inline PdfPixels renderPdf(const std::string& pdf, int page, int x, int y, int w, int h, const std::string& folder) {
+    const std::string stem = folder + "/render";
+    runProgram({"pdftoppm", "-r", "600", "-gray", "-aaVector", "no", "-f", std::to_string(page), "-l",
+                std::to_string(page), "-singlefile", "-x", std::to_string(x), "-y", std::to_string(y), "-W",
+                std::to_string(w), "-H", std::to_string(h), pdf, stem});
+    std::ifstream in(stem + ".pgm", std::ios::binary);
+    PdfPixels pixels;
+    std::string magic;
+    int maxValue = 0;
+    in >> magic >> pixels.width >> pixels.height >> maxValue;
+    in.get();
+    if (magic != "P5" || pixels.width <= 0 || pixels.height <= 0) return {};
+    pixels.grey.resize(size_t(pixels.width) * size_t(pixels.height));
+    in.read(reinterpret_cast<char*>(pixels.grey.data()), std::streamsize(pixels.grey.size()));
+    return pixels;
+}
+
+} // namespace corvanta::test
