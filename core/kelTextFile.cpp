@@ -1,5 +1,9 @@
 #include "core/kelTextFile.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+
 #include "compat/win32/Files.h"
 
 kelTextFile::~kelTextFile() { close(); }
@@ -13,6 +17,13 @@ int kelTextFile::open(const kelString& name, const char* mode) {
     // The same path rules as the file calls: either separator.
     stream = std::fopen(compat::PathToUtf8(name.getBuffer()).c_str(), binaryMode.c_str());
     failed = false;
+    struct stat st {};
+    if (stream && fstat(fileno(stream), &st) == 0 && S_ISDIR(st.st_mode)) {
+        // A folder opens for reading here, but it is no text file.
+        std::fclose(stream);
+        stream = nullptr;
+        errno = EISDIR;
+    }
     return stream ? 1 : 0;
 }
 

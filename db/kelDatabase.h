@@ -86,6 +86,8 @@ public:
     // The order and paging of a recordset's select, as the engine is given it.
     kelString BuildOrderPart(const Recordset& recordset) const;
     kelString BuildPagingPart(int64_t firstRow, int64_t count) const;
+    // The statement that deletes rows firstRow .. firstRow + count - 1 of a recordset's select.
+    kelString BuildDeletePageStatement(const Recordset& recordset, int64_t firstRow, int64_t count) const;
     // A value written into SQL text as a string literal, quotes doubled, with the N prefix of national
     // text for SQL Server. For the few statements whose values cannot be bound.
     kelString QuoteLiteral(const kelString& value) const;

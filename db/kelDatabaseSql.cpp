@@ -5,17 +5,21 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <ctime>
 
+#include "core/kelDateTime.h"
 #include "db/ReadOnlyCursor.h"
 #include "db/SqlNames.h"
 #include "db/kelDatabase.h"
 
 namespace {
 
-// Today as YYYYMMDD and now as HHMMSSmmm, read from one clock reading so that the audit texts of one
-// statement agree.
-void readAuditClock(kelString& date, kelString& time);
+// Today as YYYYMMDD and now as HHMMSSmmm, from one clock reading so that the audit texts of one
+// statement agree (also across midnight).
+void readAuditClock(kelString& date, kelString& time) {
+    const kelString stamp = textTimestampNowMs();
+    date = stamp.left(8);
+    time = stamp.right(9);
+}
 
 bool isAuditColumnOnInsert(const kelString& column) {
     static const char16_t* const names[] = {u"keluid",         u"NativeID",   u"lastupdatedate", u"lastupdatetime",
@@ -318,11 +322,13 @@ int32_t kelDatabase::DeletePage(int32_t id, int64_t firstRow, int64_t count) {
     if (count <= 0 || recordset->isNewRecordset()) return 1;
     if (!checkName(recordset->tableName)) return 0;
     if (!recordset->orderColumn.isEmpty() && !checkName(recordset->orderColumn)) return 0;
+    return Execute(BuildDeletePageStatement(*recordset, firstRow, count), recordset->selectParameters);
+}
+
+kelString kelDatabase::BuildDeletePageStatement(const Recordset& recordset, int64_t firstRow, int64_t count) const {
     // The page is the one the select shows: same order (SQL Server also needs one for OFFSET).
-    const kelString statement = kelString(u"DELETE FROM ") + recordset->tableName +
-                                u" WHERE keluid IN ( SELECT keluid FROM (" + recordset->selectText +
-                                BuildOrderPart(*recordset) + BuildPagingPart(firstRow, count) + u") foo );";
-    return Execute(statement, recordset->selectParameters);
+    return kelString(u"DELETE FROM ") + recordset.tableName + u" WHERE keluid IN ( SELECT keluid FROM (" +
+           recordset.selectText + BuildOrderPart(recordset) + BuildPagingPart(firstRow, count) + u") foo );";
 }
 
 int32_t kelDatabase::ExportToTextFile(const kelString& fileName) {
@@ -378,16 +384,3 @@ int32_t kelDatabase::ExportToTextFile(const kelString& fileName) {
     return written ? 1 : 0;
 }
 
-namespace {
-
-void readAuditClock(kelString& date, kelString& time) {
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    tm local{};
-    localtime_r(&now.tv_sec, &local);
-    date.format(u"%04d%02d%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
-    time.format(u"%02d%02d%02d%03d", local.tm_hour, local.tm_min, local.tm_sec,
-                static_cast<int>(now.tv_nsec / 1000000));
-}
-
-}  // namespace

@@ -90,6 +90,8 @@ using WNDENUMPROC = BOOL (*)(HWND, LPARAM);
 #define HTNOWHERE 0
 #define HTCLIENT 1
 #define MA_ACTIVATE 1
+#define MA_ACTIVATEANDEAT 2
+#define MA_NOACTIVATE 3
 #define WA_INACTIVE 0
 #define WA_ACTIVE 1
 

@@ -162,7 +162,7 @@ void WindowInput::mouseButton(HWND hint, POINT screen, Button button, bool down,
                         MAKELPARAM(screen.x - w->rect.left, screen.y - w->rect.top), time, screen);
     m.vk = static_cast<uint8_t>(vk);
     m.down = down;
-    m.activate = down && ws().capture == nullptr;
+    m.activate = down && ws().capture == nullptr && !(w->exStyle & WS_EX_NOACTIVATE);
     m.setCursor = down && ws().capture == nullptr;
     ws().queue.postInput(m);
 }

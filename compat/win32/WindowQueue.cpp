@@ -99,7 +99,7 @@ bool WindowQueue::retrieve(MSG* msg, HWND filter, UINT min, UINT max, bool remov
         if (taken.activate && system.find(target) && system.focus != target) {
             LRESULT how = SendMessageW(target, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(target),
                                        MAKELPARAM(HTCLIENT, taken.msg.message));
-            if ((how == 1 || how == 2) && system.find(target)) SetFocus(target); // MA_ACTIVATE(ANDEAT)
+            if ((how == MA_ACTIVATE || how == MA_ACTIVATEANDEAT) && system.find(target)) SetFocus(target);
         }
         if (taken.setCursor && system.find(target))
             SendMessageW(target, WM_SETCURSOR, reinterpret_cast<WPARAM>(target),

@@ -66,12 +66,14 @@ private:
     std::string driver;
 };
 
+// The driver manager reads and keeps its configuration when the first environment is made, so the
+// test drivers are registered before any test runs.
+inline const bool odbcConfigured = (OdbcConfiguration::instance(), true);
+
 inline kelString text(const std::string& utf8) { return kelString::fromUtf8(utf8); }
 
 class DbBackendTest : public ::testing::TestWithParam<Backend> {
 protected:
-    // Configured before any database object exists, so the driver manager reads the test drivers.
-    bool configured = (OdbcConfiguration::instance(), true);
     corvanta::test::TempHome home;
     std::string path = (home.root() / "test.db").string();
     kelDatabase db;

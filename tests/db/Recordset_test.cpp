@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "DbBackend.h"
+#include "core/kelDateTime.h"
 #include "db/DatabaseHooks.h"
 #include "db/IDatabase.h"
 
@@ -31,7 +32,10 @@ protected:
         makeTable(u"Customer", {u"LastName", u"City", u"Category"});
         ASSERT_EQ(1, db.AddColumn(kelString(u"Customer"), kelString(u"Balance"), kelString(u"decimal")));
     }
-    void TearDown() override { setInvalidFunctionHandler(nullptr); }
+    void TearDown() override {
+        setInvalidFunctionHandler(nullptr);
+        clearClockOverride();
+    }
 
     // Adds a row through a recordset opened for appending; gives its key.
     kelString add(std::initializer_list<std::pair<const char16_t*, kelString>> values) {
@@ -105,12 +109,14 @@ TEST_P(RecordsetTest, NoRecordsetWithoutATemporaryFolder) {
 }
 
 TEST_P(RecordsetTest, WrittenRowsReadBackWithKeysAndAuditColumns) {
+    // Both rows in the same millisecond: date, time with milliseconds, then the object's insert counter.
+    setClockOverride(kelClockReading{2024, 3, 15, 10, 11, 12, 123});
     const kelString first = add({{u"LastName", kelString(u"O'Brien")}, {u"Balance", kelString(u"12.5")}});
     const kelString second = add({{u"LastName", kelString(u"Smith")}, {u"Balance", kelString()}});
-    // Date, time with milliseconds, then the object's insert counter.
-    ASSERT_EQ(18, first.length());
-    EXPECT_EQ(u'1', first.charAt(17));
-    EXPECT_EQ(u'2', second.charAt(17));
+    clearClockOverride();
+    EXPECT_EQ(u"202403151011121231", first.view());
+    EXPECT_EQ(u"202403151011121232", second.view());
+    EXPECT_EQ(u"101112123", scalar(kelString(u"SELECT lastupdatetime FROM Customer WHERE NativeID = 1")).view());
 
     int32_t id = openOn(u"LastName");
     EXPECT_EQ(2, rowCount(id));
