@@ -152,22 +152,32 @@ struct PrintJobRecord {
 const std::vector<PrintJobRecord>& PrintJobRecords();
 void ClearPrintJobRecords();
 
-// The answer of the headless print dialog: the printer chosen (empty: cancel). The function sees
-// the printers offered, the default one first-selected, and the PD_ flags.
-struct PrintDialogRequest {
-    std::vector<std::u16string> printers;
-    std::u16string selected;
-    DWORD flags = 0;
+// The print dialog is a window of this layer: the printers in a list (the default one selected),
+// OK and Cancel; Enter or a double click takes the selected printer, Escape or the close box cancels.
+// Under the headless display (and when no display can start) each dialog takes the next scripted
+// answer: the printer chosen, empty for cancel. The function sees the dialog's record. Without a
+// script the dialog is answered with OK on the printer it selects first, as a user pressing Enter.
+struct PrintDialogRecord {
     HWND owner = nullptr;
+    HWND dialog = nullptr;  // valid while the dialog is open
+    DWORD flags = 0;
+    std::vector<std::u16string> printers;
+    std::u16string selected;       // the printer selected when the dialog opened
+    std::vector<RECT> rowRects;    // client rectangles of the visible list rows, from the first printer
+    RECT okButton;
+    RECT cancelButton;
+    bool ownerDisabled = false;
+    bool scripted = false;
+    std::u16string chosen;  // the answer: empty when cancelled
 };
-using PrintDialogAnswer = std::function<std::u16string(const PrintDialogRequest&)>;
-// Each dialog takes the next scripted answer; without one it is answered with OK on the printer
-// it selects first (the default printer), as a user pressing Enter would.
+using PrintDialogAnswer = std::function<std::u16string(const PrintDialogRecord&)>;
 void ScriptPrintDialogAnswer(const std::u16string& printer);
 void ScriptPrintDialogCancel();
 void ScriptPrintDialogAnswer(PrintDialogAnswer answer);
-// Every dialog asked for since the last clear, in order.
-const std::vector<PrintDialogRequest>& PrintDialogRecords();
+// The next dialog stays open for injected input (headless clicks and keys).
+void ScriptPrintDialogByInput();
+// Every dialog shown since the last clear, in order.
+const std::vector<PrintDialogRecord>& PrintDialogRecords();
 void ClearPrintDialogScript();
 
 } // namespace compat

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <limits>
 
+#include "compat/win32/MessageBox.h"
 #include "compat/win32/Print.h"
 #include "core/kelFile.h"
 
@@ -33,7 +34,6 @@ constexpr int marginsAt = 1208, marginsBytes = 50;
 using Record = unsigned char[kelPrinterRecordManager::recordSize];
 
 kelPrinterRecordManager::FilePathSource filePathSource = nullptr;
-kelPrinterRecordManager::ErrorBox errorBox = nullptr;
 
 void putText(Record& record, int at, int bytes, const kelString& text) {
     const int units = std::min(text.length(), bytes / 2 - 1);
@@ -140,8 +140,9 @@ PrinterSettings readRecord(const Record& record) {
     return s;
 }
 
+// The error box of the message-box layer, owned by no window.
 void showSaveError(const char16_t* message) {
-    if (errorBox) errorBox(kelString(message), kelString(u"kelPrinter.savePrinters"));
+    MessageBoxW(nullptr, message, u"kelPrinter.savePrinters", MB_OK | MB_ICONERROR);
 }
 
 } // namespace
@@ -152,8 +153,6 @@ kelPrinterRecordManager::kelPrinterRecordManager()
 kelPrinterRecordManager::~kelPrinterRecordManager() = default;
 
 void kelPrinterRecordManager::setFilePathSource(FilePathSource source) { filePathSource = source; }
-
-void kelPrinterRecordManager::setErrorBox(ErrorBox box) { errorBox = box; }
 
 kelString kelPrinterRecordManager::defaultFilePath() {
     kelString path;

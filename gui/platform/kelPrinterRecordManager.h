@@ -19,7 +19,7 @@ public:
 
     // 1 when every record was written. An empty list leaves the file alone and gives 1. The count
     // at the start of the file is the number of records actually written, so a record that failed
-    // leaves no stale one behind in its place. Errors are shown in an error box.
+    // leaves no stale one behind in its place. Errors are shown in an error box without owner.
     int savePrinters(const std::vector<PrinterSettings>& list);
     // 1 when the whole file was read; list holds every record that could be read either way.
     // A missing file gives 0 without a message.
@@ -29,12 +29,10 @@ public:
 
     const kelString& getFilePath() const { return filePath; }
 
-    // Hooks for the application object: where the printer file lives (until one is set, the data
-    // root's "Corvanta/kelPrinters.dat") and how a save error is shown (message, title).
+    // The application object says where the printer file lives (kelApplication::getPrinterFilePath);
+    // until it does, the data root's "Corvanta/kelPrinters.dat".
     using FilePathSource = kelString (*)();
-    using ErrorBox = void (*)(const kelString& message, const kelString& title);
     static void setFilePathSource(FilePathSource source);
-    static void setErrorBox(ErrorBox box);
     static kelString defaultFilePath();
 
 private:

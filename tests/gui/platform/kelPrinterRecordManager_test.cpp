@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "compat/FakeCupsServer.h"
+#include "compat/win32/Display.h"
+#include "compat/win32/MessageBox.h"
 #include "gui/platform/kelPrinterRecordManager.h"
 #include "support/TempHome.h"
 
@@ -79,18 +81,21 @@ PrinterSettings printer(const char16_t* name, int32_t role) {
     return s;
 }
 
-std::vector<std::string> shownErrors;
-void recordError(const kelString& message, const kelString& title) {
-    shownErrors.push_back(title.toUtf8() + ": " + message.toUtf8());
+// The error boxes shown so far, as "title: text", each with the error icon and no owner.
+std::vector<std::string> shownErrors() {
+    std::vector<std::string> shown;
+    for (const auto& box : compat::headless::MessageBoxRecords()) {
+        EXPECT_EQ(box.icon, MB_ICONERROR);
+        EXPECT_EQ(box.owner, nullptr);
+        shown.push_back(kelString(std::u16string_view(box.title)).toUtf8() + ": " +
+                        kelString(std::u16string_view(box.text)).toUtf8());
+    }
+    return shown;
 }
 
 class PrinterFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        shownErrors.clear();
-        kelPrinterRecordManager::setErrorBox(recordError);
-    }
-    void TearDown() override { kelPrinterRecordManager::setErrorBox(nullptr); }
+    void SetUp() override { compat::headless::ClearMessageBoxRecords(); }
 
     corvanta::test::TempHome home;
     fs::path path = home.root() / "kelPrinters.dat";
@@ -143,7 +148,7 @@ TEST_F(PrinterFile, RecordsAreWrittenInTheFixedLayout) {
     EXPECT_EQ(loaded[1].leftMargin, 7.0);
     EXPECT_EQ(loaded[1].rightMargin, 12.0);
     EXPECT_EQ(loaded[1].bottomMargin, 5.0) << "a margin of 0 reads as the default";
-    EXPECT_TRUE(shownErrors.empty());
+    EXPECT_TRUE(shownErrors().empty());
 }
 
 TEST_F(PrinterFile, TextsLongerThanTheirFieldsAreCutAndStayTerminated) {
@@ -222,7 +227,7 @@ TEST_F(PrinterFile, TheCountBoundsWhatIsReadAndAShortFileFailsAtItsEnd) {
     fs::remove(path);
     EXPECT_EQ(manager.loadPrinters(loaded), 0);
     EXPECT_FALSE(fs::exists(path)) << "loading never creates the file";
-    EXPECT_TRUE(shownErrors.empty()) << "load errors are silent";
+    EXPECT_TRUE(shownErrors().empty()) << "load errors are silent";
 }
 
 TEST_F(PrinterFile, SavingFewerRecordsKeepsTheRestOfTheFileButNotInTheCount) {
@@ -257,7 +262,7 @@ TEST_F(PrinterFile, ARecordThatCannotBeWrittenLeavesNoPhantomPrinter) {
     std::signal(SIGXFSZ, oldHandler);
 
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(shownErrors, (std::vector<std::string>{"kelPrinter.savePrinters: File write error - 2"}));
+    EXPECT_EQ(shownErrors(), (std::vector<std::string>{"kelPrinter.savePrinters: File write error - 2"}));
     EXPECT_EQ(int32At(readAll(path), 0), 2);
     std::vector<PrinterSettings> loaded;
     EXPECT_EQ(manager.loadPrinters(loaded), 1);
@@ -268,7 +273,7 @@ TEST_F(PrinterFile, ARecordThatCannotBeWrittenLeavesNoPhantomPrinter) {
 TEST_F(PrinterFile, AFileThatCannotBeOpenedIsReported) {
     kelPrinterRecordManager inMissingFolder(kelString::fromUtf8((home.root() / "no" / "such" / "kelPrinters.dat").string()));
     EXPECT_EQ(inMissingFolder.savePrinters({printer(u"A", 10)}), 0);
-    EXPECT_EQ(shownErrors, (std::vector<std::string>{"kelPrinter.savePrinters: Error opening printer file"}));
+    EXPECT_EQ(shownErrors(), (std::vector<std::string>{"kelPrinter.savePrinters: Error opening printer file"}));
 }
 
 TEST_F(PrinterFile, TheFileLivesInTheDataFolderAndRolesAreLookedUpThere) {
