@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/kelString.h"
+#include "gui/platform/kelApplication.h"
 
 struct PrinterSettings {
     static constexpr int32_t reportRole = 10;
@@ -18,8 +19,8 @@ struct PrinterSettings {
     int32_t thirdFlag = 0;  // stored and read back; no printing reads it
     int32_t role = 0;
     kelString port;  // "COM0".."COM4" or "LPT0".."LPT4" for receipt and kitchen printers
-    kelString fontName = kelString(u"Arial");
-    double fontSize = 10.0;
+    kelString fontName = kelApplication::getDefaultFontName();
+    double fontSize = kelApplication::getDefaultFontSize();
     // Percentages of the physical page width (left, right) or height (top, bottom).
     double leftMargin = 5.0;
     double topMargin = 5.0;
