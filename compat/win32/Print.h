@@ -78,7 +78,7 @@ struct PRINTER_INFO_2W {
 struct DOCINFOW {
     int cbSize = sizeof(DOCINFOW);
     LPCWSTR lpszDocName = nullptr;
-    LPCWSTR lpszOutput = nullptr;   // not supported: a job always goes to its printer
+    LPCWSTR lpszOutput = nullptr; // not supported: a job always goes to its printer
     LPCWSTR lpszDatatype = nullptr;
     DWORD fwType = 0;
 };
@@ -86,9 +86,9 @@ struct DOCINFOW {
 struct PRINTDLGW {
     DWORD lStructSize = sizeof(PRINTDLGW);
     HWND hwndOwner = nullptr;
-    HANDLE hDevMode = nullptr;   // never filled
-    HANDLE hDevNames = nullptr;  // never filled
-    HDC hDC = nullptr;           // out, with PD_RETURNDC
+    HANDLE hDevMode = nullptr;  // never filled
+    HANDLE hDevNames = nullptr; // never filled
+    HDC hDC = nullptr;          // out, with PD_RETURNDC
     DWORD Flags = 0;
     WORD nFromPage = 0;
     WORD nToPage = 0;
@@ -145,9 +145,9 @@ struct PrintJobRecord {
     std::u16string document;
     int pages = 0;
     bool aborted = false;
-    bool delivered = false;   // written (PDF printer) or accepted by CUPS
-    std::string pdfPath;      // the file written by the "PDF" printer
-    int cupsJobId = 0;        // the job number CUPS gave
+    bool delivered = false; // written (PDF printer) or accepted by CUPS
+    std::string pdfPath;    // the file written by the "PDF" printer
+    int cupsJobId = 0;      // the job number CUPS gave
 };
 const std::vector<PrintJobRecord>& PrintJobRecords();
 void ClearPrintJobRecords();
@@ -159,16 +159,16 @@ void ClearPrintJobRecords();
 // script the dialog is answered with OK on the printer it selects first, as a user pressing Enter.
 struct PrintDialogRecord {
     HWND owner = nullptr;
-    HWND dialog = nullptr;  // valid while the dialog is open
+    HWND dialog = nullptr; // valid while the dialog is open
     DWORD flags = 0;
     std::vector<std::u16string> printers;
-    std::u16string selected;       // the printer selected when the dialog opened
-    std::vector<RECT> rowRects;    // client rectangles of the visible list rows, from the first printer
+    std::u16string selected;    // the printer selected when the dialog opened
+    std::vector<RECT> rowRects; // client rectangles of the visible list rows, from the first printer
     RECT okButton;
     RECT cancelButton;
     bool ownerDisabled = false;
     bool scripted = false;
-    std::u16string chosen;  // the answer: empty when cancelled
+    std::u16string chosen; // the answer: empty when cancelled
 };
 using PrintDialogAnswer = std::function<std::u16string(const PrintDialogRecord&)>;
 void ScriptPrintDialogAnswer(const std::u16string& printer);

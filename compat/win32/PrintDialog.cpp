@@ -54,7 +54,7 @@ enum Focus { FocusList = 0, FocusOk = 1, FocusCancel = 2 };
 struct Dialog {
     std::vector<std::u16string> printers;
     int selected = 0;
-    int top = 0;  // first visible row
+    int top = 0; // first visible row
     int rows = 1;
     int focus = FocusList;
     RECT list;
@@ -62,7 +62,7 @@ struct Dialog {
     RECT cancel;
     int width = 0;
     int height = 0;
-    int pressed = -1;  // FocusOk or FocusCancel while a button is held down
+    int pressed = -1; // FocusOk or FocusCancel while a button is held down
     bool pressedInside = false;
     bool done = false;
     bool accepted = false;
@@ -72,13 +72,15 @@ struct Dialog {
 
 void layOut(Dialog& d) {
     d.rows = std::clamp(static_cast<int>(d.printers.size()), 1, maxRows);
-    d.list = RECT{margin, margin + labelHeight, margin + listWidth, margin + labelHeight + d.rows * rowHeight + 2};
+    d.list =
+        RECT{margin, margin + labelHeight, margin + listWidth, margin + labelHeight + d.rows * rowHeight + 2};
     d.width = listWidth + 2 * margin;
     const int buttonsTop = d.list.bottom + margin;
     d.height = buttonsTop + buttonHeight + margin;
     const int cancelLeft = d.width - margin - buttonWidth;
     d.cancel = RECT{cancelLeft, buttonsTop, cancelLeft + buttonWidth, buttonsTop + buttonHeight};
-    d.ok = RECT{cancelLeft - buttonGap - buttonWidth, buttonsTop, cancelLeft - buttonGap, buttonsTop + buttonHeight};
+    d.ok = RECT{cancelLeft - buttonGap - buttonWidth, buttonsTop, cancelLeft - buttonGap,
+                buttonsTop + buttonHeight};
 }
 
 RECT rowRect(const Dialog& d, int visibleRow) {
@@ -86,7 +88,9 @@ RECT rowRect(const Dialog& d, int visibleRow) {
     return RECT{d.list.left + 1, y, d.list.right - 1, y + rowHeight};
 }
 
-bool inside(const RECT& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
+bool inside(const RECT& r, int x, int y) {
+    return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+}
 
 void drawText(cairo_t* cr, const std::u16string& text, const RECT& r, bool centred) {
     PangoLayout* layout = pango_cairo_create_layout(cr);
@@ -108,12 +112,16 @@ void drawText(cairo_t* cr, const std::u16string& text, const RECT& r, bool centr
 void drawButton(cairo_t* cr, const Dialog& d, int which, bool focused) {
     const RECT& r = which == FocusOk ? d.ok : d.cancel;
     const bool down = d.pressed == which && d.pressedInside;
-    if (down) cairo_set_source_rgb(cr, 0.80, 0.89, 0.97);
-    else cairo_set_source_rgb(cr, 0.88, 0.88, 0.88);
+    if (down)
+        cairo_set_source_rgb(cr, 0.80, 0.89, 0.97);
+    else
+        cairo_set_source_rgb(cr, 0.88, 0.88, 0.88);
     cairo_rectangle(cr, r.left + 0.5, r.top + 0.5, r.right - r.left - 1, r.bottom - r.top - 1);
     cairo_fill_preserve(cr);
-    if (focused) cairo_set_source_rgb(cr, 0.0, 0.47, 0.84);
-    else cairo_set_source_rgb(cr, 0.68, 0.68, 0.68);
+    if (focused)
+        cairo_set_source_rgb(cr, 0.0, 0.47, 0.84);
+    else
+        cairo_set_source_rgb(cr, 0.68, 0.68, 0.68);
     cairo_set_line_width(cr, focused ? 2 : 1);
     cairo_stroke(cr);
     cairo_set_source_rgb(cr, 0, 0, 0);
@@ -129,14 +137,17 @@ void draw(HWND window, const Dialog& d) {
     cairo_set_source_rgb(cr, 0.94, 0.94, 0.94);
     cairo_paint(cr);
     cairo_set_source_rgb(cr, 0, 0, 0);
-    drawText(cr, u"Select Printer", RECT{margin - 4, margin, margin + listWidth, margin + labelHeight - 4}, false);
+    drawText(cr, u"Select Printer", RECT{margin - 4, margin, margin + listWidth, margin + labelHeight - 4},
+             false);
 
     const bool active = GetFocus() == window;
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_rectangle(cr, d.list.left, d.list.top, d.list.right - d.list.left, d.list.bottom - d.list.top);
     cairo_fill(cr);
-    if (active && d.focus == FocusList) cairo_set_source_rgb(cr, 0.0, 0.47, 0.84);
-    else cairo_set_source_rgb(cr, 0.68, 0.68, 0.68);
+    if (active && d.focus == FocusList)
+        cairo_set_source_rgb(cr, 0.0, 0.47, 0.84);
+    else
+        cairo_set_source_rgb(cr, 0.68, 0.68, 0.68);
     cairo_set_line_width(cr, 1);
     cairo_rectangle(cr, d.list.left + 0.5, d.list.top + 0.5, d.list.right - d.list.left - 1,
                     d.list.bottom - d.list.top - 1);
@@ -177,19 +188,21 @@ void finish(Dialog& d, bool accepted) {
 
 int rowAt(const Dialog& d, int x, int y) {
     for (int row = 0; row < d.rows; ++row)
-        if (inside(rowRect(d, row), x, y) && d.top + row < static_cast<int>(d.printers.size())) return d.top + row;
+        if (inside(rowRect(d, row), x, y) && d.top + row < static_cast<int>(d.printers.size()))
+            return d.top + row;
     return -1;
 }
 
 // The answer of the script (or the default) applied to an open dialog.
 void answerFromScript(Dialog& d, HWND window) {
     auto& s = script();
-    std::u16string chosen = d.printers.empty() ? std::u16string() : d.printers[static_cast<size_t>(d.selected)];
+    std::u16string chosen =
+        d.printers.empty() ? std::u16string() : d.printers[static_cast<size_t>(d.selected)];
     bool fromScript = false;
     if (!s.answers.empty()) {
         Answer next = std::move(s.answers.front());
         s.answers.pop_front();
-        if (!next) return;  // the test clicks or types
+        if (!next) return; // the test clicks or types
         const PrintDialogRecord record = s.records[d.record];
         chosen = *next ? (*next)(record) : std::u16string();
         fromScript = true;
@@ -201,8 +214,9 @@ void answerFromScript(Dialog& d, HWND window) {
         return;
     }
     // A printer that is not in the list (one that went away) still reaches CreateDCW, which fails.
-    auto it = std::find_if(d.printers.begin(), d.printers.end(),
-                           [&chosen](const std::u16string& p) { return compat::print::EqualsIgnoreCase(p, chosen); });
+    auto it = std::find_if(d.printers.begin(), d.printers.end(), [&chosen](const std::u16string& p) {
+        return compat::print::EqualsIgnoreCase(p, chosen);
+    });
     if (it == d.printers.end()) {
         d.printers.push_back(chosen);
         it = d.printers.end() - 1;
@@ -238,16 +252,35 @@ LRESULT dialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KEYDOWN: {
         const bool shift = GetKeyState(VK_SHIFT) < 0;
         switch (wParam) {
-        case VK_UP: select(*d, d->selected - 1); break;
-        case VK_DOWN: select(*d, d->selected + 1); break;
-        case VK_PRIOR: select(*d, d->selected - d->rows); break;
-        case VK_NEXT: select(*d, d->selected + d->rows); break;
-        case VK_HOME: select(*d, 0); break;
-        case VK_END: select(*d, static_cast<int>(d->printers.size()) - 1); break;
-        case VK_TAB: d->focus = (d->focus + (shift ? 2 : 1)) % 3; break;
-        case VK_RETURN: finish(*d, d->focus != FocusCancel); return 0;
-        case VK_ESCAPE: finish(*d, false); return 0;
-        default: return 0;
+        case VK_UP:
+            select(*d, d->selected - 1);
+            break;
+        case VK_DOWN:
+            select(*d, d->selected + 1);
+            break;
+        case VK_PRIOR:
+            select(*d, d->selected - d->rows);
+            break;
+        case VK_NEXT:
+            select(*d, d->selected + d->rows);
+            break;
+        case VK_HOME:
+            select(*d, 0);
+            break;
+        case VK_END:
+            select(*d, static_cast<int>(d->printers.size()) - 1);
+            break;
+        case VK_TAB:
+            d->focus = (d->focus + (shift ? 2 : 1)) % 3;
+            break;
+        case VK_RETURN:
+            finish(*d, d->focus != FocusCancel);
+            return 0;
+        case VK_ESCAPE:
+            finish(*d, false);
+            return 0;
+        default:
+            return 0;
         }
         draw(window, *d);
         return 0;
@@ -272,7 +305,8 @@ LRESULT dialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_MOUSEMOVE:
         if (d->pressed >= 0) {
-            const bool in = inside(d->pressed == FocusOk ? d->ok : d->cancel, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+            const bool in =
+                inside(d->pressed == FocusOk ? d->ok : d->cancel, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
             if (in != d->pressedInside) {
                 d->pressedInside = in;
                 draw(window, *d);
@@ -282,7 +316,8 @@ LRESULT dialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONUP:
         if (d->pressed >= 0) {
             const int pressed = d->pressed;
-            const bool in = inside(pressed == FocusOk ? d->ok : d->cancel, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+            const bool in =
+                inside(pressed == FocusOk ? d->ok : d->cancel, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
             d->pressed = -1;
             ReleaseCapture();
             draw(window, *d);
@@ -351,7 +386,8 @@ std::u16string runDialog(HWND owner, DWORD flags) {
     record.flags = flags;
     record.printers = d.printers;
     record.selected = initial;
-    for (int row = 0; row < d.rows; ++row) record.rowRects.push_back(rowRect(d, row));
+    for (int row = 0; row < d.rows; ++row)
+        record.rowRects.push_back(rowRect(d, row));
     record.okButton = d.ok;
     record.cancelButton = d.cancel;
     script().records.push_back(record);
@@ -364,8 +400,9 @@ std::u16string runDialog(HWND owner, DWORD flags) {
         const int x = std::max(0, (GetSystemMetrics(SM_CXSCREEN) - d.width) / 2);
         const int y = std::max(0, (GetSystemMetrics(SM_CYSCREEN) - d.height) / 2);
         ensureClass();
-        HWND window = CreateWindowExW(WS_EX_DLGMODALFRAME, dialogClassName, u"Print", WS_POPUP | WS_CAPTION | WS_SYSMENU,
-                                      x, y, d.width, d.height, owner, nullptr, nullptr, &d);
+        HWND window = CreateWindowExW(WS_EX_DLGMODALFRAME, dialogClassName, u"Print",
+                                      WS_POPUP | WS_CAPTION | WS_SYSMENU, x, y, d.width, d.height, owner,
+                                      nullptr, nullptr, &d);
         if (!window) return {};
         const bool disableOwner = owner && IsWindowEnabled(owner);
         if (disableOwner) EnableWindow(owner, FALSE);
@@ -374,7 +411,8 @@ std::u16string runDialog(HWND owner, DWORD flags) {
         ShowWindow(window, SW_SHOW);
         UpdateWindow(window);
         SetFocus(window);
-        if (compat::CurrentDisplay() == compat::DisplayKind::Headless) PostMessageW(window, scriptedAnswerMessage, 0, 0);
+        if (compat::CurrentDisplay() == compat::DisplayKind::Headless)
+            PostMessageW(window, scriptedAnswerMessage, 0, 0);
 
         bool quit = false;
         int quitCode = 0;
@@ -397,7 +435,7 @@ std::u16string runDialog(HWND owner, DWORD flags) {
             DestroyWindow(window);
         }
         if (owner && IsWindow(owner) && IsWindowVisible(owner)) SetFocus(owner);
-        if (quit) PostQuitMessage(quitCode);  // the outer loop ends too
+        if (quit) PostQuitMessage(quitCode); // the outer loop ends too
         if (d.accepted && !quit) chosen = d.printers[static_cast<size_t>(d.selected)];
     }
     auto& r = script().records[d.record];
@@ -416,9 +454,10 @@ BOOL PrintDlgW(PRINTDLGW* dialog) {
         return FALSE;
     }
     dialog->hDC = nullptr;
-    const std::u16string chosen =
-        (dialog->Flags & PD_RETURNDEFAULT) ? compat::DefaultPrinterName() : runDialog(dialog->hwndOwner, dialog->Flags);
-    if (chosen.empty()) return FALSE;  // cancelled: no error
+    const std::u16string chosen = (dialog->Flags & PD_RETURNDEFAULT)
+                                      ? compat::DefaultPrinterName()
+                                      : runDialog(dialog->hwndOwner, dialog->Flags);
+    if (chosen.empty()) return FALSE; // cancelled: no error
     if (dialog->Flags & PD_RETURNDC) {
         dialog->hDC = CreateDCW(nullptr, chosen.c_str(), nullptr, nullptr);
         if (!dialog->hDC) {
@@ -429,7 +468,9 @@ BOOL PrintDlgW(PRINTDLGW* dialog) {
     return TRUE;
 }
 
-DWORD CommDlgExtendedError() { return lastDialogError; }
+DWORD CommDlgExtendedError() {
+    return lastDialogError;
+}
 
 namespace compat {
 
@@ -438,14 +479,21 @@ void ScriptPrintDialogAnswer(const std::u16string& printer) {
 }
 
 void ScriptPrintDialogCancel() {
-    script().answers.emplace_back(PrintDialogAnswer([](const PrintDialogRecord&) { return std::u16string(); }));
+    script().answers.emplace_back(
+        PrintDialogAnswer([](const PrintDialogRecord&) { return std::u16string(); }));
 }
 
-void ScriptPrintDialogAnswer(PrintDialogAnswer answer) { script().answers.emplace_back(std::move(answer)); }
+void ScriptPrintDialogAnswer(PrintDialogAnswer answer) {
+    script().answers.emplace_back(std::move(answer));
+}
 
-void ScriptPrintDialogByInput() { script().answers.emplace_back(std::nullopt); }
+void ScriptPrintDialogByInput() {
+    script().answers.emplace_back(std::nullopt);
+}
 
-const std::vector<PrintDialogRecord>& PrintDialogRecords() { return script().records; }
+const std::vector<PrintDialogRecord>& PrintDialogRecords() {
+    return script().records;
+}
 
 void ClearPrintDialogScript() {
     script().answers.clear();

@@ -17,15 +17,15 @@ inline constexpr double letterHeight = 792.0;
 inline constexpr int printerDpi = 600;
 
 struct Destination {
-    std::u16string name;      // as listed: "queue" or "queue/instance"
-    std::string cupsName;     // empty for the PDF printer
+    std::u16string name;  // as listed: "queue" or "queue/instance"
+    std::string cupsName; // empty for the PDF printer
     std::string instance;
     bool isPdf = false;
     bool isDefault = false;
     std::string info;
     std::string location;
     std::string model;
-    double pageWidth = letterWidth;    // points
+    double pageWidth = letterWidth; // points
     double pageHeight = letterHeight;
 };
 

@@ -30,7 +30,7 @@ enum class State { Ready, InDocument, InPage, Done };
 struct Job {
     Destination destination;
     cairo_surface_t* surface = nullptr;
-    std::string pdf;  // what Cairo has written so far
+    std::string pdf; // what Cairo has written so far
     State state = State::Ready;
     std::u16string document;
     int pages = 0;
@@ -96,7 +96,7 @@ bool writePdfFile(const Job& job, std::string& path) {
     if (!makeFolders(folder)) return false;
     char stamp[32] = {};
     const std::time_t now = std::time(nullptr);
-    std::tm local {};
+    std::tm local{};
     localtime_r(&now, &local);
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
     const std::string base = folder + "/" + fileStem(job.document) + "-" + stamp;
@@ -228,7 +228,8 @@ int EndDoc(HDC dc) {
     }
     std::string path;
     int cupsId = 0;
-    const bool delivered = job->destination.isPdf ? writePdfFile(*job, path) : (cupsId = sendToCups(*job)) > 0;
+    const bool delivered =
+        job->destination.isPdf ? writePdfFile(*job, path) : (cupsId = sendToCups(*job)) > 0;
     record(*job, false, delivered, delivered ? path : std::string(), cupsId);
     job->pdf.clear();
     job->pdf.shrink_to_fit();
@@ -247,7 +248,11 @@ int AbortDoc(HDC dc) {
 
 namespace compat {
 
-const std::vector<PrintJobRecord>& PrintJobRecords() { return records(); }
-void ClearPrintJobRecords() { records().clear(); }
+const std::vector<PrintJobRecord>& PrintJobRecords() {
+    return records();
+}
+void ClearPrintJobRecords() {
+    records().clear();
+}
 
 } // namespace compat

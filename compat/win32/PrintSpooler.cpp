@@ -15,7 +15,8 @@ std::string ToUtf8(std::u16string_view text) {
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
         uint32_t c = text[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+            text[i + 1] <= 0xDFFF) {
             c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
             ++i;
         } else if (c >= 0xD800 && c <= 0xDFFF) {
@@ -95,7 +96,9 @@ bool EqualsIgnoreCase(std::u16string_view a, std::u16string_view b) {
     return true;
 }
 
-void SetError(DWORD code) { ::SetLastError(code); }
+void SetError(DWORD code) {
+    ::SetLastError(code);
+}
 
 namespace {
 
@@ -134,7 +137,9 @@ Destination fromCups(const cups_dest_t& dest) {
     return d;
 }
 
-bool isPdfName(std::u16string_view name) { return EqualsIgnoreCase(name, pdfPrinterName); }
+bool isPdfName(std::u16string_view name) {
+    return EqualsIgnoreCase(name, pdfPrinterName);
+}
 
 } // namespace
 
@@ -163,7 +168,8 @@ bool FindDestination(std::u16string_view name, Destination& out) {
         queue.resize(slash);
     }
     if (queue.empty()) return false;
-    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.c_str(), instance.empty() ? nullptr : instance.c_str());
+    cups_dest_t* dest =
+        cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.c_str(), instance.empty() ? nullptr : instance.c_str());
     if (!dest) return false;
     out = fromCups(*dest);
     cupsFreeDests(1, dest);
@@ -183,7 +189,9 @@ std::string& pdfFolderSetting() {
 }
 } // namespace
 
-void SetPdfPrinterFolder(const std::string& folder) { pdfFolderSetting() = folder; }
+void SetPdfPrinterFolder(const std::string& folder) {
+    pdfFolderSetting() = folder;
+}
 
 std::string PdfPrinterFolder() {
     if (!pdfFolderSetting().empty()) return pdfFolderSetting();
@@ -192,7 +200,8 @@ std::string PdfPrinterFolder() {
 
 std::vector<std::u16string> PrinterNames() {
     std::vector<std::u16string> names;
-    for (auto& d : ListDestinations()) names.push_back(std::move(d.name));
+    for (auto& d : ListDestinations())
+        names.push_back(std::move(d.name));
     return names;
 }
 
@@ -209,7 +218,8 @@ namespace {
 // Lays the structures out at the start of the buffer and their texts after them.
 class InfoWriter {
 public:
-    InfoWriter(BYTE* buffer, size_t structBytes, size_t size) : buffer(buffer), size(size), textAt(structBytes) {}
+    InfoWriter(BYTE* buffer, size_t structBytes, size_t size)
+        : buffer(buffer), size(size), textAt(structBytes) {}
     LPWSTR text(const std::u16string& s) {
         const size_t bytes = (s.size() + 1) * sizeof(char16_t);
         LPWSTR at = reinterpret_cast<LPWSTR>(buffer + textAt);
@@ -262,7 +272,8 @@ BOOL EnumPrintersW(DWORD flags, LPWSTR name, DWORD level, BYTE* buffer, DWORD bu
 
     const size_t structSize = level == 1 ? sizeof(PRINTER_INFO_1W) : sizeof(PRINTER_INFO_2W);
     size_t total = structSize * list.size();
-    for (const auto& d : list) total += infoTexts(d, level);
+    for (const auto& d : list)
+        total += infoTexts(d, level);
     *needed = DWORD(total);
     if (!buffer || bufferSize < total) {
         SetError(ERROR_INSUFFICIENT_BUFFER);

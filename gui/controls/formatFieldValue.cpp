@@ -34,10 +34,13 @@ kelString withDecimals(const kelString& value, bool amount, int32_t decimals) {
 kelString formatFieldValue(const kelString& value, int32_t inputKind, const kelString& mask, int32_t unused,
                            int32_t decimals) {
     switch (inputKind) {
-    case 7: return formatTextDate(value);
+    case 7:
+        return formatTextDate(value);
     case 8:
-    case 20: return formatTextTimestamp(value);
-    case 19: return formatTextTime(value);
+    case 20:
+        return formatTextTimestamp(value);
+    case 19:
+        return formatTextTime(value);
     case 3: {
         kelString text = value;
         return text.formatWithMask(mask);
@@ -50,8 +53,11 @@ kelString formatFieldValue(const kelString& value, int32_t inputKind, const kelS
         kelString text = value;
         return text.formatWithMask(kelString(u"(###) ###-####"));
     }
-    case 6: return withDecimals(value, false, decimals);
-    case 18: return withDecimals(value, true, 2);
-    default: return value;
+    case 6:
+        return withDecimals(value, false, decimals);
+    case 18:
+        return withDecimals(value, true, 2);
+    default:
+        return value;
     }
 }

@@ -13,12 +13,12 @@ struct PrinterSettings {
     static constexpr int32_t receiptRole = 11;
     static constexpr int32_t kitchenRole = 12;
 
-    kelString printerName;  // empty: the user picks one in the print dialog
+    kelString printerName; // empty: the user picks one in the print dialog
     int32_t isActive = 1;
     int32_t isReceiptPrinter = 0;
-    int32_t thirdFlag = 0;  // stored and read back; no printing reads it
+    int32_t thirdFlag = 0; // stored and read back; no printing reads it
     int32_t role = 0;
-    kelString port;  // "COM0".."COM4" or "LPT0".."LPT4" for receipt and kitchen printers
+    kelString port; // "COM0".."COM4" or "LPT0".."LPT4" for receipt and kitchen printers
     kelString fontName = kelApplication::getDefaultFontName();
     double fontSize = kelApplication::getDefaultFontSize();
     // Percentages of the physical page width (left, right) or height (top, bottom).
@@ -29,5 +29,6 @@ struct PrinterSettings {
 };
 
 // The role lookup of the application object: out gets the default margins, flags and font above,
-// then the whole first stored record of the role. 1 when the file holds that role, 0 (defaults kept) otherwise.
+// then the whole first stored record of the role. 1 when the file holds that role, 0 (defaults kept)
+// otherwise.
 int lookupPrinterSettings(int32_t role, PrinterSettings& out);

@@ -46,12 +46,14 @@ void removeFile(const kelString& path) {
 }
 
 void putWord(unsigned char* out, uint64_t value) {
-    for (int i = 0; i < 8; ++i) out[i] = static_cast<unsigned char>(value >> (8 * i));
+    for (int i = 0; i < 8; ++i)
+        out[i] = static_cast<unsigned char>(value >> (8 * i));
 }
 
 uint64_t getWord(const unsigned char* in) {
     uint64_t value = 0;
-    for (int i = 7; i >= 0; --i) value = (value << 8) | in[i];
+    for (int i = 7; i >= 0; --i)
+        value = (value << 8) | in[i];
     return value;
 }
 
@@ -194,10 +196,14 @@ bool kelFileDB::readText(const kelString& name, int64_t row, kelString& out) {
 kelString kelFileDB::escapeValue(const kelString& value) {
     kelString out;
     for (char16_t c : value.view()) {
-        if (c == u'&') out.append(u"&amp;");
-        else if (c == u'<') out.append(u"&lt;");
-        else if (c == u'>') out.append(u"&gt;");
-        else out.append(c);
+        if (c == u'&')
+            out.append(u"&amp;");
+        else if (c == u'<')
+            out.append(u"&lt;");
+        else if (c == u'>')
+            out.append(u"&gt;");
+        else
+            out.append(c);
     }
     return out;
 }

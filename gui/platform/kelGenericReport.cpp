@@ -112,11 +112,13 @@ void kelGenericReport::print() {
     if (!startPage()) return;
     if (!columnsPlaced) {
         int64_t total = 0;
-        for (const auto& column : columns) total += column.weight;
+        for (const auto& column : columns)
+            total += column.weight;
         int32_t x = pageRect.x;
         for (auto& column : columns) {
             // Weights adding up to nothing give every column no width rather than a division by zero.
-            const int32_t w = total > 0 ? static_cast<int32_t>(int64_t(column.weight) * pageRect.width / total) : 0;
+            const int32_t w =
+                total > 0 ? static_cast<int32_t>(int64_t(column.weight) * pageRect.width / total) : 0;
             column.x = x;
             column.right = x + w - 1;
             x += w;
@@ -147,10 +149,12 @@ void kelGenericReport::drawPageFrame() {
     if (!documentOpen || !pageStarted) return;
     printer.setTextColor(black);
     printer.drawText(reportName, nameBand, 4, 1, 1);
-    for (int i = 0; i < 4; ++i) printer.drawText(headerLines[i], headerBands[i], 4, 1, 1);
+    for (int i = 0; i < 4; ++i)
+        printer.drawText(headerLines[i], headerBands[i], 4, 1, 1);
     printer.drawText(title, titleBand, 4, 1, 1);
     for (const auto& column : columns)
-        printer.drawText(column.caption, kelRect(column.x, captionBand.y, column.right - column.x + 1, captionBand.height),
+        printer.drawText(column.caption,
+                         kelRect(column.x, captionBand.y, column.right - column.x + 1, captionBand.height),
                          column.alignment, 1, 1);
     printer.drawText(kelString(pageNumber), pageNumberBand, 4, 1, 1);
     printer.drawText(subtitle, subtitleBand, 4, 1, 1);

@@ -11,9 +11,9 @@ const kelColor ruleGrey(158, 158, 158);
 
 kelLinePrinter::ValueFormatter valueFormatter = nullptr;
 
-kelPrintItem makeItem(const kelString& text, int weight, int alignment, int valueKind, const kelColor& background,
-                      const kelColor& foreground, const kelString& fontName, int fontSize, int bold, int italic,
-                      int boxed, int underlined) {
+kelPrintItem makeItem(const kelString& text, int weight, int alignment, int valueKind,
+                      const kelColor& background, const kelColor& foreground, const kelString& fontName,
+                      int fontSize, int bold, int italic, int boxed, int underlined) {
     kelPrintItem item;
     item.text = text;
     item.weight = weight;
@@ -42,7 +42,9 @@ int emptyLineHeight(kelDrawable& surface) {
 
 } // namespace
 
-void kelLinePrinter::setValueFormatter(ValueFormatter formatter) { valueFormatter = formatter; }
+void kelLinePrinter::setValueFormatter(ValueFormatter formatter) {
+    valueFormatter = formatter;
+}
 
 kelLinePrinter::~kelLinePrinter() {
     close();
@@ -101,19 +103,21 @@ void kelLinePrinter::addFooterLine(int boxed, int ruledBelow, int ruledThrough) 
 }
 
 void kelLinePrinter::addHeaderText(const kelString& text, int weight, int alignment, int valueKind,
-                                   const kelColor& background, const kelColor& foreground, const kelString& fontName,
-                                   int fontSize, int bold, int italic, int boxed, int underlined) {
+                                   const kelColor& background, const kelColor& foreground,
+                                   const kelString& fontName, int fontSize, int bold, int italic, int boxed,
+                                   int underlined) {
     if (headerLines.empty()) return;
-    headerLines.back().items.push_back(makeItem(text, weight, alignment, valueKind, background, foreground, fontName,
-                                                fontSize, bold, italic, boxed, underlined));
+    headerLines.back().items.push_back(makeItem(text, weight, alignment, valueKind, background, foreground,
+                                                fontName, fontSize, bold, italic, boxed, underlined));
 }
 
 void kelLinePrinter::addFooterText(const kelString& text, int weight, int alignment, int valueKind,
-                                   const kelColor& background, const kelColor& foreground, const kelString& fontName,
-                                   int fontSize, int bold, int italic, int boxed, int underlined) {
+                                   const kelColor& background, const kelColor& foreground,
+                                   const kelString& fontName, int fontSize, int bold, int italic, int boxed,
+                                   int underlined) {
     if (footerLines.empty()) return;
-    footerLines.back().items.push_back(makeItem(text, weight, alignment, valueKind, background, foreground, fontName,
-                                                fontSize, bold, italic, boxed, underlined));
+    footerLines.back().items.push_back(makeItem(text, weight, alignment, valueKind, background, foreground,
+                                                fontName, fontSize, bold, italic, boxed, underlined));
 }
 
 void kelLinePrinter::startLine(int boxed, int ruledBelow, int ruledThrough) {
@@ -124,10 +128,11 @@ void kelLinePrinter::startLine(int boxed, int ruledBelow, int ruledThrough) {
 }
 
 void kelLinePrinter::addText(const kelString& text, int weight, int alignment, int valueKind,
-                             const kelColor& background, const kelColor& foreground, const kelString& fontName,
-                             int fontSize, int bold, int italic, int boxed, int underlined) {
-    pending.items.push_back(makeItem(text, weight, alignment, valueKind, background, foreground, fontName, fontSize,
-                                     bold, italic, boxed, underlined));
+                             const kelColor& background, const kelColor& foreground,
+                             const kelString& fontName, int fontSize, int bold, int italic, int boxed,
+                             int underlined) {
+    pending.items.push_back(makeItem(text, weight, alignment, valueKind, background, foreground, fontName,
+                                     fontSize, bold, italic, boxed, underlined));
 }
 
 void kelLinePrinter::printLine() {
@@ -159,22 +164,22 @@ int kelLinePrinter::placeLine(const kelPrintLine& line) {
         bottomLimit = pageArea.y + pageArea.height - 1;
         int height = 0;
         for (const kelPrintLine& header : headerLines) {
-            drawLine(surface, y, pageArea.x, pageArea.width, header.boxed, header.ruledBelow, header.ruledThrough,
-                     header.items, height);
+            drawLine(surface, y, pageArea.x, pageArea.width, header.boxed, header.ruledBelow,
+                     header.ruledThrough, header.items, height);
             y += height;
         }
         // From the last footer up, so that the last one is the lowest on the page.
         for (auto footer = footerLines.rbegin(); footer != footerLines.rend(); ++footer) {
             const int measured = measureLine(surface, footer->items);
-            drawLine(surface, bottomLimit - measured, pageArea.x, pageArea.width, footer->boxed, footer->ruledBelow,
-                     footer->ruledThrough, footer->items, height);
+            drawLine(surface, bottomLimit - measured, pageArea.x, pageArea.width, footer->boxed,
+                     footer->ruledBelow, footer->ruledThrough, footer->items, height);
             bottomLimit -= height;
         }
         bodyTop = currentY = y;
     }
     int height = 0;
-    drawLine(surface, currentY, pageArea.x, pageArea.width, line.boxed, line.ruledBelow, line.ruledThrough, line.items,
-             height);
+    drawLine(surface, currentY, pageArea.x, pageArea.width, line.boxed, line.ruledBelow, line.ruledThrough,
+             line.items, height);
     currentY += height;
     return 1;
 }
@@ -210,7 +215,8 @@ int kelLinePrinter::drawLine(kelDrawable& surface, int y, int x, int width, int 
         height = emptyLineHeight(surface);
     } else {
         int64_t total = 0;
-        for (const kelPrintItem& item : items) total += item.weight;
+        for (const kelPrintItem& item : items)
+            total += item.weight;
         int xpos = x;
         for (const kelPrintItem& item : items) {
             surface.setFont(item.fontName, item.fontSize, item.bold, item.italic, 0);

@@ -32,18 +32,18 @@ public:
     // These work while closed too.
     void addHeaderLine(int boxed, int ruledBelow, int ruledThrough);
     void addFooterLine(int boxed, int ruledBelow, int ruledThrough);
-    void addHeaderText(const kelString& text, int weight, int alignment, int valueKind, const kelColor& background,
-                       const kelColor& foreground, const kelString& fontName, int fontSize, int bold, int italic,
-                       int boxed, int underlined);
-    void addFooterText(const kelString& text, int weight, int alignment, int valueKind, const kelColor& background,
-                       const kelColor& foreground, const kelString& fontName, int fontSize, int bold, int italic,
-                       int boxed, int underlined);
+    void addHeaderText(const kelString& text, int weight, int alignment, int valueKind,
+                       const kelColor& background, const kelColor& foreground, const kelString& fontName,
+                       int fontSize, int bold, int italic, int boxed, int underlined);
+    void addFooterText(const kelString& text, int weight, int alignment, int valueKind,
+                       const kelColor& background, const kelColor& foreground, const kelString& fontName,
+                       int fontSize, int bold, int italic, int boxed, int underlined);
 
     // The body line being built: its flags, then its cells.
     void startLine(int boxed, int ruledBelow, int ruledThrough);
     void addText(const kelString& text, int weight, int alignment, int valueKind, const kelColor& background,
-                 const kelColor& foreground, const kelString& fontName, int fontSize, int bold, int italic, int boxed,
-                 int underlined);
+                 const kelColor& foreground, const kelString& fontName, int fontSize, int bold, int italic,
+                 int boxed, int underlined);
     // Prints the pending line and drops its cells; its flags stay for the next line.
     void printLine();
     // An empty line of 9-point Arial height.
@@ -61,13 +61,13 @@ public:
     // The height of a line of these cells: the tallest cell's line height.
     static int measureLine(kelDrawable& surface, const std::vector<kelPrintItem>& items);
     // Draws the line with its left edge at x and its top at y; height receives its height.
-    static int drawLine(kelDrawable& surface, int y, int x, int width, int boxed, int ruledBelow, int ruledThrough,
-                        const std::vector<kelPrintItem>& items, int& height);
+    static int drawLine(kelDrawable& surface, int y, int x, int width, int boxed, int ruledBelow,
+                        int ruledThrough, const std::vector<kelPrintItem>& items, int& height);
 
     // How a cell's stored value becomes its shown text (value, kind, mask, unused, decimals). The
     // controls layer registers formatFieldValue at start-up; until then values print as stored.
-    using ValueFormatter = kelString (*)(const kelString& value, int32_t kind, const kelString& mask, int32_t unused,
-                                         int32_t decimals);
+    using ValueFormatter = kelString (*)(const kelString& value, int32_t kind, const kelString& mask,
+                                         int32_t unused, int32_t decimals);
     static void setValueFormatter(ValueFormatter formatter);
 
     // The printable body area of the open document, in device pixels.

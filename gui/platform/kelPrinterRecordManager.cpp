@@ -54,30 +54,38 @@ kelString getText(const Record& record, int at, int bytes) {
     return text;
 }
 
-void putFlag(Record& record, int at, int32_t value) { putText(record, at, flagBytes, kelString(value ? u"Y" : u"N")); }
+void putFlag(Record& record, int at, int32_t value) {
+    putText(record, at, flagBytes, kelString(value ? u"Y" : u"N"));
+}
 
-int32_t getFlag(const Record& record, int at) { return record[at] == 'Y' && record[at + 1] == 0 ? 1 : 0; }
+int32_t getFlag(const Record& record, int at) {
+    return record[at] == 'Y' && record[at + 1] == 0 ? 1 : 0;
+}
 
 void putInt(Record& record, int at, int32_t value) {
     const uint32_t bits = static_cast<uint32_t>(value);
-    for (int i = 0; i < 4; ++i) record[at + i] = static_cast<unsigned char>(bits >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        record[at + i] = static_cast<unsigned char>(bits >> (8 * i));
 }
 
 int32_t getInt(const Record& record, int at) {
     uint32_t bits = 0;
-    for (int i = 3; i >= 0; --i) bits = (bits << 8) | record[at + i];
+    for (int i = 3; i >= 0; --i)
+        bits = (bits << 8) | record[at + i];
     return static_cast<int32_t>(bits);
 }
 
 void putDouble(Record& record, int at, double value) {
     uint64_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
-    for (int i = 0; i < 8; ++i) record[at + i] = static_cast<unsigned char>(bits >> (8 * i));
+    for (int i = 0; i < 8; ++i)
+        record[at + i] = static_cast<unsigned char>(bits >> (8 * i));
 }
 
 double getDouble(const Record& record, int at) {
     uint64_t bits = 0;
-    for (int i = 7; i >= 0; --i) bits = (bits << 8) | record[at + i];
+    for (int i = 7; i >= 0; --i)
+        bits = (bits << 8) | record[at + i];
     double value = 0;
     std::memcpy(&value, &bits, sizeof value);
     return value;
@@ -92,7 +100,8 @@ int32_t wholeMargin(double margin) {
 
 void putCount(unsigned char (&bytes)[4], int32_t count) {
     const uint32_t bits = static_cast<uint32_t>(count);
-    for (int i = 0; i < 4; ++i) bytes[i] = static_cast<unsigned char>(bits >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        bytes[i] = static_cast<unsigned char>(bits >> (8 * i));
 }
 
 void fillRecord(Record& record, const PrinterSettings& s) {
@@ -152,7 +161,9 @@ kelPrinterRecordManager::kelPrinterRecordManager()
 
 kelPrinterRecordManager::~kelPrinterRecordManager() = default;
 
-void kelPrinterRecordManager::setFilePathSource(FilePathSource source) { filePathSource = source; }
+void kelPrinterRecordManager::setFilePathSource(FilePathSource source) {
+    filePathSource = source;
+}
 
 kelString kelPrinterRecordManager::defaultFilePath() {
     kelString path;
@@ -248,8 +259,10 @@ int kelPrinterRecordManager::getInstalledPrinters(std::vector<kelString>& names)
         std::vector<BYTE> buffer(size_t(needed) + 4, 0);
         if (!EnumPrintersW(flags, server, level, buffer.data(), needed, &needed, &returned)) return;
         for (DWORD i = 0; i < returned; ++i) {
-            if (level == 1) names.emplace_back(reinterpret_cast<const PRINTER_INFO_1W*>(buffer.data())[i].pName);
-            else names.emplace_back(reinterpret_cast<const PRINTER_INFO_2W*>(buffer.data())[i].pPrinterName);
+            if (level == 1)
+                names.emplace_back(reinterpret_cast<const PRINTER_INFO_1W*>(buffer.data())[i].pName);
+            else
+                names.emplace_back(reinterpret_cast<const PRINTER_INFO_2W*>(buffer.data())[i].pPrinterName);
         }
     };
     enumerate(PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS | PRINTER_ENUM_NETWORK, nullptr, 1);

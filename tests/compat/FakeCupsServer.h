@@ -21,13 +21,15 @@
 namespace corvanta::test {
 
 // Where the client library goes when no fake scheduler runs: a port nobody listens on.
-inline void pointCupsNowhere() { cupsSetServer("127.0.0.1:9"); }
+inline void pointCupsNowhere() {
+    cupsSetServer("127.0.0.1:9");
+}
 
 class FakeCupsServer {
 public:
     struct Printer {
         std::string name;
-        std::string media;  // media-default keyword, empty for none
+        std::string media; // media-default keyword, empty for none
         bool isDefault = false;
     };
     struct Document {
@@ -40,7 +42,7 @@ public:
 
     explicit FakeCupsServer(std::vector<Printer> printers) : printers(std::move(printers)) {
         listener = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address {};
+        sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         int yes = 1;
@@ -74,7 +76,7 @@ public:
 private:
     void run() {
         while (!stopping) {
-            pollfd p {listener, POLLIN, 0};
+            pollfd p{listener, POLLIN, 0};
             if (::poll(&p, 1, 50) <= 0) continue;
             http_t* http = httpAcceptConnection(listener, 1);
             if (!http) continue;
@@ -100,13 +102,16 @@ private:
         ippAddString(response, IPP_TAG_PRINTER, IPP_TAG_NAME, "printer-name", nullptr, p.name.c_str());
         ippAddString(response, IPP_TAG_PRINTER, IPP_TAG_URI, "printer-uri-supported", nullptr, uri.c_str());
         ippAddString(response, IPP_TAG_PRINTER, IPP_TAG_URI, "device-uri", nullptr, "file:///dev/null");
-        ippAddString(response, IPP_TAG_PRINTER, IPP_TAG_TEXT, "printer-info", nullptr, ("Test " + p.name).c_str());
-        ippAddString(response, IPP_TAG_PRINTER, IPP_TAG_TEXT, "printer-make-and-model", nullptr, "Fake Printer");
+        ippAddString(response, IPP_TAG_PRINTER, IPP_TAG_TEXT, "printer-info", nullptr,
+                     ("Test " + p.name).c_str());
+        ippAddString(response, IPP_TAG_PRINTER, IPP_TAG_TEXT, "printer-make-and-model", nullptr,
+                     "Fake Printer");
         ippAddInteger(response, IPP_TAG_PRINTER, IPP_TAG_ENUM, "printer-state", IPP_PSTATE_IDLE);
         ippAddInteger(response, IPP_TAG_PRINTER, IPP_TAG_ENUM, "printer-type", CUPS_PRINTER_LOCAL);
         ippAddBoolean(response, IPP_TAG_PRINTER, "printer-is-accepting-jobs", 1);
         if (!p.media.empty())
-            ippAddString(response, IPP_TAG_PRINTER, IPP_TAG_KEYWORD, "media-default", nullptr, p.media.c_str());
+            ippAddString(response, IPP_TAG_PRINTER, IPP_TAG_KEYWORD, "media-default", nullptr,
+                         p.media.c_str());
     }
 
     static std::string text(ipp_t* request, const char* name) {
@@ -119,7 +124,8 @@ private:
         ipp_t* response = ippNewResponse(request);
         ippSetStatusCode(response, IPP_STATUS_OK);
         const char* uri = nullptr;
-        if (ipp_attribute_t* a = ippFindAttribute(request, "printer-uri", IPP_TAG_URI)) uri = ippGetString(a, 0, nullptr);
+        if (ipp_attribute_t* a = ippFindAttribute(request, "printer-uri", IPP_TAG_URI))
+            uri = ippGetString(a, 0, nullptr);
         switch (ippGetOperation(request)) {
         case IPP_OP_CUPS_GET_PRINTERS:
             for (size_t i = 0; i < printers.size(); ++i) {
@@ -131,19 +137,24 @@ private:
             const Printer* found = nullptr;
             for (const auto& p : printers)
                 if (p.isDefault) found = &p;
-            if (found) addPrinter(response, *found);
-            else ippSetStatusCode(response, IPP_STATUS_ERROR_NOT_FOUND);
+            if (found)
+                addPrinter(response, *found);
+            else
+                ippSetStatusCode(response, IPP_STATUS_ERROR_NOT_FOUND);
             break;
         }
         case IPP_OP_GET_PRINTER_ATTRIBUTES:
-            if (const Printer* p = printerOfUri(uri)) addPrinter(response, *p);
-            else ippSetStatusCode(response, IPP_STATUS_ERROR_NOT_FOUND);
+            if (const Printer* p = printerOfUri(uri))
+                addPrinter(response, *p);
+            else
+                ippSetStatusCode(response, IPP_STATUS_ERROR_NOT_FOUND);
             break;
         case IPP_OP_CREATE_JOB:
         case IPP_OP_PRINT_JOB: {
             const Printer* p = printerOfUri(uri);
             if (!p || refusing) {
-                ippSetStatusCode(response, p ? IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS : IPP_STATUS_ERROR_NOT_FOUND);
+                ippSetStatusCode(response,
+                                 p ? IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS : IPP_STATUS_ERROR_NOT_FOUND);
                 httpFlush(http);
                 break;
             }
@@ -183,7 +194,9 @@ private:
             std::erase_if(received, [id](const Document& d) { return d.jobId == id; });
             break;
         }
-        default: ippSetStatusCode(response, IPP_STATUS_ERROR_OPERATION_NOT_SUPPORTED); break;
+        default:
+            ippSetStatusCode(response, IPP_STATUS_ERROR_OPERATION_NOT_SUPPORTED);
+            break;
         }
         return response;
     }
@@ -192,7 +205,8 @@ private:
         std::string data;
         char buffer[8192];
         ssize_t n;
-        while ((n = httpRead2(http, buffer, sizeof buffer)) > 0) data.append(buffer, size_t(n));
+        while ((n = httpRead2(http, buffer, sizeof buffer)) > 0)
+            data.append(buffer, size_t(n));
         return data;
     }
 
@@ -200,14 +214,17 @@ private:
     bool serve(http_t* http) {
         char resource[1024];
         http_state_t state;
-        while ((state = httpReadRequest(http, resource, sizeof resource)) == HTTP_STATE_WAITING) usleep(1000);
-        if (state == HTTP_STATE_ERROR || state == HTTP_STATE_UNKNOWN_METHOD || state == HTTP_STATE_UNKNOWN_VERSION)
+        while ((state = httpReadRequest(http, resource, sizeof resource)) == HTTP_STATE_WAITING)
+            usleep(1000);
+        if (state == HTTP_STATE_ERROR || state == HTTP_STATE_UNKNOWN_METHOD ||
+            state == HTTP_STATE_UNKNOWN_VERSION)
             return false;
         http_status_t status;
         while ((status = httpUpdate(http)) == HTTP_STATUS_CONTINUE) {
         }
         if (status != HTTP_STATUS_OK) return false;
-        if (httpGetExpect(http) == HTTP_STATUS_CONTINUE && httpWriteResponse(http, HTTP_STATUS_CONTINUE)) return false;
+        if (httpGetExpect(http) == HTTP_STATUS_CONTINUE && httpWriteResponse(http, HTTP_STATUS_CONTINUE))
+            return false;
         if (state != HTTP_STATE_POST) {
             httpClearFields(http);
             httpSetLength(http, 0);
@@ -239,8 +256,8 @@ private:
     std::vector<Printer> printers;
     int listener = -1;
     int port = 0;
-    std::atomic<bool> stopping {false};
-    std::atomic<bool> refusing {false};
+    std::atomic<bool> stopping{false};
+    std::atomic<bool> refusing{false};
     std::thread worker;
     std::mutex mutex;
     std::vector<Document> received;

@@ -23,7 +23,8 @@ inline std::string runProgram(std::vector<std::string> arguments) {
     posix_spawn_file_actions_adddup2(&actions, pipes[1], 1);
     posix_spawn_file_actions_addclose(&actions, pipes[0]);
     std::vector<char*> argv;
-    for (auto& a : arguments) argv.push_back(a.data());
+    for (auto& a : arguments)
+        argv.push_back(a.data());
     argv.push_back(nullptr);
     pid_t pid = 0;
     const int started = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
@@ -32,15 +33,19 @@ inline std::string runProgram(std::vector<std::string> arguments) {
     std::string out;
     char buffer[4096];
     ssize_t n;
-    while (started == 0 && (n = ::read(pipes[0], buffer, sizeof buffer)) > 0) out.append(buffer, size_t(n));
+    while (started == 0 && (n = ::read(pipes[0], buffer, sizeof buffer)) > 0)
+        out.append(buffer, size_t(n));
     ::close(pipes[0]);
     int status = 0;
-    if (started != 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+    if (started != 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return {};
     return out;
 }
 
 // The text of every page, pages separated by form feeds.
-inline std::string pdfText(const std::string& path) { return runProgram({"pdftotext", "-layout", path, "-"}); }
+inline std::string pdfText(const std::string& path) {
+    return runProgram({"pdftotext", "-layout", path, "-"});
+}
 
 // One pdfinfo field ("Pages", "Page size"), trimmed.
 inline std::string pdfInfo(const std::string& path, const std::string& field) {
@@ -66,21 +71,41 @@ namespace corvanta::test {
 struct PdfPixels {
     int width = 0;
     int height = 0;
-    std::vector<unsigned char> grey;  // 0 black .. 255 white
+    std::vector<unsigned char> grey; // 0 black .. 255 white
     int at(int x, int y) const { return grey[size_t(y) * size_t(width) + size_t(x)]; }
     // Pixels darker than white in row y.
     int inkInRow(int y) const {
         int n = 0;
-        for (int x = 0; x < width; ++x) n += at(x, y) < 250;
+        for (int x = 0; x < width; ++x)
+            n += at(x, y) < 250;
         return n;
     }
 };
 
-inline PdfPixels renderPdf(const std::string& pdf, int page, int x, int y, int w, int h, const std::string& folder) {
+inline PdfPixels renderPdf(const std::string& pdf, int page, int x, int y, int w, int h,
+                           const std::string& folder) {
     const std::string stem = folder + "/render";
-    runProgram({"pdftoppm", "-r", "600", "-gray", "-aaVector", "no", "-f", std::to_string(page), "-l",
-                std::to_string(page), "-singlefile", "-x", std::to_string(x), "-y", std::to_string(y), "-W",
-                std::to_string(w), "-H", std::to_string(h), pdf, stem});
+    runProgram({"pdftoppm",
+                "-r",
+                "600",
+                "-gray",
+                "-aaVector",
+                "no",
+                "-f",
+                std::to_string(page),
+                "-l",
+                std::to_string(page),
+                "-singlefile",
+                "-x",
+                std::to_string(x),
+                "-y",
+                std::to_string(y),
+                "-W",
+                std::to_string(w),
+                "-H",
+                std::to_string(h),
+                pdf,
+                stem});
     std::ifstream in(stem + ".pgm", std::ios::binary);
     PdfPixels pixels;
     std::string magic;

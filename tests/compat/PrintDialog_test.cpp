@@ -25,7 +25,8 @@ protected:
     }
 
     // Runs the dialog, doing act once it is open; the printer it gave a context for ("" for none).
-    static std::u16string choose(HWND owner, const std::function<void(const compat::PrintDialogRecord&)>& act) {
+    static std::u16string choose(HWND owner,
+                                 const std::function<void(const compat::PrintDialogRecord&)>& act) {
         compat::ScriptPrintDialogByInput();
         bool acted = false;
         hl::SetIdleHandler([&] {
@@ -80,7 +81,8 @@ TEST_F(PrintDialogTest, TheUserPicksAPrinterFromTheList) {
              hl::PressKey(VK_RETURN);
          },
          u"Front"},
-        {"Cancel", [](const auto& r) { hl::Click(r.dialog, centre(r.cancelButton).x, centre(r.cancelButton).y); }, u""},
+        {"Cancel",
+         [](const auto& r) { hl::Click(r.dialog, centre(r.cancelButton).x, centre(r.cancelButton).y); }, u""},
         {"Escape", [](const auto&) { hl::PressKey(VK_ESCAPE); }, u""},
         {"the close box", [](const auto& r) { hl::CloseBox(r.dialog); }, u""},
         {"Tab to Cancel, then Enter",
@@ -109,7 +111,8 @@ TEST_F(PrintDialogTest, TheSelectedPrinterIsHighlighted) {
     choose(nullptr, [&](const compat::PrintDialogRecord& r) {
         const POINT row = centre(r.rowRects[0]);
         const COLORREF highlighted = compat::GetWindowPixel(r.dialog, r.rowRects[0].left + 2, row.y);
-        const COLORREF button = compat::GetWindowPixel(r.dialog, centre(r.okButton).x - 30, r.okButton.top + 4);
+        const COLORREF button =
+            compat::GetWindowPixel(r.dialog, centre(r.okButton).x - 30, r.okButton.top + 4);
         EXPECT_EQ(highlighted, RGB(0, 120, 215));
         EXPECT_EQ(button, RGB(225, 225, 225));
         checked = true;

@@ -24,8 +24,10 @@ std::vector<std::u16string> enumerate(DWORD flags, LPWSTR server, DWORD level) {
     EXPECT_TRUE(EnumPrintersW(flags, server, level, buffer.data(), needed, &needed, &returned));
     std::vector<std::u16string> names;
     for (DWORD i = 0; i < returned; ++i) {
-        if (level == 1) names.emplace_back(reinterpret_cast<PRINTER_INFO_1W*>(buffer.data())[i].pName);
-        else names.emplace_back(reinterpret_cast<PRINTER_INFO_2W*>(buffer.data())[i].pPrinterName);
+        if (level == 1)
+            names.emplace_back(reinterpret_cast<PRINTER_INFO_1W*>(buffer.data())[i].pName);
+        else
+            names.emplace_back(reinterpret_cast<PRINTER_INFO_2W*>(buffer.data())[i].pPrinterName);
     }
     return names;
 }
@@ -41,7 +43,8 @@ TEST(PrinterList, WithoutCupsOnlyThePdfPrinterIsThere) {
 }
 
 TEST(PrinterList, CupsDestinationsFollowThePdfPrinter) {
-    FakeCupsServer cups({{"Front_Desk", "na_letter_8.5x11in", false}, {"Kitchen", "iso_a4_210x297mm", true},
+    FakeCupsServer cups({{"Front_Desk", "na_letter_8.5x11in", false},
+                         {"Kitchen", "iso_a4_210x297mm", true},
                          {"pdf", "", false}});
     EXPECT_EQ(enumerate(0x46, nullptr, 1), (std::vector<std::u16string>{u"PDF", u"Front_Desk", u"Kitchen"}));
     EXPECT_EQ(enumerate(0x06, nullptr, 2), (std::vector<std::u16string>{u"PDF", u"Front_Desk", u"Kitchen"}));

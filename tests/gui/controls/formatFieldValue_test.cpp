@@ -39,6 +39,7 @@ TEST(FormatFieldValue, EachInputKindShowsItsDisplayForm) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(kelString(c.value).toUtf8() + " kind " + std::to_string(c.kind));
-        EXPECT_EQ(formatFieldValue(kelString(c.value), c.kind, kelString(c.mask), 9, c.decimals).toUtf8(), c.shown);
+        EXPECT_EQ(formatFieldValue(kelString(c.value), c.kind, kelString(c.mask), 9, c.decimals).toUtf8(),
+                  c.shown);
     }
 }

@@ -128,8 +128,8 @@ TEST(PageStoreTags, ColumnsAreFoundByTheirWholeNameIgnoringCase) {
         const char* value;
     };
     const Case cases[] = {
-        {u"name", "B"},      {u"QTY", "A"},   {u"Total", "10.00"}, {u"subtotal", "9.00"},
-        {u"Price", ""},      {u"Note", ""},   {u"ame", ""},        {u"", ""},
+        {u"name", "B"}, {u"QTY", "A"}, {u"Total", "10.00"}, {u"subtotal", "9.00"},
+        {u"Price", ""}, {u"Note", ""}, {u"ame", ""},        {u"", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(kelString(c.tag).toUtf8());
@@ -146,5 +146,6 @@ TEST(PageStoreTags, ValuesHoldingMarkupCannotBreakTheRow) {
     EXPECT_EQ(kelFileDB::extractTagValue(row, kelString(u"Name")).compareTo(tricky), 0);
     EXPECT_EQ(kelFileDB::extractTagValue(row, kelString(u"Total")).toUtf8(), "1.00");
     // A row written without escaping reads back as it was, apart from the three entities.
-    EXPECT_EQ(kelFileDB::extractTagValue(kelString(u"<N>R&D &copy;</N>"), kelString(u"N")).toUtf8(), "R&D &copy;");
+    EXPECT_EQ(kelFileDB::extractTagValue(kelString(u"<N>R&D &copy;</N>"), kelString(u"N")).toUtf8(),
+              "R&D &copy;");
 }

@@ -98,7 +98,8 @@ TEST_F(GenericReport, RowsFillNumberedPagesThatEachCarryTheFrame) {
     int perPage = 0;
     {
         kelGenericReport report;
-        report.setTitles(kelString(u"Corvanta Gems"), kelString(u"  Sales By Item  "), kelString(u"End of list"));
+        report.setTitles(kelString(u"Corvanta Gems"), kelString(u"  Sales By Item  "),
+                         kelString(u"End of list"));
         report.setHeaderLine(0, kelString(u"NOT A HEADER"));
         report.setHeaderLine(1, kelString(u"From 03/01/2025"));
         report.setHeaderLine(4, kelString(u"Store 2"));
@@ -123,7 +124,7 @@ TEST_F(GenericReport, RowsFillNumberedPagesThatEachCarryTheFrame) {
             report.print();
         }
         EXPECT_EQ(report.getPageNumber(), 3);
-    }  // the destructor ends the document
+    } // the destructor ends the document
 
     ASSERT_EQ(compat::PrintJobRecords().size(), 1u);
     EXPECT_EQ(compat::PrintJobRecords()[0].pages, 3);
@@ -204,7 +205,8 @@ TEST_F(GenericReport, ACancelledDialogPrintsNothingAndTheNextRowAsksAgain) {
         report.print();
         EXPECT_EQ(report.endDocument(), 1);
         EXPECT_EQ(compat::PrintDialogRecords().size(), 2u);
-        EXPECT_EQ(compat::PrintDialogRecords()[0].flags, PD_RETURNDC | PD_NOSELECTION | PD_COLLATE | PD_HIDEPRINTTOFILE);
+        EXPECT_EQ(compat::PrintDialogRecords()[0].flags,
+                  PD_RETURNDC | PD_NOSELECTION | PD_COLLATE | PD_HIDEPRINTTOFILE);
     }
     ASSERT_EQ(compat::PrintJobRecords().size(), 1u);
     const std::string text = corvanta::test::pdfText(compat::PrintJobRecords()[0].pdfPath);

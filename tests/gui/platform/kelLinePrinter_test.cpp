@@ -23,7 +23,9 @@ kelPrintItem cell(int weight, const kelColor& background, int size = 9) {
     return item;
 }
 
-bool grey(const MemorySurface& s, int x, int y) { return s.is(x, y, 158, 158, 158); }
+bool grey(const MemorySurface& s, int x, int y) {
+    return s.is(x, y, 158, 158, 158);
+}
 
 // Line heights of fonts on a printer page, measured as the line printer measures them.
 class PageMeasure {
@@ -75,14 +77,16 @@ protected:
 TEST(LinePrinterLine, CellsShareTheWidthByWeight) {
     MemorySurface s(1100, 80);
     int height = 0;
-    ASSERT_EQ(kelLinePrinter::drawLine(*s, 5, 10, 1000, 0, 0, 0, {cell(70, red), cell(15, green), cell(15, blue)}, height), 1);
+    ASSERT_EQ(kelLinePrinter::drawLine(*s, 5, 10, 1000, 0, 0, 0,
+                                       {cell(70, red), cell(15, green), cell(15, blue)}, height),
+              1);
     struct Probe {
         int x;
         kelColor colour;
     };
     // Fills leave out their last column, so each cell ends with one untouched column.
-    const Probe probes[] = {{10, red},    {708, red},    {709, white}, {710, green}, {858, green},
-                            {859, white}, {860, blue},   {1008, blue}, {1009, white}};
+    const Probe probes[] = {{10, red},    {708, red},  {709, white}, {710, green}, {858, green},
+                            {859, white}, {860, blue}, {1008, blue}, {1009, white}};
     for (const auto& p : probes)
         EXPECT_TRUE(s.is(p.x, 6, p.colour.red, p.colour.green, p.colour.blue)) << p.x;
 
@@ -100,7 +104,8 @@ TEST(LinePrinterLine, TheLineIsAsTallAsItsTallestCell) {
     const int small = kelLinePrinter::measureLine(g, {cell(1, white, 9)});
     const int large = kelLinePrinter::measureLine(g, {cell(1, white, 20)});
     ASSERT_GT(large, small);
-    EXPECT_EQ(kelLinePrinter::measureLine(g, {cell(1, white, 9), cell(1, white, 20), cell(1, white, 12)}), large);
+    EXPECT_EQ(kelLinePrinter::measureLine(g, {cell(1, white, 9), cell(1, white, 20), cell(1, white, 12)}),
+              large);
     EXPECT_EQ(kelLinePrinter::measureLine(g, {}), small) << "an empty line is one of 9-point Arial";
 
     int height = 0;
@@ -165,16 +170,22 @@ TEST_F(LinePrinterPages, PagesBreakBetweenRepeatedHeadersAndFooters) {
 
     {
         kelLinePrinter printer;
-        printer.addHeaderText(kelString(u"DROPPED"), 100, 0, 1, white, black, kelString(u"Arial"), 10, 0, 0, 0, 0);
+        printer.addHeaderText(kelString(u"DROPPED"), 100, 0, 1, white, black, kelString(u"Arial"), 10, 0, 0,
+                              0, 0);
         printer.addHeaderLine(0, 0, 0);
-        printer.addHeaderText(kelString(u"Weekly payroll"), 100, 4, 1, white, black, kelString(u"Arial"), 14, 1, 0, 0, 0);
+        printer.addHeaderText(kelString(u"Weekly payroll"), 100, 4, 1, white, black, kelString(u"Arial"), 14,
+                              1, 0, 0, 0);
         printer.addHeaderLine(0, 1, 0);
-        printer.addHeaderText(kelString(u"Employee"), 70, 0, 1, white, black, kelString(u"Arial"), 10, 0, 0, 0, 0);
-        printer.addHeaderText(kelString(u"Hours"), 30, 2, 1, white, black, kelString(u"Arial"), 10, 0, 0, 0, 0);
+        printer.addHeaderText(kelString(u"Employee"), 70, 0, 1, white, black, kelString(u"Arial"), 10, 0, 0,
+                              0, 0);
+        printer.addHeaderText(kelString(u"Hours"), 30, 2, 1, white, black, kelString(u"Arial"), 10, 0, 0, 0,
+                              0);
         printer.addFooterLine(0, 0, 0);
-        printer.addFooterText(kelString(u"Footer upper"), 100, 0, 1, white, black, kelString(u"Arial"), 9, 0, 0, 0, 0);
+        printer.addFooterText(kelString(u"Footer upper"), 100, 0, 1, white, black, kelString(u"Arial"), 9, 0,
+                              0, 0, 0);
         printer.addFooterLine(0, 0, 0);
-        printer.addFooterText(kelString(u"Footer lowest"), 100, 0, 1, white, black, kelString(u"Arial"), 9, 0, 0, 0, 0);
+        printer.addFooterText(kelString(u"Footer lowest"), 100, 0, 1, white, black, kelString(u"Arial"), 9, 0,
+                              0, 0, 0);
         ASSERT_EQ(printer.open(), 1);
         EXPECT_EQ(compat::PrintDialogRecords().back().flags, PD_RETURNDC);
         EXPECT_EQ(printer.getPageArea().x, 255);
@@ -183,7 +194,8 @@ TEST_F(LinePrinterPages, PagesBreakBetweenRepeatedHeadersAndFooters) {
             printer.startLine(0, 0, 0);
             char16_t label[16];
             const std::string n = "Row " + std::to_string(1000 + i).substr(1);
-            for (size_t k = 0; k <= n.size(); ++k) label[k] = k < n.size() ? char16_t(n[k]) : u'\0';
+            for (size_t k = 0; k <= n.size(); ++k)
+                label[k] = k < n.size() ? char16_t(n[k]) : u'\0';
             text(printer, label, 10, 70);
             text(printer, u"8", 10, 30);
             printer.printLine();
@@ -250,7 +262,8 @@ TEST_F(LinePrinterPages, ARuleThroughTheMiddleStaysForTheNextLine) {
     ASSERT_GT(pixels.width, 0);
     const auto ruled = [&pixels](int y) {
         int most = 0;
-        for (int r = y - 1; r <= y + 1; ++r) most = std::max(most, pixels.inkInRow(r));
+        for (int r = y - 1; r <= y + 1; ++r)
+            most = std::max(most, pixels.inkInRow(r));
         return most > 4000;
     };
     EXPECT_TRUE(ruled(blank / 2)) << "the separator";

@@ -32,7 +32,8 @@ void writeAll(const fs::path& path, const Bytes& bytes) {
 
 std::string utf16At(const Bytes& b, size_t at, size_t bytes) {
     std::u16string s;
-    for (size_t i = at; i + 1 < at + bytes && (b[i] || b[i + 1]); i += 2) s.push_back(char16_t(b[i] | b[i + 1] << 8));
+    for (size_t i = at; i + 1 < at + bytes && (b[i] || b[i + 1]); i += 2)
+        s.push_back(char16_t(b[i] | b[i + 1] << 8));
     return kelString(std::u16string_view(s)).toUtf8();
 }
 
@@ -43,12 +44,13 @@ bool zeroFrom(const Bytes& b, size_t at, size_t end) {
 }
 
 int32_t int32At(const Bytes& b, size_t at) {
-    return int32_t(uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24);
+    return int32_t(uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 |
+                   uint32_t(b[at + 3]) << 24);
 }
 
 // One record as another writer could have left it, with each field given as raw text.
-Bytes rawRecord(const std::u16string& name, const std::u16string& flags, int32_t role, const std::u16string& font,
-                double size, const std::u16string& margins) {
+Bytes rawRecord(const std::u16string& name, const std::u16string& flags, int32_t role,
+                const std::u16string& font, double size, const std::u16string& margins) {
     Bytes r(1720, 0);
     auto put = [&r](size_t at, const std::u16string& text) {
         for (size_t i = 0; i < text.size(); ++i) {
@@ -60,7 +62,8 @@ Bytes rawRecord(const std::u16string& name, const std::u16string& flags, int32_t
     put(1024, flags.substr(0, 1));
     put(1028, flags.substr(1, 1));
     put(1032, flags.substr(2, 1));
-    for (int i = 0; i < 4; ++i) r[1036 + i] = static_cast<unsigned char>(uint32_t(role) >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        r[1036 + i] = static_cast<unsigned char>(uint32_t(role) >> (8 * i));
     put(1100, font);
     std::memcpy(&r[1200], &size, 8);
     put(1208, margins);
@@ -69,8 +72,10 @@ Bytes rawRecord(const std::u16string& name, const std::u16string& flags, int32_t
 
 Bytes fileOf(const std::vector<Bytes>& records, int32_t count) {
     Bytes file(4, 0);
-    for (int i = 0; i < 4; ++i) file[i] = static_cast<unsigned char>(uint32_t(count) >> (8 * i));
-    for (const auto& r : records) file.insert(file.end(), r.begin(), r.end());
+    for (int i = 0; i < 4; ++i)
+        file[i] = static_cast<unsigned char>(uint32_t(count) >> (8 * i));
+    for (const auto& r : records)
+        file.insert(file.end(), r.begin(), r.end());
     return file;
 }
 
@@ -123,7 +128,8 @@ TEST_F(PrinterFile, RecordsAreWrittenInTheFixedLayout) {
     EXPECT_EQ(int32At(b, 0), 2);
     const size_t r = 4 + 1720;
     EXPECT_EQ(utf16At(b, r + 0, 1024), "Front Desk \u00c9");
-    EXPECT_EQ(Bytes(b.begin() + r + 1024, b.begin() + r + 1036), (Bytes{'Y', 0, 0, 0, 'N', 0, 0, 0, 'Y', 0, 0, 0}));
+    EXPECT_EQ(Bytes(b.begin() + r + 1024, b.begin() + r + 1036),
+              (Bytes{'Y', 0, 0, 0, 'N', 0, 0, 0, 'Y', 0, 0, 0}));
     EXPECT_EQ(int32At(b, r + 1036), 11);
     EXPECT_EQ(utf16At(b, r + 1040, 60), "COM2");
     EXPECT_EQ(utf16At(b, r + 1100, 100), "Courier New");
@@ -187,7 +193,7 @@ TEST_F(PrinterFile, LoadingAppliesTheReadingRules) {
         {1, 0, 0, "Arial", 10.0, 5, 5, 12, 5},
         {0, 1, 1, "Courier New", 10.0, 3, 4, 5, 6},
         {0, 0, 0, "Arial", 8.0, 5, 5, 5, 5},
-        {1, 1, 1, "Arial", 48.0, 5, 9, 5, 5},  // a leading run of separators gives one empty part
+        {1, 1, 1, "Arial", 48.0, 5, 9, 5, 5}, // a leading run of separators gives one empty part
     };
     for (size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(loaded[i].printerName.toUtf8());
@@ -271,17 +277,22 @@ TEST_F(PrinterFile, ARecordThatCannotBeWrittenLeavesNoPhantomPrinter) {
 }
 
 TEST_F(PrinterFile, AFileThatCannotBeOpenedIsReported) {
-    kelPrinterRecordManager inMissingFolder(kelString::fromUtf8((home.root() / "no" / "such" / "kelPrinters.dat").string()));
+    kelPrinterRecordManager inMissingFolder(
+        kelString::fromUtf8((home.root() / "no" / "such" / "kelPrinters.dat").string()));
     EXPECT_EQ(inMissingFolder.savePrinters({printer(u"A", 10)}), 0);
-    EXPECT_EQ(shownErrors(), (std::vector<std::string>{"kelPrinter.savePrinters: Error opening printer file"}));
+    EXPECT_EQ(shownErrors(),
+              (std::vector<std::string>{"kelPrinter.savePrinters: Error opening printer file"}));
 }
 
 TEST_F(PrinterFile, TheFileLivesInTheDataFolderAndRolesAreLookedUpThere) {
-    EXPECT_EQ(kelPrinterRecordManager().getFilePath().toUtf8(), (home.root() / "Corvanta" / "kelPrinters.dat").string());
+    EXPECT_EQ(kelPrinterRecordManager().getFilePath().toUtf8(),
+              (home.root() / "Corvanta" / "kelPrinters.dat").string());
     fs::create_directories(home.root() / "Corvanta");
     PrinterSettings first = printer(u"First receipt", 11);
     first.leftMargin = 9;
-    ASSERT_EQ(kelPrinterRecordManager().savePrinters({printer(u"Office", 10), first, printer(u"Second receipt", 11)}), 1);
+    ASSERT_EQ(kelPrinterRecordManager().savePrinters(
+                  {printer(u"Office", 10), first, printer(u"Second receipt", 11)}),
+              1);
 
     PrinterSettings found;
     EXPECT_EQ(lookupPrinterSettings(PrinterSettings::receiptRole, found), 1);
@@ -306,6 +317,7 @@ TEST(InstalledPrinters, BothEnumerationsAreListedInTurn) {
         EXPECT_EQ(kelPrinterRecordManager::getInstalledPrinters(names), 1);
     }
     std::vector<std::string> utf8;
-    for (const auto& n : names) utf8.push_back(n.toUtf8());
+    for (const auto& n : names)
+        utf8.push_back(n.toUtf8());
     EXPECT_EQ(utf8, (std::vector<std::string>{"PDF", "Receipts", "PDF", "Receipts"}));
 }

@@ -74,7 +74,9 @@ TEST_F(Printer, APrintoutDrawnThroughTheSurfaceLandsInThePdf) {
         ASSERT_EQ(printer.startPage(), 1);
         printer.setFont(kelString(u"Arial"), 12, 1, 0, 0);
         printer.setTextColor(kelColor(0, 0, 0));
-        EXPECT_EQ(printer.drawText(kelString(u"Receipt total 12.50"), kelRect(page.x, page.y, page.width, 300), 4, 1, 1), 1);
+        EXPECT_EQ(printer.drawText(kelString(u"Receipt total 12.50"),
+                                   kelRect(page.x, page.y, page.width, 300), 4, 1, 1),
+                  1);
         EXPECT_EQ(printer.drawLine(page.x, page.y + 320, page.x + page.width, page.y + 320), 1);
         EXPECT_GT(printer.getLineHeight(), 100) << "a 12-point line at 600 dpi";
         ASSERT_EQ(printer.endPage(), 1);
