@@ -1,7 +1,5 @@
 #include "db/IDatabase.h"
 
-#include <sys/stat.h>
-
 #include <cstdlib>
 
 #include "db/DatabaseHooks.h"
@@ -19,8 +17,6 @@ kelString systemTempFolder() {
     const char* fromEnvironment = std::getenv("TMPDIR");
     kelString folder = kelString::fromUtf8(fromEnvironment && *fromEnvironment ? fromEnvironment : "/tmp");
     if (!folder.endsWith(kelString(u"/"), true)) folder.append(u'/');
-    struct stat info{};
-    if (stat(folder.toUtf8().c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return kelString();
     if (folder.length() < 1 || folder.length() > 255) return kelString();
     return folder;
 }

@@ -20,6 +20,8 @@ namespace dbtest {
 
 enum class Backend { Sqlite, Odbc };
 
+inline void PrintTo(Backend backend, std::ostream* out) { *out << (backend == Backend::Sqlite ? "SQLite" : "ODBC"); }
+
 inline std::string backendName(const ::testing::TestParamInfo<Backend>& info) {
     return info.param == Backend::Sqlite ? "Sqlite" : "Odbc";
 }

@@ -141,6 +141,29 @@ TEST_P(kelDatabaseBackendTest, ExecuteReportsTheEngineMessageAndBindsValues) {
     EXPECT_EQ(hostile.view(), scalar(kelString(u"SELECT Name FROM T")).view());
 }
 
+TEST_P(kelDatabaseBackendTest, ServerAnswersThatASchemaPartExistsAreForgivenOnOdbc) {
+    // The SQLite driver quotes the missing table's name in its message, which lets the test give the
+    // message the words of SQL Server's "exists already" answers.
+    const kelString index(u"CREATE INDEX i ON [already exists on table](x)");
+    const kelString column(u"ALTER TABLE [Column names in each table must be unique] add x int");
+    EXPECT_EQ(odbc() ? 1 : 0, db.Execute(index)) << db.GetLastError();
+    EXPECT_EQ(odbc() ? 1 : 0, db.Execute(column)) << db.GetLastError();
+    EXPECT_EQ(0, db.Execute(kelString(u"CREATE INDEX i ON [no such table](x)")));
+    EXPECT_EQ(0, db.Execute(kelString(u"SELECT * FROM [already exists on table]")));
+}
+
+TEST_P(kelDatabaseOdbcTest, OdbcCreateDatabaseOnAnSqliteDriverMakesTheFile) {
+    kelDatabase created;
+    created.SetConnectionType(connectionTypeOdbc);
+    created.SetDialect(dialectSqlite);
+    const auto file = home.root() / "created.db";
+    ASSERT_EQ(1, created.CreateDatabase(text(file.string()), kelString(u"SQLite3"), kelString(), 0, kelString(),
+                                        kelString(), 0))
+        << created.GetLastError();
+    EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(19u, created.GetTableColumns(kelString(kelDatabase::systemLocationTable)).size());
+}
+
 TEST_P(kelDatabaseOdbcTest, OdbcRefusesUnknownDriversAndLibraryPaths) {
     kelDatabase other;
     other.SetConnectionType(connectionTypeOdbc);
