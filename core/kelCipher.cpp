@@ -115,6 +115,11 @@ kelString kelCipher::keyFilePath() {
 int kelCipher::loadInstallationKey(uint8_t key[16]) {
     const kelString pathText = keyFilePath();
     const std::string path = pathText.toUtf8();
+    if (!pathText.startsWith(getPathSeparator(), true)) {
+        // Without a data root the key would land in whatever folder the program was started from.
+        kelFile::writeLog(pathText + u": the data folder of the stored-text cipher's key is unknown");
+        return 0;
+    }
     if (!cache.path.empty() && cache.path == path) {
         std::memcpy(key, cache.key, 16);
         return 1;

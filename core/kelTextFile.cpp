@@ -1,5 +1,11 @@
 #include "core/kelTextFile.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+
+#include "compat/win32/Files.h"
+
 kelTextFile::~kelTextFile() { close(); }
 
 int kelTextFile::open(const kelString& name, const char* mode) {
@@ -8,8 +14,16 @@ int kelTextFile::open(const kelString& name, const char* mode) {
     for (const char* m = mode; m && *m; ++m)
         if (*m != 't' && *m != 'b') binaryMode += *m;
     binaryMode += 'b';
-    stream = std::fopen(name.toUtf8().c_str(), binaryMode.c_str());
+    // The same path rules as the file calls: either separator.
+    stream = std::fopen(compat::PathToUtf8(name.getBuffer()).c_str(), binaryMode.c_str());
     failed = false;
+    struct stat st {};
+    if (stream && fstat(fileno(stream), &st) == 0 && S_ISDIR(st.st_mode)) {
+        // A folder opens for reading here, but it is no text file.
+        std::fclose(stream);
+        stream = nullptr;
+        errno = EISDIR;
+    }
     return stream ? 1 : 0;
 }
 

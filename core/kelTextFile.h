@@ -17,7 +17,7 @@ public:
     kelTextFile& operator=(const kelTextFile&) = delete;
 
     // fopen modes ("rt", "wt+", "at+", "r+t"...); the 't' only says text mode. The name is passed as
-    // UTF-8. 1 when the file opened; otherwise errno tells why.
+    // UTF-8 (a '\' read as '/'). 1 when the file opened; otherwise errno tells why.
     int open(const kelString& name, const char* mode);
     bool isOpen() const { return stream != nullptr; }
     // The next byte (0 to 255), a CR LF pair read as one '\n'; -1 at the end.

@@ -1,7 +1,9 @@
 #include "core/kelUtilities.h"
 
+#include <cstring>
 #include <string>
 
+#include "compat/win32/Clipboard.h"
 #include "compat/win32/Shell.h"
 
 bool isInputCharacter(char16_t c) {
@@ -9,6 +11,49 @@ bool isInputCharacter(char16_t c) {
     for (const char16_t* s = u"~!@#$%^&*()-_=+{}[]\\|:;?/,.<>'\""; *s; ++s)
         if (*s == c) return true;
     return false;
+}
+
+bool copyToClipboard(const kelString& text) {
+    if (text.isEmpty() || !OpenClipboard(nullptr)) return false;
+    EmptyClipboard();
+    const size_t bytes = (static_cast<size_t>(text.length()) + 1) * sizeof(char16_t);
+    bool ok = false;
+    if (HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+        if (void* target = GlobalLock(block)) {
+            std::memcpy(target, text.getBuffer(), bytes);
+            GlobalUnlock(block);
+            ok = SetClipboardData(CF_UNICODETEXT, block) != nullptr;
+        }
+        if (!ok) GlobalFree(block);  // the clipboard owns the block only once it took it
+    }
+    CloseClipboard();
+    return ok;
+}
+
+bool pasteFromClipboard(kelString& text) {
+    if (!OpenClipboard(nullptr)) return false;
+    bool ok = false;
+    const bool wide = IsClipboardFormatAvailable(CF_UNICODETEXT);
+    if (wide || IsClipboardFormatAvailable(CF_TEXT)) {
+        HANDLE block = GetClipboardData(wide ? CF_UNICODETEXT : CF_TEXT);
+        if (const void* data = block ? GlobalLock(block) : nullptr) {
+            // The block's size bounds the text, whether or not it carries its zero.
+            const size_t size = GlobalSize(block);
+            if (wide) {
+                const auto* units = static_cast<const char16_t*>(data);
+                size_t n = 0;
+                while (n < size / sizeof(char16_t) && units[n]) ++n;
+                text = kelString(units, static_cast<int32_t>(n));
+            } else {
+                const auto* bytes = static_cast<const char*>(data);
+                text = kelString::fromUtf8(std::string_view(bytes, strnlen(bytes, size)));
+            }
+            GlobalUnlock(block);
+            ok = true;
+        }
+    }
+    CloseClipboard();
+    return ok;
 }
 
 bool ParseCardTrack(const kelString& track, kelString& number, kelString& expiry, kelString& name) {

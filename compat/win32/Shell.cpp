@@ -49,6 +49,11 @@ std::string DataRoot() {
     if (const char* home = std::getenv("CORVANTA_HOME"); home && *home) root = home;
     else if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) root = xdg;
     else root = homeFolder() + "/.local/share";
+    if (!root.empty() && root[0] != '/') {
+        // A relative root would move with the current folder; fix it where the program started.
+        char here[4096];
+        if (getcwd(here, sizeof here)) root = std::string(here) + "/" + root;
+    }
     while (root.size() > 1 && root.back() == '/') root.pop_back();
     return root;
 }

@@ -45,7 +45,8 @@ using OpenFileDialogFunction = BOOL (*)(OPENFILENAMEW* dialog);
 // The function that shows the open-file dialog; null restores the answer "cancel".
 void SetOpenFileDialog(OpenFileDialogFunction function);
 
-// The data root as UTF-8, without a trailing '/'.
+// The data root as an absolute UTF-8 path (a relative setting is taken from the current folder),
+// without a trailing '/'.
 std::string DataRoot();
 
 // The absolute path of a program found in an absolute folder of $PATH (empty and relative entries are

@@ -179,6 +179,13 @@ TEST_F(FileTest, DataRootAndPrivateTempFolder) {
     struct stat st {};
     ASSERT_EQ(stat((root() + "/temp").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
+
+    const auto started = std::filesystem::current_path();
+    std::filesystem::current_path(root());
+    setenv("CORVANTA_HOME", "relative/", 1);  // restored by the fixture's TempHome
+    kelFile::getProgramFilesDrive(drive);
+    EXPECT_EQ(drive.toUtf8(), std::filesystem::current_path().string() + "/relative/");
+    std::filesystem::current_path(started);
 }
 
 TEST_F(FileTest, ListFolderFiltersByExtensionAndListsDottedFolders) {

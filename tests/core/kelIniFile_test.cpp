@@ -107,6 +107,7 @@ TEST_F(IniFileTest, SetValueChangesTheFirstEntryOrAppendsToItsSection) {
 TEST_F(IniFileTest, FailuresLeaveFilesAndObjectAlone) {
     kelIniFile ini;
     EXPECT_FALSE(ini.load(name("missing.ini")));
+    EXPECT_FALSE(ini.load(kelString::fromUtf8(home.root().string())));  // a folder is no settings file
     EXPECT_FALSE(ini.save());  // nothing was loaded
     write("keep.ini", "[K]\nv=1\n");
     EXPECT_FALSE(ini.saveAs(name("keep.ini"), true));  // no sections

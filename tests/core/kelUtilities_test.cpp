@@ -4,11 +4,14 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <thread>
 
+#include "compat/win32/Clipboard.h"
+#include "compat/win32/Display.h"
 #include "core/kelUtilities.h"
 #include "support/TempHome.h"
 
@@ -101,4 +104,44 @@ TEST_F(CalculatorTest, StartsTheFirstCalculatorOnAbsolutePathFoldersOnly) {
     LaunchCalculator();
     EXPECT_TRUE(appears(mark));
     EXPECT_FALSE(std::filesystem::exists(home.root() / "wrongly-started"));
+}
+
+namespace {
+
+// The clipboard of a fresh headless display.
+class Clipboard : public ::testing::Test {
+protected:
+    void SetUp() override {
+        compat::ShutdownDisplay();
+        setenv("CORVANTA_DISPLAY", "headless", 1);
+        ASSERT_EQ(compat::InitDisplay(), "");
+    }
+    void TearDown() override { compat::ShutdownDisplay(); }
+};
+
+} // namespace
+
+TEST_F(Clipboard, CopyAndPasteUnicodeText) {
+    kelString text = u"keep";
+    EXPECT_TRUE(copyToClipboard(u"Gr\u00fc\u00dfe \U0001F600"));
+    EXPECT_TRUE(pasteFromClipboard(text));
+    EXPECT_EQ(text.compareTo(u"Gr\u00fc\u00dfe \U0001F600"), 0);
+    EXPECT_FALSE(copyToClipboard(kelString()));  // the clipboard keeps what it had
+    EXPECT_TRUE(pasteFromClipboard(text));
+    EXPECT_EQ(text.compareTo(u"Gr\u00fc\u00dfe \U0001F600"), 0);
+}
+
+TEST_F(Clipboard, PasteTakesEightBitTextAndFailsWhileAnotherHoldsTheClipboard) {
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, 4);
+    std::memcpy(GlobalLock(block), "M\xC3\xBCl", 4);  // no terminating zero: the size ends it
+    GlobalUnlock(block);
+    SetClipboardData(CF_TEXT, block);
+    kelString text = u"keep";
+    EXPECT_FALSE(pasteFromClipboard(text));  // still held open here
+    EXPECT_FALSE(copyToClipboard(u"x"));
+    CloseClipboard();
+    EXPECT_TRUE(pasteFromClipboard(text));
+    EXPECT_EQ(text.compareTo(u"M\u00fcl"), 0);
 }

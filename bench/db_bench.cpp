@@ -1,0 +1,191 @@
+// Speed of the database layer on the embedded engine: (a) 10,000 row inserts through
+// IDatabase::InsertRow in one transaction against the same rows through raw prepared SQLite
+// statements, reported as a ratio; (b) opening a recordset on a 100,000-row table and moving to rows
+// 0, 50,000 and 99,950. Figures only; nothing here passes or fails.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "db/kelDatabase.h"
+
+namespace {
+
+// A folder of its own for the benchmark's database files, removed at exit.
+class BenchFolder {
+public:
+    BenchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "corvanta-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data())) root = pattern;
+    }
+    ~BenchFolder() {
+        std::error_code ignored;
+        if (!root.empty()) std::filesystem::remove_all(root, ignored);
+    }
+    std::string file(const std::string& name) const { return (root / name).string(); }
+
+private:
+    std::filesystem::path root;
+};
+
+BenchFolder& folder() {
+    static BenchFolder benchFolder;
+    return benchFolder;
+}
+
+constexpr int insertRows = 10000;
+
+void makeTable(kelDatabase& db, const kelString& table) {
+    db.CreateTable(table);
+    db.AddColumn(table, kelString(u"Name"), kelString(u"varchar"), 80, 60);
+    db.AddColumn(table, kelString(u"City"), kelString(u"varchar"), 80, 40);
+    db.AddColumn(table, kelString(u"Balance"), kelString(u"decimal"));
+}
+
+double layerInsertSeconds(kelDatabase& db, const kelString& table) {
+    int32_t id = 0;
+    db.RecordsetNew(id);
+    db.RecordsetOpenForAppend(id, table);
+    const auto start = std::chrono::steady_clock::now();
+    db.BeginTransaction();
+    for (int i = 0; i < insertRows; ++i) {
+        ColumnValueList pairs{{kelString(u"Name"), kelString(u"Customer ") + kelString(i)},
+                              {kelString(u"City"), kelString(u"Austin")},
+                              {kelString(u"Balance"), kelString(i * 0.25, 2)}};
+        int64_t unused = 0;
+        kelString key, nativeId;
+        db.InsertRow(id, table, pairs, unused, key, nativeId);
+    }
+    db.CommitTransaction();
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    db.RecordsetClose(id);
+    return elapsed.count();
+}
+
+// The same rows and columns, keys and audit texts made up front, through one prepared statement.
+double rawInsertSeconds(sqlite3* handle, const std::string& table) {
+    const std::string sql = "INSERT INTO " + table +
+                            "(keluid,lastupdatedate,lastupdatetime,updatedatetime,locationid,isactive,createddate,"
+                            "Name,City,Balance) VALUES(?,?,?,?,?,?,?,?,?,?)";
+    const auto start = std::chrono::steady_clock::now();
+    sqlite3_exec(handle, "BEGIN TRANSACTION", nullptr, nullptr, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(handle, sql.c_str(), -1, &statement, nullptr);
+    for (int i = 0; i < insertRows; ++i) {
+        const std::string key = "20240101120000000" + std::to_string(i + 1);
+        const std::string name = "Customer " + std::to_string(i);
+        sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(statement, 2, "20240101", -1, SQLITE_STATIC);
+        sqlite3_bind_text(statement, 3, "120000000", -1, SQLITE_STATIC);
+        sqlite3_bind_text(statement, 4, "20240101120000000", -1, SQLITE_STATIC);
+        sqlite3_bind_text(statement, 5, "1", -1, SQLITE_STATIC);
+        sqlite3_bind_text(statement, 6, "Y", -1, SQLITE_STATIC);
+        sqlite3_bind_text(statement, 7, "20240101", -1, SQLITE_STATIC);
+        sqlite3_bind_text(statement, 8, name.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(statement, 9, "Austin", -1, SQLITE_STATIC);
+        sqlite3_bind_double(statement, 10, i * 0.25);
+        sqlite3_step(statement);
+        sqlite3_reset(statement);
+    }
+    sqlite3_finalize(statement);
+    sqlite3_exec(handle, "COMMIT TRANSACTION", nullptr, nullptr, nullptr);
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    return elapsed.count();
+}
+
+void InsertRowAgainstRawSqlite(benchmark::State& state) {
+    int round = 0;
+    double layerTotal = 0, rawTotal = 0;
+    for (auto _ : state) {
+        const std::string file = folder().file("insert" + std::to_string(round++) + ".db");
+        kelDatabase db;
+        db.OpenConnectionString(kelString::fromUtf8(file));
+        makeTable(db, kelString(u"LayerRows"));
+        makeTable(db, kelString(u"RawRows"));
+        const double layer = layerInsertSeconds(db, kelString(u"LayerRows"));
+        const double raw = rawInsertSeconds(static_cast<sqlite3*>(db.GetNativeHandle()), "RawRows");
+        layerTotal += layer;
+        rawTotal += raw;
+        state.SetIterationTime(layer + raw);
+    }
+    const double rounds = static_cast<double>(state.iterations());
+    state.counters["layer_ms"] = layerTotal / rounds * 1000.0;
+    state.counters["raw_ms"] = rawTotal / rounds * 1000.0;
+    state.counters["layer_per_raw"] = rawTotal > 0 ? layerTotal / rawTotal : 0.0;
+}
+BENCHMARK(InsertRowAgainstRawSqlite)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+constexpr int tableRows = 100000;
+
+// One database with a 100,000-row table, made once through raw statements.
+kelDatabase& bigDatabase() {
+    static kelDatabase* db = [] {
+        auto* database = new kelDatabase;
+        database->OpenConnectionString(kelString::fromUtf8(folder().file("big.db")));
+        makeTable(*database, kelString(u"Big"));
+        sqlite3* handle = static_cast<sqlite3*>(database->GetNativeHandle());
+        sqlite3_exec(handle, "BEGIN TRANSACTION", nullptr, nullptr, nullptr);
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(handle,
+                           "INSERT INTO Big(keluid,lastupdatedate,lastupdatetime,isactive,Name,City,Balance) "
+                           "VALUES(?,?,?,'Y',?,'Austin',?)",
+                           -1, &statement, nullptr);
+        for (int i = 0; i < tableRows; ++i) {
+            char date[16], time[16];
+            snprintf(date, sizeof date, "2024%02d%02d", 1 + (i / 28) % 12, 1 + i % 28);
+            snprintf(time, sizeof time, "%02d%02d%02d000", (i / 3600) % 24, (i / 60) % 60, i % 60);
+            const std::string key = "k" + std::to_string(i);
+            const std::string name = "Customer " + std::to_string(i);
+            sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(statement, 2, date, -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(statement, 3, time, -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(statement, 4, name.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_double(statement, 5, i * 0.5);
+            sqlite3_step(statement);
+            sqlite3_reset(statement);
+        }
+        sqlite3_finalize(statement);
+        sqlite3_exec(handle, "COMMIT TRANSACTION", nullptr, nullptr, nullptr);
+        return database;
+    }();
+    return *db;
+}
+
+void OpenRecordset(benchmark::State& state) {
+    kelDatabase& db = bigDatabase();
+    for (auto _ : state) {
+        int32_t id = 0;
+        db.RecordsetNew(id);
+        benchmark::DoNotOptimize(db.RecordsetOpen(id, kelString(u"Big"), kelString(), 1));
+        state.PauseTiming();
+        db.RecordsetClose(id);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(OpenRecordset)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+void MoveToRow(benchmark::State& state) {
+    kelDatabase& db = bigDatabase();
+    const int64_t row = state.range(0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        int32_t id = 0;
+        db.RecordsetNew(id);
+        db.RecordsetOpen(id, kelString(u"Big"), kelString(), 1);
+        state.ResumeTiming();
+        kelString name;
+        db.RecordsetMoveTo(id, row);
+        benchmark::DoNotOptimize(db.RecordsetGetValue(id, kelString(u"Name"), name));
+        state.PauseTiming();
+        db.RecordsetClose(id);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(MoveToRow)->Arg(0)->Arg(50000)->Arg(99950)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

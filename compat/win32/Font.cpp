@@ -1,0 +1,131 @@
+// Fonts: CreateFontW as a Pango font description, and the one font map they are resolved in.
+// The program asks for the faces of the platform ("Arial", "Courier New", "Times New Roman");
+// the Liberation faces have the same metrics, so texts measure and wrap as they do there.
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "compat/win32/GdiInternal.h"
+
+namespace compat::gdi {
+namespace {
+
+// Each face gets its metric-compatible stand-in right after it, as strong as the face itself, so
+// that the stand-in wins over generic fallbacks even where the system lacks such aliases.
+constexpr const char* metricAliases = R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <match target="pattern">
+    <test name="family"><string>Arial</string></test>
+    <edit name="family" mode="append" binding="same"><string>Liberation Sans</string></edit>
+  </match>
+  <match target="pattern">
+    <test name="family"><string>Courier New</string></test>
+    <edit name="family" mode="append" binding="same"><string>Liberation Mono</string></edit>
+  </match>
+  <match target="pattern">
+    <test name="family"><string>Times New Roman</string></test>
+    <edit name="family" mode="append" binding="same"><string>Liberation Serif</string></edit>
+  </match>
+</fontconfig>
+)";
+
+constexpr double defaultEmPixels = 13;
+
+const char* genericFamily(DWORD pitchAndFamily) {
+    switch (pitchAndFamily & 0xF0) {
+    case FF_ROMAN: return "Serif";
+    case FF_MODERN: return "Monospace";
+    case FF_SWISS: return "Sans";
+    default: return (pitchAndFamily & 0x3) == FIXED_PITCH ? "Monospace" : "Sans";
+    }
+}
+
+double cellAt(PangoContext* context, PangoFontDescription* description, double em) {
+    pango_font_description_set_absolute_size(description, em * PANGO_SCALE);
+    PangoFontMetrics* metrics = pango_context_get_metrics(context, description, nullptr);
+    const int ascent = pango_font_metrics_get_ascent(metrics);
+    const int descent = pango_font_metrics_get_descent(metrics);
+    pango_font_metrics_unref(metrics);
+    return PANGO_PIXELS(ascent) + PANGO_PIXELS(descent);
+}
+
+// The largest em size whose cell (ascent plus descent, in whole screen pixels) fits the height.
+double emForCell(PangoFontDescription* description, int cell) {
+    constexpr double probe = 1000;
+    PangoContext* context = pango_font_map_create_context(FontMap());
+    pango_cairo_context_set_font_options(context, FontOptions(false));
+    const double probeCell = cellAt(context, description, probe);
+    double em = probeCell > 0 ? cell * probe / probeCell : cell;
+    while (em > 1 && cellAt(context, description, em) > cell) em -= 0.25;
+    g_object_unref(context);
+    return em;
+}
+
+Font* makeFont(int height, int escapement, int weight, bool italic, bool underline, bool strikeOut,
+               DWORD pitchAndFamily, std::u16string_view face) {
+    std::string families = Utf8(face);
+    // A comma would start another family name.
+    std::replace(families.begin(), families.end(), ',', ' ');
+    if (!families.empty()) families += ",";
+    families += genericFamily(pitchAndFamily);
+
+    auto* font = new Font;
+    font->description = pango_font_description_new();
+    pango_font_description_set_family(font->description, families.c_str());
+    pango_font_description_set_weight(
+        font->description, static_cast<PangoWeight>(weight <= 0 ? FW_NORMAL : std::clamp(weight, 100, 1000)));
+    pango_font_description_set_style(font->description, italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    double em = defaultEmPixels;
+    if (height < 0)
+        em = -static_cast<double>(height);
+    else if (height > 0)
+        em = emForCell(font->description, height);
+    pango_font_description_set_absolute_size(font->description, em * PANGO_SCALE);
+    font->underline = underline;
+    font->strikeOut = strikeOut;
+    font->escapement = escapement;
+    return font;
+}
+
+} // namespace
+
+PangoFontMap* FontMap() {
+    static PangoFontMap* map = [] {
+        FcInit();
+        FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(),
+                                       reinterpret_cast<const FcChar8*>(metricAliases), FcFalse);
+        return pango_cairo_font_map_new();
+    }();
+    return map;
+}
+
+Font* StockFont() {
+    static Font* font = [] {
+        Font* f = makeFont(0, 0, FW_NORMAL, false, false, false, FF_SWISS, u"");
+        f->stock = true;
+        Register(f);
+        return f;
+    }();
+    return font;
+}
+
+} // namespace compat::gdi
+
+// Fontconfig keeps the patterns it matches in caches that live as long as the process and that
+// the leak checker of sanitized builds cannot trace; every program that draws text links this.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
+using namespace compat::gdi;
+
+HFONT CreateFontW(int height, int width, int escapement, int orientation, int weight, DWORD italic,
+                  DWORD underline, DWORD strikeOut, DWORD charSet, DWORD outPrecision,
+                  DWORD clipPrecision, DWORD quality, DWORD pitchAndFamily, LPCWSTR face) {
+    if (height == INT32_MIN) return nullptr;
+    Font* font = makeFont(height, escapement, weight, italic != 0, underline != 0, strikeOut != 0,
+                          pitchAndFamily, face ? std::u16string_view(face) : std::u16string_view());
+    return static_cast<HFONT>(Register(font));
+}

@@ -1,0 +1,233 @@
+// Text measuring and drawing with Pango. Like the platform, a line's cell is the selected font's
+// ascent plus descent whatever the text holds, advances are whole pixels on screen, and glyphs
+// are antialiased while the rest of the drawing is not.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "compat/win32/GdiInternal.h"
+
+namespace compat::gdi {
+namespace {
+
+// One line as it is shown: control characters take no room; with prefixes, "&x" shows x
+// underlined and "&&" one "&".
+struct VisibleLine {
+    std::u16string text;
+    std::vector<size_t> underlined;
+};
+
+VisibleLine visibleLine(std::u16string_view text, bool prefixes) {
+    VisibleLine line;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char16_t c = text[i];
+        if (prefixes && c == u'&') {
+            if (++i == text.size()) break;
+            c = text[i];
+            if (c != u'&' && (c >= 0x20 || c == u'\t')) line.underlined.push_back(line.text.size());
+        }
+        if (c < 0x20 && c != u'\t') continue;
+        line.text += c;
+    }
+    return line;
+}
+
+std::vector<std::u16string_view> splitLines(std::u16string_view text) {
+    std::vector<std::u16string_view> lines;
+    size_t start = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r' && text[i] != u'\n') continue;
+        lines.push_back(text.substr(start, i - start));
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+        start = i + 1;
+    }
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+struct Cell {
+    int ascent = 0;
+    int height = 0;
+};
+
+// The cell of a line holding one space is the selected font's own, in the context's user space
+// (the metrics of a font, and the line of an empty layout, come in device units when the context
+// is scaled).
+Cell cellOf(PangoContext* pango, const Font& font) {
+    PangoLayout* layout = pango_layout_new(pango);
+    pango_layout_set_font_description(layout, font.description);
+    pango_layout_set_text(layout, " ", 1);
+    PangoRectangle logical;
+    pango_layout_get_extents(layout, nullptr, &logical);
+    Cell cell;
+    cell.ascent = PANGO_PIXELS(pango_layout_get_baseline(layout));
+    cell.height = cell.ascent + PANGO_PIXELS(logical.height - pango_layout_get_baseline(layout));
+    g_object_unref(layout);
+    return cell;
+}
+
+// A laid-out line; owns its Pango layout.
+class LineLayout {
+public:
+    LineLayout(PangoContext* pango, const Font& font, const VisibleLine& line) {
+        layout = pango_layout_new(pango);
+        pango_layout_set_font_description(layout, font.description);
+        pango_layout_set_single_paragraph_mode(layout, TRUE);
+        std::vector<int> offsets;
+        const std::string utf8 = Utf8(line.text, &offsets);
+        pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.size()));
+
+        PangoAttrList* attributes = pango_attr_list_new();
+        if (font.underline) pango_attr_list_insert(attributes, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+        if (font.strikeOut) pango_attr_list_insert(attributes, pango_attr_strikethrough_new(TRUE));
+        for (size_t index : line.underlined) {
+            PangoAttribute* attribute = pango_attr_underline_new(PANGO_UNDERLINE_SINGLE);
+            attribute->start_index = offsets[index];
+            size_t end = index + 1;
+            while (end + 1 < offsets.size() && offsets[end] == offsets[index]) ++end;
+            attribute->end_index = offsets[end];
+            pango_attr_list_insert(attributes, attribute);
+        }
+        pango_layout_set_attributes(layout, attributes);
+        pango_attr_list_unref(attributes);
+
+        PangoRectangle logical;
+        pango_layout_get_extents(layout, nullptr, &logical);
+        width = PANGO_PIXELS(logical.width);
+        baseline = pango_layout_get_baseline(layout) / static_cast<double>(PANGO_SCALE);
+    }
+    ~LineLayout() { g_object_unref(layout); }
+    LineLayout(const LineLayout&) = delete;
+    LineLayout& operator=(const LineLayout&) = delete;
+
+    // Draws with the top of the font's cell at (x, y) of the current user space.
+    void show(cairo_t* cr, double x, double y, const Cell& cell) const {
+        cairo_move_to(cr, x, y + cell.ascent - baseline);
+        pango_cairo_show_layout(cr, layout);
+    }
+
+    PangoLayout* layout = nullptr;
+    int width = 0;
+    double baseline = 0;
+};
+
+bool turned(const Font& font) { return ((font.escapement % 3600) + 3600) % 3600 == 900; }
+
+} // namespace
+
+const cairo_font_options_t* FontOptions(bool vector) {
+    static cairo_font_options_t* screen = [] {
+        cairo_font_options_t* o = cairo_font_options_create();
+        cairo_font_options_set_antialias(o, CAIRO_ANTIALIAS_GRAY);
+        cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_SLIGHT);
+        cairo_font_options_set_hint_metrics(o, CAIRO_HINT_METRICS_ON);
+        return o;
+    }();
+    static cairo_font_options_t* page = [] {
+        cairo_font_options_t* o = cairo_font_options_create();
+        cairo_font_options_set_antialias(o, CAIRO_ANTIALIAS_GRAY);
+        cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_hint_metrics(o, CAIRO_HINT_METRICS_OFF);
+        return o;
+    }();
+    return vector ? page : screen;
+}
+
+PangoContext* PangoFor(Context& context, cairo_t* cr, bool vector) {
+    if (!context.pango) context.pango = pango_font_map_create_context(FontMap());
+    pango_cairo_context_set_font_options(context.pango, FontOptions(vector));
+    pango_cairo_update_context(cr, context.pango);
+    return context.pango;
+}
+
+} // namespace compat::gdi
+
+using namespace compat::gdi;
+
+BOOL GetTextExtentPoint32W(HDC dc, LPCWSTR text, int count, SIZE* size) {
+    Context* context = ContextOf(dc);
+    if (!context || !size || count < 0 || (!text && count > 0)) return FALSE;
+    Canvas canvas(*context, false);
+    PangoContext* pango = PangoFor(*context, canvas.get(), canvas.vector());
+    const Font& font = *context->font();
+    LineLayout line(pango, font, visibleLine(TextOf(text, count), false));
+    size->cx = line.width;
+    size->cy = cellOf(pango, font).height;
+    return TRUE;
+}
+
+int DrawTextW(HDC dc, LPCWSTR text, int count, RECT* rect, UINT format) {
+    Context* context = ContextOf(dc);
+    if (!context || !rect || (!text && count != 0)) return 0;
+    Canvas canvas(*context, true);
+    if (!canvas.ok()) return 0;
+    cairo_t* cr = canvas.get();
+    PangoContext* pango = PangoFor(*context, cr, canvas.vector());
+    const Font& font = *context->font();
+    const Cell cell = cellOf(pango, font);
+    const bool prefixes = !(format & DT_NOPREFIX);
+    const bool upwards = turned(font);
+    const bool single = (format & DT_SINGLELINE) || upwards;
+    const std::u16string_view all = TextOf(text, count);
+    const std::vector<std::u16string_view> lines =
+        single ? std::vector<std::u16string_view>{all} : splitLines(all);
+    const LONG left = rect->left, top = rect->top, right = rect->right, bottom = rect->bottom;
+
+    if (!(format & DT_NOCLIP)) {
+        cairo_rectangle(cr, left, top, std::max<double>(0, static_cast<double>(right) - left),
+                        std::max<double>(0, static_cast<double>(bottom) - top));
+        cairo_clip(cr);
+    }
+
+    if (upwards) {
+        LineLayout line(pango, font, visibleLine(all, prefixes));
+        // The turned cell is cell.height wide and runs line.width upwards from (x, y).
+        LONG x = left;
+        if (format & DT_CENTER)
+            x = left + (right - left - cell.height) / 2;
+        else if (format & DT_RIGHT)
+            x = right - cell.height;
+        LONG y = top + line.width;
+        if (format & DT_VCENTER)
+            y = top + (bottom - top - line.width) / 2 + line.width;
+        else if (format & DT_BOTTOM)
+            y = bottom;
+        if (context->bkMode == OPAQUE) {
+            canvas.setColor(context->bkColor);
+            cairo_rectangle(cr, x, y - line.width, cell.height, line.width);
+            cairo_fill(cr);
+        }
+        canvas.setColor(context->textColor);
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, -std::numbers::pi / 2);
+        line.show(cr, 0, 0, cell);
+        cairo_restore(cr);
+        return cell.height;
+    }
+
+    LONG y = top;
+    if (single && (format & DT_VCENTER))
+        y = top + (bottom - top - cell.height) / 2;
+    else if (single && (format & DT_BOTTOM))
+        y = bottom - cell.height;
+    const LONG firstTop = y;
+    for (std::u16string_view text : lines) {
+        LineLayout line(pango, font, visibleLine(text, prefixes));
+        LONG x = left;
+        if (format & DT_CENTER)
+            x = left + (right - left - line.width) / 2;
+        else if (format & DT_RIGHT)
+            x = right - line.width;
+        if (context->bkMode == OPAQUE && line.width > 0) {
+            canvas.setColor(context->bkColor);
+            cairo_rectangle(cr, x, y, line.width, cell.height);
+            cairo_fill(cr);
+        }
+        canvas.setColor(context->textColor);
+        line.show(cr, x, y, cell);
+        y += cell.height;
+    }
+    if (single && (format & (DT_VCENTER | DT_BOTTOM))) return y - top;
+    return y - firstTop;
+}

@@ -1,0 +1,167 @@
+// Picture decoding through gdk-pixbuf and drawing through Cairo. The format is recognised from
+// the data's first bytes and only the loaders of the five accepted formats are ever used, so a
+// file of another kind never reaches a decoder.
+#include "compat/win32/Picture.h"
+
+#include <fcntl.h>
+#include <gdk-pixbuf/gdk-pixbuf.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "compat/win32/Gdi.h"
+#include "compat/win32/GdiInternal.h"
+
+namespace compat {
+namespace {
+
+constexpr size_t maxFileBytes = 64u << 20;
+constexpr int maxSide = 16384;
+constexpr long long maxPixels = 64ll << 20;
+
+const char* formatOf(const unsigned char* d, size_t n) {
+    if (n >= 8 && std::memcmp(d, "\x89PNG\r\n\x1a\n", 8) == 0) return "png";
+    if (n >= 3 && d[0] == 0xFF && d[1] == 0xD8 && d[2] == 0xFF) return "jpeg";
+    if (n >= 6 && (std::memcmp(d, "GIF87a", 6) == 0 || std::memcmp(d, "GIF89a", 6) == 0)) return "gif";
+    if (n >= 2 && d[0] == 'B' && d[1] == 'M') return "bmp";
+    if (n >= 4 && d[0] == 0 && d[1] == 0 && d[2] == 1 && d[3] == 0) return "ico";
+    return nullptr;
+}
+
+// Refuses pictures too large to hold; the loader is told to make a tiny one instead.
+void checkSize(GdkPixbufLoader* loader, int width, int height, gpointer tooLarge) {
+    if (width > maxSide || height > maxSide || static_cast<long long>(width) * height > maxPixels) {
+        *static_cast<bool*>(tooLarge) = true;
+        gdk_pixbuf_loader_set_size(loader, 1, 1);
+    }
+}
+
+cairo_surface_t* surfaceOf(GdkPixbuf* pixbuf) {
+    const int width = gdk_pixbuf_get_width(pixbuf);
+    const int height = gdk_pixbuf_get_height(pixbuf);
+    const int channels = gdk_pixbuf_get_n_channels(pixbuf);
+    const bool alpha = gdk_pixbuf_get_has_alpha(pixbuf);
+    if (gdk_pixbuf_get_colorspace(pixbuf) != GDK_COLORSPACE_RGB ||
+        gdk_pixbuf_get_bits_per_sample(pixbuf) != 8 || channels < (alpha ? 4 : 3))
+        return nullptr;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    const guchar* from = gdk_pixbuf_read_pixels(pixbuf);
+    const int fromStride = gdk_pixbuf_get_rowstride(pixbuf);
+    unsigned char* to = cairo_image_surface_get_data(surface);
+    const int toStride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < height; ++y) {
+        const guchar* p = from + static_cast<size_t>(y) * fromStride;
+        auto* q = reinterpret_cast<uint32_t*>(to + static_cast<size_t>(y) * toStride);
+        for (int x = 0; x < width; ++x, p += channels) {
+            const uint32_t a = alpha ? p[3] : 255;
+            const uint32_t r = (p[0] * a + 127) / 255, g = (p[1] * a + 127) / 255, b = (p[2] * a + 127) / 255;
+            q[x] = (a << 24) | (r << 16) | (g << 8) | b;
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+    return surface;
+}
+
+// Closes a file descriptor when it goes out of scope.
+struct FileHandle {
+    int fd = -1;
+    ~FileHandle() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+} // namespace
+
+Picture::Picture(cairo_surface_t* pixels)
+    : pixels_(pixels), width_(MulDiv(cairo_image_surface_get_width(pixels), 2540, 96)),
+      height_(MulDiv(cairo_image_surface_get_height(pixels), 2540, 96)) {}
+
+Picture::~Picture() {
+    cairo_surface_destroy(pixels_);
+}
+
+BOOL Picture::Render(HDC dc, LONG x, LONG y, LONG cx, LONG cy, LONG xSrc, LONG ySrc, LONG cxSrc,
+                     LONG cySrc, const RECT* bounds) const {
+    gdi::Context* context = gdi::ContextOf(dc);
+    if (!context || cx == 0 || cy == 0 || cxSrc == 0 || cySrc == 0 || width_ <= 0 || height_ <= 0)
+        return FALSE;
+    gdi::Canvas canvas(*context, true);
+    if (!canvas.ok()) return FALSE;
+    cairo_t* cr = canvas.get();
+
+    // The part in picture pixels, top-down.
+    const double pw = cairo_image_surface_get_width(pixels_), ph = cairo_image_surface_get_height(pixels_);
+    const double left = xSrc * pw / width_, right = (static_cast<double>(xSrc) + cxSrc) * pw / width_;
+    const double top = (static_cast<double>(height_) - ySrc) * ph / height_;
+    const double bottom = (static_cast<double>(height_) - ySrc - cySrc) * ph / height_;
+
+    cairo_rectangle(cr, cx > 0 ? x : static_cast<double>(x) + cx, cy > 0 ? y : static_cast<double>(y) + cy,
+                    std::abs(static_cast<double>(cx)), std::abs(static_cast<double>(cy)));
+    cairo_clip(cr);
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(pixels_);
+    cairo_matrix_t matrix;
+    const double xx = (right - left) / cx, yy = (bottom - top) / cy;
+    cairo_matrix_init(&matrix, xx, 0, 0, yy, left - x * xx, top - y * yy);
+    cairo_pattern_set_matrix(pattern, &matrix);
+    cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+    cairo_set_source(cr, pattern);
+    cairo_paint(cr);
+    cairo_pattern_destroy(pattern);
+    return TRUE;
+}
+
+std::unique_ptr<Picture> LoadPictureFromMemory(const void* data, size_t size) {
+    if (!data) return nullptr;
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    const char* format = formatOf(bytes, size);
+    if (!format) return nullptr;
+    GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type(format, nullptr);
+    if (!loader) return nullptr;
+    bool tooLarge = false;
+    g_signal_connect(loader, "size-prepared", G_CALLBACK(checkSize), &tooLarge);
+    bool ok = true;
+    constexpr size_t chunk = 64 * 1024;
+    for (size_t at = 0; ok && !tooLarge && at < size; at += chunk)
+        ok = gdk_pixbuf_loader_write(loader, bytes + at, std::min(chunk, size - at), nullptr);
+    ok = gdk_pixbuf_loader_close(loader, nullptr) && ok;
+    cairo_surface_t* surface = nullptr;
+    GdkPixbuf* pixbuf = gdk_pixbuf_loader_get_pixbuf(loader);
+    if (ok && !tooLarge && pixbuf) surface = surfaceOf(pixbuf);
+    g_object_unref(loader);
+    if (!surface) return nullptr;
+    return std::unique_ptr<Picture>(new Picture(surface));
+}
+
+std::unique_ptr<Picture> LoadPicture(LPCWSTR path) {
+    if (!path || !*path) return nullptr;
+    const std::string name = gdi::Utf8(path);
+    FileHandle file;
+    file.fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (file.fd < 0) return nullptr;
+    struct stat info {};
+    if (::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size <= 0 ||
+        static_cast<unsigned long long>(info.st_size) > maxFileBytes)
+        return nullptr;
+    std::vector<unsigned char> bytes(static_cast<size_t>(info.st_size));
+    size_t have = 0;
+    while (have < bytes.size()) {
+        const ssize_t n = ::read(file.fd, bytes.data() + have, bytes.size() - have);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return nullptr;
+        have += static_cast<size_t>(n);
+    }
+    return LoadPictureFromMemory(bytes.data(), bytes.size());
+}
+
+} // namespace compat

@@ -1,0 +1,347 @@
+#include "compat/win32/WindowSystem.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "compat/win32/Backend.h"
+#include "compat/win32/SurfaceDC.h"
+
+namespace compat::detail {
+
+WindowSystem& WindowSystem::get() {
+    static WindowSystem* system = new WindowSystem(); // lives to the end, after static destructors
+    return *system;
+}
+
+std::string WindowSystem::start() {
+    if (backend_) return {};
+    triedStart_ = true;
+    startError_.clear();
+    const char* selected = std::getenv("CORVANTA_DISPLAY");
+    std::string choice = selected ? selected : "";
+    const std::string wayOut = "set CORVANTA_DISPLAY=headless to run without a screen";
+    if (choice == "headless") {
+        backend_ = MakeHeadlessBackend();
+    } else if (choice == "sdl" || choice.empty()) {
+        const char* x11 = std::getenv("DISPLAY");
+        const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        if (choice.empty() && !(x11 && *x11) && !(wayland && *wayland)) {
+            startError_ = "Corvanta cannot open its windows: no display was found (neither DISPLAY nor "
+                          "WAYLAND_DISPLAY is set). Start it inside a graphical session (X11 or Wayland), "
+                          "or " + wayOut + ".";
+        } else {
+            std::string error;
+            backend_ = MakeSdlBackend(error);
+            if (!backend_)
+                startError_ = "Corvanta cannot open its windows: the display could not be opened (" + error +
+                              "). Check DISPLAY or WAYLAND_DISPLAY, or " + wayOut + ".";
+        }
+    } else {
+        startError_ = "Corvanta cannot open its windows: CORVANTA_DISPLAY is \"" + choice +
+                      "\", which is neither \"sdl\" nor \"headless\". Set CORVANTA_DISPLAY=sdl for real "
+                      "windows, or " + wayOut + ".";
+    }
+    if (backend_) input.reset();
+    return startError_;
+}
+
+Backend* WindowSystem::display() {
+    if (!backend_ && !triedStart_) start();
+    if (!backend_) SetLastError(ERROR_NO_DISPLAY);
+    return backend_.get();
+}
+
+void WindowSystem::shutdown() {
+    destroyAllSilently();
+    classes.clear();
+    timers.clear();
+    queue.clear();
+    caret = {};
+    focus = nullptr;
+    capture = nullptr;
+    cursor = nullptr;
+    idleHandler = nullptr;
+    input.reset();
+    FreeClipboard();
+    ResetMessageBoxes();
+    backend_.reset();
+    triedStart_ = false;
+    startError_.clear();
+}
+
+WindowData* WindowSystem::find(HWND window) {
+    if (!window) return nullptr;
+    auto it = windows.find(window);
+    return it == windows.end() ? nullptr : it->second.get();
+}
+
+HWND WindowSystem::newHandle() {
+    nextHandle_ += 4;
+    return reinterpret_cast<HWND>(nextHandle_);
+}
+
+void WindowSystem::raise(HWND window) {
+    WindowData* w = find(window);
+    if (!w) return;
+    zorder.erase(std::remove(zorder.begin(), zorder.end(), window), zorder.end());
+    auto at = zorder.begin();
+    if (!(w->exStyle & WS_EX_TOPMOST)) {
+        at = std::find_if(zorder.begin(), zorder.end(), [this](HWND h) {
+            WindowData* o = find(h);
+            return o && !(o->exStyle & WS_EX_TOPMOST);
+        });
+    }
+    zorder.insert(at, window);
+    // Owned windows stay above their owner: raise them lowest first, so their order is kept.
+    std::vector<HWND> owned;
+    for (auto it = zorder.rbegin(); it != zorder.rend(); ++it) {
+        WindowData* o = find(*it);
+        if (o && o->owner == window) owned.push_back(*it);
+    }
+    for (HWND h : owned) raise(h);
+}
+
+void WindowSystem::lower(HWND window) {
+    WindowData* w = find(window);
+    if (!w) return;
+    zorder.erase(std::remove(zorder.begin(), zorder.end(), window), zorder.end());
+    auto at = zorder.end();
+    if (w->exStyle & WS_EX_TOPMOST) {
+        at = std::find_if(zorder.begin(), zorder.end(), [this](HWND h) {
+            WindowData* o = find(h);
+            return o && !(o->exStyle & WS_EX_TOPMOST);
+        });
+    }
+    zorder.insert(at, window);
+}
+
+HWND WindowSystem::windowAt(POINT p) const {
+    for (HWND h : zorder) {
+        auto it = windows.find(h);
+        if (it == windows.end()) continue;
+        const WindowData& w = *it->second;
+        if (w.visible && !w.minimized && p.x >= w.rect.left && p.x < w.rect.right && p.y >= w.rect.top &&
+            p.y < w.rect.bottom)
+            return h;
+    }
+    return nullptr;
+}
+
+bool WindowSystem::isOwnedBy(HWND window, HWND owner) const {
+    int depth = 0;
+    for (HWND h = window; h && depth < 64; ++depth) {
+        auto it = windows.find(h);
+        if (it == windows.end()) return false;
+        h = it->second->owner;
+        if (h == owner) return true;
+    }
+    return false;
+}
+
+void WindowSystem::activateModalFor(HWND disabledWindow) {
+    for (HWND h : std::vector<HWND>(zorder)) {
+        WindowData* w = find(h);
+        if (w && w->visible && w->enabled && !(w->exStyle & WS_EX_NOACTIVATE) && isOwnedBy(h, disabledWindow)) {
+            BringWindowToTop(h);
+            SetFocus(h);
+            return;
+        }
+    }
+}
+
+void WindowSystem::moveFocusAway(HWND from) {
+    auto usable = [&](HWND h) {
+        WindowData* w = find(h);
+        return w && h != from && w->visible && w->enabled && !w->destroying && !w->minimized &&
+               !(w->exStyle & WS_EX_NOACTIVATE);
+    };
+    HWND next = nullptr;
+    if (WindowData* w = find(from); w && usable(w->owner)) next = w->owner;
+    if (!next) {
+        for (HWND h : zorder)
+            if (usable(h)) {
+                next = h;
+                break;
+            }
+    }
+    SetFocus(next);
+}
+
+void WindowSystem::setRect(HWND window, const RECT& requested, WPARAM sizeKind, bool fromDisplay, bool forceSize) {
+    WindowData* w = find(window);
+    if (!w) return;
+    RECT r = requested;
+    if (r.right < r.left) r.right = r.left;
+    if (r.bottom < r.top) r.bottom = r.top;
+    RECT old = w->rect;
+    w->rect = r;
+    bool sized = (old.right - old.left) != (r.right - r.left) || (old.bottom - old.top) != (r.bottom - r.top);
+    bool moved = old.left != r.left || old.top != r.top;
+    if (sized) {
+        ensureSurface(*w);
+        invalidate(*w, nullptr, true);
+    }
+    if (!fromDisplay && (sized || moved) && backend_) backend_->windowMoved(*w);
+    if (sized || forceSize)
+        SendMessageW(window, WM_SIZE, sizeKind, MAKELPARAM(r.right - r.left, r.bottom - r.top));
+    if (moved && find(window)) SendMessageW(window, WM_MOVE, 0, MAKELPARAM(r.left, r.top));
+}
+
+void WindowSystem::ensureSurface(WindowData& w) {
+    int cw = std::max(1, w.clientWidth());
+    int ch = std::max(1, w.clientHeight());
+    if (w.surface && cairo_image_surface_get_width(w.surface) == cw && cairo_image_surface_get_height(w.surface) == ch)
+        return;
+    cairo_surface_t* made = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cw, ch);
+    cairo_t* cr = cairo_create(made);
+    cairo_set_source_rgb(cr, 1, 1, 1); // the window colour, until the window paints
+    cairo_paint(cr);
+    if (w.surface) {
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(cr, w.surface, 0, 0);
+        cairo_paint(cr);
+        cairo_surface_destroy(w.surface); // contexts still drawing on it hold their own reference
+    }
+    cairo_destroy(cr);
+    w.surface = made;
+}
+
+void WindowSystem::invalidate(WindowData& w, const RECT* rect, bool erase) {
+    RECT r{0, 0, w.clientWidth(), w.clientHeight()};
+    if (rect) {
+        r.left = std::max(r.left, rect->left);
+        r.top = std::max(r.top, rect->top);
+        r.right = std::min(r.right, rect->right);
+        r.bottom = std::min(r.bottom, rect->bottom);
+    }
+    if (r.right <= r.left || r.bottom <= r.top) return;
+    if (w.needsPaint) {
+        w.updateRect.left = std::min(w.updateRect.left, r.left);
+        w.updateRect.top = std::min(w.updateRect.top, r.top);
+        w.updateRect.right = std::max(w.updateRect.right, r.right);
+        w.updateRect.bottom = std::max(w.updateRect.bottom, r.bottom);
+    } else {
+        w.updateRect = r;
+    }
+    w.needsPaint = true;
+    w.needsErase = w.needsErase || erase;
+}
+
+void WindowSystem::requestPresent(WindowData& w) {
+    if (!backend_ || !backend_->presentsPixels() || !w.visible) return;
+    auto now = std::chrono::steady_clock::now();
+    // Several copies to the screen in a row (one per repainted control) are shown together.
+    if (now - w.lastPresent >= std::chrono::milliseconds(30)) {
+        w.lastPresent = now;
+        w.presentPending = false;
+        backend_->present(w);
+    } else {
+        w.presentPending = true;
+    }
+}
+
+void WindowSystem::presentPending() {
+    if (!backend_ || !backend_->presentsPixels()) return;
+    for (HWND h : std::vector<HWND>(zorder)) {
+        WindowData* w = find(h);
+        if (w && w->visible && w->presentPending) {
+            w->presentPending = false;
+            w->lastPresent = std::chrono::steady_clock::now();
+            backend_->present(*w);
+        }
+    }
+}
+
+void WindowSystem::destroyAllSilently() {
+    for (auto& [dc, window] : windowDCs) DeleteSurfaceDC(dc);
+    windowDCs.clear();
+    for (auto& [h, w] : windows) {
+        if (backend_) backend_->windowDestroyed(*w);
+        if (w->surface) cairo_surface_destroy(w->surface);
+    }
+    windows.clear();
+    zorder.clear();
+}
+
+RECT WindowSystem::screenRect() {
+    Backend* b = display();
+    return b ? b->screen() : RECT{0, 0, 0, 0};
+}
+
+RECT WindowSystem::workArea() {
+    Backend* b = display();
+    return b ? b->workArea() : RECT{0, 0, 0, 0};
+}
+
+std::string ToUtf8(const std::u16string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        uint32_t c = text[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+            ++i;
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            c = 0xFFFD;
+        }
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+std::u16string FromUtf8(const std::string& text) {
+    std::u16string out;
+    out.reserve(text.size());
+    size_t i = 0;
+    while (i < text.size()) {
+        auto b = static_cast<unsigned char>(text[i]);
+        uint32_t c = 0xFFFD;
+        int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
+        if (extra < 0 || i + extra >= text.size()) {
+            ++i;
+        } else {
+            c = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
+            bool ok = true;
+            for (int k = 1; k <= extra; ++k) {
+                auto n = static_cast<unsigned char>(text[i + k]);
+                if ((n & 0xC0) != 0x80) ok = false;
+                c = (c << 6) | (n & 0x3F);
+            }
+            i += ok ? extra + 1 : 1;
+            if (!ok || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
+        }
+        if (c >= 0x10000) {
+            c -= 0x10000;
+            out += static_cast<char16_t>(0xD800 + (c >> 10));
+            out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+        } else {
+            out += static_cast<char16_t>(c);
+        }
+    }
+    return out;
+}
+
+std::u16string FromWide(LPCWSTR text) { return text ? std::u16string(text) : std::u16string(); }
+
+std::u16string FoldCase(const std::u16string& text) {
+    std::u16string out = text;
+    for (auto& c : out)
+        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+    return out;
+}
+
+} // namespace compat::detail

@@ -1,0 +1,445 @@
+#include "db/IDatabase.h"
+
+#include <cstdlib>
+
+#include "db/DatabaseHooks.h"
+#include "db/SqlNames.h"
+
+namespace {
+
+// One counter for every database object of the process; the user-interface thread is the only one
+// that makes recordsets, so it takes no lock.
+int32_t lastRecordsetId = 0;
+
+// The platform's folder for temporary files with a trailing separator, kept only when it fits the
+// 255 characters that the layer reserves for it.
+kelString systemTempFolder() {
+    const char* fromEnvironment = std::getenv("TMPDIR");
+    kelString folder = kelString::fromUtf8(fromEnvironment && *fromEnvironment ? fromEnvironment : "/tmp");
+    if (!folder.endsWith(kelString(u"/"), true)) folder.append(u'/');
+    if (folder.length() < 1 || folder.length() > 255) return kelString();
+    return folder;
+}
+
+const kelString& readOnlyText() {
+    static const kelString text(u"Read-only recordsets cannot be modified");
+    return text;
+}
+
+}  // namespace
+
+IDatabase::IDatabase() : tempFolder(systemTempFolder()) {}
+
+IDatabase::~IDatabase() { closeAllRecordsets(false); }
+
+int32_t IDatabase::GetLastError(kelString& out) {
+    out = lastError;
+    return 1;
+}
+
+kelString IDatabase::GetConnectionString() { return connectionText; }
+
+kelString IDatabase::GetLengthFunctionName() {
+    return kelString(dialect == dialectSqlServer ? u"LEN" : u"LENGTH");
+}
+
+void IDatabase::SetConnectionType(int32_t type) {
+    connectionType = type;
+    if (type == connectionTypeSqlite) dialect = dialectSqlite;
+    else if (type == connectionTypeMariaDb) dialect = dialectMariaDb;
+    else if (type == connectionTypeOdbc) dialect = dialectSqlServer;
+}
+
+Recordset* IDatabase::findRecordset(int32_t id) {
+    for (auto& recordset : recordsets) {
+        if (recordset->id == id) return recordset.get();
+    }
+    return nullptr;
+}
+
+const Recordset* IDatabase::FindRecordset(int32_t id) const {
+    for (const auto& recordset : recordsets) {
+        if (recordset->id == id) return recordset.get();
+    }
+    return nullptr;
+}
+
+void IDatabase::closeAllRecordsets(bool write) {
+    while (!recordsets.empty()) {
+        Recordset& last = *recordsets.back();
+        if (write && last.open) writePending(last);
+        recordsets.pop_back();
+    }
+}
+
+int32_t IDatabase::refuseReadOnly(const Recordset& recordset) {
+    if (!recordset.readOnly) return 0;
+    lastError = readOnlyText();
+    return 1;
+}
+
+int32_t IDatabase::RecordsetNew(int32_t& id) {
+    if (tempFolder.isEmpty()) return 0;
+    auto recordset = std::make_unique<Recordset>();
+    recordset->id = ++lastRecordsetId;
+    id = recordset->id;
+    recordsets.push_back(std::move(recordset));
+    return 1;
+}
+
+int32_t IDatabase::RecordsetAddFilterColumn(int32_t id, const kelString& column, const kelString& op,
+                                            const kelString& value, int32_t matchKind, int32_t rawValue) {
+    Recordset* recordset = findRecordset(id);
+    if (!recordset) return 0;
+    if (recordset->open) {
+        showInvalidFunction(kelString(u"RecordsetAddFilterColumn cannot be called after opening the recordset: ") +
+                            column);
+        return 0;
+    }
+    RecordsetFilter filter(column, op, value, matchKind, rawValue);
+    if (!filter.isValid()) {
+        lastError = kelString(u"Invalid filter term: ") + column + u' ' + op;
+        return 0;
+    }
+    recordset->filters.push_back(filter);
+    return 1;
+}
+
+int32_t IDatabase::RecordsetSetDistinctClause(int32_t id, const kelString& clause) {
+    Recordset* recordset = findRecordset(id);
+    if (!recordset) return 0;
+    if (recordset->open) {
+        showInvalidFunction(kelString(u"RecordsetSetDistinctClause cannot be called after opening the recordset"));
+        return 0;
+    }
+    kelString trimmed = clause;
+    trimmed.trim();
+    if (!trimmed.isEmpty() && !isSqlIdentifier(trimmed)) {
+        lastError = kelString(u"Invalid SQL name: ") + trimmed;
+        return 0;
+    }
+    recordset->distinctClause = trimmed;
+    recordset->readOnly = trimmed.isEmpty() ? 0 : 1;
+    return 1;
+}
+
+int32_t IDatabase::openQuery(Recordset& recordset) {
+    // Rows marked deleted stay hidden unless the caller filters on the flag itself.
+    std::vector<RecordsetFilter> filters = recordset.filters;
+    bool filtersActive = false;
+    for (const RecordsetFilter& filter : filters) {
+        if (filter.column.equalsIgnoreCase(u"isActive")) filtersActive = true;
+    }
+    if (!filtersActive) filters.emplace_back(kelString(u"isActive"), kelString(u"<>"), kelString(u"N"), 0, 0);
+    return QueryRecordset(recordset.id, recordset.tableName, filters, recordset.orderColumn, recordset.ascending,
+                          recordset.pageStart, pageSize);
+}
+
+int32_t IDatabase::RecordsetOpen(int32_t id, const kelString& table, const kelString& orderColumn, int32_t ascending) {
+    Recordset* recordset = findRecordset(id);
+    if (!recordset || recordset->open) return 0;
+    recordset->tableName = table;
+    recordset->selectText = kelString();
+    recordset->selectParameters.clear();
+    recordset->rowCount = 0;
+    recordset->currentRow = 0;
+    recordset->pageStart = 0;
+    recordset->columns.clear();
+    recordset->pageCache.clear();
+    recordset->newRow = 0;
+    recordset->orderColumn = orderColumn;
+    recordset->ascending = ascending;
+    if (!openQuery(*recordset)) return 0;
+    recordset->open = 1;
+    recordset->currentRow = 0;
+    return 1;
+}
+
+int32_t IDatabase::RecordsetOpenForAppend(int32_t id, const kelString& table) {
+    Recordset* recordset = findRecordset(id);
+    if (!recordset || recordset->open) return 0;
+    recordset->tableName = table;
+    recordset->rowCount = 0;
+    recordset->currentRow = 0;
+    recordset->columns.clear();
+    return PrepareAppendRecordset(id, table);
+}
+
+int32_t IDatabase::writeRow(Recordset& recordset, kelString& key, kelString& nativeId) {
+    if (recordset.newRow) {
+        if (recordset.pendingValues.empty()) return 0;
+        int64_t unusedValue = 0;
+        if (!InsertRow(recordset.id, recordset.tableName, recordset.pendingValues, unusedValue, key, nativeId)) {
+            return 0;
+        }
+        recordset.newRow = 0;
+        recordset.pendingValues.clear();
+        return 1;
+    }
+    const int64_t row = recordset.currentRow;
+    const int64_t cached = static_cast<int64_t>(recordset.pageCache.size());
+    if (row < 0 || row >= recordset.rowCount || row < recordset.pageStart || row >= recordset.pageStart + cached) {
+        return 0;
+    }
+    RecordsetRow& current = recordset.pageCache[static_cast<size_t>(row - recordset.pageStart)];
+    if (!current.changed) return 1;
+    ColumnValueList pairs;
+    for (size_t i = 0; i < recordset.columns.size() && i < current.values.size(); ++i) {
+        pairs.push_back({recordset.columns[i].name, current.values[i]});
+    }
+    key = current.key;
+    const int32_t nativeIndex = recordset.columnIndex(kelString(u"NativeID"));
+    if (nativeIndex >= 0 && static_cast<size_t>(nativeIndex) < current.values.size()) {
+        nativeId = current.values[static_cast<size_t>(nativeIndex)];
+    }
+    if (!UpdateRow(recordset.id, recordset.tableName, 0, current.key, pairs)) {
+        key = kelString();
+        return 0;
+    }
+    current.changed = 0;
+    return 1;
+}
+
+int32_t IDatabase::writePending(Recordset& recordset) {
+    kelString key, nativeId;
+    if (recordset.newRow) {
+        // A new row without values has nothing to write: leaving new-row mode is all there is to do.
+        if (recordset.pendingValues.empty()) {
+            recordset.newRow = 0;
+            return 1;
+        }
+        return writeRow(recordset, key, nativeId);
+    }
+    const int64_t row = recordset.currentRow;
+    const int64_t cached = static_cast<int64_t>(recordset.pageCache.size());
+    if (row < 0 || row >= recordset.rowCount || row < recordset.pageStart || row >= recordset.pageStart + cached) {
+        return 1;
+    }
+    if (!recordset.pageCache[static_cast<size_t>(row - recordset.pageStart)].changed) return 1;
+    return writeRow(recordset, key, nativeId);
+}
+
+RecordsetRow* IDatabase::loadRow(Recordset& recordset, int64_t row) {
+    if (row < 0 || row >= recordset.rowCount) return nullptr;
+    const int64_t cached = static_cast<int64_t>(recordset.pageCache.size());
+    if (row >= recordset.pageStart && row < recordset.pageStart + cached) {
+        return &recordset.pageCache[static_cast<size_t>(row - recordset.pageStart)];
+    }
+    // The requested row becomes the first of the page, or near the end the page holds the last rows.
+    recordset.pageStart = row;
+    if (row + pageSize > recordset.rowCount) recordset.pageStart = recordset.rowCount - pageSize;
+    if (recordset.pageStart < 0) recordset.pageStart = 0;
+    recordset.pageCache.clear();
+    recordset.newRow = 0;
+    if (!FetchPage(recordset.id, recordset.pageStart, pageSize)) return nullptr;
+    const int64_t index = row - recordset.pageStart;
+    if (index < 0 || index >= static_cast<int64_t>(recordset.pageCache.size())) return nullptr;
+    return &recordset.pageCache[static_cast<size_t>(index)];
+}
+
+int32_t IDatabase::requery(Recordset& recordset) {
+    if (!writePending(recordset)) return 0;
+    recordset.currentRow = 0;
+    recordset.pageStart = 0;
+    recordset.columns.clear();
+    recordset.pageCache.clear();
+    recordset.newRow = 0;
+    return FetchPage(recordset.id, 0, pageSize);
+}
+
+int32_t IDatabase::RecordsetAddNew(int32_t id) {
+    Recordset* recordset = findRecordset(id);
+    if (!recordset || !recordset->open) return 0;
+    if (refuseReadOnly(*recordset)) return 0;
+    // A row started before and not yet written is written first rather than dropped.
+    if (!writePending(*recordset)) return 0;
+    recordset->pendingValues.clear();
+    recordset->newRow = 1;
+    return 1;
+}
+
+int32_t IDatabase::RecordsetSetValue(int32_t id, const kelString& column, const kelString& value) {
+    if (column.equalsIgnoreCase(u"keluid") || column.equalsIgnoreCase(u"NativeID")) return 0;
+    Recordset* recordset = findRecordset(id);
+    if (!recordset || !recordset->open) return 0;
+    if (refuseReadOnly(*recordset)) return 0;
+    if (recordset->newRow) {
+        for (ColumnValue& pending : recordset->pendingValues) {
+            if (pending.column.equalsIgnoreCase(column)) {
+                pending.value = value;
+                return 1;
+            }
+        }
+        if (recordset->columnIndex(column) < 0) return 0;
+        recordset->pendingValues.push_back({column, value});
+        return 1;
+    }
+    RecordsetRow* row = loadRow(*recordset, recordset->currentRow);
+    if (!row) return 0;
+    const int32_t index = recordset->columnIndex(column);
+    if (index < 0 || static_cast<size_t>(index) >= row->values.size()) return 0;
+    row->values[static_cast<size_t>(index)] = value;
+    row->changed = 1;
+    return 1;
+}
+
+int32_t IDatabase::RecordsetGetValue(int32_t id, const kelString& column, kelString& value) {
+    Recordset* recordset = findRecordset(id);
+    if (!recordset || !recordset->open) return 0;
+    if (recordset->newRow) {
+        for (const ColumnValue& pending : recordset->pendingValues) {
+            if (pending.column.equalsIgnoreCase(column)) {
+                value = pending.value;
+                return 1;
+            }
+        }
+        return 0;
+    }
+    RecordsetRow* row = loadRow(*recordset, recordset->currentRow);
+    if (!row) return 0;
+    const int32_t index = recordset->columnIndex(column);
+    if (index < 0 || static_cast<size_t>(index) >= row->values.size()) return 0;
+    value = row->values[static_cast<size_t>(index)];
+    return 1;
+}
+
+int32_t IDatabase::RecordsetGetDouble(int32_t id, const kelString& column, double& value) {
+    kelString text;
+    if (!RecordsetGetValue(id, column, text)) return 0;
+    value = text.toDouble();
+    return 1;
+}
+
+int32_t IDatabase::RecordsetGetInt(int32_t id, const kelString& column, int32_t& value) {
+    kelString text;
+    if (!RecordsetGetValue(id, column, text)) return 0;
+    value = text.toLong();
+    return 1;
+}
+
+int32_t IDatabase::RecordsetUpdate(int32_t id, kelString& key, kelString& nativeId) {
+    Recordset* recordset = findRecordset(id);
+    if (!recordset || !recordset->open) return 0;
+    if (refuseReadOnly(*recordset)) return 0;
+    key = kelString();
+    nativeId = kelString();
+    return writeRow(*recordset, key, nativeId);
+}
+
+int32_t IDatabase::RecordsetMoveFirst(int32_t id) {
+    Recordset* recordset = findRecordset(id);
+    if (!recordset || !recordset->open || recordset->rowCount == 0) return 0;
+    if (!writePending(*recordset)) return 0;
+    recordset->newRow = 0;
+    recordset->currentRow = 0;
+    return 1;
+}
+
+int32_t IDatabase::RecordsetMoveNext(int32_t id) {
+    Recordset* recordset = findRecordset(id);
+    if (!recordset || !recordset->open || recordset->rowCount == 0) return 0;
+    if (recordset->currentRow >= recordset->rowCount - 1) return 0;
+    if (!writePending(*recordset)) return 0;
+    recordset->newRow = 0;
+    ++recordset->currentRow;
+    return 1;
+}
+
+int32_t IDatabase::RecordsetMoveTo(int32_t id, int64_t row) {
+    Recordset* recordset = findRecordset(id);
+    if (!recordset || !recordset->open || row < 0 || row >= recordset->rowCount) return 0;
+    if (!writePending(*recordset)) return 0;
+    recordset->newRow = 0;
+    recordset->currentRow = row;
+    return 1;
+}
+
+int32_t IDatabase::RecordsetGetRowCount(int32_t id, int64_t& count) {
+    Recordset* recordset = findRecordset(id);
+    if (!recordset || !recordset->open) return 0;
+    count = recordset->rowCount;
+    return 1;
+}
+
+int32_t IDatabase::RecordsetGetPosition(int32_t id, int64_t& position) {
+    Recordset* recordset = findRecordset(id);
+    if (!recordset || !recordset->open) return 0;
+    position = recordset->currentRow;
+    return 1;
+}
+
+int32_t IDatabase::RecordsetSetSortOrder(int32_t id, const kelString& column, int32_t ascending, int32_t) {
+    Recordset* recordset = findRecordset(id);
+    if (!recordset || !recordset->open) return 0;
+    if (!writePending(*recordset)) return 0;
+    recordset->orderColumn = column;
+    recordset->ascending = ascending;
+    return requery(*recordset);
+}
+
+int32_t IDatabase::RecordsetLocate(int32_t, const kelString&, const kelString&) { return 0; }
+
+int32_t IDatabase::RecordsetDeleteCurrent(int32_t id) {
+    Recordset* recordset = findRecordset(id);
+    if (!recordset || !recordset->open) return 0;
+    if (refuseReadOnly(*recordset)) return 0;
+    if (!writePending(*recordset)) return 0;
+    RecordsetRow* row = loadRow(*recordset, recordset->currentRow);
+    if (!row) return 0;
+    const kelString key = row->key;
+    if (!DeleteRow(0, recordset->tableName, 0, 0, key)) return 0;
+    // Counted again, so that the row count follows the rows that are gone.
+    recordset->currentRow = 0;
+    recordset->pageStart = 0;
+    recordset->columns.clear();
+    recordset->pageCache.clear();
+    recordset->newRow = 0;
+    openQuery(*recordset);
+    return 1;
+}
+
+int32_t IDatabase::RecordsetDeleteAll(int32_t id) {
+    Recordset* recordset = findRecordset(id);
+    if (!recordset || !recordset->open) return 0;
+    if (refuseReadOnly(*recordset)) return 0;
+    if (!writePending(*recordset)) return 0;
+    if (!DeletePage(id, 0, recordset->rowCount)) return 0;
+    recordset->newRow = 0;
+    recordset->currentRow = 0;
+    recordset->pageStart = 0;
+    if (recordset->isNewRecordset()) {
+        requery(*recordset);
+        return 1;
+    }
+    recordset->columns.clear();
+    recordset->pageCache.clear();
+    openQuery(*recordset);
+    return 1;
+}
+
+int32_t IDatabase::RecordsetClose(int32_t id) {
+    for (auto it = recordsets.begin(); it != recordsets.end(); ++it) {
+        if ((*it)->id != id) continue;
+        // A write that fails keeps the recordset and its values: the caller learns of it and may try
+        // again; the database object drops whatever is left when it goes.
+        if ((*it)->open && !writePending(**it)) return 0;
+        recordsets.erase(it);
+        return 1;
+    }
+    return 0;
+}
+
+int32_t IDatabase::RecordsetCancelUpdate(int32_t id) {
+    Recordset* recordset = findRecordset(id);
+    if (!recordset || !recordset->open) return 0;
+    recordset->pendingValues.clear();
+    recordset->newRow = 0;
+    // Changed rows are read again from the database on the next access.
+    for (const RecordsetRow& row : recordset->pageCache) {
+        if (row.changed) {
+            recordset->pageCache.clear();
+            break;
+        }
+    }
+    return 1;
+}

@@ -1,0 +1,159 @@
+// The one interface through which every record, grid and report reaches the SQL database: opening and
+// creating databases, transactions, statements, schema changes, the row work behind recordsets, and
+// the table of open recordsets (integer handles) through which callers read and write rows.
+// Results are 1 for success and 0 for failure; a failure's text is kept as the last error.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/kelString.h"
+#include "db/ColumnValue.h"
+#include "db/DatabaseConstants.h"
+#include "db/Recordset.h"
+#include "db/RecordsetColumn.h"
+#include "db/RecordsetFilter.h"
+#include "db/SqlParameter.h"
+#include "db/SqlStatement.h"
+
+// Recordset life cycle (one handle):
+//   created (closed, writable) --RecordsetOpen / RecordsetOpenForAppend--> open --RecordsetClose--> gone
+// Within an open recordset:
+//   update mode: values refer to the current cached row; a changed row is marked and written by
+//     RecordsetUpdate, by the next move, by a requery or by the close.
+//   new-row mode: RecordsetAddNew .. the write of the pending values (RecordsetUpdate, a move, a
+//     requery, the close). A write that fails keeps the values pending and fails the operation.
+// Invariants:
+//   1. Handles come from one process-wide counter starting at 1 and are never given out twice.
+//   2. At most one page (50 rows) is cached; pageCache[i] is row pageStart + i of the result.
+//   3. rowCount is the number of rows the query matched when it last counted: at open, and again
+//      after a delete through the recordset.
+class IDatabase {
+public:
+    static constexpr int32_t pageSize = 50;
+
+    IDatabase();
+    virtual ~IDatabase();
+    IDatabase(const IDatabase&) = delete;
+    IDatabase& operator=(const IDatabase&) = delete;
+
+    // Row work behind the recordsets.
+    virtual int32_t QueryRecordset(int32_t id, const kelString& table, const std::vector<RecordsetFilter>& filters,
+                                   const kelString& orderColumn, int32_t ascending, int64_t firstRow,
+                                   int32_t pageSize) = 0;
+    virtual int32_t PrepareAppendRecordset(int32_t id, const kelString& table) = 0;
+    virtual int32_t FetchPage(int32_t id, int64_t firstRow, int32_t pageSize) = 0;
+    virtual int32_t LoadRow(const kelString& table, int32_t unused1, int32_t unused2, const kelString& key,
+                            ColumnValueList& pairs) = 0;
+    virtual int32_t InsertRow(int32_t id, const kelString& table, const ColumnValueList& pairs, int64_t& outValue,
+                              kelString& outKey, kelString& outNativeId) = 0;
+    virtual int32_t UpdateRow(int32_t id, const kelString& table, int32_t unused, const kelString& key,
+                              const ColumnValueList& pairs) = 0;
+    virtual int32_t DeleteRow(int32_t unused1, const kelString& table, int32_t unused2, int32_t unused3,
+                              const kelString& key) = 0;
+    virtual int32_t DeletePage(int32_t id, int64_t firstRow, int64_t count) = 0;
+
+    // Connections.
+    virtual int32_t CreateDatabase(const kelString& name, const kelString& driver, const kelString& server,
+                                   int32_t port, const kelString& user, const kelString& password,
+                                   int32_t windowsAuthentication) = 0;
+    virtual int32_t Open(const kelString& name, const kelString& driver, const kelString& server, int32_t port,
+                         const kelString& user, const kelString& password, int32_t windowsAuthentication) = 0;
+    virtual int32_t OpenConnectionString(const kelString& text) = 0;
+    virtual int32_t Close() = 0;
+    virtual int32_t IsOpen() = 0;
+    virtual int32_t GetLastError(kelString& out);
+    virtual kelString GetConnectionString();
+    virtual void* GetNativeHandle() = 0;
+    virtual kelString GetLengthFunctionName();
+
+    // Schema.
+    virtual int32_t CreateTable(const kelString& table) = 0;
+    // Only the table, column, type and size are read.
+    virtual int32_t AddColumn(const kelString& table, const kelString& column, const kelString& type,
+                              int32_t unused1 = 80, int32_t size = 0, int32_t unused2 = 0, int32_t unused3 = 0,
+                              int32_t unused4 = 0, int32_t unused5 = 0, int32_t unused6 = 0,
+                              const kelString& unused7 = kelString()) = 0;
+    virtual int32_t CreateIndex(const kelString& table, const kelString& column, int32_t unique) = 0;
+
+    virtual int32_t BeginTransaction() = 0;
+    virtual int32_t CommitTransaction() = 0;
+    virtual int32_t RollbackTransaction() = 0;
+    // The statement reaches the engine as written; values go to its "?" markers.
+    virtual int32_t Execute(const kelString& statement) = 0;
+    virtual int32_t Execute(const kelString& statement, const std::vector<SqlParameter>& parameters) = 0;
+    int32_t Execute(const SqlStatement& statement) { return Execute(statement.text, statement.parameters); }
+    virtual std::vector<kelString> GetTableNames() = 0;
+    virtual std::vector<RecordsetColumn> GetTableColumns(const kelString& table) = 0;
+    virtual int32_t SchemaBuilt() = 0;
+    virtual int32_t ExportToTextFile(const kelString& fileName) = 0;
+    virtual int32_t ExportToSqlScript(const kelString& fileName) = 0;
+    virtual int32_t ExportToSqlServer(const kelString& connectionString, const kelString& databaseName) = 0;
+    virtual int32_t ExportToDB2(const kelString& connectionString, const kelString& databaseName) = 0;
+    virtual int32_t ExportToMariaDB(const kelString& host, int32_t port, const kelString& databaseName,
+                                    const kelString& user, const kelString& password) = 0;
+    virtual int32_t ExportToSqlite(const kelString& databaseName) = 0;
+    virtual int32_t BackupToDrive(const kelString& drive) = 0;
+
+    // Connection type 1001 SQLite, 1002 MariaDB, 1003 ODBC; setting it also sets the dialect code
+    // (4, 3 and 1: ODBC starts as SQL Server).
+    void SetConnectionType(int32_t type);
+    int32_t GetConnectionType() const { return connectionType; }
+    // The dialect whose SQL forms the layer writes: 1 SQL Server, 2 DB2, 3 MariaDB, 4 SQLite. An ODBC
+    // connection to a SQLite driver uses 4.
+    void SetDialect(int32_t code) { dialect = code; }
+    int32_t GetDialect() const { return dialect; }
+    kelString GetLastError() const { return lastError; }
+    const kelString& GetTempFolder() const { return tempFolder; }
+
+    // Recordsets.
+    int32_t RecordsetNew(int32_t& id);
+    int32_t RecordsetAddFilterColumn(int32_t id, const kelString& column, const kelString& op, const kelString& value,
+                                     int32_t matchKind = 0, int32_t rawValue = 0);
+    int32_t RecordsetSetDistinctClause(int32_t id, const kelString& clause);
+    int32_t RecordsetOpen(int32_t id, const kelString& table, const kelString& orderColumn, int32_t ascending);
+    int32_t RecordsetOpenForAppend(int32_t id, const kelString& table);
+    int32_t RecordsetAddNew(int32_t id);
+    int32_t RecordsetSetValue(int32_t id, const kelString& column, const kelString& value);
+    int32_t RecordsetUpdate(int32_t id, kelString& key, kelString& nativeId);
+    int32_t RecordsetMoveFirst(int32_t id);
+    int32_t RecordsetMoveNext(int32_t id);
+    int32_t RecordsetMoveTo(int32_t id, int64_t row);
+    int32_t RecordsetGetValue(int32_t id, const kelString& column, kelString& value);
+    int32_t RecordsetGetDouble(int32_t id, const kelString& column, double& value);
+    int32_t RecordsetGetInt(int32_t id, const kelString& column, int32_t& value);
+    int32_t RecordsetGetRowCount(int32_t id, int64_t& count);
+    int32_t RecordsetGetPosition(int32_t id, int64_t& position);
+    int32_t RecordsetSetSortOrder(int32_t id, const kelString& column, int32_t ascending, int32_t unused = 0);
+    int32_t RecordsetLocate(int32_t id, const kelString& column, const kelString& value);
+    int32_t RecordsetDeleteCurrent(int32_t id);
+    int32_t RecordsetDeleteAll(int32_t id);
+    int32_t RecordsetClose(int32_t id);
+    // Drops the values set and not yet written (the new row, or the changes of the cached rows), so
+    // that a recordset whose write keeps failing can be closed.
+    int32_t RecordsetCancelUpdate(int32_t id);
+    // The descriptor behind a handle, for inspection; null for an unknown handle.
+    const Recordset* FindRecordset(int32_t id) const;
+
+protected:
+    int32_t connectionType = connectionTypeSqlite;
+    int32_t dialect = dialectSqlite;
+    kelString tempFolder;
+    kelString connectionText;
+    kelString lastError;
+    std::vector<std::unique_ptr<Recordset>> recordsets;
+
+    Recordset* findRecordset(int32_t id);
+    // Closes every recordset, from the last to the first; with write, pending values are written first
+    // (their failure is ignored here: the descriptors go all the same).
+    void closeAllRecordsets(bool write);
+
+private:
+    int32_t openQuery(Recordset& recordset);
+    int32_t writePending(Recordset& recordset);
+    int32_t writeRow(Recordset& recordset, kelString& key, kelString& nativeId);
+    RecordsetRow* loadRow(Recordset& recordset, int64_t row);
+    int32_t requery(Recordset& recordset);
+    int32_t refuseReadOnly(const Recordset& recordset);
+};

@@ -1,0 +1,390 @@
+#include "db/ODBCConnection.h"
+
+#include <sql.h>
+#include <sqlext.h>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "the driver manager must use UTF-16 SQLWCHAR");
+
+SQLWCHAR* wide(const kelString& text) {
+    // The driver manager takes non-const pointers for input texts it never writes.
+    return reinterpret_cast<SQLWCHAR*>(const_cast<char16_t*>(text.getBuffer()));
+}
+
+kelString fromWide(const SQLWCHAR* text) { return kelString(reinterpret_cast<const char16_t*>(text)); }
+
+// A statement handle freed when the scope ends.
+class StatementGuard {
+public:
+    explicit StatementGuard(SQLHANDLE handle) : handle(handle) {}
+    ~StatementGuard() {
+        if (handle) SQLFreeHandle(SQL_HANDLE_STMT, handle);
+    }
+    StatementGuard(const StatementGuard&) = delete;
+    StatementGuard& operator=(const StatementGuard&) = delete;
+    SQLHANDLE get() const { return handle; }
+    SQLHANDLE release() {
+        SQLHANDLE h = handle;
+        handle = nullptr;
+        return h;
+    }
+
+private:
+    SQLHANDLE handle;
+};
+
+// Texts up to this many characters are bound as SQL_WVARCHAR; longer ones as long text, which SQL
+// Server needs past 4,000 characters.
+constexpr SQLULEN longTextThreshold = 4000;
+
+}  // namespace
+
+ODBCConnection::ODBCConnection() {
+    SQLHANDLE env = SQL_NULL_HANDLE;
+    if (SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env))) {
+        environment = env;
+        SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+        SQLHANDLE dbc = SQL_NULL_HANDLE;
+        if (SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, env, &dbc))) connection = dbc;
+    }
+}
+
+ODBCConnection::~ODBCConnection() {
+    Disconnect();
+    if (connection) SQLFreeHandle(SQL_HANDLE_DBC, connection);
+    if (environment) SQLFreeHandle(SQL_HANDLE_ENV, environment);
+}
+
+bool ODBCConnection::Connect(bool byConnectionString, const kelString& text, const kelString& user,
+                             const kelString& password) {
+    if (connected) SQLDisconnect(connection);
+    connected = 0;
+    if (connection) SQLFreeHandle(SQL_HANDLE_DBC, connection);
+    connection = nullptr;
+    if (!environment) return false;
+    SQLHANDLE dbc = SQL_NULL_HANDLE;
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, environment, &dbc))) {
+        ReadDiagnostics(SQL_HANDLE_ENV, environment);
+        return false;
+    }
+    connection = dbc;
+    SQLSetConnectAttrW(dbc, SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(30), 0);
+    SQLSetConnectAttrW(dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
+    SQLRETURN result;
+    if (byConnectionString) {
+        SQLWCHAR out[512];
+        SQLSMALLINT outLength = 0;
+        result = SQLDriverConnectW(dbc, nullptr, wide(text), static_cast<SQLSMALLINT>(text.length()), out, 512,
+                                   &outLength, SQL_DRIVER_NOPROMPT);
+    } else {
+        result = SQLConnectW(dbc, wide(text), SQL_NTS, user.isEmpty() ? nullptr : wide(user), SQL_NTS,
+                             password.isEmpty() ? nullptr : wide(password), SQL_NTS);
+    }
+    if (SQL_SUCCEEDED(result)) {
+        connected = 1;
+        return true;
+    }
+    connected = 0;
+    ReadDiagnostics(SQL_HANDLE_DBC, dbc);
+    return false;
+}
+
+bool ODBCConnection::DriverConnect(const kelString& connectionString) {
+    return Connect(true, connectionString, kelString(), kelString());
+}
+
+void ODBCConnection::Disconnect() {
+    if (connected) SQLDisconnect(connection);
+    connected = 0;
+}
+
+bool ODBCConnection::BeginTransaction() {
+    if (!connected) return false;
+    SQLRETURN result =
+        SQLSetConnectAttrW(connection, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0);
+    if (SQL_SUCCEEDED(result)) return true;
+    ReadDiagnostics(SQL_HANDLE_DBC, connection);
+    return false;
+}
+
+bool ODBCConnection::CommitTransaction() {
+    if (!connected) return false;
+    SQLRETURN result = SQLEndTran(SQL_HANDLE_DBC, connection, SQL_COMMIT);
+    const bool ok = SQL_SUCCEEDED(result);
+    if (!ok) ReadDiagnostics(SQL_HANDLE_DBC, connection);
+    SQLSetConnectAttrW(connection, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
+    return ok;
+}
+
+bool ODBCConnection::RollbackTransaction() {
+    if (!connected) return false;
+    SQLRETURN result = SQLEndTran(SQL_HANDLE_DBC, connection, SQL_ROLLBACK);
+    const bool ok = SQL_SUCCEEDED(result);
+    if (!ok) ReadDiagnostics(SQL_HANDLE_DBC, connection);
+    SQLSetConnectAttrW(connection, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
+    return ok;
+}
+
+ODBCConnection::Handle ODBCConnection::newStatement() {
+    SQLHANDLE statement = SQL_NULL_HANDLE;
+    if (SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, connection, &statement))) return statement;
+    ReadDiagnostics(SQL_HANDLE_DBC, connection);
+    return nullptr;
+}
+
+bool ODBCConnection::runDirect(Handle statement, const kelString& text, const std::vector<SqlParameter>& parameters,
+                               bool noDataIsSuccess) {
+    // The lengths must live until the statement has run: the driver reads them at execution.
+    std::vector<SQLLEN> lengths(parameters.size());
+    for (size_t i = 0; i < parameters.size(); ++i) {
+        const SqlParameter& parameter = parameters[i];
+        const auto number = static_cast<SQLUSMALLINT>(i + 1);
+        SQLRETURN bound;
+        if (parameter.kind == SqlParameter::Kind::Number) {
+            lengths[i] = 0;
+            bound = SQLBindParameter(statement, number, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 0, 0,
+                                     const_cast<double*>(&parameter.number), 0, &lengths[i]);
+        } else {
+            const auto units = static_cast<SQLULEN>(parameter.text.length());
+            lengths[i] = static_cast<SQLLEN>(units * sizeof(SQLWCHAR));
+            bound = SQLBindParameter(statement, number, SQL_PARAM_INPUT, SQL_C_WCHAR,
+                                     units > longTextThreshold ? SQL_WLONGVARCHAR : SQL_WVARCHAR,
+                                     std::max<SQLULEN>(units, 1), 0, wide(parameter.text), lengths[i], &lengths[i]);
+        }
+        if (!SQL_SUCCEEDED(bound)) {
+            ReadDiagnostics(SQL_HANDLE_STMT, statement);
+            return false;
+        }
+    }
+    SQLRETURN result = SQLExecDirectW(statement, wide(text), SQL_NTS);
+    if (SQL_SUCCEEDED(result) || (noDataIsSuccess && result == SQL_NO_DATA)) return true;
+    ReadDiagnostics(SQL_HANDLE_STMT, statement);
+    return false;
+}
+
+bool ODBCConnection::Execute(const kelString& statement) { return Execute(statement, {}); }
+
+bool ODBCConnection::Execute(const kelString& statement, const std::vector<SqlParameter>& parameters) {
+    if (!connected) return false;
+    StatementGuard guard(newStatement());
+    if (!guard.get()) return false;
+    return runDirect(guard.get(), statement, parameters, true);
+}
+
+ODBCConnection::Handle ODBCConnection::ExecuteQuery(const kelString& statement) { return ExecuteQuery(statement, {}); }
+
+ODBCConnection::Handle ODBCConnection::ExecuteQuery(const kelString& statement,
+                                                    const std::vector<SqlParameter>& parameters) {
+    if (!connected) return nullptr;
+    StatementGuard guard(newStatement());
+    if (!guard.get()) return nullptr;
+    SQLSetStmtAttrW(guard.get(), SQL_ATTR_CURSOR_TYPE, reinterpret_cast<SQLPOINTER>(SQL_CURSOR_STATIC), 0);
+    SQLSetStmtAttrW(guard.get(), SQL_ATTR_CONCURRENCY, reinterpret_cast<SQLPOINTER>(SQL_CONCUR_READ_ONLY), 0);
+    if (!runDirect(guard.get(), statement, parameters, false)) return nullptr;
+    return guard.release();
+}
+
+bool ODBCConnection::CloseStatement(Handle statement) {
+    if (connected && statement) SQLFreeHandle(SQL_HANDLE_STMT, statement);
+    return true;
+}
+
+bool ODBCConnection::FetchNext(Handle statement) {
+    if (!statement || !connected) return false;
+    SQLRETURN result = SQLFetchScroll(statement, SQL_FETCH_NEXT, 0);
+    if (SQL_SUCCEEDED(result)) return true;
+    ReadDiagnostics(SQL_HANDLE_STMT, statement);
+    return false;
+}
+
+int32_t ODBCConnection::GetColumnCount(Handle statement) {
+    if (!statement || !connected) return 0;
+    SQLSMALLINT count = 0;
+    if (SQL_SUCCEEDED(SQLNumResultCols(statement, &count))) return count;
+    ReadDiagnostics(SQL_HANDLE_STMT, statement);
+    return 0;
+}
+
+bool ODBCConnection::DescribeColumn(Handle statement, int32_t index, kelString& name, int32_t& sqlType,
+                                    int32_t& size, uint8_t& nullable) {
+    if (index < 0 || index >= GetColumnCount(statement)) return false;
+    SQLWCHAR columnName[256] = {};
+    SQLSMALLINT nameLength = 0, dataType = 0, decimals = 0, canBeNull = 0;
+    SQLULEN columnSize = 0;
+    SQLRETURN result = SQLDescribeColW(statement, static_cast<SQLUSMALLINT>(index + 1), columnName, 256,
+                                       &nameLength, &dataType, &columnSize, &decimals, &canBeNull);
+    if (!SQL_SUCCEEDED(result)) {
+        ReadDiagnostics(SQL_HANDLE_STMT, statement);
+        return false;
+    }
+    name = fromWide(columnName);
+    sqlType = dataType;
+    size = static_cast<int32_t>(std::min<SQLULEN>(columnSize, std::numeric_limits<int32_t>::max()));
+    nullable = canBeNull == SQL_NULLABLE ? 1 : 0;
+    return true;
+}
+
+bool ODBCConnection::GetData(Handle statement, int32_t index, void* buffer, int32_t bufferBytes, int64_t& length,
+                             int32_t targetType) {
+    if (index < 0 || index >= GetColumnCount(statement)) return false;
+    SQLLEN indicator = 0;
+    SQLRETURN result = SQLGetData(statement, static_cast<SQLUSMALLINT>(index + 1), static_cast<SQLSMALLINT>(targetType),
+                                  buffer, bufferBytes, &indicator);
+    if (!SQL_SUCCEEDED(result)) {
+        ReadDiagnostics(SQL_HANDLE_STMT, statement);
+        return false;
+    }
+    length = indicator == SQL_NULL_DATA ? 0 : indicator;
+    return true;
+}
+
+bool ODBCConnection::GetText(Handle statement, int32_t index, kelString& value, bool& isNull) {
+    value = kelString();
+    isNull = false;
+    if (!statement || !connected) return false;
+    constexpr SQLLEN chunkUnits = 4048;
+    SQLWCHAR chunk[chunkUnits];
+    for (;;) {
+        SQLLEN indicator = 0;
+        SQLRETURN result = SQLGetData(statement, static_cast<SQLUSMALLINT>(index + 1), SQL_C_WCHAR, chunk,
+                                      sizeof chunk, &indicator);
+        if (result == SQL_NO_DATA) return true;  // every piece has been read
+        if (!SQL_SUCCEEDED(result)) {
+            ReadDiagnostics(SQL_HANDLE_STMT, statement);
+            return false;
+        }
+        if (indicator == SQL_NULL_DATA) {
+            isNull = true;
+            return true;
+        }
+        // A piece that filled the buffer holds one unit less than it, the last being the zero; the
+        // driver then answers with info (01004) and keeps the rest for the next call.
+        const bool filled = indicator == SQL_NO_TOTAL || indicator >= static_cast<SQLLEN>(sizeof chunk);
+        const SQLLEN units = filled ? chunkUnits - 1 : indicator / static_cast<SQLLEN>(sizeof(SQLWCHAR));
+        value.appendText(reinterpret_cast<const char16_t*>(chunk), static_cast<int32_t>(units));
+        if (result == SQL_SUCCESS || !filled) return true;
+    }
+}
+
+std::vector<kelString> ODBCConnection::GetTables() {
+    std::vector<kelString> names;
+    if (!connected) return names;
+    StatementGuard guard(newStatement());
+    if (!guard.get()) return names;
+    kelString tableType(u"TABLE");
+    if (!SQL_SUCCEEDED(SQLTablesW(guard.get(), nullptr, 0, nullptr, 0, nullptr, 0, wide(tableType), SQL_NTS))) {
+        ReadDiagnostics(SQL_HANDLE_STMT, guard.get());
+        return names;
+    }
+    while (SQL_SUCCEEDED(SQLFetch(guard.get()))) {
+        kelString name;
+        bool isNull = false;
+        if (GetText(guard.get(), 2, name, isNull) && !isNull) names.push_back(name);
+    }
+    return names;
+}
+
+std::vector<ODBCColumn> ODBCConnection::GetColumns(const kelString& table) {
+    std::vector<ODBCColumn> columns;
+    if (!connected) return columns;
+    StatementGuard guard(newStatement());
+    if (!guard.get()) return columns;
+    if (!SQL_SUCCEEDED(SQLColumnsW(guard.get(), nullptr, 0, nullptr, 0, wide(table), SQL_NTS, nullptr, 0))) {
+        ReadDiagnostics(SQL_HANDLE_STMT, guard.get());
+        return columns;
+    }
+    // The table argument is a search pattern in which "_" matches any character, so rows of other
+    // tables can come back; only the table's own rows are kept.
+    SQLWCHAR tableName[256] = {}, columnName[256] = {};
+    SQLLEN tableLength = 0, nameLength = 0, sizeLength = 0, typeLength = 0;
+    SQLINTEGER columnSize = 0;
+    SQLSMALLINT sqlDataType = 0;
+    SQLBindCol(guard.get(), 3, SQL_C_WCHAR, tableName, sizeof tableName, &tableLength);
+    SQLBindCol(guard.get(), 4, SQL_C_WCHAR, columnName, sizeof columnName, &nameLength);
+    SQLBindCol(guard.get(), 7, SQL_C_SLONG, &columnSize, 0, &sizeLength);
+    SQLBindCol(guard.get(), 14, SQL_C_SSHORT, &sqlDataType, 0, &typeLength);
+    for (;;) {
+        tableName[0] = columnName[0] = 0;
+        columnSize = 0;
+        sqlDataType = 0;
+        if (!SQL_SUCCEEDED(SQLFetch(guard.get()))) break;
+        if (tableLength == SQL_NULL_DATA || !fromWide(tableName).equalsIgnoreCase(table)) continue;
+        ODBCColumn column;
+        column.name = nameLength == SQL_NULL_DATA ? kelString() : fromWide(columnName);
+        column.size = sizeLength == SQL_NULL_DATA ? 0 : columnSize;
+        column.typeName = GetTypeName(typeLength == SQL_NULL_DATA ? 0 : sqlDataType);
+        column.nullable = 1;
+        columns.push_back(column);
+    }
+    return columns;
+}
+
+std::vector<ODBCColumn> ODBCConnection::DescribeResultColumns(Handle statement) {
+    std::vector<ODBCColumn> columns;
+    const int32_t count = GetColumnCount(statement);
+    for (int32_t i = 0; i < count; ++i) {
+        ODBCColumn column;
+        int32_t sqlType = 0;
+        if (!DescribeColumn(statement, i, column.name, sqlType, column.size, column.nullable)) break;
+        column.typeName = GetTypeName(sqlType);
+        columns.push_back(column);
+    }
+    return columns;
+}
+
+kelString ODBCConnection::GetTypeName(int32_t sqlType) {
+    switch (sqlType) {
+    case -7: return kelString(u"bit");
+    case -6: return kelString(u"tinyint");
+    case -5: return kelString(u"bigint");
+    case -4: return kelString(u"longvarbinary");
+    case -3: return kelString(u"varbinary");
+    case -2: return kelString(u"binary");
+    case 1: return kelString(u"char");
+    case 2: return kelString(u"numeric");
+    case 3: return kelString(u"decimal");
+    case 4: return kelString(u"integer");
+    case 5: return kelString(u"smallint");
+    case 6: return kelString(u"float");
+    case 7: return kelString(u"real");
+    case 8: return kelString(u"double");
+    case 9: return kelString(u"datetime");
+    case 91: return kelString(u"date");
+    case 92: return kelString(u"time");
+    case 93: return kelString(u"timestamp");
+    default: return kelString(u"varchar");
+    }
+}
+
+bool ODBCConnection::ReadDiagnostics(int32_t handleType, Handle handle) {
+    if (!handle) return false;
+    SQLWCHAR state[6] = {};
+    SQLWCHAR text[4096] = {};
+    SQLINTEGER nativeError = 0;
+    SQLSMALLINT textLength = 0;
+    SQLRETURN result =
+        SQLGetDiagRecW(static_cast<SQLSMALLINT>(handleType), handle, 1, state, &nativeError, text, 4096, &textLength);
+    if (!SQL_SUCCEEDED(result)) return false;
+    message = fromWide(text);
+    sqlState = fromWide(state);
+    return true;
+}
+
+std::vector<kelString> ODBCConnection::GetDriverNames() {
+    std::vector<kelString> names;
+    if (!environment) return names;
+    SQLWCHAR description[512];
+    SQLWCHAR attributes[2048];
+    SQLSMALLINT descriptionLength = 0, attributesLength = 0;
+    SQLUSMALLINT direction = SQL_FETCH_FIRST;
+    while (SQL_SUCCEEDED(SQLDriversW(environment, direction, description, 512, &descriptionLength, attributes, 2048,
+                                     &attributesLength))) {
+        names.push_back(fromWide(description));
+        direction = SQL_FETCH_NEXT;
+    }
+    return names;
+}

@@ -1,0 +1,81 @@
+// The database layer's thin wrapper over the ODBC 3 driver manager (unixODBC): one environment and one
+// connection, statements with and without results, values as UTF-16 text, transactions and the
+// catalogue. Every failure leaves the driver's first diagnostic message and SQLSTATE in the object.
+// The ODBC headers stay inside the source file: they declare Windows names of their own.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/kelString.h"
+#include "db/ODBCColumn.h"
+#include "db/SqlParameter.h"
+
+class ODBCConnection {
+public:
+    using Handle = void*;
+    // SQL_C_WCHAR, the target type of GetData for UTF-16 text.
+    static constexpr int32_t wideTextType = -8;
+    // SQL_HANDLE_DBC and SQL_HANDLE_STMT for ReadDiagnostics.
+    static constexpr int32_t connectionHandleType = 2;
+    static constexpr int32_t statementHandleType = 3;
+
+    ODBCConnection();
+    virtual ~ODBCConnection();
+    ODBCConnection(const ODBCConnection&) = delete;
+    ODBCConnection& operator=(const ODBCConnection&) = delete;
+
+    // With byConnectionString the text is a connection string, else a data source name used with
+    // the user and password (each passed as absent when empty).
+    bool Connect(bool byConnectionString, const kelString& text, const kelString& user, const kelString& password);
+    bool DriverConnect(const kelString& connectionString);
+    void Disconnect();
+    bool IsConnected() const { return connected != 0; }
+
+    bool BeginTransaction();
+    // Both end the transaction and switch autocommit on again, whether or not the end succeeded.
+    bool CommitTransaction();
+    bool RollbackTransaction();
+
+    kelString GetLastError() const { return message; }
+    kelString GetSqlState() const { return sqlState; }
+
+    // A statement without result; SQL_NO_DATA (an UPDATE or DELETE that matched nothing) succeeds.
+    bool Execute(const kelString& statement);
+    bool Execute(const kelString& statement, const std::vector<SqlParameter>& parameters);
+    // A statement with a result on a static, read-only cursor; the caller frees the handle with
+    // CloseStatement. Null on failure.
+    Handle ExecuteQuery(const kelString& statement);
+    Handle ExecuteQuery(const kelString& statement, const std::vector<SqlParameter>& parameters);
+    bool CloseStatement(Handle statement);
+    bool FetchNext(Handle statement);
+    int32_t GetColumnCount(Handle statement);
+    bool DescribeColumn(Handle statement, int32_t index, kelString& name, int32_t& sqlType, int32_t& size,
+                        uint8_t& nullable);
+    // One SQLGetData call into the caller's buffer; length is the returned length, 0 for NULL.
+    bool GetData(Handle statement, int32_t index, void* buffer, int32_t bufferBytes, int64_t& length,
+                 int32_t targetType);
+    // The whole value of a column as text, read in as many pieces as it takes. False when the read
+    // fails; a NULL gives true, an empty text and isNull set.
+    bool GetText(Handle statement, int32_t index, kelString& value, bool& isNull);
+
+    std::vector<kelString> GetTables();
+    std::vector<ODBCColumn> GetColumns(const kelString& table);
+    std::vector<ODBCColumn> DescribeResultColumns(Handle statement);
+    static kelString GetTypeName(int32_t sqlType);
+    bool ReadDiagnostics(int32_t handleType, Handle handle);
+
+    // The driver names that the driver manager knows (odbcinst.ini), for checking a requested driver.
+    std::vector<kelString> GetDriverNames();
+
+private:
+    Handle environment = nullptr;
+    Handle connection = nullptr;
+    uint8_t connected = 0;
+    kelString message;
+    kelString sqlState;
+
+    Handle newStatement();
+    bool runDirect(Handle statement, const kelString& text, const std::vector<SqlParameter>& parameters,
+                   bool noDataIsSuccess);
+};

@@ -1,0 +1,182 @@
+#include "db/ReadOnlyCursor.h"
+
+#include <sqlite3.h>
+
+#include "db/DatabaseConstants.h"
+#include "db/NativeConnection.h"
+#include "db/ODBCConnection.h"
+#include "db/SqliteBind.h"
+
+ReadOnlyCursor::~ReadOnlyCursor() { Close(); }
+
+int32_t ReadOnlyCursor::Open(NativeConnection* nativeConnection, int32_t type, const kelString& statement) {
+    return Open(nativeConnection, type, statement, {});
+}
+
+int32_t ReadOnlyCursor::Open(NativeConnection* nativeConnection, int32_t type, const kelString& statement,
+                             const std::vector<SqlParameter>& parameters) {
+    Close();
+    connection = nativeConnection;
+    connectionType = type;
+    rowIndex = -1;
+    rowRead = onRow = atEnd = 0;
+    columns.clear();
+    if (!connection) return 0;
+    if (type == connectionTypeSqlite) {
+        if (!connection->sqlite) return 0;
+        sqlite3_stmt* prepared = nullptr;
+        const int result = sqlite3_prepare_v2(connection->sqlite, statement.toUtf8().c_str(), -1, &prepared, nullptr);
+        if (result == SQLITE_OK && prepared) {
+            if (bindSqliteParameters(prepared, parameters) != SQLITE_OK) {
+                errorText = kelString::fromUtf8(sqlite3_errmsg(connection->sqlite));
+                sqlite3_finalize(prepared);
+                return 0;
+            }
+            sqliteStatement = prepared;
+            open = 1;
+            ReadColumns(columns);
+            return 1;
+        }
+        if (prepared) sqlite3_finalize(prepared);
+        if (sqlite3_errcode(connection->sqlite) != SQLITE_OK) {
+            errorText = kelString::fromUtf8(sqlite3_errmsg(connection->sqlite));
+        } else {
+            errorText = kelString(u"Error executing ") + statement;
+        }
+        return 0;
+    }
+    if (type == connectionTypeOdbc) {
+        ODBCConnection* odbc = connection->odbc.get();
+        void* handle = odbc ? odbc->ExecuteQuery(statement, parameters) : nullptr;
+        if (!handle) {
+            if (odbc) errorText = odbc->GetLastError();
+            return 0;
+        }
+        odbcStatement = handle;
+        open = 1;
+        ReadColumns(columns);
+        return 1;
+    }
+    return 0;
+}
+
+int32_t ReadOnlyCursor::ReadColumns(std::vector<RecordsetColumn>& out) {
+    out.clear();
+    if (!open) return 0;
+    if (connectionType == connectionTypeSqlite) {
+        const int count = sqlite3_column_count(sqliteStatement);
+        for (int i = 0; i < count; ++i) {
+            // Before the first step SQLite knows neither value types nor sizes, so every result column
+            // is described as text.
+            RecordsetColumn column;
+            column.name = kelString::fromUtf8(sqlite3_column_name(sqliteStatement, i));
+            column.typeName = kelString(u"varchar");
+            column.numeric = 0;
+            column.size = 0;
+            column.nullable = 1;
+            out.push_back(column);
+        }
+    } else if (connectionType == connectionTypeOdbc) {
+        for (const ODBCColumn& described : connection->odbc->DescribeResultColumns(odbcStatement)) {
+            RecordsetColumn column;
+            column.name = described.name;
+            column.typeName = described.typeName;
+            column.size = described.size;
+            column.numeric = RecordsetColumn::isNumericType(described.typeName);
+            column.nullable = 1;
+            out.push_back(column);
+        }
+    }
+    return out.empty() ? 0 : 1;
+}
+
+int32_t ReadOnlyCursor::FetchNext() {
+    if (!open || atEnd) return 0;
+    if (connectionType == connectionTypeSqlite) {
+        if (sqlite3_step(sqliteStatement) == SQLITE_ROW) {
+            rowRead = 0;
+            onRow = 1;
+            return 1;
+        }
+    } else if (connectionType == connectionTypeOdbc) {
+        ODBCConnection* odbc = connection->odbc.get();
+        if (odbc->FetchNext(odbcStatement)) {
+            ++rowIndex;
+            rowRead = 0;
+            onRow = 1;
+            return 1;
+        }
+        errorText = odbc->GetLastError();
+    }
+    onRow = 0;
+    atEnd = 1;
+    return 0;
+}
+
+void ReadOnlyCursor::readRow() {
+    for (size_t i = 0; i < columns.size(); ++i) {
+        kelString value;
+        if (connectionType == connectionTypeSqlite) {
+            const int index = static_cast<int>(i);
+            const auto* text = static_cast<const char16_t*>(sqlite3_column_text16(sqliteStatement, index));
+            if (text) {
+                value = kelString(text, sqlite3_column_bytes16(sqliteStatement, index) / static_cast<int>(sizeof(char16_t)));
+            }
+        } else {
+            bool isNull = false;
+            if (!connection->odbc->GetText(odbcStatement, static_cast<int32_t>(i), value, isNull)) value = kelString();
+        }
+        // Fixed-width columns come back padded with spaces.
+        value.trim();
+        columns[i].value = value;
+    }
+    rowRead = 1;
+}
+
+kelString ReadOnlyCursor::GetValueAt(int32_t index) {
+    if (!open || index < 0 || index >= static_cast<int32_t>(columns.size())) return kelString();
+    if (!onRow) return kelString();
+    if (!rowRead) readRow();
+    return columns[static_cast<size_t>(index)].value;
+}
+
+kelString ReadOnlyCursor::GetValue(const kelString& columnName) {
+    kelString value;
+    GetValue(value, columnName);
+    return value;
+}
+
+int32_t ReadOnlyCursor::GetValue(kelString& value, const kelString& columnName) {
+    value = kelString();
+    if (!open) return 0;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        if (columns[i].name.equalsIgnoreCase(columnName)) {
+            value = GetValueAt(static_cast<int32_t>(i));
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int32_t ReadOnlyCursor::GetColumnCount() {
+    if (!open) return 0;
+    if (connectionType == connectionTypeSqlite) return sqlite3_column_count(sqliteStatement);
+    if (connectionType == connectionTypeOdbc) return connection->odbc->GetColumnCount(odbcStatement);
+    return 0;
+}
+
+int32_t ReadOnlyCursor::Close() {
+    if (!open) return 1;
+    if (connectionType == connectionTypeSqlite) {
+        sqlite3_finalize(sqliteStatement);
+        sqliteStatement = nullptr;
+    } else if (connectionType == connectionTypeOdbc) {
+        connection->odbc->CloseStatement(odbcStatement);
+        odbcStatement = nullptr;
+    } else {
+        return 0;
+    }
+    open = 0;
+    onRow = 0;
+    return 1;
+}

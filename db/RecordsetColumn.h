@@ -1,0 +1,22 @@
+// The description of one column as the database layer hands it around: a table's catalogue entry, a
+// cursor's result column, or a recordset column with its current value.
+#pragma once
+
+#include <cstdint>
+
+#include "core/kelString.h"
+
+class RecordsetColumn {
+public:
+    kelString name;
+    kelString value;
+    int32_t size = 0;
+    int32_t numeric = 0;
+    kelString typeName;
+    int32_t nullable = 0;
+    int32_t primaryKey = 0;
+
+    // 1 when the type name marks a number column ("int", "decimal", "numeric"... anywhere in it,
+    // ignoring case); "float", "real" and "bit" do not.
+    static int32_t isNumericType(const kelString& typeName);
+};

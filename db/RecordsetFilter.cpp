@@ -1,0 +1,24 @@
+#include "db/RecordsetFilter.h"
+
+#include "db/SqlNames.h"
+
+bool RecordsetFilter::isPatternOperator(const kelString& op) {
+    return op.equalsIgnoreCase(u"contains") || op.equalsIgnoreCase(u"startsWith") ||
+           op.equalsIgnoreCase(u"endsWith") || op.equalsIgnoreCase(u"%");
+}
+
+bool RecordsetFilter::isKnownOperator(const kelString& op) {
+    static const char16_t* const comparisons[] = {u"=", u"<>", u"!=", u"<", u"<=", u">", u">="};
+    for (const char16_t* comparison : comparisons) {
+        if (op.compareTo(comparison) == 0) return true;
+    }
+    return isPatternOperator(op);
+}
+
+bool RecordsetFilter::isPattern() const { return isPatternOperator(op); }
+
+bool RecordsetFilter::isValid() const {
+    if (!isSqlIdentifier(column) || !isKnownOperator(op)) return false;
+    if (rawValue != 0) return isSqlNumber(value) || isSqlIdentifier(value);
+    return true;
+}

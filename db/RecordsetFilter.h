@@ -1,0 +1,36 @@
+// One condition on the rows of a recordset: a column, an operator and a value. A recordset's terms
+// are joined by "and" into the text after WHERE of its count and select statements.
+#pragma once
+
+#include <cstdint>
+
+#include "core/kelString.h"
+
+class RecordsetFilter {
+public:
+    kelString column;
+    // A pattern word ("contains", "startsWith", "endsWith", "%", ignoring case) or a comparison from
+    // the fixed list of isKnownOperator.
+    kelString op;
+    kelString value;
+    // Kept and copied with the term; nothing reads it.
+    int32_t matchKind = 0;
+    // 0: the value is a text and is bound as a parameter. 1: the value is written into the statement
+    // as it stands, so it must be a number or a column name.
+    int32_t rawValue = 0;
+
+    RecordsetFilter() = default;
+    RecordsetFilter(const kelString& column, const kelString& op, const kelString& value, int32_t matchKind,
+                    int32_t rawValue)
+        : column(column), op(op), value(value), matchKind(matchKind), rawValue(rawValue) {}
+    RecordsetFilter(const RecordsetFilter&) = default;
+    RecordsetFilter& operator=(const RecordsetFilter&) = default;
+    virtual ~RecordsetFilter() = default;
+
+    bool isPattern() const;
+    static bool isPatternOperator(const kelString& op);
+    static bool isKnownOperator(const kelString& op);
+    // A term that may be written into a statement: its column a plain name, its operator known, and a
+    // raw value a number or a plain name.
+    bool isValid() const;
+};

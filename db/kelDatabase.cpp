@@ -1,0 +1,333 @@
+// Connections, transactions and statements of kelDatabase.
+#include "db/kelDatabase.h"
+
+#include <sqlite3.h>
+
+#include "db/ReadOnlyCursor.h"
+#include "db/SqliteBind.h"
+#include "db/SqlNames.h"
+
+namespace {
+
+// SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXCLUSIVE | SQLITE_OPEN_NOMUTEX. The
+// connection is used by the user-interface thread only, so SQLite's own mutex is left out; SQLite
+// ignores the exclusive bit on this call, so an existing file opens as it is.
+constexpr int sqliteOpenFlags = 0x8016;
+
+kelString withoutBraces(const kelString& text) {
+    kelString value = text;
+    value.trim();
+    if (value.length() >= 2 && value.charAt(0) == u'{' && value.charAt(value.length() - 1) == u'}') {
+        value = value.substring(1, value.length() - 2);
+    }
+    return value;
+}
+
+kelString braced(const kelString& value) {
+    kelString inner = value;
+    inner.replaceAll(kelString(u"}"), kelString(u"}}"));
+    return kelString(u"{") + inner + u'}';
+}
+
+// A connection-string value that could end the attribute early or be misread gets braces.
+kelString connectionValue(const kelString& value) {
+    const bool misreadable = value.contains(kelString(u";"), true) || value.contains(kelString(u"{"), true) ||
+                             value.contains(kelString(u"}"), true) || value.startsWith(kelString(u" "), true) ||
+                             value.endsWith(kelString(u" "), true);
+    return misreadable ? braced(value) : value;
+}
+
+// The DRIVER attribute of a connection string (braces removed), or empty when it names none.
+kelString driverAttribute(const kelString& text) {
+    const int32_t n = text.length();
+    int32_t i = 0;
+    while (i < n) {
+        kelString key;
+        while (i < n && text.charAt(i) != u'=' && text.charAt(i) != u';') key.append(text.charAt(i++));
+        kelString value;
+        if (i < n && text.charAt(i) == u'=') {
+            ++i;
+            if (i < n && text.charAt(i) == u'{') {
+                ++i;
+                while (i < n) {
+                    if (text.charAt(i) == u'}') {
+                        if (i + 1 < n && text.charAt(i + 1) == u'}') {
+                            value.append(u'}');
+                            i += 2;
+                            continue;
+                        }
+                        ++i;
+                        break;
+                    }
+                    value.append(text.charAt(i++));
+                }
+            }
+            while (i < n && text.charAt(i) != u';') value.append(text.charAt(i++));
+        }
+        if (i < n) ++i;  // the ';'
+        key.trim();
+        if (key.equalsIgnoreCase(u"DRIVER")) return value;
+    }
+    return kelString();
+}
+
+}  // namespace
+
+kelDatabase::kelDatabase() = default;
+
+kelDatabase::~kelDatabase() {
+    // Pending values are written while the connection is still there.
+    closeAllRecordsets(true);
+    Close();
+}
+
+int32_t kelDatabase::checkName(const kelString& name) {
+    if (isSqlIdentifier(name)) return 1;
+    lastError = kelString(u"Invalid SQL name: ") + name;
+    return 0;
+}
+
+int32_t kelDatabase::IsKnownDriver(const kelString& driver) {
+    const kelString name = withoutBraces(driver);
+    if (name.isEmpty() || name.contains(kelString(u"/"), true) || name.contains(kelString(u"\\"), true)) return 0;
+    for (const kelString& known : native.odbc->GetDriverNames()) {
+        if (known.equalsIgnoreCase(name)) return 1;
+    }
+    return 0;
+}
+
+int32_t kelDatabase::checkDriverInConnectionString(const kelString& text) {
+    const kelString driver = driverAttribute(text);
+    if (driver.isEmpty() || IsKnownDriver(driver)) return 1;
+    lastError = kelString(u"Unknown ODBC driver: ") + driver;
+    return 0;
+}
+
+kelString kelDatabase::BuildConnectionString(const kelString& driver, const kelString& server,
+                                             const kelString& database, int32_t port, const kelString& user,
+                                             const kelString& password, int32_t windowsAuthentication) const {
+    kelString text = kelString(u"Driver=") + braced(withoutBraces(driver)) + u';';
+    const kelString credentials =
+        kelString(u"Uid=") + connectionValue(user) + u";Pwd=" + connectionValue(password) + u';';
+    if (dialect == dialectSqlServer) {
+        text.append(kelString(u"Server=") + connectionValue(server) + u";Database=" + connectionValue(database) + u';');
+        text.append(windowsAuthentication ? kelString(u"Trusted_Connection=1;") : credentials);
+    } else if (dialect == dialectDb2) {
+        text.append(kelString(u"Hostname=") + connectionValue(server) + u";Database=" + connectionValue(database) +
+                    u";Protocol=TCPIP;Port=" + kelString(port) + u';' + credentials);
+    } else if (dialect == dialectSqlite) {
+        text.append(kelString(u"Database=") + connectionValue(database) + u';');
+    } else {
+        return kelString();
+    }
+    return text;
+}
+
+int32_t kelDatabase::Open(const kelString& name, const kelString& driver, const kelString& server, int32_t port,
+                          const kelString& user, const kelString& password, int32_t windowsAuthentication) {
+    if (connectionType == connectionTypeSqlite) return OpenConnectionString(name);
+    if (connectionType != connectionTypeOdbc) return 0;
+    const kelString text = BuildConnectionString(driver, server, name, port, user, password, windowsAuthentication);
+    if (text.isEmpty()) return 0;
+    if (!OpenConnectionString(text)) return 0;
+    connectionText = name;
+    return 1;
+}
+
+int32_t kelDatabase::OpenConnectionString(const kelString& text) {
+    if (text.isEmpty()) return 0;
+    if (connectionType == connectionTypeSqlite) {
+        // A connection left open would otherwise be lost with its handle.
+        if (native.sqlite) Close();
+        connectionText = text;
+        sqlite3* handle = nullptr;
+        int result = sqlite3_open_v2(text.toUtf8().c_str(), &handle, sqliteOpenFlags, nullptr);
+        // SQLite opens the file lazily: reading the schema shows at once whether it is a database.
+        if (result == SQLITE_OK) result = sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+        if (result != SQLITE_OK) {
+            lastError = kelString::fromUtf8(handle ? sqlite3_errmsg(handle) : sqlite3_errstr(result));
+            sqlite3_close(handle);
+            return 0;
+        }
+        native.sqlite = handle;
+        char* message = nullptr;
+        sqlite3_exec(handle, "PRAGMA encoding = \"UTF-8\"", nullptr, nullptr, &message);
+        sqlite3_free(message);
+        openFlag = 1;
+        EnsureSystemLocationTable();
+        return 1;
+    }
+    if (connectionType == connectionTypeOdbc) {
+        if (!checkDriverInConnectionString(text)) return 0;
+        if (!native.odbc->DriverConnect(text)) {
+            lastError = native.odbc->GetLastError();
+            return 0;
+        }
+        openFlag = 1;
+        EnsureSystemLocationTable();
+        return 1;
+    }
+    return openFlag;
+}
+
+std::vector<SqlStatement> kelDatabase::BuildSqlServerCreateStatements(const kelString& name) const {
+    std::vector<SqlStatement> statements;
+    statements.emplace_back(kelString(u"USE master;"));
+    statements.emplace_back(kelString(u"CREATE DATABASE [") + name + u']');
+    statements.emplace_back(kelString(u"USE [") + name + u']');
+    if (!databaseUserPassword.isEmpty()) {
+        SqlStatement login(kelString(u"EXEC sp_addlogin N'keluser', "));
+        login.appendText(databaseUserPassword);
+        statements.push_back(login);
+    }
+    statements.emplace_back(kelString(u"sp_grantdbaccess 'keluser' , 'keluser';"));
+    statements.emplace_back(kelString(u"sp_addrolemember 'db_owner', 'keluser';"));
+    statements.emplace_back(kelString(u"sp_defaultdb 'keluser' , ") + QuoteLiteral(name) + u';');
+    return statements;
+}
+
+int32_t kelDatabase::CreateDatabase(const kelString& name, const kelString& driver, const kelString& server,
+                                    int32_t port, const kelString& user, const kelString& password,
+                                    int32_t windowsAuthentication) {
+    if (name.isEmpty()) return 0;
+    connectionText = name;
+    if (connectionType == connectionTypeSqlite) return OpenConnectionString(name);
+    if (connectionType != connectionTypeOdbc) return 0;
+    kelString text;
+    if (dialect == dialectSqlServer || dialect == dialectDb2) {
+        // The name is written into CREATE DATABASE and USE as it stands.
+        if (!checkName(name)) return 0;
+        text = BuildConnectionString(driver, server, kelString(dialect == dialectSqlServer ? u"master" : u"SAMPLE"),
+                                     port, user, password, windowsAuthentication);
+    } else if (dialect == dialectSqlite) {
+        // An SQLite driver creates the file when it connects.
+        text = BuildConnectionString(driver, server, name, port, user, password, windowsAuthentication);
+    } else {
+        return 0;
+    }
+    if (!checkDriverInConnectionString(text)) return 0;
+    if (!native.odbc->DriverConnect(text)) {
+        lastError = native.odbc->GetLastError();
+        return 0;
+    }
+    if (dialect == dialectDb2) {
+        openFlag = native.odbc->Execute(kelString(u"CREATE DATABASE ") + name) ? 1 : 0;
+        if (openFlag) EnsureSystemLocationTable();
+        return openFlag;
+    }
+    if (dialect == dialectSqlServer) {
+        for (const SqlStatement& statement : BuildSqlServerCreateStatements(name)) {
+            native.odbc->Execute(statement.text, statement.parameters);
+        }
+    }
+    openFlag = 1;
+    EnsureSystemLocationTable();
+    return 1;
+}
+
+int32_t kelDatabase::Close() {
+    if (!openFlag) return 1;
+    if (connectionType == connectionTypeSqlite) {
+        sqlite3_close_v2(native.sqlite);
+        native.sqlite = nullptr;
+        openFlag = 0;
+        return 1;
+    }
+    if (connectionType == connectionTypeOdbc) {
+        native.odbc->Disconnect();
+        openFlag = 0;
+        return 1;
+    }
+    return 0;
+}
+
+void* kelDatabase::GetNativeHandle() {
+    if (connectionType == connectionTypeSqlite) return native.sqlite;
+    if (connectionType == connectionTypeOdbc) return native.odbc.get();
+    return nullptr;
+}
+
+int32_t kelDatabase::sqliteExec(const kelString& statement) {
+    char* message = nullptr;
+    const int result = sqlite3_exec(native.sqlite, statement.toUtf8().c_str(), nullptr, nullptr, &message);
+    if (result == SQLITE_OK) return 1;
+    lastError = kelString::fromUtf8(message ? message : sqlite3_errmsg(native.sqlite));
+    sqlite3_free(message);
+    return 0;
+}
+
+int32_t kelDatabase::odbcExecute(const kelString& statement, const std::vector<SqlParameter>& parameters) {
+    if (native.odbc->Execute(statement, parameters)) return 1;
+    const kelString message = native.odbc->GetLastError();
+    kelString head = statement;
+    head.trimLeft();
+    // A schema build repeated on a server: the index or column is there already, which is what the
+    // statement wanted.
+    if (head.startsWith(kelString(u"CREATE"), false) && message.contains(kelString(u"already exists on table"), false)) {
+        return 1;
+    }
+    if (head.startsWith(kelString(u"ALTER TABLE"), false) &&
+        message.contains(kelString(u"Column names in each table must be unique"), false)) {
+        return 1;
+    }
+    lastError = message;
+    return 0;
+}
+
+int32_t kelDatabase::BeginTransaction() {
+    if (!openFlag) return 0;
+    if (connectionType == connectionTypeSqlite) return sqliteExec(kelString(u"BEGIN TRANSACTION"));
+    if (connectionType == connectionTypeOdbc) {
+        if (native.odbc->BeginTransaction()) return 1;
+        lastError = native.odbc->GetLastError();
+        return 0;
+    }
+    return 1;
+}
+
+int32_t kelDatabase::CommitTransaction() {
+    if (!openFlag) return 0;
+    if (connectionType == connectionTypeSqlite) return sqliteExec(kelString(u"COMMIT TRANSACTION"));
+    if (connectionType == connectionTypeOdbc) {
+        if (native.odbc->CommitTransaction()) return 1;
+        lastError = native.odbc->GetLastError();
+        return 0;
+    }
+    return 0;
+}
+
+int32_t kelDatabase::RollbackTransaction() {
+    if (!openFlag) return 0;
+    if (connectionType == connectionTypeSqlite) return sqliteExec(kelString(u"ROLLBACK TRANSACTION"));
+    if (connectionType == connectionTypeOdbc) {
+        if (native.odbc->RollbackTransaction()) return 1;
+        lastError = native.odbc->GetLastError();
+        return 0;
+    }
+    return 0;
+}
+
+int32_t kelDatabase::Execute(const kelString& statement) { return Execute(statement, {}); }
+
+int32_t kelDatabase::Execute(const kelString& statement, const std::vector<SqlParameter>& parameters) {
+    if (!openFlag) return 0;
+    if (connectionType == connectionTypeOdbc) return odbcExecute(statement, parameters);
+    if (connectionType != connectionTypeSqlite) return 0;
+    if (parameters.empty()) return sqliteExec(statement);
+    // With values only the first statement of the text runs: it is prepared, bound and stepped.
+    sqlite3_stmt* prepared = nullptr;
+    int result = sqlite3_prepare_v2(native.sqlite, statement.toUtf8().c_str(), -1, &prepared, nullptr);
+    if (result == SQLITE_OK && prepared) {
+        result = bindSqliteParameters(prepared, parameters);
+        while (result == SQLITE_OK || result == SQLITE_ROW) result = sqlite3_step(prepared);
+    }
+    const bool ok = result == SQLITE_DONE || (result == SQLITE_OK && !prepared);
+    if (!ok) lastError = kelString::fromUtf8(sqlite3_errmsg(native.sqlite));
+    sqlite3_finalize(prepared);
+    return ok ? 1 : 0;
+}
+
+int32_t kelDatabase::openCursor(ReadOnlyCursor& cursor, const kelString& statement,
+                                const std::vector<SqlParameter>& parameters) {
+    return cursor.Open(&native, connectionType, statement, parameters);
+}

@@ -1,0 +1,124 @@
+// The database object of the program: IDatabase over the embedded SQLite engine (connection type
+// 1001) or an ODBC driver (1003, SQL Server or DB2 forms; SQLite forms for an SQLite driver). MariaDB
+// (1002) is not served: what depends on the type reports failure there.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "db/IDatabase.h"
+#include "db/LocationRecord.h"
+#include "db/NativeConnection.h"
+
+class ReadOnlyCursor;
+
+class kelDatabase : public IDatabase {
+public:
+    static constexpr const char16_t* systemLocationTable = u"system_locations_table1234";
+
+    kelDatabase();
+    ~kelDatabase() override;
+
+    int32_t QueryRecordset(int32_t id, const kelString& table, const std::vector<RecordsetFilter>& filters,
+                           const kelString& orderColumn, int32_t ascending, int64_t firstRow,
+                           int32_t pageSize) override;
+    int32_t PrepareAppendRecordset(int32_t id, const kelString& table) override;
+    int32_t FetchPage(int32_t id, int64_t firstRow, int32_t pageSize) override;
+    int32_t LoadRow(const kelString& table, int32_t unused1, int32_t unused2, const kelString& key,
+                    ColumnValueList& pairs) override;
+    int32_t InsertRow(int32_t id, const kelString& table, const ColumnValueList& pairs, int64_t& outValue,
+                      kelString& outKey, kelString& outNativeId) override;
+    int32_t UpdateRow(int32_t id, const kelString& table, int32_t unused, const kelString& key,
+                      const ColumnValueList& pairs) override;
+    int32_t DeleteRow(int32_t unused1, const kelString& table, int32_t unused2, int32_t unused3,
+                      const kelString& key) override;
+    int32_t DeletePage(int32_t id, int64_t firstRow, int64_t count) override;
+
+    int32_t CreateDatabase(const kelString& name, const kelString& driver, const kelString& server, int32_t port,
+                           const kelString& user, const kelString& password, int32_t windowsAuthentication) override;
+    int32_t Open(const kelString& name, const kelString& driver, const kelString& server, int32_t port,
+                 const kelString& user, const kelString& password, int32_t windowsAuthentication) override;
+    int32_t OpenConnectionString(const kelString& text) override;
+    int32_t Close() override;
+    int32_t IsOpen() override { return openFlag; }
+    void* GetNativeHandle() override;
+
+    int32_t CreateTable(const kelString& table) override;
+    int32_t AddColumn(const kelString& table, const kelString& column, const kelString& type, int32_t unused1 = 80,
+                      int32_t size = 0, int32_t unused2 = 0, int32_t unused3 = 0, int32_t unused4 = 0,
+                      int32_t unused5 = 0, int32_t unused6 = 0, const kelString& unused7 = kelString()) override;
+    int32_t CreateIndex(const kelString& table, const kelString& column, int32_t unique) override;
+
+    int32_t BeginTransaction() override;
+    int32_t CommitTransaction() override;
+    int32_t RollbackTransaction() override;
+    using IDatabase::Execute;
+    int32_t Execute(const kelString& statement) override;
+    int32_t Execute(const kelString& statement, const std::vector<SqlParameter>& parameters) override;
+    std::vector<kelString> GetTableNames() override;
+    std::vector<RecordsetColumn> GetTableColumns(const kelString& table) override;
+    int32_t SchemaBuilt() override { return 0; }
+    int32_t ExportToTextFile(const kelString& fileName) override;
+    int32_t ExportToSqlScript(const kelString&) override { return 0; }
+    int32_t ExportToSqlServer(const kelString&, const kelString&) override { return 0; }
+    int32_t ExportToDB2(const kelString&, const kelString&) override { return 0; }
+    int32_t ExportToMariaDB(const kelString&, int32_t, const kelString&, const kelString&,
+                            const kelString&) override {
+        return 0;
+    }
+    int32_t ExportToSqlite(const kelString&) override { return 0; }
+    // The backup itself belongs to the application shell; the database object cannot make one.
+    int32_t BackupToDrive(const kelString&) override { return 0; }
+
+    NativeConnection* GetNativeConnection() { return &native; }
+    void EnsureSystemLocationTable();
+    int32_t SaveSystemLocation(const LocationRecord& record);
+    int32_t LoadSystemLocation(LocationRecord& record);
+
+    // The condition text after WHERE for the terms, with their values bound in order; empty for no
+    // terms. A term that is not valid (see RecordsetFilter::isValid) is written as a condition that
+    // holds for no row, so that it can never widen what a statement reaches.
+    kelString BuildWhereClause(const std::vector<RecordsetFilter>& filters, std::vector<SqlParameter>& parameters);
+    // The statements of CreateTable and AddColumn for the current dialect (empty when refused).
+    kelString BuildCreateTableStatement(const kelString& table) const;
+    kelString BuildAddColumnStatement(const kelString& table, const kelString& column, const kelString& type,
+                                      int32_t size) const;
+    // The order and paging of a recordset's select, as the engine is given it.
+    kelString BuildOrderPart(const Recordset& recordset) const;
+    kelString BuildPagingPart(int64_t firstRow, int64_t count) const;
+    // The statement that deletes rows firstRow .. firstRow + count - 1 of a recordset's select.
+    kelString BuildDeletePageStatement(const Recordset& recordset, int64_t firstRow, int64_t count) const;
+    // A value written into SQL text as a string literal, quotes doubled, with the N prefix of national
+    // text for SQL Server. For the few statements whose values cannot be bound.
+    kelString QuoteLiteral(const kelString& value) const;
+
+    // The ODBC connection string of Open for the dialect (empty for a dialect without one). Values
+    // that could be misread (";", braces, spaces at the ends) are brace-quoted; the driver always is.
+    kelString BuildConnectionString(const kelString& driver, const kelString& server, const kelString& database,
+                                    int32_t port, const kelString& user, const kelString& password,
+                                    int32_t windowsAuthentication) const;
+    // The statements that CreateDatabase runs on SQL Server after connecting to "master".
+    std::vector<SqlStatement> BuildSqlServerCreateStatements(const kelString& name) const;
+    // The password of the server login "keluser" that a new SQL Server database is given. It is a
+    // setting of the installation; without one no login is made.
+    void SetDatabaseUserPassword(const kelString& password) { databaseUserPassword = password; }
+    // 1 when the driver name is one the driver manager knows (no file paths).
+    int32_t IsKnownDriver(const kelString& driver);
+
+private:
+    int32_t openFlag = 0;
+    int64_t insertCounter = 0;
+    NativeConnection native;
+    kelString databaseUserPassword;
+
+    // SQLite's own SQL forms: the embedded engine, or an ODBC driver over SQLite.
+    bool sqliteForms() const { return connectionType == connectionTypeSqlite || dialect == dialectSqlite; }
+    int32_t sqliteExec(const kelString& statement);
+    // ODBC execution, forgiving the server's "exists already" answers to schema statements.
+    int32_t odbcExecute(const kelString& statement, const std::vector<SqlParameter>& parameters);
+    int32_t runSchemaStatement(const kelString& statement);
+    int32_t checkName(const kelString& name);
+    int32_t checkDriverInConnectionString(const kelString& text);
+    int32_t openCursor(ReadOnlyCursor& cursor, const kelString& statement,
+                       const std::vector<SqlParameter>& parameters = {});
+};

@@ -1,0 +1,217 @@
+// Tables, columns and indexes of kelDatabase, the catalogue reads, and the one table the layer keeps
+// for itself: the company profile in system_locations_table1234.
+#include "db/ReadOnlyCursor.h"
+#include "db/SqlNames.h"
+#include "db/kelDatabase.h"
+
+namespace {
+
+struct LocationColumn {
+    const char16_t* name;
+    int32_t size;
+};
+
+constexpr LocationColumn locationColumns[] = {
+    {u"locationname", 100},   {u"companyname", 200},      {u"companyaddress", 200}, {u"companyaddress2", 200},
+    {u"companycity", 60},     {u"companystate", 30},      {u"companyzipcode", 30},  {u"companytelephone", 30},
+    {u"companyfax", 30},      {u"companyemail", 200},     {u"companywebsite", 200},
+};
+
+// The declared length of a column in its table's CREATE TABLE text: the number two words after the
+// last mention of the column, or 100 when there is none.
+int32_t declaredSize(const kelString& createText, const kelString& column) {
+    std::vector<kelString> words;
+    std::vector<kelString> tokens;
+    createText.tokenize(tokens, kelString(u" \t\r\n,()"));
+    for (const kelString& token : tokens) {
+        if (!token.isEmpty()) words.push_back(token);
+    }
+    int32_t size = 100;
+    for (size_t i = 0; i < words.size(); ++i) {
+        if (!words[i].equalsIgnoreCase(column)) continue;
+        size = 100;
+        if (i + 2 >= words.size()) continue;
+        const kelString& word = words[i + 2];
+        bool digits = !word.isEmpty();
+        for (int32_t k = 0; k < word.length(); ++k) digits = digits && word.charAt(k) >= u'0' && word.charAt(k) <= u'9';
+        if (digits && word.toInt() >= 1) size = word.toInt();
+    }
+    return size;
+}
+
+kelString addressLine2(const LocationRecord& record) {
+    kelString line = record.companyAddress2;
+    line.trim();
+    if (!line.isEmpty()) return record.companyAddress2;
+    return record.companyCity + u", " + record.companyState + u" " + record.companyZipCode;
+}
+
+}  // namespace
+
+int32_t kelDatabase::runSchemaStatement(const kelString& statement) {
+    if (!openFlag) return 0;
+    if (connectionType == connectionTypeSqlite) return sqliteExec(statement);
+    if (connectionType == connectionTypeOdbc) return odbcExecute(statement, {});
+    return 0;
+}
+
+kelString kelDatabase::BuildCreateTableStatement(const kelString& table) const {
+    if (connectionType == connectionTypeMariaDb || !isSqlIdentifier(table)) return kelString();
+    const kelString type(dialect == dialectSqlServer ? u"NCHAR" : u"VARCHAR");
+    const kelString key(sqliteForms() ? u" INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL" : u" INT IDENTITY(1,1) NOT NULL");
+    return kelString(u"CREATE TABLE ") + table + u"(NativeID" + key + u",keluid " + type + u"(40), lastupdatedate " +
+           type + u"(20), lastupdatetime " + type + u"(20),updatedatetime " + type + u"(17), locationid " + type +
+           u"(20), isactive " + type + u"(1), CreatedDate " + type + u"(10))";
+}
+
+int32_t kelDatabase::CreateTable(const kelString& table) {
+    if (!openFlag || connectionType == connectionTypeMariaDb) return 0;
+    if (!checkName(table)) return 0;
+    if (!runSchemaStatement(BuildCreateTableStatement(table))) return 0;
+    CreateIndex(table, kelString(u"keluid"), 1);
+    CreateIndex(table, kelString(u"lastupdatedate"), 0);
+    return 1;
+}
+
+kelString kelDatabase::BuildAddColumnStatement(const kelString& table, const kelString& column, const kelString& type,
+                                               int32_t size) const {
+    if (!isSqlIdentifier(table) || !isSqlIdentifier(column)) return kelString();
+    kelString statement;
+    if (type.equalsIgnoreCase(u"decimal")) {
+        statement.format(u"ALTER TABLE %s add %s %s", table, column, u"decimal(30,2)");
+    } else if (type.equalsIgnoreCase(u"varchar") && size > 0) {
+        statement.format(u"ALTER TABLE %s add %s %s(%d)", table, column,
+                         dialect == dialectSqlServer ? u"NVARCHAR" : u"varchar", size);
+    }
+    return statement;
+}
+
+int32_t kelDatabase::AddColumn(const kelString& table, const kelString& column, const kelString& type, int32_t,
+                               int32_t size, int32_t, int32_t, int32_t, int32_t, int32_t, const kelString&) {
+    if (!openFlag) return 0;
+    if (!type.equalsIgnoreCase(u"varchar") && !type.equalsIgnoreCase(u"decimal")) return 0;
+    if (type.equalsIgnoreCase(u"varchar") && size <= 0) return 0;
+    if (!checkName(table) || !checkName(column)) return 0;
+    return runSchemaStatement(BuildAddColumnStatement(table, column, type, size));
+}
+
+int32_t kelDatabase::CreateIndex(const kelString& table, const kelString& column, int32_t unique) {
+    if (!openFlag || table.isEmpty() || column.isEmpty()) return 0;
+    if (!checkName(table) || !checkName(column)) return 0;
+    return Execute(kelString(u"CREATE") + (unique ? u" UNIQUE INDEX " : u" INDEX ") + table + u'_' + column + u" ON " +
+                   table + u'(' + column + u')');
+}
+
+std::vector<kelString> kelDatabase::GetTableNames() {
+    std::vector<kelString> names;
+    if (!openFlag) return names;
+    if (connectionType == connectionTypeSqlite) {
+        ReadOnlyCursor cursor;
+        if (openCursor(cursor, kelString(u"SELECT name FROM sqlite_master WHERE type='table' ORDER BY name"))) {
+            while (cursor.FetchNext()) {
+                const kelString name = cursor.GetValueAt(0);
+                if (!name.isEmpty()) names.push_back(name);
+            }
+        }
+    } else if (connectionType == connectionTypeOdbc) {
+        names = native.odbc->GetTables();
+    }
+    return names;
+}
+
+std::vector<RecordsetColumn> kelDatabase::GetTableColumns(const kelString& table) {
+    std::vector<RecordsetColumn> columns;
+    if (!openFlag) return columns;
+    if (connectionType == connectionTypeSqlite) {
+        // The table name goes into the PRAGMA as it stands.
+        if (!checkName(table)) return columns;
+        kelString createText;
+        {
+            SqlStatement statement(kelString(u"SELECT sql FROM sqlite_master WHERE tbl_name = "));
+            statement.appendText(table).append(u" COLLATE NOCASE AND type = 'table'");
+            ReadOnlyCursor cursor;
+            if (openCursor(cursor, statement.text, statement.parameters) && cursor.FetchNext()) {
+                createText = cursor.GetValueAt(0);
+            }
+        }
+        ReadOnlyCursor cursor;
+        if (!openCursor(cursor, kelString(u"PRAGMA table_info(") + table + u')')) return columns;
+        while (cursor.FetchNext()) {
+            RecordsetColumn column;
+            column.name = cursor.GetValue(kelString(u"name"));
+            column.typeName = cursor.GetValue(kelString(u"type"));
+            column.nullable = cursor.GetValue(kelString(u"notnull")).compareTo(u"0") == 0 ? 1 : 0;
+            column.primaryKey = cursor.GetValue(kelString(u"pk")).compareTo(u"1") == 0 ? 1 : 0;
+            column.numeric = RecordsetColumn::isNumericType(column.typeName);
+            column.size = declaredSize(createText, column.name);
+            columns.push_back(column);
+        }
+    } else if (connectionType == connectionTypeOdbc) {
+        for (const ODBCColumn& described : native.odbc->GetColumns(table)) {
+            RecordsetColumn column;
+            column.name = described.name;
+            column.typeName = described.typeName;
+            column.size = described.size;
+            column.nullable = 1;
+            column.numeric = RecordsetColumn::isNumericType(described.typeName);
+            columns.push_back(column);
+        }
+    }
+    return columns;
+}
+
+void kelDatabase::EnsureSystemLocationTable() {
+    // On an existing table these fail by design; their texts are no error of the open.
+    const kelString previousError = lastError;
+    const kelString table(systemLocationTable);
+    CreateTable(table);
+    for (const LocationColumn& column : locationColumns) {
+        AddColumn(table, kelString(column.name), kelString(u"varchar"), 100, column.size);
+    }
+    lastError = previousError;
+}
+
+int32_t kelDatabase::SaveSystemLocation(const LocationRecord& record) {
+    int32_t id = 0;
+    if (!RecordsetNew(id)) return 0;
+    if (!RecordsetOpen(id, kelString(systemLocationTable), kelString(u"NativeID"), 1)) {
+        RecordsetClose(id);
+        return 0;
+    }
+    if (!RecordsetMoveFirst(id) && !RecordsetAddNew(id)) {
+        RecordsetClose(id);
+        return 0;
+    }
+    const kelString values[] = {record.locationName,    record.companyName,      record.companyAddress,
+                                addressLine2(record),   record.companyCity,      record.companyState,
+                                record.companyZipCode,  record.companyTelephone, record.companyFax,
+                                record.companyEmail,    record.companyWebsite};
+    for (size_t i = 0; i < std::size(locationColumns); ++i) {
+        RecordsetSetValue(id, kelString(locationColumns[i].name), values[i]);
+    }
+    kelString key, nativeId;
+    const int32_t result = RecordsetUpdate(id, key, nativeId);
+    // A refused row is not tried again by the close.
+    if (!result) RecordsetCancelUpdate(id);
+    RecordsetClose(id);
+    return result;
+}
+
+int32_t kelDatabase::LoadSystemLocation(LocationRecord& record) {
+    record = LocationRecord();
+    int32_t id = 0;
+    if (!RecordsetNew(id)) return 1;
+    if (RecordsetOpen(id, kelString(systemLocationTable), kelString(u"NativeID"), 1) && RecordsetMoveFirst(id)) {
+        record.locationId = kelString(u"1");
+        kelString* fields[] = {&record.locationName,    &record.companyName,      &record.companyAddress,
+                               &record.companyAddress2, &record.companyCity,      &record.companyState,
+                               &record.companyZipCode,  &record.companyTelephone, &record.companyFax,
+                               &record.companyEmail,    &record.companyWebsite};
+        for (size_t i = 0; i < std::size(locationColumns); ++i) {
+            RecordsetGetValue(id, kelString(locationColumns[i].name), *fields[i]);
+        }
+        record.companyAddress2 = addressLine2(record);
+    }
+    RecordsetClose(id);
+    return 1;
+}

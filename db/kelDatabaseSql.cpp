@@ -1,0 +1,386 @@
+// The statements that kelDatabase builds for recordsets and single rows: count, select and paged
+// fetch, row load, insert with key and audit columns, update, delete, page delete, and the text dump.
+// Every value is bound to a "?" marker; names are checked to be plain identifiers first.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "core/kelDateTime.h"
+#include "db/ReadOnlyCursor.h"
+#include "db/SqlNames.h"
+#include "db/kelDatabase.h"
+
+namespace {
+
+// Today as YYYYMMDD and now as HHMMSSmmm, from one clock reading so that the audit texts of one
+// statement agree (also across midnight).
+void readAuditClock(kelString& date, kelString& time) {
+    const kelString stamp = textTimestampNowMs();
+    date = stamp.left(8);
+    time = stamp.right(9);
+}
+
+bool isAuditColumnOnInsert(const kelString& column) {
+    static const char16_t* const names[] = {u"keluid",         u"NativeID",   u"lastupdatedate", u"lastupdatetime",
+                                            u"updatedatetime", u"locationid", u"isactive",       u"createddate"};
+    for (const char16_t* name : names) {
+        if (column.equalsIgnoreCase(name)) return true;
+    }
+    return false;
+}
+
+bool isAuditColumnOnUpdate(const kelString& column) {
+    static const char16_t* const names[] = {u"keluid", u"NativeID", u"lastupdatetime", u"updatedatetime",
+                                            u"lastupdatedate"};
+    for (const char16_t* name : names) {
+        if (column.equalsIgnoreCase(name)) return true;
+    }
+    return false;
+}
+
+bool isNumericColumn(const Recordset& recordset, const kelString& column) {
+    const int32_t index = recordset.columnIndex(column);
+    return index >= 0 && recordset.columns[static_cast<size_t>(index)].numeric == 1;
+}
+
+const kelString& noColumnsText(const kelString& table, kelString& out) {
+    out = kelString(u"Table ") + table + u" does not contain any columns - Invalid table";
+    return out;
+}
+
+}  // namespace
+
+kelString kelDatabase::QuoteLiteral(const kelString& value) const {
+    kelString inner = value;
+    inner.replaceAll(kelString(u"'"), kelString(u"''"));
+    return kelString(dialect == dialectSqlServer ? u"N'" : u"'") + inner + u'\'';
+}
+
+kelString kelDatabase::BuildWhereClause(const std::vector<RecordsetFilter>& filters,
+                                        std::vector<SqlParameter>& parameters) {
+    kelString text;
+    for (size_t i = 0; i < filters.size(); ++i) {
+        const RecordsetFilter& filter = filters[i];
+        if (i > 0) text.append(u" and ");
+        if (!filter.isValid()) {
+            text.append(u"1=0");
+            continue;
+        }
+        const bool folded = !filter.column.equalsIgnoreCase(u"NativeID");
+        const kelString column = folded ? kelString(u"UPPER(") + filter.column + u')' : filter.column;
+        kelString value = filter.value;
+        if (folded && !filter.rawValue) value.toUpper();
+        const kelString raw = folded ? kelString(u"UPPER(") + value + u')' : value;
+        if (filter.isPattern()) {
+            text.append(column + u" LIKE ");
+            if (filter.rawValue) {
+                text.append(raw);
+                continue;
+            }
+            // Wildcards typed by the user are matched as themselves.
+            kelString pattern = value;
+            pattern.replaceAll(kelString(u"\\"), kelString(u"\\\\"));
+            pattern.replaceAll(kelString(u"%"), kelString(u"\\%"));
+            pattern.replaceAll(kelString(u"_"), kelString(u"\\_"));
+            if (dialect == dialectSqlServer) pattern.replaceAll(kelString(u"["), kelString(u"\\["));
+            if (filter.op.equalsIgnoreCase(u"contains") || filter.op.equalsIgnoreCase(u"endsWith")) {
+                pattern = kelString(u"%") + pattern;
+            }
+            if (!filter.op.equalsIgnoreCase(u"endsWith")) pattern.append(u'%');
+            text.append(u"? ESCAPE '\\'");
+            parameters.push_back(SqlParameter::fromText(pattern));
+            continue;
+        }
+        kelString term = column + filter.op;
+        if (filter.rawValue) {
+            term.append(raw);
+        } else {
+            term.append(u'?');
+            parameters.push_back(SqlParameter::fromText(value));
+        }
+        // Rows whose column is NULL also differ from the value.
+        if (filter.op.compareTo(u"<>") == 0) term = kelString(u"(") + term + u" or " + filter.column + u" IS NULL " + u" )";
+        text.append(term);
+    }
+    return text;
+}
+
+kelString kelDatabase::BuildOrderPart(const Recordset& recordset) const {
+    if (!recordset.distinctClause.isEmpty()) {
+        // Distinct rows are unique in the clause itself, so it orders them completely.
+        return kelString(u" ORDER BY ") + recordset.distinctClause + u" DESC";
+    }
+    // NativeID follows the order columns in the same direction, so that equal order values keep one
+    // fixed order and no row repeats or drops out between pages.
+    if (recordset.orderColumn.isEmpty()) {
+        kelString text(u" ORDER BY lastupdatedate DESC, lastupdatetime DESC");
+        if (recordset.hasNativeId) text.append(u", NativeID DESC");
+        return text;
+    }
+    const kelString direction(recordset.ascending ? u" ASC" : u" DESC");
+    kelString text = kelString(u" ORDER BY ") + recordset.orderColumn + direction;
+    if (recordset.hasNativeId && !recordset.orderColumn.equalsIgnoreCase(u"NativeID")) {
+        text.append(kelString(u", NativeID") + direction);
+    }
+    return text;
+}
+
+kelString kelDatabase::BuildPagingPart(int64_t firstRow, int64_t count) const {
+    if (connectionType == connectionTypeOdbc && dialect == dialectSqlServer) {
+        return kelString(u" OFFSET ") + kelString(static_cast<long long>(firstRow)) + u" ROWS FETCH NEXT " +
+               kelString(static_cast<long long>(count)) + u" ROWS ONLY";
+    }
+    return kelString(u" LIMIT ") + kelString(static_cast<long long>(count)) + u" OFFSET " +
+           kelString(static_cast<long long>(firstRow));
+}
+
+int32_t kelDatabase::QueryRecordset(int32_t id, const kelString& table, const std::vector<RecordsetFilter>& filters,
+                                    const kelString& orderColumn, int32_t ascending, int64_t firstRow,
+                                    int32_t pageSize) {
+    Recordset* recordset = findRecordset(id);
+    if (!recordset || !checkName(table)) return 0;
+    const std::vector<RecordsetColumn> columns = GetTableColumns(table);
+    if (columns.empty()) {
+        noColumnsText(table, lastError);
+        return 0;
+    }
+    const bool distinct = !recordset->distinctClause.isEmpty();
+    kelString select(u"SELECT ");
+    int32_t hasNativeId = 0;
+    if (distinct) {
+        select.append(kelString(u"DISTINCT ") + recordset->distinctClause);
+    }
+    for (size_t i = 0; i < columns.size(); ++i) {
+        if (columns[i].name.equalsIgnoreCase(u"NativeID")) hasNativeId = 1;
+        if (distinct) continue;
+        if (i > 0) select.append(u',');
+        select.append(columns[i].name);
+    }
+    std::vector<SqlParameter> parameters;
+    kelString from = kelString(u" FROM ") + table;
+    if (!filters.empty()) from.append(kelString(u" WHERE ") + BuildWhereClause(filters, parameters));
+    const kelString count = kelString(u"SELECT count(") +
+                            (distinct ? kelString(u"DISTINCT ") + recordset->distinctClause : kelString(u"*")) +
+                            u") as TotalMatchingRecordCount" + from;
+    recordset->rowCount = 0;
+    recordset->tableName = table;
+    recordset->selectText = select + from;
+    recordset->selectParameters = parameters;
+    recordset->countText = count;
+    recordset->orderColumn = orderColumn;
+    recordset->ascending = ascending;
+    recordset->hasNativeId = hasNativeId;
+    ReadOnlyCursor cursor;
+    if (!openCursor(cursor, count, parameters) || !cursor.FetchNext()) {
+        lastError = cursor.GetLastError();
+        return 0;
+    }
+    recordset->rowCount = cursor.GetValueAt(0).toInt64();
+    cursor.Close();
+    return FetchPage(id, firstRow, pageSize);
+}
+
+int32_t kelDatabase::FetchPage(int32_t id, int64_t firstRow, int32_t pageSize) {
+    Recordset* recordset = findRecordset(id);
+    if (!recordset) return 0;
+    if (recordset->isNewRecordset()) return 1;
+    if (!recordset->orderColumn.isEmpty() && !checkName(recordset->orderColumn)) return 0;
+    kelString statement = recordset->selectText + BuildOrderPart(*recordset);
+    if (firstRow >= 0 && pageSize > 0) statement.append(BuildPagingPart(firstRow, pageSize));
+    ReadOnlyCursor cursor;
+    if (!openCursor(cursor, statement, recordset->selectParameters)) {
+        lastError = cursor.GetLastError();
+        return 0;
+    }
+    recordset->open = 1;
+    cursor.ReadColumns(recordset->columns);
+    const int32_t keyIndex = recordset->columnIndex(kelString(u"keluid"));
+    const int32_t columnCount = static_cast<int32_t>(recordset->columns.size());
+    while (cursor.FetchNext()) {
+        RecordsetRow row;
+        row.values.reserve(recordset->columns.size());
+        for (int32_t i = 0; i < columnCount; ++i) row.values.push_back(cursor.GetValueAt(i));
+        if (keyIndex >= 0) row.key = row.values[static_cast<size_t>(keyIndex)];
+        recordset->pageCache.push_back(std::move(row));
+    }
+    cursor.Close();
+    return 1;
+}
+
+int32_t kelDatabase::PrepareAppendRecordset(int32_t id, const kelString& table) {
+    Recordset* recordset = findRecordset(id);
+    if (!recordset || !checkName(table)) return 0;
+    std::vector<RecordsetColumn> columns = GetTableColumns(table);
+    if (columns.empty()) {
+        noColumnsText(table, lastError);
+        return 0;
+    }
+    recordset->open = 1;
+    recordset->readOnly = 0;
+    recordset->distinctClause = kelString();
+    recordset->rowCount = 0;
+    recordset->currentRow = 0;
+    recordset->tableName = table;
+    recordset->selectText = kelString(Recordset::newRecordsetText);
+    recordset->selectParameters.clear();
+    recordset->columns = std::move(columns);
+    return 1;
+}
+
+int32_t kelDatabase::LoadRow(const kelString& table, int32_t, int32_t, const kelString& key, ColumnValueList& pairs) {
+    if (pairs.empty() || !checkName(table)) return 0;
+    SqlStatement statement(kelString(u"select * from ") + table + u" where keluid=");
+    statement.appendText(key);
+    ReadOnlyCursor cursor;
+    if (!openCursor(cursor, statement.text, statement.parameters)) {
+        lastError = cursor.GetLastError();
+        return 0;
+    }
+    if (!cursor.FetchNext()) return 0;
+    for (ColumnValue& pair : pairs) pair.value = cursor.GetValue(pair.column);
+    return 1;
+}
+
+int32_t kelDatabase::InsertRow(int32_t id, const kelString& table, const ColumnValueList& pairs, int64_t& outValue,
+                               kelString& outKey, kelString& outNativeId) {
+    Recordset* recordset = findRecordset(id);
+    if (!recordset || !checkName(table)) return 0;
+    for (const ColumnValue& pair : pairs) {
+        if (!isAuditColumnOnInsert(pair.column) && !checkName(pair.column)) return 0;
+    }
+    ++insertCounter;
+    kelString date, time;
+    readAuditClock(date, time);
+    const kelString stamp = date + time;
+    // The counter's low 32 bits as a signed number, so that keys of one millisecond still differ.
+    const kelString key = stamp + kelString(static_cast<int>(static_cast<int32_t>(static_cast<uint32_t>(insertCounter))));
+
+    SqlStatement statement(kelString(u"INSERT INTO ") + table +
+                           u"(keluid, lastupdatedate,lastupdatetime,updatedatetime,locationid,isactive,createddate");
+    for (const ColumnValue& pair : pairs) {
+        if (!isAuditColumnOnInsert(pair.column)) statement.append(kelString(u",") + pair.column);
+    }
+    statement.append(u") VALUES(");
+    const kelString fixed[] = {key, date, time, stamp, kelString(u"1"), kelString(u"Y"), date};
+    for (size_t i = 0; i < 7; ++i) {
+        if (i > 0) statement.append(u",");
+        statement.appendText(fixed[i]);
+    }
+    for (const ColumnValue& pair : pairs) {
+        if (isAuditColumnOnInsert(pair.column)) continue;
+        statement.append(u",");
+        if (isNumericColumn(*recordset, pair.column)) statement.appendNumber(pair.value);
+        else statement.appendText(pair.value);
+    }
+    statement.append(u")");
+    if (!Execute(statement)) return 0;
+
+    outValue = -1;
+    outKey = key;
+    SqlStatement readBack(kelString(u"SELECT NativeID FROM ") + table + u" WHERE keluid=");
+    readBack.appendText(key);
+    ReadOnlyCursor cursor;
+    if (openCursor(cursor, readBack.text, readBack.parameters) && cursor.FetchNext()) {
+        outNativeId = cursor.GetValueAt(0);
+    }
+    return 1;
+}
+
+int32_t kelDatabase::UpdateRow(int32_t id, const kelString& table, int32_t, const kelString& key,
+                               const ColumnValueList& pairs) {
+    Recordset* recordset = findRecordset(id);
+    if (!recordset || !checkName(table)) return 0;
+    for (const ColumnValue& pair : pairs) {
+        if (!isAuditColumnOnUpdate(pair.column) && !checkName(pair.column)) return 0;
+    }
+    kelString date, time;
+    readAuditClock(date, time);
+    SqlStatement statement(kelString(u"UPDATE ") + table + u" SET lastupdatedate=");
+    statement.appendText(date).append(u",lastupdatetime=").appendText(time).append(u",updatedatetime=");
+    statement.appendText(date + time);
+    for (const ColumnValue& pair : pairs) {
+        if (isAuditColumnOnUpdate(pair.column)) continue;
+        statement.append(kelString(u",") + pair.column + u'=');
+        if (isNumericColumn(*recordset, pair.column)) statement.appendNumber(pair.value);
+        else statement.appendText(pair.value);
+    }
+    statement.append(u" WHERE keluid=").appendText(key);
+    return Execute(statement);
+}
+
+int32_t kelDatabase::DeleteRow(int32_t, const kelString& table, int32_t, int32_t, const kelString& key) {
+    if (!checkName(table)) return 0;
+    SqlStatement statement(kelString(u"DELETE FROM ") + table + u" WHERE keluid=");
+    statement.appendText(key);
+    return Execute(statement);
+}
+
+int32_t kelDatabase::DeletePage(int32_t id, int64_t firstRow, int64_t count) {
+    Recordset* recordset = findRecordset(id);
+    if (!recordset || firstRow < 0) return 0;
+    if (count <= 0 || recordset->isNewRecordset()) return 1;
+    if (!checkName(recordset->tableName)) return 0;
+    if (!recordset->orderColumn.isEmpty() && !checkName(recordset->orderColumn)) return 0;
+    return Execute(BuildDeletePageStatement(*recordset, firstRow, count), recordset->selectParameters);
+}
+
+kelString kelDatabase::BuildDeletePageStatement(const Recordset& recordset, int64_t firstRow, int64_t count) const {
+    // The page is the one the select shows: same order (SQL Server also needs one for OFFSET).
+    return kelString(u"DELETE FROM ") + recordset.tableName + u" WHERE keluid IN ( SELECT keluid FROM (" +
+           recordset.selectText + BuildOrderPart(recordset) + BuildPagingPart(firstRow, count) + u") foo );";
+}
+
+int32_t kelDatabase::ExportToTextFile(const kelString& fileName) {
+    if (!openFlag) return 0;
+    // Created here and only here (never over an existing file), readable by the user alone: the dump
+    // holds every table.
+    const int descriptor = ::open(fileName.toUtf8().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (descriptor < 0) return 0;
+    FILE* file = fdopen(descriptor, "wb");
+    if (!file) {
+        ::close(descriptor);
+        return 0;
+    }
+    bool written = true;
+    auto writeText = [&](const kelString& text) {
+        kelString lines = text;
+        lines.replaceAll(kelString(u"\n"), kelString(u"\r\n"));
+        const std::string bytes = lines.toUtf8();
+        if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) written = false;
+    };
+    for (const kelString& table : GetTableNames()) {
+        writeText(kelString(u"{Type:Table,TableName:") + table + u"}\n");
+        const std::vector<RecordsetColumn> columns = GetTableColumns(table);
+        if (columns.empty()) continue;
+        kelString header = kelString(u"{Type:Columns,TableName:") + table;
+        kelString select(u"SELECT ");
+        bool plainNames = isSqlIdentifier(table);
+        for (size_t i = 0; i < columns.size(); ++i) {
+            header.append(kelString(u",ColumnName:") + columns[i].name);
+            if (i > 0) select.append(u',');
+            select.append(columns[i].name);
+            plainNames = plainNames && isSqlIdentifier(columns[i].name);
+        }
+        writeText(header + u"}\n");
+        select.append(kelString(u" FROM ") + table);
+        ReadOnlyCursor cursor;
+        if (!plainNames) {
+            lastError = kelString(u"Invalid SQL name: ") + table;
+        } else if (!openCursor(cursor, select)) {
+            lastError = cursor.GetLastError();
+        } else {
+            while (cursor.FetchNext()) {
+                kelString line = kelString(u"{Type:RowValues,TableName:") + table;
+                for (size_t i = 0; i < columns.size(); ++i) {
+                    line.append(kelString(u",") + columns[i].name + u':' + cursor.GetValueAt(static_cast<int32_t>(i)));
+                }
+                writeText(line + u"}\n");
+            }
+        }
+        writeText(kelString(u"\n\n"));
+    }
+    if (std::fclose(file) != 0) written = false;
+    return written ? 1 : 0;
+}
+

@@ -1,0 +1,205 @@
+#include "gui/platform/kelComponent.h"
+
+#include "compat/win32/MessageBox.h"
+
+#include "gui/platform/kelApplication.h"
+#include "gui/platform/kelCardPanel.h"
+#include "gui/platform/kelContainerWalkers.h"
+#include "gui/platform/kelDrawable.h"
+#include "gui/platform/kelTheme.h"
+#include "gui/platform/kelWindow.h"
+
+kelComponent::kelComponent()
+    : foreground(kelDrawable::getComponentForegroundColor()),
+      background(kelDrawable::getComponentBackgroundColor()), fontName(kelApplication::getDefaultFontName()),
+      fontSize(kelApplication::getDefaultFontSize()), componentClassName(u"kelComponent"),
+      id(getApplication().nextComponentId()) {
+    resetScrollBar();
+}
+
+kelDrawable* kelComponent::getGraphics(kelComponent* requester) {
+    return parent != nullptr ? parent->getGraphics(requester) : nullptr;
+}
+
+int32_t kelComponent::close() {
+    return parent != nullptr ? parent->close() : 0;
+}
+
+kelWindow* kelComponent::getWindow() {
+    if (cachedWindow == nullptr && parent != nullptr) cachedWindow = parent->getWindow();
+    return cachedWindow;
+}
+
+void kelComponent::getMousePosition(int32_t& px, int32_t& py) {
+    px = 0;
+    py = 0;
+    if (kelWindow* window = getWindow()) window->getMousePosition(px, py);
+}
+
+void kelComponent::showTooltip(int32_t px, int32_t py, const kelString& tip) {
+    if (parent != nullptr) parent->showTooltip(px, py, tip);
+}
+
+void kelComponent::hideTooltip() {
+    if (parent != nullptr) parent->hideTooltip();
+}
+
+void kelComponent::clientToScreen(kelPoint& point) {
+    if (kelWindow* window = getWindow()) window->clientToScreen(point);
+}
+
+void kelComponent::screenToClient(kelPoint& point) {
+    if (kelWindow* window = getWindow()) window->screenToClient(point);
+}
+
+bool kelComponent::contains(int32_t px, int32_t py) const {
+    return x <= px && px <= x + width && y <= py && py <= y + height;
+}
+
+void kelComponent::f1KeyPressed(const KeyEvent&) {
+    if (helpText.length() > 0) showTooltip(x, y + height, helpText);
+}
+
+bool kelComponent::hasFocus() const {
+    return id == getApplication().focusedComponentId;
+}
+
+void kelComponent::fireActionEvent(const ActionEvent& event) {
+    if (actionHandler != nullptr) actionHandler->actionPerformed(event);
+}
+
+void kelComponent::fireDataChangeEvent(const ChangeEvent& event) {
+    if (dataChangeHandler != nullptr) dataChangeHandler->dataChanged(event);
+}
+
+void kelComponent::fireSelectionEvent(const SelectionEvent& event) {
+    if (selectionHandler != nullptr) selectionHandler->selectionChanged(event);
+}
+
+void kelComponent::fireMouseEvent(const MouseEvent& event) {
+    if (mouseHandler != nullptr) mouseHandler->mouseClicked(event);
+}
+
+void kelComponent::setFocus(kelComponent* component) {
+    if (component == nullptr) return;
+    if (kelWindow* window = component->getWindow()) window->setFocus(component);
+}
+
+void kelComponent::setCursor(int32_t code) {
+    if (kelWindow* window = getWindow()) window->setCursor(code);
+}
+
+void kelComponent::repaint() {
+    if (paintEnabled == 0 || width == 0 || height == 0 || visible == 0 || shown == 0) return;
+    if (kelDrawable* g = getGraphics(this)) paintNow(g);
+}
+
+void kelComponent::paintNow(kelDrawable* g) {
+    if (g == nullptr || visible == 0 || shown == 0 || paintEnabled == 0 || width == 0 || height == 0) return;
+    const kelRect bounds(x, y, width, height);
+    g->fillRectWithColor(bounds, kelDrawable::getComponentBackgroundColor());
+    resetScrollBar();
+    g->setFont(kelApplication::getDefaultFontName(), kelApplication::getDefaultFontSize(), 0, 0, 0);
+    kelRect area = bounds;
+    if (isScrollable() != 0) layoutScrollBar(g, area);
+    paint(g, area);
+    g->setTextColor(kelDrawable::getComponentForegroundColor());
+    painted = 1;
+    if (scrollBarShown != 0) paintScrollBar(g);
+    if (border != 0) g->drawGrayBorder(bounds, 0);
+    if (kelWindow* window = getWindow()) window->flushArea(x, y, width, height);
+}
+
+void kelComponent::setPaintEnabled(int32_t flag) {
+    paintEnabled = flag;
+    if (flag == 1) repaint();
+}
+
+void kelComponent::setVisible(int32_t flag) {
+    if (flag == visible) return;
+    visible = flag;
+    if (componentClassName.equalsIgnoreCase(tablePanelClassName()) ||
+        componentClassName.equalsIgnoreCase(tabbedPaneClassName()) ||
+        componentClassName.equalsIgnoreCase(accordionVerticalClassName())) {
+        if (auto* panel = dynamic_cast<IShownPanel*>(this)) panel->setShown(flag);
+    } else if (componentClassName.equalsIgnoreCase(kelCardPanel::className())) {
+        if (auto* cards = dynamic_cast<kelCardPanel*>(this)) cards->applyVisibility(flag);
+    } else if (componentClassName.equalsIgnoreCase(splitterPanelClassName())) {
+        applySplitterVisibility(this, flag);
+    } else if (componentClassName.equalsIgnoreCase(accordionHorizontalClassName())) {
+        applyAccordionVisibility(this, flag);
+    }
+    if (parent != nullptr) {
+        parent->repaint();
+    } else {
+        repaint();
+    }
+}
+
+void kelComponent::setEnabled(int32_t flag) {
+    enabled = flag;
+    repaint();
+}
+
+void kelComponent::setBackground(const kelColor& color) {
+    background = kelColor(color.red, color.green, color.blue);
+    transparent = 0;
+    if (!isThemeRepaint()) repaint();
+}
+
+void kelComponent::setForeground(const kelColor& color) {
+    foreground = color;
+    if (!isThemeRepaint()) repaint();
+}
+
+void kelComponent::setAlignment(int32_t code) {
+    alignment = code;
+    repaint();
+}
+
+void kelComponent::setFont(const kelString& name, int32_t size, int32_t isBold, int32_t isItalic) {
+    fontName = name;
+    fontSize = size;
+    bold = isBold;
+    italic = isItalic;
+    repaint();
+}
+
+namespace {
+
+HWND messageBoxOwner(kelComponent* component) {
+    kelWindow* window = component->getWindow();
+    kelWindow* root = window != nullptr ? window->getRootWindow() : nullptr;
+    return root != nullptr ? root->getHandle() : nullptr;
+}
+
+} // namespace
+
+void kelComponent::showInformation(const kelString& message, const kelString& title) {
+    MessageBoxW(messageBoxOwner(this), message.getBuffer(), title.getBuffer(), MB_OK | MB_ICONINFORMATION);
+}
+
+void kelComponent::showWarning(const kelString& message, const kelString& title) {
+    MessageBoxW(messageBoxOwner(this), message.getBuffer(), title.getBuffer(), MB_OK | MB_ICONWARNING);
+}
+
+void kelComponent::showError(const kelString& message, const kelString& title) {
+    MessageBoxW(messageBoxOwner(this), message.getBuffer(), title.getBuffer(), MB_OK | MB_ICONERROR);
+}
+
+int32_t kelComponent::askQuestion(const kelString& message, const kelString& title, int32_t buttonSet) {
+    UINT buttons = MB_YESNO;
+    if (buttonSet == 6) buttons = MB_YESNOCANCEL;
+    if (buttonSet == 7) buttons = MB_OKCANCEL;
+    switch (MessageBoxW(messageBoxOwner(this), message.getBuffer(), title.getBuffer(),
+                        buttons | MB_ICONQUESTION)) {
+    case IDYES:
+        return 1;
+    case IDNO:
+        return 2;
+    case IDOK:
+        return 3;
+    default:
+        return 4;
+    }
+}

@@ -1,0 +1,51 @@
+#include "gui/platform/kelDialog.h"
+
+#include "db/Translation.h"
+#include "gui/platform/kelDrawable.h"
+
+namespace {
+kelDialog::PlatformMaker platformMaker = nullptr;
+} // namespace
+
+void kelDialog::setPlatformMaker(PlatformMaker maker) {
+    platformMaker = maker;
+}
+
+kelDialog::kelDialog() {
+    componentClassName = className();
+    if (platformMaker != nullptr) platformDialog = platformMaker();
+}
+
+kelDialog::~kelDialog() = default;
+
+int32_t kelDialog::doModal(kelComponent* parent) {
+    const kelString shownTitle = translate(getTitle());
+    if (platformDialog == nullptr) return 0;
+    return platformDialog->run(this, parent, shownTitle);
+}
+
+int32_t kelDialog::close() {
+    return platformDialog != nullptr ? platformDialog->close(this) : 0;
+}
+
+void kelDialog::closeRequested() {
+    if (keepOpenOnCloseRequest == 0) close();
+}
+
+kelDrawable* kelDialog::getGraphics(kelComponent*) {
+    return platformDialog != nullptr ? platformDialog->getGraphics(this) : nullptr;
+}
+
+void kelDialog::flushArea(int32_t px, int32_t py, int32_t w, int32_t h) {
+    if (platformDialog != nullptr) platformDialog->flushArea(px, py, w, h);
+}
+
+void kelDialog::paint(kelDrawable* g, const kelRect&) {
+    kelRect client;
+    getClientBounds(client);
+    // Asking again makes the back buffer follow a changed client size before the pane paints.
+    kelDrawable* buffer = getGraphics(this);
+    if (buffer == nullptr) buffer = g;
+    contentPane->setBounds(0, 0, client.width, client.height);
+    contentPane->paintNow(buffer);
+}

@@ -1,0 +1,41 @@
+// The main window of the program: the one top-level window whose message loop is the main loop.
+// Constructing a frame registers it as the application's main window. Its native window, back
+// buffer and run loop come from the frame's platform part.
+#pragma once
+
+#include <memory>
+
+#include "gui/platform/kelWindow.h"
+
+class kelFrame;
+class kelDrawable;
+
+// What a frame needs of the window layer for painting: the back buffer and the copy to the screen.
+class IFramePlatform {
+public:
+    virtual ~IFramePlatform() = default;
+    virtual kelDrawable* getGraphics(kelFrame* frame) = 0;
+    virtual void flushArea(int32_t x, int32_t y, int32_t width, int32_t height) = 0;
+};
+
+class kelFrame : public kelWindow {
+public:
+    kelFrame();
+    ~kelFrame() override;
+
+    kelDrawable* getGraphics(kelComponent* requester) override;
+    kelWindow* getWindow() override { return this; }
+    kelWindow* getRootWindow() override { return this; }
+    void paint(kelDrawable* g, const kelRect& area) override;
+    void flushArea(int32_t px, int32_t py, int32_t w, int32_t h) override;
+
+    IFramePlatform* getPlatformFrame() const { return platformFrame.get(); }
+    void setPlatformFrame(std::unique_ptr<IFramePlatform> platform) { platformFrame = std::move(platform); }
+    using PlatformMaker = std::unique_ptr<IFramePlatform> (*)();
+    static void setPlatformMaker(PlatformMaker maker);
+
+    static kelString className() { return kelString(u"kelFrame"); }
+
+protected:
+    std::unique_ptr<IFramePlatform> platformFrame;
+};

@@ -1,0 +1,3 @@
+#include "gui/platform/kelGraphics.h"
+
+kelGraphics::~kelGraphics() = default;

@@ -1,0 +1,435 @@
+// Recordsets on a real database, through both back ends: reading with filters and pages, writing new
+// and changed rows, deletes, and what a failed write leaves behind.
+#include <set>
+#include <vector>
+
+#include "DbBackend.h"
+#include "core/kelDateTime.h"
+#include "db/DatabaseHooks.h"
+#include "db/IDatabase.h"
+
+using dbtest::DbBackendTest;
+
+namespace {
+
+struct Box {
+    kelString message;
+    kelString title;
+};
+std::vector<Box> boxes;
+
+}  // namespace
+
+class RecordsetTest : public DbBackendTest {
+protected:
+    void SetUp() override {
+        DbBackendTest::SetUp();
+        if (HasFatalFailure()) return;
+        boxes.clear();
+        setInvalidFunctionHandler([](const kelString& message, const kelString& title) {
+            boxes.push_back({message, title});
+        });
+        makeTable(u"Customer", {u"LastName", u"City", u"Category"});
+        ASSERT_EQ(1, db.AddColumn(kelString(u"Customer"), kelString(u"Balance"), kelString(u"decimal")));
+    }
+    void TearDown() override {
+        setInvalidFunctionHandler(nullptr);
+        clearClockOverride();
+    }
+
+    // Adds a row through a recordset opened for appending; gives its key.
+    kelString add(std::initializer_list<std::pair<const char16_t*, kelString>> values) {
+        int32_t id = 0;
+        EXPECT_EQ(1, db.RecordsetNew(id));
+        EXPECT_EQ(1, db.RecordsetOpenForAppend(id, kelString(u"Customer")));
+        EXPECT_EQ(1, db.RecordsetAddNew(id));
+        for (const auto& [column, value] : values) EXPECT_EQ(1, db.RecordsetSetValue(id, kelString(column), value));
+        kelString key, nativeId;
+        EXPECT_EQ(1, db.RecordsetUpdate(id, key, nativeId)) << db.GetLastError();
+        EXPECT_EQ(1, db.RecordsetClose(id));
+        return key;
+    }
+
+    // Rows whose order is known without relying on the clock: NativeID 1..count, with names "n<i>".
+    void addNumbered(int count, const char16_t* category = u"same") {
+        ASSERT_EQ(1, db.BeginTransaction());
+        for (int i = 1; i <= count; ++i) {
+            SqlStatement insert(kelString(u"INSERT INTO Customer(keluid, lastupdatedate, lastupdatetime, isactive, "
+                                          u"LastName, Category) VALUES("));
+            insert.appendText(kelString(u"key") + kelString(i)).append(u", '20240101', '120000000', 'Y', ");
+            insert.appendText(kelString(u"n") + kelString(i)).append(u", ").appendText(kelString(category)).append(u")");
+            ASSERT_EQ(1, db.Execute(insert)) << db.GetLastError();
+        }
+        ASSERT_EQ(1, db.CommitTransaction());
+    }
+
+    int32_t openOn(const char16_t* order = u"", int32_t ascending = 1) {
+        int32_t id = 0;
+        EXPECT_EQ(1, db.RecordsetNew(id));
+        EXPECT_EQ(1, db.RecordsetOpen(id, kelString(u"Customer"), kelString(order), ascending)) << db.GetLastError();
+        return id;
+    }
+
+    kelString value(int32_t id, const char16_t* column) {
+        kelString out(u"<none>");
+        db.RecordsetGetValue(id, kelString(column), out);
+        return out;
+    }
+
+    int64_t rowCount(int32_t id) {
+        int64_t count = -1;
+        db.RecordsetGetRowCount(id, count);
+        return count;
+    }
+};
+
+TEST_P(RecordsetTest, HandlesComeFromOneCounterAndAreNeverReused) {
+    kelDatabase other;
+    int32_t first = 0, second = 0, third = 0;
+    ASSERT_EQ(1, db.RecordsetNew(first));
+    ASSERT_EQ(1, db.RecordsetClose(first));
+    ASSERT_EQ(1, other.RecordsetNew(second));
+    ASSERT_EQ(1, db.RecordsetNew(third));
+    EXPECT_GT(first, 0);
+    EXPECT_EQ(first + 1, second);
+    EXPECT_EQ(second + 1, third);
+    EXPECT_EQ(0, db.RecordsetClose(first)) << "a closed handle is gone";
+    EXPECT_EQ(0, db.RecordsetMoveFirst(12345678));
+}
+
+TEST_P(RecordsetTest, NoRecordsetWithoutATemporaryFolder) {
+    const char* previous = getenv("TMPDIR");
+    const std::string saved = previous ? previous : "";
+    setenv("TMPDIR", (std::string("/") + std::string(300, 'x')).c_str(), 1);
+    kelDatabase withoutTemp;
+    if (previous) setenv("TMPDIR", saved.c_str(), 1);
+    else unsetenv("TMPDIR");
+    int32_t id = 0;
+    EXPECT_EQ(0, withoutTemp.RecordsetNew(id));
+}
+
+TEST_P(RecordsetTest, WrittenRowsReadBackWithKeysAndAuditColumns) {
+    // Both rows in the same millisecond: date, time with milliseconds, then the object's insert counter.
+    setClockOverride(kelClockReading{2024, 3, 15, 10, 11, 12, 123});
+    const kelString first = add({{u"LastName", kelString(u"O'Brien")}, {u"Balance", kelString(u"12.5")}});
+    const kelString second = add({{u"LastName", kelString(u"Smith")}, {u"Balance", kelString()}});
+    clearClockOverride();
+    EXPECT_EQ(u"202403151011121231", first.view());
+    EXPECT_EQ(u"202403151011121232", second.view());
+    EXPECT_EQ(u"101112123", scalar(kelString(u"SELECT lastupdatetime FROM Customer WHERE NativeID = 1")).view());
+
+    int32_t id = openOn(u"LastName");
+    EXPECT_EQ(2, rowCount(id));
+    ASSERT_EQ(1, db.RecordsetMoveFirst(id));
+    EXPECT_EQ(u"O'Brien", value(id, u"lastname").view());
+    EXPECT_EQ(first.view(), value(id, u"keluid").view());
+    EXPECT_EQ(u"Y", value(id, u"isactive").view());
+    EXPECT_EQ(u"1", value(id, u"locationid").view());
+    EXPECT_EQ(first.left(8).view(), value(id, u"CreatedDate").view());
+    EXPECT_EQ(first.left(17).view(), value(id, u"updatedatetime").view());
+    double balance = 0;
+    ASSERT_EQ(1, db.RecordsetGetDouble(id, kelString(u"Balance"), balance));
+    EXPECT_DOUBLE_EQ(12.5, balance);
+    ASSERT_EQ(1, db.RecordsetMoveNext(id));
+    ASSERT_EQ(1, db.RecordsetGetDouble(id, kelString(u"Balance"), balance));
+    EXPECT_DOUBLE_EQ(0.0, balance) << "an empty number is stored as 0";
+    EXPECT_EQ(0, db.RecordsetMoveNext(id));
+    int32_t unchanged = 77;
+    EXPECT_EQ(0, db.RecordsetGetInt(id, kelString(u"NoSuchColumn"), unchanged));
+    EXPECT_EQ(77, unchanged);
+    EXPECT_EQ(1, db.RecordsetClose(id));
+}
+
+TEST_P(RecordsetTest, TheLayerWritesItsOwnKeyAndFlagsOnInsert) {
+    int32_t id = 0;
+    ASSERT_EQ(1, db.RecordsetNew(id));
+    ASSERT_EQ(1, db.RecordsetOpenForAppend(id, kelString(u"Customer")));
+    ASSERT_EQ(1, db.RecordsetAddNew(id));
+    EXPECT_EQ(0, db.RecordsetSetValue(id, kelString(u"keluid"), kelString(u"mine")));
+    EXPECT_EQ(0, db.RecordsetSetValue(id, kelString(u"NATIVEID"), kelString(u"99")));
+    EXPECT_EQ(0, db.RecordsetSetValue(id, kelString(u"NoSuchColumn"), kelString(u"x")));
+    ASSERT_EQ(1, db.RecordsetSetValue(id, kelString(u"isactive"), kelString(u"N")));
+    ASSERT_EQ(1, db.RecordsetSetValue(id, kelString(u"LastName"), kelString(u"Kept")));
+    kelString pending;
+    ASSERT_EQ(1, db.RecordsetGetValue(id, kelString(u"lastname"), pending));
+    EXPECT_EQ(u"Kept", pending.view());
+    kelString key, nativeId;
+    ASSERT_EQ(1, db.RecordsetUpdate(id, key, nativeId));
+    EXPECT_EQ(u"1", nativeId.view());
+    EXPECT_EQ(1, db.RecordsetClose(id));
+    EXPECT_EQ(u"Y", scalar(kelString(u"SELECT isactive FROM Customer")).view());
+    EXPECT_EQ(key.view(), scalar(kelString(u"SELECT keluid FROM Customer")).view());
+}
+
+TEST_P(RecordsetTest, NewRowWithoutValuesWritesNothing) {
+    int32_t id = 0;
+    ASSERT_EQ(1, db.RecordsetNew(id));
+    ASSERT_EQ(1, db.RecordsetOpenForAppend(id, kelString(u"Customer")));
+    ASSERT_EQ(1, db.RecordsetAddNew(id));
+    kelString key(u"x"), nativeId(u"y");
+    EXPECT_EQ(0, db.RecordsetUpdate(id, key, nativeId));
+    EXPECT_EQ(1, db.RecordsetClose(id));
+    EXPECT_EQ(u"0", scalar(kelString(u"SELECT count(*) FROM Customer")).view());
+}
+
+TEST_P(RecordsetTest, CloseAndAddNewWritePendingValues) {
+    int32_t id = 0;
+    ASSERT_EQ(1, db.RecordsetNew(id));
+    ASSERT_EQ(1, db.RecordsetOpenForAppend(id, kelString(u"Customer")));
+    ASSERT_EQ(1, db.RecordsetAddNew(id));
+    ASSERT_EQ(1, db.RecordsetSetValue(id, kelString(u"LastName"), kelString(u"First")));
+    ASSERT_EQ(1, db.RecordsetAddNew(id)) << "the row started before is written, not dropped";
+    ASSERT_EQ(1, db.RecordsetSetValue(id, kelString(u"LastName"), kelString(u"Second")));
+    ASSERT_EQ(1, db.RecordsetClose(id));
+    EXPECT_EQ(u"2", scalar(kelString(u"SELECT count(*) FROM Customer WHERE LastName IN ('First','Second')")).view());
+}
+
+TEST_P(RecordsetTest, ChangesOfTheCurrentRowAreWrittenByTheNextMove) {
+    add({{u"LastName", kelString(u"a")}});
+    add({{u"LastName", kelString(u"b")}});
+    int32_t id = openOn(u"LastName");
+    ASSERT_EQ(1, db.RecordsetMoveFirst(id));
+    ASSERT_EQ(1, db.RecordsetSetValue(id, kelString(u"City"), kelString(u"Austin")));
+    ASSERT_EQ(1, db.RecordsetMoveNext(id));
+    EXPECT_EQ(u"Austin", scalar(kelString(u"SELECT City FROM Customer WHERE LastName = 'a'")).view());
+    // Marking a row deleted through an update hides it from every later recordset.
+    ASSERT_EQ(1, db.RecordsetSetValue(id, kelString(u"isactive"), kelString(u"N")));
+    kelString key, nativeId;
+    ASSERT_EQ(1, db.RecordsetUpdate(id, key, nativeId));
+    EXPECT_EQ(u"2", nativeId.view());
+    EXPECT_EQ(1, db.RecordsetClose(id));
+    int32_t again = openOn();
+    EXPECT_EQ(1, rowCount(again));
+}
+
+TEST_P(RecordsetTest, RowsMarkedDeletedStayHiddenUnlessTheCallerFiltersOnTheFlag) {
+    add({{u"LastName", kelString(u"live")}});
+    add({{u"LastName", kelString(u"gone")}, {u"isactive", kelString(u"N")}});
+    ASSERT_EQ(1, db.Execute(kelString(u"UPDATE Customer SET isactive = 'N' WHERE LastName = 'gone'")));
+    ASSERT_EQ(1, db.Execute(kelString(u"INSERT INTO Customer(keluid, LastName) VALUES('nullflag', 'nullflag')")));
+    int32_t id = openOn();
+    EXPECT_EQ(2, rowCount(id)) << "a NULL flag counts as active";
+    int32_t flagged = 0;
+    ASSERT_EQ(1, db.RecordsetNew(flagged));
+    ASSERT_EQ(1, db.RecordsetAddFilterColumn(flagged, kelString(u"ISACTIVE"), kelString(u"="), kelString(u"n")));
+    ASSERT_EQ(1, db.RecordsetOpen(flagged, kelString(u"Customer"), kelString(), 1));
+    EXPECT_EQ(1, rowCount(flagged));
+    ASSERT_EQ(1, db.RecordsetMoveFirst(flagged));
+    EXPECT_EQ(u"gone", value(flagged, u"LastName").view());
+}
+
+TEST_P(RecordsetTest, FiltersMatchIgnoringCaseAndTakeTypedTextLiterally) {
+    add({{u"LastName", kelString(u"O'Neil")}, {u"City", kelString(u"100% Town")}});
+    add({{u"LastName", kelString(u"Smithers")}, {u"City", kelString(u"1000 Oaks")}});
+    add({{u"LastName", kelString(u"Blacksmith")}, {u"City", kelString(u"a_b")}});
+    struct Case {
+        const char16_t* column;
+        const char16_t* op;
+        const char16_t* value;
+        int64_t rows;
+    };
+    const Case cases[] = {
+        {u"LastName", u"contains", u"smi", 2},     {u"LastName", u"startsWith", u"SMI", 1},
+        {u"LastName", u"%", u"smi", 1},            {u"LastName", u"endsWith", u"SMITH", 1},
+        {u"LastName", u"contains", u"o'nei", 1},   {u"LastName", u"=", u"o'neil", 1},
+        {u"City", u"contains", u"0%", 1},          {u"City", u"contains", u"_", 1},
+        {u"LastName", u"<>", u"smithers", 2},      {u"NativeID", u"=", u"2", 1},
+        {u"LastName", u"contains", u"x' OR '1'='1", 0},
+    };
+    for (const Case& c : cases) {
+        int32_t id = 0;
+        ASSERT_EQ(1, db.RecordsetNew(id));
+        ASSERT_EQ(1, db.RecordsetAddFilterColumn(id, kelString(c.column), kelString(c.op), kelString(c.value)));
+        ASSERT_EQ(1, db.RecordsetOpen(id, kelString(u"Customer"), kelString(), 1)) << db.GetLastError();
+        EXPECT_EQ(c.rows, rowCount(id)) << kelString(c.column) << ' ' << kelString(c.op) << ' ' << kelString(c.value);
+        db.RecordsetClose(id);
+    }
+    // Two terms must both hold.
+    int32_t both = 0;
+    ASSERT_EQ(1, db.RecordsetNew(both));
+    ASSERT_EQ(1, db.RecordsetAddFilterColumn(both, kelString(u"LastName"), kelString(u"contains"), kelString(u"smi")));
+    ASSERT_EQ(1, db.RecordsetAddFilterColumn(both, kelString(u"City"), kelString(u"="), kelString(u"A_B")));
+    ASSERT_EQ(1, db.RecordsetOpen(both, kelString(u"Customer"), kelString(), 1));
+    EXPECT_EQ(1, rowCount(both));
+}
+
+TEST_P(RecordsetTest, UnsafeFilterTermsAreRefused) {
+    int32_t id = 0;
+    ASSERT_EQ(1, db.RecordsetNew(id));
+    struct Case {
+        const char16_t* column;
+        const char16_t* op;
+        const char16_t* value;
+        int32_t raw;
+    };
+    const Case refused[] = {
+        {u"LastName; DROP TABLE Customer", u"=", u"x", 0},
+        {u"LastName", u"= 1 OR 1=", u"x", 0},
+        {u"LastName", u"=", u"'x' OR 1=1", 1},
+    };
+    for (const Case& c : refused) {
+        EXPECT_EQ(0, db.RecordsetAddFilterColumn(id, kelString(c.column), kelString(c.op), kelString(c.value), 0, c.raw));
+    }
+    EXPECT_EQ(1, db.RecordsetAddFilterColumn(id, kelString(u"NativeID"), kelString(u">="), kelString(u"1"), 1, 1));
+    EXPECT_EQ(1, db.RecordsetAddFilterColumn(id, kelString(u"LastName"), kelString(u"<>"), kelString(u"City"), 0, 1));
+    EXPECT_EQ(1, db.RecordsetOpen(id, kelString(u"Customer"), kelString(), 1));
+    EXPECT_EQ(0, db.RecordsetSetSortOrder(id, kelString(u"LastName DESC; DELETE FROM Customer"), 1));
+}
+
+TEST_P(RecordsetTest, MisuseAfterOpeningShowsTheInvalidFunctionBox) {
+    int32_t id = openOn();
+    EXPECT_EQ(0, db.RecordsetAddFilterColumn(id, kelString(u"City"), kelString(u"="), kelString(u"x")));
+    EXPECT_EQ(0, db.RecordsetSetDistinctClause(id, kelString(u"City")));
+    ASSERT_EQ(2u, boxes.size());
+    EXPECT_EQ(u"Invalid function", boxes[0].title.view());
+    EXPECT_EQ(u"RecordsetAddFilterColumn cannot be called after opening the recordset: City", boxes[0].message.view());
+    EXPECT_EQ(u"RecordsetSetDistinctClause cannot be called after opening the recordset", boxes[1].message.view());
+    EXPECT_EQ(0, db.RecordsetOpen(id, kelString(u"Customer"), kelString(), 1)) << "already open";
+    int64_t count = -1;
+    EXPECT_EQ(1, db.RecordsetGetRowCount(id, count)) << "the recordset stays usable";
+}
+
+TEST_P(RecordsetTest, EmptyResultOpensButHasNoCurrentRow) {
+    int32_t id = openOn();
+    EXPECT_EQ(0, rowCount(id));
+    EXPECT_EQ(0, db.RecordsetMoveFirst(id));
+    kelString out(u"unchanged");
+    EXPECT_EQ(0, db.RecordsetGetValue(id, kelString(u"LastName"), out));
+    EXPECT_EQ(u"unchanged", out.view());
+    EXPECT_EQ(0, db.RecordsetLocate(id, kelString(u"LastName"), kelString(u"x")));
+}
+
+TEST_P(RecordsetTest, PagesFollowTheRequestedRowAndKeepEveryRowOnce) {
+    // All rows share their order value and their stamp, so only the tie-breaker keeps pages apart.
+    addNumbered(120);
+    int32_t id = openOn(u"Category");
+    ASSERT_EQ(120, rowCount(id));
+    ASSERT_EQ(1, db.RecordsetMoveTo(id, 100));
+    EXPECT_EQ(u"n101", value(id, u"LastName").view());
+    EXPECT_EQ(70, db.FindRecordset(id)->pageStart) << "near the end the page holds the last 50 rows";
+    ASSERT_EQ(1, db.RecordsetMoveTo(id, 119));
+    EXPECT_EQ(0, db.RecordsetMoveNext(id));
+    EXPECT_EQ(0, db.RecordsetMoveTo(id, 120));
+    int64_t position = -1;
+    ASSERT_EQ(1, db.RecordsetGetPosition(id, position));
+    EXPECT_EQ(119, position);
+
+    std::set<std::u16string> seen;
+    for (int64_t row = 0; row < 120; row += 7) {
+        ASSERT_EQ(1, db.RecordsetMoveTo(id, row));
+        seen.insert(std::u16string(value(id, u"NativeID").view()));
+    }
+    ASSERT_EQ(1, db.RecordsetMoveFirst(id));
+    int walked = 1;
+    while (db.RecordsetMoveNext(id)) {
+        ++walked;
+        seen.insert(std::u16string(value(id, u"NativeID").view()));
+    }
+    EXPECT_EQ(120, walked);
+    EXPECT_EQ(120u, seen.size()) << "no row repeats or vanishes between pages";
+
+    ASSERT_EQ(1, db.RecordsetSetSortOrder(id, kelString(u"LastName"), 0));
+    ASSERT_EQ(1, db.RecordsetMoveFirst(id));
+    EXPECT_EQ(u"n99", value(id, u"LastName").view());
+}
+
+TEST_P(RecordsetTest, FewRowsAreOnePage) {
+    addNumbered(30);
+    int32_t id = openOn(u"NativeID", 0);
+    ASSERT_EQ(1, db.RecordsetMoveTo(id, 20));
+    EXPECT_EQ(u"10", value(id, u"NativeID").view());
+    EXPECT_EQ(0, db.FindRecordset(id)->pageStart);
+    EXPECT_EQ(30u, db.FindRecordset(id)->pageCache.size());
+}
+
+TEST_P(RecordsetTest, DefaultOrderIsNewestFirstByDateThenTime) {
+    // The later day has the earlier time of day.
+    ASSERT_EQ(1, db.Execute(kelString(u"INSERT INTO Customer(keluid, lastupdatedate, lastupdatetime, LastName) "
+                                      u"VALUES('a', '20240101', '230000000', 'older')")));
+    ASSERT_EQ(1, db.Execute(kelString(u"INSERT INTO Customer(keluid, lastupdatedate, lastupdatetime, LastName) "
+                                      u"VALUES('b', '20240102', '010000000', 'newer')")));
+    int32_t id = openOn();
+    ASSERT_EQ(1, db.RecordsetMoveFirst(id));
+    EXPECT_EQ(u"newer", value(id, u"LastName").view());
+}
+
+TEST_P(RecordsetTest, DistinctRecordsetsAreReadOnly) {
+    add({{u"Category", kelString(u"b")}});
+    add({{u"Category", kelString(u"a")}});
+    add({{u"Category", kelString(u"b")}});
+    int32_t id = 0;
+    ASSERT_EQ(1, db.RecordsetNew(id));
+    ASSERT_EQ(1, db.RecordsetSetDistinctClause(id, kelString(u"  Category ")));
+    ASSERT_EQ(1, db.RecordsetOpen(id, kelString(u"Customer"), kelString(), 1));
+    EXPECT_EQ(2, rowCount(id));
+    ASSERT_EQ(1, db.RecordsetMoveFirst(id));
+    EXPECT_EQ(u"b", value(id, u"Category").view()) << "ordered by the clause, descending";
+    kelString key, nativeId;
+    EXPECT_EQ(0, db.RecordsetSetValue(id, kelString(u"Category"), kelString(u"c")));
+    EXPECT_EQ(u"Read-only recordsets cannot be modified", db.GetLastError().view());
+    EXPECT_EQ(0, db.RecordsetAddNew(id));
+    EXPECT_EQ(0, db.RecordsetUpdate(id, key, nativeId));
+    EXPECT_EQ(0, db.RecordsetDeleteCurrent(id));
+    EXPECT_EQ(0, db.RecordsetDeleteAll(id));
+    EXPECT_EQ(u"3", scalar(kelString(u"SELECT count(*) FROM Customer")).view());
+
+    int32_t spaces = 0;
+    ASSERT_EQ(1, db.RecordsetNew(spaces));
+    ASSERT_EQ(1, db.RecordsetSetDistinctClause(spaces, kelString(u"   ")));
+    ASSERT_EQ(1, db.RecordsetOpen(spaces, kelString(u"Customer"), kelString(), 1));
+    ASSERT_EQ(1, db.RecordsetMoveFirst(spaces));
+    EXPECT_EQ(1, db.RecordsetSetValue(spaces, kelString(u"City"), kelString(u"x"))) << "spaces only: writable";
+}
+
+TEST_P(RecordsetTest, RowCountFollowsDeletes) {
+    addNumbered(60);
+    int32_t id = openOn(u"NativeID");
+    ASSERT_EQ(1, db.RecordsetMoveTo(id, 55));
+    ASSERT_EQ(1, db.RecordsetDeleteCurrent(id));
+    EXPECT_EQ(59, rowCount(id));
+    EXPECT_EQ(u"59", scalar(kelString(u"SELECT count(*) FROM Customer")).view());
+    EXPECT_EQ(u"0", scalar(kelString(u"SELECT count(*) FROM Customer WHERE NativeID = 56")).view());
+    ASSERT_EQ(1, db.RecordsetMoveFirst(id));
+    EXPECT_EQ(u"1", value(id, u"NativeID").view());
+
+    int32_t filtered = 0;
+    ASSERT_EQ(1, db.RecordsetNew(filtered));
+    ASSERT_EQ(1, db.RecordsetAddFilterColumn(filtered, kelString(u"NativeID"), kelString(u"<="), kelString(u"10"), 0, 1));
+    ASSERT_EQ(1, db.RecordsetOpen(filtered, kelString(u"Customer"), kelString(), 1));
+    ASSERT_EQ(10, rowCount(filtered));
+    ASSERT_EQ(1, db.RecordsetDeleteAll(filtered));
+    EXPECT_EQ(0, rowCount(filtered));
+    kelString out(u"unchanged");
+    EXPECT_EQ(0, db.RecordsetGetValue(filtered, kelString(u"LastName"), out));
+    EXPECT_EQ(u"49", scalar(kelString(u"SELECT count(*) FROM Customer")).view()) << "only the matched rows go";
+}
+
+TEST_P(RecordsetTest, FailedWritesAreReportedAndStayPending) {
+    ASSERT_EQ(1, db.CreateIndex(kelString(u"Customer"), kelString(u"LastName"), 1));
+    add({{u"LastName", kelString(u"taken")}, {u"City", kelString(u"x")}});
+    int32_t id = openOn();
+    ASSERT_EQ(1, db.RecordsetAddNew(id));
+    ASSERT_EQ(1, db.RecordsetSetValue(id, kelString(u"LastName"), kelString(u"taken")));
+    EXPECT_EQ(0, db.RecordsetMoveFirst(id));
+    EXPECT_TRUE(db.GetLastError().contains(kelString(u"UNIQUE"), false)) << db.GetLastError();
+    EXPECT_EQ(0, db.RecordsetClose(id));
+    EXPECT_EQ(u"taken", value(id, u"LastName").view()) << "the values stay pending";
+    ASSERT_EQ(1, db.RecordsetSetValue(id, kelString(u"LastName"), kelString(u"free")));
+    EXPECT_EQ(1, db.RecordsetClose(id));
+    EXPECT_EQ(u"2", scalar(kelString(u"SELECT count(*) FROM Customer")).view());
+
+    // A changed row that the engine refuses: the move fails and leaves the row current.
+    int32_t rows = openOn(u"LastName");
+    ASSERT_EQ(1, db.RecordsetMoveFirst(rows));
+    ASSERT_EQ(1, db.RecordsetSetValue(rows, kelString(u"LastName"), kelString(u"taken")));
+    EXPECT_EQ(0, db.RecordsetMoveNext(rows));
+    EXPECT_EQ(0, db.RecordsetSetSortOrder(rows, kelString(u"City"), 1));
+    int64_t position = -1;
+    db.RecordsetGetPosition(rows, position);
+    EXPECT_EQ(0, position);
+    EXPECT_EQ(1, db.RecordsetCancelUpdate(rows));
+    EXPECT_EQ(u"free", value(rows, u"LastName").view()) << "read again after the cancel";
+    EXPECT_EQ(1, db.RecordsetClose(rows));
+}
+
+DB_BACKENDS(RecordsetTest);

@@ -1,0 +1,207 @@
+// Opening, closing, transactions and statements of the database object, on real files and through a
+// real driver manager.
+#include "db/kelDatabase.h"
+
+#include <fstream>
+
+#include "DbBackend.h"
+
+using dbtest::DbBackendTest;
+using dbtest::text;
+
+TEST(kelDatabaseTest, FreshObjectIsClosedSqliteWithNoError) {
+    kelDatabase db;
+    EXPECT_EQ(0, db.IsOpen());
+    kelString error(u"x");
+    EXPECT_EQ(1, db.GetLastError(error));
+    EXPECT_EQ(u"", error.view());
+    EXPECT_EQ(u"LENGTH", db.GetLengthFunctionName().view());
+    EXPECT_EQ(connectionTypeSqlite, db.GetConnectionType());
+    EXPECT_EQ(1, db.Close());
+    EXPECT_EQ(nullptr, db.GetNativeHandle());
+    EXPECT_EQ(0, db.OpenConnectionString(kelString()));
+}
+
+TEST(kelDatabaseTest, ClosedObjectRefusesWorkAndKeepsItsLastError) {
+    kelDatabase db;
+    EXPECT_EQ(0, db.Execute(kelString(u"SELECT 1")));
+    EXPECT_EQ(0, db.BeginTransaction());
+    EXPECT_EQ(0, db.CreateTable(kelString(u"T")));
+    EXPECT_TRUE(db.GetTableNames().empty());
+    EXPECT_TRUE(db.GetTableColumns(kelString(u"T")).empty());
+    EXPECT_EQ(u"", db.GetLastError().view());
+}
+
+TEST(kelDatabaseTest, ConnectionTypeChoosesTheDialect) {
+    kelDatabase db;
+    db.SetConnectionType(connectionTypeOdbc);
+    EXPECT_EQ(dialectSqlServer, db.GetDialect());
+    EXPECT_EQ(u"LEN", db.GetLengthFunctionName().view());
+    db.SetConnectionType(connectionTypeMariaDb);
+    EXPECT_EQ(dialectMariaDb, db.GetDialect());
+    EXPECT_EQ(0, db.Open(kelString(u"x"), kelString(), kelString(), 0, kelString(), kelString(), 0));
+    EXPECT_EQ(0, db.CreateDatabase(kelString(u"x"), kelString(), kelString(), 0, kelString(), kelString(), 0));
+    EXPECT_EQ(0, db.IsOpen());
+    db.SetConnectionType(connectionTypeSqlite);
+    EXPECT_EQ(dialectSqlite, db.GetDialect());
+}
+
+TEST(kelDatabaseTest, ExportsOtherThanTheTextDumpDoNothing) {
+    corvanta::test::TempHome home;
+    kelDatabase db;
+    const kelString target = text((home.root() / "copy.db").string());
+    ASSERT_EQ(1, db.OpenConnectionString(text((home.root() / "a.db").string())));
+    EXPECT_EQ(0, db.ExportToSqlScript(target));
+    EXPECT_EQ(0, db.ExportToSqlServer(target, kelString(u"db")));
+    EXPECT_EQ(0, db.ExportToDB2(target, kelString(u"db")));
+    EXPECT_EQ(0, db.ExportToMariaDB(kelString(u"host"), 3306, kelString(u"db"), kelString(), kelString()));
+    EXPECT_EQ(0, db.ExportToSqlite(target));
+    EXPECT_EQ(0, db.BackupToDrive(target));
+    EXPECT_EQ(0, db.SchemaBuilt());
+    EXPECT_FALSE(std::filesystem::exists(home.root() / "copy.db"));
+}
+
+TEST(kelDatabaseTest, SqliteOpenCreatesAMissingFileAndReopensIt) {
+    corvanta::test::TempHome home;
+    const auto file = home.root() / "new.db";
+    {
+        kelDatabase db;
+        ASSERT_EQ(1, db.OpenConnectionString(text(file.string())));
+        EXPECT_TRUE(std::filesystem::exists(file));
+        EXPECT_EQ(u"", db.GetLastError().view()) << "making the system table is no error of the open";
+        EXPECT_EQ(file.string(), db.GetConnectionString().toUtf8());
+        EXPECT_NE(nullptr, db.GetNativeHandle());
+        ASSERT_EQ(1, db.Execute(kelString(u"CREATE TABLE Kept(x)")));
+    }
+    kelDatabase again;
+    ASSERT_EQ(1, again.CreateDatabase(text(file.string()), kelString(), kelString(), 0, kelString(), kelString(), 0));
+    EXPECT_EQ(1, again.GetTableColumns(kelString(u"Kept")).size());
+    ASSERT_EQ(1, again.Close());
+    EXPECT_EQ(0, again.IsOpen());
+    EXPECT_EQ(1, again.Open(text(file.string()), kelString(), kelString(), 0, kelString(), kelString(), 0));
+}
+
+TEST(kelDatabaseTest, FailedSqliteOpenKeepsTheEngineMessage) {
+    corvanta::test::TempHome home;
+    struct Case {
+        std::string path;
+        const char16_t* message;
+    };
+    std::ofstream(home.root() / "notes.txt") << "this is not a database file, only some text to fill a page";
+    const Case cases[] = {
+        {(home.root() / "missing" / "x.db").string(), u"unable to open"},
+        {(home.root() / "notes.txt").string(), u"not a database"},
+    };
+    for (const Case& c : cases) {
+        kelDatabase db;
+        EXPECT_EQ(0, db.OpenConnectionString(text(c.path)));
+        EXPECT_EQ(0, db.IsOpen());
+        EXPECT_TRUE(db.GetLastError().contains(kelString(c.message), false)) << db.GetLastError();
+    }
+}
+
+class kelDatabaseBackendTest : public DbBackendTest {};
+class kelDatabaseOdbcTest : public DbBackendTest {};
+
+TEST_P(kelDatabaseBackendTest, TransactionsCommitAndRollBack) {
+    makeTable(u"T", {u"Name"});
+    ASSERT_EQ(1, db.BeginTransaction());
+    ASSERT_EQ(1, db.Execute(kelString(u"INSERT INTO T(keluid) VALUES('rolled back')")));
+    ASSERT_EQ(1, db.RollbackTransaction());
+    ASSERT_EQ(1, db.BeginTransaction());
+    ASSERT_EQ(1, db.Execute(kelString(u"INSERT INTO T(keluid) VALUES('kept')")));
+    ASSERT_EQ(1, db.CommitTransaction());
+    kelDatabase reader;
+    ASSERT_EQ(1, openDatabase(reader));
+    ReadOnlyCursor cursor;
+    ASSERT_EQ(1, cursor.Open(reader.GetNativeConnection(), reader.GetConnectionType(), kelString(u"SELECT keluid FROM T")));
+    ASSERT_EQ(1, cursor.FetchNext());
+    EXPECT_EQ(u"kept", cursor.GetValueAt(0).view());
+    EXPECT_EQ(0, cursor.FetchNext());
+}
+
+TEST_P(kelDatabaseBackendTest, CommitWithoutBegin) {
+    if (odbc()) {
+        // The driver manager commits nothing in autocommit mode and calls that a success.
+        EXPECT_EQ(1, db.CommitTransaction());
+    } else {
+        EXPECT_EQ(0, db.CommitTransaction());
+        EXPECT_TRUE(db.GetLastError().contains(kelString(u"no transaction is active"), false)) << db.GetLastError();
+    }
+}
+
+TEST_P(kelDatabaseBackendTest, ExecuteReportsTheEngineMessageAndBindsValues) {
+    EXPECT_EQ(0, db.Execute(kelString(u"INSERT INTO Missing VALUES(1)")));
+    EXPECT_TRUE(db.GetLastError().contains(kelString(u"no such table"), false)) << db.GetLastError();
+    makeTable(u"T", {u"Name"});
+    EXPECT_EQ(1, db.Execute(kelString(u"UPDATE T SET Name = 'x' WHERE keluid = 'none'"))) << "no row affected is fine";
+    const kelString hostile(u"Robert'); DROP TABLE T;--");
+    ASSERT_EQ(1, db.Execute(kelString(u"INSERT INTO T(keluid, Name) VALUES(?, ?)"),
+                            {SqlParameter::fromText(kelString(u"k")), SqlParameter::fromText(hostile)}));
+    EXPECT_EQ(hostile.view(), scalar(kelString(u"SELECT Name FROM T")).view());
+}
+
+TEST_P(kelDatabaseBackendTest, ServerAnswersThatASchemaPartExistsAreForgivenOnOdbc) {
+    // The SQLite driver quotes the missing table's name in its message, which lets the test give the
+    // message the words of SQL Server's "exists already" answers.
+    const kelString index(u"CREATE INDEX i ON [already exists on table](x)");
+    const kelString column(u"ALTER TABLE [Column names in each table must be unique] add x int");
+    EXPECT_EQ(odbc() ? 1 : 0, db.Execute(index)) << db.GetLastError();
+    EXPECT_EQ(odbc() ? 1 : 0, db.Execute(column)) << db.GetLastError();
+    EXPECT_EQ(0, db.Execute(kelString(u"CREATE INDEX i ON [no such table](x)")));
+    EXPECT_EQ(0, db.Execute(kelString(u"SELECT * FROM [already exists on table]")));
+}
+
+TEST_P(kelDatabaseOdbcTest, OdbcCreateDatabaseOnAnSqliteDriverMakesTheFile) {
+    kelDatabase created;
+    created.SetConnectionType(connectionTypeOdbc);
+    created.SetDialect(dialectSqlite);
+    const auto file = home.root() / "created.db";
+    ASSERT_EQ(1, created.CreateDatabase(text(file.string()), kelString(u"SQLite3"), kelString(), 0, kelString(),
+                                        kelString(), 0))
+        << created.GetLastError();
+    EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(19u, created.GetTableColumns(kelString(kelDatabase::systemLocationTable)).size());
+}
+
+TEST_P(kelDatabaseOdbcTest, OdbcRefusesUnknownDriversAndLibraryPaths) {
+    kelDatabase other;
+    other.SetConnectionType(connectionTypeOdbc);
+    other.SetDialect(dialectSqlite);
+    const kelString drivers[] = {kelString(u"NoSuchDriver"), text(dbtest::OdbcConfiguration::instance().driverPath())};
+    for (const kelString& driver : drivers) {
+        EXPECT_EQ(0, other.Open(text(path), driver, kelString(), 0, kelString(), kelString(), 0));
+        EXPECT_TRUE(other.GetLastError().contains(kelString(u"Unknown ODBC driver"), true)) << other.GetLastError();
+    }
+    EXPECT_EQ(0, other.OpenConnectionString(kelString(u"DRIVER=") + drivers[1] + u";Database=" + text(path) + u";"));
+    EXPECT_EQ(0, other.IsOpen());
+}
+
+TEST_P(kelDatabaseOdbcTest, OdbcSqlServerOpenWithWindowsAuthentication) {
+    // The SQLite driver, registered as "SQL Server", takes the SQL Server connection string and reads
+    // its Database attribute as the file.
+    kelDatabase server;
+    server.SetConnectionType(connectionTypeOdbc);
+    const kelString connection = server.BuildConnectionString(kelString(u"{SQL Server}"), kelString(u"127.0.0.1"), text(path),
+                                                          1433, kelString(u"sa"), kelString(u"secret"), 1);
+    EXPECT_TRUE(connection.endsWith(kelString(u"Trusted_Connection=1;"), true)) << connection;
+    EXPECT_FALSE(connection.contains(kelString(u"Uid="), false)) << connection;
+    ASSERT_EQ(1, server.Open(text(path), kelString(u"{SQL Server}"), kelString(u"127.0.0.1"), 1433, kelString(u"sa"),
+                             kelString(u"secret"), 1))
+        << server.GetLastError();
+    EXPECT_EQ(path, server.GetConnectionString().toUtf8());
+    EXPECT_EQ(u"LEN", server.GetLengthFunctionName().view());
+}
+
+TEST_P(kelDatabaseOdbcTest, OdbcConnectFailureKeepsTheDriverMessage) {
+    kelDatabase other;
+    other.SetConnectionType(connectionTypeOdbc);
+    other.SetDialect(dialectSqlite);
+    const kelString missing = text((home.root() / "no" / "such" / "folder.db").string());
+    EXPECT_EQ(0, other.Open(missing, kelString(u"SQLite3"), kelString(), 0, kelString(), kelString(), 0));
+    EXPECT_FALSE(other.GetLastError().isEmpty());
+    EXPECT_EQ(0, other.IsOpen());
+}
+
+DB_BACKENDS(kelDatabaseBackendTest);
+INSTANTIATE_TEST_SUITE_P(Backends, kelDatabaseOdbcTest, ::testing::Values(dbtest::Backend::Odbc), dbtest::backendName);

@@ -1,0 +1,284 @@
+// The component model: ids from the application counter, hit edges, immediate repainting and when
+// it is skipped, visibility by class name, handlers, the F1 tooltip and the drag-and-drop calls.
+#include <gtest/gtest.h>
+
+#include "gui/platform/WindowTestSupport.h"
+#include "gui/platform/kelContainerWalkers.h"
+#include "gui/platform/kelTheme.h"
+
+using namespace testwin;
+
+TEST(kelComponent, IdsComeFromTheApplicationCounterInConstructionOrder) {
+    kelComponent first;
+    kelContainer second;
+    TestDialog third; // a window and its content pane take ids too
+    kelComponent fourth;
+    EXPECT_GE(first.getId(), 1);
+    EXPECT_EQ(second.getId(), first.getId() + 1);
+    EXPECT_EQ(third.getId(), second.getId() + 1);
+    EXPECT_EQ(third.getContentContainer()->getId(), third.getId() + 1);
+    EXPECT_EQ(fourth.getId(), third.getId() + 2);
+    EXPECT_EQ(getApplication().nextId, fourth.getId());
+}
+
+TEST(kelComponent, DefaultsAndFarEdge) {
+    kelComponent c;
+    EXPECT_EQ(c.getClassName().compareTo(u"kelComponent"), 0);
+    EXPECT_EQ(c.getWidth(), 100);
+    EXPECT_EQ(c.getHeight(), 20);
+    EXPECT_EQ(c.parentId, -1);
+    EXPECT_EQ(c.transparent, 1);
+    EXPECT_EQ(c.fontName.compareTo(u"Arial"), 0);
+    EXPECT_EQ(c.fontSize, 10);
+    EXPECT_TRUE(c.isShowing());
+    // The component includes the pixel beyond its far edges; a rectangle of the same size does not.
+    EXPECT_TRUE(c.contains(100, 20));
+    EXPECT_FALSE(c.contains(101, 20));
+    EXPECT_FALSE(kelRect(0, 0, 100, 20).contains(100, 20));
+    EXPECT_EQ(c.getWindow(), nullptr);
+    EXPECT_EQ(c.close(), 0);
+}
+
+TEST(kelComponent, RepaintPaintsAtOnceAndFlushesItsBounds) {
+    TestDialog dialog;
+    Probe probe;
+    dialog.place(probe, 5, 6, 70, 30);
+    probe.repaint();
+    EXPECT_EQ(probe.paints, 1);
+    EXPECT_EQ(probe.painted, 1);
+    ASSERT_EQ(dialog.platform->flushes.size(), 1u);
+    EXPECT_EQ(dialog.platform->flushes[0].x, 5);
+    EXPECT_EQ(dialog.platform->flushes[0].width, 70);
+    EXPECT_EQ(probe.lastArea.width, 70); // not scrollable: the whole bounds
+}
+
+TEST(kelComponent, RepaintIsSkippedWhenItCannotShow) {
+    struct Case {
+        const char* what;
+        void (*setUp)(Probe&);
+    } cases[] = {
+        {"painting off", [](Probe& p) { p.paintEnabled = 0; }},
+        {"not visible", [](Probe& p) { p.visible = 0; }},
+        {"hidden by its container", [](Probe& p) { p.shown = 0; }},
+        {"zero width", [](Probe& p) { p.width = 0; }},
+        {"zero height", [](Probe& p) { p.height = 0; }},
+    };
+    for (const auto& c : cases) {
+        TestDialog dialog;
+        Probe probe;
+        dialog.place(probe, 0, 0, 50, 50);
+        c.setUp(probe);
+        probe.repaint();
+        EXPECT_EQ(probe.paints, 0) << c.what;
+        EXPECT_TRUE(dialog.platform->flushes.empty()) << c.what;
+    }
+
+    // A component outside any window has nothing to paint on.
+    Probe alone;
+    alone.repaint();
+    EXPECT_EQ(alone.paints, 0);
+    alone.paintNow(nullptr);
+    EXPECT_EQ(alone.paints, 0);
+}
+
+TEST(kelComponent, SettersRepaintAndPaintEnabledCatchesUp) {
+    TestDialog dialog;
+    Probe probe;
+    dialog.place(probe, 0, 0, 50, 50);
+    probe.setPaintEnabled(0);
+    probe.setEnabled(0);
+    probe.setAlignment(4);
+    probe.setFont(u"Courier New", 12, 1, 0);
+    EXPECT_EQ(probe.paints, 0);
+    probe.setPaintEnabled(1);
+    EXPECT_EQ(probe.paints, 1);
+    probe.setAlignment(2);
+    EXPECT_EQ(probe.paints, 2);
+    EXPECT_EQ(probe.fontSize, 12);
+}
+
+TEST(kelComponent, ColourSettersClampAndHoldStillDuringAThemeRepaint) {
+    TestDialog dialog;
+    Probe probe;
+    dialog.place(probe, 0, 0, 50, 50);
+    probe.setBackground(kelColor(300, -5, 128));
+    EXPECT_EQ(probe.getBackground().red, 255);
+    EXPECT_EQ(probe.getBackground().green, 0);
+    EXPECT_EQ(probe.transparent, 0);
+    EXPECT_EQ(probe.paints, 1);
+
+    setThemeRepaint(true);
+    probe.setBackground(kelColor(1, 2, 3));
+    probe.setForeground(kelColor(4, 5, 6));
+    setThemeRepaint(false);
+    EXPECT_EQ(probe.paints, 1);
+    EXPECT_EQ(probe.getForegroundColor().blue, 6);
+}
+
+TEST(kelComponent, SettingTheSameVisibilityTwiceDoesNothing) {
+    TestDialog dialog;
+    Probe probe;
+    dialog.place(probe, 0, 0, 50, 50);
+    probe.setVisible(0);
+    const size_t flushes = dialog.platform->flushes.size();
+    EXPECT_EQ(flushes, 1u); // the parent repainted
+    probe.setVisible(0);
+    EXPECT_EQ(dialog.platform->flushes.size(), flushes);
+    EXPECT_FALSE(probe.isShowing());
+}
+
+TEST(kelComponent, VisibilityReachesPanelsByClassNameIgnoringCase) {
+    struct Panel : kelContainer, IShownPanel {
+        void setShown(int32_t flag) override {
+            shown = flag;
+            for (kelComponent* c : children)
+                applyShownFlag(c, flag);
+            ++calls;
+        }
+        int calls = 0;
+    } panel;
+    kelComponent child;
+    panel.add(&child);
+
+    panel.componentClassName = u"KELtablePANEL";
+    panel.setVisible(0);
+    EXPECT_EQ(panel.calls, 1);
+    EXPECT_FALSE(child.isShowing());
+    panel.setVisible(1);
+    EXPECT_TRUE(child.isShowing());
+
+    panel.componentClassName = u"kelSomethingElse"; // other names keep their children as they are
+    panel.setVisible(0);
+    EXPECT_EQ(panel.calls, 2);
+    EXPECT_TRUE(child.isShowing());
+}
+
+namespace {
+
+struct Handlers : kelActionHandler, kelDataChangeHandler, kelSelectionHandler, kelMouseHandler {
+    void actionPerformed(const ActionEvent& e) override { actions.push_back(e.getSourceId()); }
+    void dataChanged(const ChangeEvent& e) override { changes.push_back(e.newText.toUtf8()); }
+    void selectionChanged(const SelectionEvent& e) override {
+        selections.push_back(e.secondSelectionText.toUtf8());
+    }
+    void mouseClicked(const MouseEvent& e) override { clicks.push_back(e.x); }
+    std::vector<int64_t> actions;
+    std::vector<std::string> changes, selections;
+    std::vector<int32_t> clicks;
+};
+
+} // namespace
+
+TEST(kelComponent, FireCallsTheOneHandlerWhenSet) {
+    kelComponent c;
+    ActionEvent action;
+    action.setSourceId(c.getId());
+    ChangeEvent change;
+    change.newText = u"new";
+    SelectionEvent selection;
+    selection.secondSelectionText = u"Tab";
+    MouseEvent click = mouseAt(7, 8);
+    c.fireActionEvent(action); // no handler: nothing
+    Handlers h;
+    c.setActionHandler(&h);
+    c.setDataChangeHandler(&h);
+    c.setSelectionHandler(&h);
+    c.setMouseHandler(&h);
+    c.fireActionEvent(action);
+    c.fireDataChangeEvent(change);
+    c.fireSelectionEvent(selection);
+    c.fireMouseEvent(click);
+    EXPECT_EQ(h.actions, std::vector<int64_t>{c.getId()});
+    EXPECT_EQ(h.changes, std::vector<std::string>{"new"});
+    EXPECT_EQ(h.selections, std::vector<std::string>{"Tab"});
+    EXPECT_EQ(h.clicks, std::vector<int32_t>{7});
+}
+
+namespace {
+
+struct ShownTip {
+    std::vector<std::string> texts;
+    int x = 0, y = 0, w = 0, h = 0, borderOnly = 0;
+};
+ShownTip shownTip;
+
+class RecordingTooltip : public IWindowTooltip {
+public:
+    void setText(const kelString& t) override { text = t; }
+    void show(kelComponent*, int32_t x, int32_t y, int32_t w, int32_t h, int32_t borderOnly) override {
+        shownTip.texts.push_back(text.toUtf8());
+        shownTip.x = x;
+        shownTip.y = y;
+        shownTip.w = w;
+        shownTip.h = h;
+        shownTip.borderOnly = borderOnly;
+    }
+    kelString text;
+};
+
+} // namespace
+
+TEST(kelComponent, F1ShowsTheHelpTextJustBelowTheComponent) {
+    kelWindow::setTooltipMaker(
+        []() -> std::unique_ptr<IWindowTooltip> { return std::make_unique<RecordingTooltip>(); });
+    shownTip = ShownTip();
+    getApplication().focusedComponentId = -1;
+    {
+        TestDialog dialog;
+        kelComponent field, helpless;
+        dialog.place(field, 40, 50, 120, 30);
+        dialog.place(helpless, 0, 0, 10, 10);
+        field.setHelpText(u"Type the customer's last name");
+        kelComponent::setFocus(&field);
+        dialog.f1KeyPressed(keyEvent());
+        kelComponent::setFocus(&helpless);
+        dialog.f1KeyPressed(keyEvent());
+        dialog.showTooltip(1, 2, kelString());
+    }
+    kelWindow::setTooltipMaker(nullptr);
+    getApplication().focusedComponentId = -1;
+    EXPECT_EQ(shownTip.texts, std::vector<std::string>{"Type the customer's last name"});
+    EXPECT_EQ(shownTip.x, 40);
+    EXPECT_EQ(shownTip.y, 80);
+    EXPECT_EQ(shownTip.w, 300);
+    EXPECT_EQ(shownTip.h, 300);
+    EXPECT_EQ(shownTip.borderOnly, 1);
+}
+
+namespace {
+
+struct DragRecorder : kelDragDropHandler {
+    void dragStarted(DragDropEvent& e) override {
+        starts.push_back(e.getSourceId());
+        values = {e.clickCount, e.wheelDelta, e.firstValue, e.secondValue};
+    }
+    void dropPerformed(DragDropEvent& e) override { drops.push_back(e.getSourceId()); }
+    std::vector<int64_t> starts, drops;
+    std::vector<int32_t> values;
+};
+
+} // namespace
+
+TEST(kelComponent, DragAndDropCallsOnPressAndRelease) {
+    getApplication().focusedComponentId = -1;
+    TestDialog dialog;
+    Probe source, target;
+    dialog.place(source, 0, 0, 50, 50);
+    dialog.place(target, 100, 0, 50, 50);
+    DragRecorder drag;
+    source.setDragSourceHandler(&drag);
+    target.setDropHandler(&drag);
+
+    dialog.mousePressed(mouseAt(10, 10));
+    EXPECT_EQ(drag.starts, std::vector<int64_t>{source.getId()});
+    EXPECT_EQ(drag.values, (std::vector<int32_t>{-1, -1, -1, -1}));
+    EXPECT_EQ(source.dragPressed, 1);
+
+    // While a drag is pressed the release goes to the component under the pointer.
+    target.dragActive = 1;
+    dialog.mouseReleased(mouseAt(110, 10));
+    EXPECT_EQ(drag.drops, std::vector<int64_t>{target.getId()});
+    EXPECT_EQ(target.dragActive, 0);
+    EXPECT_TRUE(target.log.empty()); // the drop replaces the release
+    EXPECT_EQ(source.last(), "press");
+}
