@@ -1,63 +1,25 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "compat/mapi/SimpleMapi.h"
+#include "support/FakeMailProgram.h"
 #include "support/TempHome.h"
 
 namespace {
 
-// The desktop's mail program is outside the machine: a stand-in xdg-email on $PATH records its
-// arguments and answers with the exit code in $FAKE_MAILER_EXIT.
 class SimpleMapiTest : public ::testing::Test {
 protected:
-    SimpleMapiTest() {
-        if (const char* path = std::getenv("PATH")) oldPath = path;
-        bin = home.root() / "bin";
-        std::filesystem::create_directories(bin);
-        argumentsFile = (home.root() / "arguments").string();
-        const std::string script = (bin / "xdg-email").string();
-        std::ofstream(script) << "#!/bin/sh\n"
-                              << "for a in \"$@\"; do printf '%s\\0' \"$a\"; done > '" << argumentsFile << "'\n"
-                              << "exit ${FAKE_MAILER_EXIT:-0}\n";
-        ::chmod(script.c_str(), 0755);
-        setenv("PATH", bin.c_str(), 1);
-        unsetenv("FAKE_MAILER_EXIT");
-    }
-    ~SimpleMapiTest() override {
-        setenv("PATH", oldPath.c_str(), 1);
-        unsetenv("FAKE_MAILER_EXIT");
-    }
-
-    std::vector<std::string> arguments() const {
-        std::ifstream in(argumentsFile, std::ios::binary);
-        std::stringstream all;
-        all << in.rdbuf();
-        std::vector<std::string> out;
-        std::string text = all.str();
-        for (size_t start = 0; start < text.size();) {
-            size_t end = text.find('\0', start);
-            out.push_back(text.substr(start, end - start));
-            start = end + 1;
-        }
-        return out;
-    }
-
     template <typename Function>
     Function proc(HMODULE module, const char* name) {
         return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
     }
 
     corvanta::test::TempHome home;
-    std::filesystem::path bin;
-    std::string argumentsFile;
-    std::string oldPath;
+    corvanta::test::FakeMailProgram mailer{home.root()};
 };
 
 } // namespace
@@ -71,7 +33,7 @@ TEST_F(SimpleMapiTest, LibraryLoadsOnlyAsMapi32AndOnlyWithAMailProgram) {
     EXPECT_EQ(GetProcAddress(module, "MAPIReadMail"), nullptr);
     EXPECT_TRUE(FreeLibrary(module));
 
-    std::filesystem::remove(bin / "xdg-email");
+    mailer.uninstall();
     EXPECT_EQ(LoadLibraryW(u"mapi32.dll"), nullptr);
     setenv("PATH", "", 1);
     EXPECT_EQ(LoadLibraryW(u"mapi32.dll"), nullptr);
@@ -118,7 +80,7 @@ TEST_F(SimpleMapiTest, MessageReachesTheMailProgramAsSeparateArguments) {
     message.lpFiles = &file;
 
     ASSERT_EQ(send(session, 0, &message, MAPI_DIALOG, 0), SUCCESS_SUCCESS);
-    EXPECT_EQ(arguments(), (std::vector<std::string>{"--utf8", "--subject", subject, "--body", body, "--attach",
+    EXPECT_EQ(mailer.arguments(), (std::vector<std::string>{"--utf8", "--subject", subject, "--body", body, "--attach",
                                                      attachment, "--to", "client@example.com", "--cc",
                                                      "copy@example.com", "--bcc", "hidden@example.com"}));
     EXPECT_EQ(logoff(session, 0, 0, 0), SUCCESS_SUCCESS);
@@ -148,12 +110,12 @@ TEST_F(SimpleMapiTest, ResultsOfTheMailProgramAndOfBadMessagesBecomeMapiResults)
                               {"3", MAPI_E_FAILURE},
                               {"4", MAPI_E_FAILURE}};
     for (const auto& e : exits) {
-        setenv("FAKE_MAILER_EXIT", e.exitCode, 1);
+        mailer.exitWith(e.exitCode);
         EXPECT_EQ(send(0, 0, &message, MAPI_DIALOG, 0), e.result) << "exit " << e.exitCode;
     }
-    unsetenv("FAKE_MAILER_EXIT");
+    mailer.exitWith("0");
 
-    std::filesystem::remove(argumentsFile);
+    mailer.forgetRuns();
     char missing[] = "/no/such/file.pdf";
     MapiFileDesc file;
     file.lpszPathName = missing;
@@ -164,7 +126,7 @@ TEST_F(SimpleMapiTest, ResultsOfTheMailProgramAndOfBadMessagesBecomeMapiResults)
     recipient.ulRecipClass = 7;
     EXPECT_EQ(send(0, 0, &message, MAPI_DIALOG, 0), static_cast<ULONG>(MAPI_E_BAD_RECIPTYPE));
     EXPECT_EQ(send(12345, 0, &message, MAPI_DIALOG, 0), static_cast<ULONG>(MAPI_E_INVALID_SESSION));
-    EXPECT_FALSE(std::filesystem::exists(argumentsFile)) << "bad messages never reach the mail program";
+    EXPECT_FALSE(mailer.ran()) << "bad messages never reach the mail program";
     FreeLibrary(module);
 }
 
