@@ -42,15 +42,13 @@ struct FreeXlHandle {
     }
 };
 
-// Days of "YYYY-MM-DD" counted from 1 March of year 0, the proleptic Gregorian way.
-bool DaysOfDate(const char* text, long& days) {
+// Day number of "YYYY-MM-DD" in the calendar by which FreeXL turns day numbers into dates: every year
+// divisible by 4 is a leap year (so 1900 has its 29 February, as in Excel's own count).
+bool DayOfDate(const char* text, long& day) {
     int y = 0, m = 0, d = 0;
-    if (std::sscanf(text, "%d-%d-%d", &y, &m, &d) != 3 || m < 1 || m > 12 || d < 1 || d > 31) return false;
-    if (m <= 2) {
-        --y;
-        m += 12;
-    }
-    days = 365L * y + y / 4 - y / 100 + y / 400 + (153 * (m - 3) + 2) / 5 + d - 1;
+    if (std::sscanf(text, "%d-%d-%d", &y, &m, &d) != 3 || y < 1 || m < 1 || m > 12 || d < 1 || d > 31) return false;
+    static const int daysBefore[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    day = 365L * y + (y - 1) / 4 + daysBefore[m - 1] + (m > 2 && y % 4 == 0 ? 1 : 0) + d;
     return true;
 }
 
@@ -67,18 +65,19 @@ bool SecondsOfTime(const char* text, double& seconds) {
 bool SerialOfDateTime(const FreeXL_CellValue& value, unsigned int dateMode, double& serial) {
     const char* text = value.value.text_value;
     if (!text) return false;
+    // Day 1 is 1 January 1900, or 2 January 1904 in the 1904 system.
     long epoch = 0;
-    DaysOfDate(dateMode == FREEXL_BIFF_DATEMODE_1904 ? "1904-01-01" : "1899-12-30", epoch);
+    DayOfDate(dateMode == FREEXL_BIFF_DATEMODE_1904 ? "1904-01-01" : "1899-12-31", epoch);
     long days = 0;
     double seconds = 0;
     switch (value.type) {
     case FREEXL_CELL_DATE:
-        if (!DaysOfDate(text, days)) return false;
+        if (!DayOfDate(text, days)) return false;
         serial = static_cast<double>(days - epoch);
         return true;
     case FREEXL_CELL_DATETIME: {
         const char* space = std::strchr(text, ' ');
-        if (!DaysOfDate(text, days) || !space || !SecondsOfTime(space + 1, seconds)) return false;
+        if (!DayOfDate(text, days) || !space || !SecondsOfTime(space + 1, seconds)) return false;
         serial = static_cast<double>(days - epoch) + seconds / 86400.0;
         return true;
     }

@@ -2,6 +2,7 @@
 
 #include <freexl.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -103,6 +104,27 @@ TEST_F(kelExcelTest, ReadsIntegersEightBitTextsAndSheetsNamedOnlyInUtf16) {
     EXPECT_EQ(in.getColumnCount(u"\u00dcbersicht"), 4);
     EXPECT_EQ(in.getCellText(u"\u00dcbersicht", 2, 3).compareTo(u"-42"), 0);
     EXPECT_TRUE(in.setCellText(u"\u00dcbersicht", 0, 0, u"found by its UTF-16 name"));
+}
+
+TEST_F(kelExcelTest, WorkbookOfAnotherSpreadsheetProgramReadsCellByCell) {
+    // Written by LibreOffice Calc from a small table; dates and times are day numbers with a date
+    // format in the file, so they read as numbers.
+    const auto file = std::filesystem::path(__FILE__).parent_path() / "data" / "OtherProgram.xls";
+    kelExcel in;
+    ASSERT_TRUE(in.load(kelString::fromUtf8(file.string())));
+    const kelString sheet = in.getSheetName(0);
+    EXPECT_EQ(sheet.compareTo(u"other"), 0);
+    ASSERT_EQ(in.getRowCount(sheet), 3);
+    ASSERT_EQ(in.getColumnCount(sheet), 6);
+    const char16_t* expected[3][6] = {
+        {u"Name", u"Amount", u"Count", u"When", u"At", u"Time"},
+        {u"Caf\u00e9", u"2.50000", u"7", u"44941", u"44941.57326", u"0.35417"},  // 2023-01-15 13:45:30, 08:30
+        {u"Total", u"1234567.12500", u"-12", u"1", u"61.25000", u"0.99999"},      // 1899-12-31, 1900-03-01 06:00
+    };
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 6; ++c)
+            EXPECT_EQ(in.getCellText(sheet, r, c).compareTo(expected[r][c]), 0)
+                << r << "," << c << ": " << in.getCellText(sheet, r, c);
 }
 
 TEST_F(kelExcelTest, UnreadableFilesAndUnwritablePlacesFail) {
