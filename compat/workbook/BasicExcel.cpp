@@ -13,7 +13,7 @@
 
 #include "compat/workbook/Biff8Writer.h"
 #include "compat/workbook/CompoundFile.h"
-#include "compat/workbook/TextCodec.h"
+#include "compat/Utf8.h"
 
 namespace YExcel {
 namespace {
@@ -100,7 +100,7 @@ void StoreValue(BasicExcelCell& cell, const FreeXL_CellValue& value, unsigned in
         break;
     case FREEXL_CELL_TEXT:
     case FREEXL_CELL_SST_TEXT:
-        cell.SetWString(compat::workbook::Utf8ToUtf16(value.value.text_value ? value.value.text_value : "").c_str());
+        cell.SetWString(compat::Utf8ToUtf16(value.value.text_value ? value.value.text_value : "").c_str());
         break;
     case FREEXL_CELL_DATE:
     case FREEXL_CELL_DATETIME:
@@ -138,7 +138,7 @@ void BasicExcel::New(int count) {
     Close();
     for (int i = 1; i <= count; ++i) {
         std::string name = "Sheet" + std::to_string(i);
-        insertSheet(compat::workbook::Utf8ToUtf16(name), true, -1);
+        insertSheet(compat::Utf8ToUtf16(name), true, -1);
     }
 }
 
@@ -168,7 +168,7 @@ bool BasicExcel::Load(const char* utf8Path) {
         }
         std::string utf8Name = name ? name : "";
         auto sheet = std::make_unique<BasicExcelWorksheet>();
-        setName(*sheet, compat::workbook::Utf8ToUtf16(utf8Name), IsAscii(utf8Name));
+        setName(*sheet, compat::Utf8ToUtf16(utf8Name), IsAscii(utf8Name));
         sheet->declaredRows = std::min<size_t>(rows, BasicExcelWorksheet::maxRows);
         sheet->declaredCols = std::min<size_t>(cols, BasicExcelWorksheet::maxCols);
         for (unsigned int r = 0; r < sheet->declaredRows; ++r) {
@@ -213,7 +213,7 @@ BasicExcelWorksheet* BasicExcel::GetWorksheet(const char16_t* name) {
 
 BasicExcelWorksheet* BasicExcel::AddWorksheet(const char* utf8Name, int index) {
     if (!utf8Name) return nullptr;
-    return insertSheet(compat::workbook::Utf8ToUtf16(utf8Name), true, index);
+    return insertSheet(compat::Utf8ToUtf16(utf8Name), true, index);
 }
 
 BasicExcelWorksheet* BasicExcel::AddWorksheet(const char16_t* name, int index) {
@@ -223,7 +223,7 @@ BasicExcelWorksheet* BasicExcel::AddWorksheet(const char16_t* name, int index) {
 
 bool BasicExcel::RenameWorksheet(size_t index, const char* utf8Name) {
     if (index >= sheets.size() || !utf8Name) return false;
-    std::u16string name = compat::workbook::Utf8ToUtf16(utf8Name);
+    std::u16string name = compat::Utf8ToUtf16(utf8Name);
     if (!nameAllowed(name, sheets[index].get())) return false;
     setName(*sheets[index], name, true);
     return true;
@@ -256,7 +256,7 @@ BasicExcelWorksheet* BasicExcel::insertSheet(std::u16string name, bool eightBit,
 }
 
 void BasicExcel::setName(BasicExcelWorksheet& sheet, std::u16string name, bool eightBit) {
-    sheet.utf8Name = compat::workbook::Utf16ToUtf8(name);
+    sheet.utf8Name = compat::Utf16ToUtf8(name);
     sheet.name = std::move(name);
     sheet.eightBitName = eightBit;
 }

@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "compat/workbook/LittleEndian.h"
-#include "compat/workbook/TextCodec.h"
+#include "compat/Utf8.h"
 
 namespace compat::workbook {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "compat/workbook/BasicExcel.h"
-#include "compat/workbook/TextCodec.h"
+#include "compat/Utf8.h"
 #include "support/TempHome.h"
 
 using YExcel::BasicExcel;
@@ -146,7 +146,7 @@ TEST_F(BasicExcelTest, SharedStringsRunningOverSeveralRecordsReadBack) {
     BasicExcelWorksheet* sheet = book.GetWorksheet(size_t{0});
     std::vector<std::u16string> texts;
     for (int i = 0; i < 1500; ++i) {
-        std::u16string text = compat::workbook::Utf8ToUtf16("row " + std::to_string(i) + " ");
+        std::u16string text = compat::Utf8ToUtf16("row " + std::to_string(i) + " ");
         text.append(static_cast<size_t>(i % 37), i % 3 == 0 ? u'\u0416' : u'x');
         texts.push_back(text);
     }
@@ -170,7 +170,7 @@ TEST_F(BasicExcelTest, SharedStringsRunningOverSeveralRecordsReadBack) {
     texts[texts.size() - 2].resize(8221);
     texts[texts.size() - 1].resize(8220);
     for (size_t i = 0; i < texts.size(); ++i) {
-        ASSERT_EQ(FreeXlFile::text(file.cell(static_cast<unsigned int>(i), 0)), compat::workbook::Utf16ToUtf8(texts[i]))
+        ASSERT_EQ(FreeXlFile::text(file.cell(static_cast<unsigned int>(i), 0)), compat::Utf16ToUtf8(texts[i]))
             << "row " << i;
     }
 }
@@ -215,7 +215,7 @@ TEST_F(BasicExcelTest, SheetNamesFollowTheFormatsRules) {
     };
     for (const auto& c : cases) {
         BasicExcelWorksheet* added = book.AddWorksheet(c.name);
-        EXPECT_EQ(added != nullptr, c.allowed) << compat::workbook::Utf16ToUtf8(c.name);
+        EXPECT_EQ(added != nullptr, c.allowed) << compat::Utf16ToUtf8(c.name);
     }
     EXPECT_TRUE(book.RenameWorksheet(0, u"First"));
     EXPECT_STREQ(book.GetWorksheet(size_t{0})->GetAnsiSheetName(), "");
