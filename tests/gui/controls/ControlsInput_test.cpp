@@ -72,11 +72,6 @@ protected:
     void clickInto(FormDialog& dialog, kelComponent& c, int32_t dx = 10) {
         hl::Click(dialog.getHandle(), c.getX() + dx, c.getY() + c.getHeight() / 2);
     }
-    // Closes the dialog from a step; the loop that ran the step wakes up to see it.
-    static void finish(FormDialog& dialog) {
-        dialog.close();
-        PostMessageW(nullptr, WM_NULL, 0, 0);
-    }
     static std::u16string selectedOf(const kelTextField& field) {
         kelString out;
         field.getSelectedText(out);
@@ -123,7 +118,7 @@ TEST_F(ControlsInput, TypingSelectingAndEnterInATextField) {
         kelString clip;
         pasteFromClipboard(clip);
         EXPECT_EQ(clip.view(), u"Hello there");
-        finish(dialog);
+        dialog.close();
     });
     EXPECT_EQ(dialog.doModal(frame.get()), 1);
 }
@@ -154,7 +149,7 @@ TEST_F(ControlsInput, DragSelectsAndTheMaskFormatsTypedDigits) {
     then([&] {
         EXPECT_EQ(dialog.phone.getShownText().view(), u"(555) 123-4567");
         EXPECT_EQ(dialog.phone.getText().view(), u"5551234567");
-        finish(dialog);
+        dialog.close();
     });
     EXPECT_EQ(dialog.doModal(frame.get()), 1);
 }
@@ -197,7 +192,7 @@ TEST_F(ControlsInput, AButtonFiresOnlyWhenReleasedOverItselfAndTheBoxToggles) {
     });
     then([&] {
         EXPECT_EQ(dialog.notes.getText().view(), u"one\r\ntwo");
-        finish(dialog);
+        dialog.close();
     });
     EXPECT_EQ(dialog.doModal(frame.get()), 1);
 }
