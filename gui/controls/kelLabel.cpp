@@ -42,7 +42,8 @@ void kelLabel::paint(kelDrawable* g, const kelRect& area) {
 
     kelColor textColor = foreground;
     if (transparent != 0) {
-        const bool inPanel = parent != nullptr && parent->getClassName().equalsIgnoreCase(kelTablePanel::className());
+        const bool inPanel =
+            parent != nullptr && parent->getClassName().equalsIgnoreCase(kelTablePanel::className());
         if (inPanel) g->fillRectWithColor(area, parent->getBackgroundColor());
         // A label whose colour was never changed takes the text colour of the panel that holds it.
         if (parent != nullptr && sameColor(foreground, kelDrawable::getThemeTextColor()))

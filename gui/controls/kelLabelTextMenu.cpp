@@ -90,13 +90,15 @@ int32_t ensureTranslationTables(IDatabase& database) {
     if (!hasTable(database, settingsTable)) {
         if (database.CreateTable(kelString(settingsTable)) == 0) return 0;
         for (const char16_t* column : {u"language_name", u"is_right_to_left", u"date_format"}) {
-            if (database.AddColumn(kelString(settingsTable), kelString(column), kelString(u"varchar"), 80, 50) == 0)
+            if (database.AddColumn(kelString(settingsTable), kelString(column), kelString(u"varchar"), 80,
+                                   50) == 0)
                 return 0;
         }
         int32_t id = 0;
         if (database.RecordsetNew(id) == 0) return 0;
         int32_t written = 0;
-        if (database.RecordsetOpenForAppend(id, kelString(settingsTable)) != 0 && database.RecordsetAddNew(id) != 0) {
+        if (database.RecordsetOpenForAppend(id, kelString(settingsTable)) != 0 &&
+            database.RecordsetAddNew(id) != 0) {
             database.RecordsetSetValue(id, kelString(u"language_name"), kelString(u"English"));
             database.RecordsetSetValue(id, kelString(u"is_right_to_left"), kelString(u"N"));
             database.RecordsetSetValue(id, kelString(u"date_format"), kelString(u"MM/DD/YYYY"));
@@ -108,11 +110,14 @@ int32_t ensureTranslationTables(IDatabase& database) {
     }
     if (!hasTable(database, dictionaryTable)) {
         if (database.CreateTable(kelString(dictionaryTable)) == 0) return 0;
-        if (database.AddColumn(kelString(dictionaryTable), kelString(u"label"), kelString(u"varchar"), 80, 255) == 0 ||
-            database.AddColumn(kelString(dictionaryTable), kelString(u"translation"), kelString(u"varchar"), 80, 255) == 0)
+        if (database.AddColumn(kelString(dictionaryTable), kelString(u"label"), kelString(u"varchar"), 80,
+                               255) == 0 ||
+            database.AddColumn(kelString(dictionaryTable), kelString(u"translation"), kelString(u"varchar"),
+                               80, 255) == 0)
             return 0;
         for (const char16_t* column : kelLanguageLabelValuesDialog::columnNames()) {
-            if (database.AddColumn(kelString(dictionaryTable), kelString(column), kelString(u"varchar"), 80, 255) == 0)
+            if (database.AddColumn(kelString(dictionaryTable), kelString(column), kelString(u"varchar"), 80,
+                                   255) == 0)
                 return 0;
         }
         database.CreateIndex(kelString(dictionaryTable), kelString(u"label"), 0);

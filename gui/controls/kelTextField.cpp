@@ -282,8 +282,10 @@ void kelTextField::leftKeyPressed(const KeyEvent& event) {
         // Words as the user sees them: a password is one run of stars.
         const kelString shown = displayText();
         --caret;
-        while (caret > 0 && shown.charAt(caret) == u' ') --caret;
-        while (caret > 0 && shown.charAt(caret) != u' ') --caret;
+        while (caret > 0 && shown.charAt(caret) == u' ')
+            --caret;
+        while (caret > 0 && shown.charAt(caret) != u' ')
+            --caret;
         if (shown.charAt(caret) == u' ') ++caret;
         selecting = 0;
     } else if (event.shiftDown != 0) {
@@ -314,9 +316,12 @@ void kelTextField::rightKeyPressed(const KeyEvent& event) {
     }
     if (event.ctrlDown != 0) {
         const kelString shown = displayText();
-        while (caret < length && shown.charAt(caret) == u' ') ++caret;
-        while (caret < length && shown.charAt(caret) != u' ') ++caret;
-        while (caret < length && shown.charAt(caret) == u' ') ++caret;
+        while (caret < length && shown.charAt(caret) == u' ')
+            ++caret;
+        while (caret < length && shown.charAt(caret) != u' ')
+            ++caret;
+        while (caret < length && shown.charAt(caret) == u' ')
+            ++caret;
         selecting = 0;
     } else if (event.shiftDown != 0) {
         if (selecting == 0) {
@@ -531,9 +536,11 @@ void kelTextField::mouseDoubleClicked(const MouseEvent& event) {
         const kelString shown = displayText();
         const bool word = kelString::isLetterOrDigit(shown.charAt(caret));
         int32_t start = caret;
-        while (start > 0 && kelString::isLetterOrDigit(shown.charAt(start - 1)) == word) --start;
+        while (start > 0 && kelString::isLetterOrDigit(shown.charAt(start - 1)) == word)
+            --start;
         int32_t end = caret;
-        while (end < length && kelString::isLetterOrDigit(shown.charAt(end)) == word) ++end;
+        while (end < length && kelString::isLetterOrDigit(shown.charAt(end)) == word)
+            ++end;
         selecting = 1;
         anchor = start;
         selStart = start;
@@ -652,10 +659,12 @@ void kelTextField::paint(kelDrawable* g, const kelRect& area) {
             const int32_t wSelected = g->getTextWidth(selected);
             const kelRect r1(textRect.x, textRect.y, wBefore, textRect.height);
             const kelRect r2(textRect.x + wBefore, textRect.y, wSelected, textRect.height);
-            const kelRect r3(r2.x + wSelected, textRect.y, textRect.width - wBefore - wSelected, textRect.height);
+            const kelRect r3(r2.x + wSelected, textRect.y, textRect.width - wBefore - wSelected,
+                             textRect.height);
             g->setTextColor(kelColor(0, 0, 0));
             if (!before.isEmpty()) g->drawText(before, r1, 0, 1, 1);
-            g->fillRectWithColor(kelRect(r2.x, r2.y, r2.width + 1, r2.height + 1), kelDrawable::getHighlightColor());
+            g->fillRectWithColor(kelRect(r2.x, r2.y, r2.width + 1, r2.height + 1),
+                                 kelDrawable::getHighlightColor());
             g->setTextColor(kelDrawable::getHighlightTextColor());
             g->drawText(selected, r2, 0, 1, 1);
             g->setTextColor(fieldText);

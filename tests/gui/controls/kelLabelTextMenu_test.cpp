@@ -28,7 +28,8 @@ public:
         ++dialogRuns;
         shownTitle = title;
         dialog->windowOpening(WindowEvent());
-        if (auto* labels = dynamic_cast<kelLanguageLabelValuesDialog*>(dialog); labels != nullptr && dialogScript)
+        if (auto* labels = dynamic_cast<kelLanguageLabelValuesDialog*>(dialog);
+            labels != nullptr && dialogScript)
             dialogScript(*labels);
         return 1;
     }
@@ -76,7 +77,8 @@ struct LabelMenuTest : ControlsTest {
         db.RecordsetNew(id);
         db.RecordsetAddFilterColumn(id, kelString(u"label"), kelString(u"="), kelString(key));
         std::u16string out = u"<none>";
-        if (db.RecordsetOpen(id, kelString(u"language_dictionary"), kelString(), 1) && db.RecordsetMoveFirst(id)) {
+        if (db.RecordsetOpen(id, kelString(u"language_dictionary"), kelString(), 1) &&
+            db.RecordsetMoveFirst(id)) {
             kelString value;
             db.RecordsetGetValue(id, kelString(column), value);
             out = str(value);
@@ -103,7 +105,8 @@ TEST_F(LabelMenuTest, ANewInstallationGetsItsTablesWithEnglishAsTheLanguage) {
     EXPECT_EQ(str(getLanguageName()), u"English");
     EXPECT_FALSE(isRightToLeft());
     std::vector<std::u16string> columns;
-    for (const RecordsetColumn& c : db.GetTableColumns(kelString(u"language_dictionary"))) columns.emplace_back(c.name.view());
+    for (const RecordsetColumn& c : db.GetTableColumns(kelString(u"language_dictionary")))
+        columns.emplace_back(c.name.view());
     for (const char16_t* wanted : {u"keluid", u"isactive", u"label", u"translation", u"english", u"other"})
         EXPECT_NE(std::find(columns.begin(), columns.end(), wanted), columns.end()) << kelString(wanted);
 }
