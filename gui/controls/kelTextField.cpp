@@ -89,8 +89,12 @@ void kelTextField::followCaret() {
     selEnd = std::max(caret, anchor);
 }
 
-void kelTextField::notifyChange() {
+void kelTextField::valueChanged() {
     if (kelWindow* window = getWindow()) window->setModified(1);
+    notifyChange();
+}
+
+void kelTextField::notifyChange() {
     ChangeEvent event;
     event.setCommandId(getId());
     event.setSourceId(getId());
@@ -164,7 +168,7 @@ void kelTextField::paste() {
     clampCaret();
     scrollToCaretRequest = 1;
     repaint();
-    notifyChange();
+    valueChanged();
 }
 
 // ---- Editing keys.
@@ -199,7 +203,7 @@ void kelTextField::keyTyped(const KeyEvent& event) {
     if (maxLength >= 1 && value.length() >= maxLength) {
         if (!remembered.equalsIgnoreCase(value)) {
             repaint();
-            notifyChange();
+            valueChanged();
         }
         return;
     }
@@ -217,13 +221,13 @@ void kelTextField::keyTyped(const KeyEvent& event) {
         scrollToCaretRequest = 1;
     }
     repaint();
-    notifyChange();
+    valueChanged();
 }
 
 void kelTextField::backspaceKeyPressed(const KeyEvent&) {
     if (enabled == 0 || value.isEmpty()) return;
     if (deleteSelection() != 0) {
-        notifyChange();
+        valueChanged();
         return;
     }
     clampCaret();
@@ -232,20 +236,20 @@ void kelTextField::backspaceKeyPressed(const KeyEvent&) {
     --caret;
     if (firstVisible > 0) scrollToCaretRequest = 1;
     repaint();
-    notifyChange();
+    valueChanged();
 }
 
 void kelTextField::deleteKeyPressed(const KeyEvent&) {
     if (enabled == 0 || value.isEmpty()) return;
     if (deleteSelection() != 0) {
-        notifyChange();
+        valueChanged();
         return;
     }
     if (caret < 0 || caret >= value.length()) return;
     value.deleteCharAt(caret);
     if (caret >= value.length() && firstVisible > 0) --firstVisible;
     repaint();
-    notifyChange();
+    valueChanged();
 }
 
 void kelTextField::insertKeyPressed(const KeyEvent& event) {
@@ -431,7 +435,7 @@ void kelTextField::openKeyboard() {
     value = entered;
     clampCaret();
     repaint();
-    notifyChange();
+    valueChanged();
 }
 
 void kelTextField::mousePressed(const MouseEvent& event) {

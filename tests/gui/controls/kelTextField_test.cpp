@@ -119,8 +119,12 @@ TEST_F(TextFieldTest, CtrlLettersAndTheClipboard) {
     EXPECT_EQ(text(), u"X"); // Ctrl+X types the letter
 
     field.setText(u"copy me");
+    screen.clearRecords();
     field.keyTyped(typed(u'a', 1));
     EXPECT_EQ(selected(), u"copy me");
+    // Selecting all reports the text but changes nothing.
+    EXPECT_EQ(screen.changes.size(), 1u);
+    EXPECT_EQ(screen.isModified(), 0);
     field.keyTyped(typed(u'c', 1));
     EXPECT_EQ(clipboard(), u"copy me");
 
