@@ -2,6 +2,7 @@
 
 #include "core/kelUtilities.h"
 #include "gui/controls/kelContextMenu.h"
+#include "gui/controls/kelLabelTextMenu.h"
 #include "gui/controls/kelTablePanel.h"
 #include "gui/platform/kelDrawable.h"
 #include "gui/platform/kelTheme.h"
@@ -15,6 +16,7 @@ kelLabel::kelLabel() {
     bold = 0;
     italic = 0;
     setFocusable(0);
+    installLabelTextMenu();
 }
 
 void kelLabel::setText(const kelString& value) {

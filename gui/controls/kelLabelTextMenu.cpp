@@ -15,12 +15,6 @@ namespace {
 const char16_t* const settingsTable = u"language_settings";
 const char16_t* const dictionaryTable = u"language_dictionary";
 
-// The frame titles of table panels use the same menu.
-const bool tablePanelMenuInstalled = [] {
-    kelTablePanel::setLabelTextMenu(&showLabelTextMenu);
-    return true;
-}();
-
 bool hasTable(IDatabase& database, const char16_t* name) {
     for (const kelString& table : database.GetTableNames()) {
         if (table.equalsIgnoreCase(name)) return true;
@@ -30,7 +24,6 @@ bool hasTable(IDatabase& database, const char16_t* name) {
 
 // The application database, with its translation tables made when they are missing.
 IDatabase* translationDatabase() {
-    (void)tablePanelMenuInstalled;
     IDatabase* database = applicationDatabase();
     if (database == nullptr || database->IsOpen() == 0) return database;
     const bool complete = hasTable(*database, settingsTable) && hasTable(*database, dictionaryTable);
@@ -85,6 +78,10 @@ void reportSaveFailure(kelComponent* component, IDatabase* database) {
 }
 
 } // namespace
+
+void installLabelTextMenu() {
+    kelTablePanel::setLabelTextMenu(&showLabelTextMenu);
+}
 
 int32_t ensureTranslationTables(IDatabase& database) {
     if (!hasTable(database, settingsTable)) {

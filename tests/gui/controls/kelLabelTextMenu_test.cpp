@@ -11,7 +11,9 @@
 #include "db/Translation.h"
 #include "db/kelDatabase.h"
 #include "gui/controls/kelCheckBox.h"
+#include "gui/controls/kelLabel.h"
 #include "gui/controls/kelLanguageLabelValuesDialog.h"
+#include "gui/platform/kelGraphics.h"
 #include "support/TempHome.h"
 
 using namespace controlstest;
@@ -226,4 +228,18 @@ TEST_F(LabelMenuTest, ACheckBoxCaptionOpensTheMenu) {
     menuAnswers = {resetTextCommand};
     box.rightMousePressed(mouseAt(20, 20));
     EXPECT_EQ(stored(u"Taxable", u"translation"), u"Taxable");
+}
+
+TEST_F(LabelMenuTest, FrameTitlesOfTablePanelsUseTheMenuOnceAnyLabelExists) {
+    ASSERT_EQ(1, ensureTranslationTables(db));
+    kelLabel label;
+    kelTablePanel panel;
+    panel.setBorderTitle(u"SELECTED CUSTOMER");
+    kelGraphics g;
+    panel.paint(&g, kelRect(0, 0, 300, 200));
+    const kelRect title = panel.getTitleRect();
+    menuAnswers = {resetTextCommand};
+    panel.rightMousePressed(mouseAt(title.x + title.width / 2, title.y + title.height / 2));
+    ASSERT_EQ(shownMenus.size(), 1u);
+    EXPECT_EQ(stored(u"SELECTED CUSTOMER", u"translation"), u"SELECTED CUSTOMER");
 }
