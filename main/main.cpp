@@ -11,6 +11,7 @@
 #include "core/kelIniFile.h"
 #include "db/IDatabase.h"
 #include "db/Translation.h"
+#include "gui/controls/kelLabelTextMenu.h"
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelFrame.h"
 #include "gui/platform/kelMessageBox.h"
@@ -70,6 +71,8 @@ int main() {
         showWarningMessage(nullptr, error + u"\n" + settingsPath, u"Connection Error");
         return 0;
     }
+    // A new installation gets the translation tables, so the label menu's "Change Text" works at once.
+    ensureTranslationTables(*database);
     loadLanguageSettings();
 
     int result = 0;
