@@ -1,4 +1,4 @@
-// Fixture for the windowing tests: a fresh headless display per test, and a window class whose
+// Fixture for the windowing tests: a fresh display (headless unless asked) per test, and a window class whose
 // procedure records the messages it receives (and lets a test answer some of them itself).
 #pragma once
 
@@ -35,9 +35,12 @@ public:
     }
 
 protected:
+    // The back end the fixture starts; the SDL test runs the same class under a real X server.
+    virtual const char* displayKind() const { return "headless"; }
+
     void SetUp() override {
         compat::ShutdownDisplay();
-        setenv("CORVANTA_DISPLAY", "headless", 1);
+        setenv("CORVANTA_DISPLAY", displayKind(), 1);
         ASSERT_EQ(compat::InitDisplay(), "");
         log.clear();
         handlers.clear();
