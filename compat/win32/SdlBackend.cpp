@@ -245,6 +245,7 @@ public:
         if (WindowData* owner = WindowSystem::get().find(w.owner); owner && owner->native &&
                                                                     !(flags & SDL_WINDOW_POPUP_MENU))
             SDL_SetWindowModalFor(win, sdlWindow(*owner));
+        windowIconChanged(w);
     }
 
     void windowDestroyed(WindowData& w) override {
@@ -290,7 +291,9 @@ public:
 
     void windowIconChanged(WindowData& w) override {
         if (!w.native) return;
-        IconData* icon = FindIcon(w.bigIcon ? w.bigIcon : w.smallIcon);
+        // The window's own icon, else its class's.
+        HICON chosen = w.bigIcon ? w.bigIcon : w.smallIcon ? w.smallIcon : w.cls->icon ? w.cls->icon : w.cls->iconSmall;
+        IconData* icon = FindIcon(chosen);
         if (!icon || !icon->image) return;
         cairo_surface_flush(icon->image);
         int iw = cairo_image_surface_get_width(icon->image);

@@ -87,8 +87,12 @@ bool WindowQueue::retrieve(MSG* msg, HWND filter, UINT min, UINT max, bool remov
         return true;
     }
 
-    for (auto it = input_.begin(); it != input_.end(); ++it) {
-        if (!MatchesFilter(it->msg, filter, min, max)) continue;
+    // Activation and WM_SETCURSOR run window procedures, which may change the queue: each turn
+    // searches it afresh.
+    for (;;) {
+        auto it = std::find_if(input_.begin(), input_.end(),
+                               [&](const InputMessage& m) { return MatchesFilter(m.msg, filter, min, max); });
+        if (it == input_.end()) break;
         InputMessage taken = *it;
         *msg = taken.msg;
         if (!remove) return true;

@@ -3,12 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "gui/controls/kelContextMenu.h"
 #include "gui/platform/kelComponent.h"
 #include "gui/platform/kelGraphics.h"
-#if __has_include("gui/platform/kelPopupMenu.h")
-#include "gui/platform/kelPopupMenu.h"
-#define KEL_HAS_POPUP_MENU 1
-#endif
 #include "gui/platform/kelWindow.h"
 
 namespace {
@@ -194,8 +191,7 @@ void kelDropdownList::open(kelComponent* component, int32_t x, int32_t y, int32_
     const int32_t count = getItemCount();
     if (count < popupWindowItems) {
         if (listener == nullptr) return;
-#ifdef KEL_HAS_POPUP_MENU
-        kelPopupMenu menu;
+        kelContextMenu menu;
         for (int32_t i = 0; i < count; ++i) menu.addItem(items[static_cast<size_t>(i)].firstText, i + 1, 1);
         const int32_t chosen = menu.show(at.x, at.y, window);
         if (chosen >= 1 && chosen <= count) {
@@ -203,7 +199,6 @@ void kelDropdownList::open(kelComponent* component, int32_t x, int32_t y, int32_
             const kelListItem& item = items[static_cast<size_t>(selectedIndex)];
             listener->itemChosen(selectedIndex, item.firstText, item.secondText);
         }
-#endif
         return;
     }
 

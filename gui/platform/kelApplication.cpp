@@ -4,6 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <vector>
+
+#include "compat/win32/Window.h"
 #include "core/App_Software.h"
 #include "core/kelCipher.h"
 #include "core/kelDateTime.h"
@@ -12,6 +15,13 @@
 #include "core/kelTextFile.h"
 #include "db/DatabaseHooks.h"
 #include "db/kelDatabase.h"
+#include "gui/platform/PrinterSettings.h"
+#include "gui/platform/Win32Dialog.h"
+#include "gui/platform/Win32Frame.h"
+#include "gui/platform/kelFrame.h"
+#include "gui/platform/kelMessageBox.h"
+#include "gui/platform/kelPrinterRecordManager.h"
+#include "gui/platform/kelTooltip.h"
 
 namespace {
 
@@ -23,9 +33,49 @@ bool isYes(const kelString& value) { return value.equalsIgnoreCase(u"Y") || valu
 
 void logThroughApplication(const kelString& text) { getApplication().writeLog(text); }
 
+HWND nativeWindowOf(kelComponent* component) {
+    kelWindow* window = nullptr;
+    if (component != nullptr) window = component->getWindow();
+    else window = getApplication().getMainWindow();
+    if (window != nullptr && window->getRootWindow() != nullptr) window = window->getRootWindow();
+    return window != nullptr ? window->getHandle() : nullptr;
+}
+
+struct WindowsOfProcess {
+    DWORD process = 0;
+    HWND frame = nullptr;
+    std::vector<HWND> found;
+};
+
+BOOL collectWindowOfProcess(HWND window, LPARAM param) {
+    auto* search = reinterpret_cast<WindowsOfProcess*>(param);
+    DWORD process = 0;
+    if (window != search->frame && GetWindowThreadProcessId(window, &process) != 0 && process == search->process)
+        search->found.push_back(window);
+    return TRUE;
+}
+
 } // namespace
 
 kelApplication::kelApplication() { userRights.clear(); }
+
+void kelApplication::installWindowLayer() {
+    kelDialog::setPlatformMaker(&Win32Dialog::make);
+    kelFrame::setPlatformMaker(&Win32Frame::make);
+    kelWindow::setTooltipMaker(&kelTooltip::make);
+    kelFile::setWindowOfComponent(&nativeWindowOf);
+    setInvalidFunctionHandler([](const kelString& message, const kelString& title) {
+        showErrorMessage(getApplication().getMainWindow(), message, title);
+    });
+}
+
+void kelApplication::removeWindowLayer() {
+    kelDialog::setPlatformMaker(nullptr);
+    kelFrame::setPlatformMaker(nullptr);
+    kelWindow::setTooltipMaker(nullptr);
+    kelFile::setWindowOfComponent(nullptr);
+    setInvalidFunctionHandler(nullptr);
+}
 
 kelApplication::~kelApplication() {
     mutex.close();
@@ -49,8 +99,11 @@ void kelApplication::init(const kelString& data, const kelString& images, const 
         kelTextFile log;
         if (log.open(logFilePath, "wt+")) log.close();
     }
+    // The lower layers reach the one application object of the program, never a stand-alone one.
+    if (this != &getApplication()) return;
     kelFile::setLogWriter(&logThroughApplication);
-    setApplicationDatabaseProvider([this]() { return database.get(); });
+    kelPrinterRecordManager::setFilePathSource([] { return getApplication().getPrinterFilePath(); });
+    setApplicationDatabaseProvider([] { return getApplication().getDatabase(); });
 }
 
 void kelApplication::getStartupPaths(kelString& data, kelString& images, kelString& settings) const {
@@ -182,6 +235,43 @@ int32_t kelApplication::saveSettingsFile(kelIniFile& file, const kelString& path
     if (fd >= 0) ::close(fd);
     restrictSettingsFile(path);
     return file.saveAs(path, true) ? 1 : 0;
+}
+
+// ---- Windows.
+
+void kelApplication::closeAllWindows() {
+    if (mainWindow == nullptr) return;
+    WindowsOfProcess search;
+    search.frame = mainWindow->getHandle();
+    if (GetWindowThreadProcessId(search.frame, &search.process) == 0) return;
+    // Gathered first: closing a window changes the list being walked.
+    EnumWindows(&collectWindowOfProcess, reinterpret_cast<LPARAM>(&search));
+    for (HWND window : search.found)
+        if (IsWindow(window)) SendMessageW(window, WM_CLOSE, 0, 0);
+    PostMessageW(search.frame, WM_CLOSE, 0, 0);
+}
+
+void kelApplication::showError(const kelString& message, const kelString& title) {
+    showErrorMessage(nullptr, message, title);
+}
+
+// ---- Printer roles.
+
+int32_t kelApplication::getReportPrinterSettings(PrinterSettings& out) {
+    return lookupPrinterSettings(PrinterSettings::reportRole, out);
+}
+
+int32_t kelApplication::getReceiptPrinterSettings(PrinterSettings& out) {
+    return lookupPrinterSettings(PrinterSettings::receiptRole, out);
+}
+
+int32_t kelApplication::getKitchenPrinterSettings(PrinterSettings& out) {
+    return lookupPrinterSettings(PrinterSettings::kitchenRole, out);
+}
+
+void listInstalledPrinters(std::vector<kelString>& out) {
+    out.clear();
+    kelPrinterRecordManager::getInstalledPrinters(out);
 }
 
 // ---- Fixed values.

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "core/kelString.h"
 #include "gui/platform/kelColor.h"
@@ -15,6 +16,7 @@
 class IDatabase;
 class kelFrame;
 class kelIniFile;
+struct PrinterSettings;
 
 class kelApplication {
 public:
@@ -81,6 +83,25 @@ public:
     // Narrows the file to mode 0600 when it is open to others.
     static void restrictSettingsFile(const kelString& path);
 
+    // ---- Windows.
+    // From this call on every new dialog and frame gets its native window, back buffer and loop from
+    // the platform's window layer, and the lower layers' window and error-box hooks are served. Start-up
+    // calls it before the first window is made; remove undoes it (tests).
+    static void installWindowLayer();
+    static void removeWindowLayer();
+    // Sends WM_CLOSE to every other top-level window of the program, innermost dialogs first, each
+    // running its closing sequence before the next is asked, then posts WM_CLOSE to the main frame,
+    // whose closing sequence ends the program. Nothing without a main window.
+    void closeAllWindows();
+    // The error box without an owner window.
+    void showError(const kelString& message, const kelString& title);
+
+    // ---- Printer roles: 10 reports, 11 receipts, 12 kitchen tickets. The record gets the role's
+    // defaults, then the first stored record of the role; 1 when there is one, 0 otherwise.
+    int32_t getReportPrinterSettings(PrinterSettings& out);
+    int32_t getReceiptPrinterSettings(PrinterSettings& out);
+    int32_t getKitchenPrinterSettings(PrinterSettings& out);
+
     // ---- Fixed values.
     static int32_t getPhoneMask(kelString& out);
     static int32_t getWalkInCustomerKey(kelString& out);
@@ -114,3 +135,6 @@ private:
 
 // The process-wide application object, made on first use.
 kelApplication& getApplication();
+
+// The names of the installed printers; the list is emptied first.
+void listInstalledPrinters(std::vector<kelString>& out);

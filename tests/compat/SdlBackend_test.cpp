@@ -21,6 +21,7 @@
 
 #include "HeadlessWindows.h"
 #include "compat/win32/SurfaceDC.h"
+#include "support/LeakCheck.h"
 #include "support/TempHome.h"
 
 extern char** environ;
@@ -127,6 +128,7 @@ protected:
         // their own for good; the leak check of our code is the headless tests'.
         __lsan_disable();
 #endif
+        corvanta::test::skipLeakCheckAtExit();
         HeadlessWindows::SetUp();
         ASSERT_EQ(compat::CurrentDisplay(), compat::DisplayKind::Sdl);
     }

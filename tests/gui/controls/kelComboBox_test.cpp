@@ -7,9 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "ControlsTestSupport.h"
+#include "ListControlsSupport.h"
 
-using namespace controlstest;
+using namespace listtest;
+using controlstest::typed;
 
 namespace {
 
@@ -37,9 +38,9 @@ void fill(kelComboBox& box, int count) {
 
 } // namespace
 
-struct ComboBox : HeadlessControls {
+struct ComboBox : ListControls {
     void SetUp() override {
-        HeadlessControls::SetUp();
+        ListControls::SetUp();
         // A window 799 pixels wide counts 800 by the toolkit's client-size rule.
         dialog = std::make_unique<ScreenDialog>(799, 600);
         box = std::make_unique<kelComboBox>();
@@ -49,7 +50,7 @@ struct ComboBox : HeadlessControls {
     void TearDown() override {
         box.reset();
         dialog.reset();
-        HeadlessControls::TearDown();
+        ListControls::TearDown();
     }
     std::unique_ptr<ScreenDialog> dialog;
     std::unique_ptr<kelComboBox> box;
@@ -192,7 +193,7 @@ TEST_F(ComboBox, TheListButtonAsksTheScreenAndDoesNotOpenTheList) {
     EXPECT_EQ(plus.x, drop.x - drop.width - 2);
     EXPECT_EQ(plus.width, drop.width + 2);
 
-    dialog->mousePressed(mouseAt(plus.x + plus.width / 2, plus.y + plus.height / 2));
+    dialog->mousePressed(pointAt(plus.x + plus.width / 2, plus.y + plus.height / 2));
     EXPECT_EQ(handler.requests, 1);
     EXPECT_EQ(handler.last, box.get());
     EXPECT_EQ(box->getList().isOpen(), 0);
@@ -213,7 +214,7 @@ TEST_F(ComboBox, TheListOpensBelowTheBoxWidenedIntoTheRoomOnTheRight) {
     };
     for (const Case& c : cases) {
         box->setBounds(c.x, c.y, c.width, 25);
-        dialog->mousePressed(mouseAt(c.x + 5, c.y + 5));
+        dialog->mousePressed(pointAt(c.x + 5, c.y + 5));
         compat::DispatchPendingMessages();
         HWND popup = box->getList().getPopupWindow();
         ASSERT_NE(popup, nullptr) << c.x;
@@ -230,11 +231,24 @@ TEST_F(ComboBox, TheListOpensBelowTheBoxWidenedIntoTheRoomOnTheRight) {
     EXPECT_TRUE(events.selections.empty());
 }
 
+TEST_F(ComboBox, AShortListChosenFromTheMenu) {
+    fill(*box, 4);
+    menuAnswers = {2};
+    dialog->mousePressed(pointAt(20, 105));
+    ASSERT_EQ(shownMenus.size(), 1u);
+    EXPECT_EQ(shownMenus[0].size(), 4u);
+    EXPECT_EQ(text(box->getSelectedText()), u"Item 01");
+    ASSERT_EQ(events.selections.size(), 1u);
+    dialog->mousePressed(pointAt(20, 105)); // dismissed
+    EXPECT_EQ(text(box->getSelectedText()), u"Item 01");
+    EXPECT_EQ(events.selections.size(), 1u);
+}
+
 TEST_F(ComboBox, AChoiceInThePopupBecomesTheSelection) {
     fill(*box, 25);
     box->selectIndex(3);
     events.clear();
-    dialog->mousePressed(mouseAt(20, 105));
+    dialog->mousePressed(pointAt(20, 105));
     compat::DispatchPendingMessages();
     ASSERT_EQ(box->getList().isOpen(), 1);
     EXPECT_EQ(box->getList().getSelectedIndex(), 3); // the list opens on the box's selection

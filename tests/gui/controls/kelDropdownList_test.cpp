@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "ControlsTestSupport.h"
+#include "ListControlsSupport.h"
 
-using namespace controlstest;
+using namespace listtest;
+using controlstest::typed;
 
 namespace {
 
@@ -142,9 +143,9 @@ TEST(DropdownListSelection, PagingWithoutASelectionStartsAtTheTop) {
 
 // ---- The scrolling popup window
 
-struct DropdownPopup : HeadlessControls {
+struct DropdownPopup : ListControls {
     void SetUp() override {
-        HeadlessControls::SetUp();
+        ListControls::SetUp();
         dialog = std::make_unique<ScreenDialog>(600, 500);
         dialog->place(anchor, 20, 20, 200, 25);
         list = std::make_unique<kelDropdownList>();
@@ -153,7 +154,7 @@ struct DropdownPopup : HeadlessControls {
     void TearDown() override {
         list.reset();
         dialog.reset();
-        HeadlessControls::TearDown();
+        ListControls::TearDown();
     }
     HWND openList(int items, int32_t height = 150) {
         fill(*list, items);
@@ -173,10 +174,32 @@ struct DropdownPopup : HeadlessControls {
     }
 
     std::unique_ptr<ScreenDialog> dialog;
-    testwin::Probe anchor;
+    kelComponent anchor;
     std::unique_ptr<kelDropdownList> list;
     ListenerLog log;
 };
+
+TEST_F(DropdownPopup, NineteenItemsShowThePopupMenu) {
+    menuAnswers = {3};
+    EXPECT_EQ(openList(19), nullptr);
+    ASSERT_EQ(shownMenus.size(), 1u);
+    ASSERT_EQ(shownMenus[0].size(), 19u);
+    EXPECT_EQ(shownMenus[0][0], u"Item 00");
+    ASSERT_EQ(log.chosen.size(), 1u); // the menu's id 3 is the third item
+    EXPECT_EQ(log.chosen[0].index, 2);
+    EXPECT_EQ(log.chosen[0].value, u"V2");
+    EXPECT_EQ(list->getSelectedIndex(), 2);
+
+    list->open(&anchor, 20, 45, 200, 150, 1); // dismissed: nothing changes, nobody hears
+    EXPECT_EQ(shownMenus.size(), 2u);
+    EXPECT_EQ(log.chosen.size(), 1u);
+    EXPECT_EQ(log.cancelled, 0);
+    EXPECT_EQ(list->getSelectedIndex(), 2);
+
+    list->setListener(nullptr);
+    list->open(&anchor, 20, 45, 200, 150, 1);
+    EXPECT_EQ(shownMenus.size(), 2u);
+}
 
 TEST_F(DropdownPopup, TwentyItemsOpenAPopupWindowOwnedByTheScreen) {
     HWND popup = openList(20);
