@@ -139,14 +139,24 @@ protected:
         compat::headless::ClearMessageBoxRecords();
     }
 
-    // Steps run one at a time whenever a message loop has nothing to do.
+    // Steps run one at a time whenever a message loop has nothing to do. Without steps an idle loop
+    // gets an empty message, as a real desktop always sends some, so that windowOpened comes; a loop
+    // that stays idle for long fails the test instead of spinning.
     void then(std::function<void()> step) { steps.push_back(std::move(step)); }
     void runNextStep() {
-        if (steps.empty()) return;
+        if (steps.empty()) {
+            if (++idleWithoutSteps > 10000) {
+                ADD_FAILURE() << "a message loop never ended";
+                std::abort();
+            }
+            PostMessageW(nullptr, WM_NULL, 0, 0);
+            return;
+        }
         auto step = std::move(steps.front());
         steps.pop_front();
         step();
     }
+    int idleWithoutSteps = 0;
 
     // Gives the frame's native window its object without running the frame, so that messages sent
     // to it reach the window procedure.

@@ -1,0 +1,503 @@
+// PrintDlgW as a window of this layer: a list of the printers with OK and Cancel, drawn with Cairo
+// and Pango, run in its own modal loop with its owner disabled, and answered by the user or (headless)
+// from the test's script.
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <deque>
+#include <optional>
+
+#include "compat/win32/Display.h"
+#include "compat/win32/PrintInternal.h"
+#include "compat/win32/SurfaceDC.h"
+#include "compat/win32/Window.h"
+
+using compat::PrintDialogRecord;
+
+namespace {
+
+// The platform's codes for a printer context that could not be made and a wrong structure size.
+constexpr DWORD PDERR_CREATEICFAILURE = 0x100A;
+constexpr DWORD CDERR_STRUCTSIZE = 0x0001;
+
+const char16_t dialogClassName[] = u"CorvantaPrintDialog";
+const UINT scriptedAnswerMessage = WM_USER + 0x1BC;
+
+// Geometry, in pixels at 96 dpi.
+constexpr int margin = 12;
+constexpr int labelHeight = 24;
+constexpr int rowHeight = 22;
+constexpr int maxRows = 8;
+constexpr int listWidth = 336;
+constexpr int buttonWidth = 88;
+constexpr int buttonHeight = 26;
+constexpr int buttonGap = 8;
+const char* fontName = "Arial 9";
+
+// An answer of the script; nullopt leaves the dialog to injected input.
+using Answer = std::optional<compat::PrintDialogAnswer>;
+
+struct Script {
+    std::deque<Answer> answers;
+    std::vector<PrintDialogRecord> records;
+};
+
+Script& script() {
+    static Script* s = new Script();
+    return *s;
+}
+
+DWORD lastDialogError = 0;
+
+enum Focus { FocusList = 0, FocusOk = 1, FocusCancel = 2 };
+
+struct Dialog {
+    std::vector<std::u16string> printers;
+    int selected = 0;
+    int top = 0; // first visible row
+    int rows = 1;
+    int focus = FocusList;
+    RECT list;
+    RECT ok;
+    RECT cancel;
+    int width = 0;
+    int height = 0;
+    int pressed = -1; // FocusOk or FocusCancel while a button is held down
+    bool pressedInside = false;
+    bool done = false;
+    bool accepted = false;
+    bool scripted = false;
+    size_t record = 0;
+};
+
+void layOut(Dialog& d) {
+    d.rows = std::clamp(static_cast<int>(d.printers.size()), 1, maxRows);
+    d.list =
+        RECT{margin, margin + labelHeight, margin + listWidth, margin + labelHeight + d.rows * rowHeight + 2};
+    d.width = listWidth + 2 * margin;
+    const int buttonsTop = d.list.bottom + margin;
+    d.height = buttonsTop + buttonHeight + margin;
+    const int cancelLeft = d.width - margin - buttonWidth;
+    d.cancel = RECT{cancelLeft, buttonsTop, cancelLeft + buttonWidth, buttonsTop + buttonHeight};
+    d.ok = RECT{cancelLeft - buttonGap - buttonWidth, buttonsTop, cancelLeft - buttonGap,
+                buttonsTop + buttonHeight};
+}
+
+RECT rowRect(const Dialog& d, int visibleRow) {
+    const int y = d.list.top + 1 + visibleRow * rowHeight;
+    return RECT{d.list.left + 1, y, d.list.right - 1, y + rowHeight};
+}
+
+bool inside(const RECT& r, int x, int y) {
+    return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+}
+
+void drawText(cairo_t* cr, const std::u16string& text, const RECT& r, bool centred) {
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+    PangoFontDescription* font = pango_font_description_from_string(fontName);
+    pango_layout_set_font_description(layout, font);
+    pango_font_description_free(font);
+    const std::string utf8 = compat::print::ToUtf8(text);
+    pango_layout_set_text(layout, utf8.c_str(), static_cast<int>(utf8.size()));
+    pango_layout_set_width(layout, (r.right - r.left - 8) * PANGO_SCALE);
+    pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
+    int w = 0, h = 0;
+    pango_layout_get_pixel_size(layout, &w, &h);
+    const double x = centred ? r.left + (r.right - r.left - w) / 2.0 : r.left + 4;
+    cairo_move_to(cr, x, r.top + (r.bottom - r.top - h) / 2.0);
+    pango_cairo_show_layout(cr, layout);
+    g_object_unref(layout);
+}
+
+void drawButton(cairo_t* cr, const Dialog& d, int which, bool focused) {
+    const RECT& r = which == FocusOk ? d.ok : d.cancel;
+    const bool down = d.pressed == which && d.pressedInside;
+    if (down)
+        cairo_set_source_rgb(cr, 0.80, 0.89, 0.97);
+    else
+        cairo_set_source_rgb(cr, 0.88, 0.88, 0.88);
+    cairo_rectangle(cr, r.left + 0.5, r.top + 0.5, r.right - r.left - 1, r.bottom - r.top - 1);
+    cairo_fill_preserve(cr);
+    if (focused)
+        cairo_set_source_rgb(cr, 0.0, 0.47, 0.84);
+    else
+        cairo_set_source_rgb(cr, 0.68, 0.68, 0.68);
+    cairo_set_line_width(cr, focused ? 2 : 1);
+    cairo_stroke(cr);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    drawText(cr, which == FocusOk ? u"OK" : u"Cancel", r, true);
+}
+
+void draw(HWND window, const Dialog& d) {
+    cairo_surface_t* surface = compat::WindowSurface(window);
+    if (!surface) return;
+    cairo_t* cr = cairo_create(surface);
+    cairo_rectangle(cr, 0, 0, d.width, d.height);
+    cairo_clip(cr);
+    cairo_set_source_rgb(cr, 0.94, 0.94, 0.94);
+    cairo_paint(cr);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    drawText(cr, u"Select Printer", RECT{margin - 4, margin, margin + listWidth, margin + labelHeight - 4},
+             false);
+
+    const bool active = GetFocus() == window;
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_rectangle(cr, d.list.left, d.list.top, d.list.right - d.list.left, d.list.bottom - d.list.top);
+    cairo_fill(cr);
+    if (active && d.focus == FocusList)
+        cairo_set_source_rgb(cr, 0.0, 0.47, 0.84);
+    else
+        cairo_set_source_rgb(cr, 0.68, 0.68, 0.68);
+    cairo_set_line_width(cr, 1);
+    cairo_rectangle(cr, d.list.left + 0.5, d.list.top + 0.5, d.list.right - d.list.left - 1,
+                    d.list.bottom - d.list.top - 1);
+    cairo_stroke(cr);
+    for (int row = 0; row < d.rows && d.top + row < static_cast<int>(d.printers.size()); ++row) {
+        const RECT r = rowRect(d, row);
+        const bool isSelected = d.top + row == d.selected;
+        if (isSelected) {
+            cairo_set_source_rgb(cr, 0.0, 0.47, 0.84);
+            cairo_rectangle(cr, r.left, r.top, r.right - r.left, r.bottom - r.top);
+            cairo_fill(cr);
+            cairo_set_source_rgb(cr, 1, 1, 1);
+        } else {
+            cairo_set_source_rgb(cr, 0, 0, 0);
+        }
+        drawText(cr, d.printers[static_cast<size_t>(d.top + row)], r, false);
+    }
+    drawButton(cr, d, FocusOk, active && d.focus == FocusOk);
+    drawButton(cr, d, FocusCancel, active && d.focus == FocusCancel);
+    cairo_destroy(cr);
+    cairo_surface_mark_dirty(surface);
+    compat::WindowSurfaceChanged(window);
+}
+
+void select(Dialog& d, int index) {
+    const int n = static_cast<int>(d.printers.size());
+    if (n == 0) return;
+    d.selected = std::clamp(index, 0, n - 1);
+    if (d.selected < d.top) d.top = d.selected;
+    if (d.selected >= d.top + d.rows) d.top = d.selected - d.rows + 1;
+}
+
+void finish(Dialog& d, bool accepted) {
+    if (d.done) return;
+    d.accepted = accepted && !d.printers.empty();
+    d.done = true;
+}
+
+int rowAt(const Dialog& d, int x, int y) {
+    for (int row = 0; row < d.rows; ++row)
+        if (inside(rowRect(d, row), x, y) && d.top + row < static_cast<int>(d.printers.size()))
+            return d.top + row;
+    return -1;
+}
+
+// The answer of the script (or the default) applied to an open dialog.
+void answerFromScript(Dialog& d, HWND window) {
+    auto& s = script();
+    std::u16string chosen =
+        d.printers.empty() ? std::u16string() : d.printers[static_cast<size_t>(d.selected)];
+    bool fromScript = false;
+    if (!s.answers.empty()) {
+        Answer next = std::move(s.answers.front());
+        s.answers.pop_front();
+        if (!next) return; // the test clicks or types
+        const PrintDialogRecord record = s.records[d.record];
+        chosen = *next ? (*next)(record) : std::u16string();
+        fromScript = true;
+    }
+    if (!IsWindow(window) || d.done) return;
+    d.scripted = fromScript;
+    if (chosen.empty()) {
+        finish(d, false);
+        return;
+    }
+    // A printer that is not in the list (one that went away) still reaches CreateDCW, which fails.
+    auto it = std::find_if(d.printers.begin(), d.printers.end(), [&chosen](const std::u16string& p) {
+        return compat::print::EqualsIgnoreCase(p, chosen);
+    });
+    if (it == d.printers.end()) {
+        d.printers.push_back(chosen);
+        it = d.printers.end() - 1;
+    }
+    d.selected = static_cast<int>(it - d.printers.begin());
+    finish(d, true);
+}
+
+LRESULT dialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* cs = reinterpret_cast<CREATESTRUCTW*>(lParam);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(cs->lpCreateParams));
+        return TRUE;
+    }
+    auto* d = reinterpret_cast<Dialog*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!d) return DefWindowProcW(window, message, wParam, lParam);
+    switch (message) {
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        BeginPaint(window, &ps);
+        draw(window, *d);
+        EndPaint(window, &ps);
+        return 0;
+    }
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_GETDLGCODE:
+        return DLGC_WANTALLKEYS;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        draw(window, *d);
+        return 0;
+    case WM_KEYDOWN: {
+        const bool shift = GetKeyState(VK_SHIFT) < 0;
+        switch (wParam) {
+        case VK_UP:
+            select(*d, d->selected - 1);
+            break;
+        case VK_DOWN:
+            select(*d, d->selected + 1);
+            break;
+        case VK_PRIOR:
+            select(*d, d->selected - d->rows);
+            break;
+        case VK_NEXT:
+            select(*d, d->selected + d->rows);
+            break;
+        case VK_HOME:
+            select(*d, 0);
+            break;
+        case VK_END:
+            select(*d, static_cast<int>(d->printers.size()) - 1);
+            break;
+        case VK_TAB:
+            d->focus = (d->focus + (shift ? 2 : 1)) % 3;
+            break;
+        case VK_RETURN:
+            finish(*d, d->focus != FocusCancel);
+            return 0;
+        case VK_ESCAPE:
+            finish(*d, false);
+            return 0;
+        default:
+            return 0;
+        }
+        draw(window, *d);
+        return 0;
+    }
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+        const int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
+        if (const int row = rowAt(*d, x, y); row >= 0) {
+            select(*d, row);
+            d->focus = FocusList;
+            if (message == WM_LBUTTONDBLCLK) {
+                finish(*d, true);
+                return 0;
+            }
+        } else if (inside(d->ok, x, y) || inside(d->cancel, x, y)) {
+            d->pressed = d->focus = inside(d->ok, x, y) ? FocusOk : FocusCancel;
+            d->pressedInside = true;
+            SetCapture(window);
+        }
+        draw(window, *d);
+        return 0;
+    }
+    case WM_MOUSEMOVE:
+        if (d->pressed >= 0) {
+            const bool in =
+                inside(d->pressed == FocusOk ? d->ok : d->cancel, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+            if (in != d->pressedInside) {
+                d->pressedInside = in;
+                draw(window, *d);
+            }
+        }
+        return 0;
+    case WM_LBUTTONUP:
+        if (d->pressed >= 0) {
+            const int pressed = d->pressed;
+            const bool in =
+                inside(pressed == FocusOk ? d->ok : d->cancel, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+            d->pressed = -1;
+            ReleaseCapture();
+            draw(window, *d);
+            if (in) finish(*d, pressed == FocusOk);
+        }
+        return 0;
+    case WM_MOUSEWHEEL: {
+        const int steps = GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA;
+        const int last = std::max(0, static_cast<int>(d->printers.size()) - d->rows);
+        d->top = std::clamp(d->top - steps, 0, last);
+        draw(window, *d);
+        return 0;
+    }
+    case WM_CLOSE:
+        finish(*d, false);
+        return 0;
+    case WM_DESTROY:
+        d->done = true;
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        return 0;
+    default:
+        if (message == scriptedAnswerMessage) {
+            answerFromScript(*d, window);
+            return 0;
+        }
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+}
+
+void ensureClass() {
+    WNDCLASSEXW probe;
+    if (GetClassInfoExW(nullptr, dialogClassName, &probe)) return;
+    WNDCLASSEXW wc;
+    wc.style = CS_DBLCLKS;
+    wc.lpfnWndProc = dialogProc;
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.lpszClassName = dialogClassName;
+    RegisterClassExW(&wc);
+}
+
+// Without a display there is no window to show: the script (or the default) answers at once.
+std::u16string answerWithoutWindow(Dialog& d) {
+    auto& s = script();
+    if (s.answers.empty() || !s.answers.front()) {
+        if (!s.answers.empty()) s.answers.pop_front();
+        return d.printers.empty() ? std::u16string() : d.printers[static_cast<size_t>(d.selected)];
+    }
+    Answer next = std::move(s.answers.front());
+    s.answers.pop_front();
+    d.scripted = true;
+    return *next ? (*next)(s.records[d.record]) : std::u16string();
+}
+
+// Shows the dialog; the printer chosen, empty when cancelled.
+std::u16string runDialog(HWND owner, DWORD flags) {
+    Dialog d;
+    d.printers = compat::PrinterNames();
+    const std::u16string initial = compat::DefaultPrinterName();
+    for (size_t i = 0; i < d.printers.size(); ++i)
+        if (d.printers[i] == initial) d.selected = static_cast<int>(i);
+    layOut(d);
+    select(d, d.selected);
+
+    PrintDialogRecord record;
+    record.owner = owner;
+    record.flags = flags;
+    record.printers = d.printers;
+    record.selected = initial;
+    for (int row = 0; row < d.rows; ++row)
+        record.rowRects.push_back(rowRect(d, row));
+    record.okButton = d.ok;
+    record.cancelButton = d.cancel;
+    script().records.push_back(record);
+    d.record = script().records.size() - 1;
+
+    std::u16string chosen;
+    if (!compat::InitDisplay().empty()) {
+        chosen = answerWithoutWindow(d);
+    } else {
+        const int x = std::max(0, (GetSystemMetrics(SM_CXSCREEN) - d.width) / 2);
+        const int y = std::max(0, (GetSystemMetrics(SM_CYSCREEN) - d.height) / 2);
+        ensureClass();
+        HWND window = CreateWindowExW(WS_EX_DLGMODALFRAME, dialogClassName, u"Print",
+                                      WS_POPUP | WS_CAPTION | WS_SYSMENU, x, y, d.width, d.height, owner,
+                                      nullptr, nullptr, &d);
+        if (!window) return {};
+        const bool disableOwner = owner && IsWindowEnabled(owner);
+        if (disableOwner) EnableWindow(owner, FALSE);
+        script().records[d.record].dialog = window;
+        script().records[d.record].ownerDisabled = owner && !IsWindowEnabled(owner);
+        ShowWindow(window, SW_SHOW);
+        UpdateWindow(window);
+        SetFocus(window);
+        if (compat::CurrentDisplay() == compat::DisplayKind::Headless)
+            PostMessageW(window, scriptedAnswerMessage, 0, 0);
+
+        bool quit = false;
+        int quitCode = 0;
+        while (!d.done) {
+            MSG msg;
+            const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
+            if (got == 0) {
+                quit = true;
+                quitCode = static_cast<int>(msg.wParam);
+                break;
+            }
+            if (got < 0) break;
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+            if (!IsWindow(window)) break;
+        }
+        if (disableOwner && IsWindow(owner)) EnableWindow(owner, TRUE);
+        if (IsWindow(window)) {
+            SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+            DestroyWindow(window);
+        }
+        if (owner && IsWindow(owner) && IsWindowVisible(owner)) SetFocus(owner);
+        if (quit) PostQuitMessage(quitCode); // the outer loop ends too
+        if (d.accepted && !quit) chosen = d.printers[static_cast<size_t>(d.selected)];
+    }
+    auto& r = script().records[d.record];
+    r.dialog = nullptr;
+    r.scripted = d.scripted;
+    r.chosen = chosen;
+    return chosen;
+}
+
+} // namespace
+
+BOOL PrintDlgW(PRINTDLGW* dialog) {
+    lastDialogError = 0;
+    if (!dialog || dialog->lStructSize != sizeof(PRINTDLGW)) {
+        lastDialogError = CDERR_STRUCTSIZE;
+        return FALSE;
+    }
+    dialog->hDC = nullptr;
+    const std::u16string chosen = (dialog->Flags & PD_RETURNDEFAULT)
+                                      ? compat::DefaultPrinterName()
+                                      : runDialog(dialog->hwndOwner, dialog->Flags);
+    if (chosen.empty()) return FALSE; // cancelled: no error
+    if (dialog->Flags & PD_RETURNDC) {
+        dialog->hDC = CreateDCW(nullptr, chosen.c_str(), nullptr, nullptr);
+        if (!dialog->hDC) {
+            lastDialogError = PDERR_CREATEICFAILURE;
+            return FALSE;
+        }
+    }
+    return TRUE;
+}
+
+DWORD CommDlgExtendedError() {
+    return lastDialogError;
+}
+
+namespace compat {
+
+void ScriptPrintDialogAnswer(const std::u16string& printer) {
+    script().answers.emplace_back(PrintDialogAnswer([printer](const PrintDialogRecord&) { return printer; }));
+}
+
+void ScriptPrintDialogCancel() {
+    script().answers.emplace_back(
+        PrintDialogAnswer([](const PrintDialogRecord&) { return std::u16string(); }));
+}
+
+void ScriptPrintDialogAnswer(PrintDialogAnswer answer) {
+    script().answers.emplace_back(std::move(answer));
+}
+
+void ScriptPrintDialogByInput() {
+    script().answers.emplace_back(std::nullopt);
+}
+
+const std::vector<PrintDialogRecord>& PrintDialogRecords() {
+    return script().records;
+}
+
+void ClearPrintDialogScript() {
+    script().answers.clear();
+    script().records.clear();
+}
+
+} // namespace compat

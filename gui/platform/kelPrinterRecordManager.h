@@ -1,0 +1,40 @@
+// Reads and writes the printer settings file "kelPrinters.dat" in the data folder: a 32-bit record
+// count, then one 1,720-byte record per printer role (layout in kelPrinterRecordManager.cpp), and
+// lists the installed printers for the setup screen.
+#pragma once
+
+#include <vector>
+
+#include "core/kelString.h"
+#include "gui/platform/PrinterSettings.h"
+
+class kelPrinterRecordManager {
+public:
+    static constexpr int32_t recordSize = 1720;
+
+    // The file of the application object (getPrinterFilePath).
+    kelPrinterRecordManager();
+    explicit kelPrinterRecordManager(const kelString& filePath) : filePath(filePath) {}
+    virtual ~kelPrinterRecordManager();
+
+    // 1 when every record was written. An empty list leaves the file alone and gives 1. The count
+    // at the start of the file is the number of records actually written, so a record that failed
+    // leaves no stale one behind in its place. Errors are shown in an error box without owner.
+    int savePrinters(const std::vector<PrinterSettings>& list);
+    // 1 when the whole file was read; list holds every record that could be read either way.
+    // A missing file gives 0 without a message.
+    int loadPrinters(std::vector<PrinterSettings>& list);
+    // The names of the installed printers (both enumerations, unsorted). Always 1.
+    static int getInstalledPrinters(std::vector<kelString>& names);
+
+    const kelString& getFilePath() const { return filePath; }
+
+    // The application object says where the printer file lives (kelApplication::getPrinterFilePath);
+    // until it does, the data root's "Corvanta/kelPrinters.dat".
+    using FilePathSource = kelString (*)();
+    static void setFilePathSource(FilePathSource source);
+    static kelString defaultFilePath();
+
+private:
+    kelString filePath;
+};
