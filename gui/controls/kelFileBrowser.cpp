@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "core/kelFile.h"
+#include "gui/controls/kelAskFunctions.h"
+#include "gui/controls/kelContextMenu.h"
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelDrawable.h"
+#include "gui/platform/kelWindow.h"
 
 namespace {
 
@@ -143,7 +146,13 @@ int32_t kelFileBrowser::createFolder(const kelString& name) {
 }
 
 void kelFileBrowser::runMenuCommand(int32_t command) {
-    if (command == refreshCommand) repaint();
+    if (command == refreshCommand) {
+        repaint();
+    } else if (command == newFolderCommand) {
+        kelString name;
+        int32_t noMask = 0;
+        if (askString(getWindow(), u"New Folder Name:", name, noMask, kelString()) == 1) createFolder(name);
+    }
 }
 
 bool kelFileBrowser::isParentEntry(int32_t index) const {
@@ -315,7 +324,11 @@ void kelFileBrowser::mouseDoubleClicked(const MouseEvent& event) {
 }
 
 void kelFileBrowser::rightMousePressed(const MouseEvent& event) {
-    // The New Folder and Refresh menu opens here once the toolkit's popup menu is part of the program.
+    kelContextMenu menu;
+    menu.addItem(u"New Folder", newFolderCommand);
+    menu.addSeparator();
+    menu.addItem(u"Refresh", refreshCommand);
+    runMenuCommand(menu.show(event.screenX, event.screenY, getWindow()));
 }
 
 void kelFileBrowser::upKeyPressed(const KeyEvent&) {

@@ -1,6 +1,7 @@
 #include "gui/controls/kelTimeField.h"
 
 #include "core/kelUtilities.h"
+#include "gui/controls/kelContextMenu.h"
 #include "gui/controls/kelTimeOfDay.h"
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelDrawable.h"
@@ -163,7 +164,10 @@ void kelTimeField::mouseDoubleClicked(const MouseEvent& event) {
 }
 
 void kelTimeField::rightMousePressed(const MouseEvent& event) {
-    // The Copy and Paste menu opens once the toolkit's popup menu is part of the program.
+    kelContextMenu menu;
+    menu.addItem(u"Copy", copyCommand);
+    if (isEnabled()) menu.addItem(u"Paste", pasteCommand);
+    runMenuCommand(menu.show(event.screenX, event.screenY, getWindow()));
 }
 
 void kelTimeField::mouseWheelMoved(const MouseEvent& event) {
