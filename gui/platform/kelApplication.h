@@ -68,7 +68,8 @@ public:
     // Replaces the application database object by a new, unopened one of the type the settings ask for.
     void createDatabase(const kelString& path);
     IDatabase* getDatabase() const { return database.get(); }
-    // 1 when the connection settings' SQL dialect text asks for that type.
+    // The connection type that a SqlDialect text asks for: "SQLITE" and "MARIADB" (any case) their own,
+    // anything else ODBC.
     static int32_t connectionTypeOf(const kelString& sqlDialect);
 
     // The database password is never kept in clear text in a settings file: every reader and writer of
