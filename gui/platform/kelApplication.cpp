@@ -1,7 +1,271 @@
 #include "gui/platform/kelApplication.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
+
+#include "compat/win32/Window.h"
+#include "core/App_Software.h"
+#include "core/kelCipher.h"
+#include "core/kelDateTime.h"
+#include "core/kelFile.h"
+#include "core/kelIniFile.h"
+#include "core/kelTextFile.h"
+#include "db/DatabaseHooks.h"
+#include "db/kelDatabase.h"
+#include "gui/platform/Win32Dialog.h"
+#include "gui/platform/Win32Frame.h"
+#include "gui/platform/kelFrame.h"
+#include "gui/platform/kelMessageBox.h"
+
+namespace {
+
+// The mark of the protected form. Base64 never holds a ':', so no stored form can be mistaken for
+// another; only a clear-text password that itself begins with the mark would be.
+constexpr const char16_t* protectedMark = u"kelenc1:";
+
+bool isYes(const kelString& value) { return value.equalsIgnoreCase(u"Y") || value.equalsIgnoreCase(u"true"); }
+
+void logThroughApplication(const kelString& text) { getApplication().writeLog(text); }
+
+HWND nativeWindowOf(kelComponent* component) {
+    kelWindow* window = nullptr;
+    if (component != nullptr) window = component->getWindow();
+    else window = getApplication().getMainWindow();
+    if (window != nullptr && window->getRootWindow() != nullptr) window = window->getRootWindow();
+    return window != nullptr ? window->getHandle() : nullptr;
+}
+
+struct WindowsOfProcess {
+    DWORD process = 0;
+    HWND frame = nullptr;
+    std::vector<HWND> found;
+};
+
+BOOL collectWindowOfProcess(HWND window, LPARAM param) {
+    auto* search = reinterpret_cast<WindowsOfProcess*>(param);
+    DWORD process = 0;
+    if (window != search->frame && GetWindowThreadProcessId(window, &process) != 0 && process == search->process)
+        search->found.push_back(window);
+    return TRUE;
+}
+
+} // namespace
+
+kelApplication::kelApplication() { userRights.clear(); }
+
+void kelApplication::installWindowLayer() {
+    kelDialog::setPlatformMaker(&Win32Dialog::make);
+    kelFrame::setPlatformMaker(&Win32Frame::make);
+    kelFile::setWindowOfComponent(&nativeWindowOf);
+    setInvalidFunctionHandler([](const kelString& message, const kelString& title) {
+        showErrorMessage(getApplication().getMainWindow(), message, title);
+    });
+}
+
+void kelApplication::removeWindowLayer() {
+    kelDialog::setPlatformMaker(nullptr);
+    kelFrame::setPlatformMaker(nullptr);
+    kelFile::setWindowOfComponent(nullptr);
+    setInvalidFunctionHandler(nullptr);
+}
+
+kelApplication::~kelApplication() {
+    mutex.close();
+    database.reset();
+}
+
 kelApplication& getApplication() {
     // Built on first use so that components made during static initialisation still get ids.
     static kelApplication application;
     return application;
+}
+
+// ---- Folders and the log.
+
+void kelApplication::init(const kelString& data, const kelString& images, const kelString& settings) {
+    dataFolder = data;
+    imagesFolder = images;
+    settingsFilePath = settings;
+    logFilePath = dataFolder + getPathSeparator() + GetSoftware()->GetEdition() + u"Log.txt";
+    {
+        kelTextFile log;
+        if (log.open(logFilePath, "wt+")) log.close();
+    }
+    kelFile::setLogWriter(&logThroughApplication);
+    setApplicationDatabaseProvider([this]() { return database.get(); });
+}
+
+void kelApplication::getStartupPaths(kelString& data, kelString& images, kelString& settings) const {
+    data = dataFolder;
+    images = imagesFolder;
+    settings = settingsFilePath;
+}
+
+void kelApplication::writeLog(const kelString& text) {
+    if (text.isEmpty() || logFilePath.isEmpty()) return;
+    kelString line = text;
+    line.trim();
+    while (!line.isEmpty()) {
+        char16_t last = line.charAt(line.length() - 1);
+        if (last != u'\n' && last != u'\r') break;
+        line.deleteCharAt(line.length() - 1);
+    }
+    if (line.isEmpty()) return;
+    // A path or a system text with a line break inside must not start a line of its own.
+    line.replaceAll(kelString(u"\r"), kelString(u" "));
+    line.replaceAll(kelString(u"\n"), kelString(u" "));
+    kelTextFile log;
+    if (!log.open(logFilePath, "at+")) return;
+    log.write((textTimestampNow() + u": " + line).toUtf8() + "\n");
+    log.close();
+}
+
+// ---- The database connection.
+
+int32_t kelApplication::readConnectionSettings(const kelString& path, kelString& databaseName, kelString& provider,
+                                               kelString& server, kelString& port, kelString& userName,
+                                               kelString& password, int32_t& windowsAuthentication,
+                                               kelString& sqlDialect, int32_t& rebuild) {
+    kelString defaultDatabase;
+    kelFile::getProgramFilesDrive(defaultDatabase);
+    defaultDatabase.append(GetSoftware()->GetApplicationName());
+    defaultDatabase.append(getPathSeparator());
+    defaultDatabase.append(GetSoftware()->GetEdition());
+    defaultDatabase.append(u".db");
+    const kelString defaultServer(u"127.0.0.1");
+    const kelString defaultProvider(u"{SQL Server}");
+    windowsAuthentication = 0;
+    rebuild = 0;
+
+    kelIniFile file;
+    if (!file.load(path)) return 1;
+    restrictSettingsFile(path);
+
+    sqlDialect = file.getValue(u"CONNECTIONTYPE", u"SqlDialect");
+    rebuild = isYes(file.getValue(u"CONNECTIONTYPE", u"RebuildDatabase")) ? 1 : 0;
+
+    databaseName = file.getValue(u"Connection", u"DatabaseName");
+    if (databaseName.isEmpty()) databaseName = defaultDatabase;
+    provider = file.getValue(u"Connection", u"Provider");
+    if (provider.isEmpty()) provider = defaultProvider;
+    server = file.getValue(u"Connection", u"Server");
+    if (server.isEmpty()) server = defaultServer;
+    port = file.getValue(u"Connection", u"Port");
+    windowsAuthentication = isYes(file.getValue(u"Connection", u"WindowsAuthentication")) ? 1 : 0;
+    userName = file.getValue(u"Connection", u"UserName");
+    password = revealSettingsPassword(file.getValue(u"Connection", u"Password"));
+    return 1;
+}
+
+int32_t kelApplication::saveConnectionSettings(const kelString& path, const kelString&, const kelString&,
+                                               const kelString&, const kelString&, const kelString&,
+                                               const kelString&, int32_t, const kelString&, int32_t rebuild) {
+    kelIniFile file;
+    if (file.load(path)) {
+        file.setValue(u"CONNECTIONTYPE", u"RebuildDatabase", rebuild ? kelString(u"Y") : kelString(u"N"));
+        saveSettingsFile(file, path);
+    }
+    return 0;
+}
+
+int32_t kelApplication::connectionTypeOf(const kelString& sqlDialect) {
+    if (sqlDialect.equalsIgnoreCase(u"SQLITE")) return connectionSqlite;
+    if (sqlDialect.equalsIgnoreCase(u"MARIADB")) return connectionMariaDb;
+    return connectionOdbc;
+}
+
+void kelApplication::createDatabase(const kelString& path) {
+    database.reset();
+    kelString name, provider, server, port, user, password, dialect;
+    int32_t windowsAuthentication = 0, rebuild = 0;
+    readConnectionSettings(path, name, provider, server, port, user, password, windowsAuthentication, dialect,
+                           rebuild);
+    auto created = std::make_unique<kelDatabase>();
+    created->SetConnectionType(connectionTypeOf(dialect));
+    database = std::move(created);
+}
+
+// ---- The protected password form.
+
+bool kelApplication::isProtectedSettingsPassword(const kelString& stored) {
+    return stored.startsWith(kelString(protectedMark), true);
+}
+
+kelString kelApplication::protectSettingsPassword(const kelString& plain) {
+    if (plain.isEmpty()) return kelString();
+    std::string enciphered;
+    kelCipher().encryptText(enciphered, plain);
+    // Without the installation key nothing is stored: an empty password, never the clear one.
+    if (enciphered.empty()) return kelString();
+    return kelString(protectedMark) + kelString::fromUtf8(enciphered);
+}
+
+kelString kelApplication::revealSettingsPassword(const kelString& stored) {
+    if (!isProtectedSettingsPassword(stored)) return stored;
+    const int32_t markLength = kelString(protectedMark).length();
+    kelString plain;
+    kelCipher().decryptText(plain, stored.substring(markLength, stored.length() - markLength).toUtf8());
+    return plain;
+}
+
+void kelApplication::restrictSettingsFile(const kelString& path) {
+    const std::string name = path.toUtf8();
+    struct stat info {};
+    if (::stat(name.c_str(), &info) == 0 && (info.st_mode & 077) != 0) ::chmod(name.c_str(), 0600);
+}
+
+int32_t kelApplication::saveSettingsFile(kelIniFile& file, const kelString& path) {
+    const kelString stored = file.getValue(u"Connection", u"Password");
+    if (!stored.isEmpty() && !isProtectedSettingsPassword(stored))
+        file.setValue(u"Connection", u"Password", protectSettingsPassword(stored));
+    // The mode is settled before the first byte is written, so the password is never readable by others.
+    const std::string name = path.toUtf8();
+    int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (fd >= 0) ::close(fd);
+    restrictSettingsFile(path);
+    return file.saveAs(path, true) ? 1 : 0;
+}
+
+// ---- Windows.
+
+void kelApplication::closeAllWindows() {
+    if (mainWindow == nullptr) return;
+    WindowsOfProcess search;
+    search.frame = mainWindow->getHandle();
+    if (GetWindowThreadProcessId(search.frame, &search.process) == 0) return;
+    // Gathered first: closing a window changes the list being walked.
+    EnumWindows(&collectWindowOfProcess, reinterpret_cast<LPARAM>(&search));
+    for (HWND window : search.found)
+        if (IsWindow(window)) SendMessageW(window, WM_CLOSE, 0, 0);
+    PostMessageW(search.frame, WM_CLOSE, 0, 0);
+}
+
+void kelApplication::showError(const kelString& message, const kelString& title) {
+    showErrorMessage(nullptr, message, title);
+}
+
+// ---- Fixed values.
+
+int32_t kelApplication::getPhoneMask(kelString& out) {
+    out = u"(###) ###-####";
+    return 1;
+}
+
+int32_t kelApplication::getWalkInCustomerKey(kelString& out) {
+    out = u"99999999";
+    return 1;
+}
+
+int32_t kelApplication::getDateOrder(kelString& first, kelString& second, kelString& third) {
+    first = u"MONTH";
+    second = u"DAY";
+    third = u"YEAR";
+    return 1;
+}
+
+kelString kelApplication::getPrinterFilePath() const {
+    return dataFolder + getPathSeparator() + u"kelPrinters.dat";
 }

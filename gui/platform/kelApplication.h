@@ -1,18 +1,30 @@
-// The one application object of the program: the counter from which every component takes its id,
-// the id of the component that has the keyboard focus, the main window and the font defaults.
-// The start-up state (folders, database, printers, log) joins it with the window layer.
+// The one application object of the program: the folders and settings file that start-up hands it,
+// the application database, the main window, the card-gateway helper, the component-id counter, the
+// focused component, the logged-in user's texts and limits, and the log file.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "core/kelString.h"
+#include "gui/platform/kelColor.h"
+#include "gui/platform/kelMutex.h"
+#include "gui/platform/kelPaymentGatewayHelper.h"
+#include "gui/platform/kelUserRights.h"
 
+class IDatabase;
 class kelFrame;
+class kelIniFile;
 
 class kelApplication {
 public:
-    kelApplication() = default;
-    virtual ~kelApplication() = default;
+    // Connection types of the application database, chosen by the settings' SQL dialect.
+    static constexpr int32_t connectionSqlite = 1001;
+    static constexpr int32_t connectionMariaDb = 1002;
+    static constexpr int32_t connectionOdbc = 1003;
+
+    kelApplication();
+    virtual ~kelApplication();
     kelApplication(const kelApplication&) = delete;
     kelApplication& operator=(const kelApplication&) = delete;
 
@@ -21,14 +33,96 @@ public:
 
     kelFrame* getMainWindow() const { return mainWindow; }
     void setMainWindow(kelFrame* frame) { mainWindow = frame; }
+    kelPaymentGatewayHelper& getPaymentGatewayHelper() { return paymentGatewayHelper; }
+    void setOnScreenKeyboard(int32_t flag) { onScreenKeyboard = flag; }
 
+    // ---- Folders and the log.
+    // Stores the three paths and empties the log file, so that every start begins with an empty log;
+    // from then on the file layer's open failures are logged here.
+    void init(const kelString& data, const kelString& images, const kelString& settings);
+    void getStartupPaths(kelString& data, kelString& images, kelString& settings) const;
+    kelString getDataFolder() const { return dataFolder; }
+    kelString getImagesFolder() const { return imagesFolder; }
+    kelString getSettingsFilePath() const { return settingsFilePath; }
+    // The data folder, "/", the edition name and "Log.txt"; empty before init.
+    kelString getLogFilePath() const { return logFilePath; }
+    // One line "YYYYMMDDHHMMSS: text"; a text that is empty once trimmed of spaces and line ends is
+    // not written, and a log that cannot be opened loses the line.
+    void writeLog(const kelString& text);
+
+    // ---- The database connection in the settings file.
+    // Section CONNECTIONTYPE (SqlDialect, RebuildDatabase) and section Connection (DatabaseName,
+    // Provider, Server, Port, WindowsAuthentication, UserName, Password). A file that cannot be loaded
+    // leaves the texts as passed and both flags 0. Returns 1.
+    int32_t readConnectionSettings(const kelString& path, kelString& databaseName, kelString& provider,
+                                   kelString& server, kelString& port, kelString& userName, kelString& password,
+                                   int32_t& windowsAuthentication, kelString& sqlDialect, int32_t& rebuild);
+    // Writes RebuildDatabase ("Y" or "N") into the file when it loads; the other values are not
+    // written. Returns 0.
+    int32_t saveConnectionSettings(const kelString& path, const kelString& databaseName, const kelString& provider,
+                                   const kelString& server, const kelString& port, const kelString& userName,
+                                   const kelString& password, int32_t windowsAuthentication,
+                                   const kelString& sqlDialect, int32_t rebuild);
+    // Replaces the application database object by a new, unopened one of the type the settings ask for.
+    void createDatabase(const kelString& path);
+    IDatabase* getDatabase() const { return database.get(); }
+    // 1 when the connection settings' SQL dialect text asks for that type.
+    static int32_t connectionTypeOf(const kelString& sqlDialect);
+
+    // The database password is never kept in clear text in a settings file: every reader and writer of
+    // the key Password goes through these. The stored form is enciphered with the installation's key;
+    // a value without the form's mark is a password written in clear text before, and reads as it is.
+    static kelString protectSettingsPassword(const kelString& plain);
+    static kelString revealSettingsPassword(const kelString& stored);
+    static bool isProtectedSettingsPassword(const kelString& stored);
+    // Saves a settings file readable by its owner only (mode 0600), with a clear-text Password of the
+    // Connection section protected first. 1 on success.
+    static int32_t saveSettingsFile(kelIniFile& file, const kelString& path);
+    // Narrows the file to mode 0600 when it is open to others.
+    static void restrictSettingsFile(const kelString& path);
+
+    // ---- Windows.
+    // From this call on every new dialog and frame gets its native window, back buffer and loop from
+    // the platform's window layer, and the lower layers' window and error-box hooks are served. Start-up
+    // calls it before the first window is made; remove undoes it (tests).
+    static void installWindowLayer();
+    static void removeWindowLayer();
+    // Sends WM_CLOSE to every other top-level window of the program, innermost dialogs first, each
+    // running its closing sequence before the next is asked, then posts WM_CLOSE to the main frame,
+    // whose closing sequence ends the program. Nothing without a main window.
+    void closeAllWindows();
+    // The error box without an owner window.
+    void showError(const kelString& message, const kelString& title);
+
+    // ---- Fixed values.
+    static int32_t getPhoneMask(kelString& out);
+    static int32_t getWalkInCustomerKey(kelString& out);
     static kelString getDefaultFontName() { return kelString(u"Arial"); }
     static int32_t getDefaultFontSize() { return 10; }
+    static kelColor getKhakiColor() { return kelColor(231, 231, 169); }
+    static int32_t getDateOrder(kelString& first, kelString& second, kelString& third);
+    kelString getPrinterFilePath() const;
 
     kelFrame* mainWindow = nullptr;
     int32_t nextId = 0;
     // The focused component is one value for the whole program; -1 means none.
     int32_t focusedComponentId = -1;
+    // The logged-in user, filled by the login and read by the screens.
+    kelString userKey;
+    kelString userName;
+    kelString userTitle;
+    kelUserRights userRights;
+    // When set, touching a text or masked field opens the on-screen keyboard.
+    int32_t onScreenKeyboard = 1;
+
+private:
+    std::unique_ptr<IDatabase> database;
+    kelPaymentGatewayHelper paymentGatewayHelper;
+    kelMutex mutex;
+    kelString dataFolder;
+    kelString imagesFolder;
+    kelString settingsFilePath;
+    kelString logFilePath;
 };
 
 // The process-wide application object, made on first use.

@@ -23,6 +23,15 @@ public:
     kelFrame();
     ~kelFrame() override;
 
+    // Places and shows the frame, lets the subclass build its contents in windowOpening and runs the
+    // program's main loop until the frame is destroyed. 1 when the loop has ended, 0 without a window.
+    int32_t run();
+    void setIcon(const kelString& iconPath);
+    // 0 while a screen's own content pane is in the frame; otherwise the frame is asked to close.
+    int32_t close() override;
+    void closeRequested() override;
+    void windowDestroyed(const WindowEvent& event) override;
+
     kelDrawable* getGraphics(kelComponent* requester) override;
     kelWindow* getWindow() override { return this; }
     kelWindow* getRootWindow() override { return this; }
@@ -35,6 +44,9 @@ public:
     static void setPlatformMaker(PlatformMaker maker);
 
     static kelString className() { return kelString(u"kelFrame"); }
+
+    // Set before run: a plain border with a sizing frame in place of the decorated window.
+    int32_t thinBorder = 0;
 
 protected:
     std::unique_ptr<IFramePlatform> platformFrame;

@@ -1,0 +1,228 @@
+// The application object's start-up services: the connection settings reader, the protected
+// password form, the settings file's mode, the log and the database object it creates.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <string>
+
+#include "core/App_Software.h"
+#include "core/kelDateTime.h"
+#include "core/kelFile.h"
+#include "core/kelIniFile.h"
+#include "db/IDatabase.h"
+#include "gui/platform/kelApplication.h"
+#include "support/TempHome.h"
+
+namespace {
+
+class Application : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GetSoftware()->SetEdition(u"VelJewelry");
+        dataFolder = home.root().string() + "/Corvanta";
+        kelFile::createFolders(kelString::fromUtf8(dataFolder + "/"));
+        setClockOverride({2025, 3, 7, 9, 5, 4, 32});
+    }
+    void TearDown() override { clearClockOverride(); }
+
+    std::string path(const std::string& name) const { return dataFolder + "/" + name; }
+    kelString name(const std::string& n) const { return kelString::fromUtf8(path(n)); }
+    void write(const std::string& n, const std::string& bytes) const {
+        std::ofstream(path(n), std::ios::binary) << bytes;
+    }
+    std::string read(const std::string& n) const {
+        std::ifstream in(path(n), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    int mode(const std::string& n) const {
+        struct stat info {};
+        return ::stat(path(n).c_str(), &info) == 0 ? static_cast<int>(info.st_mode & 0777) : -1;
+    }
+
+    struct Settings {
+        kelString database, provider, server, port, user, password, dialect;
+        int32_t windowsAuthentication = -1, rebuild = -1;
+    };
+    Settings readSettings(kelApplication& app, const std::string& file) {
+        Settings s;
+        EXPECT_EQ(app.readConnectionSettings(name(file), s.database, s.provider, s.server, s.port, s.user,
+                                             s.password, s.windowsAuthentication, s.dialect, s.rebuild),
+                  1);
+        return s;
+    }
+
+    corvanta::test::TempHome home;
+    std::string dataFolder;
+};
+
+} // namespace
+
+TEST_F(Application, ComponentIdsStartAtOneAndCountUp) {
+    kelApplication app;
+    EXPECT_EQ(app.nextComponentId(), 1);
+    EXPECT_EQ(app.nextComponentId(), 2);
+    EXPECT_EQ(app.nextComponentId(), 3);
+    EXPECT_EQ(app.focusedComponentId, -1);
+    EXPECT_EQ(app.onScreenKeyboard, 1);
+    EXPECT_DOUBLE_EQ(app.userRights.maxDiscountPercent, 100.0);
+}
+
+TEST_F(Application, ReadsConnectionSettingsWithTheirDefaults) {
+    const std::string defaultDb = dataFolder + "/VelJewelry.db";
+    struct Case {
+        const char* text;
+        const char *database, *provider, *server, *port, *user, *password, *dialect;
+        int32_t windowsAuthentication, rebuild;
+    };
+    const Case cases[] = {
+        {"[CONNECTIONTYPE]\nSqlDialect=sqlite\nRebuildDatabase=true\n"
+         "[Connection]\nDatabaseName=/srv/shop.db\nProvider={DB2}\nServer=db.local\nPort=50000\n"
+         "WindowsAuthentication=y\nUserName=clerk\nPassword=old secret\n",
+         "/srv/shop.db", "{DB2}", "db.local", "50000", "clerk", "old secret", "sqlite", 1, 1},
+        {"[CONNECTIONTYPE]\nRebuildDatabase=y\n[Connection]\nDatabaseName=\n",
+         defaultDb.c_str(), "{SQL Server}", "127.0.0.1", "", "", "", "", 0, 1},
+        {"[CONNECTIONTYPE]\nRebuildDatabase=1\n[Connection]\nWindowsAuthentication=TRUE\n",
+         defaultDb.c_str(), "{SQL Server}", "127.0.0.1", "", "", "", "", 1, 0},
+        {"[CONNECTIONTYPE]\nRebuildDatabase=N\nSqlDialect=MariaDB\n", defaultDb.c_str(), "{SQL Server}",
+         "127.0.0.1", "", "", "", "MariaDB", 0, 0},
+    };
+    kelApplication app;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        write("VelJewelry.ini", c.text);
+        Settings s = readSettings(app, "VelJewelry.ini");
+        EXPECT_EQ(s.database.toUtf8(), c.database);
+        EXPECT_EQ(s.provider.toUtf8(), c.provider);
+        EXPECT_EQ(s.server.toUtf8(), c.server);
+        EXPECT_EQ(s.port.toUtf8(), c.port);
+        EXPECT_EQ(s.user.toUtf8(), c.user);
+        EXPECT_EQ(s.password.toUtf8(), c.password);
+        EXPECT_EQ(s.dialect.toUtf8(), c.dialect);
+        EXPECT_EQ(s.windowsAuthentication, c.windowsAuthentication);
+        EXPECT_EQ(s.rebuild, c.rebuild);
+    }
+}
+
+TEST_F(Application, MissingSettingsFileLeavesTextsAsPassedAndFlagsClear) {
+    kelApplication app;
+    Settings s;
+    s.database = u"kept";
+    s.server = u"kept too";
+    EXPECT_EQ(app.readConnectionSettings(name("absent.ini"), s.database, s.provider, s.server, s.port, s.user,
+                                         s.password, s.windowsAuthentication, s.dialect, s.rebuild),
+              1);
+    EXPECT_EQ(s.database.toUtf8(), "kept");
+    EXPECT_EQ(s.server.toUtf8(), "kept too");
+    EXPECT_EQ(s.windowsAuthentication, 0);
+    EXPECT_EQ(s.rebuild, 0);
+}
+
+TEST_F(Application, ClearPasswordIsReadThenProtectedAtTheNextSave) {
+    write("VelJewelry.ini", "[CONNECTIONTYPE]\nRebuildDatabase=Y\n[Connection]\nPassword=hunter2\n");
+    ::chmod(path("VelJewelry.ini").c_str(), 0644);
+    kelApplication app;
+    EXPECT_EQ(readSettings(app, "VelJewelry.ini").password.toUtf8(), "hunter2");
+    EXPECT_EQ(mode("VelJewelry.ini"), 0600);
+
+    EXPECT_EQ(app.saveConnectionSettings(name("VelJewelry.ini"), {}, {}, {}, {}, {}, {}, 0, {}, 0), 0);
+    const std::string saved = read("VelJewelry.ini");
+    EXPECT_EQ(saved.find("hunter2"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("RebuildDatabase=N"), std::string::npos) << saved;
+    EXPECT_EQ(mode("VelJewelry.ini"), 0600);
+
+    Settings again = readSettings(app, "VelJewelry.ini");
+    EXPECT_EQ(again.password.toUtf8(), "hunter2");
+    EXPECT_EQ(again.rebuild, 0);
+}
+
+TEST_F(Application, WritersStoreOnlyTheProtectedForm) {
+    kelIniFile file;
+    file.setValue(u"Connection", u"Password", u"s\u00e4cret=42");
+    ASSERT_EQ(kelApplication::saveSettingsFile(file, name("new.ini")), 1);
+    EXPECT_EQ(mode("new.ini"), 0600);
+    const std::string saved = read("new.ini");
+    EXPECT_EQ(saved.find("cret=42"), std::string::npos) << saved;
+    kelApplication app;
+    EXPECT_EQ(readSettings(app, "new.ini").password.toUtf8(), kelString(u"s\u00e4cret=42").toUtf8());
+
+    // The same plain text always gives the same stored form, and the form is recognisable.
+    const kelString stored = kelApplication::protectSettingsPassword(u"abc");
+    EXPECT_TRUE(kelApplication::isProtectedSettingsPassword(stored));
+    EXPECT_EQ(stored.toUtf8(), kelApplication::protectSettingsPassword(u"abc").toUtf8());
+    EXPECT_EQ(kelApplication::revealSettingsPassword(stored).toUtf8(), "abc");
+    EXPECT_TRUE(kelApplication::protectSettingsPassword(kelString()).isEmpty());
+}
+
+TEST_F(Application, InitEmptiesTheLogAndLinesCarryTheTimestamp) {
+    write("VelJewelryLog.txt", "left from the last run\r\n");
+    kelApplication app;
+    app.init(kelString::fromUtf8(dataFolder), kelString::fromUtf8(dataFolder + "/images"), name("VelJewelry.ini"));
+    EXPECT_EQ(app.getLogFilePath().toUtf8(), path("VelJewelryLog.txt"));
+    EXPECT_EQ(read("VelJewelryLog.txt"), "");
+
+    app.writeLog(u"\r\n");
+    app.writeLog(u"   ");
+    app.writeLog(kelString());
+    EXPECT_EQ(read("VelJewelryLog.txt"), "");
+
+    app.writeLog(u"  /srv/a.txt: No such file or directory\r\n");
+    app.writeLog(u"two\nlines");
+    EXPECT_EQ(read("VelJewelryLog.txt"),
+              "20250307090504: /srv/a.txt: No such file or directory\r\n"
+              "20250307090504: two lines\r\n");
+
+    kelString data, images, settings;
+    app.getStartupPaths(data, images, settings);
+    EXPECT_EQ(images.toUtf8(), dataFolder + "/images");
+    EXPECT_EQ(settings.toUtf8(), path("VelJewelry.ini"));
+    EXPECT_EQ(app.getPrinterFilePath().toUtf8(), path("kelPrinters.dat"));
+}
+
+TEST_F(Application, FileLayerLogsOpenFailuresThroughTheApplication) {
+    kelApplication& app = getApplication();
+    app.init(kelString::fromUtf8(dataFolder), kelString::fromUtf8(dataFolder + "/images"), name("VelJewelry.ini"));
+    kelFile file;
+    EXPECT_EQ(file.open(name("missing/none.txt"), 0), 0);
+    const std::string log = read("VelJewelryLog.txt");
+    EXPECT_EQ(log.rfind("20250307090504: ", 0), 0u) << log;
+    EXPECT_NE(log.find("none.txt"), std::string::npos) << log;
+}
+
+TEST_F(Application, CreatesTheDatabaseObjectOfTheDialect) {
+    struct Case {
+        const char* text;
+        int32_t type;
+    };
+    const Case cases[] = {
+        {"[CONNECTIONTYPE]\nSqlDialect=sqlite\n", kelApplication::connectionSqlite},
+        {"[CONNECTIONTYPE]\nSqlDialect=MariaDB\n", kelApplication::connectionMariaDb},
+        {"[CONNECTIONTYPE]\nRebuildDatabase=N\n", kelApplication::connectionOdbc},
+    };
+    kelApplication app;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        write("VelJewelry.ini", c.text);
+        app.createDatabase(name("VelJewelry.ini"));
+        ASSERT_NE(app.getDatabase(), nullptr);
+        EXPECT_EQ(app.getDatabase()->GetConnectionType(), c.type);
+        EXPECT_EQ(app.getDatabase()->IsOpen(), 0);
+    }
+}
+
+TEST_F(Application, OwnsTheGatewayObjectOfItsHelper) {
+    struct Gateway : kelPaymentGatewayObject {
+        explicit Gateway(bool& gone) : gone(gone) {}
+        ~Gateway() override { gone = true; }
+        bool& gone;
+    };
+    bool gone = false;
+    {
+        kelApplication app;
+        EXPECT_TRUE(app.getPaymentGatewayHelper().getGatewayCode().isEmpty());
+        EXPECT_EQ(app.getPaymentGatewayHelper().getGateway(), nullptr);
+        app.getPaymentGatewayHelper().setGateway(std::make_unique<Gateway>(gone));
+    }
+    EXPECT_TRUE(gone);
+}
