@@ -1,8 +1,11 @@
-// The ask functions of the chooser dialogs (dates, months, date ranges, numbers, drives).
+// The ask functions of the chooser dialogs (dates, months, date ranges, numbers, drives, colours and
+// fonts).
 #include "gui/controls/kelAskFunctions.h"
 #include "gui/controls/kelCalendarDialog.h"
 #include "gui/controls/kelGetDateRangeDialog.h"
+#include "gui/controls/kelGetColorDialog.h"
 #include "gui/controls/kelGetDriveDialog.h"
+#include "gui/controls/kelGetFontDialog.h"
 #include "gui/controls/kelMonthlyCalendarDialog.h"
 #include "gui/controls/kelPickNumberDialog.h"
 #include "gui/platform/kelApplication.h"
@@ -80,5 +83,32 @@ int32_t askDrive(kelComponent* parent, kelString& drive, const kelString& title)
     dialog.doModal(ownerOf(parent));
     if (dialog.isAccepted() != 1) return 0;
     drive = dialog.drive;
+    return 1;
+}
+
+int32_t askColor(kelComponent* parent, kelColor& colour) {
+    kelGetColorDialog dialog;
+    dialog.doModal(parent);
+    if (dialog.isAccepted() != 1) return 0;
+    colour = dialog.selectedColor;
+    return 1;
+}
+
+int32_t askFont(kelComponent* parent, kelString& fontName, double& size, int32_t& bold, int32_t& italic,
+                int32_t& underlined) {
+    kelGetFontDialog dialog;
+    dialog.fontName = fontName;
+    // Truncated; a size no font has (or no number at all) shows as the default.
+    dialog.size = size >= 0 && size < 10000 ? static_cast<int32_t>(size) : -1;
+    dialog.bold = bold;
+    dialog.italic = italic;
+    dialog.underlined = underlined;
+    dialog.doModal(parent);
+    if (dialog.isAccepted() != 1) return 0;
+    fontName = dialog.fontName;
+    size = dialog.size;
+    bold = dialog.bold;
+    italic = dialog.italic;
+    underlined = dialog.underlined;
     return 1;
 }

@@ -1,5 +1,6 @@
 #include "gui/controls/kelAskFunctions.h"
 
+#include "gui/controls/kelGetAmountOrPercentageDialog.h"
 #include "gui/controls/kelGetMaskedInputDialog.h"
 #include "gui/controls/kelGetNoteDialog.h"
 #include "gui/controls/kelGetNumberDialog.h"
@@ -78,6 +79,28 @@ int32_t askNumber(kelComponent* parent, double minimum, double maximum, int32_t 
     if (run(dialog, parent, title) != 1) return 0;
     number = dialog.entryField.getText();
     return 1;
+}
+
+int32_t askAmountOrPercentage(kelComponent* parent, double minimum, double maximum, int32_t decimals,
+                              const kelString& prompt, double& amount, int32_t& percentage, const kelString& title) {
+    kelGetAmountOrPercentageDialog dialog;
+    dialog.setRange(minimum, maximum, decimals);
+    dialog.prompt = prompt;
+    if (percentage != 0 && amount >= 0 && amount <= 100) {
+        dialog.percentageSpinner.setValue(kelString(static_cast<int32_t>(amount)));
+    } else {
+        dialog.amountField.setText(kelString(amount, -1));
+    }
+    if (run(dialog, parent, title) != 1) return 0;
+    const int32_t percent = dialog.percentageSpinner.getValue().toLong();
+    if (percent > 0) {
+        amount = percent;
+        percentage = 1;
+    } else {
+        amount = dialog.amountField.getText().toDouble();
+        percentage = 0;
+    }
+    return amount > 0.01 ? 1 : 0;
 }
 
 int32_t askMaskedInput(kelComponent* parent, const kelString& prompt, kelString& value, const kelString& mask,

@@ -22,6 +22,11 @@ int32_t askTime(kelComponent* parent, const kelString& prompt, kelString& time, 
 // A range whose maximum is below its minimum is ignored (any value is then accepted).
 int32_t askNumber(kelComponent* parent, double minimum, double maximum, int32_t decimals, const kelString& prompt,
                   kelString& number, const kelString& title);
+// Either an amount or a whole-number percentage from 0 to 100. After an accepted run the amount is
+// the percentage with the flag 1, or the amount with the flag 0; the answer is 1 only when that
+// amount is above 0.01. Cancel answers 0 and changes nothing.
+int32_t askAmountOrPercentage(kelComponent* parent, double minimum, double maximum, int32_t decimals,
+                              const kelString& prompt, double& amount, int32_t& percentage, const kelString& title);
 // The mask is used when it is not empty; the value comes back in stored form.
 int32_t askMaskedInput(kelComponent* parent, const kelString& prompt, kelString& value, const kelString& mask,
                        const kelString& title);
@@ -50,3 +55,7 @@ int32_t askPickNumber(kelComponent* parent, int32_t minimum, int32_t maximum, in
                       const kelString& title);
 // One of the drives of the machine (kelFile::listDrives).
 int32_t askDrive(kelComponent* parent, kelString& drive, const kelString& title);
+// These two run over the parent as given and set no title; the colour given is not shown.
+int32_t askColor(kelComponent* parent, kelColor& colour);
+int32_t askFont(kelComponent* parent, kelString& fontName, double& size, int32_t& bold, int32_t& italic,
+                int32_t& underlined);

@@ -3,6 +3,7 @@
 #include "core/kelDateTime.h"
 #include "db/Translation.h"
 #include "gui/controls/kelCalendarDate.h"
+#include "gui/controls/kelLabelTextMenu.h"
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelDrawable.h"
 
@@ -186,7 +187,11 @@ void kelHorizontalCalendar::mouseDoubleClicked(const MouseEvent& event) {
 }
 
 void kelHorizontalCalendar::rightMousePressed(const MouseEvent& event) {
-    // The label menu of the month names opens here once the translation menu is part of the toolkit.
+    for (int32_t m = 0; m < 12; ++m) {
+        if (!monthRects[m].contains(event.x, event.y)) continue;
+        if (showLabelTextMenu(this, kelPoint(event.screenX, event.screenY), monthNames[m], 1) != 0) repaint();
+        return;
+    }
 }
 
 void kelHorizontalCalendar::typeYear(int32_t value) {

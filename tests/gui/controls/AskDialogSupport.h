@@ -41,6 +41,7 @@ protected:
         WindowLayer::TearDown();
     }
 
+public:
     // The dialog that is open now, as the given class (null when another one is).
     template <typename D>
     static D* open() {
@@ -75,6 +76,7 @@ protected:
     }
     static std::u16string str(const kelString& text) { return std::u16string(text.view()); }
 
+protected:
     std::unique_ptr<winlayer::RecordingFrame> frame;
 };
 

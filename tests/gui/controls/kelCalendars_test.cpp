@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "gui/controls/kelContextMenu.h"
 #include "gui/controls/kelHorizontalCalendar.h"
 #include "gui/controls/kelVerticalCalendar.h"
 #include "gui/controls/kelYearMonthCalendar.h"
@@ -224,4 +225,23 @@ TEST_F(Calendars, PickerReportsYYYYMMBeforeAndAfterEveryPress) {
     low->mousePressed(pressIn(low->getPreviousYearRect()));
     low->mousePressed(pressIn(low->getPreviousYearRect()));
     EXPECT_EQ(events(), Strings({"190105>190005"}));
+}
+
+TEST_F(Calendars, AMonthButtonsRightClickOpensItsLabelMenu) {
+    std::vector<std::string> menus;
+    kelContextMenu::setRunner([&](const std::vector<kelContextMenu::Item>& items, int32_t, int32_t, kelWindow*) {
+        std::string texts;
+        for (const auto& i : items) texts += (texts.empty() ? "" : ",") + i.text.toUtf8();
+        menus.push_back(texts);
+        return 0;
+    });
+    auto strip = makeAt<kelHorizontalCalendar>(2025, 1, 15, 900, 140);
+    auto grid = makeAt<kelVerticalCalendar>(2025, 1, 15, 360, 330);
+    strip->rightMousePressed(pressIn(strip->getMonthRect(4)));
+    grid->rightMousePressed(pressIn(grid->getMonthRect(4)));
+    strip->rightMousePressed(pressIn(strip->getTodayRect()));
+    grid->rightMousePressed(pressIn(grid->getDayRect(3)));
+    kelContextMenu::setRunner(nullptr);
+    EXPECT_EQ(menus, Strings({"Change Text,Reset To Default Text", "Change Text,Reset To Default Text"}));
+    EXPECT_TRUE(host.selections.empty());
 }
