@@ -53,7 +53,8 @@ void kelAppointmentUtil::setScheduleeHours(const kelString& key, int32_t startHo
     s->endMinute = endMinute;
 }
 
-void kelAppointmentUtil::setScheduleeHoursText(const kelString& key, const kelString& start, const kelString& end) {
+void kelAppointmentUtil::setScheduleeHoursText(const kelString& key, const kelString& start,
+                                               const kelString& end) {
     if (start.length() != 4 || end.length() != 4) return;
     int32_t sh = 0, sm = 0, eh = 0, em = 0;
     splitHourMinute(start, sh, sm);
@@ -99,7 +100,8 @@ int32_t kelAppointmentUtil::layoutDay(const kelString& date) {
         const int32_t last = lastMinute / 15;
         CSchedulee* s = findSchedulee(a.scheduleeKey);
         if (s == nullptr) continue;
-        for (int32_t slot = start; slot <= last && slot < slotCount; ++slot) s->slots[slot] = 1;
+        for (int32_t slot = start; slot <= last && slot < slotCount; ++slot)
+            s->slots[slot] = 1;
     }
     for (CSchedulee& s : schedulees) {
         for (int32_t slot = 0; slot < slotCount;) {
@@ -108,7 +110,8 @@ int32_t kelAppointmentUtil::layoutDay(const kelString& date) {
                 continue;
             }
             int32_t run = 0;
-            while (slot + run < slotCount && s.slots[slot + run] == 0) ++run;
+            while (slot + run < slotCount && s.slots[slot + run] == 0)
+                ++run;
             s.freeBlocks.push_back(COpening{s.key, s.name, slot / 4, (slot % 4) * 15, 15 * run});
             slot += run;
         }
@@ -117,9 +120,9 @@ int32_t kelAppointmentUtil::layoutDay(const kelString& date) {
 }
 
 std::vector<kelAppointmentUtil::COpening> kelAppointmentUtil::findOpenings(const kelString& key,
-                                                                          const kelString& earliest,
-                                                                          const kelString& latest,
-                                                                          int32_t minutesNeeded) const {
+                                                                           const kelString& earliest,
+                                                                           const kelString& latest,
+                                                                           int32_t minutesNeeded) const {
     std::vector<COpening> result;
     const int32_t e = timeToSlot(earliest);
     const int32_t l = timeToSlot(latest);

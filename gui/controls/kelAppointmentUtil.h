@@ -70,8 +70,8 @@ public:
     int32_t layoutDay(const kelString& date);
     // Every quarter hour from which the needed slots are free, starting at or after earliest and
     // before latest, by schedulee in the order of adding, then by time. An empty key means everybody.
-    std::vector<COpening> findOpenings(const kelString& key, const kelString& earliest, const kelString& latest,
-                                       int32_t minutesNeeded) const;
+    std::vector<COpening> findOpenings(const kelString& key, const kelString& earliest,
+                                       const kelString& latest, int32_t minutesNeeded) const;
     // -1 unless the text has 4 characters; not range-checked ("2500" gives 100).
     static int32_t timeToSlot(const kelString& text);
 

@@ -2,8 +2,8 @@
 // fonts).
 #include "gui/controls/kelAskFunctions.h"
 #include "gui/controls/kelCalendarDialog.h"
-#include "gui/controls/kelGetDateRangeDialog.h"
 #include "gui/controls/kelGetColorDialog.h"
+#include "gui/controls/kelGetDateRangeDialog.h"
 #include "gui/controls/kelGetDriveDialog.h"
 #include "gui/controls/kelGetFontDialog.h"
 #include "gui/controls/kelMonthlyCalendarDialog.h"
@@ -43,7 +43,8 @@ int32_t askDate(kelComponent* parent, kelString& date, int32_t& day, int32_t& mo
     return 1;
 }
 
-int32_t askMonth(kelComponent* parent, kelString& monthText, int32_t& month, int32_t& year, const kelString& title) {
+int32_t askMonth(kelComponent* parent, kelString& monthText, int32_t& month, int32_t& year,
+                 const kelString& title) {
     kelMonthlyCalendarDialog dialog;
     dialog.monthText = monthText;
     dialog.month = month;

@@ -30,10 +30,12 @@ struct ValuePair {
 
 int32_t askValues(kelComponent* parent, std::initializer_list<ValuePair> pairs, const kelString& title) {
     kelMultipleInputDialog dialog;
-    for (const ValuePair& p : pairs) dialog.addField(p.label, p.text, 0, p.size);
+    for (const ValuePair& p : pairs)
+        dialog.addField(p.label, p.text, 0, p.size);
     if (run(dialog, parent, title) != 1) return 0;
     int32_t i = 0;
-    for (const ValuePair& p : pairs) dialog.getValue(p.text, i++);
+    for (const ValuePair& p : pairs)
+        dialog.getValue(p.text, i++);
     return 1;
 }
 
@@ -70,8 +72,8 @@ int32_t askTime(kelComponent* parent, const kelString& prompt, kelString& time, 
     return 1;
 }
 
-int32_t askNumber(kelComponent* parent, double minimum, double maximum, int32_t decimals, const kelString& prompt,
-                  kelString& number, const kelString& title) {
+int32_t askNumber(kelComponent* parent, double minimum, double maximum, int32_t decimals,
+                  const kelString& prompt, kelString& number, const kelString& title) {
     kelGetNumberDialog dialog;
     dialog.setRange(minimum, maximum, decimals);
     dialog.prompt = prompt;
@@ -82,7 +84,8 @@ int32_t askNumber(kelComponent* parent, double minimum, double maximum, int32_t 
 }
 
 int32_t askAmountOrPercentage(kelComponent* parent, double minimum, double maximum, int32_t decimals,
-                              const kelString& prompt, double& amount, int32_t& percentage, const kelString& title) {
+                              const kelString& prompt, double& amount, int32_t& percentage,
+                              const kelString& title) {
     kelGetAmountOrPercentageDialog dialog;
     dialog.setRange(minimum, maximum, decimals);
     dialog.prompt = prompt;
@@ -119,17 +122,18 @@ int32_t askTwoValues(kelComponent* parent, const kelString& label1, kelString& t
     return askValues(parent, {{label1, text1, size1}, {label2, text2, size2}}, title);
 }
 
-int32_t askThreeValues(kelComponent* parent, const kelString& label1, kelString& text1, const kelString& label2,
-                       kelString& text2, const kelString& label3, kelString& text3, const kelString& title,
-                       int32_t size1, int32_t size2, int32_t size3) {
+int32_t askThreeValues(kelComponent* parent, const kelString& label1, kelString& text1,
+                       const kelString& label2, kelString& text2, const kelString& label3, kelString& text3,
+                       const kelString& title, int32_t size1, int32_t size2, int32_t size3) {
     return askValues(parent, {{label1, text1, size1}, {label2, text2, size2}, {label3, text3, size3}}, title);
 }
 
-int32_t askFourValues(kelComponent* parent, const kelString& label1, kelString& text1, const kelString& label2,
-                      kelString& text2, const kelString& label3, kelString& text3, const kelString& label4,
-                      kelString& text4, const kelString& title, int32_t size1, int32_t size2, int32_t size3,
-                      int32_t size4) {
-    return askValues(parent,
-                     {{label1, text1, size1}, {label2, text2, size2}, {label3, text3, size3}, {label4, text4, size4}},
-                     title);
+int32_t askFourValues(kelComponent* parent, const kelString& label1, kelString& text1,
+                      const kelString& label2, kelString& text2, const kelString& label3, kelString& text3,
+                      const kelString& label4, kelString& text4, const kelString& title, int32_t size1,
+                      int32_t size2, int32_t size3, int32_t size4) {
+    return askValues(
+        parent,
+        {{label1, text1, size1}, {label2, text2, size2}, {label3, text3, size3}, {label4, text4, size4}},
+        title);
 }

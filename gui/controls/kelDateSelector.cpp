@@ -83,14 +83,18 @@ void kelDateSelector::paint(kelDrawable* g, const kelRect& b) {
         const kelRect* rect;
         int32_t part;
         kelString text;
-    } areas[3] = {{&monthArea, MonthPart, kelString()}, {&dayArea, DayPart, kelString()}, {&yearArea, YearPart, kelString()}};
+    } areas[3] = {{&monthArea, MonthPart, kelString()},
+                  {&dayArea, DayPart, kelString()},
+                  {&yearArea, YearPart, kelString()}};
     if (month >= 1 && month <= 12) areas[0].text = kelString(u" ") + monthNames[month];
     areas[1].text = kelString(u" ") + kelString().setInt(day, 2, u'0');
     areas[2].text = kelString(u" ") + kelString(year);
     for (const Area& a : areas) {
         const bool active = hasFocus() && activePart == a.part;
-        g->fillRectWithColor(*a.rect, active ? kelDrawable::getHighlightColor() : kelDrawable::getComponentBackgroundColor());
-        g->setTextColor(active ? kelDrawable::getHighlightTextColor() : kelDrawable::getComponentForegroundColor());
+        g->fillRectWithColor(*a.rect, active ? kelDrawable::getHighlightColor()
+                                             : kelDrawable::getComponentBackgroundColor());
+        g->setTextColor(active ? kelDrawable::getHighlightTextColor()
+                               : kelDrawable::getComponentForegroundColor());
         g->drawText(a.text, *a.rect, 0, 1, 1);
         if (a.part != YearPart) {
             g->drawLineWithColor(a.rect->getRight(), a.rect->y, a.rect->getRight(), a.rect->getBottom() + 1,
@@ -123,15 +127,21 @@ void kelDateSelector::mousePressed(const MouseEvent& event) {
     if (isEnabled()) {
         const int32_t px = event.x, py = event.y;
         if (part == MonthPart) {
-            if (monthUp.contains(px, py) && month < 12) ++month;
-            else if (monthDown.contains(px, py) && month > 1) --month;
+            if (monthUp.contains(px, py) && month < 12)
+                ++month;
+            else if (monthDown.contains(px, py) && month > 1)
+                --month;
             keepDayInMonth();
         } else if (part == DayPart) {
-            if (dayUp.contains(px, py) && day < daysInMonth(year, month)) ++day;
-            else if (dayDown.contains(px, py) && day > 1) --day;
+            if (dayUp.contains(px, py) && day < daysInMonth(year, month))
+                ++day;
+            else if (dayDown.contains(px, py) && day > 1)
+                --day;
         } else {
-            if (yearUp.contains(px, py) && year < kelCalendarDate::lastYear) ++year;
-            else if (yearDown.contains(px, py) && year > kelCalendarDate::firstYear) --year;
+            if (yearUp.contains(px, py) && year < kelCalendarDate::lastYear)
+                ++year;
+            else if (yearDown.contains(px, py) && year > kelCalendarDate::firstYear)
+                --year;
             keepDayInMonth();
         }
     }
@@ -144,12 +154,15 @@ void kelDateSelector::stepPart(int32_t part, int32_t direction) {
         month = wrap(month + direction, 1, 12);
         keepDayInMonth();
         break;
-    case DayPart: day = wrap(day + direction, 1, daysInMonth(year, month)); break;
+    case DayPart:
+        day = wrap(day + direction, 1, daysInMonth(year, month));
+        break;
     case YearPart:
         year = kelCalendarDate::clampYear(year + direction);
         keepDayInMonth();
         break;
-    default: return;
+    default:
+        return;
     }
     repaint();
 }
@@ -169,10 +182,17 @@ void kelDateSelector::downKeyPressed(const KeyEvent&) {
 
 void kelDateSelector::pageUpKeyPressed(const KeyEvent&) {
     switch (activePart) {
-    case MonthPart: month = std::max(month - 6, 1); break;
-    case DayPart: day = std::max(day - 10, 1); break;
-    case YearPart: year = kelCalendarDate::clampYear(year - 10); break;
-    default: return;
+    case MonthPart:
+        month = std::max(month - 6, 1);
+        break;
+    case DayPart:
+        day = std::max(day - 10, 1);
+        break;
+    case YearPart:
+        year = kelCalendarDate::clampYear(year - 10);
+        break;
+    default:
+        return;
     }
     keepDayInMonth();
     repaint();
@@ -180,10 +200,17 @@ void kelDateSelector::pageUpKeyPressed(const KeyEvent&) {
 
 void kelDateSelector::pageDownKeyPressed(const KeyEvent&) {
     switch (activePart) {
-    case MonthPart: month = std::min(month + 6, 12); break;
-    case DayPart: day = std::min(day + 10, daysInMonth(year, month)); break;
-    case YearPart: year = kelCalendarDate::clampYear(year + 10); break;
-    default: return;
+    case MonthPart:
+        month = std::min(month + 6, 12);
+        break;
+    case DayPart:
+        day = std::min(day + 10, daysInMonth(year, month));
+        break;
+    case YearPart:
+        year = kelCalendarDate::clampYear(year + 10);
+        break;
+    default:
+        return;
     }
     keepDayInMonth();
     repaint();

@@ -26,8 +26,10 @@ void drawPageArrow(kelDrawable* g, const kelRect& r, bool forward) {
     g->drawButton(r, kelString(), 1, 0, 0, 0, kelString(), 0, kelColor(), kelColor(), 0);
     g->draw3DButton(r, 1, kelString(), 0);
     kelRect arrow(r.x + 3, r.y + 3, r.width - 6, r.height - 6);
-    if (forward) g->drawRightArrow(arrow, black, 1);
-    else g->drawLeftArrow(arrow, black, 1);
+    if (forward)
+        g->drawRightArrow(arrow, black, 1);
+    else
+        g->drawLeftArrow(arrow, black, 1);
 }
 
 } // namespace
@@ -92,7 +94,8 @@ void kelFileBrowser::goToParentFolder() {
     kelString folder = currentFolder;
     folder.trim();
     int32_t end = folder.length();
-    while (end > 0 && isSeparator(folder.charAt(end - 1))) --end;
+    while (end > 0 && isSeparator(folder.charAt(end - 1)))
+        --end;
     if (end == 0) {
         folder = kelString();
     } else {
@@ -103,8 +106,10 @@ void kelFileBrowser::goToParentFolder() {
                 break;
             }
         }
-        if (cut == 0) folder = u"/";
-        else if (cut > 0) folder = folder.left(cut);
+        if (cut == 0)
+            folder = u"/";
+        else if (cut > 0)
+            folder = folder.left(cut);
     }
     setFolder(folder);
     repaint();
@@ -118,7 +123,8 @@ void kelFileBrowser::getSelection(std::vector<kelString>& out) const {
     }
     if (multiSelect != 0) {
         for (int32_t i = 0; i < static_cast<int32_t>(entries.size()); ++i) {
-            if (entries[i].selected != 0 && entries[i].folder == 0 && !isParentEntry(i)) out.push_back(entries[i].path);
+            if (entries[i].selected != 0 && entries[i].folder == 0 && !isParentEntry(i))
+                out.push_back(entries[i].path);
         }
         return;
     }
@@ -162,7 +168,8 @@ bool kelFileBrowser::isParentEntry(int32_t index) const {
 }
 
 void kelFileBrowser::clearSelection() {
-    for (kelFileBrowserItem& e : entries) e.selected = 0;
+    for (kelFileBrowserItem& e : entries)
+        e.selected = 0;
 }
 
 int32_t kelFileBrowser::entryAt(int32_t px, int32_t py) const {
@@ -185,12 +192,13 @@ void kelFileBrowser::paint(kelDrawable* g, const kelRect& b) {
 
     header = kelRect(inner.x, inner.y, inner.width, 32);
     const kelString previousText(u" << Previous Directory");
-    previousButton = kelRect(header.x + 3, header.y + 3, g->getTextWidth(u" << Previous Directory:") + 30, 26);
+    previousButton =
+        kelRect(header.x + 3, header.y + 3, g->getTextWidth(u" << Previous Directory:") + 30, 26);
     g->drawButton(previousButton, kelString(), 1, 0, 0, 0, kelString(), 0, kelColor(), kelColor(), 0);
     g->setTextColor(green);
     g->drawText(previousText, previousButton, 0, 1, 1);
-    const kelRect currentCaption(previousButton.getRight() + 15, header.y, g->getTextWidth(u" | Current Directory: "),
-                                 header.height);
+    const kelRect currentCaption(previousButton.getRight() + 15, header.y,
+                                 g->getTextWidth(u" | Current Directory: "), header.height);
     g->setTextColor(fore);
     g->drawText(u" | Current Directory:", currentCaption, 0, 1, 1);
     if (!currentFolder.isEmpty()) {
@@ -203,13 +211,15 @@ void kelFileBrowser::paint(kelDrawable* g, const kelRect& b) {
     pageBack = kelRect();
     pageForward = kelRect();
 
-    const kelRect list(footer.x, header.getBottom() + 3, footer.width, footer.y - 1 - (header.getBottom() + 3));
+    const kelRect list(footer.x, header.getBottom() + 3, footer.width,
+                       footer.y - 1 - (header.getBottom() + 3));
     const int32_t rowHeight = std::max(1, g->getLineHeight());
     const int32_t usable = list.width - 6;
     columnWidth = std::max(1, std::min(std::max(usable / 3, 150), usable));
     columnCount = usable > 0 ? usable / columnWidth : 0;
 
-    for (kelFileBrowserItem& e : entries) e.bounds = kelRect();
+    for (kelFileBrowserItem& e : entries)
+        e.bounds = kelRect();
     lastShown = firstShown - 1;
     rowsPerColumn = 0;
     const int32_t count = static_cast<int32_t>(entries.size());
@@ -228,9 +238,12 @@ void kelFileBrowser::paint(kelDrawable* g, const kelRect& b) {
         if (column == 0) ++rowsPerColumn;
 
         const kelRect icon(e.bounds.x, e.bounds.y, rowHeight, rowHeight);
-        if (isParentEntry(i)) g->drawLeftArrow(icon, green, 1);
-        else if (e.folder != 0) g->drawFolderIcon(icon);
-        else g->drawFileIcon(icon);
+        if (isParentEntry(i))
+            g->drawLeftArrow(icon, green, 1);
+        else if (e.folder != 0)
+            g->drawFolderIcon(icon);
+        else
+            g->drawFileIcon(icon);
         const int32_t nameX = icon.getRight() + 3;
         const kelRect nameBox(nameX, e.bounds.y, e.bounds.getRight() - nameX + 1, rowHeight);
         const bool highlighted = (i == cursor && hasFocus()) || (multiSelect != 0 && e.selected != 0);

@@ -25,7 +25,8 @@ BOOL openFileDialog(OPENFILENAMEW* request) {
     std::vector<kelString> chosen;
     dialog.getSelection(chosen);
     if (chosen.empty() || static_cast<DWORD>(chosen.front().length()) >= request->nMaxFile) return FALSE;
-    std::memcpy(request->lpstrFile, chosen.front().getBuffer(), sizeof(char16_t) * (chosen.front().length() + 1));
+    std::memcpy(request->lpstrFile, chosen.front().getBuffer(),
+                sizeof(char16_t) * (chosen.front().length() + 1));
     return TRUE;
 }
 
@@ -52,8 +53,10 @@ void kelFileDialog::windowOpening(const WindowEvent&) {
     setTitle(u"Browse");
     kelTablePanel* pane = beginContents(800, 520, 20, 20, 20, 20);
     caption.setText(u"File Name:");
-    for (int32_t w : {120, kelTablePanel::stretch, 20, 100, 5, 100}) pane->addColumn(w, -1);
-    for (int32_t h : {kelTablePanel::stretch, 10, 30}) pane->addRow(h, -1);
+    for (int32_t w : {120, kelTablePanel::stretch, 20, 100, 5, 100})
+        pane->addColumn(w, -1);
+    for (int32_t h : {kelTablePanel::stretch, 10, 30})
+        pane->addRow(h, -1);
     browser.setActionHandler(this);
     pane->add(&browser, 0, 0, 6, 1);
     if (folderMode == 0) {

@@ -14,11 +14,13 @@ void kelGetColorDialog::windowOpening(const WindowEvent&) {
     for (int32_t w : {kelTablePanel::stretch, 10, kelTablePanel::stretch, 10, kelTablePanel::stretch}) {
         pane->addColumn(w, -1);
     }
-    for (int32_t h : {kelTablePanel::stretch, 5, 30, 5, 30, 15, 30}) pane->addRow(h, -1);
+    for (int32_t h : {kelTablePanel::stretch, 5, 30, 5, 30, 15, 30})
+        pane->addRow(h, -1);
     redField.setPlaceholder(u"Red");
     greenField.setPlaceholder(u"Green");
     blueField.setPlaceholder(u"Blue");
-    for (kelTextField* field : {&redField, &greenField, &blueField}) field->setDataChangeHandler(this);
+    for (kelTextField* field : {&redField, &greenField, &blueField})
+        field->setDataChangeHandler(this);
     colorChart.setSelectionHandler(this);
     pane->add(&colorChart, 0, 0, 5, 1);
     pane->add(&redField, 0, 2, 1, 1);
@@ -32,7 +34,8 @@ void kelGetColorDialog::windowOpening(const WindowEvent&) {
 void kelGetColorDialog::selectionChanged(const SelectionEvent& event) {
     if (event.getSourceId() != colorChart.getId()) return;
     // The chart may carry the index in the event's own texts or in the common ones.
-    const kelString& index = event.secondSelectionText.isEmpty() ? event.secondText : event.secondSelectionText;
+    const kelString& index =
+        event.secondSelectionText.isEmpty() ? event.secondText : event.secondSelectionText;
     kelColor colour;
     if (index.isEmpty() || colorChart.getColorAt(index.toLong(), colour) == 0) return;
     redField.setText(kelString(colour.red));

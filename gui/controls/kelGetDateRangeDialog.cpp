@@ -10,8 +10,10 @@ kelGetDateRangeDialog::kelGetDateRangeDialog() {
 void kelGetDateRangeDialog::windowOpening(const WindowEvent&) {
     setTitle(u"Please select the start and end dates");
     kelTablePanel* pane = beginContents(700, 400, 10, 10, 10, 10);
-    for (int32_t w : {kelTablePanel::stretch, 20, kelTablePanel::stretch, 5, 100}) pane->addColumn(w, -1);
-    for (int32_t h : {30, 30, kelTablePanel::stretch}) pane->addRow(h, -1);
+    for (int32_t w : {kelTablePanel::stretch, 20, kelTablePanel::stretch, 5, 100})
+        pane->addColumn(w, -1);
+    for (int32_t h : {30, 30, kelTablePanel::stretch})
+        pane->addRow(h, -1);
     startLabel.setText(u"Start Date");
     startLabel.setAlignment(4);
     endLabel.setText(u"End Date");

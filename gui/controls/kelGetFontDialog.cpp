@@ -7,13 +7,16 @@ kelGetFontDialog::kelGetFontDialog() {
     setOkOnEnter(0);
     setCancelOnEscape(0);
     fontList.removeAllItems();
-    for (const kelString& name : getFontFamilyNames()) fontList.addItem(name, kelString(), 1);
+    for (const kelString& name : getFontFamilyNames())
+        fontList.addItem(name, kelString(), 1);
 }
 
 void kelGetFontDialog::windowOpening(const WindowEvent&) {
     kelTablePanel* pane = beginContents(400, 260, 20, 10, 20, 10);
-    for (int32_t w : {kelTablePanel::stretch, 100, 100}) pane->addColumn(w, -1);
-    for (int32_t h : {25, 25, 25, 25, 25, 15, 30}) pane->addRow(h, -1);
+    for (int32_t w : {kelTablePanel::stretch, 100, 100})
+        pane->addColumn(w, -1);
+    for (int32_t h : {25, 25, 25, 25, 25, 15, 30})
+        pane->addRow(h, -1);
     nameLabel.setText(u"Font Name:");
     sizeLabel.setText(u"Font Size:");
     boldBox.setText(u"Bold");

@@ -9,8 +9,10 @@ kelGetNoteDialog::kelGetNoteDialog() {
 
 void kelGetNoteDialog::windowOpening(const WindowEvent&) {
     kelTablePanel* pane = beginContents(600, 410, 20, 10, 20, 10);
-    for (int32_t w : {kelTablePanel::stretch, 100, 100}) pane->addColumn(w, -1);
-    for (int32_t h : {25, kelTablePanel::stretch, 15, 30}) pane->addRow(h, -1);
+    for (int32_t w : {kelTablePanel::stretch, 100, 100})
+        pane->addColumn(w, -1);
+    for (int32_t h : {25, kelTablePanel::stretch, 15, 30})
+        pane->addRow(h, -1);
     promptLabel.setText(flatten(prompt));
     promptLabel.setAlignment(0);
     textArea.setText(note);

@@ -15,8 +15,10 @@ void kelGetNumberDialog::setRange(double min, double max, int32_t decimalCount) 
 
 void kelGetNumberDialog::windowOpening(const WindowEvent&) {
     kelTablePanel* pane = beginContents(500, 200, 20, 10, 20, 10);
-    for (int32_t w : {150, kelTablePanel::stretch, 100, 100}) pane->addColumn(w, -1);
-    for (int32_t h : {25, 25, 25, 15, 30}) pane->addRow(h, -1);
+    for (int32_t w : {150, kelTablePanel::stretch, 100, 100})
+        pane->addColumn(w, -1);
+    for (int32_t h : {25, 25, 25, 15, 30})
+        pane->addRow(h, -1);
     promptLabel.setText(flatten(prompt));
     promptLabel.setAlignment(0);
     hintLabel.setText(rangeHint);

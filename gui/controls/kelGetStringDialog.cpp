@@ -4,8 +4,10 @@
 
 void kelGetStringDialog::windowOpening(const WindowEvent&) {
     kelTablePanel* pane = beginContents(500, 180, 20, 10, 20, 10);
-    for (int32_t w : {70, 70, 70, kelTablePanel::stretch, 100, 100}) pane->addColumn(w, -1);
-    for (int32_t h : {25, 25, 15, 30}) pane->addRow(h, -1);
+    for (int32_t w : {70, 70, 70, kelTablePanel::stretch, 100, 100})
+        pane->addColumn(w, -1);
+    for (int32_t h : {25, 25, 15, 30})
+        pane->addRow(h, -1);
     promptLabel.setText(flatten(prompt));
     promptLabel.setAlignment(0);
     pane->add(&promptLabel, 0, 0, 6, 1);

@@ -52,7 +52,8 @@ void kelHorizontalCalendar::layout(kelDrawable* g, const kelRect& area) {
 
     const bool rtl = isRightToLeft();
     for (int32_t m = 0; m < 12; ++m) {
-        const int32_t mx = rtl ? top.getRight() - monthWidth * (m + 1) : top.getRight() - 12 * monthWidth + m * monthWidth;
+        const int32_t mx =
+            rtl ? top.getRight() - monthWidth * (m + 1) : top.getRight() - 12 * monthWidth + m * monthWidth;
         monthRects[m] = kelRect(mx, top.y, monthWidth + 1, rowHeight);
     }
 
@@ -87,11 +88,12 @@ void kelHorizontalCalendar::paint(kelDrawable* g, const kelRect& area) {
     const int32_t captionWidth = previousYearRect.x - 1 - inner.x;
     g->drawText(u" Year:", kelRect(inner.x, previousYearRect.y, captionWidth, rowHeight), 0, 1, 1);
     g->drawText(kelString().setInt(getShownYear(), 4, u'0'), yearField, 4, 1, 1);
-    g->drawLineWithColor(yearField.getRight(), yearField.y, yearField.getRight(), yearField.getBottom() + 1, fore);
+    g->drawLineWithColor(yearField.getRight(), yearField.y, yearField.getRight(), yearField.getBottom() + 1,
+                         fore);
 
     for (int32_t m = 0; m < 12; ++m) {
-        g->drawButton(monthRects[m], monthNames[m], 1, m + 1 == month ? 1 : 0, 0, 0, kelString(), 0, kelColor(),
-                      kelColor(), 0);
+        g->drawButton(monthRects[m], monthNames[m], 1, m + 1 == month ? 1 : 0, 0, 0, kelString(), 0,
+                      kelColor(), kelColor(), 0);
     }
 
     int32_t todayYear = 0, todayMonth = 0, todayDay = 0;
@@ -115,7 +117,8 @@ void kelHorizontalCalendar::paint(kelDrawable* g, const kelRect& area) {
             cell.state = 0;
         }
         if (n == day - 1) g->draw3DButton(cell.rect, 1, kelString(), 0);
-        if (n == todayDay - 1 && month == todayMonth && year == todayYear) g->drawRectWithColor(cell.rect, todayOutline);
+        if (n == todayDay - 1 && month == todayMonth && year == todayYear)
+            g->drawRectWithColor(cell.rect, todayOutline);
     }
 
     g->fillHeaderGradient(band);
@@ -135,8 +138,7 @@ void kelHorizontalCalendar::paint(kelDrawable* g, const kelRect& area) {
     g->drawGrayBorder(area);
 }
 
-template <typename Change>
-void kelHorizontalCalendar::changeDate(Change change) {
+template <typename Change> void kelHorizontalCalendar::changeDate(Change change) {
     SelectionEvent event;
     event.setCommandId(getId());
     event.setSourceId(getId());

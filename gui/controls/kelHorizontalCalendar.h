@@ -51,8 +51,7 @@ public:
 private:
     void layout(kelDrawable* g, const kelRect& area);
     // Builds the event with the date before, applies the change, repaints and fires.
-    template <typename Change>
-    void changeDate(Change change);
+    template <typename Change> void changeDate(Change change);
     void typeYear(int32_t value);
 
     CStateRect dayCells[cellCount];

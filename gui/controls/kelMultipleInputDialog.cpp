@@ -4,8 +4,8 @@
 
 #include "gui/controls/kelTablePanel.h"
 
-void kelMultipleInputDialog::addField(const kelString& caption, const kelString& initialText, int32_t required,
-                                      int32_t fieldSize) {
+void kelMultipleInputDialog::addField(const kelString& caption, const kelString& initialText,
+                                      int32_t required, int32_t fieldSize) {
     auto row = std::make_unique<Row>();
     row->caption.setText(caption);
     row->field.setText(initialText);
@@ -27,8 +27,10 @@ int32_t kelMultipleInputDialog::columnsForSize(int32_t size) {
 void kelMultipleInputDialog::windowOpening(const WindowEvent&) {
     const int32_t n = getRowCount();
     kelTablePanel* pane = beginContents(500, 50 * n + 120, 20, 10, 20, 10);
-    for (int32_t w : {70, 70, 70, kelTablePanel::stretch, 100, 100}) pane->addColumn(w, -1);
-    for (int32_t i = 0; i < 2 * n; ++i) pane->addRow(25, -1);
+    for (int32_t w : {70, 70, 70, kelTablePanel::stretch, 100, 100})
+        pane->addColumn(w, -1);
+    for (int32_t i = 0; i < 2 * n; ++i)
+        pane->addRow(25, -1);
     pane->addRow(15, -1);
     pane->addRow(30, -1);
     for (int32_t i = 0; i < n; ++i) {

@@ -25,7 +25,8 @@ public:
     void windowOpening(const WindowEvent& event) override;
     void okPressed() override;
 
-    void addField(const kelString& caption, const kelString& initialText, int32_t required, int32_t fieldSize);
+    void addField(const kelString& caption, const kelString& initialText, int32_t required,
+                  int32_t fieldSize);
     // The row's text as typed; empty for an index out of range.
     void getValue(kelString& out, int32_t rowIndex) const;
     int32_t getRowCount() const { return static_cast<int32_t>(rows.size()); }

@@ -45,8 +45,10 @@ void kelPickNumberDialog::buildButtons() {
 
 void kelPickNumberDialog::windowOpening(const WindowEvent&) {
     kelTablePanel* pane = beginContents(900, 605, 20, 20, 20, 20);
-    for (int32_t w : {kelTablePanel::stretch, 100, 100}) pane->addColumn(w, -1);
-    for (int32_t h : {kelTablePanel::stretch, 10, 30}) pane->addRow(h, -1);
+    for (int32_t w : {kelTablePanel::stretch, 100, 100})
+        pane->addColumn(w, -1);
+    for (int32_t h : {kelTablePanel::stretch, 10, 30})
+        pane->addRow(h, -1);
     numberButtons.setActionOnPress(1);
     numberButtons.setTitle(getTitle());
     numberButtons.setActionHandler(this);

@@ -21,8 +21,8 @@ kelString kelStandardDialog::flatten(const kelString& text) {
     return out;
 }
 
-kelTablePanel* kelStandardDialog::beginContents(int32_t w, int32_t h, int32_t left, int32_t top, int32_t right,
-                                                int32_t bottom) {
+kelTablePanel* kelStandardDialog::beginContents(int32_t w, int32_t h, int32_t left, int32_t top,
+                                                int32_t right, int32_t bottom) {
     setSize(w, h);
     setCentered(1);
     accepted = 0;
@@ -52,7 +52,10 @@ void kelStandardDialog::cancelPressed() {
 }
 
 void kelStandardDialog::actionPerformed(const ActionEvent& event) {
-    if (event.getSourceId() == okButton.getId()) okPressed();
-    else if (event.getSourceId() == cancelButton.getId()) cancelPressed();
-    else otherAction(event);
+    if (event.getSourceId() == okButton.getId())
+        okPressed();
+    else if (event.getSourceId() == cancelButton.getId())
+        cancelPressed();
+    else
+        otherAction(event);
 }

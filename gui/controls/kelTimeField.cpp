@@ -77,8 +77,10 @@ void kelTimeField::pasteTime() {
 }
 
 void kelTimeField::runMenuCommand(int32_t command) {
-    if (command == copyCommand) copyTime();
-    else if (command == pasteCommand) pasteTime();
+    if (command == copyCommand)
+        copyTime();
+    else if (command == pasteCommand)
+        pasteTime();
 }
 
 void kelTimeField::layout(const kelRect& a) {
@@ -197,8 +199,10 @@ void kelTimeField::mouseWheelMoved(const MouseEvent& event) {
 void kelTimeField::keyTyped(const KeyEvent& event) {
     if (isEnabled() == 0 || event.ctrlDown == 0) return;
     const char16_t c = event.character;
-    if (c == u'C' || c == u'c') copyTime();
-    else if (c == u'V' || c == u'v') pasteTime();
+    if (c == u'C' || c == u'c')
+        copyTime();
+    else if (c == u'V' || c == u'v')
+        pasteTime();
 }
 
 void kelTimeField::upKeyPressed(const KeyEvent&) {
@@ -245,8 +249,10 @@ void kelTimeField::rightKeyPressed(const KeyEvent&) {
 
 void kelTimeField::insertKeyPressed(const KeyEvent& event) {
     if (isEnabled() == 0) return;
-    if (event.ctrlDown != 0) copyTime();
-    else if (event.shiftDown != 0) pasteTime();
+    if (event.ctrlDown != 0)
+        copyTime();
+    else if (event.shiftDown != 0)
+        pasteTime();
 }
 
 void kelTimeField::focusGained(const FocusEvent&) {

@@ -92,12 +92,15 @@ void kelTimeSelector::paint(kelDrawable* g, const kelRect& a) {
                   {&periodBox, periodField, u" " + period}};
     for (const auto& b : boxes) {
         const bool active = hasFocus() && focusedField == b.field;
-        const kelColor textColour = active ? kelDrawable::getHighlightTextColor() : kelDrawable::getComponentForegroundColor();
-        g->fillRectWithColor(*b.box, active ? kelDrawable::getHighlightColor() : kelDrawable::getComponentBackgroundColor());
+        const kelColor textColour =
+            active ? kelDrawable::getHighlightTextColor() : kelDrawable::getComponentForegroundColor();
+        g->fillRectWithColor(*b.box, active ? kelDrawable::getHighlightColor()
+                                            : kelDrawable::getComponentBackgroundColor());
         g->setTextColor(textColour);
         g->drawText(b.text, *b.box, 0, 1, 1);
         if (b.field != periodField) {
-            g->drawLineWithColor(b.box->getRight(), b.box->y, b.box->getRight(), b.box->getBottom() + 1, textColour);
+            g->drawLineWithColor(b.box->getRight(), b.box->y, b.box->getRight(), b.box->getBottom() + 1,
+                                 textColour);
         }
     }
     g->setTextColor(oldText);
@@ -127,16 +130,22 @@ void kelTimeSelector::mousePressed(const MouseEvent& event) {
     const bool on = isEnabled() != 0;
     if (hourBox.contains(px, py)) {
         focusedField = hourField;
-        if (on && hourUp.contains(px, py)) stepField(hourField, 1);
-        else if (on && hourDown.contains(px, py)) stepField(hourField, -1);
+        if (on && hourUp.contains(px, py))
+            stepField(hourField, 1);
+        else if (on && hourDown.contains(px, py))
+            stepField(hourField, -1);
     } else if (minuteBox.contains(px, py)) {
         focusedField = minuteField;
-        if (on && minuteUp.contains(px, py)) stepField(minuteField, 1);
-        else if (on && minuteDown.contains(px, py)) stepField(minuteField, -1);
+        if (on && minuteUp.contains(px, py))
+            stepField(minuteField, 1);
+        else if (on && minuteDown.contains(px, py))
+            stepField(minuteField, -1);
     } else if (periodBox.contains(px, py)) {
         focusedField = periodField;
-        if (on && periodUp.contains(px, py)) stepField(periodField, 1);
-        else if (on && periodDown.contains(px, py)) stepField(periodField, -1);
+        if (on && periodUp.contains(px, py))
+            stepField(periodField, 1);
+        else if (on && periodDown.contains(px, py))
+            stepField(periodField, -1);
     } else {
         return;
     }
@@ -150,10 +159,14 @@ void kelTimeSelector::mouseDoubleClicked(const MouseEvent& event) {
 void kelTimeSelector::mouseWheelMoved(const MouseEvent& event) {
     if (event.wheelDelta == 0) return;
     const int32_t direction = event.wheelDelta < 0 ? 1 : -1;
-    if (minuteBox.contains(event.x, event.y)) stepField(minuteField, direction);
-    else if (periodBox.contains(event.x, event.y)) stepField(periodField, direction);
-    else if (hourBox.contains(event.x, event.y)) stepField(hourField, direction);
-    else return;
+    if (minuteBox.contains(event.x, event.y))
+        stepField(minuteField, direction);
+    else if (periodBox.contains(event.x, event.y))
+        stepField(periodField, direction);
+    else if (hourBox.contains(event.x, event.y))
+        stepField(hourField, direction);
+    else
+        return;
     repaint();
 }
 
@@ -171,18 +184,26 @@ void kelTimeSelector::downKeyPressed(const KeyEvent&) {
 }
 
 void kelTimeSelector::pageUpKeyPressed(const KeyEvent&) {
-    if (focusedField == hourField) hour = std::max(hour - 3, 0);
-    else if (focusedField == minuteField) minute = std::max(minute - 10, 0);
-    else if (focusedField == periodField) period = u"AM";
-    else return;
+    if (focusedField == hourField)
+        hour = std::max(hour - 3, 0);
+    else if (focusedField == minuteField)
+        minute = std::max(minute - 10, 0);
+    else if (focusedField == periodField)
+        period = u"AM";
+    else
+        return;
     repaint();
 }
 
 void kelTimeSelector::pageDownKeyPressed(const KeyEvent&) {
-    if (focusedField == hourField) hour = std::min(hour + 3, 12);
-    else if (focusedField == minuteField) minute = std::min(minute + 10, 59);
-    else if (focusedField == periodField) period = u"PM";
-    else return;
+    if (focusedField == hourField)
+        hour = std::min(hour + 3, 12);
+    else if (focusedField == minuteField)
+        minute = std::min(minute + 10, 59);
+    else if (focusedField == periodField)
+        period = u"PM";
+    else
+        return;
     repaint();
 }
 

@@ -73,7 +73,8 @@ void kelVerticalCalendar::paint(kelDrawable* g, const kelRect& area) {
     todayRect = kelRect(todayX, bar.y, bar.getRight() - todayX + 1, 27);
     previousYearRect = kelRect(bar.x, bar.y, 25, 25);
     nextYearRect = kelRect(todayRect.x - 28, bar.y, 25, 25);
-    const kelRect yearCell(previousYearRect.getRight(), bar.y, nextYearRect.x - previousYearRect.getRight() + 1, 25);
+    const kelRect yearCell(previousYearRect.getRight(), bar.y,
+                           nextYearRect.x - previousYearRect.getRight() + 1, 25);
     g->drawHeaderCell(yearCell, u"Year " + kelString().setInt(getShownYear(), 4, u'0'), 4);
     g->drawLeftArrowButton(previousYearRect, 1);
     g->drawRightArrowButton(nextYearRect, 1);
@@ -87,7 +88,8 @@ void kelVerticalCalendar::paint(kelDrawable* g, const kelRect& area) {
     for (int32_t m = 0; m < 12; ++m) {
         const int32_t column = m % 6;
         const int32_t rowY = m < 6 ? months.y : months.y + rowHeight - 1;
-        int32_t mx = rtl ? months.getRight() - monthWidth - column * monthWidth : months.x + column * monthWidth;
+        int32_t mx =
+            rtl ? months.getRight() - monthWidth - column * monthWidth : months.x + column * monthWidth;
         int32_t mw = monthWidth + 1;
         if (column == 5) {
             if (rtl) {
@@ -98,8 +100,8 @@ void kelVerticalCalendar::paint(kelDrawable* g, const kelRect& area) {
             }
         }
         monthRects[m] = kelRect(mx, rowY, mw, rowHeight);
-        g->drawButton(monthRects[m], monthNames[m], 1, m == monthIndex ? 1 : 0, 0, 0, kelString(), 0, kelColor(),
-                      kelColor(), 0);
+        g->drawButton(monthRects[m], monthNames[m], 1, m == monthIndex ? 1 : 0, 0, 0, kelString(), 0,
+                      kelColor(), kelColor(), 0);
     }
 
     cellHeight = static_cast<int16_t>((inner.getBottom() - months.getBottom() + 1) / rowCount);
@@ -155,8 +157,7 @@ void kelVerticalCalendar::paint(kelDrawable* g, const kelRect& area) {
     g->drawGrayBorder(area);
 }
 
-template <typename Change>
-void kelVerticalCalendar::changeDate(Change change) {
+template <typename Change> void kelVerticalCalendar::changeDate(Change change) {
     SelectionEvent event;
     event.setCommandId(getId());
     event.setSourceId(getId());

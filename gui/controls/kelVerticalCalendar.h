@@ -45,8 +45,7 @@ public:
     static kelString className() { return kelString(u"kelVerticalCalendar"); }
 
 private:
-    template <typename Change>
-    void changeDate(Change change);
+    template <typename Change> void changeDate(Change change);
     void typeYear(int32_t value);
 
     kelRect todayRect;

@@ -41,7 +41,8 @@ void kelYearMonthCalendar::paint(kelDrawable* g, const kelRect& area) {
     const kelRect bar(inner.x + 3, inner.y + 3, inner.width - 6, 27);
     previousYearRect = kelRect(bar.x, bar.y, 25, 25);
     nextYearRect = kelRect(bar.getRight() - 24, bar.y, 25, 25);
-    const kelRect yearCell(previousYearRect.getRight(), bar.y, nextYearRect.x - previousYearRect.getRight() + 1, 25);
+    const kelRect yearCell(previousYearRect.getRight(), bar.y,
+                           nextYearRect.x - previousYearRect.getRight() + 1, 25);
     g->drawHeaderCell(yearCell, kelString().setInt(getShownYear(), 4, u'0'), 4);
     g->drawLeftArrowButton(previousYearRect, 1);
     g->drawRightArrowButton(nextYearRect, 1);
@@ -54,7 +55,8 @@ void kelYearMonthCalendar::paint(kelDrawable* g, const kelRect& area) {
     for (int32_t m = 0; m < 12; ++m) {
         const int32_t column = m % 3;
         const int32_t rowY = months.y + (m / 3) * (monthHeight - 1);
-        int32_t mx = rtl ? months.getRight() - monthWidth - column * monthWidth : months.x + column * monthWidth;
+        int32_t mx =
+            rtl ? months.getRight() - monthWidth - column * monthWidth : months.x + column * monthWidth;
         int32_t mw = monthWidth;
         if (column == 2) {
             if (rtl) {
@@ -71,7 +73,8 @@ void kelYearMonthCalendar::paint(kelDrawable* g, const kelRect& area) {
             g->drawText(monthNames[m], monthRects[m], 4, 1, 1);
             g->setTextColor(kelDrawable::getComponentForegroundColor());
         } else {
-            g->drawButton(monthRects[m], monthNames[m], 1, 0, 0, 0, kelString(), 0, kelColor(), kelColor(), 0);
+            g->drawButton(monthRects[m], monthNames[m], 1, 0, 0, 0, kelString(), 0, kelColor(), kelColor(),
+                          0);
             g->drawGrayBorder(monthRects[m]);
         }
     }
@@ -79,8 +82,7 @@ void kelYearMonthCalendar::paint(kelDrawable* g, const kelRect& area) {
     g->drawGrayBorder(area);
 }
 
-template <typename Change>
-void kelYearMonthCalendar::changeSelection(Change change) {
+template <typename Change> void kelYearMonthCalendar::changeSelection(Change change) {
     SelectionEvent event;
     event.setCommandId(getId());
     event.setSourceId(getId());

@@ -31,8 +31,7 @@ public:
     static kelString className() { return kelString(u"kelYearMonthCalendar"); }
 
 private:
-    template <typename Change>
-    void changeSelection(Change change);
+    template <typename Change> void changeSelection(Change change);
     void typeYear(int32_t value);
 
     kelRect monthRects[12];

@@ -43,17 +43,16 @@ protected:
 
 public:
     // The dialog that is open now, as the given class (null when another one is).
-    template <typename D>
-    static D* open() {
-        return dynamic_cast<D*>(windowObjectOf(GetActiveWindow()));
-    }
+    template <typename D> static D* open() { return dynamic_cast<D*>(windowObjectOf(GetActiveWindow())); }
     static kelWindow* openWindow() { return windowObjectOf(GetActiveWindow()); }
     // A click in the middle of a control of the open dialog.
     static void click(kelComponent& c, int clicks = 1) {
         HWND window = openWindow()->getHandle();
         const int x = c.getX() + c.getWidth() / 2, y = c.getY() + c.getHeight() / 2;
-        if (clicks == 2) hl::DoubleClick(window, x, y);
-        else hl::Click(window, x, y);
+        if (clicks == 2)
+            hl::DoubleClick(window, x, y);
+        else
+            hl::Click(window, x, y);
     }
     static void clickAt(int x, int y) { hl::Click(openWindow()->getHandle(), x, y); }
     // Clicks into the field, selects what it holds and types the text over it.
@@ -70,7 +69,8 @@ public:
     static std::string boxes() {
         std::string out;
         for (const auto& r : hl::MessageBoxRecords()) {
-            out += (out.empty() ? "" : " | ") + kelString(r.title).toUtf8() + ": " + kelString(r.text).toUtf8();
+            out +=
+                (out.empty() ? "" : " | ") + kelString(r.title).toUtf8() + ": " + kelString(r.text).toUtf8();
         }
         return out;
     }

@@ -34,8 +34,7 @@ public:
         setBounds(0, 0, width, height);
     }
     // Puts the control on the pane at the bounds, listens to it and paints it once.
-    template <typename C>
-    C& place(C& control, int32_t x, int32_t y, int32_t w, int32_t h) {
+    template <typename C> C& place(C& control, int32_t x, int32_t y, int32_t w, int32_t h) {
         getContentContainer()->add(&control);
         control.setParent(getContentContainer());
         control.setParentId(getContentContainer()->getId());

@@ -23,7 +23,8 @@ std::string describe(const std::vector<kelAppointmentUtil::COpening>& list) {
     std::string out;
     for (const auto& o : list) {
         char text[32];
-        std::snprintf(text, sizeof text, "%s%02d:%02d/%d", out.empty() ? "" : " ", o.hour, o.minute, o.lengthMinutes);
+        std::snprintf(text, sizeof text, "%s%02d:%02d/%d", out.empty() ? "" : " ", o.hour, o.minute,
+                      o.lengthMinutes);
         out += text;
     }
     return out;
@@ -36,7 +37,8 @@ struct Planner : ::testing::Test {
     }
     void book(std::initializer_list<Booking> bookings) {
         util.clearAppointments();
-        for (const Booking& b : bookings) util.addAppointmentText(b.key, b.time, b.date, b.minutes);
+        for (const Booking& b : bookings)
+            util.addAppointmentText(b.key, b.time, b.date, b.minutes);
         util.layoutDay(day);
     }
     const kelAppointmentUtil::CSchedulee& anna() const { return util.getSchedulees().front(); }
@@ -46,7 +48,8 @@ struct Planner : ::testing::Test {
         for (int s = 0; s < kelAppointmentUtil::slotCount; ++s) {
             if (!anna().slots[s]) continue;
             int e = s;
-            while (e + 1 < kelAppointmentUtil::slotCount && anna().slots[e + 1]) ++e;
+            while (e + 1 < kelAppointmentUtil::slotCount && anna().slots[e + 1])
+                ++e;
             out += (out.empty() ? "" : " ") + std::to_string(s) + "-" + std::to_string(e);
             s = e;
         }
@@ -69,10 +72,10 @@ TEST_F(Planner, ABookingTakesEveryQuarterHourItTouches) {
         {{u"ANNA", u"0900", u"20250115", 16}, "36-37"},
         {{u"ANNA", u"2330", u"20250115", 60}, "94-95"}, // the day ends at slot 95
         {{u"ANNA", u"0900", u"20250115", 0}, ""},
-        {{u"ANNA", u"0900", u"20250116", 60}, ""},       // another date
-        {{u"BORIS", u"0900", u"20250115", 60}, ""},      // nobody has that key
-        {{u"anna", u"0900", u"20250115", 15}, "36-36"},  // keys ignore case
-        {{u"ANNA", u"900", u"20250115", 60}, ""},        // not an HHMM text
+        {{u"ANNA", u"0900", u"20250116", 60}, ""},      // another date
+        {{u"BORIS", u"0900", u"20250115", 60}, ""},     // nobody has that key
+        {{u"anna", u"0900", u"20250115", 15}, "36-36"}, // keys ignore case
+        {{u"ANNA", u"900", u"20250115", 60}, ""},       // not an HHMM text
     };
     for (const Case& c : cases) {
         book({c.booking});
@@ -98,15 +101,30 @@ TEST_F(Planner, OpeningsOnATableOfBookings) {
         const char* openings;
     } cases[] = {
         // Free 09:00 to 10:00 between bookings.
-        {{{u"ANNA", u"0000", u"20250115", 540}, {u"ANNA", u"1000", u"20250115", 840}}, u"0800", u"1000", 30,
+        {{{u"ANNA", u"0000", u"20250115", 540}, {u"ANNA", u"1000", u"20250115", 840}},
+         u"0800",
+         u"1000",
+         30,
          "09:00/30 09:15/30 09:30/30"},
         // 40 minutes need three quarter hours: 09:15 would run into the booking at 09:45.
-        {{{u"ANNA", u"0000", u"20250115", 540}, {u"ANNA", u"0945", u"20250115", 855}}, u"0800", u"1200", 40,
+        {{{u"ANNA", u"0000", u"20250115", 540}, {u"ANNA", u"0945", u"20250115", 855}},
+         u"0800",
+         u"1200",
+         40,
          "09:00/40"},
-        {{{u"ANNA", u"0000", u"20250115", 540}, {u"ANNA", u"0945", u"20250115", 855}}, u"0800", u"1200", 60, ""},
+        {{{u"ANNA", u"0000", u"20250115", 540}, {u"ANNA", u"0945", u"20250115", 855}},
+         u"0800",
+         u"1200",
+         60,
+         ""},
         // A booking ending at 09:50 keeps 09:45 taken.
-        {{{u"ANNA", u"0000", u"20250115", 540}, {u"ANNA", u"0910", u"20250115", 40}, {u"ANNA", u"1100", u"20250115", 780}},
-         u"0800", u"1200", 30, "10:00/30 10:15/30 10:30/30"},
+        {{{u"ANNA", u"0000", u"20250115", 540},
+          {u"ANNA", u"0910", u"20250115", 40},
+          {u"ANNA", u"1100", u"20250115", 780}},
+         u"0800",
+         u"1200",
+         30,
+         "10:00/30 10:15/30 10:30/30"},
         // The latest time bounds the start, not the end.
         {{{u"ANNA", u"0000", u"20250115", 540}}, u"0800", u"1000", 60, "09:00/60 09:15/60 09:30/60 09:45/60"},
         // No lower bound for an earliest time that is not HHMM; no result for such a latest time.
@@ -115,7 +133,8 @@ TEST_F(Planner, OpeningsOnATableOfBookings) {
     };
     for (const Case& c : cases) {
         util.clearAppointments();
-        for (const Booking& b : c.bookings) util.addAppointmentText(b.key, b.time, b.date, b.minutes);
+        for (const Booking& b : c.bookings)
+            util.addAppointmentText(b.key, b.time, b.date, b.minutes);
         util.layoutDay(day);
         EXPECT_EQ(describe(util.findOpenings(u"ANNA", c.earliest, c.latest, c.minutes)), c.openings)
             << kelString(c.earliest) << "-" << kelString(c.latest) << " for " << c.minutes;
@@ -131,7 +150,7 @@ TEST_F(Planner, OpeningsStayWithinWorkingHours) {
         {u"0900", u"1000", "09:00/30 09:15/30 09:30/30"},
         {u"0910", u"1000", "09:15/30 09:30/30"}, // from the first whole quarter hour
         {u"0900", u"0950", "09:00/30 09:15/30"}, // the opening must end by the end
-        {u"0900", u"0900", ""},                   // start equal to end: no hours that day
+        {u"0900", u"0900", ""},                  // start equal to end: no hours that day
         {u"0000", u"0000", ""},
         {u"1000", u"0900", ""},
     };
@@ -149,10 +168,13 @@ TEST_F(Planner, OpeningsStayWithinWorkingHours) {
 
 TEST_F(Planner, NoOpeningEverOverlapsABooking) {
     util.setScheduleeHoursText(u"ANNA", u"0800", u"1800");
-    const Booking bookings[] = {{u"ANNA", u"0820", u"20250115", 25}, {u"ANNA", u"1005", u"20250115", 50},
-                                {u"ANNA", u"1359", u"20250115", 2}, {u"ANNA", u"1530", u"20250115", 75}};
+    const Booking bookings[] = {{u"ANNA", u"0820", u"20250115", 25},
+                                {u"ANNA", u"1005", u"20250115", 50},
+                                {u"ANNA", u"1359", u"20250115", 2},
+                                {u"ANNA", u"1530", u"20250115", 75}};
     util.clearAppointments();
-    for (const Booking& b : bookings) util.addAppointmentText(b.key, b.time, b.date, b.minutes);
+    for (const Booking& b : bookings)
+        util.addAppointmentText(b.key, b.time, b.date, b.minutes);
     util.layoutDay(day);
     for (int32_t minutes : {1, 15, 16, 30, 45, 50, 90}) {
         for (const auto& o : util.findOpenings(kelString(), u"0000", u"2400", minutes)) {
@@ -163,7 +185,8 @@ TEST_F(Planner, NoOpeningEverOverlapsABooking) {
                 kelString t(b.time);
                 const int32_t start = t.substring(0, 2).toInt() * 60 + t.substring(2, 2).toInt();
                 EXPECT_TRUE(to <= start || from >= start + b.minutes)
-                    << minutes << " minutes at " << o.hour << ":" << o.minute << " overlap " << kelString(b.time);
+                    << minutes << " minutes at " << o.hour << ":" << o.minute << " overlap "
+                    << kelString(b.time);
             }
         }
     }

@@ -129,7 +129,8 @@ TEST_F(AskDialogs, NumberOutsideTheRangeIsRefusedWithItsWarning) {
 
     kelString kept(u"7");
     then([&] {
-        EXPECT_EQ(str(open<kelGetNumberDialog>()->hintLabel.getText()), u"[Min Value = 0.00]  [Max Value = 100.00]");
+        EXPECT_EQ(str(open<kelGetNumberDialog>()->hintLabel.getText()),
+                  u"[Min Value = 0.00]  [Max Value = 100.00]");
         typeInto(open<kelGetNumberDialog>()->entryField, u"50");
     });
     then([&] { click(open<kelGetNumberDialog>()->getCancelButton()); });

@@ -106,15 +106,17 @@ TEST_F(AskDialogs, ColourComesFromASwatchOrTheThreeFields) {
     });
     then([&] { click(open<kelGetColorDialog>()->getOkButton()); });
     EXPECT_EQ(askColor(frame.get(), colour), 1);
-    EXPECT_EQ(colour.red * 65536 + colour.green * 256 + colour.blue, swatch.red * 65536 + swatch.green * 256 + swatch.blue);
+    EXPECT_EQ(colour.red * 65536 + colour.green * 256 + colour.blue,
+              swatch.red * 65536 + swatch.green * 256 + swatch.blue);
 
     struct Case {
         std::u16string red, green, blue;
         bool accepted;
         int32_t r, g, b;
     } cases[] = {
-        {u"256", u"0", u"0", false, 0, 0, 0}, {u"", u"", u"", false, 0, 0, 0},  {u"0", u"x", u"0", false, 0, 0, 0},
-        {u"0", u"0", u"0", true, 0, 0, 0},    {u"255", u"", u"0", true, 255, 0, 0},
+        {u"256", u"0", u"0", false, 0, 0, 0}, {u"", u"", u"", false, 0, 0, 0},
+        {u"0", u"x", u"0", false, 0, 0, 0},   {u"0", u"0", u"0", true, 0, 0, 0},
+        {u"255", u"", u"0", true, 255, 0, 0},
     };
     for (const Case& c : cases) {
         hl::ClearMessageBoxRecords();
@@ -134,10 +136,13 @@ TEST_F(AskDialogs, ColourComesFromASwatchOrTheThreeFields) {
             click(open<kelGetColorDialog>()->getOkButton());
         });
         if (!c.accepted) then([&] { click(open<kelGetColorDialog>()->getCancelButton()); });
-        EXPECT_EQ(askColor(frame.get(), out), c.accepted ? 1 : 0) << kelString(c.red) << "," << kelString(c.green);
+        EXPECT_EQ(askColor(frame.get(), out), c.accepted ? 1 : 0)
+            << kelString(c.red) << "," << kelString(c.green);
         EXPECT_EQ(boxes(), c.accepted ? "" : ": No color selected");
-        if (c.accepted) EXPECT_EQ(out.red * 65536 + out.green * 256 + out.blue, c.r * 65536 + c.g * 256 + c.b);
-        else EXPECT_EQ(out.red, 9);
+        if (c.accepted)
+            EXPECT_EQ(out.red * 65536 + out.green * 256 + out.blue, c.r * 65536 + c.g * 256 + c.b);
+        else
+            EXPECT_EQ(out.red, 9);
     }
 }
 

@@ -59,11 +59,12 @@ TEST_F(Calendars, StripPutsDayOneUnderItsWeekdayAndCountsOnlyShownDays) {
 
 TEST_F(Calendars, StripMonthsYearsAndTodayReportOldAndNewDatesWithTheDayInTheMonth) {
     auto strip = makeAt<kelHorizontalCalendar>(2025, 1, 31, 900, 140);
-    strip->mousePressed(pressIn(strip->getMonthRect(1)));      // Feb: 31 becomes 28
+    strip->mousePressed(pressIn(strip->getMonthRect(1)));       // Feb: 31 becomes 28
     strip->mousePressed(pressIn(strip->getPreviousYearRect())); // 2024: still 28 Feb
-    strip->mousePressed(pressIn(strip->getMonthRect(1)));      // the selected month again
+    strip->mousePressed(pressIn(strip->getMonthRect(1)));       // the selected month again
     strip->mousePressed(pressIn(strip->getTodayRect()));
-    EXPECT_EQ(events(), Strings({"20250131>20250228", "20250228>20240228", "20240228>20240228", "20240228>20250115"}));
+    EXPECT_EQ(events(),
+              Strings({"20250131>20250228", "20250228>20240228", "20240228>20240228", "20240228>20250115"}));
     kelString out;
     EXPECT_EQ(strip->formatSelectedDate(out), 1);
     EXPECT_EQ(out.compareTo(u"20250115"), 0);
@@ -121,8 +122,8 @@ TEST_F(Calendars, GridPressesReportOldAndNewDatesAndTheDayFollowsTheMonth) {
     grid->mousePressed(pressAt(blank.x, blank.y)); // a blank cell after the 28th
     grid->mousePressed(pressIn(grid->getNextYearRect()));
     grid->mousePressed(pressIn(grid->getTodayRect()));
-    EXPECT_EQ(events(), Strings({"20250131>20250331", "20250331>20250228", "20250228>20250205", "20250205>20260205",
-                                 "20260205>20250115"}));
+    EXPECT_EQ(events(), Strings({"20250131>20250331", "20250331>20250228", "20250228>20250205",
+                                 "20250205>20260205", "20260205>20250115"}));
     int32_t y = 0, m = 0, d = 0;
     grid->getDate(y, m, d);
     EXPECT_EQ(y * 10000 + m * 100 + d, 20250115);
@@ -179,7 +180,8 @@ TEST_F(Calendars, TypedYearsAreShownAsTypedAndTakenOnlyWithinRange) {
         p.control->deleteKeyPressed(key());
         EXPECT_EQ(p.shown(), 0);
         EXPECT_EQ(p.selected().compareTo(u"20250115"), 0); // year 0 is never selected
-        for (char16_t c : std::u16string(u"2024")) p.control->keyTyped(typed(c));
+        for (char16_t c : std::u16string(u"2024"))
+            p.control->keyTyped(typed(c));
         EXPECT_EQ(p.shown(), 2024);
         p.control->keyTyped(typed(u'7')); // a fifth digit is ignored
         EXPECT_EQ(p.selected().compareTo(u"20240115"), 0);
@@ -188,11 +190,13 @@ TEST_F(Calendars, TypedYearsAreShownAsTypedAndTakenOnlyWithinRange) {
         EXPECT_EQ(p.selected().compareTo(u"20240115"), 0);
         p.control->backspaceKeyPressed(key());
         p.control->backspaceKeyPressed(key());
-        for (char16_t c : std::u16string(u"850")) p.control->keyTyped(typed(c));
+        for (char16_t c : std::u16string(u"850"))
+            p.control->keyTyped(typed(c));
         EXPECT_EQ(p.shown(), 2850);
         EXPECT_EQ(p.selected().compareTo(u"28500115"), 0);
         p.control->deleteKeyPressed(key());
-        for (char16_t c : std::u16string(u"1583")) p.control->keyTyped(typed(c));
+        for (char16_t c : std::u16string(u"1583"))
+            p.control->keyTyped(typed(c));
         EXPECT_EQ(p.shown(), 1583);
         EXPECT_EQ(p.selected().compareTo(u"28500115"), 0);
         p.control->focusLost(FocusEvent());
@@ -201,7 +205,8 @@ TEST_F(Calendars, TypedYearsAreShownAsTypedAndTakenOnlyWithinRange) {
     // A typed year that shortens February keeps the day within it.
     grid.setDate(2024, 2, 29);
     grid.deleteKeyPressed(key());
-    for (char16_t c : std::u16string(u"2025")) grid.keyTyped(typed(c));
+    for (char16_t c : std::u16string(u"2025"))
+        grid.keyTyped(typed(c));
     EXPECT_EQ(grid.getSelectedDate().compareTo(u"20250228"), 0);
 }
 
@@ -229,12 +234,14 @@ TEST_F(Calendars, PickerReportsYYYYMMBeforeAndAfterEveryPress) {
 
 TEST_F(Calendars, AMonthButtonsRightClickOpensItsLabelMenu) {
     std::vector<std::string> menus;
-    kelContextMenu::setRunner([&](const std::vector<kelContextMenu::Item>& items, int32_t, int32_t, kelWindow*) {
-        std::string texts;
-        for (const auto& i : items) texts += (texts.empty() ? "" : ",") + i.text.toUtf8();
-        menus.push_back(texts);
-        return 0;
-    });
+    kelContextMenu::setRunner(
+        [&](const std::vector<kelContextMenu::Item>& items, int32_t, int32_t, kelWindow*) {
+            std::string texts;
+            for (const auto& i : items)
+                texts += (texts.empty() ? "" : ",") + i.text.toUtf8();
+            menus.push_back(texts);
+            return 0;
+        });
     auto strip = makeAt<kelHorizontalCalendar>(2025, 1, 15, 900, 140);
     auto grid = makeAt<kelVerticalCalendar>(2025, 1, 15, 360, 330);
     strip->rightMousePressed(pressIn(strip->getMonthRect(4)));

@@ -26,8 +26,8 @@ TEST_F(DateSelector, SetDateTakesEightCharactersIntoRangeAndOtherwiseToday) {
         const char16_t* in;
         const char16_t* out;
     } cases[] = {
-        {u"20240229", u"20240229"}, {u"20250231", u"20250228"}, {u"20251301", u"20251201"},
-        {u"18000115", u"19000115"}, {u"20250000", u"20250101"}, {u"", u"20250115"},
+        {u"20240229", u"20240229"},   {u"20250231", u"20250228"}, {u"20251301", u"20251201"},
+        {u"18000115", u"19000115"},   {u"20250000", u"20250101"}, {u"", u"20250115"},
         {u"2024-02-29", u"20250115"},
     };
     for (const Case& c : cases) {
@@ -57,24 +57,33 @@ TEST_F(DateSelector, KeysAndPagesMoveTheActivePartAndTheDayFollowsTheMonth) {
         enum { Up, Down, PageUp, PageDown } keyPressed;
         const char16_t* result;
     } cases[] = {
-        {u"20250331", 0, Case::PageUp, u"20250131"},   {u"20250331", 0, Case::PageDown, u"20250930"},
-        {u"20250105", 1, Case::PageUp, u"20250101"},   {u"20250125", 1, Case::PageDown, u"20250131"},
-        {u"20251215", 0, Case::Down, u"20250115"},     {u"20250115", 0, Case::Up, u"20251215"},
-        {u"20250331", 0, Case::Down, u"20250430"},     {u"20250101", 1, Case::Up, u"20250131"},
-        {u"20250228", 1, Case::Down, u"20250201"},     {u"20240229", 2, Case::Down, u"20250228"},
-        {u"19000115", 2, Case::Up, u"19000115"},       {u"99990115", 2, Case::Down, u"99990115"},
-        {u"19050115", 2, Case::PageUp, u"19000115"},   {u"99950115", 2, Case::PageDown, u"99990115"},
+        {u"20250331", 0, Case::PageUp, u"20250131"}, {u"20250331", 0, Case::PageDown, u"20250930"},
+        {u"20250105", 1, Case::PageUp, u"20250101"}, {u"20250125", 1, Case::PageDown, u"20250131"},
+        {u"20251215", 0, Case::Down, u"20250115"},   {u"20250115", 0, Case::Up, u"20251215"},
+        {u"20250331", 0, Case::Down, u"20250430"},   {u"20250101", 1, Case::Up, u"20250131"},
+        {u"20250228", 1, Case::Down, u"20250201"},   {u"20240229", 2, Case::Down, u"20250228"},
+        {u"19000115", 2, Case::Up, u"19000115"},     {u"99990115", 2, Case::Down, u"99990115"},
+        {u"19050115", 2, Case::PageUp, u"19000115"}, {u"99950115", 2, Case::PageDown, u"99990115"},
     };
     for (const Case& c : cases) {
         selector.setDate(c.start);
         activate(c.part);
         switch (c.keyPressed) {
-        case Case::Up: selector.upKeyPressed(key()); break;
-        case Case::Down: selector.downKeyPressed(key()); break;
-        case Case::PageUp: selector.pageUpKeyPressed(key()); break;
-        case Case::PageDown: selector.pageDownKeyPressed(key()); break;
+        case Case::Up:
+            selector.upKeyPressed(key());
+            break;
+        case Case::Down:
+            selector.downKeyPressed(key());
+            break;
+        case Case::PageUp:
+            selector.pageUpKeyPressed(key());
+            break;
+        case Case::PageDown:
+            selector.pageDownKeyPressed(key());
+            break;
         }
-        EXPECT_EQ(date().compareTo(c.result), 0) << kelString(c.start) << " part " << c.part << " gave " << date();
+        EXPECT_EQ(date().compareTo(c.result), 0)
+            << kelString(c.start) << " part " << c.part << " gave " << date();
     }
 }
 

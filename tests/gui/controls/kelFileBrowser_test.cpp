@@ -23,7 +23,8 @@ struct FileBrowser : ControlTest {
         root = home.root() / "shop";
         fs::create_directories(root / "Sales" / "2025");
         fs::create_directories(root / "archive");
-        for (const char* name : {"b.txt", "A.csv", "c.dat"}) std::ofstream(root / name) << "x";
+        for (const char* name : {"b.txt", "A.csv", "c.dat"})
+            std::ofstream(root / name) << "x";
     }
     ~FileBrowser() override {
         kelFileBrowser::setLastFolder(kelString());
@@ -32,14 +33,16 @@ struct FileBrowser : ControlTest {
     static kelString path(const fs::path& p) { return kelString::fromUtf8(p.string()); }
     static std::string names(const kelFileBrowser& b) {
         std::string out;
-        for (const auto& e : b.getEntries()) out += (out.empty() ? "" : " ") + e.name.toUtf8() + (e.folder ? "/" : "");
+        for (const auto& e : b.getEntries())
+            out += (out.empty() ? "" : " ") + e.name.toUtf8() + (e.folder ? "/" : "");
         return out;
     }
     static std::string selection(const kelFileBrowser& b) {
         std::vector<kelString> out;
         b.getSelection(out);
         std::string text;
-        for (const kelString& s : out) text += (text.empty() ? "" : " ") + fs::path(s.toUtf8()).filename().string();
+        for (const kelString& s : out)
+            text += (text.empty() ? "" : " ") + fs::path(s.toUtf8()).filename().string();
         return text;
     }
     corvanta::test::TempHome home;
@@ -129,7 +132,8 @@ TEST_F(FileBrowser, MultiSelectTogglesAndSpansFilesOnlyAndFolderModeChoosesTheFo
 }
 
 TEST_F(FileBrowser, ColumnsAreAtLeast150WideAndTheKeysPageByAColumn) {
-    for (int i = 0; i < 60; ++i) std::ofstream(root / ("f" + std::to_string(100 + i))) << "x";
+    for (int i = 0; i < 60; ++i)
+        std::ofstream(root / ("f" + std::to_string(100 + i))) << "x";
     kelFileBrowser& browser = *new kelFileBrowser;
     host.addTransientComponent(&browser);
     browser.setFolder(path(root));
@@ -148,7 +152,8 @@ TEST_F(FileBrowser, ColumnsAreAtLeast150WideAndTheKeysPageByAColumn) {
     EXPECT_EQ(browser.getFirstShown(), 0);
     browser.leftKeyPressed(key());
     EXPECT_EQ(browser.getFirstShown(), 0);
-    for (int i = 0; i < 2 * rows; ++i) browser.downKeyPressed(key());
+    for (int i = 0; i < 2 * rows; ++i)
+        browser.downKeyPressed(key());
     EXPECT_EQ(browser.getCursor(), 2 * rows);
     EXPECT_EQ(browser.getFirstShown(), rows);
 

@@ -9,10 +9,10 @@
 #include "compat/win32/Shell.h"
 #include "core/kelFile.h"
 #include "core/kelUtilities.h"
-#include "gui/controls/kelTablePanel.h"
 #include "gui/controls/kelContextMenu.h"
 #include "gui/controls/kelFileDialog.h"
 #include "gui/controls/kelGetStringDialog.h"
+#include "gui/controls/kelTablePanel.h"
 #include "gui/controls/kelTimeField.h"
 #include "support/TempHome.h"
 
@@ -27,7 +27,8 @@ protected:
         AskDialogs::SetUp();
         root = home.root() / "exports";
         fs::create_directories(root / "Monthly");
-        for (const char* name : {"orders.txt", "stock.csv"}) std::ofstream(root / name) << "x";
+        for (const char* name : {"orders.txt", "stock.csv"})
+            std::ofstream(root / name) << "x";
         kelFileBrowser::setLastFolder(kelString::fromUtf8(root.string()));
     }
     void TearDown() override {
@@ -48,14 +49,17 @@ protected:
     static void clickEntry(const char* name, bool twice = false) {
         const kelRect r = entry(name).bounds;
         HWND window = openWindow()->getHandle();
-        if (twice) hl::DoubleClick(window, r.x + 30, r.y + r.height / 2);
-        else hl::Click(window, r.x + 30, r.y + r.height / 2);
+        if (twice)
+            hl::DoubleClick(window, r.x + 30, r.y + r.height / 2);
+        else
+            hl::Click(window, r.x + 30, r.y + r.height / 2);
     }
     static std::vector<std::string> chosen(const kelFileDialog& d) {
         std::vector<kelString> out;
         d.getSelection(out);
         std::vector<std::string> text;
-        for (const kelString& s : out) text.push_back(s.toUtf8());
+        for (const kelString& s : out)
+            text.push_back(s.toUtf8());
         return text;
     }
 
@@ -100,7 +104,8 @@ TEST_F(FileDialogs, FolderModeChoosesTheFolderShown) {
     dialog.setFolderMode(1);
     dialog.setMultiSelect(0);
     then([&] {
-        EXPECT_EQ(dialog.getFileNameField().getParent(), static_cast<kelComponent*>(nullptr)); // no "File Name:" row
+        EXPECT_EQ(dialog.getFileNameField().getParent(),
+                  static_cast<kelComponent*>(nullptr)); // no "File Name:" row
         clickEntry("Monthly", true);
     });
     then([&] {
@@ -123,12 +128,14 @@ TEST_F(FileDialogs, FolderModeChoosesTheFolderShown) {
 
 TEST_F(FileDialogs, TheRightButtonMenuCreatesAFolderWithTheNameAsked) {
     std::vector<std::vector<std::u16string>> menus;
-    kelContextMenu::setRunner([&](const std::vector<kelContextMenu::Item>& items, int32_t, int32_t, kelWindow*) {
-        std::vector<std::u16string> texts;
-        for (const auto& i : items) texts.emplace_back(i.separator ? u"-" : i.text.view());
-        menus.push_back(texts);
-        return kelFileBrowser::newFolderCommand;
-    });
+    kelContextMenu::setRunner(
+        [&](const std::vector<kelContextMenu::Item>& items, int32_t, int32_t, kelWindow*) {
+            std::vector<std::u16string> texts;
+            for (const auto& i : items)
+                texts.emplace_back(i.separator ? u"-" : i.text.view());
+            menus.push_back(texts);
+            return kelFileBrowser::newFolderCommand;
+        });
     kelFileDialog dialog;
     then([&] {
         const kelRect r = entry("Monthly").bounds;
@@ -167,10 +174,11 @@ TEST_F(FileDialogs, BrowseForFileShowsTheInstalledDialog) {
 
 TEST_F(AskDialogs, TimeFieldMenuOffersPasteOnlyWhenEnabled) {
     std::vector<size_t> itemCounts;
-    kelContextMenu::setRunner([&](const std::vector<kelContextMenu::Item>& items, int32_t, int32_t, kelWindow*) {
-        itemCounts.push_back(items.size());
-        return items.size() == 2 ? kelTimeField::pasteCommand : kelTimeField::copyCommand;
-    });
+    kelContextMenu::setRunner(
+        [&](const std::vector<kelContextMenu::Item>& items, int32_t, int32_t, kelWindow*) {
+            itemCounts.push_back(items.size());
+            return items.size() == 2 ? kelTimeField::pasteCommand : kelTimeField::copyCommand;
+        });
     kelTimeField field;
     winlayer::RecordingDialog host;
     host.getContentContainer()->add(&field);
