@@ -5,6 +5,7 @@
 #include "core/kelDateTime.h"
 #include "gui/controls/kelCalendarDate.h"
 #include "gui/platform/kelDrawable.h"
+#include "gui/platform/kelWindow.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ kelDateSelector::kelDateSelector() {
 }
 
 void kelDateSelector::setDate(const kelString& text) {
+    const kelString before = getDateText();
     if (text.length() == 8) {
         kelString y = text.substring(0, 4), m = text.substring(4, 2), d = text.substring(6, 2);
         year = y.stripLeadingZeros().toInt();
@@ -47,7 +49,13 @@ void kelDateSelector::setDate(const kelString& text) {
     } else {
         getTodayDate(year, month, day);
     }
+    repaintAfter(before);
+}
+
+void kelDateSelector::repaintAfter(const kelString& before) {
     repaint();
+    if (getDateText().compareTo(before) == 0) return;
+    if (kelWindow* window = getWindow()) window->setModified(1);
 }
 
 void kelDateSelector::getDate(kelString& out) const {
@@ -124,6 +132,7 @@ void kelDateSelector::mousePressed(const MouseEvent& event) {
     const int32_t part = partAt(event.x, event.y);
     if (part == NoPart) return;
     activePart = part;
+    const kelString before = getDateText();
     if (isEnabled()) {
         const int32_t px = event.x, py = event.y;
         if (part == MonthPart) {
@@ -145,10 +154,11 @@ void kelDateSelector::mousePressed(const MouseEvent& event) {
             keepDayInMonth();
         }
     }
-    repaint();
+    repaintAfter(before);
 }
 
 void kelDateSelector::stepPart(int32_t part, int32_t direction) {
+    const kelString before = getDateText();
     switch (part) {
     case MonthPart:
         month = wrap(month + direction, 1, 12);
@@ -164,7 +174,7 @@ void kelDateSelector::stepPart(int32_t part, int32_t direction) {
     default:
         return;
     }
-    repaint();
+    repaintAfter(before);
 }
 
 void kelDateSelector::mouseWheelMoved(const MouseEvent& event) {
@@ -181,6 +191,7 @@ void kelDateSelector::downKeyPressed(const KeyEvent&) {
 }
 
 void kelDateSelector::pageUpKeyPressed(const KeyEvent&) {
+    const kelString before = getDateText();
     switch (activePart) {
     case MonthPart:
         month = std::max(month - 6, 1);
@@ -195,10 +206,11 @@ void kelDateSelector::pageUpKeyPressed(const KeyEvent&) {
         return;
     }
     keepDayInMonth();
-    repaint();
+    repaintAfter(before);
 }
 
 void kelDateSelector::pageDownKeyPressed(const KeyEvent&) {
+    const kelString before = getDateText();
     switch (activePart) {
     case MonthPart:
         month = std::min(month + 6, 12);
@@ -213,7 +225,7 @@ void kelDateSelector::pageDownKeyPressed(const KeyEvent&) {
         return;
     }
     keepDayInMonth();
-    repaint();
+    repaintAfter(before);
 }
 
 void kelDateSelector::leftKeyPressed(const KeyEvent&) {

@@ -1,6 +1,7 @@
 // The compact date entry: one box in three equal parts (month name, day, year), each with a small up
 // and down button at its right end. Arrow keys, Page Up/Down and the wheel change the active part;
-// Tab, Left and Right move between the parts. Screens set and read the date as "YYYYMMDD".
+// Tab, Left and Right move between the parts. Screens set and read the date as "YYYYMMDD"; every
+// change of the date, also by program, marks the window's data as modified.
 #pragma once
 
 #include <cstdint>
@@ -58,6 +59,8 @@ private:
     void stepPart(int32_t part, int32_t direction);
     // Keeps the day within the month after the month or the year moved.
     void keepDayInMonth();
+    // Repaints, and marks the window's data modified when the date is not the one before.
+    void repaintAfter(const kelString& before);
 
     kelRect yearArea;
     kelRect yearUp;

@@ -135,3 +135,17 @@ TEST_F(DateSelector, FocusTabAndArrowsWalkThePartsAndTabLeavesAtTheEnds) {
     selector.leftKeyPressed(key());
     EXPECT_EQ(selector.getActivePart(), kelDateSelector::YearPart);
 }
+
+TEST_F(DateSelector, ChangesMarkTheWindowModifiedAlsoWhenSetByProgram) {
+    selector.setDate(u"20250115");
+    EXPECT_EQ(host.isModified(), 0); // the same date
+    selector.setDate(u"20250116");
+    EXPECT_EQ(host.isModified(), 1);
+    host.setModified(0);
+    activate(kelDateSelector::DayPart);
+    selector.pageDownKeyPressed(key());
+    EXPECT_EQ(host.isModified(), 1);
+    host.setModified(0);
+    selector.mousePressed(pressIn(selector.getYearDownButton()));
+    EXPECT_EQ(host.isModified(), 1);
+}
