@@ -232,11 +232,13 @@ TEST_F(MaskedFieldTest, KeyboardClipboardCommands) {
     EXPECT_EQ(field.getEngine().getCaret(), 0);
     setClipboard(u"z");
     field.endKeyPressed(key(VK_END));
+    screen.setModified(0);
     holdKey(VK_SHIFT);
     field.insertKeyPressed(key(VK_INSERT, 1));
     releaseKeys();
     EXPECT_EQ(value(), u"xyz");
     EXPECT_EQ(field.getEngine().getCaret(), 3);
+    EXPECT_EQ(screen.isModified(), 1);
 }
 
 TEST_F(MaskedFieldTest, CaretKeysSelectWithShiftAndJumpWordsWithCtrl) {
