@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/kelFile.h"
+#include "gui/controls/kelLabelTextMenu.h"
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelDrawable.h"
 #include "gui/platform/kelTheme.h"
@@ -337,6 +338,17 @@ void kelButtonGrid::mouseReleased(const MouseEvent& event) {
     pressedIndex = -1;
     repaint();
     if (items[static_cast<size_t>(index)].bounds.contains(event.x, event.y)) fireItem(index);
+}
+
+void kelButtonGrid::rightMousePressed(const MouseEvent& event) {
+    for (int32_t i = std::max(0, firstVisible); i <= lastVisible && i < getItemCount(); ++i) {
+        const kelButtonGridItem& item = items[static_cast<size_t>(i)];
+        if (!item.bounds.contains(event.x, event.y)) continue;
+        if (!item.captionLines.empty() &&
+            showLabelTextMenu(this, kelPoint(event.screenX, event.screenY), item.captionLines.front(), 1) != 0)
+            repaint();
+        return;
+    }
 }
 
 void kelButtonGrid::mouseDoubleClicked(const MouseEvent& event) {

@@ -176,6 +176,17 @@ TEST_F(ButtonGrid, AButtonFiresItsKeyWhenReleasedOverIt) {
     EXPECT_EQ(grid->getPressedIndex(), 2);
 }
 
+TEST_F(ButtonGrid, ARightClickOffersTheLabelMenuOfTheCaption) {
+    fill(3);
+    MouseEvent at = pointAt(grid->getItemBounds(1));
+    dialog->rightMousePressed(at);
+    ASSERT_EQ(shownMenus.size(), 1u);
+    EXPECT_EQ(shownMenus[0], (std::vector<std::u16string>{u"Change Text", u"Reset To Default Text"}));
+    dialog->rightMousePressed(pointAt(395, 295)); // beside the buttons: nothing
+    EXPECT_EQ(shownMenus.size(), 1u);
+    EXPECT_TRUE(events.actions.empty());
+}
+
 TEST_F(ButtonGrid, AGridThatTakesNoFocusLeavesItWhereItWas) {
     fill(3);
     grid->setFocusable(0);
