@@ -16,17 +16,57 @@ struct Key {
 
 // Row by row, ten to a row. Letters type in upper case; there is no Shift.
 const Key letterRows[] = {
-    {u"Q", nullptr}, {u"W", nullptr}, {u"E", nullptr}, {u"R", nullptr}, {u"T", nullptr},
-    {u"Y", nullptr}, {u"U", nullptr}, {u"I", nullptr}, {u"O", nullptr}, {u"P", nullptr},
-    {u"A", nullptr}, {u"S", nullptr}, {u"D", nullptr}, {u"F", nullptr}, {u"G", nullptr},
-    {u"H", nullptr}, {u"J", nullptr}, {u"K", nullptr}, {u"L", nullptr}, {u"DEL", nullptr},
-    {u"Z", nullptr}, {u"X", nullptr}, {u"C", nullptr}, {u"V", nullptr}, {u"B", nullptr},
-    {u"N", nullptr}, {u"M", nullptr}, {u"", u" "},     {u"SPACE", u" "}, {u"BACK", nullptr},
-    {u",", nullptr}, {u";", u":"},    {u"=", nullptr}, {u"_", nullptr}, {u"*", nullptr},
-    {u"!", nullptr}, {u"@", nullptr}, {u"#", nullptr}, {u"$", nullptr}, {u"%", nullptr},
+    {u"Q", nullptr},
+    {u"W", nullptr},
+    {u"E", nullptr},
+    {u"R", nullptr},
+    {u"T", nullptr},
+    {u"Y", nullptr},
+    {u"U", nullptr},
+    {u"I", nullptr},
+    {u"O", nullptr},
+    {u"P", nullptr},
+    {u"A", nullptr},
+    {u"S", nullptr},
+    {u"D", nullptr},
+    {u"F", nullptr},
+    {u"G", nullptr},
+    {u"H", nullptr},
+    {u"J", nullptr},
+    {u"K", nullptr},
+    {u"L", nullptr},
+    {u"DEL", nullptr},
+    {u"Z", nullptr},
+    {u"X", nullptr},
+    {u"C", nullptr},
+    {u"V", nullptr},
+    {u"B", nullptr},
+    {u"N", nullptr},
+    {u"M", nullptr},
+    {u"", u" "},
+    {u"SPACE", u" "},
+    {u"BACK", nullptr},
+    {u",", nullptr},
+    {u";", u":"},
+    {u"=", nullptr},
+    {u"_", nullptr},
+    {u"*", nullptr},
+    {u"!", nullptr},
+    {u"@", nullptr},
+    {u"#", nullptr},
+    {u"$", nullptr},
+    {u"%", nullptr},
     // "&&" shows one ampersand: the text drawing takes a single one as a mnemonic mark.
-    {u"&&", u"&"},   {u"(", nullptr}, {u")", nullptr}, {u"{", nullptr}, {u"}", nullptr},
-    {u"[", nullptr}, {u"]", nullptr}, {u"|", nullptr}, {u"LEFT", nullptr}, {u"RIGHT", nullptr},
+    {u"&&", u"&"},
+    {u"(", nullptr},
+    {u")", nullptr},
+    {u"{", nullptr},
+    {u"}", nullptr},
+    {u"[", nullptr},
+    {u"]", nullptr},
+    {u"|", nullptr},
+    {u"LEFT", nullptr},
+    {u"RIGHT", nullptr},
 };
 
 const char16_t* const numberRows[] = {u"/", u"*", u"+", u"7", u"8", u"9", u"4", u"5",
@@ -83,7 +123,8 @@ kelKeyboardDialog::kelKeyboardDialog(int32_t entryKind, const kelString& entryMa
 }
 
 bool kelKeyboardDialog::usesMaskedField() const {
-    return kind == kindMask || kind == kindNumber || kind == kindDate || kind == kindEmail || kind == kindPhone;
+    return kind == kindMask || kind == kindNumber || kind == kindDate || kind == kindEmail ||
+           kind == kindPhone;
 }
 
 kelComponent& kelKeyboardDialog::getEntryLine() {
@@ -99,7 +140,8 @@ void kelKeyboardDialog::setText(const kelString& text) {
 kelString kelKeyboardDialog::getText() {
     if (!usesMaskedField()) return textField.getText();
     kelString value = maskedField.getText();
-    if (kind == kindDate && value.length() == 8) return value.right(4) + value.left(2) + value.substring(2, 2);
+    if (kind == kindDate && value.length() == 8)
+        return value.right(4) + value.left(2) + value.substring(2, 2);
     return value;
 }
 
@@ -111,9 +153,10 @@ void kelKeyboardDialog::buildKeys() {
     letterKeys.removeAllItems();
     numberKeys.removeAllItems();
     for (const Key& k : letterRows)
-        letterKeys.addItem(kelString(k.caption), kelString(k.key != nullptr ? k.key : k.caption), kelString(), face,
-                           ink);
-    for (const char16_t* k : numberRows) numberKeys.addItem(kelString(k), kelString(k), kelString(), face, ink);
+        letterKeys.addItem(kelString(k.caption), kelString(k.key != nullptr ? k.key : k.caption), kelString(),
+                           face, ink);
+    for (const char16_t* k : numberRows)
+        numberKeys.addItem(kelString(k), kelString(k), kelString(), face, ink);
     letterKeys.setPaintEnabled(1);
     numberKeys.setPaintEnabled(1);
 }
@@ -134,8 +177,10 @@ void kelKeyboardDialog::windowOpening(const WindowEvent& event) {
 
         kelTablePanel* pane = getContentPane();
         pane->setMargins(20, 20, 20, 20);
-        for (int32_t width : {300, kelTablePanel::stretch, 100, 100}) pane->addColumn(width, -1);
-        for (int32_t height : {25, 5, kelTablePanel::stretch, 15, 25}) pane->addRow(height, -1);
+        for (int32_t width : {300, kelTablePanel::stretch, 100, 100})
+            pane->addColumn(width, -1);
+        for (int32_t height : {25, 5, kelTablePanel::stretch, 15, 25})
+            pane->addRow(height, -1);
         pane->add(&getEntryLine(), 0, 0, 4, 1);
         pane->add(&letterKeys, 0, 2, 2, 1);
         pane->add(&numberKeys, 2, 2, 2, 1);

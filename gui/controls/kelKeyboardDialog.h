@@ -18,8 +18,7 @@
 // whenever the line receives the focus, so that keys from the grids go behind a prefilled text
 // rather than replace it. In a masked line the end of the text is the place after the last filled
 // position of the mask (an open position shows as '_' or a blank).
-template <typename Field>
-class kelKeyboardEntryLine : public Field {
+template <typename Field> class kelKeyboardEntryLine : public Field {
 public:
     void focusGained(const FocusEvent& event) override {
         Field::focusGained(event);

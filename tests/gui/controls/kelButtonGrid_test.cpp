@@ -42,7 +42,8 @@ struct ButtonGrid : ListControls {
     void fill(int count, int from = 0) {
         grid->setPaintEnabled(0);
         for (int i = from; i < from + count; ++i)
-            grid->addItem(kelString(u"Button ") + kelString(i), kelString(i), kelString(), kelColor(), kelColor());
+            grid->addItem(kelString(u"Button ") + kelString(i), kelString(i), kelString(), kelColor(),
+                          kelColor());
         grid->setPaintEnabled(1);
     }
     void clickOn(int32_t index) {
@@ -249,7 +250,8 @@ TEST_F(ButtonGrid, RemovalsBringTheFirstShownButtonBackWithinTheItems) {
     grid->endKeyPressed(KeyEvent());
     ASSERT_EQ(grid->getFirstVisible(), 24);
     grid->setPaintEnabled(0);
-    for (int i = 20; i < 40; ++i) grid->removeItem(kelString(i));
+    for (int i = 20; i < 40; ++i)
+        grid->removeItem(kelString(i));
     grid->setPaintEnabled(1);
     EXPECT_EQ(grid->getItemCount(), 20);
     // When the 24th button went, the view moved back to the last full page of the 24 then left.

@@ -42,7 +42,8 @@ void pressKey(kelKeyboardDialog& keyboard, const kelString& key) {
 }
 
 void pressKeys(kelKeyboardDialog& keyboard, std::initializer_list<const char16_t*> keys) {
-    for (const char16_t* k : keys) pressKey(keyboard, kelString(k));
+    for (const char16_t* k : keys)
+        pressKey(keyboard, kelString(k));
 }
 
 // A form with one text field, the way a screen holds one.
@@ -164,7 +165,8 @@ TEST_F(KeyboardDialog, DatesComeBackYearFirstAndHiddenTextAsTyped) {
         kelKeyboardDialog keyboard(c.kind, kelString(), 0);
         keyboard.setText(c.start);
         then([&] {
-            for (const char16_t* k : c.keys) pressKey(keyboard, kelString(k));
+            for (const char16_t* k : c.keys)
+                pressKey(keyboard, kelString(k));
         });
         then([&] { hl::PressKey(VK_RETURN); }); // Enter means OK
         keyboard.doModal(frame.get());
@@ -187,7 +189,7 @@ TEST_F(KeyboardDialog, AFieldTakesTheKeyboardsTextBackOnOkOnly) {
     then([&] {
         kelKeyboardDialog* k = keyboard();
         ASSERT_NE(k, nullptr);
-        EXPECT_EQ(str(k->getTextField().getText()), u"Ann"); // a copy of the field's text
+        EXPECT_EQ(str(k->getTextField().getText()), u"Ann");     // a copy of the field's text
         EXPECT_EQ(k->getTextField().getKeyboardRect().width, 1); // no second keyboard from its line
         pressKeys(*k, {u"Y"});
     });
