@@ -100,6 +100,7 @@ void kelButton::paint(kelDrawable* g, const kelRect& area) {
                   captionAlignment == 2 ? 1 : 0, background, foreground, 0, captionAlignment);
     if (imageOnly) {
         kelRect drawn;
-        g->drawImage(imagePath, kelRect(area.x + 2, area.y + 2, area.width - 4, area.height - 4), 1, drawn, 4);
+        g->drawImage(imagePath, kelRect(area.x + 2, area.y + 2, area.width - 4, area.height - 4), 1, drawn,
+                     4);
     }
 }

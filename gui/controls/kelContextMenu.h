@@ -22,7 +22,8 @@ public:
     };
 
     // Shows the items at the screen point over the window and answers the chosen id (0: none).
-    using Runner = std::function<int32_t(const std::vector<Item>& items, int32_t x, int32_t y, kelWindow* owner)>;
+    using Runner =
+        std::function<int32_t(const std::vector<Item>& items, int32_t x, int32_t y, kelWindow* owner)>;
     static void setRunner(Runner runner);
 
     kelContextMenu() = default;

@@ -2,6 +2,7 @@
 
 #include "core/kelUtilities.h"
 #include "gui/controls/kelContextMenu.h"
+#include "gui/controls/kelLabelTextMenu.h"
 #include "gui/controls/kelTablePanel.h"
 #include "gui/platform/kelDrawable.h"
 #include "gui/platform/kelTheme.h"
@@ -15,6 +16,7 @@ kelLabel::kelLabel() {
     bold = 0;
     italic = 0;
     setFocusable(0);
+    installLabelTextMenu();
 }
 
 void kelLabel::setText(const kelString& value) {
@@ -42,7 +44,8 @@ void kelLabel::paint(kelDrawable* g, const kelRect& area) {
 
     kelColor textColor = foreground;
     if (transparent != 0) {
-        const bool inPanel = parent != nullptr && parent->getClassName().equalsIgnoreCase(kelTablePanel::className());
+        const bool inPanel =
+            parent != nullptr && parent->getClassName().equalsIgnoreCase(kelTablePanel::className());
         if (inPanel) g->fillRectWithColor(area, parent->getBackgroundColor());
         // A label whose colour was never changed takes the text colour of the panel that holds it.
         if (parent != nullptr && sameColor(foreground, kelDrawable::getThemeTextColor()))

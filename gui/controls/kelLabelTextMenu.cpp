@@ -15,12 +15,6 @@ namespace {
 const char16_t* const settingsTable = u"language_settings";
 const char16_t* const dictionaryTable = u"language_dictionary";
 
-// The frame titles of table panels use the same menu.
-const bool tablePanelMenuInstalled = [] {
-    kelTablePanel::setLabelTextMenu(&showLabelTextMenu);
-    return true;
-}();
-
 bool hasTable(IDatabase& database, const char16_t* name) {
     for (const kelString& table : database.GetTableNames()) {
         if (table.equalsIgnoreCase(name)) return true;
@@ -30,7 +24,6 @@ bool hasTable(IDatabase& database, const char16_t* name) {
 
 // The application database, with its translation tables made when they are missing.
 IDatabase* translationDatabase() {
-    (void)tablePanelMenuInstalled;
     IDatabase* database = applicationDatabase();
     if (database == nullptr || database->IsOpen() == 0) return database;
     const bool complete = hasTable(*database, settingsTable) && hasTable(*database, dictionaryTable);
@@ -86,17 +79,23 @@ void reportSaveFailure(kelComponent* component, IDatabase* database) {
 
 } // namespace
 
+void installLabelTextMenu() {
+    kelTablePanel::setLabelTextMenu(&showLabelTextMenu);
+}
+
 int32_t ensureTranslationTables(IDatabase& database) {
     if (!hasTable(database, settingsTable)) {
         if (database.CreateTable(kelString(settingsTable)) == 0) return 0;
         for (const char16_t* column : {u"language_name", u"is_right_to_left", u"date_format"}) {
-            if (database.AddColumn(kelString(settingsTable), kelString(column), kelString(u"varchar"), 80, 50) == 0)
+            if (database.AddColumn(kelString(settingsTable), kelString(column), kelString(u"varchar"), 80,
+                                   50) == 0)
                 return 0;
         }
         int32_t id = 0;
         if (database.RecordsetNew(id) == 0) return 0;
         int32_t written = 0;
-        if (database.RecordsetOpenForAppend(id, kelString(settingsTable)) != 0 && database.RecordsetAddNew(id) != 0) {
+        if (database.RecordsetOpenForAppend(id, kelString(settingsTable)) != 0 &&
+            database.RecordsetAddNew(id) != 0) {
             database.RecordsetSetValue(id, kelString(u"language_name"), kelString(u"English"));
             database.RecordsetSetValue(id, kelString(u"is_right_to_left"), kelString(u"N"));
             database.RecordsetSetValue(id, kelString(u"date_format"), kelString(u"MM/DD/YYYY"));
@@ -108,11 +107,14 @@ int32_t ensureTranslationTables(IDatabase& database) {
     }
     if (!hasTable(database, dictionaryTable)) {
         if (database.CreateTable(kelString(dictionaryTable)) == 0) return 0;
-        if (database.AddColumn(kelString(dictionaryTable), kelString(u"label"), kelString(u"varchar"), 80, 255) == 0 ||
-            database.AddColumn(kelString(dictionaryTable), kelString(u"translation"), kelString(u"varchar"), 80, 255) == 0)
+        if (database.AddColumn(kelString(dictionaryTable), kelString(u"label"), kelString(u"varchar"), 80,
+                               255) == 0 ||
+            database.AddColumn(kelString(dictionaryTable), kelString(u"translation"), kelString(u"varchar"),
+                               80, 255) == 0)
             return 0;
         for (const char16_t* column : kelLanguageLabelValuesDialog::columnNames()) {
-            if (database.AddColumn(kelString(dictionaryTable), kelString(column), kelString(u"varchar"), 80, 255) == 0)
+            if (database.AddColumn(kelString(dictionaryTable), kelString(column), kelString(u"varchar"), 80,
+                                   255) == 0)
                 return 0;
         }
         database.CreateIndex(kelString(dictionaryTable), kelString(u"label"), 0);

@@ -23,7 +23,7 @@ kelString imagePath(const char16_t* file) {
 const std::array<const char16_t*, kelLanguageLabelValuesDialog::languageCount>&
 kelLanguageLabelValuesDialog::columnNames() {
     static const std::array<const char16_t*, languageCount> names = {
-        u"english", u"spanish", u"french", u"italian", u"german", u"arabic",
+        u"english", u"spanish", u"french",  u"italian", u"german", u"arabic",
         u"persian", u"turkish", u"chinese", u"russian", u"other"};
     return names;
 }
@@ -56,7 +56,8 @@ int32_t kelLanguageLabelValuesDialog::buildLayout() {
     pane->addColumn(150, -1);
     pane->addColumn(150, -1);
     pane->addColumn(kelTablePanel::stretch, -1);
-    for (int32_t row = 0; row < 12; ++row) pane->addRow(25, -1);
+    for (int32_t row = 0; row < 12; ++row)
+        pane->addRow(25, -1);
     pane->addRow(15, -1);
     pane->addRow(30, -1);
 

@@ -102,8 +102,10 @@ void kelMaskedField::rightMousePressed(const MouseEvent& event) {
 }
 
 void kelMaskedField::insertKeyPressed(const KeyEvent&) {
+    // Every Insert key answers; only a paste that changed the text marks the window.
     const kelString old = fieldText;
-    afterEdit(engine.insertKeyPressed(fieldText, this), old, false);
+    const int32_t answer = engine.insertKeyPressed(fieldText, this);
+    afterEdit(answer, old, fieldText.compareTo(old) != 0);
 }
 
 void kelMaskedField::enterKeyPressed(const KeyEvent&) {
@@ -164,6 +166,9 @@ void kelMaskedField::openKeyboard() {
     kelString entered = fieldText;
     if (runOnScreenKeyboard(this, request, entered) != 1) return;
     fieldText = entered;
+    if (fieldText.compareTo(old) != 0) {
+        if (kelWindow* window = getWindow()) window->setModified(1);
+    }
     repaint();
     fireChange(old, fieldText);
 }

@@ -44,7 +44,7 @@ public:
     void setPhoneEntry() { setPhoneMask(); }
     void setEmailMode();
     void setEmailEntry() { setEmailMode(); }
-    void setKeyboardEnabled(int32_t flag);
+    void setKeyboardEnabled(int32_t flag = 1);
 
     const kelTextFieldHelper& getEngine() const { return engine; }
     kelRect getKeyboardArea() const { return keyboardArea; }

@@ -23,6 +23,7 @@ struct kelKeyboardRequest {
 };
 
 // 1 when the keyboard ended with OK; text is then the entered text.
-using kelKeyboardRunner = std::function<int32_t(kelComponent* field, const kelKeyboardRequest& request, kelString& text)>;
+using kelKeyboardRunner =
+    std::function<int32_t(kelComponent* field, const kelKeyboardRequest& request, kelString& text)>;
 void setOnScreenKeyboardRunner(kelKeyboardRunner runner);
 int32_t runOnScreenKeyboard(kelComponent* field, const kelKeyboardRequest& request, kelString& text);

@@ -94,7 +94,8 @@ void kelRadioButton::paint(kelDrawable* g, const kelRect& r) {
         if (mark.getBottom() > r.getBottom()) break;
         option.bounds = kelRect(left, y, right - left + 1, h);
         lastVisible = i;
-        g->drawRadioButton(option.bounds, option.text, i == selectedIndex ? 1 : 0, isEnabled(), 0, 0, 0, 0, 0);
+        g->drawRadioButton(option.bounds, option.text, i == selectedIndex ? 1 : 0, isEnabled(), 0, 0, 0, 0,
+                           0);
         y = option.bounds.getBottom() + 5;
     }
 }
@@ -128,7 +129,8 @@ void kelRadioButton::mousePressed(const MouseEvent& event) {
 void kelRadioButton::rightMousePressed(const MouseEvent& event) {
     const int32_t index = optionAt(event.x, event.y);
     if (index < 0) return;
-    if (showLabelTextMenu(this, kelPoint(event.screenX, event.screenY), options[static_cast<size_t>(index)].text, 1) != 0)
+    if (showLabelTextMenu(this, kelPoint(event.screenX, event.screenY),
+                          options[static_cast<size_t>(index)].text, 1) != 0)
         repaint();
 }
 

@@ -52,7 +52,8 @@ std::vector<kelString> kelTextArea::splitLines(const kelString& value, bool keep
 
 void kelTextArea::setText(const kelString& value) {
     lines.clear();
-    for (const kelString& piece : splitLines(value, false)) lines.push_back(Line{piece, kelRect()});
+    for (const kelString& piece : splitLines(value, false))
+        lines.push_back(Line{piece, kelRect()});
     if (lines.empty()) lines.push_back(Line());
     selecting = 0;
     firstVisibleLine = 0;
@@ -89,7 +90,8 @@ int32_t kelTextArea::lineLength(int32_t line) const {
 
 int32_t kelTextArea::totalLength() const {
     int32_t total = 0;
-    for (const Line& line : lines) total += line.text.length();
+    for (const Line& line : lines)
+        total += line.text.length();
     return total + 2 * (static_cast<int32_t>(lines.size()) - 1);
 }
 
@@ -175,8 +177,10 @@ void kelTextArea::leftKeyPressed(const KeyEvent& event) {
             const kelString& line = lines[static_cast<size_t>(caret.line)].text;
             caret.column = std::min(caret.column, line.length());
             if (caret.column > 0) --caret.column;
-            while (caret.column > 0 && isBlank(line.charAt(caret.column))) --caret.column;
-            while (caret.column > 0 && !isBlank(line.charAt(caret.column))) --caret.column;
+            while (caret.column > 0 && isBlank(line.charAt(caret.column)))
+                --caret.column;
+            while (caret.column > 0 && !isBlank(line.charAt(caret.column)))
+                --caret.column;
             if (isBlank(line.charAt(caret.column))) ++caret.column;
         } else {
             oneLeft();
@@ -216,9 +220,12 @@ void kelTextArea::rightKeyPressed(const KeyEvent& event) {
             const kelString& line = lines[static_cast<size_t>(caret.line)].text;
             const int32_t length = line.length();
             caret.column = std::clamp(caret.column, 0, length);
-            while (caret.column < length && isBlank(line.charAt(caret.column))) ++caret.column;
-            while (caret.column < length && !isBlank(line.charAt(caret.column))) ++caret.column;
-            while (caret.column < length && isBlank(line.charAt(caret.column))) ++caret.column;
+            while (caret.column < length && isBlank(line.charAt(caret.column)))
+                ++caret.column;
+            while (caret.column < length && !isBlank(line.charAt(caret.column)))
+                ++caret.column;
+            while (caret.column < length && isBlank(line.charAt(caret.column)))
+                ++caret.column;
         } else {
             oneRight();
         }
@@ -413,7 +420,8 @@ void kelTextArea::enterKeyPressed(const KeyEvent&) {
     ++caret.line;
     caret.column = 0;
     firstVisibleColumn = 0;
-    if (caret.line > lastVisibleLine) firstVisibleLine = std::max(caret.line - std::max(visibleLines, 1) + 1, 0);
+    if (caret.line > lastVisibleLine)
+        firstVisibleLine = std::max(caret.line - std::max(visibleLines, 1) + 1, 0);
     changed();
     repaint();
 }
@@ -549,7 +557,8 @@ int32_t kelTextArea::paste() {
     pieces.front() = before + pieces.front();
     pieces.back().append(after);
     std::vector<Line> replacement;
-    for (const kelString& piece : pieces) replacement.push_back(Line{piece, kelRect()});
+    for (const kelString& piece : pieces)
+        replacement.push_back(Line{piece, kelRect()});
     lines.erase(lines.begin() + caret.line);
     lines.insert(lines.begin() + caret.line, replacement.begin(), replacement.end());
     changed();
@@ -663,9 +672,11 @@ void kelTextArea::mouseDoubleClicked(const MouseEvent& event) {
     const kelString& line = lines[static_cast<size_t>(caret.line)].text;
     if (caret.column < line.length() && !isBlank(line.charAt(caret.column))) {
         int32_t start = caret.column;
-        while (start > 0 && !isBlank(line.charAt(start - 1))) --start;
+        while (start > 0 && !isBlank(line.charAt(start - 1)))
+            --start;
         int32_t end = caret.column;
-        while (end < line.length() && !isBlank(line.charAt(end))) ++end;
+        while (end < line.length() && !isBlank(line.charAt(end)))
+            ++end;
         selecting = 1;
         selStart = Position{caret.line, start};
         selEnd = Position{caret.line, end};
@@ -761,15 +772,16 @@ void kelTextArea::paint(kelDrawable* g, const kelRect& area) {
                 const int32_t selTo = i == selEnd.line ? selEnd.column : length;
                 const int32_t a = std::clamp(selFrom, from, to);
                 const int32_t b = std::clamp(selTo, from, to);
-                const kelString parts[3] = {line.text.substring(from, a - from), line.text.substring(a, b - a),
-                                            line.text.substring(b, to - b)};
+                const kelString parts[3] = {line.text.substring(from, a - from),
+                                            line.text.substring(a, b - a), line.text.substring(b, to - b)};
                 int32_t x = line.drawn.x;
                 for (int32_t p = 0; p < 3; ++p) {
                     if (parts[p].isEmpty()) continue;
                     const int32_t w = g->getTextWidth(parts[p]);
                     const kelRect box(x, y, w, lineHeight);
                     if (p == 1) {
-                        g->fillRectWithColor(kelRect(x, y, w + 1, lineHeight + 1), kelDrawable::getHighlightColor());
+                        g->fillRectWithColor(kelRect(x, y, w + 1, lineHeight + 1),
+                                             kelDrawable::getHighlightColor());
                         g->setTextColor(kelDrawable::getHighlightTextColor());
                     } else {
                         g->setTextColor(textColour);
@@ -783,7 +795,8 @@ void kelTextArea::paint(kelDrawable* g, const kelRect& area) {
 
         if (hasFocus() && caret.line >= firstVisibleLine && caret.line <= lastVisibleLine) {
             const kelRect& drawn = lines[static_cast<size_t>(caret.line)].drawn;
-            const int32_t x = std::min((caret.column - firstVisibleColumn) * characterWidth + drawn.x, textRect.getRight());
+            const int32_t x =
+                std::min((caret.column - firstVisibleColumn) * characterWidth + drawn.x, textRect.getRight());
             g->drawLineWithColor(x, drawn.y, x, drawn.y + std::min(lineHeight, textRect.height), textColour);
         }
     }

@@ -89,8 +89,12 @@ void kelTextField::followCaret() {
     selEnd = std::max(caret, anchor);
 }
 
-void kelTextField::notifyChange() {
+void kelTextField::valueChanged() {
     if (kelWindow* window = getWindow()) window->setModified(1);
+    notifyChange();
+}
+
+void kelTextField::notifyChange() {
     ChangeEvent event;
     event.setCommandId(getId());
     event.setSourceId(getId());
@@ -164,7 +168,7 @@ void kelTextField::paste() {
     clampCaret();
     scrollToCaretRequest = 1;
     repaint();
-    notifyChange();
+    valueChanged();
 }
 
 // ---- Editing keys.
@@ -199,7 +203,7 @@ void kelTextField::keyTyped(const KeyEvent& event) {
     if (maxLength >= 1 && value.length() >= maxLength) {
         if (!remembered.equalsIgnoreCase(value)) {
             repaint();
-            notifyChange();
+            valueChanged();
         }
         return;
     }
@@ -217,13 +221,13 @@ void kelTextField::keyTyped(const KeyEvent& event) {
         scrollToCaretRequest = 1;
     }
     repaint();
-    notifyChange();
+    valueChanged();
 }
 
 void kelTextField::backspaceKeyPressed(const KeyEvent&) {
     if (enabled == 0 || value.isEmpty()) return;
     if (deleteSelection() != 0) {
-        notifyChange();
+        valueChanged();
         return;
     }
     clampCaret();
@@ -232,20 +236,20 @@ void kelTextField::backspaceKeyPressed(const KeyEvent&) {
     --caret;
     if (firstVisible > 0) scrollToCaretRequest = 1;
     repaint();
-    notifyChange();
+    valueChanged();
 }
 
 void kelTextField::deleteKeyPressed(const KeyEvent&) {
     if (enabled == 0 || value.isEmpty()) return;
     if (deleteSelection() != 0) {
-        notifyChange();
+        valueChanged();
         return;
     }
     if (caret < 0 || caret >= value.length()) return;
     value.deleteCharAt(caret);
     if (caret >= value.length() && firstVisible > 0) --firstVisible;
     repaint();
-    notifyChange();
+    valueChanged();
 }
 
 void kelTextField::insertKeyPressed(const KeyEvent& event) {
@@ -282,8 +286,10 @@ void kelTextField::leftKeyPressed(const KeyEvent& event) {
         // Words as the user sees them: a password is one run of stars.
         const kelString shown = displayText();
         --caret;
-        while (caret > 0 && shown.charAt(caret) == u' ') --caret;
-        while (caret > 0 && shown.charAt(caret) != u' ') --caret;
+        while (caret > 0 && shown.charAt(caret) == u' ')
+            --caret;
+        while (caret > 0 && shown.charAt(caret) != u' ')
+            --caret;
         if (shown.charAt(caret) == u' ') ++caret;
         selecting = 0;
     } else if (event.shiftDown != 0) {
@@ -314,9 +320,12 @@ void kelTextField::rightKeyPressed(const KeyEvent& event) {
     }
     if (event.ctrlDown != 0) {
         const kelString shown = displayText();
-        while (caret < length && shown.charAt(caret) == u' ') ++caret;
-        while (caret < length && shown.charAt(caret) != u' ') ++caret;
-        while (caret < length && shown.charAt(caret) == u' ') ++caret;
+        while (caret < length && shown.charAt(caret) == u' ')
+            ++caret;
+        while (caret < length && shown.charAt(caret) != u' ')
+            ++caret;
+        while (caret < length && shown.charAt(caret) == u' ')
+            ++caret;
         selecting = 0;
     } else if (event.shiftDown != 0) {
         if (selecting == 0) {
@@ -426,7 +435,7 @@ void kelTextField::openKeyboard() {
     value = entered;
     clampCaret();
     repaint();
-    notifyChange();
+    valueChanged();
 }
 
 void kelTextField::mousePressed(const MouseEvent& event) {
@@ -531,9 +540,11 @@ void kelTextField::mouseDoubleClicked(const MouseEvent& event) {
         const kelString shown = displayText();
         const bool word = kelString::isLetterOrDigit(shown.charAt(caret));
         int32_t start = caret;
-        while (start > 0 && kelString::isLetterOrDigit(shown.charAt(start - 1)) == word) --start;
+        while (start > 0 && kelString::isLetterOrDigit(shown.charAt(start - 1)) == word)
+            --start;
         int32_t end = caret;
-        while (end < length && kelString::isLetterOrDigit(shown.charAt(end)) == word) ++end;
+        while (end < length && kelString::isLetterOrDigit(shown.charAt(end)) == word)
+            ++end;
         selecting = 1;
         anchor = start;
         selStart = start;
@@ -652,10 +663,12 @@ void kelTextField::paint(kelDrawable* g, const kelRect& area) {
             const int32_t wSelected = g->getTextWidth(selected);
             const kelRect r1(textRect.x, textRect.y, wBefore, textRect.height);
             const kelRect r2(textRect.x + wBefore, textRect.y, wSelected, textRect.height);
-            const kelRect r3(r2.x + wSelected, textRect.y, textRect.width - wBefore - wSelected, textRect.height);
+            const kelRect r3(r2.x + wSelected, textRect.y, textRect.width - wBefore - wSelected,
+                             textRect.height);
             g->setTextColor(kelColor(0, 0, 0));
             if (!before.isEmpty()) g->drawText(before, r1, 0, 1, 1);
-            g->fillRectWithColor(kelRect(r2.x, r2.y, r2.width + 1, r2.height + 1), kelDrawable::getHighlightColor());
+            g->fillRectWithColor(kelRect(r2.x, r2.y, r2.width + 1, r2.height + 1),
+                                 kelDrawable::getHighlightColor());
             g->setTextColor(kelDrawable::getHighlightTextColor());
             g->drawText(selected, r2, 0, 1, 1);
             g->setTextColor(fieldText);

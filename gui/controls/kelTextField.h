@@ -74,6 +74,8 @@ private:
     // The text as drawn: '*' for every character of a password.
     kelString displayText() const;
     bool keyboardAvailable() const;
+    // An edit changed the value: the window is marked modified and the change reported.
+    void valueChanged();
     void clampCaret();
     void followCaret();
     // The caret under a client point, found by a synchronous paint.

@@ -49,7 +49,8 @@ bool kelTextFieldHelper::isPlaceholder(char16_t c) {
 
 kelString kelTextFieldHelper::editForm() const {
     kelString form;
-    for (int32_t i = 0; i < mask.length(); ++i) form.append(isPlaceholder(mask.charAt(i)) ? u'_' : mask.charAt(i));
+    for (int32_t i = 0; i < mask.length(); ++i)
+        form.append(isPlaceholder(mask.charAt(i)) ? u'_' : mask.charAt(i));
     return form;
 }
 
@@ -75,8 +76,10 @@ int32_t kelTextFieldHelper::leftKeyPressed(kelString& text, kelComponent*) {
     }
     if (held(VK_CONTROL)) {
         --caret;
-        while (caret > 0 && text.charAt(caret) == u' ') --caret;
-        while (caret > 0 && text.charAt(caret) != u' ') --caret;
+        while (caret > 0 && text.charAt(caret) == u' ')
+            --caret;
+        while (caret > 0 && text.charAt(caret) != u' ')
+            --caret;
         if (text.charAt(caret) == u' ') ++caret;
         selecting = 0;
     } else if (shift) {
@@ -107,9 +110,12 @@ int32_t kelTextFieldHelper::rightKeyPressed(kelString& text, kelComponent*) {
         return 1;
     }
     if (held(VK_CONTROL)) {
-        while (caret < length && text.charAt(caret) == u' ') ++caret;
-        while (caret < length && text.charAt(caret) != u' ') ++caret;
-        while (caret < length && text.charAt(caret) == u' ') ++caret;
+        while (caret < length && text.charAt(caret) == u' ')
+            ++caret;
+        while (caret < length && text.charAt(caret) != u' ')
+            ++caret;
+        while (caret < length && text.charAt(caret) == u' ')
+            ++caret;
         selecting = 0;
     } else if (shift) {
         if (selecting == 0) {
@@ -194,7 +200,8 @@ bool kelTextFieldHelper::insertCharacter(kelString& text, char16_t c) {
             const kelString form = editForm();
             copy.append(form.substring(copy.length(), maskLength - copy.length()));
         }
-        while (caret < maskLength && !isPlaceholder(mask.charAt(caret))) ++caret;
+        while (caret < maskLength && !isPlaceholder(mask.charAt(caret)))
+            ++caret;
         if (caret > lastVisible) scrollToCaret = 1;
         if (caret >= maskLength) {
             clearFlags();
@@ -227,7 +234,8 @@ bool kelTextFieldHelper::insertCharacter(kelString& text, char16_t c) {
         caret = std::max(caret, firstVisible);
         clampCaret(text);
         if (c == u'@' && text.indexOf(u"@", 0, true) >= 0) return false;
-        if (c == u'.' && (caret == 0 || text.charAt(caret - 1) == u'.' || text.charAt(caret) == u'.')) return false;
+        if (c == u'.' && (caret == 0 || text.charAt(caret - 1) == u'.' || text.charAt(caret) == u'.'))
+            return false;
     } else {
         caret = std::max(caret, firstVisible);
         clampCaret(text);
@@ -271,7 +279,8 @@ void kelTextFieldHelper::deleteSelection(kelString& text) {
     end = std::min(end, text.length());
     start = std::min(start, end);
     if (isMaskKind()) {
-        for (int32_t i = start; i < end; ++i) text.setCharAt(i, u'_');
+        for (int32_t i = start; i < end; ++i)
+            text.setCharAt(i, u'_');
     } else {
         kelString rest = text.left(start);
         rest.append(text.substring(end, text.length() - end));
@@ -303,7 +312,8 @@ int32_t kelTextFieldHelper::backspaceKeyPressed(kelString& text, kelComponent*) 
         caret = std::min(caret, mask.length());
         if (caret > 0) {
             --caret;
-            while (caret > 0 && !isPlaceholder(mask.charAt(caret))) --caret;
+            while (caret > 0 && !isPlaceholder(mask.charAt(caret)))
+                --caret;
             if (isPlaceholder(mask.charAt(caret)) && caret < text.length()) text.setCharAt(caret, u'_');
             if (firstVisible > 0) --firstVisible;
         }
@@ -384,12 +394,14 @@ int32_t kelTextFieldHelper::mouseMoved(const kelPoint& point, kelString&, kelCom
     return 1;
 }
 
-int32_t kelTextFieldHelper::rightMousePressed(const kelPoint& screenPoint, kelString& text, kelComponent* holder) {
+int32_t kelTextFieldHelper::rightMousePressed(const kelPoint& screenPoint, kelString& text,
+                                              kelComponent* holder) {
     kelContextMenu menu;
     menu.addItem(kelString(u"Copy"), copyCommand);
     menu.addItem(kelString(u"Paste"), pasteCommand);
     menu.addItem(kelString(u"Cut"), cutCommand);
-    const int32_t chosen = menu.show(screenPoint.x, screenPoint.y, holder != nullptr ? holder->getWindow() : nullptr);
+    const int32_t chosen =
+        menu.show(screenPoint.x, screenPoint.y, holder != nullptr ? holder->getWindow() : nullptr);
     if (chosen == copyCommand) {
         if (!text.isEmpty()) copyToClipboard(text);
         return 1;
@@ -523,7 +535,8 @@ int32_t kelTextFieldHelper::indexAtPointer(kelDrawable* g, const kelString& text
     return length;
 }
 
-int32_t kelTextFieldHelper::firstVisibleForCaret(kelDrawable* g, const kelString& text, const kelRect& inner) {
+int32_t kelTextFieldHelper::firstVisibleForCaret(kelDrawable* g, const kelString& text,
+                                                 const kelRect& inner) {
     clampCaret(text);
     const int32_t length = text.length();
     int32_t start = caret < length ? caret : length - 1;
@@ -570,7 +583,8 @@ int32_t kelTextFieldHelper::paintText(kelDrawable* g, const kelRect& r, kelStrin
     const kelColor caretColour = g->getTextColor();
 
     int32_t count = 0;
-    while (firstVisible + count < length && g->getTextWidth(piece(text, firstVisible, count + 1)) <= r.width) ++count;
+    while (firstVisible + count < length && g->getTextWidth(piece(text, firstVisible, count + 1)) <= r.width)
+        ++count;
     int32_t caretX = r.x;
     if (caret >= firstVisible && caret <= firstVisible + count)
         caretX = r.x + g->getTextWidth(piece(text, firstVisible, caret - firstVisible));
@@ -601,7 +615,8 @@ int32_t kelTextFieldHelper::paintText(kelDrawable* g, const kelRect& r, kelStrin
                 g->setTextColor(fieldText);
                 if (!before.isEmpty()) g->drawText(before, r1, 0, 1, 1);
                 if (!after.isEmpty()) g->drawText(after, r3, 0, 1, 1);
-                g->fillRectWithColor(kelRect(r2.x, r2.y, r2.width + 1, r2.height + 1), kelDrawable::getHighlightColor());
+                g->fillRectWithColor(kelRect(r2.x, r2.y, r2.width + 1, r2.height + 1),
+                                     kelDrawable::getHighlightColor());
                 g->setTextColor(kelDrawable::getHighlightTextColor());
                 g->drawText(chosen, r2, 0, 1, 1);
                 caretX = caret <= selStart ? r2.x : r2.getRight();

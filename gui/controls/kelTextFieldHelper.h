@@ -91,7 +91,8 @@ public:
     void formatForDisplay(kelString& text);
 
     void paint(kelDrawable* g, const kelRect& area, kelString& text, int32_t focused, kelComponent* holder);
-    int32_t paintText(kelDrawable* g, const kelRect& inner, kelString& text, int32_t focused, kelComponent* holder);
+    int32_t paintText(kelDrawable* g, const kelRect& inner, kelString& text, int32_t focused,
+                      kelComponent* holder);
 
     // The state the paint and the operations share, for the field and the tests.
     int32_t getCaret() const { return caret; }

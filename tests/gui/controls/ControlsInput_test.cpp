@@ -3,13 +3,13 @@
 // telephone mask, and a button press that leaves the button before it is released.
 #include "gui/platform/WindowLayerSupport.h"
 
+#include "core/kelUtilities.h"
 #include "gui/controls/kelButton.h"
 #include "gui/controls/kelCheckBox.h"
 #include "gui/controls/kelMaskedField.h"
 #include "gui/controls/kelTablePanel.h"
 #include "gui/controls/kelTextArea.h"
 #include "gui/controls/kelTextField.h"
-#include "core/kelUtilities.h"
 #include "gui/platform/kelDrawable.h"
 
 using namespace winlayer;
@@ -32,7 +32,8 @@ public:
         kelTablePanel* pane = getContentPane();
         pane->setMargins(10, 10, 10, 10);
         pane->addColumn(300, -1);
-        for (int32_t height : {30, 30, 40, 30, 100}) pane->addRow(height, -1);
+        for (int32_t height : {30, 30, 40, 30, 100})
+            pane->addRow(height, -1);
         pane->add(&name, 0, 0, 1, 1);
         pane->add(&phone, 0, 1, 1, 1);
         pane->add(&save, 0, 2, 1, 1);
@@ -72,11 +73,6 @@ protected:
     void clickInto(FormDialog& dialog, kelComponent& c, int32_t dx = 10) {
         hl::Click(dialog.getHandle(), c.getX() + dx, c.getY() + c.getHeight() / 2);
     }
-    // Closes the dialog from a step; the loop that ran the step wakes up to see it.
-    static void finish(FormDialog& dialog) {
-        dialog.close();
-        PostMessageW(nullptr, WM_NULL, 0, 0);
-    }
     static std::u16string selectedOf(const kelTextField& field) {
         kelString out;
         field.getSelectedText(out);
@@ -98,7 +94,8 @@ TEST_F(ControlsInput, TypingSelectingAndEnterInATextField) {
         EXPECT_EQ(dialog.name.getText().view(), u"Hello world");
         EXPECT_EQ(dialog.changes.size(), 11u);
         EXPECT_EQ(dialog.isModified(), 1);
-        for (int i = 0; i < 5; ++i) hl::PressKey(VK_LEFT, {VK_SHIFT});
+        for (int i = 0; i < 5; ++i)
+            hl::PressKey(VK_LEFT, {VK_SHIFT});
     });
     then([&] {
         EXPECT_EQ(selectedOf(dialog.name), u"world");
@@ -123,7 +120,7 @@ TEST_F(ControlsInput, TypingSelectingAndEnterInATextField) {
         kelString clip;
         pasteFromClipboard(clip);
         EXPECT_EQ(clip.view(), u"Hello there");
-        finish(dialog);
+        dialog.close();
     });
     EXPECT_EQ(dialog.doModal(frame.get()), 1);
 }
@@ -154,7 +151,7 @@ TEST_F(ControlsInput, DragSelectsAndTheMaskFormatsTypedDigits) {
     then([&] {
         EXPECT_EQ(dialog.phone.getShownText().view(), u"(555) 123-4567");
         EXPECT_EQ(dialog.phone.getText().view(), u"5551234567");
-        finish(dialog);
+        dialog.close();
     });
     EXPECT_EQ(dialog.doModal(frame.get()), 1);
 }
@@ -197,7 +194,7 @@ TEST_F(ControlsInput, AButtonFiresOnlyWhenReleasedOverItselfAndTheBoxToggles) {
     });
     then([&] {
         EXPECT_EQ(dialog.notes.getText().view(), u"one\r\ntwo");
-        finish(dialog);
+        dialog.close();
     });
     EXPECT_EQ(dialog.doModal(frame.get()), 1);
 }

@@ -78,8 +78,7 @@ public:
         setBounds(client.x, client.y, client.width, client.height);
     }
     // The control in a cell of the given size at (10, 10) of the client area.
-    template <typename C>
-    C& put(C& control, int32_t width, int32_t height) {
+    template <typename C> C& put(C& control, int32_t width, int32_t height) {
         kelTablePanel* pane = getContentPane();
         pane->setMargins(9, 9, 0, 0);
         pane->addColumn(width, -1);
@@ -115,16 +114,17 @@ struct ControlsTest : ::testing::Test {
         getApplication().setOnScreenKeyboard(0);
         menuAnswers.clear();
         shownMenus.clear();
-        kelContextMenu::setRunner([this](const std::vector<kelContextMenu::Item>& items, int32_t, int32_t,
-                                         kelWindow*) {
-            std::vector<std::u16string> texts;
-            for (const auto& item : items) texts.emplace_back(item.separator ? u"-" : item.text.view());
-            shownMenus.push_back(texts);
-            if (menuAnswers.empty()) return 0;
-            const int32_t answer = menuAnswers.front();
-            menuAnswers.erase(menuAnswers.begin());
-            return answer;
-        });
+        kelContextMenu::setRunner(
+            [this](const std::vector<kelContextMenu::Item>& items, int32_t, int32_t, kelWindow*) {
+                std::vector<std::u16string> texts;
+                for (const auto& item : items)
+                    texts.emplace_back(item.separator ? u"-" : item.text.view());
+                shownMenus.push_back(texts);
+                if (menuAnswers.empty()) return 0;
+                const int32_t answer = menuAnswers.front();
+                menuAnswers.erase(menuAnswers.begin());
+                return answer;
+            });
         setClipboard(u"");
     }
     void TearDown() override {
@@ -138,7 +138,9 @@ struct ControlsTest : ::testing::Test {
         ASSERT_TRUE(OpenClipboard(nullptr));
         EmptyClipboard();
         CloseClipboard();
-        if (!text.empty()) ASSERT_TRUE(copyToClipboard(kelString(text)));
+        if (!text.empty()) {
+            ASSERT_TRUE(copyToClipboard(kelString(text)));
+        }
     }
     static std::u16string clipboard() {
         kelString text;
@@ -153,7 +155,8 @@ struct ControlsTest : ::testing::Test {
         held.push_back(virtualKey);
     }
     void releaseKeys() {
-        for (int key : held) compat::headless::KeyUp(key);
+        for (int key : held)
+            compat::headless::KeyUp(key);
         compat::DispatchPendingMessages();
         held.clear();
     }
@@ -188,9 +191,9 @@ inline KeyEvent typed(char16_t c, int32_t ctrl = 0) {
 }
 
 // Types the text into any control, one keyTyped per character.
-template <typename C>
-void typeInto(C& control, const std::u16string& text) {
-    for (char16_t c : text) control.keyTyped(typed(c));
+template <typename C> void typeInto(C& control, const std::u16string& text) {
+    for (char16_t c : text)
+        control.keyTyped(typed(c));
 }
 
 inline std::u16string str(const kelString& text) {

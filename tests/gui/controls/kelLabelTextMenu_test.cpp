@@ -11,7 +11,9 @@
 #include "db/Translation.h"
 #include "db/kelDatabase.h"
 #include "gui/controls/kelCheckBox.h"
+#include "gui/controls/kelLabel.h"
 #include "gui/controls/kelLanguageLabelValuesDialog.h"
+#include "gui/platform/kelGraphics.h"
 #include "support/TempHome.h"
 
 using namespace controlstest;
@@ -28,7 +30,8 @@ public:
         ++dialogRuns;
         shownTitle = title;
         dialog->windowOpening(WindowEvent());
-        if (auto* labels = dynamic_cast<kelLanguageLabelValuesDialog*>(dialog); labels != nullptr && dialogScript)
+        if (auto* labels = dynamic_cast<kelLanguageLabelValuesDialog*>(dialog);
+            labels != nullptr && dialogScript)
             dialogScript(*labels);
         return 1;
     }
@@ -76,7 +79,8 @@ struct LabelMenuTest : ControlsTest {
         db.RecordsetNew(id);
         db.RecordsetAddFilterColumn(id, kelString(u"label"), kelString(u"="), kelString(key));
         std::u16string out = u"<none>";
-        if (db.RecordsetOpen(id, kelString(u"language_dictionary"), kelString(), 1) && db.RecordsetMoveFirst(id)) {
+        if (db.RecordsetOpen(id, kelString(u"language_dictionary"), kelString(), 1) &&
+            db.RecordsetMoveFirst(id)) {
             kelString value;
             db.RecordsetGetValue(id, kelString(column), value);
             out = str(value);
@@ -103,7 +107,8 @@ TEST_F(LabelMenuTest, ANewInstallationGetsItsTablesWithEnglishAsTheLanguage) {
     EXPECT_EQ(str(getLanguageName()), u"English");
     EXPECT_FALSE(isRightToLeft());
     std::vector<std::u16string> columns;
-    for (const RecordsetColumn& c : db.GetTableColumns(kelString(u"language_dictionary"))) columns.emplace_back(c.name.view());
+    for (const RecordsetColumn& c : db.GetTableColumns(kelString(u"language_dictionary")))
+        columns.emplace_back(c.name.view());
     for (const char16_t* wanted : {u"keluid", u"isactive", u"label", u"translation", u"english", u"other"})
         EXPECT_NE(std::find(columns.begin(), columns.end(), wanted), columns.end()) << kelString(wanted);
 }
@@ -223,4 +228,18 @@ TEST_F(LabelMenuTest, ACheckBoxCaptionOpensTheMenu) {
     menuAnswers = {resetTextCommand};
     box.rightMousePressed(mouseAt(20, 20));
     EXPECT_EQ(stored(u"Taxable", u"translation"), u"Taxable");
+}
+
+TEST_F(LabelMenuTest, FrameTitlesOfTablePanelsUseTheMenuOnceAnyLabelExists) {
+    ASSERT_EQ(1, ensureTranslationTables(db));
+    kelLabel label;
+    kelTablePanel panel;
+    panel.setBorderTitle(u"SELECTED CUSTOMER");
+    kelGraphics g;
+    panel.paint(&g, kelRect(0, 0, 300, 200));
+    const kelRect title = panel.getTitleRect();
+    menuAnswers = {resetTextCommand};
+    panel.rightMousePressed(mouseAt(title.x + title.width / 2, title.y + title.height / 2));
+    ASSERT_EQ(shownMenus.size(), 1u);
+    EXPECT_EQ(stored(u"SELECTED CUSTOMER", u"translation"), u"SELECTED CUSTOMER");
 }

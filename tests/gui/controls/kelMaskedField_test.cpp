@@ -48,7 +48,9 @@ TEST_F(MaskedFieldTest, TelephoneMaskTakesDigitsTypedOrPasted) {
         bool paste;
         const char16_t* input;
     };
-    const Case cases[] = {{false, u"555-123-4567"}, {true, u"555-123-4567"}, {true, u"(555) 123-4567"},
+    const Case cases[] = {{false, u"555-123-4567"},
+                          {true, u"555-123-4567"},
+                          {true, u"(555) 123-4567"},
                           {true, u"phone: 555 123 4567 ext"}};
     for (const Case& c : cases) {
         field.setText(u"");
@@ -103,8 +105,9 @@ TEST_F(MaskedFieldTest, NumbersTakeOnePointAndTheAllowedDecimals) {
         const char16_t* result;
     };
     const Case cases[] = {
-        {2, false, u"12.345", u"12.34"}, {2, false, u"1.2.3", u"1.23"},   {0, false, u"5.34", u"5.3"},
-        {2, false, u"-12a", u"12"},      {2, true, u"1a2.345.6", u"12.34"}, {2, true, u"$1,234.50", u"1234.50"},
+        {2, false, u"12.345", u"12.34"},   {2, false, u"1.2.3", u"1.23"},
+        {0, false, u"5.34", u"5.3"},       {2, false, u"-12a", u"12"},
+        {2, true, u"1a2.345.6", u"12.34"}, {2, true, u"$1,234.50", u"1234.50"},
     };
     for (const Case& c : cases) {
         field.setDecimalPlaces(c.decimals);
@@ -229,11 +232,13 @@ TEST_F(MaskedFieldTest, KeyboardClipboardCommands) {
     EXPECT_EQ(field.getEngine().getCaret(), 0);
     setClipboard(u"z");
     field.endKeyPressed(key(VK_END));
+    screen.setModified(0);
     holdKey(VK_SHIFT);
     field.insertKeyPressed(key(VK_INSERT, 1));
     releaseKeys();
     EXPECT_EQ(value(), u"xyz");
     EXPECT_EQ(field.getEngine().getCaret(), 3);
+    EXPECT_EQ(screen.isModified(), 1);
 }
 
 TEST_F(MaskedFieldTest, CaretKeysSelectWithShiftAndJumpWordsWithCtrl) {

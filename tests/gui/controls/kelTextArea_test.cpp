@@ -17,13 +17,16 @@ struct TextAreaTest : ControlsTest {
     }
     std::vector<std::u16string> lines() const {
         std::vector<std::u16string> out;
-        for (int32_t i = 0; i < area.getLineCount(); ++i) out.push_back(str(area.getLine(i)));
+        for (int32_t i = 0; i < area.getLineCount(); ++i)
+            out.push_back(str(area.getLine(i)));
         return out;
     }
     void caretTo(int32_t line, int32_t column) {
         area.homeKeyPressed(key(VK_HOME, 0, 1));
-        for (int32_t i = 0; i < line; ++i) area.downKeyPressed(key(VK_DOWN));
-        for (int32_t i = 0; i < column; ++i) area.rightKeyPressed(key(VK_RIGHT));
+        for (int32_t i = 0; i < line; ++i)
+            area.downKeyPressed(key(VK_DOWN));
+        for (int32_t i = 0; i < column; ++i)
+            area.rightKeyPressed(key(VK_RIGHT));
     }
     kelTextArea::Position caret() const { return area.getCaret(); }
 };
@@ -96,7 +99,8 @@ TEST_F(TextAreaTest, SelectionCopyTypeOverAndCut) {
 
     menuAnswers = {kelTextArea::selectAllCommand, kelTextArea::cutCommand};
     area.rightMousePressed(mouseAt(20, 20));
-    EXPECT_EQ(shownMenus.back(), (std::vector<std::u16string>{u"Select All", u"-", u"Cut", u"Copy", u"Paste"}));
+    EXPECT_EQ(shownMenus.back(),
+              (std::vector<std::u16string>{u"Select All", u"-", u"Cut", u"Copy", u"Paste"}));
     area.rightMousePressed(mouseAt(20, 20));
     EXPECT_EQ(clipboard(), u"ohree");
     EXPECT_EQ(lines(), std::vector<std::u16string>{u""});

@@ -79,8 +79,10 @@ TEST_F(TextFieldTest, MaximumLengthStopsTypingButNotReplacing) {
         field.endKeyPressed(key(VK_END));
         if (c.selectFrom >= 0) {
             field.homeKeyPressed(key(VK_HOME));
-            for (int i = 0; i < c.selectFrom; ++i) field.rightKeyPressed(key(VK_RIGHT));
-            for (int i = c.selectFrom; i < c.selectTo; ++i) field.rightKeyPressed(key(VK_RIGHT, 1));
+            for (int i = 0; i < c.selectFrom; ++i)
+                field.rightKeyPressed(key(VK_RIGHT));
+            for (int i = c.selectFrom; i < c.selectTo; ++i)
+                field.rightKeyPressed(key(VK_RIGHT, 1));
         }
         field.keyTyped(typed(c.typedChar));
         EXPECT_EQ(text(), c.after) << kelString(c.start);
@@ -117,8 +119,12 @@ TEST_F(TextFieldTest, CtrlLettersAndTheClipboard) {
     EXPECT_EQ(text(), u"X"); // Ctrl+X types the letter
 
     field.setText(u"copy me");
+    screen.clearRecords();
     field.keyTyped(typed(u'a', 1));
     EXPECT_EQ(selected(), u"copy me");
+    // Selecting all reports the text but changes nothing.
+    EXPECT_EQ(screen.changes.size(), 1u);
+    EXPECT_EQ(screen.isModified(), 0);
     field.keyTyped(typed(u'c', 1));
     EXPECT_EQ(clipboard(), u"copy me");
 
@@ -270,7 +276,8 @@ TEST_F(TextFieldTest, DraggingPastTheRightEdgeScrollsOneCharacterPerTick) {
     field.mouseMoved(move);
     const int32_t caretBefore = field.getCaret();
     const int32_t firstBefore = field.getFirstVisible();
-    for (int i = 0; i < 5; ++i) field.onTimer(kelTextField::rightScrollTimerId);
+    for (int i = 0; i < 5; ++i)
+        field.onTimer(kelTextField::rightScrollTimerId);
     EXPECT_EQ(field.getCaret(), caretBefore + 5);
     EXPECT_GT(field.getFirstVisible(), firstBefore);
     EXPECT_EQ(field.getSelectionStart(), 1);

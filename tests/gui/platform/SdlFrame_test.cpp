@@ -26,101 +26,23 @@
 #include "gui/platform/kelFrame.h"
 #include "gui/platform/kelTimer.h"
 #include "support/LeakCheck.h"
+#include "support/XDisplay.h"
 #include "support/TempHome.h"
 
 extern char** environ;
 
 namespace {
 
-// Runs a program without a shell and waits for it: its exit status, or -1 when it cannot start.
-int runProgram(std::vector<std::string> args) {
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using corvanta::test::runCommand;
+using corvanta::test::XvfbServer;
 
-// An X server of the test's own. Xvfb picks a free display number and writes it to the pipe once it
-// accepts connections, so parallel test runs never share a server.
-class XvfbServer {
-public:
-    std::string start(const char* screen) {
-        int fds[2];
-        if (pipe(fds) != 0) return "no pipe";
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addclose(&actions, fds[0]);
-        // The server must not hold the test's output open, or a reader waits for it after the test.
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        std::vector<std::string> args{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen,
-                                      "-nolisten", "tcp", "-noreset"};
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        const int rc = posix_spawnp(&pid, "Xvfb", &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(fds[1]);
-        if (rc != 0) {
-            close(fds[0]);
-            pid = 0;
-            return "Xvfb cannot be started (scripts/install-deps installs it)";
-        }
-        std::string number;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (number.empty() || number.back() != '\n') {
-            pollfd p{fds[0], POLLIN, 0};
-            if (std::chrono::steady_clock::now() > deadline || poll(&p, 1, 200) < 0) break;
-            char c;
-            if ((p.revents & (POLLIN | POLLHUP)) != 0) {
-                if (read(fds[0], &c, 1) != 1) break;
-                number += c;
-            }
-        }
-        close(fds[0]);
-        if (number.empty() || number.back() != '\n') return "Xvfb reported no display";
-        display = ":" + number.substr(0, number.size() - 1);
-        return {};
-    }
-    ~XvfbServer() {
-        if (pid > 0) {
-            kill(pid, SIGTERM);
-            waitpid(pid, nullptr, 0);
-        }
-    }
-    std::string display;
-
-private:
-    pid_t pid = 0;
-};
-
-// A screen dump in the X window dump format, whose header is 25 big-endian words.
+// The screen dump, read as the toolkit's colours.
 struct Screenshot {
-    std::vector<unsigned char> bytes;
-    uint32_t word(int i) const {
-        const unsigned char* p = bytes.data() + i * 4;
-        return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
-    }
-    bool take(const std::string& display, const std::string& path) {
-        if (runProgram({"xwd", "-root", "-silent", "-display", display, "-out", path}) != 0) return false;
-        std::ifstream in(path, std::ios::binary);
-        bytes.assign(std::istreambuf_iterator<char>(in), {});
-        return bytes.size() > 100 && (word(11) == 24 || word(11) == 32);
-    }
+    corvanta::test::XScreenshot dump;
+    bool take(const std::string& display, const std::string& path) { return dump.take(display, path); }
     kelColor pixel(int x, int y) const {
-        if (bytes.size() <= 100 || x < 0 || y < 0 || x >= static_cast<int>(word(4)) || y >= static_cast<int>(word(5)))
-            return kelColor(-1, -1, -1);
-        const int size = static_cast<int>(word(11) / 8);
-        const size_t offset = word(0) + word(19) * 12 + static_cast<size_t>(y) * word(12) + static_cast<size_t>(x) * size;
-        const unsigned char* p = bytes.data() + offset;
-        uint32_t v = 0;
-        for (int i = 0; i < size; ++i) v |= uint32_t(p[i]) << (8 * (word(7) == 0 ? i : size - 1 - i));
-        auto channel = [v](uint32_t mask) { return static_cast<int>((v & mask) >> __builtin_ctz(mask)); };
-        return kelColor(channel(word(14)), channel(word(15)), channel(word(16)));
+        const auto c = dump.pixel(x, y);
+        return kelColor(c.r, c.g, c.b);
     }
 };
 
@@ -184,13 +106,13 @@ public:
             return;
         }
         case 1:
-            clicked = runProgram({"xdotool", "mousemove", std::to_string(panelOnScreen.x + 50),
+            clicked = runCommand({"xdotool", "mousemove", std::to_string(panelOnScreen.x + 50),
                                   std::to_string(panelOnScreen.y + 60), "click", "1"}) == 0;
             step = 2;
             return;
         case 2:
             if (panel.releases == 0) return;
-            typedOk = runProgram({"xdotool", "type", "--delay", "30", "ab"}) == 0;
+            typedOk = runCommand({"xdotool", "type", "--delay", "30", "ab"}) == 0;
             step = 3;
             return;
         case 3:
