@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/kelFile.h"
+#include "gui/controls/kelLabelTextMenu.h"
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelDrawable.h"
 #include "gui/platform/kelTheme.h"
@@ -339,6 +340,17 @@ void kelButtonGrid::mouseReleased(const MouseEvent& event) {
     if (items[static_cast<size_t>(index)].bounds.contains(event.x, event.y)) fireItem(index);
 }
 
+void kelButtonGrid::rightMousePressed(const MouseEvent& event) {
+    for (int32_t i = std::max(0, firstVisible); i <= lastVisible && i < getItemCount(); ++i) {
+        const kelButtonGridItem& item = items[static_cast<size_t>(i)];
+        if (!item.bounds.contains(event.x, event.y)) continue;
+        if (!item.captionLines.empty() && showLabelTextMenu(this, kelPoint(event.screenX, event.screenY),
+                                                            item.captionLines.front(), 1) != 0)
+            repaint();
+        return;
+    }
+}
+
 void kelButtonGrid::mouseDoubleClicked(const MouseEvent& event) {
     MouseEvent second = event;
     second.clickCount = 2;
@@ -405,8 +417,8 @@ void kelButtonGrid::paint(kelDrawable* g, const kelRect& area) {
                 background = kelDrawable::getHighlightColor();
                 foreground = kelDrawable::getHighlightTextColor();
             }
-            g->drawButton(cell, kelString(), 1, index == pressedIndex ? 1 : 0, 0, 0, kelString(), 0, background,
-                          foreground, 0);
+            g->drawButton(cell, kelString(), 1, index == pressedIndex ? 1 : 0, 0, 0, kelString(), 0,
+                          background, foreground, 0);
             item.bounds = cell;
 
             kelRect picture(0, 0, img, img);
@@ -425,7 +437,8 @@ void kelButtonGrid::paint(kelDrawable* g, const kelRect& area) {
                 }
             } else {
                 const int32_t blockHeight = std::min(img + lineHeight + 7, cell.height);
-                const kelRect block(cell.x, cell.y + (cell.height - blockHeight) / 2, cell.width, blockHeight);
+                const kelRect block(cell.x, cell.y + (cell.height - blockHeight) / 2, cell.width,
+                                    blockHeight);
                 picture.x = block.x + (block.width - img) / 2;
                 caption.x = block.x;
                 caption.width = block.width;

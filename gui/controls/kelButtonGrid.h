@@ -41,7 +41,8 @@ public:
     void mousePressed(const MouseEvent& event) override;
     void mouseReleased(const MouseEvent& event) override;
     void mouseDoubleClicked(const MouseEvent& event) override;
-    void rightMousePressed(const MouseEvent& event) override {}
+    // Offers the label menu for the caption of the button under the pointer.
+    void rightMousePressed(const MouseEvent& event) override;
     void mouseMoved(const MouseEvent& event) override { repaint(); }
     void mouseWheelMoved(const MouseEvent& event) override;
     void upKeyPressed(const KeyEvent& event) override { rowUp(); }
@@ -86,6 +87,8 @@ public:
     void setItemProperty(const kelString& key, const kelString& name, const kelString& value);
     kelString getItemProperty(const kelString& key, const kelString& name) const;
     int32_t getItemCount() const { return static_cast<int32_t>(items.size()); }
+    // The index of the first button with the key, -1 when none has it.
+    int32_t indexOfKey(const kelString& key) const { return findItem(key); }
 
     // ---- Paging: one row (the row buttons, Up and Down) or one page at a time.
     void rowUp();

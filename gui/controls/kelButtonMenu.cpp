@@ -78,7 +78,8 @@ void kelButtonMenu::setItemEnabled(const kelString& key, int32_t flag) {
 }
 
 void kelButtonMenu::setAllItemsEnabled(int32_t flag) {
-    for (kelButtonMenuItem& item : items) item.enabled = flag;
+    for (kelButtonMenuItem& item : items)
+        item.enabled = flag;
     repaint();
 }
 
@@ -239,8 +240,8 @@ void kelButtonMenu::paint(kelDrawable* g, const kelRect& area) {
         const int32_t enabledLook = menuEnabled != 0 && item.enabled != 0 ? 1 : 0;
         const bool selectedLook = selectable != 0 && i == selectedItem && enabledLook != 0;
         const bool pressedLook = i == pressedItem && menuEnabled != 0;
-        g->drawButton(entry, item.caption, enabledLook, selectedLook || pressedLook ? 1 : 0, 0, 0, kelString(), 0,
-                      item.backgroundColor, item.textColor, 0);
+        g->drawButton(entry, item.caption, enabledLook, selectedLook || pressedLook ? 1 : 0, 0, 0,
+                      kelString(), 0, item.backgroundColor, item.textColor, 0);
     }
 
     const kelColor blue(0, 0, 255);

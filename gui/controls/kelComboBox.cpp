@@ -142,7 +142,8 @@ void kelComboBox::mousePressed(const MouseEvent& event) {
     const int32_t listHeight = std::min(clientHeight - bottom - 10, maxListHeight);
     int32_t listWidth = width;
     const int32_t room = clientWidth - x - 10;
-    if (width < narrowBoxWidth && width < room) listWidth = room <= widenedListWidth ? room : widenedListWidth;
+    if (width < narrowBoxWidth && width < room)
+        listWidth = room <= widenedListWidth ? room : widenedListWidth;
 
     list.setSelectedIndex(selectedIndex);
     listOpen = 1;
@@ -219,8 +220,10 @@ void kelComboBox::paint(kelDrawable* g, const kelRect& area) {
         g->drawDownArrow(dropButton, kelDrawable::getHighlightTextColor());
     }
     if (showListButton != 0) {
-        listButton = kelRect(dropButton.x - dropButton.width - 2, dropButton.y, dropButton.width + 2, dropButton.height);
-        g->drawButton(listButton, kelString(u"+"), isEnabled(), 0, 0, 0, kelString(), 0, kelColor(), kelColor(), 0);
+        listButton = kelRect(dropButton.x - dropButton.width - 2, dropButton.y, dropButton.width + 2,
+                             dropButton.height);
+        g->drawButton(listButton, kelString(u"+"), isEnabled(), 0, 0, 0, kelString(), 0, kelColor(),
+                      kelColor(), 0);
     } else {
         listButton = kelRect(dropButton.x, dropButton.y, dropButton.width, 0);
     }

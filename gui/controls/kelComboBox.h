@@ -45,7 +45,9 @@ public:
     int32_t addItem(const kelString& text, const kelString& value, int32_t sorted);
     void removeAllItems();
     int32_t getItemCount() const { return list.getItemCount(); }
-    int32_t getItem(int32_t index, kelString& text, kelString& value) const { return list.getItem(index, text, value); }
+    int32_t getItem(int32_t index, kelString& text, kelString& value) const {
+        return list.getItem(index, text, value);
+    }
     kelString getSelectedText() const { return selectedText; }
     kelString getSelectedValue() const { return selectedValue; }
     int32_t getSelectedIndex() const { return selectedIndex; }

@@ -161,7 +161,8 @@ int32_t kelDropdownList::selectByFirstLetter(char16_t character) {
     const int32_t current = getSelectedIndex();
     if (current >= 0 && startsWithLetter(items[static_cast<size_t>(current)].firstText, upper)) {
         // No wrap to the first match: the run of items with that letter ends here.
-        if (current + 1 < getItemCount() && startsWithLetter(items[static_cast<size_t>(current + 1)].firstText, upper)) {
+        if (current + 1 < getItemCount() &&
+            startsWithLetter(items[static_cast<size_t>(current + 1)].firstText, upper)) {
             selectedIndex = current + 1;
             return 1;
         }
@@ -192,7 +193,8 @@ void kelDropdownList::open(kelComponent* component, int32_t x, int32_t y, int32_
     if (count < popupWindowItems) {
         if (listener == nullptr) return;
         kelContextMenu menu;
-        for (int32_t i = 0; i < count; ++i) menu.addItem(items[static_cast<size_t>(i)].firstText, i + 1, 1);
+        for (int32_t i = 0; i < count; ++i)
+            menu.addItem(items[static_cast<size_t>(i)].firstText, i + 1, 1);
         const int32_t chosen = menu.show(at.x, at.y, window);
         if (chosen >= 1 && chosen <= count) {
             selectedIndex = chosen - 1;
@@ -212,7 +214,8 @@ void kelDropdownList::open(kelComponent* component, int32_t x, int32_t y, int32_
         return;
     }
     DLGTEMPLATE head{};
-    head.style = frame == 1 ? (WS_POPUP | WS_VISIBLE | WS_BORDER) : (WS_POPUP | WS_VISIBLE | WS_OVERLAPPEDWINDOW);
+    head.style =
+        frame == 1 ? (WS_POPUP | WS_VISIBLE | WS_BORDER) : (WS_POPUP | WS_VISIBLE | WS_OVERLAPPEDWINDOW);
     head.dwExtendedStyle = 0;
     head.cdit = 0;
     head.x = static_cast<short>(at.x);
@@ -224,8 +227,9 @@ void kelDropdownList::open(kelComponent* component, int32_t x, int32_t y, int32_
     std::memcpy(bytes + titleOffset, title, sizeof title);
 
     templateMemory = memory;
-    HWND popup = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<LPCDLGTEMPLATEW>(bytes),
-                                            owner, &kelDropdownList::popupProc, reinterpret_cast<LPARAM>(this));
+    HWND popup =
+        CreateDialogIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<LPCDLGTEMPLATEW>(bytes), owner,
+                                   &kelDropdownList::popupProc, reinterpret_cast<LPARAM>(this));
     GlobalUnlock(memory);
     if (popup == nullptr) {
         popupWindow = nullptr;
@@ -389,8 +393,10 @@ void kelDropdownList::mouseReleased() {
 
 void kelDropdownList::mouseWheelMoved(int32_t delta) {
     const int32_t steps = delta / 120;
-    for (int32_t i = 0; i < -steps; ++i) keyPressed(VK_DOWN);
-    for (int32_t i = 0; i < steps; ++i) keyPressed(VK_UP);
+    for (int32_t i = 0; i < -steps; ++i)
+        keyPressed(VK_DOWN);
+    for (int32_t i = 0; i < steps; ++i)
+        keyPressed(VK_UP);
 }
 
 // ---- Painting
@@ -482,7 +488,8 @@ INT_PTR kelDropdownList::popupProc(HWND window, UINT message, WPARAM wParam, LPA
         HDC dc = BeginPaint(window, &ps);
         RECT r;
         GetClientRect(window, &r);
-        if (dc != nullptr) list->paintPopup(dc, kelRect(r.left, r.top, r.right - r.left + 1, r.bottom - r.top + 1));
+        if (dc != nullptr)
+            list->paintPopup(dc, kelRect(r.left, r.top, r.right - r.left + 1, r.bottom - r.top + 1));
         EndPaint(window, &ps);
         return 1;
     }

@@ -18,12 +18,14 @@ const std::vector<kelString>& getInstalledFontFamilies() {
     if (FcInit() == FcFalse) return names;
     FcPattern* pattern = FcPatternCreate();
     FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
-    FcFontSet* fonts = pattern != nullptr && objects != nullptr ? FcFontList(nullptr, pattern, objects) : nullptr;
+    FcFontSet* fonts =
+        pattern != nullptr && objects != nullptr ? FcFontList(nullptr, pattern, objects) : nullptr;
     if (fonts != nullptr) {
         for (int i = 0; i < fonts->nfont; ++i) {
             FcChar8* family = nullptr;
             // The first family value is the font's own name; later ones are translations of it.
-            if (FcPatternGetString(fonts->fonts[i], FC_FAMILY, 0, &family) == FcResultMatch && family != nullptr)
+            if (FcPatternGetString(fonts->fonts[i], FC_FAMILY, 0, &family) == FcResultMatch &&
+                family != nullptr)
                 addFontFamilyName(names, kelString::fromUtf8(reinterpret_cast<const char*>(family)));
         }
         FcFontSetDestroy(fonts);

@@ -74,7 +74,8 @@ void kelPicture::mouseDoubleClicked(const MouseEvent& event) {
 void kelPicture::mousePressed(const MouseEvent& event) {
     if (event.clickCount < 2 || editable == 0 || isEnabled() == 0 || !isShowing()) return;
     std::vector<kelString> chosen;
-    if (kelFile::browseForFile(this, chosen, 1, kelString(u"Picture File..."), kelString(), kelString(u"gif")) == 0 ||
+    if (kelFile::browseForFile(this, chosen, 1, kelString(u"Picture File..."), kelString(),
+                               kelString(u"gif")) == 0 ||
         chosen.empty())
         return;
     if (replaceImage(chosen.front()) == 0) return;

@@ -91,8 +91,10 @@ void kelSpinner::mouseWheelMoved(const MouseEvent& event) {
     const int32_t steps = sum / 120;
     wheelRemainder = sum % 120;
     setPaintEnabled(0);
-    for (int32_t i = 0; i < steps; ++i) increment();
-    for (int32_t i = 0; i < -steps; ++i) decrement();
+    for (int32_t i = 0; i < steps; ++i)
+        increment();
+    for (int32_t i = 0; i < -steps; ++i)
+        decrement();
     setPaintEnabled(1);
 }
 
@@ -125,7 +127,8 @@ void kelSpinner::keyTyped(const KeyEvent& event) {
     ++caret;
     // Digits that take the number past the maximum are dropped from the end; the minimum is left to
     // the buttons, so that a number can be typed digit by digit.
-    while (value.toLong() > 0 && value.toLong() > maximum) value.deleteCharAt(value.length() - 1);
+    while (value.toLong() > 0 && value.toLong() > maximum)
+        value.deleteCharAt(value.length() - 1);
     caret = std::min(caret, value.length());
     repaint();
     reportEdit(before);

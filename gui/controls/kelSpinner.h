@@ -59,7 +59,9 @@ public:
     static kelString className() { return kelString(u"kelSpinner"); }
 
 private:
-    static bool isRunning(const kelTimer& timer) { return timer.getHandler() != nullptr && timer.isStopped() == 0; }
+    static bool isRunning(const kelTimer& timer) {
+        return timer.getHandler() != nullptr && timer.isStopped() == 0;
+    }
     bool acceptsKeyboardEntry() const;
     void clampCaret();
     // Keyboard edits are reported like every other change of the value.

@@ -42,8 +42,7 @@ public:
         getContentContainer()->setBounds(0, 0, client.width, client.height);
     }
     // Puts a control into the content pane at fixed bounds, as a layout would have placed it.
-    template <typename C>
-    C& place(C& child, int32_t x, int32_t y, int32_t w, int32_t h) {
+    template <typename C> C& place(C& child, int32_t x, int32_t y, int32_t w, int32_t h) {
         kelContainer* pane = getContentContainer();
         pane->add(&child);
         child.setParent(pane);

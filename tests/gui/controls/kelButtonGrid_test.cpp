@@ -42,7 +42,8 @@ struct ButtonGrid : ListControls {
     void fill(int count, int from = 0) {
         grid->setPaintEnabled(0);
         for (int i = from; i < from + count; ++i)
-            grid->addItem(kelString(u"Button ") + kelString(i), kelString(i), kelString(), kelColor(), kelColor());
+            grid->addItem(kelString(u"Button ") + kelString(i), kelString(i), kelString(), kelColor(),
+                          kelColor());
         grid->setPaintEnabled(1);
     }
     void clickOn(int32_t index) {
@@ -176,6 +177,17 @@ TEST_F(ButtonGrid, AButtonFiresItsKeyWhenReleasedOverIt) {
     EXPECT_EQ(grid->getPressedIndex(), 2);
 }
 
+TEST_F(ButtonGrid, ARightClickOffersTheLabelMenuOfTheCaption) {
+    fill(3);
+    MouseEvent at = pointAt(grid->getItemBounds(1));
+    dialog->rightMousePressed(at);
+    ASSERT_EQ(shownMenus.size(), 1u);
+    EXPECT_EQ(shownMenus[0], (std::vector<std::u16string>{u"Change Text", u"Reset To Default Text"}));
+    dialog->rightMousePressed(pointAt(395, 295)); // beside the buttons: nothing
+    EXPECT_EQ(shownMenus.size(), 1u);
+    EXPECT_TRUE(events.actions.empty());
+}
+
 TEST_F(ButtonGrid, AGridThatTakesNoFocusLeavesItWhereItWas) {
     fill(3);
     grid->setFocusable(0);
@@ -238,7 +250,8 @@ TEST_F(ButtonGrid, RemovalsBringTheFirstShownButtonBackWithinTheItems) {
     grid->endKeyPressed(KeyEvent());
     ASSERT_EQ(grid->getFirstVisible(), 24);
     grid->setPaintEnabled(0);
-    for (int i = 20; i < 40; ++i) grid->removeItem(kelString(i));
+    for (int i = 20; i < 40; ++i)
+        grid->removeItem(kelString(i));
     grid->setPaintEnabled(1);
     EXPECT_EQ(grid->getItemCount(), 20);
     // When the 24th button went, the view moved back to the last full page of the 24 then left.

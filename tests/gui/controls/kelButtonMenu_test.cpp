@@ -119,13 +119,14 @@ TEST_F(ButtonMenu, OnlyASelectableMenuReportsItsSelection) {
 }
 
 TEST_F(ButtonMenu, ALongListScrollsOneEntryAtATime) {
-    for (int i = 1; i <= 10; ++i) menu->addItem(u"", kelString(u"Entry ") + kelString(i), kelString(i), 0,
-                                                kelColor(), kelColor());
+    for (int i = 1; i <= 10; ++i)
+        menu->addItem(u"", kelString(u"Entry ") + kelString(i), kelString(i), 0, kelColor(), kelColor());
     menu->setItemHeight(40);
     const int32_t line = menu->getUpArea().height;
     EXPECT_EQ(menu->getItemBounds(0).height, std::max(40, line) + 5);
     const int32_t visible = menu->getVisibleCount();
-    EXPECT_EQ(visible, (menu->getDownArea().y - (menu->getUpArea().getBottom() + 5) - 4) / menu->getItemBounds(0).height);
+    EXPECT_EQ(visible, (menu->getDownArea().y - (menu->getUpArea().getBottom() + 5) - 4) /
+                           menu->getItemBounds(0).height);
     ASSERT_GT(visible, 1);
     ASSERT_LT(visible, 10);
     EXPECT_EQ(menu->getLastVisible(), visible - 1);
@@ -139,7 +140,8 @@ TEST_F(ButtonMenu, ALongListScrollsOneEntryAtATime) {
     EXPECT_EQ(arrowColour(menu->getDownArea(), false).blue, 255); // entries hidden below
     EXPECT_EQ(arrowColour(menu->getUpArea(), true).blue, 128);
 
-    for (int i = 0; i < 20; ++i) menu->downKeyPressed(KeyEvent());
+    for (int i = 0; i < 20; ++i)
+        menu->downKeyPressed(KeyEvent());
     EXPECT_EQ(menu->getLastVisible(), 9);
     EXPECT_EQ(menu->getFirstVisible(), 10 - visible);
     EXPECT_EQ(arrowColour(menu->getDownArea(), false).blue, 128);

@@ -37,8 +37,8 @@ TEST(ColorChart, HoldsTwentyFourFixedSwatches) {
     struct Case {
         int32_t index;
         int r, g, b;
-    } cases[] = {{0, 255, 255, 255}, {1, 46, 39, 33}, {8, 152, 12, 51}, {12, 1, 125, 189},
-                 {19, 229, 219, 192}, {23, 221, 221, 219}};
+    } cases[] = {{0, 255, 255, 255}, {1, 46, 39, 33},     {8, 152, 12, 51},
+                 {12, 1, 125, 189},  {19, 229, 219, 192}, {23, 221, 221, 219}};
     for (const Case& c : cases) {
         kelColor colour;
         ASSERT_EQ(chart.getColor(c.index, colour), 1) << c.index;
@@ -130,11 +130,13 @@ TEST(FontFamilies, NamesAreListedOnceInOrderIgnoringCase) {
     struct Case {
         const char16_t* name;
         int32_t added;
-    } cases[] = {{u"Verdana", 1}, {u"arial", 1}, {u"Arial", 0}, {u"@Arial Unicode", 0}, {u"", 0},
-                 {u"Courier New", 1}, {u"ARIAL", 0}, {u"_Symbols", 1}};
-    for (const Case& c : cases) EXPECT_EQ(addFontFamilyName(names, c.name), c.added) << str(kelString(c.name)).size();
+    } cases[] = {{u"Verdana", 1}, {u"arial", 1},       {u"Arial", 0}, {u"@Arial Unicode", 0},
+                 {u"", 0},        {u"Courier New", 1}, {u"ARIAL", 0}, {u"_Symbols", 1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(addFontFamilyName(names, c.name), c.added) << str(kelString(c.name)).size();
     std::vector<std::u16string> listed;
-    for (const kelString& n : names) listed.push_back(str(n));
+    for (const kelString& n : names)
+        listed.push_back(str(n));
     // The case-free order puts '_' before the letters.
     EXPECT_EQ(listed, (std::vector<std::u16string>{u"_Symbols", u"arial", u"Courier New", u"Verdana"}));
 }
@@ -145,7 +147,9 @@ TEST(FontFamilies, TheInstalledFontsComeFromFontconfigOnce) {
     bool liberation = false;
     for (size_t i = 0; i < fonts.size(); ++i) {
         EXPECT_NE(fonts[i].charAt(0), u'@');
-        if (i > 0) EXPECT_LT(fonts[i - 1].compareToIgnoreCase(fonts[i]), 0) << fonts[i].toUtf8();
+        if (i > 0) {
+            EXPECT_LT(fonts[i - 1].compareToIgnoreCase(fonts[i]), 0) << fonts[i].toUtf8();
+        }
         liberation = liberation || fonts[i].equalsIgnoreCase(u"Liberation Sans");
     }
     EXPECT_TRUE(liberation); // the stand-in of Arial that every installation carries

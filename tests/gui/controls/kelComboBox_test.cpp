@@ -206,10 +206,10 @@ TEST_F(ComboBox, TheListOpensBelowTheBoxWidenedIntoTheRoomOnTheRight) {
         int32_t x, y, width;
         int expectedWidth, expectedHeight;
     } cases[] = {
-        {10, 100, 120, 300, 150}, // narrow box, plenty of room
+        {10, 100, 120, 300, 150},  // narrow box, plenty of room
         {650, 100, 120, 140, 150}, // narrow box, the room to the right is less than 300
         {600, 100, 150, 190, 150},
-        {10, 100, 250, 250, 150}, // wide enough as it is
+        {10, 100, 250, 250, 150},            // wide enough as it is
         {10, 520, 120, 300, 601 - 544 - 10}, // short of room below
     };
     for (const Case& c : cases) {

@@ -95,9 +95,9 @@ TEST(DropdownListSelection, MovesStopAtTheEndsWithoutWrapping) {
         int32_t changed;
         int32_t selected;
     } cases[] = {
-        {0, -1, Next, 0, -1},    {0, -1, Previous, 0, -1}, {0, -1, First, 0, -1}, {0, -1, Last, 0, -1},
-        {3, -1, Next, 1, 0},     {3, -1, Previous, 1, 0},  {3, 1, Next, 1, 2},    {3, 1, Previous, 1, 0},
-        {3, 2, Next, 0, 2},      {3, 0, Previous, 0, 0},   {3, 2, First, 1, 0},   {3, 0, Last, 1, 2},
+        {0, -1, Next, 0, -1}, {0, -1, Previous, 0, -1}, {0, -1, First, 0, -1}, {0, -1, Last, 0, -1},
+        {3, -1, Next, 1, 0},  {3, -1, Previous, 1, 0},  {3, 1, Next, 1, 2},    {3, 1, Previous, 1, 0},
+        {3, 2, Next, 0, 2},   {3, 0, Previous, 0, 0},   {3, 2, First, 1, 0},   {3, 0, Last, 1, 2},
         {3, 0, First, 1, 0},
     };
     for (const Case& c : cases) {
@@ -106,10 +106,18 @@ TEST(DropdownListSelection, MovesStopAtTheEndsWithoutWrapping) {
         list.setSelectedIndex(c.start);
         int32_t changed = 0;
         switch (c.move) {
-        case Next: changed = list.selectNext(); break;
-        case Previous: changed = list.selectPrevious(); break;
-        case First: changed = list.selectFirst(); break;
-        case Last: changed = list.selectLast(); break;
+        case Next:
+            changed = list.selectNext();
+            break;
+        case Previous:
+            changed = list.selectPrevious();
+            break;
+        case First:
+            changed = list.selectFirst();
+            break;
+        case Last:
+            changed = list.selectLast();
+            break;
         }
         EXPECT_EQ(changed, c.changed) << c.count << " " << c.start << " " << c.move;
         EXPECT_EQ(list.getSelectedIndex(), c.selected) << c.count << " " << c.start << " " << c.move;
@@ -118,7 +126,8 @@ TEST(DropdownListSelection, MovesStopAtTheEndsWithoutWrapping) {
 
 TEST(DropdownListSelection, FirstLetterStepsThroughItsRunOnly) {
     kelDropdownList list;
-    for (const char16_t* t : {u"Apple", u"Apricot", u"Banana", u"", u"avocado"}) list.addItem(t, u"", 0);
+    for (const char16_t* t : {u"Apple", u"Apricot", u"Banana", u"", u"avocado"})
+        list.addItem(t, u"", 0);
     list.setSelectedIndex(0);
     EXPECT_EQ(list.selectByFirstLetter(u'a'), 1);
     EXPECT_EQ(list.getSelectedIndex(), 1);
@@ -231,7 +240,8 @@ TEST_F(DropdownPopup, KeysMoveTheSelectionAndTheViewFollowsIt) {
     ASSERT_LT(3 * page, 30);
     press(VK_DOWN); // no selection: the first item
     EXPECT_EQ(list->getSelectedIndex(), 0);
-    for (int i = 1; i < page; ++i) press(VK_DOWN);
+    for (int i = 1; i < page; ++i)
+        press(VK_DOWN);
     EXPECT_EQ(list->getSelectedIndex(), page - 1);
     EXPECT_EQ(list->getFirstVisible(), 0);
 

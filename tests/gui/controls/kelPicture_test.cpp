@@ -12,8 +12,8 @@
 #include <string>
 
 #include "ListControlsSupport.h"
-#include "support/TempHome.h"
 #include "compat/win32/Shell.h"
+#include "support/TempHome.h"
 
 using namespace listtest;
 namespace fs = std::filesystem;

@@ -52,8 +52,7 @@ struct Spinner : ListControls {
         ListControls::TearDown();
     }
     // Serves the message loop until the condition holds or a generous bound passes.
-    template <typename F>
-    bool serveUntil(F condition) {
+    template <typename F> bool serveUntil(F condition) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!condition() && std::chrono::steady_clock::now() < end) {
             compat::DispatchPendingMessages();
@@ -76,12 +75,12 @@ TEST_F(Spinner, StepsStopAtTheLimitsAndOnlyChangesAreReported) {
         const char* value;
         size_t reports;
     } cases[] = {
-        {0, 99999, 1, u"", Up, "1", 1},       // a fresh spinner reads 0
-        {15, 360, 15, u"350", Up, "360", 1},  // up to the maximum, not past it
+        {0, 99999, 1, u"", Up, "1", 1},      // a fresh spinner reads 0
+        {15, 360, 15, u"350", Up, "360", 1}, // up to the maximum, not past it
         {15, 360, 15, u"360", Up, "360", 0},
-        {15, 360, 15, u"5", Down, "5", 0},    // below the minimum only increments act
+        {15, 360, 15, u"5", Down, "5", 0}, // below the minimum only increments act
         {15, 360, 15, u"5", Up, "20", 1},
-        {15, 360, 15, u"400", Up, "400", 0},  // above the maximum only decrements act
+        {15, 360, 15, u"400", Up, "400", 0}, // above the maximum only decrements act
         {15, 360, 15, u"400", Down, "385", 1},
         {0, 100, 10, u"5", Down, "0", 1},
     };
@@ -158,11 +157,13 @@ TEST_F(Spinner, TheWheelStepsOncePerNotch) {
 
 TEST_F(Spinner, DigitsAreTypedAtTheCaretWithinTheMaximum) {
     spinner->setRange(0, 100, 1);
-    for (char16_t c : std::u16string(u"150")) spinner->keyTyped(typed(c));
+    for (char16_t c : std::u16string(u"150"))
+        spinner->keyTyped(typed(c));
     EXPECT_TRUE(spinner->getValue().isEmpty()); // without the focus nothing is typed
 
     dialog->setFocus(spinner.get());
-    for (char16_t c : std::u16string(u"1x50")) spinner->keyTyped(typed(c));
+    for (char16_t c : std::u16string(u"1x50"))
+        spinner->keyTyped(typed(c));
     EXPECT_EQ(str(spinner->getValue()), "15"); // 150 passes the maximum: its last digit goes
     EXPECT_EQ(spinner->getCaret(), 2);
     ASSERT_FALSE(events.changes.empty());
