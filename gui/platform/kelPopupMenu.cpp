@@ -1,0 +1,35 @@
+#include "gui/platform/kelPopupMenu.h"
+
+#include "gui/platform/kelMenu.h"
+
+namespace {
+
+kelPopupMenu::LabelTextMenu labelTextMenu = nullptr;
+
+} // namespace
+
+void kelPopupMenu::addItem(const kelString& text, int32_t id, int32_t enabled) {
+    platformPopup.addItem(text, id, enabled);
+}
+
+void kelPopupMenu::addSeparator() {
+    platformPopup.addSeparator();
+}
+
+int32_t kelPopupMenu::addMenu(kelMenu& menu) {
+    return platformPopup.addMenu(menu.getPlatformMenu());
+}
+
+int32_t kelPopupMenu::show(int32_t x, int32_t y, kelWindow* window) {
+    return platformPopup.show(x, y, window);
+}
+
+void kelPopupMenu::setLabelTextMenu(LabelTextMenu menu) {
+    labelTextMenu = menu;
+}
+
+int32_t kelPopupMenu::showLabelTextMenu(kelComponent* component, const kelPoint& screenPosition,
+                                        const kelString& label, int32_t showMenu) {
+    if (labelTextMenu == nullptr) return 0;
+    return labelTextMenu(component, screenPosition, label, showMenu);
+}

@@ -1,0 +1,142 @@
+// The list and touch controls in a modal dialog on the real window layer, driven by injected input as
+// the display delivers it: button-grid clicks and paging, a combo box opened by a click and chosen
+// from its popup by keys and by first letter, and a spinner button held while its timer repeats.
+#include "gui/platform/WindowLayerSupport.h"
+
+#include <functional>
+
+#include "gui/controls/kelButtonGrid.h"
+#include "gui/controls/kelComboBox.h"
+#include "gui/controls/kelSpinner.h"
+#include "gui/controls/kelTablePanel.h"
+
+using namespace winlayer;
+namespace hl = compat::headless;
+
+namespace {
+
+class ListForm : public kelDialog, public kelSelectionHandler, public kelDataChangeHandler {
+public:
+    ListForm() {
+        setBounds(0, 0, 500, 500);
+        grid.setActionHandler(this);
+        combo.setSelectionHandler(this);
+        spinner.setDataChangeHandler(this);
+    }
+    void windowOpening(const WindowEvent&) override {
+        kelTablePanel* pane = getContentPane();
+        pane->setMargins(10, 10, 10, 10);
+        pane->addColumn(300, -1);
+        for (int32_t height : {200, 10, 30, 10, 30})
+            pane->addRow(height, -1);
+        pane->add(&grid, 0, 0, 1, 1);
+        pane->add(&combo, 0, 2, 1, 1);
+        pane->add(&spinner, 0, 4, 1, 1);
+        grid.setRows(2);
+        grid.setColumns(2);
+        for (int i = 0; i < 6; ++i)
+            grid.addItem(kelString(u"Task ") + kelString(i), kelString(100 + i), kelString(), kelColor(),
+                         kelColor());
+        // Twenty-five items, each with its own first letter.
+        for (char16_t c = u'A'; c < u'A' + 25; ++c)
+            combo.addItem(kelString(c) + u" item", kelString(), 0);
+    }
+    void actionPerformed(const ActionEvent& event) override { actions.push_back(event); }
+    void selectionChanged(const SelectionEvent& event) override { selections.push_back(event); }
+    void dataChanged(const ChangeEvent& event) override { changes.push_back(event); }
+
+    kelButtonGrid grid;
+    kelComboBox combo;
+    kelSpinner spinner;
+    std::vector<ActionEvent> actions;
+    std::vector<SelectionEvent> selections;
+    std::vector<ChangeEvent> changes;
+};
+
+void clickAt(kelWindow& window, const kelRect& r) {
+    hl::Click(window.getHandle(), r.x + r.width / 2, r.y + r.height / 2);
+}
+
+} // namespace
+
+class ListControlsInput : public WindowLayer {
+protected:
+    void SetUp() override {
+        WindowLayer::SetUp();
+        frame = std::make_unique<RecordingFrame>();
+        attach(*frame);
+        ShowWindow(frame->getHandle(), SW_SHOW);
+        compat::DispatchPendingMessages();
+    }
+    void TearDown() override {
+        frame.reset();
+        WindowLayer::TearDown();
+    }
+    static void finish(kelDialog& dialog) {
+        dialog.close();
+        PostMessageW(nullptr, WM_NULL, 0, 0);
+    }
+    std::unique_ptr<RecordingFrame> frame;
+};
+
+TEST_F(ListControlsInput, ClicksKeysAndAHeldButtonReachTheControls) {
+    ListForm form;
+    then([&] { clickAt(form, form.grid.getItemBounds(1)); });
+    then([&] {
+        ASSERT_EQ(form.actions.size(), 1u);
+        EXPECT_EQ(form.actions[0].commandText.view(), u"101");
+        EXPECT_EQ(form.actions[0].getCommandId(), 101);
+        clickAt(form, form.grid.getPageDownRect());
+    });
+    then([&] {
+        EXPECT_EQ(form.grid.getFirstVisible(), 2); // the last full page of six buttons, two by two
+        EXPECT_EQ(form.grid.getLastVisible(), 5);
+        clickAt(form, form.grid.getItemBounds(5));
+    });
+    then([&] {
+        ASSERT_EQ(form.actions.size(), 2u);
+        EXPECT_EQ(form.actions[1].commandText.view(), u"105");
+        clickAt(form, form.combo.getBounds()); // opens the scrolling popup of 25 items
+    });
+    then([&] {
+        ASSERT_EQ(form.combo.getList().isOpen(), 1);
+        hl::PressKey(VK_DOWN);
+        hl::PressKey(VK_DOWN);
+        hl::PressKey(VK_RETURN);
+    });
+    then([&] {
+        EXPECT_EQ(form.combo.getList().isOpen(), 0);
+        EXPECT_EQ(form.combo.getSelectedText().view(), u"B item");
+        ASSERT_EQ(form.selections.size(), 1u);
+        EXPECT_TRUE(form.combo.hasFocus());
+        hl::TypeText(u"k");
+    });
+    then([&] {
+        EXPECT_EQ(form.combo.getSelectedText().view(), u"K item");
+        hl::PressKey(VK_DOWN);
+    });
+    then([&] {
+        EXPECT_EQ(form.combo.getSelectedText().view(), u"L item");
+        EXPECT_EQ(form.selections.size(), 3u);
+        const kelRect up = form.spinner.getIncrementButton();
+        hl::MouseMove(form.getHandle(), up.x + up.width / 2, up.y + up.height / 2);
+        hl::MouseDown();
+    });
+    // Served until the held button's timer stepped twice more; the loop waits for the timer meanwhile.
+    std::function<void()> whileHeld = [&] {
+        if (form.spinner.getValue().toLong() < 3) {
+            then(whileHeld);
+            return;
+        }
+        EXPECT_EQ(form.spinner.isRepeating(), 1);
+        hl::MouseUp();
+        then([&] {
+            EXPECT_EQ(form.spinner.isRepeating(), 0);
+            EXPECT_EQ(form.changes.size(), static_cast<size_t>(form.spinner.getValue().toLong()));
+            finish(form);
+        });
+    };
+    then(whileHeld);
+    EXPECT_EQ(form.doModal(frame.get()), 1);
+    EXPECT_EQ(form.isModified(), 1);
+}

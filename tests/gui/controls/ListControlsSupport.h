@@ -1,0 +1,88 @@
+// Screens for the tests of the list, touch and picker controls: a dialog on a native window of the
+// headless display with several controls placed at fixed bounds, a handler that records action,
+// selection and change events, and event builders. Menus, the clipboard and the display come from
+// the shared controls fixture.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "ControlsTestSupport.h"
+
+namespace listtest {
+
+// Records what the controls report.
+class Recorder : public kelActionHandler, public kelSelectionHandler, public kelDataChangeHandler {
+public:
+    void actionPerformed(const ActionEvent& event) override { actions.push_back(event); }
+    void selectionChanged(const SelectionEvent& event) override { selections.push_back(event); }
+    void dataChanged(const ChangeEvent& event) override { changes.push_back(event); }
+    void clear() {
+        actions.clear();
+        selections.clear();
+        changes.clear();
+    }
+    std::vector<ActionEvent> actions;
+    std::vector<SelectionEvent> selections;
+    std::vector<ChangeEvent> changes;
+};
+
+class ScreenDialog : public kelDialog {
+public:
+    // The client area is width x height pixels as the platform counts it.
+    ScreenDialog(int width, int height) {
+        auto made = std::make_unique<controlstest::HeadlessDialogPlatform>(*this, width, height);
+        platform = made.get();
+        setPlatformDialog(std::move(made));
+        kelRect client;
+        getClientBounds(client);
+        setBounds(client.x, client.y, client.width, client.height);
+        getContentContainer()->setBounds(0, 0, client.width, client.height);
+    }
+    // Puts a control into the content pane at fixed bounds, as a layout would have placed it.
+    template <typename C> C& place(C& child, int32_t x, int32_t y, int32_t w, int32_t h) {
+        kelContainer* pane = getContentContainer();
+        pane->add(&child);
+        child.setParent(pane);
+        child.setParentId(pane->getId());
+        child.setBounds(x, y, w, h);
+        return child;
+    }
+    void actionPerformed(const ActionEvent&) override {}
+
+    controlstest::HeadlessDialogPlatform* platform = nullptr;
+};
+
+inline MouseEvent pointAt(int32_t x, int32_t y, int32_t clicks = 1) {
+    MouseEvent e;
+    e.x = x;
+    e.y = y;
+    e.clickCount = clicks;
+    return e;
+}
+
+inline MouseEvent pointAt(const kelRect& r, int32_t clicks = 1) {
+    return pointAt(r.x + r.width / 2, r.y + r.height / 2, clicks);
+}
+
+inline MouseEvent wheel(int32_t delta) {
+    MouseEvent e;
+    e.wheelDelta = delta;
+    return e;
+}
+
+// The shared fixture, with the queue emptied after each test.
+struct ListControls : controlstest::ControlsTest {
+    void SetUp() override {
+        controlstest::ControlsTest::SetUp();
+        compat::headless::ClearMessageBoxRecords();
+    }
+    void TearDown() override {
+        compat::DispatchPendingMessages();
+        controlstest::ControlsTest::TearDown();
+    }
+};
+
+} // namespace listtest
