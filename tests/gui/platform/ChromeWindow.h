@@ -39,6 +39,8 @@ protected:
         WindowLayer::SetUp();
         hl::SetScreenSize(1280, 1024);
         frame = std::make_unique<ChromeFrame>();
+        // A plain container: the component keeps the bounds the test gives it.
+        frame->setContentPane(&pane);
         attach(*frame);
         MoveWindow(frame->getHandle(), 0, 0, 800, 600, FALSE);
         ShowWindow(frame->getHandle(), SW_SHOW);
@@ -106,6 +108,7 @@ protected:
     }
     static void dismissMenu() { hl::PressKey(VK_ESCAPE); }
 
+    kelContainer pane;
     std::unique_ptr<ChromeFrame> frame;
 };
 
