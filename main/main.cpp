@@ -1,14 +1,83 @@
-// Corvanta program entry. Until the application shell exists it only reports its data folder: the data
-// root followed by the application name.
+// Corvanta program entry: the start-up of the program as far as the toolkit carries it. It selects
+// the edition, lays out the folders, hands them to the application object, opens the application
+// database and runs the main frame until it closes. The application shell's own main frame, login
+// and schema build take their places here as they come.
 #include <cstdio>
+#include <string>
 
+#include "compat/win32/Display.h"
 #include "core/App_Software.h"
 #include "core/kelFile.h"
+#include "core/kelIniFile.h"
+#include "db/IDatabase.h"
+#include "db/Translation.h"
+#include "gui/platform/kelApplication.h"
+#include "gui/platform/kelFrame.h"
+#include "gui/platform/kelMessageBox.h"
+
+namespace {
+
+// The main frame until the application shell supplies its own.
+class StartupFrame : public kelFrame {
+public:
+    void actionPerformed(const ActionEvent&) override {}
+};
+
+// A first start has no settings file yet: it gets one for the embedded database in the data folder.
+void writeDefaultSettings(const kelString& settingsPath, const kelString& databasePath) {
+    if (kelFile::exists(settingsPath)) return;
+    kelIniFile settings;
+    settings.setValue(u"CONNECTIONTYPE", u"SqlDialect", u"SQLITE");
+    settings.setValue(u"CONNECTIONTYPE", u"RebuildDatabase", u"N");
+    settings.setValue(u"Connection", u"DatabaseName", databasePath);
+    kelApplication::saveSettingsFile(settings, settingsPath);
+}
+
+} // namespace
 
 int main() {
+    App_Software* software = GetSoftware();
+    software->SetApplicationName(u"Corvanta");
+    software->SelectJewelryEdition();
+
     kelString dataFolder;
     kelFile::getProgramFilesDrive(dataFolder);
-    dataFolder.append(GetSoftware()->GetApplicationName());
-    std::printf("Corvanta data folder: %s\n", dataFolder.toUtf8().c_str());
-    return 0;
+    dataFolder.append(software->GetApplicationName());
+    const kelString imagesFolder = dataFolder + getPathSeparator() + u"images";
+    const kelString settingsPath = dataFolder + getPathSeparator() + software->GetEdition() + u".ini";
+    const kelString databasePath = dataFolder + getPathSeparator() + software->GetEdition() + u".db";
+    kelFile::createFolders(imagesFolder + getPathSeparator());
+
+    if (const std::string problem = compat::InitDisplay(); !problem.empty()) {
+        std::fprintf(stderr, "%s\n", problem.c_str());
+        return 1;
+    }
+    kelApplication::installWindowLayer();
+
+    kelApplication& app = getApplication();
+    app.init(dataFolder, imagesFolder, settingsPath);
+    writeDefaultSettings(settingsPath, databasePath);
+    app.createDatabase(settingsPath);
+
+    kelString name, provider, server, port, user, password, dialect;
+    int32_t windowsAuthentication = 0, rebuild = 0;
+    app.readConnectionSettings(settingsPath, name, provider, server, port, user, password, windowsAuthentication,
+                               dialect, rebuild);
+    IDatabase* database = app.getDatabase();
+    if (database->Open(name, provider, server, port.toInt(), user, password, windowsAuthentication) == 0) {
+        kelString error;
+        database->GetLastError(error);
+        showWarningMessage(nullptr, error + u"\n" + settingsPath, u"Connection Error");
+        return 0;
+    }
+    loadLanguageSettings();
+
+    int result = 0;
+    {
+        StartupFrame frame;
+        frame.setTitle(software->GetEditionTitle());
+        if (frame.run() == 0) result = 1;
+    }
+    database->Close();
+    return result;
 }

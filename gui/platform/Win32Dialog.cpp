@@ -140,6 +140,9 @@ int32_t Win32Dialog::close(kelDialog* dialog) {
         DestroyWindow(window);
     }
     done = 1;
+    // The loop notices the flag when it next wakes; this makes sure it wakes even when the close came
+    // from outside a message (an empty message, which every loop passes over).
+    PostMessageW(nullptr, WM_NULL, 0, 0);
     return 1;
 }
 

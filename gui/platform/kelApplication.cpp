@@ -15,10 +15,13 @@
 #include "core/kelTextFile.h"
 #include "db/DatabaseHooks.h"
 #include "db/kelDatabase.h"
+#include "gui/platform/PrinterSettings.h"
 #include "gui/platform/Win32Dialog.h"
 #include "gui/platform/Win32Frame.h"
 #include "gui/platform/kelFrame.h"
 #include "gui/platform/kelMessageBox.h"
+#include "gui/platform/kelPrinterRecordManager.h"
+#include "gui/platform/kelTooltip.h"
 
 namespace {
 
@@ -59,6 +62,7 @@ kelApplication::kelApplication() { userRights.clear(); }
 void kelApplication::installWindowLayer() {
     kelDialog::setPlatformMaker(&Win32Dialog::make);
     kelFrame::setPlatformMaker(&Win32Frame::make);
+    kelWindow::setTooltipMaker(&kelTooltip::make);
     kelFile::setWindowOfComponent(&nativeWindowOf);
     setInvalidFunctionHandler([](const kelString& message, const kelString& title) {
         showErrorMessage(getApplication().getMainWindow(), message, title);
@@ -68,6 +72,7 @@ void kelApplication::installWindowLayer() {
 void kelApplication::removeWindowLayer() {
     kelDialog::setPlatformMaker(nullptr);
     kelFrame::setPlatformMaker(nullptr);
+    kelWindow::setTooltipMaker(nullptr);
     kelFile::setWindowOfComponent(nullptr);
     setInvalidFunctionHandler(nullptr);
 }
@@ -94,8 +99,11 @@ void kelApplication::init(const kelString& data, const kelString& images, const 
         kelTextFile log;
         if (log.open(logFilePath, "wt+")) log.close();
     }
+    // The lower layers reach the one application object of the program, never a stand-alone one.
+    if (this != &getApplication()) return;
     kelFile::setLogWriter(&logThroughApplication);
-    setApplicationDatabaseProvider([this]() { return database.get(); });
+    kelPrinterRecordManager::setFilePathSource([] { return getApplication().getPrinterFilePath(); });
+    setApplicationDatabaseProvider([] { return getApplication().getDatabase(); });
 }
 
 void kelApplication::getStartupPaths(kelString& data, kelString& images, kelString& settings) const {
@@ -245,6 +253,25 @@ void kelApplication::closeAllWindows() {
 
 void kelApplication::showError(const kelString& message, const kelString& title) {
     showErrorMessage(nullptr, message, title);
+}
+
+// ---- Printer roles.
+
+int32_t kelApplication::getReportPrinterSettings(PrinterSettings& out) {
+    return lookupPrinterSettings(PrinterSettings::reportRole, out);
+}
+
+int32_t kelApplication::getReceiptPrinterSettings(PrinterSettings& out) {
+    return lookupPrinterSettings(PrinterSettings::receiptRole, out);
+}
+
+int32_t kelApplication::getKitchenPrinterSettings(PrinterSettings& out) {
+    return lookupPrinterSettings(PrinterSettings::kitchenRole, out);
+}
+
+void listInstalledPrinters(std::vector<kelString>& out) {
+    out.clear();
+    kelPrinterRecordManager::getInstalledPrinters(out);
 }
 
 // ---- Fixed values.

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "core/kelString.h"
 #include "gui/platform/kelColor.h"
@@ -15,6 +16,7 @@
 class IDatabase;
 class kelFrame;
 class kelIniFile;
+struct PrinterSettings;
 
 class kelApplication {
 public:
@@ -66,7 +68,8 @@ public:
     // Replaces the application database object by a new, unopened one of the type the settings ask for.
     void createDatabase(const kelString& path);
     IDatabase* getDatabase() const { return database.get(); }
-    // 1 when the connection settings' SQL dialect text asks for that type.
+    // The connection type that a SqlDialect text asks for: "SQLITE" and "MARIADB" (any case) their own,
+    // anything else ODBC.
     static int32_t connectionTypeOf(const kelString& sqlDialect);
 
     // The database password is never kept in clear text in a settings file: every reader and writer of
@@ -93,6 +96,12 @@ public:
     void closeAllWindows();
     // The error box without an owner window.
     void showError(const kelString& message, const kelString& title);
+
+    // ---- Printer roles: 10 reports, 11 receipts, 12 kitchen tickets. The record gets the role's
+    // defaults, then the first stored record of the role; 1 when there is one, 0 otherwise.
+    int32_t getReportPrinterSettings(PrinterSettings& out);
+    int32_t getReceiptPrinterSettings(PrinterSettings& out);
+    int32_t getKitchenPrinterSettings(PrinterSettings& out);
 
     // ---- Fixed values.
     static int32_t getPhoneMask(kelString& out);
@@ -127,3 +136,6 @@ private:
 
 // The process-wide application object, made on first use.
 kelApplication& getApplication();
+
+// The names of the installed printers; the list is emptied first.
+void listInstalledPrinters(std::vector<kelString>& out);

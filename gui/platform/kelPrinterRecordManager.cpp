@@ -259,10 +259,12 @@ int kelPrinterRecordManager::getInstalledPrinters(std::vector<kelString>& names)
         std::vector<BYTE> buffer(size_t(needed) + 4, 0);
         if (!EnumPrintersW(flags, server, level, buffer.data(), needed, &needed, &returned)) return;
         for (DWORD i = 0; i < returned; ++i) {
-            if (level == 1)
-                names.emplace_back(reinterpret_cast<const PRINTER_INFO_1W*>(buffer.data())[i].pName);
-            else
-                names.emplace_back(reinterpret_cast<const PRINTER_INFO_2W*>(buffer.data())[i].pPrinterName);
+            const kelString name(level == 1 ? reinterpret_cast<const PRINTER_INFO_1W*>(buffer.data())[i].pName
+                                            : reinterpret_cast<const PRINTER_INFO_2W*>(buffer.data())[i].pPrinterName);
+            // Both enumerations see the local printers; a chooser must offer each printer once.
+            bool listed = false;
+            for (const kelString& known : names) listed = listed || known.equalsIgnoreCase(name);
+            if (!listed) names.push_back(name);
         }
     };
     enumerate(PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS | PRINTER_ENUM_NETWORK, nullptr, 1);

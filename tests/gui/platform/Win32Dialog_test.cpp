@@ -123,6 +123,13 @@ TEST_F(ModalDialogs, DialogIsPlacedFromItsFlags) {
     EXPECT_EQ(std::u16string(shownTitle), u"Placed");
 }
 
+TEST_F(ModalDialogs, DialogClosedOutsideItsMessagesStillEndsItsLoop) {
+    RecordingDialog dialog;
+    dialog.onOpened = [&] { then([&] { dialog.close(); }); };
+    EXPECT_EQ(dialog.doModal(frame.get()), 1);
+    EXPECT_FALSE(IsWindow(dialog.getHandle()));
+}
+
 TEST_F(ModalDialogs, MessagesAfterTheCloseStayForTheOuterLoop) {
     RecordingDialog dialog;
     dialog.onOpened = [&] {
@@ -174,4 +181,40 @@ TEST_F(ModalDialogs, CloseAllEndsTheProgramWithTwoDialogsOpen) {
     EXPECT_LT(position("inner:closing"), position("outer:closing"));
     EXPECT_LT(position("outer:closing"), position("frame:closing"));
     EXPECT_EQ(frame->count("closed"), 1);
+}
+
+TEST_F(ModalDialogs, MaximisedDialogIsMaximisedOnlyOnSmallScreens) {
+    struct Case {
+        int width, height;
+        RECT want;
+    };
+    for (const Case& c : {Case{1280, 1024, {0, 0, 1280, 989}}, Case{1024, 768, {0, 0, 1024, 768}}}) {
+        SCOPED_TRACE(c.width);
+        hl::SetScreenSize(c.width, c.height);
+        RecordingDialog dialog;
+        dialog.setMaximized();
+        RECT shown{};
+        dialog.onOpened = [&] {
+            GetWindowRect(dialog.getHandle(), &shown);
+            dialog.close();
+        };
+        EXPECT_EQ(dialog.doModal(frame.get()), 1);
+        EXPECT_EQ(shown.left, c.want.left);
+        EXPECT_EQ(shown.top, c.want.top);
+        EXPECT_EQ(shown.right, c.want.right);
+        EXPECT_EQ(shown.bottom, c.want.bottom);
+    }
+}
+
+TEST_F(ModalDialogs, HiddenExportKeysWorkInsideAModalDialog) {
+    static kelWindow* exportParent = nullptr;
+    setDatabaseExportRunner([](kelWindow* parent) { exportParent = parent; });
+    RecordingDialog dialog;
+    dialog.onOpened = [&] {
+        hl::PressKey(VK_F12, {VK_CONTROL, VK_SHIFT});
+        then([&] { dialog.close(); }); // once the keys have been handled
+    };
+    EXPECT_EQ(dialog.doModal(frame.get()), 1);
+    EXPECT_EQ(exportParent, &dialog);
+    EXPECT_EQ(dialog.count("f12"), 0);
 }

@@ -11,8 +11,11 @@
 #include "core/kelDateTime.h"
 #include "core/kelFile.h"
 #include "core/kelIniFile.h"
+#include "db/DatabaseHooks.h"
 #include "db/IDatabase.h"
+#include "gui/platform/PrinterSettings.h"
 #include "gui/platform/kelApplication.h"
+#include "gui/platform/kelPrinterRecordManager.h"
 #include "support/TempHome.h"
 
 namespace {
@@ -180,14 +183,67 @@ TEST_F(Application, InitEmptiesTheLogAndLinesCarryTheTimestamp) {
     EXPECT_EQ(app.getPrinterFilePath().toUtf8(), path("kelPrinters.dat"));
 }
 
-TEST_F(Application, FileLayerLogsOpenFailuresThroughTheApplication) {
-    kelApplication& app = getApplication();
-    app.init(kelString::fromUtf8(dataFolder), kelString::fromUtf8(dataFolder + "/images"), name("VelJewelry.ini"));
+namespace {
+
+// The program's own application object, started on the test's data folder; the lower layers' hooks
+// are let go again at the end, as the folder goes with the test.
+class StartedApplication : public Application {
+protected:
+    void SetUp() override {
+        Application::SetUp();
+        getApplication().init(kelString::fromUtf8(dataFolder), kelString::fromUtf8(dataFolder + "/images"),
+                              name("VelJewelry.ini"));
+    }
+    void TearDown() override {
+        kelFile::setLogWriter(nullptr);
+        kelPrinterRecordManager::setFilePathSource(nullptr);
+        setApplicationDatabaseProvider(nullptr);
+        Application::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(StartedApplication, FileLayerLogsOpenFailuresThroughTheApplication) {
     kelFile file;
     EXPECT_EQ(file.open(name("missing/none.txt"), 0), 0);
     const std::string log = read("VelJewelryLog.txt");
     EXPECT_EQ(log.rfind("20250307090504: ", 0), 0u) << log;
     EXPECT_NE(log.find("none.txt"), std::string::npos) << log;
+}
+
+TEST_F(StartedApplication, DatabaseLayerFindsTheApplicationDatabase) {
+    write("VelJewelry.ini", "[CONNECTIONTYPE]\nSqlDialect=SQLITE\n");
+    getApplication().createDatabase(name("VelJewelry.ini"));
+    EXPECT_EQ(applicationDatabase(), getApplication().getDatabase());
+    EXPECT_NE(applicationDatabase(), nullptr);
+}
+
+TEST_F(StartedApplication, PrinterRolesTakeTheFirstStoredRecordOrTheDefaults) {
+    EXPECT_EQ(getApplication().getPrinterFilePath().toUtf8(), path("kelPrinters.dat"));
+    std::vector<PrinterSettings> stored(3);
+    stored[0].role = PrinterSettings::receiptRole;
+    stored[0].printerName = u"Counter";
+    stored[0].leftMargin = 2.0;
+    stored[1].role = PrinterSettings::receiptRole;
+    stored[1].printerName = u"Back office";
+    stored[2].role = PrinterSettings::reportRole;
+    stored[2].printerName = u"Laser";
+    stored[2].fontName = u"Courier New";
+    ASSERT_EQ(kelPrinterRecordManager().savePrinters(stored), 1);
+
+    PrinterSettings receipt, report, kitchen;
+    kitchen.leftMargin = 40.0;
+    kitchen.fontName = u"Tahoma";
+    EXPECT_EQ(getApplication().getReceiptPrinterSettings(receipt), 1);
+    EXPECT_EQ(receipt.printerName.toUtf8(), "Counter");
+    EXPECT_DOUBLE_EQ(receipt.leftMargin, 2.0);
+    EXPECT_EQ(getApplication().getReportPrinterSettings(report), 1);
+    EXPECT_EQ(report.fontName.toUtf8(), "Courier New");
+    EXPECT_EQ(getApplication().getKitchenPrinterSettings(kitchen), 0);
+    EXPECT_DOUBLE_EQ(kitchen.leftMargin, 5.0);
+    EXPECT_EQ(kitchen.fontName.toUtf8(), "Arial");
+    EXPECT_DOUBLE_EQ(kitchen.fontSize, 10.0);
 }
 
 TEST_F(Application, CreatesTheDatabaseObjectOfTheDialect) {

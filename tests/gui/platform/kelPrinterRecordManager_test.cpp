@@ -310,7 +310,7 @@ TEST_F(PrinterFile, TheFileLivesInTheDataFolderAndRolesAreLookedUpThere) {
     EXPECT_EQ(missing.fontName.toUtf8(), "Arial");
 }
 
-TEST(InstalledPrinters, BothEnumerationsAreListedInTurn) {
+TEST(InstalledPrinters, EachPrinterIsListedOnceThoughBothEnumerationsSeeIt) {
     std::vector<kelString> names{kelString(u"stale")};
     {
         corvanta::test::FakeCupsServer cups({{"Receipts", "", true}});
@@ -319,5 +319,5 @@ TEST(InstalledPrinters, BothEnumerationsAreListedInTurn) {
     std::vector<std::string> utf8;
     for (const auto& n : names)
         utf8.push_back(n.toUtf8());
-    EXPECT_EQ(utf8, (std::vector<std::string>{"PDF", "Receipts", "PDF", "Receipts"}));
+    EXPECT_EQ(utf8, (std::vector<std::string>{"PDF", "Receipts"}));
 }

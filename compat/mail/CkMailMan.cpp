@@ -1,0 +1,214 @@
+#include "compat/mail/CkMailMan.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <random>
+
+namespace {
+
+// Bounds the whole send, however slowly a server keeps trickling.
+constexpr long kTotalTimeoutSeconds = 600;
+constexpr size_t kServerLinesKept = 6;
+
+void EnsureCurlInitialised() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct CurlDeleter {
+    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+};
+struct SlistDeleter {
+    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+using CurlHandle = std::unique_ptr<CURL, CurlDeleter>;
+using SlistHandle = std::unique_ptr<curl_slist, SlistDeleter>;
+
+bool AppendToList(SlistHandle& list, const std::string& text) {
+    curl_slist* grown = curl_slist_append(list.get(), text.c_str());
+    if (!grown) return false;
+    list.release();
+    list.reset(grown);
+    return true;
+}
+
+void Wipe(std::string& secret) {
+    if (!secret.empty()) explicit_bzero(secret.data(), secret.size());
+    secret.clear();
+}
+
+// Host names, IPv4 and bracketed or bare IPv6 literals; nothing that could change the meaning of the URL.
+bool IsPlainHost(const std::string& host) {
+    return !host.empty() && std::all_of(host.begin(), host.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '_' || c == ':' ||
+               c == '[' || c == ']';
+    });
+}
+
+uint64_t UniqueNumber() {
+    static std::mt19937_64 generator{std::random_device{}()};
+    static uint64_t counter = 0;
+    return generator() ^ ++counter;
+}
+
+struct Upload {
+    const std::string* data = nullptr;
+    size_t position = 0;
+};
+
+size_t ReadMessage(char* buffer, size_t size, size_t count, void* user) {
+    auto* upload = static_cast<Upload*>(user);
+    size_t left = upload->data->size() - upload->position;
+    size_t n = std::min(left, size * count);
+    std::memcpy(buffer, upload->data->data() + upload->position, n);
+    upload->position += n;
+    return n;
+}
+
+// Keeps the last replies of the server for the log. Only what the server sent is looked at: the client's
+// own lines carry the login.
+struct ServerReplies {
+    std::deque<std::string> lines;
+};
+
+int CollectReplies(CURL*, curl_infotype type, char* data, size_t size, void* user) {
+    if (type != CURLINFO_HEADER_IN) return 0;
+    auto* replies = static_cast<ServerReplies*>(user);
+    std::string line(data, std::min<size_t>(size, 200));
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+    replies->lines.push_back(line);
+    if (replies->lines.size() > kServerLinesKept) replies->lines.pop_front();
+    return 0;
+}
+
+} // namespace
+
+CkMailMan::CkMailMan() {
+    if (const char* ca = std::getenv("CORVANTA_CA_FILE")) tlsCaFile = ca;
+}
+
+CkMailMan::~CkMailMan() { Wipe(smtpPassword); }
+
+void CkMailMan::put_SmtpPassword(const char* password) {
+    Wipe(smtpPassword);
+    smtpPassword = password ? password : "";
+}
+
+void CkMailMan::put_ConnectTimeout(int seconds) { connectTimeout = seconds >= 1 ? seconds : 30; }
+
+void CkMailMan::put_ReadTimeout(int seconds) { readTimeout = seconds >= 1 ? seconds : 60; }
+
+bool CkMailMan::SendEmail(CkEmail& email) {
+    lastError = "SendEmail:\n";
+    auto refuse = [this](const char* reason) {
+        lastError += std::string("  ") + reason + "\n";
+        return false;
+    };
+
+    compat::mime::Address from = compat::mime::ParseAddress(email.from);
+    if (compat::mime::HasLineBreak(email.from)) return refuse("The sender address contains a line break.");
+    if (compat::mime::HasLineBreak(email.subject)) return refuse("The subject contains a line break.");
+    if (from.address.empty()) return refuse("No sender address (From).");
+    if (email.to.empty() && email.cc.empty() && email.bcc.empty()) return refuse("No recipients.");
+    for (const auto* list : {&email.to, &email.cc, &email.bcc})
+        for (const auto& r : *list)
+            if (compat::mime::HasLineBreak(r.address) || compat::mime::HasLineBreak(r.name))
+                return refuse("A recipient contains a line break.");
+    if (smtpHost.empty()) return refuse("No SMTP server (SmtpHost).");
+    if (!IsPlainHost(smtpHost)) return refuse("The SMTP server name is not a host name.");
+    if (smtpPort < 0 || smtpPort > 65535) return refuse("The SMTP port is out of range.");
+
+    const bool login = !smtpUsername.empty() || !smtpPassword.empty();
+    const int port = smtpPort != 0 ? smtpPort : (smtpSsl ? 465 : 25);
+    std::string host = smtpHost;
+    if (host.find(':') != std::string::npos && host.front() != '[') host = "[" + host + "]";
+    const std::string url = std::string(smtpSsl ? "smtps://" : "smtp://") + host + ":" + std::to_string(port);
+
+    compat::mime::Message message;
+    message.from = from;
+    message.to = email.to;
+    message.cc = email.cc;
+    message.subject = email.subject;
+    message.body = email.body;
+    message.attachments = email.attachments;
+    const std::string wire = compat::mime::BuildMessage(message, std::time(nullptr), UniqueNumber());
+
+    lastError += "  SMTP_Connect:\n";
+    lastError += "    smtpHost: " + smtpHost + "\n";
+    lastError += "    smtpPort: " + std::to_string(port) + "\n";
+    lastError += std::string("    security: ") +
+                 (smtpSsl ? "implicit TLS" : login ? "STARTTLS required before the login" : "none") + "\n";
+    if (!smtpUsername.empty()) lastError += "    smtpUsername: " + smtpUsername + "\n";
+
+    EnsureCurlInitialised();
+    CurlHandle curl(curl_easy_init());
+    if (!curl) return refuse("Could not start the SMTP client.");
+    SlistHandle recipients;
+    for (const auto* list : {&email.to, &email.cc, &email.bcc})
+        for (const auto& r : *list)
+            if (!AppendToList(recipients, "<" + r.address + ">")) return refuse("Out of memory.");
+
+    Upload upload{&wire, 0};
+    ServerReplies replies;
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+    CURL* c = curl.get();
+    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorBuffer);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, static_cast<long>(connectTimeout));
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, static_cast<long>(readTimeout));
+    curl_easy_setopt(c, CURLOPT_TIMEOUT, kTotalTimeoutSeconds);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(c, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
+    if (!tlsCaFile.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, tlsCaFile.c_str());
+    if (!smtpSsl) curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(login ? CURLUSESSL_ALL : CURLUSESSL_NONE));
+    if (login) {
+        curl_easy_setopt(c, CURLOPT_USERNAME, smtpUsername.c_str());
+        curl_easy_setopt(c, CURLOPT_PASSWORD, smtpPassword.c_str());
+    }
+    const std::string mailFrom = "<" + from.address + ">";
+    curl_easy_setopt(c, CURLOPT_MAIL_FROM, mailFrom.c_str());
+    curl_easy_setopt(c, CURLOPT_MAIL_RCPT, recipients.get());
+    curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(c, CURLOPT_READFUNCTION, ReadMessage);
+    curl_easy_setopt(c, CURLOPT_READDATA, &upload);
+    curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(wire.size()));
+    curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, CollectReplies);
+    curl_easy_setopt(c, CURLOPT_DEBUGDATA, &replies);
+    curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);  // feeds CollectReplies; nothing is printed
+
+    const CURLcode result = curl_easy_perform(c);
+    if (login) curl_easy_setopt(c, CURLOPT_PASSWORD, "");
+
+    if (result == CURLE_OK) {
+        lastError += "  Success.\n";
+        return true;
+    }
+    const std::string reason = curl_easy_strerror(result);
+    lastError += "  Failed: " + reason + "\n";
+    if (errorBuffer[0] != '\0' && reason != errorBuffer) lastError += std::string("  ") + errorBuffer + "\n";
+    if (result == CURLE_USE_SSL_FAILED)
+        lastError += "  A login is sent only over an encrypted connection; this server offers no STARTTLS.\n";
+    if (!replies.lines.empty()) {
+        lastError += "  Last replies of the server:\n";
+        for (const auto& line : replies.lines) {
+            bool repeatsSecret = !smtpPassword.empty() &&
+                                 (line.find(smtpPassword) != std::string::npos ||
+                                  line.find(compat::mime::EncodeBase64(smtpPassword, false)) != std::string::npos);
+            lastError += "    " + (repeatsSecret ? std::string("(a reply that repeats the password is left out)") : line) +
+                         "\n";
+        }
+    }
+    return false;
+}

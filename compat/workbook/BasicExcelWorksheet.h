@@ -1,0 +1,49 @@
+// One sheet of the workbook kit: its name (either an 8-bit name, UTF-8 in this kit, or a UTF-16 one)
+// and its cells. Excel 97-2003 sheets hold at most 65536 rows and 256 columns.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "compat/workbook/BasicExcelCell.h"
+
+namespace YExcel {
+
+class BasicExcel;
+
+class BasicExcelWorksheet {
+public:
+    static constexpr size_t maxRows = 65536;
+    static constexpr size_t maxCols = 256;
+
+    // The name in the form it was given; the other form answers "".
+    const char* GetAnsiSheetName() const { return eightBitName ? utf8Name.c_str() : ""; }
+    const char16_t* GetUnicodeSheetName() const { return eightBitName ? u"" : name.c_str(); }
+    // The name whatever its form.
+    const std::u16string& GetName() const { return name; }
+
+    // One past the last row and column that hold a cell (or that the loaded file declared).
+    size_t GetTotalRows() const;
+    size_t GetTotalCols() const;
+
+    // The cell, created empty when missing; null outside the sheet's limits.
+    BasicExcelCell* Cell(size_t row, size_t col);
+    // The cell when there is one; never creates.
+    const BasicExcelCell* FindCell(size_t row, size_t col) const;
+
+    // Cells in row order, then column order; the key is row * maxCols + col.
+    const std::map<uint32_t, BasicExcelCell>& Cells() const { return cells; }
+
+private:
+    friend class BasicExcel;
+    std::u16string name;
+    std::string utf8Name;
+    bool eightBitName = true;
+    size_t declaredRows = 0;
+    size_t declaredCols = 0;
+    std::map<uint32_t, BasicExcelCell> cells;
+};
+
+} // namespace YExcel

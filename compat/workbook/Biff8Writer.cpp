@@ -1,0 +1,336 @@
+#include "compat/workbook/Biff8Writer.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "compat/workbook/LittleEndian.h"
+#include "compat/Utf8.h"
+
+namespace compat::workbook {
+namespace {
+
+// Record types.
+constexpr uint16_t kBof = 0x0809;
+constexpr uint16_t kEof = 0x000A;
+constexpr uint16_t kCodepage = 0x0042;
+constexpr uint16_t kWindow1 = 0x003D;
+constexpr uint16_t kDateMode = 0x0022;
+constexpr uint16_t kFont = 0x0031;
+constexpr uint16_t kXf = 0x00E0;
+constexpr uint16_t kStyle = 0x0293;
+constexpr uint16_t kBoundSheet = 0x0085;
+constexpr uint16_t kSst = 0x00FC;
+constexpr uint16_t kContinue = 0x003C;
+constexpr uint16_t kExtSst = 0x00FF;
+constexpr uint16_t kDimensions = 0x0200;
+constexpr uint16_t kWindow2 = 0x023E;
+constexpr uint16_t kLabelSst = 0x00FD;
+constexpr uint16_t kNumber = 0x0203;
+constexpr uint16_t kRk = 0x027E;
+constexpr uint16_t kBlank = 0x0201;
+
+constexpr size_t kMaxRecordData = 8224;
+constexpr uint16_t kCellXf = 15;  // the first cell format after the 15 style formats
+// FreeXL follows a shared string over at most one CONTINUE record, so a string never spans more than
+// two records, and a text is cut to what two records hold: a header of 3 bytes and a flag byte.
+constexpr size_t kMaxOneByteText = (kMaxRecordData - 3) + (kMaxRecordData - 1);
+constexpr size_t kMaxTwoByteText = (kMaxRecordData - 3) / 2 + (kMaxRecordData - 1) / 2;
+
+void Record(std::string& out, uint16_t type, const std::string& data) {
+    Put16(out, type);
+    Put16(out, static_cast<uint32_t>(data.size()));
+    out += data;
+}
+
+std::string Bof(uint16_t kind) {
+    std::string d;
+    Put16(d, 0x0600);  // BIFF8
+    Put16(d, kind);    // 0x0005 workbook globals, 0x0010 worksheet
+    Put16(d, 0x0DBB);  // build
+    Put16(d, 0x07CC);  // year
+    Put32(d, 0);       // file history
+    Put32(d, 0x0006);  // lowest BIFF version that may read it
+    return d;
+}
+
+bool FitsLatin1(std::u16string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x100; });
+}
+
+// The text as it is written, cut without splitting a surrogate pair.
+std::u16string CellText(std::u16string text) {
+    const size_t limit = FitsLatin1(text) ? kMaxOneByteText : kMaxTwoByteText;
+    if (text.size() > limit) {
+        size_t length = limit;
+        if (text[length - 1] >= 0xD800 && text[length - 1] <= 0xDBFF) --length;
+        text.resize(length);
+    }
+    return text;
+}
+
+// A short string (8-bit length), as sheet and font names are stored.
+void PutShortString(std::string& out, std::u16string_view text) {
+    Put8(out, static_cast<uint32_t>(text.size()));
+    bool compressed = FitsLatin1(text);
+    Put8(out, compressed ? 0 : 1);
+    for (char16_t c : text) compressed ? Put8(out, c) : Put16(out, c);
+}
+
+std::string Font() {
+    std::string d;
+    Put16(d, 200);     // height in twentieths of a point: 10 pt
+    Put16(d, 0);       // no italic, strike-out, outline
+    Put16(d, 0x7FFF);  // automatic colour
+    Put16(d, 400);     // normal weight
+    Put16(d, 0);       // no super- or subscript
+    Put8(d, 0);        // no underline
+    Put8(d, 0);        // family
+    Put8(d, 0);        // character set
+    Put8(d, 0);
+    PutShortString(d, u"Arial");
+    return d;
+}
+
+std::string Xf(bool style, uint8_t usedAttributes) {
+    std::string d;
+    Put16(d, 0);                         // font 0
+    Put16(d, 0);                         // number format "General"
+    Put16(d, style ? 0xFFF5 : 0x0001);   // locked; a style format, or a cell format of style 0
+    Put8(d, 0x20);                       // aligned to the bottom
+    Put8(d, 0);                          // no rotation
+    Put8(d, 0);                          // no indent
+    Put8(d, usedAttributes);
+    Put32(d, 0);                         // no borders
+    Put32(d, 0);                         // no borders, no pattern
+    Put16(d, 0x20C0);                    // pattern colours: system window text and background
+    return d;
+}
+
+std::string Window1() {
+    std::string d;
+    Put16(d, 0);
+    Put16(d, 0);
+    Put16(d, 0x4000);  // width
+    Put16(d, 0x2000);  // height
+    Put16(d, 0x0038);  // scroll bars and sheet tabs shown
+    Put16(d, 0);       // active sheet
+    Put16(d, 0);       // first visible tab
+    Put16(d, 1);       // selected sheets
+    Put16(d, 0x0258);  // width of the tab area
+    return d;
+}
+
+std::string Window2(bool first) {
+    std::string d;
+    // Grid lines, headers, zeros, default header colour, outline symbols; the first sheet is selected
+    // and shown.
+    Put16(d, first ? 0x06B6 : 0x00B6);
+    Put16(d, 0);     // top row
+    Put16(d, 0);     // left column
+    Put32(d, 0x40);  // grid line colour: automatic
+    Put16(d, 0);     // zoom in page break preview: default
+    Put16(d, 0);     // zoom in normal view: default
+    Put32(d, 0);
+    return d;
+}
+
+// The shared string table: every distinct text of the workbook once, in order of first use.
+struct SharedStrings {
+    std::vector<std::u16string> texts;
+    std::unordered_map<std::u16string, uint32_t> index;
+    uint32_t uses = 0;
+
+    uint32_t add(const std::u16string& text) {
+        ++uses;
+        auto [it, inserted] = index.emplace(text, static_cast<uint32_t>(texts.size()));
+        if (inserted) texts.push_back(text);
+        return it->second;
+    }
+};
+
+bool IsText(const YExcel::BasicExcelCell& cell) {
+    return cell.Type() == YExcel::BasicExcelCell::STRING || cell.Type() == YExcel::BasicExcelCell::WSTRING;
+}
+
+std::u16string TextOf(const YExcel::BasicExcelCell& cell) {
+    if (cell.Type() == YExcel::BasicExcelCell::STRING) return CellText(Utf8ToUtf16(cell.GetString()));
+    return CellText(cell.GetWString());
+}
+
+// Writes SST and its CONTINUE records at the end of out. A string's characters may run on into the next
+// record, which then starts with the string's compression flag again; a string's header is never split,
+// and no string spans more than two records.
+// The stream positions of every bucket-th string go into EXTSST.
+void WriteSharedStrings(std::string& out, const SharedStrings& strings) {
+    const uint32_t unique = static_cast<uint32_t>(strings.texts.size());
+    const uint32_t bucket = std::max<uint32_t>(8, (unique + 127) / 128);
+    std::vector<std::pair<uint32_t, uint16_t>> buckets;  // stream position, offset inside its record
+
+    size_t recordStart = out.size();
+    auto beginRecord = [&](uint16_t type) {
+        recordStart = out.size();
+        Put16(out, type);
+        Put16(out, 0);
+    };
+    auto endRecord = [&] {
+        size_t length = out.size() - recordStart - 4;
+        out[recordStart + 2] = static_cast<char>(length & 0xFF);
+        out[recordStart + 3] = static_cast<char>(length >> 8);
+    };
+    auto room = [&] { return kMaxRecordData - (out.size() - recordStart - 4); };
+
+    beginRecord(kSst);
+    Put32(out, strings.uses);
+    Put32(out, unique);
+    for (uint32_t i = 0; i < unique; ++i) {
+        const std::u16string& text = strings.texts[i];
+        const bool compressed = FitsLatin1(text);
+        const size_t charSize = compressed ? 1 : 2;
+        // Here when the header and a first character fit and the rest fits in one more record; else the
+        // string starts a record of its own, which with the next one holds any text CellText lets pass.
+        const size_t fitHere = room() >= 3 ? (room() - 3) / charSize : 0;
+        if (fitHere == 0 || (text.size() > fitHere && (text.size() - fitHere) * charSize > kMaxRecordData - 1)) {
+            endRecord();
+            beginRecord(kContinue);
+        }
+        if (i % bucket == 0)
+            buckets.emplace_back(static_cast<uint32_t>(out.size()), static_cast<uint16_t>(out.size() - recordStart));
+        Put16(out, static_cast<uint32_t>(text.size()));
+        Put8(out, compressed ? 0 : 1);
+        size_t written = 0;
+        while (written < text.size()) {
+            size_t fit = std::min(text.size() - written, room() / charSize);
+            for (size_t k = 0; k < fit; ++k) compressed ? Put8(out, text[written + k]) : Put16(out, text[written + k]);
+            written += fit;
+            if (written < text.size()) {
+                endRecord();
+                beginRecord(kContinue);
+                Put8(out, compressed ? 0 : 1);
+            }
+        }
+    }
+    endRecord();
+
+    std::string ext;
+    Put16(ext, bucket);
+    for (const auto& [position, offset] : buckets) {
+        Put32(ext, position);
+        Put16(ext, offset);
+        Put16(ext, 0);
+    }
+    Record(out, kExtSst, ext);
+}
+
+// A 30-bit integer RK value, or false when the number does not fit.
+bool IntegerRk(int value, uint32_t& rk) {
+    if (value < -(1 << 29) || value >= (1 << 29)) return false;
+    rk = (static_cast<uint32_t>(value) << 2) | 0x2;
+    return true;
+}
+
+std::string CellHeader(uint32_t key) {
+    std::string d;
+    Put16(d, key / YExcel::BasicExcelWorksheet::maxCols);
+    Put16(d, key % YExcel::BasicExcelWorksheet::maxCols);
+    Put16(d, kCellXf);
+    return d;
+}
+
+void WriteSheet(std::string& out, const YExcel::BasicExcelWorksheet& sheet, bool first,
+                const std::vector<uint32_t>& stringIndexes, size_t& nextString) {
+    Record(out, kBof, Bof(0x0010));
+    std::string dims;
+    Put32(dims, 0);
+    Put32(dims, static_cast<uint32_t>(sheet.GetTotalRows()));
+    Put16(dims, 0);
+    Put16(dims, static_cast<uint32_t>(sheet.GetTotalCols()));
+    Put16(dims, 0);
+    Record(out, kDimensions, dims);
+
+    for (const auto& [key, cell] : sheet.Cells()) {
+        std::string d = CellHeader(key);
+        switch (cell.Type()) {
+        case YExcel::BasicExcelCell::INT: {
+            uint32_t rk = 0;
+            if (IntegerRk(cell.GetInteger(), rk)) {
+                Put32(d, rk);
+                Record(out, kRk, d);
+            } else {
+                PutDouble(d, cell.GetInteger());
+                Record(out, kNumber, d);
+            }
+            break;
+        }
+        case YExcel::BasicExcelCell::DOUBLE:
+            PutDouble(d, cell.GetDouble());
+            Record(out, kNumber, d);
+            break;
+        case YExcel::BasicExcelCell::STRING:
+        case YExcel::BasicExcelCell::WSTRING:
+            // An empty text is a blank cell, as Excel keeps it; readers stumble over empty shared strings.
+            if (TextOf(cell).empty()) {
+                Record(out, kBlank, d);
+            } else {
+                Put32(d, stringIndexes[nextString++]);
+                Record(out, kLabelSst, d);
+            }
+            break;
+        default:
+            break;  // empty cells are not written
+        }
+    }
+    Record(out, kWindow2, Window2(first));
+    Record(out, kEof, {});
+}
+
+} // namespace
+
+std::string BuildWorkbookStream(const std::vector<std::unique_ptr<YExcel::BasicExcelWorksheet>>& sheets) {
+    SharedStrings strings;
+    std::vector<uint32_t> stringIndexes;  // one per text cell, in the order the sheets write them
+    for (const auto& sheet : sheets)
+        for (const auto& [key, cell] : sheet->Cells())
+            if (IsText(cell) && !TextOf(cell).empty()) stringIndexes.push_back(strings.add(TextOf(cell)));
+
+    std::string out;
+    Record(out, kBof, Bof(0x0005));
+    std::string codepage;
+    Put16(codepage, 1200);  // UTF-16
+    Record(out, kCodepage, codepage);
+    Record(out, kWindow1, Window1());
+    std::string dateMode;
+    Put16(dateMode, 0);  // dates count from 1900
+    Record(out, kDateMode, dateMode);
+    // Four fonts, as readers expect; font number 4 does not exist in the format.
+    for (int i = 0; i < 4; ++i) Record(out, kFont, Font());
+    Record(out, kXf, Xf(true, 0x00));
+    for (int i = 1; i < 15; ++i) Record(out, kXf, Xf(true, 0xF4));
+    Record(out, kXf, Xf(false, 0x00));
+    std::string style;
+    Put16(style, 0x8000);  // built-in style on format 0
+    Put8(style, 0);        // "Normal"
+    Put8(style, 0xFF);
+    Record(out, kStyle, style);
+
+    std::vector<size_t> sheetPositionFields;
+    for (const auto& sheet : sheets) {
+        std::string d;
+        Put32(d, 0);  // stream position of the sheet's BOF, filled in below
+        Put8(d, 0);   // visible
+        Put8(d, 0);   // worksheet
+        PutShortString(d, sheet->GetName());
+        sheetPositionFields.push_back(out.size() + 4);
+        Record(out, kBoundSheet, d);
+    }
+    WriteSharedStrings(out, strings);
+    Record(out, kEof, {});
+
+    size_t nextString = 0;
+    for (size_t i = 0; i < sheets.size(); ++i) {
+        Patch32(out, sheetPositionFields[i], static_cast<uint32_t>(out.size()));
+        WriteSheet(out, *sheets[i], i == 0, stringIndexes, nextString);
+    }
+    return out;
+}
+
+} // namespace compat::workbook

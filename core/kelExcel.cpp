@@ -1,0 +1,86 @@
+#include "core/kelExcel.h"
+
+#include <cstddef>
+#include <new>
+
+#include "compat/workbook/BasicExcel.h"
+
+namespace {
+
+// Negative numbers stay out of range for the kit, as they would in its unsigned arithmetic.
+size_t Index(int value) { return value < 0 ? static_cast<size_t>(-1) : static_cast<size_t>(value); }
+
+} // namespace
+
+kelExcel::kelExcel() : workbook(new (std::nothrow) YExcel::BasicExcel) {}
+
+kelExcel::~kelExcel() {
+    if (workbook) workbook->Close();
+}
+
+int kelExcel::newWorkbook() {
+    if (workbook) workbook->New(1);
+    return 1;
+}
+
+bool kelExcel::load(const kelString& fileName) {
+    return workbook && workbook->Load(fileName.toUtf8().c_str());
+}
+
+bool kelExcel::saveAs(const kelString& fileName) {
+    return workbook && workbook->SaveAs(fileName.toUtf8().c_str());
+}
+
+YExcel::BasicExcelWorksheet* kelExcel::findSheet(const kelString& name) {
+    if (!workbook) return nullptr;
+    if (YExcel::BasicExcelWorksheet* sheet = workbook->GetWorksheet(name.toUtf8().c_str())) return sheet;
+    return workbook->GetWorksheet(name.getBuffer());
+}
+
+int kelExcel::getRowCount(const kelString& sheetName) {
+    YExcel::BasicExcelWorksheet* sheet = findSheet(sheetName);
+    return sheet ? static_cast<int>(sheet->GetTotalRows()) : 0;
+}
+
+int kelExcel::getColumnCount(const kelString& sheetName) {
+    YExcel::BasicExcelWorksheet* sheet = findSheet(sheetName);
+    return sheet ? static_cast<int>(sheet->GetTotalCols()) : 0;
+}
+
+kelString kelExcel::getSheetName(int index) {
+    if (!workbook || index < 0 || static_cast<size_t>(index) >= workbook->GetTotalWorkSheets()) return kelString();
+    YExcel::BasicExcelWorksheet* sheet = workbook->GetWorksheet(static_cast<size_t>(index));
+    const char* eightBit = sheet->GetAnsiSheetName();
+    if (eightBit && *eightBit) return kelString::fromUtf8(eightBit);
+    const char16_t* wide = sheet->GetUnicodeSheetName();
+    return wide && *wide ? kelString(wide) : kelString();
+}
+
+bool kelExcel::setCellText(const kelString& sheetName, int row, int column, const kelString& text) {
+    YExcel::BasicExcelWorksheet* sheet = findSheet(sheetName);
+    YExcel::BasicExcelCell* cell = sheet ? sheet->Cell(Index(row), Index(column)) : nullptr;
+    if (!cell) return false;
+    cell->SetWString(text.getBuffer());
+    return true;
+}
+
+bool kelExcel::setCellNumber(const kelString& sheetName, int row, int column, double value) {
+    YExcel::BasicExcelWorksheet* sheet = findSheet(sheetName);
+    YExcel::BasicExcelCell* cell = sheet ? sheet->Cell(Index(row), Index(column)) : nullptr;
+    if (!cell) return false;
+    cell->SetDouble(value);
+    return true;
+}
+
+kelString kelExcel::getCellText(const kelString& sheetName, int row, int column) {
+    YExcel::BasicExcelWorksheet* sheet = findSheet(sheetName);
+    const YExcel::BasicExcelCell* cell = sheet ? sheet->FindCell(Index(row), Index(column)) : nullptr;
+    if (!cell) return kelString();
+    switch (cell->Type()) {
+    case YExcel::BasicExcelCell::INT: return kelString(cell->GetInteger());
+    case YExcel::BasicExcelCell::DOUBLE: return kelString(cell->GetDouble(), 5);
+    case YExcel::BasicExcelCell::STRING: return kelString::fromUtf8(cell->GetString());
+    case YExcel::BasicExcelCell::WSTRING: return kelString(cell->GetWString());
+    default: return kelString();
+    }
+}

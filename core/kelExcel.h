@@ -1,0 +1,41 @@
+// kelExcel: the program's only access to Excel 97-2003 workbooks, over the workbook kit. The exports
+// make a workbook, fill the first sheet by name and save it; the import loads a file and reads every
+// cell of a sheet as text. Texts are UTF-16 on this side; every failure answers 0, false or "".
+#pragma once
+
+#include <memory>
+
+#include "core/kelString.h"
+
+namespace YExcel {
+class BasicExcel;
+class BasicExcelWorksheet;
+}
+
+class kelExcel {
+public:
+    kelExcel();
+    virtual ~kelExcel();
+    kelExcel(const kelExcel&) = delete;
+    kelExcel& operator=(const kelExcel&) = delete;
+
+    // One empty sheet, named "Sheet1". Always 1.
+    int newWorkbook();
+    bool load(const kelString& fileName);
+    bool saveAs(const kelString& fileName);
+
+    int getRowCount(const kelString& sheetName);
+    int getColumnCount(const kelString& sheetName);
+    kelString getSheetName(int index);
+
+    // Rows and columns count from 0 (at most 65536 rows and 256 columns).
+    bool setCellText(const kelString& sheetName, int row, int column, const kelString& text);
+    bool setCellNumber(const kelString& sheetName, int row, int column, double value);
+    // Integers as their digits, other numbers with 5 decimals, texts as they are; "" for anything else.
+    kelString getCellText(const kelString& sheetName, int row, int column);
+
+private:
+    YExcel::BasicExcelWorksheet* findSheet(const kelString& name);
+
+    std::unique_ptr<YExcel::BasicExcel> workbook;
+};

@@ -1,0 +1,44 @@
+// The context menus that the controls open under the pointer (Copy, Paste, Select All, the label
+// menu). A menu is built on the stack, filled, and shown once; show answers the chosen item's id, 0
+// when nothing was chosen. The showing itself is done by the runner that the menu code of the
+// program installs; until one is installed every menu answers 0, as a dismissed menu does.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "core/kelString.h"
+
+class kelWindow;
+
+class kelContextMenu {
+public:
+    struct Item {
+        kelString text;
+        int32_t id = 0;
+        int32_t enabled = 1;
+        int32_t separator = 0;
+    };
+
+    // Shows the items at the screen point over the window and answers the chosen id (0: none).
+    using Runner =
+        std::function<int32_t(const std::vector<Item>& items, int32_t x, int32_t y, kelWindow* owner)>;
+    static void setRunner(Runner runner);
+
+    kelContextMenu() = default;
+    virtual ~kelContextMenu() = default;
+
+    // The text passes through the translation first, as every menu item's does.
+    void addItem(const kelString& text, int32_t id, int32_t enabled = 1);
+    void addSeparator();
+    // The second and later calls show nothing and answer the first call's result.
+    int32_t show(int32_t x, int32_t y, kelWindow* owner);
+
+    const std::vector<Item>& getItems() const { return items; }
+
+private:
+    std::vector<Item> items;
+    int32_t shown = 0;
+    int32_t result = 0;
+};

@@ -1,0 +1,28 @@
+// One line of fixed text: the captions beside fields, headings, and value displays that a screen
+// rewrites. The text is shown exactly as set (labels are not translated); a right click offers to
+// copy it. A label takes no focus and fires no events.
+#pragma once
+
+#include "gui/platform/kelComponent.h"
+
+class kelLabel : public kelComponent {
+public:
+    static constexpr int32_t copyCommand = 2024;
+
+    kelLabel();
+    ~kelLabel() override = default;
+
+    void paint(kelDrawable* g, const kelRect& area) override;
+    void rightMousePressed(const MouseEvent& event) override;
+
+    void setText(const kelString& value);
+    kelString getText() const { return labelText; }
+    // Takes effect at the next paint.
+    void setUnderline(int32_t flag) { underline = flag; }
+
+    static kelString className() { return kelString(u"kelLabel"); }
+
+private:
+    kelString labelText;
+    int32_t underline = 0;
+};

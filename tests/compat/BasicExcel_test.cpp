@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <freexl.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "compat/workbook/BasicExcel.h"
+#include "compat/Utf8.h"
+#include "support/TempHome.h"
+
+using YExcel::BasicExcel;
+using YExcel::BasicExcelCell;
+using YExcel::BasicExcelWorksheet;
+
+namespace {
+
+// Reads a saved file with FreeXL alone, so that the writer is checked by a reader of its own.
+class FreeXlFile {
+public:
+    explicit FreeXlFile(const std::string& path) { opened = freexl_open(path.c_str(), &handle) == FREEXL_OK; }
+    ~FreeXlFile() {
+        if (handle) freexl_close(handle);
+    }
+    bool ok() const { return opened; }
+    unsigned int sheetCount() const {
+        unsigned int count = 0;
+        freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &count);
+        return count;
+    }
+    std::string sheetName(unsigned short index) const {
+        const char* name = nullptr;
+        return freexl_get_worksheet_name(handle, index, &name) == FREEXL_OK && name ? name : "?";
+    }
+    void select(unsigned short index, unsigned int& rows, unsigned short& cols) const {
+        ASSERT_EQ(freexl_select_active_worksheet(handle, index), FREEXL_OK);
+        ASSERT_EQ(freexl_worksheet_dimensions(handle, &rows, &cols), FREEXL_OK);
+    }
+    FreeXL_CellValue cell(unsigned int row, unsigned short col) const {
+        FreeXL_CellValue value{};
+        EXPECT_EQ(freexl_get_cell_value(handle, row, col, &value), FREEXL_OK);
+        return value;
+    }
+    static std::string text(const FreeXL_CellValue& v) {
+        bool isText = v.type == FREEXL_CELL_SST_TEXT || v.type == FREEXL_CELL_TEXT;
+        return isText && v.value.text_value ? v.value.text_value : "<not text>";
+    }
+
+private:
+    const void* handle = nullptr;
+    bool opened = false;
+};
+
+class BasicExcelTest : public ::testing::Test {
+protected:
+    std::string path(const char* name) const { return (home.root() / name).string(); }
+    corvanta::test::TempHome home;
+};
+
+} // namespace
+
+TEST_F(BasicExcelTest, SavedCellsAndSheetsReadBackThroughFreeXlAndTheKit) {
+    BasicExcel book;
+    book.New(1);
+    BasicExcelWorksheet* first = book.GetWorksheet("Sheet1");
+    ASSERT_NE(first, nullptr);
+    first->Cell(0, 0)->SetWString(u"Name");
+    first->Cell(0, 1)->SetWString(u"Caf\u00e9 \u00ff");          // Latin-1: stored one byte per character
+    first->Cell(0, 2)->SetWString(u"\u65e5\u672c \u20ac \U0001F600");  // needs UTF-16
+    first->Cell(1, 0)->SetDouble(2.5);
+    first->Cell(1, 1)->SetInteger(7);
+    first->Cell(1, 2)->SetInteger(-3);
+    first->Cell(2, 0)->SetInteger(1 << 30);  // too wide for an RK integer: written as a NUMBER
+    first->Cell(2, 1)->SetString("\xc3\xa9t\xc3\xa9");  // 8-bit text of the kit is UTF-8
+    first->Cell(2, 2)->SetDouble(7.0);
+    first->Cell(3, 4)->SetWString(u"Name");  // the same text again: one shared string
+    ASSERT_NE(book.AddWorksheet("Prices"), nullptr);
+    BasicExcelWorksheet* third = book.AddWorksheet(u"\u00dcbersicht");
+    ASSERT_NE(third, nullptr);
+    third->Cell(4, 1)->SetWString(u"");
+    ASSERT_TRUE(book.SaveAs(path("book.xls").c_str()));
+
+    FreeXlFile file(path("book.xls"));
+    ASSERT_TRUE(file.ok());
+    ASSERT_EQ(file.sheetCount(), 3u);
+    EXPECT_EQ(file.sheetName(0), "Sheet1");
+    EXPECT_EQ(file.sheetName(1), "Prices");
+    EXPECT_EQ(file.sheetName(2), "\xc3\x9c" "bersicht");
+    unsigned int rows = 0;
+    unsigned short cols = 0;
+    file.select(0, rows, cols);
+    EXPECT_EQ(rows, 4u);
+    EXPECT_EQ(cols, 5u);
+    EXPECT_EQ(FreeXlFile::text(file.cell(0, 0)), "Name");
+    EXPECT_EQ(FreeXlFile::text(file.cell(0, 1)), "Caf\xc3\xa9 \xc3\xbf");
+    EXPECT_EQ(FreeXlFile::text(file.cell(0, 2)), "\xe6\x97\xa5\xe6\x9c\xac \xe2\x82\xac \xf0\x9f\x98\x80");
+    EXPECT_EQ(FreeXlFile::text(file.cell(2, 1)), "\xc3\xa9t\xc3\xa9");
+    EXPECT_EQ(FreeXlFile::text(file.cell(3, 4)), "Name");
+    FreeXL_CellValue v = file.cell(1, 0);
+    ASSERT_EQ(v.type, FREEXL_CELL_DOUBLE);
+    EXPECT_EQ(v.value.double_value, 2.5);
+    v = file.cell(1, 1);
+    ASSERT_EQ(v.type, FREEXL_CELL_INT);
+    EXPECT_EQ(v.value.int_value, 7);
+    v = file.cell(1, 2);
+    ASSERT_EQ(v.type, FREEXL_CELL_INT);
+    EXPECT_EQ(v.value.int_value, -3);
+    v = file.cell(2, 0);
+    ASSERT_EQ(v.type, FREEXL_CELL_DOUBLE);
+    EXPECT_EQ(v.value.double_value, 1073741824.0);
+    EXPECT_EQ(file.cell(2, 2).type, FREEXL_CELL_DOUBLE) << "a whole number stored as a double stays one";
+    EXPECT_EQ(file.cell(3, 0).type, FREEXL_CELL_NULL);
+    file.select(1, rows, cols);
+    EXPECT_EQ(rows, 0u);
+    file.select(2, rows, cols);
+    EXPECT_EQ(rows, 5u);
+    EXPECT_EQ(cols, 2u);
+
+    BasicExcel loaded;
+    ASSERT_TRUE(loaded.Load(path("book.xls").c_str()));
+    ASSERT_EQ(loaded.GetTotalWorkSheets(), 3u);
+    // ASCII names come back in the 8-bit form, others in UTF-16 only.
+    EXPECT_STREQ(loaded.GetWorksheet(size_t{1})->GetAnsiSheetName(), "Prices");
+    EXPECT_EQ(loaded.GetWorksheet("\xc3\x9c" "bersicht"), nullptr);
+    BasicExcelWorksheet* overview = loaded.GetWorksheet(u"\u00dcbersicht");
+    ASSERT_NE(overview, nullptr);
+    EXPECT_STREQ(overview->GetAnsiSheetName(), "");
+    BasicExcelWorksheet* sheet = loaded.GetWorksheet("Sheet1");
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->GetTotalRows(), 4u);
+    EXPECT_EQ(sheet->GetTotalCols(), 5u);
+    ASSERT_NE(sheet->FindCell(0, 2), nullptr);
+    EXPECT_EQ(std::u16string(sheet->FindCell(0, 2)->GetWString()), u"\u65e5\u672c \u20ac \U0001F600");
+    EXPECT_EQ(sheet->FindCell(1, 0)->Type(), BasicExcelCell::DOUBLE);
+    EXPECT_EQ(sheet->FindCell(1, 1)->Type(), BasicExcelCell::INT);
+    EXPECT_EQ(sheet->FindCell(1, 1)->GetInteger(), 7);
+    EXPECT_EQ(sheet->FindCell(3, 0), nullptr);
+}
+
+TEST_F(BasicExcelTest, SharedStringsRunningOverSeveralRecordsReadBack) {
+    // Enough text to need CONTINUE records, with strings split inside their characters in both the
+    // one-byte and the two-byte form.
+    BasicExcel book;
+    book.New(1);
+    BasicExcelWorksheet* sheet = book.GetWorksheet(size_t{0});
+    std::vector<std::u16string> texts;
+    for (int i = 0; i < 1500; ++i) {
+        std::u16string text = compat::Utf8ToUtf16("row " + std::to_string(i) + " ");
+        text.append(static_cast<size_t>(i % 37), i % 3 == 0 ? u'\u0416' : u'x');
+        texts.push_back(text);
+    }
+    // Long texts are cut to what FreeXL reads of one shared string: 16444 one-byte or 8221 two-byte
+    // characters.
+    texts.push_back(std::u16string(16444, u'a'));
+    texts.push_back(std::u16string(8220, u'\u00e4') + u"\u0416");
+    texts.push_back(std::u16string(40000, u'z'));
+    texts.push_back(std::u16string(9000, u'\u00e4') + u"\u0416");
+    texts.push_back(std::u16string(8220, u'x') + u"\U0001F600");  // the cut never splits the pair
+    for (size_t i = 0; i < texts.size(); ++i) sheet->Cell(i, 0)->SetWString(texts[i].c_str());
+    ASSERT_TRUE(book.SaveAs(path("strings.xls").c_str()));
+
+    FreeXlFile file(path("strings.xls"));
+    ASSERT_TRUE(file.ok());
+    unsigned int rows = 0;
+    unsigned short cols = 0;
+    file.select(0, rows, cols);
+    ASSERT_EQ(rows, texts.size());
+    texts[texts.size() - 3].resize(16444);
+    texts[texts.size() - 2].resize(8221);
+    texts[texts.size() - 1].resize(8220);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        ASSERT_EQ(FreeXlFile::text(file.cell(static_cast<unsigned int>(i), 0)), compat::Utf16ToUtf8(texts[i]))
+            << "row " << i;
+    }
+}
+
+TEST_F(BasicExcelTest, LargeWorkbookWithAFatListBeyondTheHeaderReadsBack) {
+    // Over 109 FAT sectors (about 7 MB of stream), so the compound file needs DIFAT sectors.
+    BasicExcel book;
+    book.New(1);
+    BasicExcelWorksheet* sheet = book.GetWorksheet(size_t{0});
+    for (size_t r = 0; r < BasicExcelWorksheet::maxRows; ++r)
+        for (size_t c = 0; c < 8; ++c) sheet->Cell(r, c)->SetDouble(static_cast<double>(r) + c / 10.0);
+    ASSERT_TRUE(book.SaveAs(path("large.xls").c_str()));
+
+    FreeXlFile file(path("large.xls"));
+    ASSERT_TRUE(file.ok());
+    unsigned int rows = 0;
+    unsigned short cols = 0;
+    file.select(0, rows, cols);
+    EXPECT_EQ(rows, 65536u);
+    EXPECT_EQ(cols, 8u);
+    FreeXL_CellValue last = file.cell(65535, 7);
+    ASSERT_EQ(last.type, FREEXL_CELL_DOUBLE);
+    EXPECT_DOUBLE_EQ(last.value.double_value, 65535.7);
+    EXPECT_DOUBLE_EQ(file.cell(30000, 3).value.double_value, 30000.3);
+}
+
+TEST_F(BasicExcelTest, SheetNamesFollowTheFormatsRules) {
+    BasicExcel book;
+    book.New(2);
+    EXPECT_STREQ(book.GetWorksheet(size_t{1})->GetAnsiSheetName(), "Sheet2");
+    EXPECT_EQ(book.GetWorksheet(u"Sheet1"), nullptr) << "an 8-bit name is not found as a UTF-16 one";
+    struct Case {
+        const char16_t* name;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {u"", false},         {u"sheet1", false},  // taken, ignoring case
+        {u"a:b", false},      {u"a/b", false},    {u"a[b]", false}, {u"a?", false}, {u"a*", false},
+        {u"'quoted'", false}, {u"0123456789012345678901234567890", true},
+        {u"01234567890123456789012345678901", false},  // 32 characters
+        {u"Pr\u00e9vu", true},
+    };
+    for (const auto& c : cases) {
+        BasicExcelWorksheet* added = book.AddWorksheet(c.name);
+        EXPECT_EQ(added != nullptr, c.allowed) << compat::Utf16ToUtf8(c.name);
+    }
+    EXPECT_TRUE(book.RenameWorksheet(0, u"First"));
+    EXPECT_STREQ(book.GetWorksheet(size_t{0})->GetAnsiSheetName(), "");
+    EXPECT_EQ(book.GetWorksheet(u"First"), book.GetWorksheet(size_t{0}));
+    EXPECT_FALSE(book.RenameWorksheet(1, "FIRST"));
+    EXPECT_EQ(book.GetWorksheet(size_t{0})->Cell(65536, 0), nullptr);
+    EXPECT_EQ(book.GetWorksheet(size_t{0})->Cell(0, 256), nullptr);
+}
+
+TEST_F(BasicExcelTest, FilesThatAreNoWorkbookDoNotLoadAndNothingUnwritableIsSaved) {
+    { std::ofstream(path("notes.xls")) << "just some text, not a workbook\n"; }
+    BasicExcel book;
+    book.New(1);
+    EXPECT_FALSE(book.Load(path("missing.xls").c_str()));
+    EXPECT_EQ(book.GetTotalWorkSheets(), 0u);
+    EXPECT_FALSE(book.Load(path("notes.xls").c_str()));
+
+    EXPECT_FALSE(book.SaveAs(path("empty.xls").c_str())) << "a workbook needs a sheet";
+    book.New(1);
+    EXPECT_FALSE(book.SaveAs(path("no-such-folder/book.xls").c_str()));
+    EXPECT_TRUE(book.SaveAs(path("blank.xls").c_str()));
+    BasicExcel blank;
+    ASSERT_TRUE(blank.Load(path("blank.xls").c_str()));
+    ASSERT_EQ(blank.GetTotalWorkSheets(), 1u);
+    EXPECT_EQ(blank.GetWorksheet(size_t{0})->GetTotalRows(), 0u);
+}

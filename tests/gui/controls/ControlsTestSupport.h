@@ -1,0 +1,203 @@
+// A screen for the control tests: a dialog on a native window of the headless display whose back
+// buffer measures and draws text for real, one control laid out in its content pane, scripted
+// context menus, the clipboard, the platform's key state, and handlers that record what the control
+// fires.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "compat/win32/Clipboard.h"
+#include "compat/win32/Display.h"
+#include "compat/win32/Window.h"
+#include "core/kelUtilities.h"
+#include "gui/controls/kelContextMenu.h"
+#include "gui/controls/kelTablePanel.h"
+#include "gui/platform/kelApplication.h"
+#include "gui/platform/kelDialog.h"
+#include "gui/platform/kelGraphics.h"
+
+namespace controlstest {
+
+class HeadlessDialogPlatform : public IDialogPlatform {
+public:
+    HeadlessDialogPlatform(kelDialog& dialog, int width, int height) {
+        static const char16_t* const windowClass = u"CorvantaControlsTest";
+        WNDCLASSEXW wc;
+        if (!GetClassInfoExW(GetModuleHandleW(nullptr), windowClass, &wc)) {
+            wc = WNDCLASSEXW();
+            wc.lpfnWndProc = DefWindowProcW;
+            wc.hInstance = GetModuleHandleW(nullptr);
+            wc.lpszClassName = windowClass;
+            RegisterClassExW(&wc);
+        }
+        window = CreateWindowExW(0, windowClass, u"Test", WS_POPUP, 0, 0, width, height, nullptr, nullptr,
+                                 GetModuleHandleW(nullptr), nullptr);
+        dialog.setHandle(window);
+        windowDC = GetDC(window);
+        windowSurface.getGraphic()->attachDC(windowDC);
+        backBuffer.createBackBuffer(&windowSurface, width + 1, height + 1);
+        ShowWindow(window, SW_SHOW);
+        SetFocus(window);
+    }
+    ~HeadlessDialogPlatform() override {
+        backBuffer.releaseBackBuffer();
+        ReleaseDC(window, windowDC);
+        DestroyWindow(window);
+    }
+    int32_t run(kelDialog*, kelComponent*, const kelString&) override { return 0; }
+    int32_t close(kelDialog*) override {
+        ++closes;
+        return 1;
+    }
+    kelDrawable* getGraphics(kelDialog*) override { return &backBuffer; }
+    void flushArea(int32_t x, int32_t y, int32_t w, int32_t h) override {
+        windowSurface.copyFrom(&backBuffer, x, y, w, h, x, y);
+    }
+
+    HWND window = nullptr;
+    HDC windowDC = nullptr;
+    kelGraphics windowSurface;
+    kelGraphics backBuffer;
+    int closes = 0;
+};
+
+// A dialog that lays one control out at a fixed cell and records what reaches its handlers.
+class Screen : public kelDialog, public kelDataChangeHandler {
+public:
+    Screen(int width = 400, int height = 200) {
+        auto made = std::make_unique<HeadlessDialogPlatform>(*this, width, height);
+        platform = made.get();
+        setPlatformDialog(std::move(made));
+        kelRect client;
+        getClientBounds(client);
+        setBounds(client.x, client.y, client.width, client.height);
+    }
+    // The control in a cell of the given size at (10, 10) of the client area.
+    template <typename C> C& put(C& control, int32_t width, int32_t height) {
+        kelTablePanel* pane = getContentPane();
+        pane->setMargins(9, 9, 0, 0);
+        pane->addColumn(width, -1);
+        pane->addRow(height, -1);
+        pane->add(&control, 0, 0, 1, 1);
+        control.setActionHandler(this);
+        control.setDataChangeHandler(this);
+        repaint();
+        return control;
+    }
+    void actionPerformed(const ActionEvent& event) override { actions.push_back(event); }
+    void dataChanged(const ChangeEvent& event) override { changes.push_back(event); }
+    kelColor pixel(int x, int y) {
+        const COLORREF c = compat::GetWindowPixel(getHandle(), x, y);
+        return kelColor(GetRValue(c), GetGValue(c), GetBValue(c));
+    }
+    void clearRecords() {
+        actions.clear();
+        changes.clear();
+        setModified(0);
+    }
+
+    HeadlessDialogPlatform* platform = nullptr;
+    std::vector<ActionEvent> actions;
+    std::vector<ChangeEvent> changes;
+};
+
+// The headless display, nobody focused, menus answered from a script, an empty clipboard.
+struct ControlsTest : ::testing::Test {
+    void SetUp() override {
+        ASSERT_EQ(compat::InitDisplay(), "");
+        getApplication().focusedComponentId = -1;
+        getApplication().setOnScreenKeyboard(0);
+        menuAnswers.clear();
+        shownMenus.clear();
+        kelContextMenu::setRunner(
+            [this](const std::vector<kelContextMenu::Item>& items, int32_t, int32_t, kelWindow*) {
+                std::vector<std::u16string> texts;
+                for (const auto& item : items)
+                    texts.emplace_back(item.separator ? u"-" : item.text.view());
+                shownMenus.push_back(texts);
+                if (menuAnswers.empty()) return 0;
+                const int32_t answer = menuAnswers.front();
+                menuAnswers.erase(menuAnswers.begin());
+                return answer;
+            });
+        setClipboard(u"");
+    }
+    void TearDown() override {
+        kelContextMenu::setRunner(nullptr);
+        releaseKeys();
+        getApplication().focusedComponentId = -1;
+        getApplication().setOnScreenKeyboard(1);
+    }
+
+    static void setClipboard(const std::u16string& text) {
+        ASSERT_TRUE(OpenClipboard(nullptr));
+        EmptyClipboard();
+        CloseClipboard();
+        if (!text.empty()) {
+            ASSERT_TRUE(copyToClipboard(kelString(text)));
+        }
+    }
+    static std::u16string clipboard() {
+        kelString text;
+        pasteFromClipboard(text);
+        return std::u16string(text.view());
+    }
+
+    // Holds a modifier down as the platform reports it (the engine reads the live key state).
+    void holdKey(int virtualKey) {
+        compat::headless::KeyDown(virtualKey);
+        compat::DispatchPendingMessages();
+        held.push_back(virtualKey);
+    }
+    void releaseKeys() {
+        for (int key : held)
+            compat::headless::KeyUp(key);
+        compat::DispatchPendingMessages();
+        held.clear();
+    }
+
+    std::vector<int32_t> menuAnswers;
+    std::vector<std::vector<std::u16string>> shownMenus;
+    std::vector<int> held;
+};
+
+inline MouseEvent mouseAt(int32_t x, int32_t y, int32_t shift = 0) {
+    MouseEvent e;
+    e.x = x;
+    e.y = y;
+    e.screenX = x + 1000;
+    e.screenY = y + 2000;
+    e.clickCount = 1;
+    e.shiftDown = shift;
+    return e;
+}
+
+inline KeyEvent key(int32_t code, int32_t shift = 0, int32_t ctrl = 0) {
+    KeyEvent e;
+    e.keyCode = code;
+    e.character = static_cast<char16_t>(code);
+    e.shiftDown = shift;
+    e.ctrlDown = ctrl;
+    return e;
+}
+
+inline KeyEvent typed(char16_t c, int32_t ctrl = 0) {
+    return key(c, 0, ctrl);
+}
+
+// Types the text into any control, one keyTyped per character.
+template <typename C> void typeInto(C& control, const std::u16string& text) {
+    for (char16_t c : text)
+        control.keyTyped(typed(c));
+}
+
+inline std::u16string str(const kelString& text) {
+    return std::u16string(text.view());
+}
+
+} // namespace controlstest

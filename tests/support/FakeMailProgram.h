@@ -1,0 +1,33 @@
+// The desktop's mail program is outside the machine: this puts a stand-in xdg-email first and alone on
+// $PATH for the fixture's life. It records its arguments and exits with $FAKE_MAILER_EXIT (0 when unset).
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace corvanta::test {
+
+class FakeMailProgram {
+public:
+    explicit FakeMailProgram(const std::filesystem::path& folder);
+    ~FakeMailProgram();
+    FakeMailProgram(const FakeMailProgram&) = delete;
+    FakeMailProgram& operator=(const FakeMailProgram&) = delete;
+
+    // The arguments of the last run (without the program's own name); empty when it did not run.
+    std::vector<std::string> arguments() const;
+    bool ran() const;
+    void forgetRuns() const;
+    void exitWith(const char* code) const;
+    // Leaves $PATH without any xdg-email.
+    void uninstall() const;
+
+private:
+    std::filesystem::path bin;
+    std::filesystem::path record;
+    std::string oldPath;
+    bool hadPath = false;
+};
+
+} // namespace corvanta::test

@@ -1,0 +1,49 @@
+// Real-display tests: an X server of the test's own (Xvfb), screen dumps read back from it (xwd), and
+// programs run without a shell (xdotool for real X input). scripts/install-deps installs all three.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace corvanta::test {
+
+// Runs a program without a shell and waits for it: its exit status, or -1 when it cannot start.
+int runCommand(std::vector<std::string> args);
+
+// Xvfb picks a free display number itself and reports it once it accepts connections (-displayfd),
+// so parallel test runs never share a server. The server ends with the object.
+class XvfbServer {
+public:
+    XvfbServer() = default;
+    XvfbServer(const XvfbServer&) = delete;
+    XvfbServer& operator=(const XvfbServer&) = delete;
+    ~XvfbServer();
+
+    // Empty on success, else what went wrong. `screen` is Xvfb's WIDTHxHEIGHTxDEPTH.
+    std::string start(const char* screen = "800x600x24");
+    std::string display; // ":N" once started
+
+private:
+    pid_t pid = 0;
+};
+
+// One screen dump in the X window dump format (its header is 25 big-endian words).
+class XScreenshot {
+public:
+    struct Rgb {
+        int r = -1, g = -1, b = -1;
+        bool operator==(const Rgb&) const = default;
+    };
+    // Dumps the root window of the display into `path` and loads it.
+    bool take(const std::string& display, const std::string& path);
+    // The pixel's colour; all -1 outside the screen or without a dump.
+    Rgb pixel(int x, int y) const;
+
+private:
+    uint32_t word(int i) const;
+    std::vector<unsigned char> bytes;
+};
+
+} // namespace corvanta::test
