@@ -2,13 +2,6 @@
 // window, reads the server's screen back with xwd to see the menu drawn where it was asked for, and
 // chooses or dismisses it with real X input from xdotool. Without Xvfb the test fails:
 // scripts/install-deps installs everything it needs.
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cairo.h>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -16,108 +9,17 @@
 #endif
 
 #include <chrono>
-#include <fstream>
-#include <iterator>
 
 #include "HeadlessWindows.h"
 #include "compat/win32/Menu.h"
 #include "compat/win32/SurfaceDC.h"
 #include "support/LeakCheck.h"
 #include "support/TempHome.h"
-
-extern char** environ;
+#include "support/XDisplay.h"
 
 namespace {
 
-int run(std::vector<std::string> args) {
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-// An X server of our own on a display number it picks itself (-displayfd).
-class Xvfb {
-public:
-    std::string start() {
-        int fds[2];
-        if (pipe(fds) != 0) return "no pipe";
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addclose(&actions, fds[0]);
-        std::vector<std::string> args{
-            "Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "800x600x24", "-nolisten", "tcp",
-            "-br",  "-noreset"};
-        std::vector<char*> argv;
-        for (auto& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        int rc = posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(fds[1]);
-        if (rc != 0) {
-            close(fds[0]);
-            pid_ = 0;
-            return "Xvfb cannot be started (is it installed? scripts/install-deps installs it)";
-        }
-        std::string number;
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (number.empty() || number.back() != '\n') {
-            pollfd p{fds[0], POLLIN, 0};
-            if (std::chrono::steady_clock::now() > deadline || poll(&p, 1, 200) < 0) break;
-            char c;
-            if ((p.revents & (POLLIN | POLLHUP)) && read(fds[0], &c, 1) == 1)
-                number += c;
-            else if (p.revents & POLLHUP)
-                break;
-        }
-        close(fds[0]);
-        if (number.empty() || number.back() != '\n') return "Xvfb did not report a display";
-        display = ":" + number.substr(0, number.size() - 1);
-        return {};
-    }
-    ~Xvfb() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    std::string display;
-
-private:
-    pid_t pid_ = 0;
-};
-
-// The root window in the X window dump format (a header of 25 big-endian words, then pixels).
-struct Screenshot {
-    std::vector<unsigned char> bytes;
-    uint32_t word(int i) const {
-        const unsigned char* p = bytes.data() + i * 4;
-        return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
-    }
-    bool take(const std::string& display, const std::string& path) {
-        if (run({"xwd", "-root", "-silent", "-display", display, "-out", path}) != 0) return false;
-        std::ifstream in(path, std::ios::binary);
-        bytes.assign(std::istreambuf_iterator<char>(in), {});
-        return bytes.size() > 100 && (word(11) == 24 || word(11) == 32);
-    }
-    COLORREF pixel(int x, int y) const {
-        int size = static_cast<int>(word(11) / 8);
-        size_t offset =
-            word(0) + word(19) * 12 + static_cast<size_t>(y) * word(12) + static_cast<size_t>(x) * size;
-        const unsigned char* p = bytes.data() + offset;
-        uint32_t v = 0;
-        for (int i = 0; i < size; ++i)
-            v |= uint32_t(p[i]) << (8 * (word(7) == 0 ? i : size - 1 - i));
-        auto channel = [v](uint32_t mask) { return static_cast<int>((v & mask) >> __builtin_ctz(mask)); };
-        return RGB(channel(word(14)), channel(word(15)), channel(word(16)));
-    }
-};
+using corvanta::test::XScreenshot;
 
 // What the timer does while the menu is open: wait until the server shows the menu, then act.
 struct Script {
@@ -126,7 +28,6 @@ struct Script {
     std::function<void(const compat::MenuView&)> act;
     bool seen = false;
     RECT menuRect{};
-    COLORREF menuPixel = 0;
     std::chrono::steady_clock::time_point deadline;
 };
 Script* script = nullptr;
@@ -142,14 +43,13 @@ void tick(HWND, UINT, UINT_PTR, DWORD) {
     RECT r;
     GetWindowRect(menus[0].window, &r);
     const RECT& first = menus[0].items[0].rect;
-    Screenshot screen;
+    XScreenshot screen;
     if (!screen.take(script->display, script->shot)) return;
     // The menu's own light grey, right of the first item's text.
-    COLORREF c = screen.pixel(r.left + first.right - 10, r.top + (first.top + first.bottom) / 2);
-    if (c != RGB(242, 242, 242)) return;
+    XScreenshot::Rgb c = screen.pixel(r.left + first.right - 10, r.top + (first.top + first.bottom) / 2);
+    if (!(c == XScreenshot::Rgb{242, 242, 242})) return;
     script->seen = true;
     script->menuRect = r;
-    script->menuPixel = c;
     script->act(menus[0]);
 }
 
@@ -191,9 +91,9 @@ protected:
     std::string xdotool(const std::vector<std::string>& args) {
         std::vector<std::string> all{"xdotool"};
         all.insert(all.end(), args.begin(), args.end());
-        return run(all) == 0 ? "" : "xdotool failed";
+        return corvanta::test::runCommand(all) == 0 ? "" : "xdotool failed";
     }
-    Xvfb server;
+    corvanta::test::XvfbServer server;
     corvanta::test::TempHome home;
 };
 
