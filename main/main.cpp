@@ -11,6 +11,8 @@
 #include "core/kelIniFile.h"
 #include "db/IDatabase.h"
 #include "db/Translation.h"
+#include "gui/controls/kelFileDialog.h"
+#include "gui/controls/kelLabelTextMenu.h"
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelFrame.h"
 #include "gui/platform/kelMessageBox.h"
@@ -33,6 +35,16 @@ void writeDefaultSettings(const kelString& settingsPath, const kelString& databa
     kelApplication::saveSettingsFile(settings, settingsPath);
 }
 
+// The program's own images (button faces, icons) are copied into the images folder when missing there,
+// so a user may replace one without it being overwritten.
+void installImages(const kelString& imagesFolder) {
+    const kelString shipped = kelString::fromUtf8(CORVANTA_ASSETS_DIR "/images/");
+    std::vector<kelFileEntry> entries;
+    if (!kelFile::listFolder(entries, shipped, kelString())) return;
+    for (const kelFileEntry& entry : entries)
+        if (!entry.folder) copyFileIfAbsent(entry.path, imagesFolder + getPathSeparator() + entry.name);
+}
+
 } // namespace
 
 int main() {
@@ -47,12 +59,14 @@ int main() {
     const kelString settingsPath = dataFolder + getPathSeparator() + software->GetEdition() + u".ini";
     const kelString databasePath = dataFolder + getPathSeparator() + software->GetEdition() + u".db";
     kelFile::createFolders(imagesFolder + getPathSeparator());
+    installImages(imagesFolder);
 
     if (const std::string problem = compat::InitDisplay(); !problem.empty()) {
         std::fprintf(stderr, "%s\n", problem.c_str());
         return 1;
     }
     kelApplication::installWindowLayer();
+    kelFileDialog::installAsOpenFileDialog();
 
     kelApplication& app = getApplication();
     app.init(dataFolder, imagesFolder, settingsPath);
@@ -70,6 +84,8 @@ int main() {
         showWarningMessage(nullptr, error + u"\n" + settingsPath, u"Connection Error");
         return 0;
     }
+    // A new installation gets the translation tables, so the label menu's "Change Text" works at once.
+    ensureTranslationTables(*database);
     loadLanguageSettings();
 
     int result = 0;

@@ -1,0 +1,18 @@
+#include "gui/controls/kelGetMaskedInputDialog.h"
+
+#include "gui/controls/kelTablePanel.h"
+
+void kelGetMaskedInputDialog::windowOpening(const WindowEvent&) {
+    kelTablePanel* pane = beginContents(500, 180, 20, 10, 20, 10);
+    for (int32_t w : {kelTablePanel::stretch, kelTablePanel::stretch, 100, 100})
+        pane->addColumn(w, -1);
+    for (int32_t h : {25, 25, 15, 30})
+        pane->addRow(h, -1);
+    promptLabel.setText(flatten(prompt));
+    promptLabel.setAlignment(0);
+    pane->add(&promptLabel, 0, 0, 4, 1);
+    pane->add(&entryField, 0, 1, 4, 1);
+    pane->add(&okButton, 2, 3, 1, 1);
+    pane->add(&cancelButton, 3, 3, 1, 1);
+    kelComponent::setFocus(&entryField);
+}
