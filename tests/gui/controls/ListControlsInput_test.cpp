@@ -7,9 +7,12 @@
 
 #include "compat/win32/Menu.h"
 #include "gui/controls/kelButtonGrid.h"
+#include "gui/controls/kelColorChooserField.h"
 #include "gui/controls/kelComboBox.h"
+#include "gui/controls/kelGetColorDialog.h"
 #include "gui/controls/kelSpinner.h"
 #include "gui/controls/kelTablePanel.h"
+#include "gui/platform/Win32Window.h"
 
 using namespace winlayer;
 namespace hl = compat::headless;
@@ -231,6 +234,59 @@ TEST_F(ListControlsInput, ShortListsOpenAsAPopupMenuOfTheItemTexts) {
     then([&] {
         EXPECT_EQ(form.twenty.getList().isOpen(), 0);
         EXPECT_EQ(form.twenty.getSelectedIndex(), -1);
+        finish(form);
+    });
+    EXPECT_EQ(form.doModal(frame.get()), 1);
+}
+
+TEST_F(ListControlsInput, TheColourFieldTakesTheDialogsColourOnlyAfterOk) {
+    class ColourForm : public kelDialog {
+    public:
+        ColourForm() { setBounds(0, 0, 300, 200); }
+        void windowOpening(const WindowEvent&) override {
+            kelTablePanel* pane = getContentPane();
+            pane->setMargins(10, 10, 10, 10);
+            pane->addColumn(60, -1);
+            pane->addRow(30, -1);
+            pane->add(&field, 0, 0, 1, 1);
+        }
+        void actionPerformed(const ActionEvent&) override {}
+        kelColorChooserField field;
+    } form;
+    auto colourDialog = [] { return dynamic_cast<kelGetColorDialog*>(windowObjectOf(GetFocus())); };
+    auto same = [](const kelColor& c, int r, int g, int b) {
+        return c.red == r && c.green == g && c.blue == b;
+    };
+    then([&] {
+        form.repaint();
+        EXPECT_TRUE(same(form.field.getColor(), 0, 0, 0)); // a new field shows black
+        clickAt(form, form.field.getBounds());
+    });
+    then([&] {
+        kelGetColorDialog* d = colourDialog();
+        ASSERT_NE(d, nullptr);
+        d->repaint();
+        clickAt(*d, d->colorChart.getCellBounds(8));
+        clickAt(*d, d->getCancelButton().getBounds());
+    });
+    then([&] {
+        EXPECT_TRUE(same(form.field.getColor(), 0, 0, 0)); // cancelled: unchanged
+        EXPECT_FALSE(form.field.hasFocus());
+        clickAt(form, form.field.getBounds());
+    });
+    then([&] {
+        kelGetColorDialog* d = colourDialog();
+        ASSERT_NE(d, nullptr);
+        d->repaint();
+        clickAt(*d, d->colorChart.getCellBounds(8));
+        clickAt(*d, d->getOkButton().getBounds());
+    });
+    then([&] {
+        EXPECT_TRUE(same(form.field.getColor(), 152, 12, 51));
+        const COLORREF c =
+            compat::GetWindowPixel(form.getHandle(), form.field.getX() + 20, form.field.getY() + 15);
+        EXPECT_EQ(GetRValue(c), 152);
+        EXPECT_EQ(GetGValue(c), 12);
         finish(form);
     });
     EXPECT_EQ(form.doModal(frame.get()), 1);
