@@ -1,18 +1,11 @@
 #include "gui/controls/kelColorChooserField.h"
 
+#include "gui/controls/kelAskFunctions.h"
 #include "gui/platform/kelDrawable.h"
-
-namespace {
-kelColorChooserField::ColorAsker colorAsker = nullptr;
-} // namespace
 
 kelColorChooserField::kelColorChooserField() {
     componentClassName = className();
     setFocusable(0);
-}
-
-void kelColorChooserField::setColorAsker(ColorAsker asker) {
-    colorAsker = asker;
 }
 
 void kelColorChooserField::setColor(const kelColor& newColor) {
@@ -29,10 +22,9 @@ void kelColorChooserField::paint(kelDrawable* g, const kelRect& area) {
 }
 
 void kelColorChooserField::mousePressed(const MouseEvent& event) {
-    if (colorAsker == nullptr) return;
     // The dialog starts from its own colour, not from the one shown here.
     kelColor chosen;
-    if (colorAsker(this, chosen) == 0) return;
+    if (askColor(this, chosen) == 0) return;
     color = chosen;
     repaint();
 }

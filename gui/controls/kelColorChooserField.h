@@ -9,20 +9,15 @@
 
 class kelColorChooserField : public kelComponent {
 public:
-    // Runs the colour dialog over the owner: 1 and the chosen colour after OK, 0 after Cancel.
-    using ColorAsker = int32_t (*)(kelComponent* owner, kelColor& color);
-
     kelColorChooserField();
     ~kelColorChooserField() override = default;
 
     void paint(kelDrawable* g, const kelRect& area) override;
+    // The colour dialog over the field; its colour is taken after OK only.
     void mousePressed(const MouseEvent& event) override;
 
     void setColor(const kelColor& newColor);
     kelColor getColor() const { return color; }
-
-    // The colour dialog lives with the standard choosers; until one is installed a click does nothing.
-    static void setColorAsker(ColorAsker asker);
 
     static kelString className() { return kelString(u"kelColorChooserField"); }
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "gui/controls/kelContextMenu.h"
 #include "gui/platform/kelComponent.h"
 #include "gui/platform/kelGraphics.h"
+#include "gui/platform/kelPopupMenu.h"
 #include "gui/platform/kelWindow.h"
 
 namespace {
@@ -192,7 +192,7 @@ void kelDropdownList::open(kelComponent* component, int32_t x, int32_t y, int32_
     const int32_t count = getItemCount();
     if (count < popupWindowItems) {
         if (listener == nullptr) return;
-        kelContextMenu menu;
+        kelPopupMenu menu;
         for (int32_t i = 0; i < count; ++i)
             menu.addItem(items[static_cast<size_t>(i)].firstText, i + 1, 1);
         const int32_t chosen = menu.show(at.x, at.y, window);

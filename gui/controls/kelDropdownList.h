@@ -1,4 +1,4 @@
-// The items of a combo box and the list it opens: the program's popup menu of the item texts for
+// The items of a combo box and the list it opens: a popup menu of the item texts for
 // short lists, a scrolling popup window of its own for 20 items or more. The popup window is modeless:
 // opening it returns at once, and the outcome reaches the listener later from the popup's procedure.
 #pragma once

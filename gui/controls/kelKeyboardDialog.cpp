@@ -14,63 +14,30 @@ struct Key {
     const char16_t* key; // null: the caption
 };
 
-// Row by row, ten to a row. Letters type in upper case; there is no Shift.
+// Row by row, ten to a row. Letters type in upper case; there is no Shift. "&&" shows one
+// ampersand: the text drawing takes a single one as a mnemonic mark.
+// clang-format off
 const Key letterRows[] = {
-    {u"Q", nullptr},
-    {u"W", nullptr},
-    {u"E", nullptr},
-    {u"R", nullptr},
-    {u"T", nullptr},
-    {u"Y", nullptr},
-    {u"U", nullptr},
-    {u"I", nullptr},
-    {u"O", nullptr},
-    {u"P", nullptr},
-    {u"A", nullptr},
-    {u"S", nullptr},
-    {u"D", nullptr},
-    {u"F", nullptr},
-    {u"G", nullptr},
-    {u"H", nullptr},
-    {u"J", nullptr},
-    {u"K", nullptr},
-    {u"L", nullptr},
-    {u"DEL", nullptr},
-    {u"Z", nullptr},
-    {u"X", nullptr},
-    {u"C", nullptr},
-    {u"V", nullptr},
-    {u"B", nullptr},
-    {u"N", nullptr},
-    {u"M", nullptr},
-    {u"", u" "},
-    {u"SPACE", u" "},
-    {u"BACK", nullptr},
-    {u",", nullptr},
-    {u";", u":"},
-    {u"=", nullptr},
-    {u"_", nullptr},
-    {u"*", nullptr},
-    {u"!", nullptr},
-    {u"@", nullptr},
-    {u"#", nullptr},
-    {u"$", nullptr},
-    {u"%", nullptr},
-    // "&&" shows one ampersand: the text drawing takes a single one as a mnemonic mark.
-    {u"&&", u"&"},
-    {u"(", nullptr},
-    {u")", nullptr},
-    {u"{", nullptr},
-    {u"}", nullptr},
-    {u"[", nullptr},
-    {u"]", nullptr},
-    {u"|", nullptr},
-    {u"LEFT", nullptr},
-    {u"RIGHT", nullptr},
+    {u"Q", nullptr}, {u"W", nullptr}, {u"E", nullptr}, {u"R", nullptr}, {u"T", nullptr},
+    {u"Y", nullptr}, {u"U", nullptr}, {u"I", nullptr}, {u"O", nullptr}, {u"P", nullptr},
+    {u"A", nullptr}, {u"S", nullptr}, {u"D", nullptr}, {u"F", nullptr}, {u"G", nullptr},
+    {u"H", nullptr}, {u"J", nullptr}, {u"K", nullptr}, {u"L", nullptr}, {u"DEL", nullptr},
+    {u"Z", nullptr}, {u"X", nullptr}, {u"C", nullptr}, {u"V", nullptr}, {u"B", nullptr},
+    {u"N", nullptr}, {u"M", nullptr}, {u"", u" "},     {u"SPACE", u" "}, {u"BACK", nullptr},
+    {u",", nullptr}, {u";", u":"},    {u"=", nullptr}, {u"_", nullptr}, {u"*", nullptr},
+    {u"!", nullptr}, {u"@", nullptr}, {u"#", nullptr}, {u"$", nullptr}, {u"%", nullptr},
+    {u"&&", u"&"},   {u"(", nullptr}, {u")", nullptr}, {u"{", nullptr}, {u"}", nullptr},
+    {u"[", nullptr}, {u"]", nullptr}, {u"|", nullptr}, {u"LEFT", nullptr}, {u"RIGHT", nullptr},
 };
 
-const char16_t* const numberRows[] = {u"/", u"*", u"+", u"7", u"8", u"9", u"4", u"5",
-                                      u"6", u"1", u"2", u"3", u"-", u"0", u"."};
+const char16_t* const numberRows[] = {
+    u"/", u"*", u"+",
+    u"7", u"8", u"9",
+    u"4", u"5", u"6",
+    u"1", u"2", u"3",
+    u"-", u"0", u".",
+};
+// clang-format on
 
 kelString imagePath(const char16_t* file) {
     return getApplication().getImagesFolder() + getPathSeparator() + kelString(file);

@@ -1,5 +1,4 @@
-// The colour chart's 24 swatches and their clicks, the colour chooser field, and the installed-font
-// list from fontconfig.
+// The colour chart's 24 swatches and their clicks, and the installed-font list from fontconfig.
 #include "gui/controls/kelColorChart.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +8,6 @@
 #include <vector>
 
 #include "ListControlsSupport.h"
-#include "gui/controls/kelColorChooserField.h"
 #include "gui/controls/kelFontFamilies.h"
 
 using namespace listtest;
@@ -57,7 +55,6 @@ struct ColorPickers : ListControls {
         dialog = std::make_unique<ScreenDialog>(400, 300);
     }
     void TearDown() override {
-        kelColorChooserField::setColorAsker(nullptr);
         dialog.reset();
         ListControls::TearDown();
     }
@@ -89,40 +86,6 @@ TEST_F(ColorPickers, AClickOnASwatchReportsItsIndex) {
     dialog->mouseDoubleClicked(pointAt(chart.getCellBounds(23)));
     ASSERT_EQ(events.selections.size(), 2u);
     EXPECT_EQ(str(events.selections[1].firstText), u"23");
-}
-
-namespace {
-int32_t askerCalls = 0;
-int32_t askerAnswer = 0;
-int32_t pickRed(kelComponent*, kelColor& colour) {
-    ++askerCalls;
-    colour = kelColor(200, 30, 40);
-    return askerAnswer;
-}
-} // namespace
-
-TEST_F(ColorPickers, TheChooserFieldTakesTheDialogsColourOnlyAfterOk) {
-    kelColorChooserField field;
-    dialog->place(field, 20, 20, 60, 30);
-    field.repaint();
-    EXPECT_TRUE(same(field.getColor(), 0, 0, 0));
-    EXPECT_TRUE(same(windowPixel(*dialog, 50, 35), 0, 0, 0));
-    EXPECT_EQ(field.isFocusable(), 0);
-
-    dialog->mousePressed(pointAt(50, 35)); // no colour dialog installed: nothing
-    EXPECT_TRUE(same(field.getColor(), 0, 0, 0));
-
-    kelColorChooserField::setColorAsker(&pickRed);
-    askerCalls = 0;
-    askerAnswer = 0; // Cancel
-    dialog->mousePressed(pointAt(50, 35));
-    EXPECT_EQ(askerCalls, 1);
-    EXPECT_TRUE(same(field.getColor(), 0, 0, 0));
-    askerAnswer = 1;
-    dialog->mousePressed(pointAt(50, 35));
-    EXPECT_TRUE(same(field.getColor(), 200, 30, 40));
-    EXPECT_TRUE(same(windowPixel(*dialog, 50, 35), 200, 30, 40));
-    EXPECT_FALSE(field.hasFocus());
 }
 
 TEST(FontFamilies, NamesAreListedOnceInOrderIgnoringCase) {

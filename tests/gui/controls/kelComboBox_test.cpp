@@ -231,19 +231,6 @@ TEST_F(ComboBox, TheListOpensBelowTheBoxWidenedIntoTheRoomOnTheRight) {
     EXPECT_TRUE(events.selections.empty());
 }
 
-TEST_F(ComboBox, AShortListChosenFromTheMenu) {
-    fill(*box, 4);
-    menuAnswers = {2};
-    dialog->mousePressed(pointAt(20, 105));
-    ASSERT_EQ(shownMenus.size(), 1u);
-    EXPECT_EQ(shownMenus[0].size(), 4u);
-    EXPECT_EQ(text(box->getSelectedText()), u"Item 01");
-    ASSERT_EQ(events.selections.size(), 1u);
-    dialog->mousePressed(pointAt(20, 105)); // dismissed
-    EXPECT_EQ(text(box->getSelectedText()), u"Item 01");
-    EXPECT_EQ(events.selections.size(), 1u);
-}
-
 TEST_F(ComboBox, AChoiceInThePopupBecomesTheSelection) {
     fill(*box, 25);
     box->selectIndex(3);

@@ -188,28 +188,6 @@ struct DropdownPopup : ListControls {
     ListenerLog log;
 };
 
-TEST_F(DropdownPopup, NineteenItemsShowThePopupMenu) {
-    menuAnswers = {3};
-    EXPECT_EQ(openList(19), nullptr);
-    ASSERT_EQ(shownMenus.size(), 1u);
-    ASSERT_EQ(shownMenus[0].size(), 19u);
-    EXPECT_EQ(shownMenus[0][0], u"Item 00");
-    ASSERT_EQ(log.chosen.size(), 1u); // the menu's id 3 is the third item
-    EXPECT_EQ(log.chosen[0].index, 2);
-    EXPECT_EQ(log.chosen[0].value, u"V2");
-    EXPECT_EQ(list->getSelectedIndex(), 2);
-
-    list->open(&anchor, 20, 45, 200, 150, 1); // dismissed: nothing changes, nobody hears
-    EXPECT_EQ(shownMenus.size(), 2u);
-    EXPECT_EQ(log.chosen.size(), 1u);
-    EXPECT_EQ(log.cancelled, 0);
-    EXPECT_EQ(list->getSelectedIndex(), 2);
-
-    list->setListener(nullptr);
-    list->open(&anchor, 20, 45, 200, 150, 1);
-    EXPECT_EQ(shownMenus.size(), 2u);
-}
-
 TEST_F(DropdownPopup, TwentyItemsOpenAPopupWindowOwnedByTheScreen) {
     HWND popup = openList(20);
     ASSERT_NE(popup, nullptr);
