@@ -177,6 +177,8 @@ LRESULT barProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         return 1;
     case WM_MOUSEACTIVATE:
         return MA_NOACTIVATE;
+    case WM_CLOSE:
+        return 0; // the strip goes with the window that carries it
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
         Strip* s = stripOfWindow(window);
@@ -324,6 +326,7 @@ void sync(HWND owner, int showOverride) {
 }
 
 LRESULT syncProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_CLOSE) return 0; // kept for the run
     if (message != syncMessage) return DefWindowProcW(window, message, wParam, lParam);
     EnumWindows(
         [](HWND h, LPARAM) -> BOOL {
