@@ -18,6 +18,9 @@ int32_t clampMonth(int32_t month);
 int32_t clampDay(int32_t year, int32_t month, int32_t day);
 // Brings year, month (1 to 12) and day into range, in that order.
 void clampDate(int32_t& year, int32_t& month, int32_t& day);
+// "Jan" to "Dec" for 0 to 11, "Sun" to "Sat" for 0 to 6: the captions all the calendars show.
+const char16_t* shortMonthName(int32_t monthIndex);
+const char16_t* shortWeekdayName(int32_t weekday);
 // "YYYYMMDD" ("%04d%02d%02d").
 kelString format(int32_t year, int32_t month, int32_t day);
 // "YYYYMM".

@@ -9,9 +9,6 @@
 
 namespace {
 
-const char16_t* const monthNames[12] = {u"Jan", u"Feb", u"Mar", u"Apr", u"May", u"Jun",
-                                        u"Jul", u"Aug", u"Sep", u"Oct", u"Nov", u"Dec"};
-const char16_t* const weekdayNames[7] = {u"Sun", u"Mon", u"Tue", u"Wed", u"Thu", u"Fri", u"Sat"};
 const kelColor todayGreen(0, 85, 0);
 const kelColor todayOutline(255, 0, 0);
 const kelColor black(0, 0, 0);
@@ -92,8 +89,8 @@ void kelHorizontalCalendar::paint(kelDrawable* g, const kelRect& area) {
                          fore);
 
     for (int32_t m = 0; m < 12; ++m) {
-        g->drawButton(monthRects[m], monthNames[m], 1, m + 1 == month ? 1 : 0, 0, 0, kelString(), 0,
-                      kelColor(), kelColor(), 0);
+        g->drawButton(monthRects[m], kelCalendarDate::shortMonthName(m), 1, m + 1 == month ? 1 : 0, 0, 0,
+                      kelString(), 0, kelColor(), kelColor(), 0);
     }
 
     int32_t todayYear = 0, todayMonth = 0, todayDay = 0;
@@ -125,7 +122,8 @@ void kelHorizontalCalendar::paint(kelDrawable* g, const kelRect& area) {
     g->setTextColor(kelDrawable::getHeaderTextColor());
     for (int32_t column = 0; column < 21; ++column) {
         const kelRect& under = dayCells[column].rect;
-        g->drawText(weekdayNames[column % 7], kelRect(under.x, band.y, under.width, band.height), 4, 1, 1);
+        g->drawText(kelCalendarDate::shortWeekdayName(column % 7),
+                    kelRect(under.x, band.y, under.width, band.height), 4, 1, 1);
     }
     g->drawGrayBorder(band);
 
@@ -143,7 +141,7 @@ template <typename Change> void kelHorizontalCalendar::changeDate(Change change)
     event.setCommandId(getId());
     event.setSourceId(getId());
     event.firstSelectionText = getSelectedDate();
-    typedYear = -1;
+    yearEntry.end();
     change();
     kelCalendarDate::clampDate(year, month, day);
     repaint();
@@ -191,14 +189,15 @@ void kelHorizontalCalendar::mouseDoubleClicked(const MouseEvent& event) {
 void kelHorizontalCalendar::rightMousePressed(const MouseEvent& event) {
     for (int32_t m = 0; m < 12; ++m) {
         if (!monthRects[m].contains(event.x, event.y)) continue;
-        if (showLabelTextMenu(this, kelPoint(event.screenX, event.screenY), monthNames[m], 1) != 0) repaint();
+        if (showLabelTextMenu(this, kelPoint(event.screenX, event.screenY),
+                              kelCalendarDate::shortMonthName(m), 1) != 0)
+            repaint();
         return;
     }
 }
 
 void kelHorizontalCalendar::typeYear(int32_t value) {
-    typedYear = value;
-    if (value >= kelCalendarDate::firstYear && value <= kelCalendarDate::lastYear) {
+    if (yearEntry.type(value) != 0) {
         year = value;
         day = kelCalendarDate::clampDay(year, month, day);
     }
@@ -206,11 +205,8 @@ void kelHorizontalCalendar::typeYear(int32_t value) {
 }
 
 void kelHorizontalCalendar::keyTyped(const KeyEvent& event) {
-    const char16_t c = event.character;
-    if (c < u'0' || c > u'9') return;
-    const int32_t shown = getShownYear();
-    if (shown >= 1000) return;
-    typeYear(shown * 10 + (c - u'0'));
+    const int32_t next = yearEntry.afterDigit(event.character, year);
+    if (next >= 0) typeYear(next);
 }
 
 void kelHorizontalCalendar::deleteKeyPressed(const KeyEvent&) {
@@ -218,12 +214,10 @@ void kelHorizontalCalendar::deleteKeyPressed(const KeyEvent&) {
 }
 
 void kelHorizontalCalendar::backspaceKeyPressed(const KeyEvent&) {
-    const int32_t shown = getShownYear();
-    if (shown > 0) typeYear(shown / 10);
+    const int32_t next = yearEntry.afterBackspace(year);
+    if (next >= 0) typeYear(next);
 }
 
 void kelHorizontalCalendar::focusLost(const FocusEvent&) {
-    if (typedYear < 0) return;
-    typedYear = -1;
-    repaint();
+    if (yearEntry.end() != 0) repaint();
 }

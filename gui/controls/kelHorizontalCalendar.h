@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "gui/controls/kelCalendarYearEntry.h"
 #include "gui/platform/kelComponent.h"
 
 class kelHorizontalCalendar : public kelComponent {
@@ -39,7 +40,7 @@ public:
     int32_t getMonth() const { return month; }
     int32_t getDay() const { return day; }
     // The year the year cell shows: the one being typed, else the selected one.
-    int32_t getShownYear() const { return typedYear >= 0 ? typedYear : year; }
+    int32_t getShownYear() const { return yearEntry.shown(year); }
     const CStateRect& getDayCell(int32_t index) const { return dayCells[index]; }
     kelRect getMonthRect(int32_t monthIndex) const { return monthRects[monthIndex]; }
     kelRect getTodayRect() const { return todayRect; }
@@ -62,9 +63,7 @@ private:
     int32_t year = 1900;
     int32_t month = 1;
     int32_t day = 1;
-    // A year being typed with the keys (Delete, digits, Backspace); -1 while none is. It becomes
-    // the selected year as soon as it is one the calendar accepts.
-    int32_t typedYear = -1;
+    kelCalendarYearEntry yearEntry;
     kelRect yearField;
     kelRect band;
     int32_t rowHeight = 0;

@@ -9,9 +9,6 @@
 
 namespace {
 
-const char16_t* const monthNames[12] = {u"Jan", u"Feb", u"Mar", u"Apr", u"May", u"Jun",
-                                        u"Jul", u"Aug", u"Sep", u"Oct", u"Nov", u"Dec"};
-const char16_t* const weekdayNames[7] = {u"Sun", u"Mon", u"Tue", u"Wed", u"Thu", u"Fri", u"Sat"};
 const kelColor todayGreen(0, 85, 0);
 const kelColor red(255, 0, 0);
 const kelColor grey(128, 128, 128);
@@ -48,7 +45,7 @@ void kelVerticalCalendar::setDate(int32_t newYear, int32_t newMonth, int32_t new
     year = newYear;
     monthIndex = newMonth - 1;
     dayIndex = kelCalendarDate::clampDay(newYear, newMonth, newDay) - 1;
-    typedYear = -1;
+    yearEntry.end();
     repaint();
 }
 
@@ -100,8 +97,8 @@ void kelVerticalCalendar::paint(kelDrawable* g, const kelRect& area) {
             }
         }
         monthRects[m] = kelRect(mx, rowY, mw, rowHeight);
-        g->drawButton(monthRects[m], monthNames[m], 1, m == monthIndex ? 1 : 0, 0, 0, kelString(), 0,
-                      kelColor(), kelColor(), 0);
+        g->drawButton(monthRects[m], kelCalendarDate::shortMonthName(m), 1, m == monthIndex ? 1 : 0, 0, 0,
+                      kelString(), 0, kelColor(), kelColor(), 0);
     }
 
     cellHeight = static_cast<int16_t>((inner.getBottom() - months.getBottom() + 1) / rowCount);
@@ -130,7 +127,7 @@ void kelVerticalCalendar::paint(kelDrawable* g, const kelRect& area) {
             const kelRect cell(cx, cy, cw, cellHeight);
             if (r == 0) {
                 g->setTextColor(white);
-                g->drawText(weekdayNames[c % 7], cell, 4, 1, 1);
+                g->drawText(kelCalendarDate::shortWeekdayName(c % 7), cell, 4, 1, 1);
                 continue;
             }
             if ((r == 1 && c < first) || dayNumber > days) continue;
@@ -162,7 +159,7 @@ template <typename Change> void kelVerticalCalendar::changeDate(Change change) {
     event.setCommandId(getId());
     event.setSourceId(getId());
     event.firstSelectionText = getSelectedDate();
-    typedYear = -1;
+    yearEntry.end();
     change();
     dayIndex = kelCalendarDate::clampDay(year, monthIndex + 1, dayIndex + 1) - 1;
     repaint();
@@ -212,14 +209,15 @@ void kelVerticalCalendar::mouseDoubleClicked(const MouseEvent& event) {
 void kelVerticalCalendar::rightMousePressed(const MouseEvent& event) {
     for (int32_t m = 0; m < 12; ++m) {
         if (!monthRects[m].contains(event.x, event.y)) continue;
-        if (showLabelTextMenu(this, kelPoint(event.screenX, event.screenY), monthNames[m], 1) != 0) repaint();
+        if (showLabelTextMenu(this, kelPoint(event.screenX, event.screenY),
+                              kelCalendarDate::shortMonthName(m), 1) != 0)
+            repaint();
         return;
     }
 }
 
 void kelVerticalCalendar::typeYear(int32_t value) {
-    typedYear = value;
-    if (value >= kelCalendarDate::firstYear && value <= kelCalendarDate::lastYear) {
+    if (yearEntry.type(value) != 0) {
         year = value;
         dayIndex = kelCalendarDate::clampDay(year, monthIndex + 1, dayIndex + 1) - 1;
     }
@@ -227,11 +225,8 @@ void kelVerticalCalendar::typeYear(int32_t value) {
 }
 
 void kelVerticalCalendar::keyTyped(const KeyEvent& event) {
-    const char16_t c = event.character;
-    if (c < u'0' || c > u'9') return;
-    const int32_t shown = getShownYear();
-    if (shown >= 1000) return;
-    typeYear(shown * 10 + (c - u'0'));
+    const int32_t next = yearEntry.afterDigit(event.character, year);
+    if (next >= 0) typeYear(next);
 }
 
 void kelVerticalCalendar::deleteKeyPressed(const KeyEvent&) {
@@ -239,12 +234,10 @@ void kelVerticalCalendar::deleteKeyPressed(const KeyEvent&) {
 }
 
 void kelVerticalCalendar::backspaceKeyPressed(const KeyEvent&) {
-    const int32_t shown = getShownYear();
-    if (shown > 0) typeYear(shown / 10);
+    const int32_t next = yearEntry.afterBackspace(year);
+    if (next >= 0) typeYear(next);
 }
 
 void kelVerticalCalendar::focusLost(const FocusEvent&) {
-    if (typedYear < 0) return;
-    typedYear = -1;
-    repaint();
+    if (yearEntry.end() != 0) repaint();
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "gui/controls/kelCalendarYearEntry.h"
 #include "gui/platform/kelComponent.h"
 
 class kelVerticalCalendar : public kelComponent {
@@ -31,7 +32,7 @@ public:
     // month (1 to its last day); anything else changes nothing. Repaints.
     void setDate(int32_t newYear, int32_t newMonth, int32_t newDay);
 
-    int32_t getShownYear() const { return typedYear >= 0 ? typedYear : year; }
+    int32_t getShownYear() const { return yearEntry.shown(year); }
     kelRect getDayRect(int32_t dayOfMonth) const { return dayRects[dayOfMonth - 1]; }
     kelRect getMonthRect(int32_t index) const { return monthRects[index]; }
     kelRect getTodayRect() const { return todayRect; }
@@ -60,9 +61,7 @@ private:
     int16_t cellWidth = 0;
     int32_t rowCount = 7;
     int32_t columnCount = 7;
-    // A year being typed with the keys; -1 while none is. It becomes the selected year as soon as
-    // it is one the calendar accepts.
-    int32_t typedYear = -1;
+    kelCalendarYearEntry yearEntry;
     int32_t dayRows[31] = {};
     int32_t dayColumns[31] = {};
 };

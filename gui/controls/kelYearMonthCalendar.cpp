@@ -6,13 +6,6 @@
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelDrawable.h"
 
-namespace {
-
-const char16_t* const monthNames[12] = {u"Jan", u"Feb", u"Mar", u"Apr", u"May", u"Jun",
-                                        u"Jul", u"Aug", u"Sep", u"Oct", u"Nov", u"Dec"};
-
-} // namespace
-
 kelYearMonthCalendar::kelYearMonthCalendar() {
     componentClassName = className();
     int32_t m = 1, d = 1;
@@ -70,11 +63,11 @@ void kelYearMonthCalendar::paint(kelDrawable* g, const kelRect& area) {
         if (m == monthIndex) {
             g->fillHighlight(monthRects[m]);
             g->setTextColor(kelDrawable::getHighlightTextColor());
-            g->drawText(monthNames[m], monthRects[m], 4, 1, 1);
+            g->drawText(kelCalendarDate::shortMonthName(m), monthRects[m], 4, 1, 1);
             g->setTextColor(kelDrawable::getComponentForegroundColor());
         } else {
-            g->drawButton(monthRects[m], monthNames[m], 1, 0, 0, 0, kelString(), 0, kelColor(), kelColor(),
-                          0);
+            g->drawButton(monthRects[m], kelCalendarDate::shortMonthName(m), 1, 0, 0, 0, kelString(), 0,
+                          kelColor(), kelColor(), 0);
             g->drawGrayBorder(monthRects[m]);
         }
     }
@@ -88,7 +81,7 @@ template <typename Change> void kelYearMonthCalendar::changeSelection(Change cha
     event.setSourceId(getId());
     int32_t y = 0, m = 0;
     getSelection(event.firstSelectionText, y, m);
-    typedYear = -1;
+    yearEntry.end();
     change();
     repaint();
     getSelection(event.secondSelectionText, y, m);
@@ -118,17 +111,13 @@ void kelYearMonthCalendar::mouseDoubleClicked(const MouseEvent& event) {
 }
 
 void kelYearMonthCalendar::typeYear(int32_t value) {
-    typedYear = value;
-    if (value >= kelCalendarDate::firstYear && value <= kelCalendarDate::lastYear) year = value;
+    if (yearEntry.type(value) != 0) year = value;
     repaint();
 }
 
 void kelYearMonthCalendar::keyTyped(const KeyEvent& event) {
-    const char16_t c = event.character;
-    if (c < u'0' || c > u'9') return;
-    const int32_t shown = getShownYear();
-    if (shown >= 1000) return;
-    typeYear(shown * 10 + (c - u'0'));
+    const int32_t next = yearEntry.afterDigit(event.character, year);
+    if (next >= 0) typeYear(next);
 }
 
 void kelYearMonthCalendar::deleteKeyPressed(const KeyEvent&) {
@@ -136,12 +125,10 @@ void kelYearMonthCalendar::deleteKeyPressed(const KeyEvent&) {
 }
 
 void kelYearMonthCalendar::backspaceKeyPressed(const KeyEvent&) {
-    const int32_t shown = getShownYear();
-    if (shown > 0) typeYear(shown / 10);
+    const int32_t next = yearEntry.afterBackspace(year);
+    if (next >= 0) typeYear(next);
 }
 
 void kelYearMonthCalendar::focusLost(const FocusEvent&) {
-    if (typedYear < 0) return;
-    typedYear = -1;
-    repaint();
+    if (yearEntry.end() != 0) repaint();
 }

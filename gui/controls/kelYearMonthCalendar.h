@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "gui/controls/kelCalendarYearEntry.h"
 #include "gui/platform/kelComponent.h"
 
 class kelYearMonthCalendar : public kelComponent {
@@ -23,7 +24,7 @@ public:
     // The selected year, the month 1 to 12 and the text "YYYYMM".
     void getSelection(kelString& text, int32_t& outYear, int32_t& outMonth) const;
 
-    int32_t getShownYear() const { return typedYear >= 0 ? typedYear : year; }
+    int32_t getShownYear() const { return yearEntry.shown(year); }
     kelRect getMonthRect(int32_t index) const { return monthRects[index]; }
     kelRect getPreviousYearRect() const { return previousYearRect; }
     kelRect getNextYearRect() const { return nextYearRect; }
@@ -39,7 +40,5 @@ private:
     int32_t monthIndex = 0;
     kelRect previousYearRect;
     kelRect nextYearRect;
-    // A year being typed with the keys; -1 while none is. It becomes the selected year as soon as
-    // it is one the picker accepts.
-    int32_t typedYear = -1;
+    kelCalendarYearEntry yearEntry;
 };
