@@ -4,6 +4,7 @@
 
 #include "core/kelUtilities.h"
 #include "gui/controls/kelContextMenu.h"
+#include "gui/controls/kelTextWords.h"
 #include "gui/platform/kelDrawable.h"
 #include "gui/platform/kelWindow.h"
 
@@ -174,14 +175,8 @@ void kelTextArea::leftKeyPressed(const KeyEvent& event) {
         followCaret();
     } else {
         if (event.ctrlDown != 0) {
-            const kelString& line = lines[static_cast<size_t>(caret.line)].text;
-            caret.column = std::min(caret.column, line.length());
-            if (caret.column > 0) --caret.column;
-            while (caret.column > 0 && isBlank(line.charAt(caret.column)))
-                --caret.column;
-            while (caret.column > 0 && !isBlank(line.charAt(caret.column)))
-                --caret.column;
-            if (isBlank(line.charAt(caret.column))) ++caret.column;
+            caret.column =
+                kelTextWords::previousWordStart(lines[static_cast<size_t>(caret.line)].text, caret.column);
         } else {
             oneLeft();
         }
@@ -217,15 +212,8 @@ void kelTextArea::rightKeyPressed(const KeyEvent& event) {
         followCaret();
     } else {
         if (event.ctrlDown != 0) {
-            const kelString& line = lines[static_cast<size_t>(caret.line)].text;
-            const int32_t length = line.length();
-            caret.column = std::clamp(caret.column, 0, length);
-            while (caret.column < length && isBlank(line.charAt(caret.column)))
-                ++caret.column;
-            while (caret.column < length && !isBlank(line.charAt(caret.column)))
-                ++caret.column;
-            while (caret.column < length && isBlank(line.charAt(caret.column)))
-                ++caret.column;
+            caret.column =
+                kelTextWords::nextWordEnd(lines[static_cast<size_t>(caret.line)].text, caret.column);
         } else {
             oneRight();
         }

@@ -7,6 +7,7 @@
 #include "core/kelUtilities.h"
 #include "gui/controls/kelContextMenu.h"
 #include "gui/controls/kelOnScreenKeyboard.h"
+#include "gui/controls/kelTextWords.h"
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelDrawable.h"
 #include "gui/platform/kelWindow.h"
@@ -272,31 +273,31 @@ void kelTextField::enterKeyPressed(const KeyEvent&) {
 
 // ---- Caret keys.
 
+void kelTextField::anchorSelection() {
+    if (selecting != 0) return;
+    selecting = 1;
+    anchor = caret;
+}
+
+void kelTextField::dropSelectionAtEdge(const KeyEvent& event) {
+    if (event.shiftDown != 0 || selecting == 0) return;
+    selecting = 0;
+    repaint();
+}
+
 void kelTextField::leftKeyPressed(const KeyEvent& event) {
     if (value.isEmpty()) return;
     clampCaret();
     if (caret == 0) {
-        if (event.shiftDown == 0 && selecting != 0) {
-            selecting = 0;
-            repaint();
-        }
+        dropSelectionAtEdge(event);
         return;
     }
     if (event.ctrlDown != 0) {
         // Words as the user sees them: a password is one run of stars.
-        const kelString shown = displayText();
-        --caret;
-        while (caret > 0 && shown.charAt(caret) == u' ')
-            --caret;
-        while (caret > 0 && shown.charAt(caret) != u' ')
-            --caret;
-        if (shown.charAt(caret) == u' ') ++caret;
+        caret = kelTextWords::previousWordStart(displayText(), caret);
         selecting = 0;
     } else if (event.shiftDown != 0) {
-        if (selecting == 0) {
-            selecting = 1;
-            anchor = caret;
-        }
+        anchorSelection();
         --caret;
         followCaret();
     } else {
@@ -312,26 +313,14 @@ void kelTextField::rightKeyPressed(const KeyEvent& event) {
     clampCaret();
     const int32_t length = value.length();
     if (caret >= length) {
-        if (event.shiftDown == 0 && selecting != 0) {
-            selecting = 0;
-            repaint();
-        }
+        dropSelectionAtEdge(event);
         return;
     }
     if (event.ctrlDown != 0) {
-        const kelString shown = displayText();
-        while (caret < length && shown.charAt(caret) == u' ')
-            ++caret;
-        while (caret < length && shown.charAt(caret) != u' ')
-            ++caret;
-        while (caret < length && shown.charAt(caret) == u' ')
-            ++caret;
+        caret = kelTextWords::nextWordEnd(displayText(), caret);
         selecting = 0;
     } else if (event.shiftDown != 0) {
-        if (selecting == 0) {
-            selecting = 1;
-            anchor = caret;
-        }
+        anchorSelection();
         ++caret;
         followCaret();
     } else {
@@ -346,17 +335,11 @@ void kelTextField::homeKeyPressed(const KeyEvent& event) {
     if (value.isEmpty()) return;
     clampCaret();
     if (caret == 0) {
-        if (event.shiftDown == 0 && selecting != 0) {
-            selecting = 0;
-            repaint();
-        }
+        dropSelectionAtEdge(event);
         return;
     }
     if (event.shiftDown != 0) {
-        if (selecting == 0) {
-            selecting = 1;
-            anchor = caret;
-        }
+        anchorSelection();
         selStart = 0;
         selEnd = anchor;
     } else {
@@ -372,17 +355,11 @@ void kelTextField::endKeyPressed(const KeyEvent& event) {
     clampCaret();
     const int32_t length = value.length();
     if (caret >= length) {
-        if (event.shiftDown == 0 && selecting != 0) {
-            selecting = 0;
-            repaint();
-        }
+        dropSelectionAtEdge(event);
         return;
     }
     if (event.shiftDown != 0) {
-        if (selecting == 0) {
-            selecting = 1;
-            anchor = caret;
-        }
+        anchorSelection();
         selStart = anchor;
         selEnd = length;
     } else {
@@ -445,10 +422,7 @@ void kelTextField::mousePressed(const MouseEvent& event) {
         return;
     }
     if (event.shiftDown != 0) {
-        if (selecting == 0) {
-            selecting = 1;
-            anchor = caret;
-        }
+        anchorSelection();
         moveCaretToPoint(event.x, event.y);
         followCaret();
     } else {

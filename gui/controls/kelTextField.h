@@ -78,6 +78,10 @@ private:
     void valueChanged();
     void clampCaret();
     void followCaret();
+    // Shift with a caret key or a press starts a selection at the caret unless one is running.
+    void anchorSelection();
+    // A caret key at the end it would move past only ends a selection, unless Shift holds it.
+    void dropSelectionAtEdge(const KeyEvent& event);
     // The caret under a client point, found by a synchronous paint.
     void moveCaretToPoint(int32_t px, int32_t py);
     // The first visible index that makes the character at the index (or the last one) the rightmost.

@@ -5,6 +5,7 @@
 #include "compat/win32/Window.h"
 #include "core/kelUtilities.h"
 #include "gui/controls/kelContextMenu.h"
+#include "gui/controls/kelTextWords.h"
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelComponent.h"
 #include "gui/platform/kelDrawable.h"
@@ -63,6 +64,18 @@ void kelTextFieldHelper::clearFlags() {
     selectAll = 0;
 }
 
+void kelTextFieldHelper::anchorSelection() {
+    if (selecting != 0) return;
+    selecting = 1;
+    anchor = caret;
+}
+
+int32_t kelTextFieldHelper::leaveEdge(bool shift) {
+    if (shift || (selecting == 0 && selectAll == 0)) return 0;
+    clearFlags();
+    return 1;
+}
+
 // ---- Caret keys.
 
 int32_t kelTextFieldHelper::leftKeyPressed(kelString& text, kelComponent*) {
@@ -70,23 +83,13 @@ int32_t kelTextFieldHelper::leftKeyPressed(kelString& text, kelComponent*) {
     clampCaret(text);
     const bool shift = held(VK_SHIFT);
     if (caret == 0) {
-        if (shift || (selecting == 0 && selectAll == 0)) return 0;
-        clearFlags();
-        return 1;
+        return leaveEdge(shift);
     }
     if (held(VK_CONTROL)) {
-        --caret;
-        while (caret > 0 && text.charAt(caret) == u' ')
-            --caret;
-        while (caret > 0 && text.charAt(caret) != u' ')
-            --caret;
-        if (text.charAt(caret) == u' ') ++caret;
+        caret = kelTextWords::previousWordStart(text, caret);
         selecting = 0;
     } else if (shift) {
-        if (selecting == 0) {
-            selecting = 1;
-            anchor = caret;
-        }
+        anchorSelection();
         --caret;
         selStart = std::min(caret, anchor);
         selEnd = std::max(caret, anchor);
@@ -105,23 +108,13 @@ int32_t kelTextFieldHelper::rightKeyPressed(kelString& text, kelComponent*) {
     const bool shift = held(VK_SHIFT);
     const int32_t length = text.length();
     if (caret == length) {
-        if (shift || (selecting == 0 && selectAll == 0)) return 0;
-        clearFlags();
-        return 1;
+        return leaveEdge(shift);
     }
     if (held(VK_CONTROL)) {
-        while (caret < length && text.charAt(caret) == u' ')
-            ++caret;
-        while (caret < length && text.charAt(caret) != u' ')
-            ++caret;
-        while (caret < length && text.charAt(caret) == u' ')
-            ++caret;
+        caret = kelTextWords::nextWordEnd(text, caret);
         selecting = 0;
     } else if (shift) {
-        if (selecting == 0) {
-            selecting = 1;
-            anchor = caret;
-        }
+        anchorSelection();
         ++caret;
         selStart = std::min(caret, anchor);
         selEnd = std::max(caret, anchor);
@@ -139,15 +132,10 @@ int32_t kelTextFieldHelper::homeKeyPressed(kelString& text, kelComponent*) {
     clampCaret(text);
     const bool shift = held(VK_SHIFT);
     if (caret == 0) {
-        if (shift || (selecting == 0 && selectAll == 0)) return 0;
-        clearFlags();
-        return 1;
+        return leaveEdge(shift);
     }
     if (shift) {
-        if (selecting == 0) {
-            selecting = 1;
-            anchor = caret;
-        }
+        anchorSelection();
         selStart = 0;
         selEnd = anchor;
     } else {
@@ -165,15 +153,10 @@ int32_t kelTextFieldHelper::endKeyPressed(kelString& text, kelComponent*) {
     const bool shift = held(VK_SHIFT);
     const int32_t length = text.length();
     if (caret == length) {
-        if (shift || (selecting == 0 && selectAll == 0)) return 0;
-        clearFlags();
-        return 1;
+        return leaveEdge(shift);
     }
     if (shift) {
-        if (selecting == 0) {
-            selecting = 1;
-            anchor = caret;
-        }
+        anchorSelection();
         selStart = anchor;
         selEnd = length;
     } else {

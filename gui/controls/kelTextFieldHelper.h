@@ -110,6 +110,11 @@ private:
     kelString editForm() const;
     void clampCaret(const kelString& text);
     void clearFlags();
+    // Shift with a caret key starts a selection at the caret unless one is running.
+    void anchorSelection();
+    // A caret key at the end it would move past: it only ends a selection, unless Shift holds it.
+    // 1 when that changed what is shown.
+    int32_t leaveEdge(bool shift);
     // One character by the rules of the kind; false when refused. Refusing leaves the flags alone
     // for the number and e-mail rules.
     bool insertCharacter(kelString& text, char16_t character);
