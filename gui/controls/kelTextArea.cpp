@@ -138,6 +138,23 @@ void kelTextArea::followCaret() {
     selEnd = std::max(anchor, caret);
 }
 
+void kelTextArea::dropSelectionAtEdge(const KeyEvent& event) {
+    if (event.shiftDown == 0) clearSelection();
+    repaint();
+}
+
+void kelTextArea::finishLineMove(const Position& before, const KeyEvent& event) {
+    caret.column = std::min(caret.column, lineLength(caret.line));
+    scrollToCaret();
+    if (event.shiftDown != 0) {
+        beginExtend(before);
+        followCaret();
+    } else {
+        clearSelection();
+    }
+    repaint();
+}
+
 void kelTextArea::scrollToCaret() {
     firstVisibleColumn = std::max(caret.column - visibleColumns + 1, 0);
 }
@@ -154,8 +171,7 @@ void kelTextArea::stopTimers() {
 void kelTextArea::leftKeyPressed(const KeyEvent& event) {
     normaliseCaretLine();
     if (atVeryStart()) {
-        if (event.shiftDown == 0) clearSelection();
-        repaint();
+        dropSelectionAtEdge(event);
         return;
     }
     const Position before = caret;
@@ -189,8 +205,7 @@ void kelTextArea::leftKeyPressed(const KeyEvent& event) {
 void kelTextArea::rightKeyPressed(const KeyEvent& event) {
     normaliseCaretLine();
     if (atVeryEnd()) {
-        if (event.shiftDown == 0) clearSelection();
-        repaint();
+        dropSelectionAtEdge(event);
         return;
     }
     const Position before = caret;
@@ -229,15 +244,7 @@ void kelTextArea::upKeyPressed(const KeyEvent& event) {
     const Position before = caret;
     --caret.line;
     if (caret.line < firstVisibleLine) firstVisibleLine = caret.line;
-    caret.column = std::min(caret.column, lineLength(caret.line));
-    scrollToCaret();
-    if (event.shiftDown != 0) {
-        beginExtend(before);
-        followCaret();
-    } else {
-        clearSelection();
-    }
-    repaint();
+    finishLineMove(before, event);
 }
 
 void kelTextArea::downKeyPressed(const KeyEvent& event) {
@@ -246,15 +253,7 @@ void kelTextArea::downKeyPressed(const KeyEvent& event) {
     const Position before = caret;
     ++caret.line;
     if (caret.line > lastVisibleLine) ++firstVisibleLine;
-    caret.column = std::min(caret.column, lineLength(caret.line));
-    scrollToCaret();
-    if (event.shiftDown != 0) {
-        beginExtend(before);
-        followCaret();
-    } else {
-        clearSelection();
-    }
-    repaint();
+    finishLineMove(before, event);
 }
 
 void kelTextArea::pageUpKeyPressed(const KeyEvent& event) {
@@ -263,15 +262,7 @@ void kelTextArea::pageUpKeyPressed(const KeyEvent& event) {
     const Position before = caret;
     caret.line = std::max(caret.line - std::max(visibleLines, 1), 0);
     if (caret.line < firstVisibleLine) firstVisibleLine = caret.line;
-    caret.column = std::min(caret.column, lineLength(caret.line));
-    scrollToCaret();
-    if (event.shiftDown != 0) {
-        beginExtend(before);
-        followCaret();
-    } else {
-        clearSelection();
-    }
-    repaint();
+    finishLineMove(before, event);
 }
 
 void kelTextArea::pageDownKeyPressed(const KeyEvent& event) {
@@ -281,22 +272,13 @@ void kelTextArea::pageDownKeyPressed(const KeyEvent& event) {
     const int32_t step = std::max(visibleLines, 1);
     caret.line = std::min(caret.line + step, lastLine());
     firstVisibleLine = std::max(caret.line - step + 1, 0);
-    caret.column = std::min(caret.column, lineLength(caret.line));
-    scrollToCaret();
-    if (event.shiftDown != 0) {
-        beginExtend(before);
-        followCaret();
-    } else {
-        clearSelection();
-    }
-    repaint();
+    finishLineMove(before, event);
 }
 
 void kelTextArea::homeKeyPressed(const KeyEvent& event) {
     normaliseCaretLine();
     if (atVeryStart()) {
-        if (event.shiftDown == 0) clearSelection();
-        repaint();
+        dropSelectionAtEdge(event);
         return;
     }
     const Position before = caret;
@@ -316,8 +298,7 @@ void kelTextArea::homeKeyPressed(const KeyEvent& event) {
 void kelTextArea::endKeyPressed(const KeyEvent& event) {
     normaliseCaretLine();
     if (atVeryEnd()) {
-        if (event.shiftDown == 0) clearSelection();
-        repaint();
+        dropSelectionAtEdge(event);
         return;
     }
     const Position before = caret;

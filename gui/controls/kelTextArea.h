@@ -108,6 +108,11 @@ private:
     // Starts a selection at the position before a move when none is active.
     void beginExtend(const Position& before);
     void followCaret();
+    // A caret key at the end it would move past only ends a selection, unless Shift holds it.
+    void dropSelectionAtEdge(const KeyEvent& event);
+    // After a key moved the caret to another line: the column kept within that line, the view
+    // following, and the selection extended with Shift or ended without it.
+    void finishLineMove(const Position& before, const KeyEvent& event);
     void stopTimers();
     void changed();
     int32_t totalLength() const;
