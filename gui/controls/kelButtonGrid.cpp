@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/kelFile.h"
+#include "gui/controls/kelKeyedItems.h"
 #include "gui/controls/kelLabelTextMenu.h"
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelDrawable.h"
@@ -84,10 +85,7 @@ void kelButtonGrid::setMargins(int32_t horizontal, int32_t vertical) {
 // ---- Items
 
 int32_t kelButtonGrid::findItem(const kelString& key) const {
-    for (size_t i = 0; i < items.size(); ++i) {
-        if (items[i].key.equalsIgnoreCase(key)) return static_cast<int32_t>(i);
-    }
-    return -1;
+    return kelKeyedItems::find(items, key);
 }
 
 void kelButtonGrid::addItem(const kelString& caption, const kelString& key, const kelString& imagePath,
@@ -190,19 +188,14 @@ kelString kelButtonGrid::getItemProperty(const kelString& key, const kelString& 
 }
 
 kelRect kelButtonGrid::getItemBounds(int32_t index) const {
-    if (index < 0 || index >= getItemCount()) return kelRect();
-    return items[static_cast<size_t>(index)].bounds;
+    return kelKeyedItems::boundsAt(items, index);
 }
 
 void kelButtonGrid::fireItem(int32_t index) {
     if (index < 0 || index >= getItemCount()) return;
     const kelButtonGridItem& item = items[static_cast<size_t>(index)];
-    ActionEvent event;
-    event.commandText = item.key;
-    event.setCommandId(item.key.toLong());
-    if (!item.captionLines.empty()) event.firstText = item.captionLines.front();
-    event.setSourceId(getId());
-    fireActionEvent(event);
+    fireActionEvent(kelKeyedItems::commandEvent(
+        item.key, item.captionLines.empty() ? kelString() : item.captionLines.front(), getId()));
 }
 
 // ---- Paging

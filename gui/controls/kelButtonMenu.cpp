@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "db/Translation.h"
+#include "gui/controls/kelKeyedItems.h"
 #include "gui/platform/kelDrawable.h"
 #include "gui/platform/kelTheme.h"
 
@@ -13,10 +14,7 @@ kelButtonMenu::kelButtonMenu() {
 // ---- Entries
 
 int32_t kelButtonMenu::findItem(const kelString& key) const {
-    for (size_t i = 0; i < items.size(); ++i) {
-        if (items[i].key.equalsIgnoreCase(key)) return static_cast<int32_t>(i);
-    }
-    return -1;
+    return kelKeyedItems::find(items, key);
 }
 
 void kelButtonMenu::addItem(const kelString& imagePath, const kelString& caption, const kelString& key,
@@ -107,18 +105,12 @@ int32_t kelButtonMenu::getSelectedItem(kelString& key, kelString& caption, kelCo
 }
 
 kelRect kelButtonMenu::getItemBounds(int32_t index) const {
-    if (index < 0 || index >= getItemCount()) return kelRect();
-    return items[static_cast<size_t>(index)].bounds;
+    return kelKeyedItems::boundsAt(items, index);
 }
 
 void kelButtonMenu::fireItem(int32_t index) {
     const kelButtonMenuItem& item = items[static_cast<size_t>(index)];
-    ActionEvent event;
-    event.setCommandId(item.key.toLong());
-    event.commandText = item.key;
-    event.firstText = item.caption;
-    event.setSourceId(getId());
-    fireActionEvent(event);
+    fireActionEvent(kelKeyedItems::commandEvent(item.key, item.caption, getId()));
 }
 
 // ---- Scrolling

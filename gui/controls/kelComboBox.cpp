@@ -167,47 +167,39 @@ void kelComboBox::mouseWheelMoved(const MouseEvent& event) {
     setPaintEnabled(1);
 }
 
-void kelComboBox::keyTyped(const KeyEvent& event) {
-    if (isEnabled() == 0 || !isShowing() || !isInputCharacter(event.character)) return;
-    if (list.selectByFirstLetter(event.character) == 0) return;
+void kelComboBox::showListMove(int32_t moved) {
+    if (moved == 0) return;
     updateSelection();
     repaint();
+}
+
+void kelComboBox::keyTyped(const KeyEvent& event) {
+    if (isEnabled() == 0 || !isShowing() || !isInputCharacter(event.character)) return;
+    showListMove(list.selectByFirstLetter(event.character));
 }
 
 void kelComboBox::upKeyPressed(const KeyEvent& event) {
-    if (isEnabled() == 0 || list.selectPrevious() == 0) return;
-    updateSelection();
-    repaint();
+    if (isEnabled() != 0) showListMove(list.selectPrevious());
 }
 
 void kelComboBox::downKeyPressed(const KeyEvent& event) {
-    if (isEnabled() == 0 || list.selectNext() == 0) return;
-    updateSelection();
-    repaint();
+    if (isEnabled() != 0) showListMove(list.selectNext());
 }
 
 void kelComboBox::pageUpKeyPressed(const KeyEvent& event) {
-    if (isEnabled() == 0 || !isShowing() || list.pageUp() == 0) return;
-    updateSelection();
-    repaint();
+    if (isEnabled() != 0 && isShowing()) showListMove(list.pageUp());
 }
 
 void kelComboBox::pageDownKeyPressed(const KeyEvent& event) {
-    if (isEnabled() == 0 || !isShowing() || list.pageDown() == 0) return;
-    updateSelection();
-    repaint();
+    if (isEnabled() != 0 && isShowing()) showListMove(list.pageDown());
 }
 
 void kelComboBox::homeKeyPressed(const KeyEvent& event) {
-    if (isEnabled() == 0 || list.selectFirst() == 0) return;
-    updateSelection();
-    repaint();
+    if (isEnabled() != 0) showListMove(list.selectFirst());
 }
 
 void kelComboBox::endKeyPressed(const KeyEvent& event) {
-    if (isEnabled() == 0 || list.selectLast() == 0) return;
-    updateSelection();
-    repaint();
+    if (isEnabled() != 0) showListMove(list.selectLast());
 }
 
 // ---- Painting

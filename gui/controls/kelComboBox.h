@@ -66,6 +66,8 @@ public:
 
     // Copies the list's selection into the box; fires the SelectionEvent when it changed.
     void updateSelection();
+    // A key moved the list's selection (moved is 1) or found nothing to move to (0).
+    void showListMove(int32_t moved);
 
     kelDropdownList& getList() { return list; }
     kelRect getDropButtonRect() const { return dropButton; }
