@@ -4,6 +4,7 @@
 
 #include "core/kelDateTime.h"
 #include "gui/controls/kelCalendarDate.h"
+#include "gui/controls/kelSpinBoxLayout.h"
 #include "gui/platform/kelDrawable.h"
 #include "gui/platform/kelWindow.h"
 
@@ -12,7 +13,8 @@ namespace {
 const char16_t* const monthNames[13] = {u"",    u"JAN", u"FEB", u"MAR", u"APR", u"MAY", u"JUN",
                                         u"JUL", u"AUG", u"SEP", u"OCT", u"NOV", u"DEC"};
 
-// The 13-pixel button column at the area's right end, split into an upper and a lower half.
+// The 13-pixel button column at the area's right end, split into an upper and a lower half; the
+// lower half ends on the area's last row, one below where the time controls put theirs.
 void layoutButtons(const kelRect& area, kelRect& up, kelRect& down) {
     int32_t bx = area.getRight() - 12;
     int32_t bw = 13;
@@ -71,10 +73,7 @@ void kelDateSelector::keepDayInMonth() {
 }
 
 void kelDateSelector::layout(const kelRect& b) {
-    const int32_t w = b.width / 3;
-    monthArea = kelRect(b.x, b.y, w, b.height);
-    dayArea = kelRect(monthArea.getRight() + 1, b.y, w, b.height);
-    yearArea = kelRect(dayArea.getRight() + 1, b.y, w, b.height);
+    splitIntoThreeBoxes(b, monthArea, dayArea, yearArea);
     layoutButtons(monthArea, monthUp, monthDown);
     layoutButtons(dayArea, dayUp, dayDown);
     layoutButtons(yearArea, yearUp, yearDown);

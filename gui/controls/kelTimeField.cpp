@@ -2,23 +2,11 @@
 
 #include "core/kelUtilities.h"
 #include "gui/controls/kelContextMenu.h"
+#include "gui/controls/kelSpinBoxLayout.h"
 #include "gui/controls/kelTimeOfDay.h"
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelDrawable.h"
 #include "gui/platform/kelTheme.h"
-
-namespace {
-
-void layoutArrows(const kelRect& box, kelRect& up, kelRect& down) {
-    if (box.getRight() - 12 < box.x) {
-        up = kelRect(box.x, box.y, box.width, box.height / 2);
-    } else {
-        up = kelRect(box.getRight() - 12, box.y, 13, box.height / 2);
-    }
-    down = kelRect(up.x, box.getBottom() - box.height / 2, up.width, box.height / 2);
-}
-
-} // namespace
 
 kelTimeField::kelTimeField() {
     componentClassName = className();
@@ -28,33 +16,12 @@ void kelTimeField::setTime(const kelString& text) {
     int32_t h = 0, m = 0;
     if (!parseTimeOfDay(text, h, m)) return;
     minute = m;
-    if (h == 0) {
-        hour = 12;
-        amPm = u"AM";
-    } else if (h < 12) {
-        hour = h;
-        amPm = u"AM";
-    } else if (h == 12) {
-        hour = 12;
-        amPm = u"PM";
-    } else {
-        hour = h - 12;
-        amPm = u"PM";
-    }
+    toTwelveHourClock(h, hour, amPm);
     repaint();
 }
 
 void kelTimeField::getTime(kelString& out) const {
-    int32_t h = hour;
-    if (amPm.equalsIgnoreCase(u"PM")) {
-        if (hour < 12) h = hour + 12;
-    } else if (hour == 12) {
-        h = 0;
-    }
-    kelString hours(h), minutes(minute);
-    hours.padLeft(2, u'0');
-    minutes.padLeft(2, u'0');
-    out = hours + minutes;
+    out = formatTwelveHourTime(hour, amPm, minute);
 }
 
 void kelTimeField::toggleAmPm() {
@@ -87,9 +54,9 @@ void kelTimeField::layout(const kelRect& a) {
     hourRect = kelRect(a.x, a.y, a.width / 3, a.height);
     minuteRect = kelRect(hourRect.getRight() + 1, a.y, a.width / 3, a.height);
     amPmRect = kelRect(minuteRect.getRight() + 1, a.y, a.getRight() - minuteRect.getRight(), a.height);
-    layoutArrows(hourRect, hourUpRect, hourDownRect);
-    layoutArrows(minuteRect, minuteUpRect, minuteDownRect);
-    layoutArrows(amPmRect, amPmUpRect, amPmDownRect);
+    layoutTimeSpinButtons(hourRect, hourUpRect, hourDownRect);
+    layoutTimeSpinButtons(minuteRect, minuteUpRect, minuteDownRect);
+    layoutTimeSpinButtons(amPmRect, amPmUpRect, amPmDownRect);
 }
 
 void kelTimeField::paint(kelDrawable* g, const kelRect& a) {

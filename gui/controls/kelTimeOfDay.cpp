@@ -13,3 +13,24 @@ bool parseTimeOfDay(const kelString& text, int32_t& hours, int32_t& minutes) {
     minutes = m;
     return true;
 }
+
+void toTwelveHourClock(int32_t hours, int32_t& hour12, kelString& period) {
+    period = hours >= 12 ? u"PM" : u"AM";
+    if (hours == 0 || hours == 12)
+        hour12 = 12;
+    else
+        hour12 = hours > 12 ? hours - 12 : hours;
+}
+
+kelString formatTwelveHourTime(int32_t hour12, const kelString& period, int32_t minutes) {
+    int32_t h = hour12;
+    if (period.equalsIgnoreCase(u"PM")) {
+        if (h < 12) h += 12;
+    } else if (h == 12) {
+        h = 0;
+    }
+    kelString hours(h), mins(minutes);
+    hours.padLeft(2, u'0');
+    mins.padLeft(2, u'0');
+    return hours + mins;
+}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gui/controls/kelSpinBoxLayout.h"
 #include "gui/controls/kelTimeOfDay.h"
 #include "gui/platform/kelDrawable.h"
 
@@ -10,17 +11,6 @@ namespace {
 constexpr int32_t hourField = 0;
 constexpr int32_t minuteField = 1;
 constexpr int32_t periodField = 2;
-
-void layoutButtons(const kelRect& box, kelRect& up, kelRect& down) {
-    int32_t bx = box.getRight() - 12;
-    int32_t bw = 13;
-    if (bx < box.x) {
-        bx = box.x;
-        bw = box.width;
-    }
-    up = kelRect(bx, box.y, bw, box.height / 2);
-    down = kelRect(bx, box.getBottom() - box.height / 2, bw, box.height / 2);
-}
 
 } // namespace
 
@@ -37,43 +27,19 @@ void kelTimeSelector::setTime(const kelString& text) {
 void kelTimeSelector::setHourMinute(int32_t hours, int32_t minutes) {
     if (hours < 0 || hours > 23 || minutes < 0 || minutes > 59) return;
     minute = minutes;
-    if (hours > 12) {
-        period = u"PM";
-        hour = hours - 12;
-    } else if (hours == 12) {
-        period = u"PM";
-        hour = 12;
-    } else if (hours == 0) {
-        period = u"AM";
-        hour = 12;
-    } else {
-        period = u"AM";
-        hour = hours;
-    }
+    toTwelveHourClock(hours, hour, period);
     repaint();
 }
 
 kelString kelTimeSelector::getTime() const {
-    int32_t h = hour;
-    if (period.equalsIgnoreCase(u"PM")) {
-        if (h < 12) h += 12;
-    } else if (h == 12) {
-        h = 0;
-    }
-    kelString hours(h), minutes(minute);
-    hours.padLeft(2, u'0');
-    minutes.padLeft(2, u'0');
-    return hours + minutes;
+    return formatTwelveHourTime(hour, period, minute);
 }
 
 void kelTimeSelector::layout(const kelRect& a) {
-    const int32_t w = a.width / 3;
-    hourBox = kelRect(a.x, a.y, w, a.height);
-    minuteBox = kelRect(hourBox.getRight() + 1, a.y, w, a.height);
-    periodBox = kelRect(minuteBox.getRight() + 1, a.y, w, a.height);
-    layoutButtons(hourBox, hourUp, hourDown);
-    layoutButtons(minuteBox, minuteUp, minuteDown);
-    layoutButtons(periodBox, periodUp, periodDown);
+    splitIntoThreeBoxes(a, hourBox, minuteBox, periodBox);
+    layoutTimeSpinButtons(hourBox, hourUp, hourDown);
+    layoutTimeSpinButtons(minuteBox, minuteUp, minuteDown);
+    layoutTimeSpinButtons(periodBox, periodUp, periodDown);
 }
 
 void kelTimeSelector::paint(kelDrawable* g, const kelRect& a) {
