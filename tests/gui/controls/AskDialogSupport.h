@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "ControlTestEvents.h"
 #include "compat/win32/Display.h"
 #include "compat/win32/MessageBox.h"
 #include "core/kelDateTime.h"
@@ -24,12 +25,7 @@ protected:
     void SetUp() override {
         WindowLayer::SetUp();
         hl::ClearMessageBoxRecords();
-        kelClockReading moment;
-        moment.year = 2025;
-        moment.month = 1;
-        moment.day = 15;
-        moment.hour = 10;
-        setClockOverride(moment);
+        controltest::stopClock(2025, 1, 15);
         frame = std::make_unique<winlayer::RecordingFrame>();
         attach(*frame);
         ShowWindow(frame->getHandle(), SW_SHOW);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "ControlTestEvents.h"
 #include "core/kelDateTime.h"
 #include "gui/platform/MemorySurface.h"
 #include "gui/platform/WindowTestSupport.h"
@@ -52,21 +53,12 @@ public:
     std::vector<SelectionEvent> selections;
 };
 
-inline MouseEvent pressAt(int32_t x, int32_t y, int32_t clicks = 1) {
-    MouseEvent e;
-    e.x = x;
-    e.y = y;
-    e.clickCount = clicks;
-    return e;
-}
-
-// The middle of a rectangle.
-inline MouseEvent pressIn(const kelRect& r, int32_t clicks = 1) {
-    return pressAt(r.x + r.width / 2, r.y + r.height / 2, clicks);
-}
+using controltest::pressAt;
+using controltest::stopClock;
+using controltest::typed;
 
 inline MouseEvent wheelAt(const kelRect& r, int32_t delta) {
-    MouseEvent e = pressIn(r);
+    MouseEvent e = pressAt(r);
     e.clickCount = 0;
     e.wheelDelta = delta;
     return e;
@@ -75,14 +67,6 @@ inline MouseEvent wheelAt(const kelRect& r, int32_t delta) {
 inline KeyEvent key(int32_t shift = 0) {
     KeyEvent e;
     e.shiftDown = shift;
-    return e;
-}
-
-inline KeyEvent typed(char16_t c, int32_t ctrl = 0) {
-    KeyEvent e;
-    e.character = c;
-    e.keyCode = c;
-    e.ctrlDown = ctrl;
     return e;
 }
 
@@ -97,14 +81,6 @@ struct ControlTest : ::testing::Test {
     ~ControlTest() override {
         getApplication().focusedComponentId = -1;
         clearClockOverride();
-    }
-    static void stopClock(int32_t year, int32_t month, int32_t day) {
-        kelClockReading moment;
-        moment.year = year;
-        moment.month = month;
-        moment.day = day;
-        moment.hour = 10;
-        setClockOverride(moment);
     }
 };
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ControlTestEvents.h"
 #include "compat/win32/Clipboard.h"
 #include "compat/win32/Display.h"
 #include "compat/win32/Window.h"
@@ -186,9 +187,7 @@ inline KeyEvent key(int32_t code, int32_t shift = 0, int32_t ctrl = 0) {
     return e;
 }
 
-inline KeyEvent typed(char16_t c, int32_t ctrl = 0) {
-    return key(c, 0, ctrl);
-}
+using controltest::typed;
 
 // Types the text into any control, one keyTyped per character.
 template <typename C> void typeInto(C& control, const std::u16string& text) {

@@ -55,17 +55,7 @@ public:
     controlstest::HeadlessDialogPlatform* platform = nullptr;
 };
 
-inline MouseEvent pointAt(int32_t x, int32_t y, int32_t clicks = 1) {
-    MouseEvent e;
-    e.x = x;
-    e.y = y;
-    e.clickCount = clicks;
-    return e;
-}
-
-inline MouseEvent pointAt(const kelRect& r, int32_t clicks = 1) {
-    return pointAt(r.x + r.width / 2, r.y + r.height / 2, clicks);
-}
+using controltest::pressAt;
 
 inline MouseEvent wheel(int32_t delta) {
     MouseEvent e;

@@ -48,12 +48,12 @@ struct ButtonGrid : ListControls {
     }
     void clickOn(int32_t index) {
         const kelRect r = grid->getItemBounds(index);
-        dialog->mousePressed(pointAt(r));
-        dialog->mouseReleased(pointAt(r));
+        dialog->mousePressed(pressAt(r));
+        dialog->mouseReleased(pressAt(r));
     }
-    void pressAt(const kelRect& r) {
-        dialog->mousePressed(pointAt(r));
-        dialog->mouseReleased(pointAt(r));
+    void clickIn(const kelRect& r) {
+        dialog->mousePressed(pressAt(r));
+        dialog->mouseReleased(pressAt(r));
     }
     std::unique_ptr<ScreenDialog> dialog;
     std::unique_ptr<kelButtonGrid> grid;
@@ -81,7 +81,7 @@ TEST_F(ButtonGrid, ThePageStripShowsOnlyWhenTheButtonsOverflowAPage) {
     EXPECT_EQ(grid->getFirstPageRect().width, 0);
     EXPECT_LT(grid->getItemBounds(15).getBottom(), 270 - 10 + 1);
 
-    pressAt(rowDown);
+    clickIn(rowDown);
     EXPECT_EQ(grid->getFirstVisible(), 4);
     EXPECT_GT(grid->getRowUpRect().width, 0);
     EXPECT_EQ(grid->getRowDownRect().width, 0); // the last button shows
@@ -108,16 +108,16 @@ TEST_F(ButtonGrid, PagingEndsOnAFullLastPage) {
     EXPECT_EQ(grid->getFirstVisible(), 0);
 
     fill(20, 20);
-    pressAt(grid->getPageDownRect());
+    clickIn(grid->getPageDownRect());
     EXPECT_EQ(grid->getFirstVisible(), 16);
-    pressAt(grid->getLastPageRect());
+    clickIn(grid->getLastPageRect());
     EXPECT_EQ(grid->getFirstVisible(), 24);
     EXPECT_EQ(grid->getLastVisible(), 39);
-    pressAt(grid->getPageUpRect());
+    clickIn(grid->getPageUpRect());
     EXPECT_EQ(grid->getFirstVisible(), 8);
-    pressAt(grid->getRowUpRect());
+    clickIn(grid->getRowUpRect());
     EXPECT_EQ(grid->getFirstVisible(), 4);
-    pressAt(grid->getFirstPageRect());
+    clickIn(grid->getFirstPageRect());
     EXPECT_EQ(grid->getFirstVisible(), 0);
 }
 
@@ -151,9 +151,9 @@ TEST_F(ButtonGrid, AButtonFiresItsKeyWhenReleasedOverIt) {
 
     // Pressed on one button and released on another: nothing.
     events.clear();
-    dialog->mousePressed(pointAt(grid->getItemBounds(0)));
+    dialog->mousePressed(pressAt(grid->getItemBounds(0)));
     EXPECT_EQ(grid->getPressedIndex(), 0);
-    dialog->mouseReleased(pointAt(grid->getItemBounds(2)));
+    dialog->mouseReleased(pressAt(grid->getItemBounds(2)));
     EXPECT_TRUE(events.actions.empty());
     EXPECT_EQ(grid->getPressedIndex(), -1);
 
@@ -166,7 +166,7 @@ TEST_F(ButtonGrid, AButtonFiresItsKeyWhenReleasedOverIt) {
         events.clear();
         grid->setClickOnPress(c.clickOnPress);
         grid->setActionOnPress(c.actionOnPress);
-        const MouseEvent at = pointAt(grid->getItemBounds(2));
+        const MouseEvent at = pressAt(grid->getItemBounds(2));
         dialog->mousePressed(at);
         dialog->mouseReleased(at);
         dialog->mouseDoubleClicked(at);
@@ -179,11 +179,11 @@ TEST_F(ButtonGrid, AButtonFiresItsKeyWhenReleasedOverIt) {
 
 TEST_F(ButtonGrid, ARightClickOffersTheLabelMenuOfTheCaption) {
     fill(3);
-    MouseEvent at = pointAt(grid->getItemBounds(1));
+    MouseEvent at = pressAt(grid->getItemBounds(1));
     dialog->rightMousePressed(at);
     ASSERT_EQ(shownMenus.size(), 1u);
     EXPECT_EQ(shownMenus[0], (std::vector<std::u16string>{u"Change Text", u"Reset To Default Text"}));
-    dialog->rightMousePressed(pointAt(395, 295)); // beside the buttons: nothing
+    dialog->rightMousePressed(pressAt(395, 295)); // beside the buttons: nothing
     EXPECT_EQ(shownMenus.size(), 1u);
     EXPECT_TRUE(events.actions.empty());
 }
@@ -267,8 +267,8 @@ TEST_F(ButtonGrid, AnEmptyGridPaintsEmptyCellsAndIgnoresPresses) {
     grid->setRows(2);
     grid->repaint();
     EXPECT_EQ(grid->getLastVisible(), -1);
-    dialog->mousePressed(pointAt(100, 100));
-    dialog->mouseReleased(pointAt(100, 100));
+    dialog->mousePressed(pressAt(100, 100));
+    dialog->mouseReleased(pressAt(100, 100));
     EXPECT_EQ(grid->getPressedIndex(), -1);
     EXPECT_TRUE(events.actions.empty());
     EXPECT_EQ(grid->getPageSize(), 8);

@@ -36,7 +36,7 @@ struct ButtonMenu : ListControls {
         menu->addItem(u"select.gif", caption, key, 0, kelColor(), kelColor());
     }
     void click(int32_t index) {
-        const MouseEvent at = pointAt(menu->getItemBounds(index));
+        const MouseEvent at = pressAt(menu->getItemBounds(index));
         dialog->mousePressed(at);
         dialog->mouseReleased(at);
     }
@@ -69,13 +69,13 @@ TEST_F(ButtonMenu, AnEntryFiresItsKeyAsACommandOnRelease) {
     EXPECT_EQ(events.actions.size(), 1u);
 
     // Pressed, moved off and released elsewhere: nothing.
-    dialog->mousePressed(pointAt(menu->getItemBounds(0)));
-    dialog->mouseReleased(pointAt(menu->getItemBounds(1)));
+    dialog->mousePressed(pressAt(menu->getItemBounds(0)));
+    dialog->mouseReleased(pressAt(menu->getItemBounds(1)));
     EXPECT_EQ(events.actions.size(), 1u);
 
     // A double click fires twice: on the first release and at the second press.
     events.clear();
-    const MouseEvent at = pointAt(menu->getItemBounds(0));
+    const MouseEvent at = pressAt(menu->getItemBounds(0));
     dialog->mousePressed(at);
     dialog->mouseReleased(at);
     dialog->mouseDoubleClicked(at);
@@ -147,7 +147,7 @@ TEST_F(ButtonMenu, ALongListScrollsOneEntryAtATime) {
     EXPECT_EQ(arrowColour(menu->getDownArea(), false).blue, 128);
     EXPECT_EQ(arrowColour(menu->getUpArea(), true).blue, 255);
 
-    dialog->mousePressed(pointAt(menu->getUpArea()));
+    dialog->mousePressed(pressAt(menu->getUpArea()));
     EXPECT_EQ(menu->getFirstVisible(), 9 - visible);
     menu->setScrollPosition(9); // past the end: the last page shows full
     EXPECT_EQ(menu->getFirstVisible(), 10 - visible);

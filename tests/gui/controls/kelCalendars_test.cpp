@@ -46,23 +46,23 @@ TEST_F(Calendars, StripPutsDayOneUnderItsWeekdayAndCountsOnlyShownDays) {
         EXPECT_EQ(strip->getDayCell(i).state, (i >= 5 && i <= 35) ? 1 : 0) << "cell " << i;
     }
     EXPECT_LT(strip->getDayCell(20).rect.y, strip->getDayCell(21).rect.y);
-    strip->mousePressed(pressIn(strip->getDayCell(2).rect)); // empty cell
-    strip->mousePressed(pressIn(strip->getDayCell(40).rect));
+    strip->mousePressed(pressAt(strip->getDayCell(2).rect)); // empty cell
+    strip->mousePressed(pressAt(strip->getDayCell(40).rect));
     EXPECT_TRUE(host.selections.empty());
-    strip->mousePressed(pressIn(strip->getDayCell(35).rect));
+    strip->mousePressed(pressAt(strip->getDayCell(35).rect));
     EXPECT_EQ(events(), Strings({"20240310>20240331"}));
 
     auto april = makeAt<kelHorizontalCalendar>(2023, 4, 1, 900, 140); // a Saturday
-    april->mousePressed(pressIn(april->getDayCell(21).rect));
+    april->mousePressed(pressAt(april->getDayCell(21).rect));
     EXPECT_EQ(april->getSelectedDate().compareTo(u"20230416"), 0);
 }
 
 TEST_F(Calendars, StripMonthsYearsAndTodayReportOldAndNewDatesWithTheDayInTheMonth) {
     auto strip = makeAt<kelHorizontalCalendar>(2025, 1, 31, 900, 140);
-    strip->mousePressed(pressIn(strip->getMonthRect(1)));       // Feb: 31 becomes 28
-    strip->mousePressed(pressIn(strip->getPreviousYearRect())); // 2024: still 28 Feb
-    strip->mousePressed(pressIn(strip->getMonthRect(1)));       // the selected month again
-    strip->mousePressed(pressIn(strip->getTodayRect()));
+    strip->mousePressed(pressAt(strip->getMonthRect(1)));       // Feb: 31 becomes 28
+    strip->mousePressed(pressAt(strip->getPreviousYearRect())); // 2024: still 28 Feb
+    strip->mousePressed(pressAt(strip->getMonthRect(1)));       // the selected month again
+    strip->mousePressed(pressAt(strip->getTodayRect()));
     EXPECT_EQ(events(),
               Strings({"20250131>20250228", "20250228>20240228", "20240228>20240228", "20240228>20250115"}));
     kelString out;
@@ -71,10 +71,10 @@ TEST_F(Calendars, StripMonthsYearsAndTodayReportOldAndNewDatesWithTheDayInTheMon
 
     auto edge = makeAt<kelHorizontalCalendar>(9999, 12, 31, 900, 140);
     host.selections.clear();
-    edge->mousePressed(pressIn(edge->getNextYearRect()));
+    edge->mousePressed(pressAt(edge->getNextYearRect()));
     EXPECT_TRUE(host.selections.empty());
     auto low = makeAt<kelHorizontalCalendar>(1900, 1, 1, 900, 140);
-    low->mousePressed(pressIn(low->getPreviousYearRect()));
+    low->mousePressed(pressAt(low->getPreviousYearRect()));
     EXPECT_TRUE(host.selections.empty());
 }
 
@@ -84,7 +84,7 @@ TEST_F(Calendars, StripOutlinesTodayInRedOnlyInTodaysMonth) {
     const kelRect cell = strip->getDayCell(first + 15 - 1).rect;
     MemorySurface& s = host.platform->surface;
     EXPECT_TRUE(s.is(cell.x, cell.y + cell.height / 2, 255, 0, 0));
-    strip->mousePressed(pressIn(strip->getMonthRect(2)));
+    strip->mousePressed(pressAt(strip->getMonthRect(2)));
     EXPECT_FALSE(s.is(cell.x, cell.y + cell.height / 2, 255, 0, 0));
 }
 
@@ -113,15 +113,15 @@ TEST_F(Calendars, GridPlacesTheDaysOfTheMonthInWeekRows) {
 
 TEST_F(Calendars, GridPressesReportOldAndNewDatesAndTheDayFollowsTheMonth) {
     auto grid = makeAt<kelVerticalCalendar>(2025, 1, 31, 360, 330);
-    grid->mousePressed(pressIn(grid->getMonthRect(2))); // Mar keeps 31
-    grid->mousePressed(pressIn(grid->getMonthRect(1))); // Feb brings it to 28
-    MouseEvent onDay5 = pressIn(grid->getDayRect(5));
+    grid->mousePressed(pressAt(grid->getMonthRect(2))); // Mar keeps 31
+    grid->mousePressed(pressAt(grid->getMonthRect(1))); // Feb brings it to 28
+    MouseEvent onDay5 = pressAt(grid->getDayRect(5));
     grid->mousePressed(onDay5);
     EXPECT_EQ(onDay5.firstText.compareTo(u"20250205"), 0);
     const kelRect blank(grid->getDayRect(28).x + grid->getCellWidth() + 2, grid->getDayRect(28).y + 2, 1, 1);
     grid->mousePressed(pressAt(blank.x, blank.y)); // a blank cell after the 28th
-    grid->mousePressed(pressIn(grid->getNextYearRect()));
-    grid->mousePressed(pressIn(grid->getTodayRect()));
+    grid->mousePressed(pressAt(grid->getNextYearRect()));
+    grid->mousePressed(pressAt(grid->getTodayRect()));
     EXPECT_EQ(events(), Strings({"20250131>20250331", "20250331>20250228", "20250228>20250205",
                                  "20250205>20260205", "20260205>20250115"}));
     int32_t y = 0, m = 0, d = 0;
@@ -148,10 +148,10 @@ TEST_F(Calendars, GridSetDateTakesValidYearsAndBringsTheDayIntoTheMonth) {
 
 TEST_F(Calendars, GridYearArrowsStopAt1900And9999) {
     auto grid = makeAt<kelVerticalCalendar>(1901, 3, 1, 360, 330);
-    grid->mousePressed(pressIn(grid->getPreviousYearRect()));
-    grid->mousePressed(pressIn(grid->getPreviousYearRect()));
+    grid->mousePressed(pressAt(grid->getPreviousYearRect()));
+    grid->mousePressed(pressAt(grid->getPreviousYearRect()));
     auto top = makeAt<kelVerticalCalendar>(9999, 3, 1, 360, 330);
-    top->mousePressed(pressIn(top->getNextYearRect()));
+    top->mousePressed(pressAt(top->getNextYearRect()));
     EXPECT_EQ(events(), Strings({"19010301>19000301"}));
 }
 
@@ -220,15 +220,15 @@ TEST_F(Calendars, PickerReportsYYYYMMBeforeAndAfterEveryPress) {
     EXPECT_EQ(text.compareTo(u"202403"), 0);
     EXPECT_EQ(y, 2024);
     EXPECT_EQ(m, 3);
-    picker->mousePressed(pressIn(picker->getMonthRect(9)));
-    picker->mousePressed(pressIn(picker->getMonthRect(9)));
-    picker->mousePressed(pressIn(picker->getNextYearRect()));
+    picker->mousePressed(pressAt(picker->getMonthRect(9)));
+    picker->mousePressed(pressAt(picker->getMonthRect(9)));
+    picker->mousePressed(pressAt(picker->getNextYearRect()));
     EXPECT_EQ(events(), Strings({"202403>202410", "202410>202410", "202410>202510"}));
 
     auto low = makeAt<kelYearMonthCalendar>(1901, 5, 1, 330, 220);
     host.selections.clear();
-    low->mousePressed(pressIn(low->getPreviousYearRect()));
-    low->mousePressed(pressIn(low->getPreviousYearRect()));
+    low->mousePressed(pressAt(low->getPreviousYearRect()));
+    low->mousePressed(pressAt(low->getPreviousYearRect()));
     EXPECT_EQ(events(), Strings({"190105>190005"}));
 }
 
@@ -244,10 +244,10 @@ TEST_F(Calendars, AMonthButtonsRightClickOpensItsLabelMenu) {
         });
     auto strip = makeAt<kelHorizontalCalendar>(2025, 1, 15, 900, 140);
     auto grid = makeAt<kelVerticalCalendar>(2025, 1, 15, 360, 330);
-    strip->rightMousePressed(pressIn(strip->getMonthRect(4)));
-    grid->rightMousePressed(pressIn(grid->getMonthRect(4)));
-    strip->rightMousePressed(pressIn(strip->getTodayRect()));
-    grid->rightMousePressed(pressIn(grid->getDayRect(3)));
+    strip->rightMousePressed(pressAt(strip->getMonthRect(4)));
+    grid->rightMousePressed(pressAt(grid->getMonthRect(4)));
+    strip->rightMousePressed(pressAt(strip->getTodayRect()));
+    grid->rightMousePressed(pressAt(grid->getDayRect(3)));
     kelContextMenu::setRunner(nullptr);
     EXPECT_EQ(menus, Strings({"Change Text,Reset To Default Text", "Change Text,Reset To Default Text"}));
     EXPECT_TRUE(host.selections.empty());

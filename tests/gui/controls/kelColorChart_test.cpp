@@ -74,16 +74,16 @@ TEST_F(ColorPickers, AClickOnASwatchReportsItsIndex) {
     EXPECT_EQ(third.height, 25);
     EXPECT_TRUE(same(windowPixel(*dialog, third.x + 12, third.y + 12), 152, 12, 51));
 
-    dialog->mousePressed(pointAt(third));
+    dialog->mousePressed(pressAt(third));
     ASSERT_EQ(events.selections.size(), 1u);
     EXPECT_EQ(str(events.selections[0].firstText), u"8");
     EXPECT_EQ(str(events.selections[0].secondText), u"8");
     EXPECT_EQ(events.selections[0].getSourceId(), chart.getId());
     EXPECT_TRUE(chart.hasFocus());
 
-    dialog->mousePressed(pointAt(third.x - 3, third.y + 10)); // the gap between two cells
+    dialog->mousePressed(pressAt(third.x - 3, third.y + 10)); // the gap between two cells
     EXPECT_EQ(events.selections.size(), 1u);
-    dialog->mouseDoubleClicked(pointAt(chart.getCellBounds(23)));
+    dialog->mouseDoubleClicked(pressAt(chart.getCellBounds(23)));
     ASSERT_EQ(events.selections.size(), 2u);
     EXPECT_EQ(str(events.selections[1].firstText), u"23");
 }

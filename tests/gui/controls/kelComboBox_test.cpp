@@ -193,7 +193,7 @@ TEST_F(ComboBox, TheListButtonAsksTheScreenAndDoesNotOpenTheList) {
     EXPECT_EQ(plus.x, drop.x - drop.width - 2);
     EXPECT_EQ(plus.width, drop.width + 2);
 
-    dialog->mousePressed(pointAt(plus.x + plus.width / 2, plus.y + plus.height / 2));
+    dialog->mousePressed(pressAt(plus.x + plus.width / 2, plus.y + plus.height / 2));
     EXPECT_EQ(handler.requests, 1);
     EXPECT_EQ(handler.last, box.get());
     EXPECT_EQ(box->getList().isOpen(), 0);
@@ -214,7 +214,7 @@ TEST_F(ComboBox, TheListOpensBelowTheBoxWidenedIntoTheRoomOnTheRight) {
     };
     for (const Case& c : cases) {
         box->setBounds(c.x, c.y, c.width, 25);
-        dialog->mousePressed(pointAt(c.x + 5, c.y + 5));
+        dialog->mousePressed(pressAt(c.x + 5, c.y + 5));
         compat::DispatchPendingMessages();
         HWND popup = box->getList().getPopupWindow();
         ASSERT_NE(popup, nullptr) << c.x;
@@ -235,7 +235,7 @@ TEST_F(ComboBox, AChoiceInThePopupBecomesTheSelection) {
     fill(*box, 25);
     box->selectIndex(3);
     events.clear();
-    dialog->mousePressed(pointAt(20, 105));
+    dialog->mousePressed(pressAt(20, 105));
     compat::DispatchPendingMessages();
     ASSERT_EQ(box->getList().isOpen(), 1);
     EXPECT_EQ(box->getList().getSelectedIndex(), 3); // the list opens on the box's selection

@@ -89,21 +89,21 @@ TEST_F(DateSelector, KeysAndPagesMoveTheActivePartAndTheDayFollowsTheMonth) {
 
 TEST_F(DateSelector, ArrowButtonsStopAtTheEndsAndKeepTheDayInItsMonth) {
     selector.setDate(u"20251215");
-    selector.mousePressed(pressIn(selector.getMonthUpButton()));
+    selector.mousePressed(pressAt(selector.getMonthUpButton()));
     EXPECT_EQ(date().compareTo(u"20251215"), 0); // DEC stays DEC
     selector.setDate(u"20250131");
-    selector.mousePressed(pressIn(selector.getMonthUpButton()));
+    selector.mousePressed(pressAt(selector.getMonthUpButton()));
     EXPECT_EQ(date().compareTo(u"20250228"), 0);
     selector.setDate(u"19000115");
-    selector.mousePressed(pressIn(selector.getYearDownButton()));
+    selector.mousePressed(pressAt(selector.getYearDownButton()));
     EXPECT_EQ(date().compareTo(u"19000115"), 0);
     selector.setDate(u"20240229");
-    selector.mousePressed(pressIn(selector.getYearUpButton()));
+    selector.mousePressed(pressAt(selector.getYearUpButton()));
     EXPECT_EQ(date().compareTo(u"20250228"), 0);
     EXPECT_EQ(selector.getActivePart(), kelDateSelector::YearPart);
     // A disabled selector takes the part but not the change.
     selector.setEnabled(0);
-    selector.mousePressed(pressIn(selector.getDayUpButton()));
+    selector.mousePressed(pressAt(selector.getDayUpButton()));
     EXPECT_EQ(date().compareTo(u"20250228"), 0);
     EXPECT_EQ(selector.getActivePart(), kelDateSelector::DayPart);
 }
@@ -146,6 +146,6 @@ TEST_F(DateSelector, ChangesMarkTheWindowModifiedAlsoWhenSetByProgram) {
     selector.pageDownKeyPressed(key());
     EXPECT_EQ(host.isModified(), 1);
     host.setModified(0);
-    selector.mousePressed(pressIn(selector.getYearDownButton()));
+    selector.mousePressed(pressAt(selector.getYearDownButton()));
     EXPECT_EQ(host.isModified(), 1);
 }

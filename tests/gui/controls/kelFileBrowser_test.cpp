@@ -88,21 +88,21 @@ TEST_F(FileBrowser, ClicksSelectFilesAndDoubleClicksEnterFoldersOrPickTheFile) {
     browser.setFolder(path(root));
     host.place(browser, 0, 0, 800, 400);
     const auto& e = browser.getEntries();
-    browser.mousePressed(pressIn(e[3].bounds)); // A.csv
+    browser.mousePressed(pressAt(e[3].bounds)); // A.csv
     EXPECT_EQ(selection(browser), "A.csv");
-    browser.mousePressed(pressIn(e[1].bounds)); // a folder: no file chosen
+    browser.mousePressed(pressAt(e[1].bounds)); // a folder: no file chosen
     EXPECT_EQ(selection(browser), "");
 
-    browser.mousePressed(pressIn(e[5].bounds, 2)); // c.dat
+    browser.mousePressed(pressAt(e[5].bounds, 2)); // c.dat
     ASSERT_EQ(host.actions.size(), 1u);
     EXPECT_EQ(host.actions[0].getSourceId(), browser.getId());
     EXPECT_EQ(host.actions[0].commandText.compareTo(path(root / "c.dat")), 0);
 
-    browser.mousePressed(pressIn(e[2].bounds, 2)); // Sales
+    browser.mousePressed(pressAt(e[2].bounds, 2)); // Sales
     EXPECT_EQ(browser.getCurrentFolder().compareTo(path(root / "Sales")), 0);
-    browser.mousePressed(pressIn(browser.getEntries()[0].bounds, 2)); // the parent entry
+    browser.mousePressed(pressAt(browser.getEntries()[0].bounds, 2)); // the parent entry
     EXPECT_EQ(browser.getCurrentFolder().compareTo(path(root)), 0);
-    browser.mousePressed(pressIn(browser.getPreviousDirectoryButton()));
+    browser.mousePressed(pressAt(browser.getPreviousDirectoryButton()));
     EXPECT_EQ(browser.getCurrentFolder().compareTo(path(home.root())), 0);
 }
 
@@ -113,16 +113,16 @@ TEST_F(FileBrowser, MultiSelectTogglesAndSpansFilesOnlyAndFolderModeChoosesTheFo
     browser.setFolder(path(root));
     host.place(browser, 0, 0, 800, 400);
     const auto& e = browser.getEntries();
-    browser.mousePressed(pressIn(e[5].bounds));
-    MouseEvent shift = pressIn(e[1].bounds);
+    browser.mousePressed(pressAt(e[5].bounds));
+    MouseEvent shift = pressAt(e[1].bounds);
     shift.shiftDown = 1;
     browser.mousePressed(shift); // from c.dat back to archive: the folders stay unselected
     EXPECT_EQ(selection(browser), "A.csv b.txt c.dat");
-    MouseEvent ctrl = pressIn(e[4].bounds);
+    MouseEvent ctrl = pressAt(e[4].bounds);
     ctrl.ctrlDown = 1;
     browser.mousePressed(ctrl);
     EXPECT_EQ(selection(browser), "A.csv c.dat");
-    browser.mousePressed(pressIn(e[3].bounds));
+    browser.mousePressed(pressAt(e[3].bounds));
     EXPECT_EQ(selection(browser), "A.csv");
 
     browser.setFolderMode(1);
@@ -148,7 +148,7 @@ TEST_F(FileBrowser, ColumnsAreAtLeast150WideAndTheKeysPageByAColumn) {
 
     browser.rightKeyPressed(key());
     EXPECT_EQ(browser.getFirstShown(), rows);
-    browser.mousePressed(pressIn(browser.getPageBackArrow()));
+    browser.mousePressed(pressAt(browser.getPageBackArrow()));
     EXPECT_EQ(browser.getFirstShown(), 0);
     browser.leftKeyPressed(key());
     EXPECT_EQ(browser.getFirstShown(), 0);

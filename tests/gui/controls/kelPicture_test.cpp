@@ -88,10 +88,10 @@ struct PictureBox : ListControls {
         return count;
     }
     void doubleClick() {
-        dialog->mousePressed(pointAt(80, 70));
-        dialog->mouseReleased(pointAt(80, 70));
-        dialog->mouseDoubleClicked(pointAt(80, 70));
-        dialog->mouseReleased(pointAt(80, 70));
+        dialog->mousePressed(pressAt(80, 70));
+        dialog->mouseReleased(pressAt(80, 70));
+        dialog->mouseDoubleClicked(pressAt(80, 70));
+        dialog->mouseReleased(pressAt(80, 70));
     }
 
     corvanta::test::TempHome home;
@@ -126,8 +126,8 @@ TEST_F(PictureBox, ADoubleClickReplacesTheFileAndReportsIt) {
     box->setImage(k(target), 0);
 
     dialogAnswer = std::u16string(k(chosen).view());
-    dialog->mousePressed(pointAt(80, 70)); // a single click does nothing
-    dialog->mouseReleased(pointAt(80, 70));
+    dialog->mousePressed(pressAt(80, 70)); // a single click does nothing
+    dialog->mouseReleased(pressAt(80, 70));
     EXPECT_EQ(dialogCalls, 0);
     doubleClick();
     EXPECT_EQ(dialogCalls, 1);

@@ -111,12 +111,12 @@ TEST_F(Spinner, StepsStopAtTheLimitsAndOnlyChangesAreReported) {
 TEST_F(Spinner, AHeldButtonRepeatsUntilReleased) {
     const kelRect up = spinner->getIncrementButton();
     EXPECT_EQ(up.x, 10 + 120 - 18);
-    dialog->mousePressed(pointAt(up));
+    dialog->mousePressed(pressAt(up));
     EXPECT_EQ(str(spinner->getValue()), "1"); // one step at the press
     EXPECT_EQ(spinner->isRepeating(), 1);
     EXPECT_TRUE(spinner->hasFocus());
     ASSERT_TRUE(serveUntil([&] { return spinner->getValue().toLong() >= 3; }));
-    dialog->mouseReleased(pointAt(up));
+    dialog->mouseReleased(pressAt(up));
     EXPECT_EQ(spinner->isRepeating(), 0);
     const int32_t held = spinner->getValue().toLong();
     std::this_thread::sleep_for(std::chrono::milliseconds(250));
@@ -126,19 +126,19 @@ TEST_F(Spinner, AHeldButtonRepeatsUntilReleased) {
 
     // The timers are told apart by id: the decrement button counts down.
     const kelRect down = spinner->getDecrementButton();
-    dialog->mousePressed(pointAt(down));
+    dialog->mousePressed(pressAt(down));
     EXPECT_EQ(spinner->getValue().toLong(), held - 1);
     spinner->onTimer(kelSpinner::decrementTimerId);
     EXPECT_EQ(spinner->getValue().toLong(), held - 2);
-    dialog->mouseReleased(pointAt(down));
+    dialog->mouseReleased(pressAt(down));
 
     // A double click is one more step, and leaves nothing running.
-    dialog->mouseDoubleClicked(pointAt(up));
+    dialog->mouseDoubleClicked(pressAt(up));
     EXPECT_EQ(spinner->getValue().toLong(), held - 1);
     EXPECT_EQ(spinner->isRepeating(), 0);
 
     spinner->setEnabled(0);
-    dialog->mousePressed(pointAt(up));
+    dialog->mousePressed(pressAt(up));
     spinner->onTimer(kelSpinner::incrementTimerId);
     EXPECT_EQ(spinner->getValue().toLong(), held - 1);
     EXPECT_EQ(spinner->isRepeating(), 0);

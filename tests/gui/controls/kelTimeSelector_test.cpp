@@ -72,10 +72,10 @@ TEST_F(TimeSelector, FreshSelectorIsMidnightAndTextsRoundTripOrAreRefused) {
 
 TEST_F(TimeSelector, ButtonsKeysAndWheelChangeTheBoxes) {
     selector.setTime(u"0100");
-    selector.mousePressed(pressIn(selector.getHourDownButton()));
+    selector.mousePressed(pressAt(selector.getHourDownButton()));
     EXPECT_EQ(selector.getHour(), 0);
     EXPECT_EQ(selector.getTime().compareTo(u"0000"), 0); // 00 AM
-    selector.mousePressed(pressIn(selector.getPeriodUpButton()));
+    selector.mousePressed(pressAt(selector.getPeriodUpButton()));
     EXPECT_EQ(selector.getTime().compareTo(u"1200"), 0); // 00 PM
     EXPECT_EQ(selector.getFocusedField(), 2);
 
@@ -94,7 +94,7 @@ TEST_F(TimeSelector, ButtonsKeysAndWheelChangeTheBoxes) {
     EXPECT_EQ(selector.getFocusedField(), 1); // the wheel does not move the focus
 
     selector.setEnabled(0);
-    selector.mousePressed(pressIn(selector.getHourUpButton()));
+    selector.mousePressed(pressAt(selector.getHourUpButton()));
     EXPECT_EQ(selector.getHour(), 9);
     EXPECT_EQ(selector.getFocusedField(), 0);
 }
@@ -137,15 +137,15 @@ TEST_F(TimeField, SixtyPixelsGiveThreeBoxesOfTwentyWithArrowsAtTheirRightEnds) {
 
 TEST_F(TimeField, ArrowsKeysAndWheelStopAtTheDialsEnds) {
     field.setTime(u"0100");
-    field.mousePressed(pressIn(field.getHourDownRect()));
+    field.mousePressed(pressAt(field.getHourDownRect()));
     EXPECT_EQ(time().compareTo(u"0000"), 0);
-    field.mousePressed(pressIn(field.getHourDownRect()));
+    field.mousePressed(pressAt(field.getHourDownRect()));
     EXPECT_EQ(field.getHour(), 0);
     field.toggleAmPm();
     EXPECT_EQ(time().compareTo(u"1200"), 0);
 
     field.setTime(u"1159");
-    field.mousePressed(pressIn(field.getMinuteUpRect()));
+    field.mousePressed(pressAt(field.getMinuteUpRect()));
     EXPECT_EQ(field.getMinute(), 59);
     field.upKeyPressed(key());
     EXPECT_EQ(field.getMinute(), 59);
