@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ControlTestEvents.h"
+#include "FramedWindowLayer.h"
 #include "compat/win32/Display.h"
 #include "compat/win32/MessageBox.h"
 #include "core/kelDateTime.h"
@@ -20,22 +21,13 @@ namespace askdialogs {
 
 namespace hl = compat::headless;
 
-class AskDialogs : public winlayer::WindowLayer {
+class AskDialogs : public controltest::FramedWindowLayer {
 protected:
-    void SetUp() override {
-        WindowLayer::SetUp();
+    void prepare() override {
         hl::ClearMessageBoxRecords();
         controltest::stopClock(2025, 1, 15);
-        frame = std::make_unique<winlayer::RecordingFrame>();
-        attach(*frame);
-        ShowWindow(frame->getHandle(), SW_SHOW);
-        compat::DispatchPendingMessages();
     }
-    void TearDown() override {
-        frame.reset();
-        clearClockOverride();
-        WindowLayer::TearDown();
-    }
+    void release() override { clearClockOverride(); }
 
 public:
     // The dialog that is open now, as the given class (null when another one is).
@@ -71,9 +63,6 @@ public:
         return out;
     }
     static std::u16string str(const kelString& text) { return std::u16string(text.view()); }
-
-protected:
-    std::unique_ptr<winlayer::RecordingFrame> frame;
 };
 
 } // namespace askdialogs

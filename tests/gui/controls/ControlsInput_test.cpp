@@ -1,6 +1,7 @@
 // The controls in a modal dialog on the real window layer, driven by injected input as the display
 // delivers it: clicks, typed text, Shift and Ctrl with the caret keys, Enter, a drag selection, the
 // telephone mask, and a button press that leaves the button before it is released.
+#include "FramedWindowLayer.h"
 #include "gui/platform/WindowLayerSupport.h"
 
 #include "core/kelUtilities.h"
@@ -54,21 +55,8 @@ public:
     std::vector<ChangeEvent> changes;
 };
 
-class ControlsInput : public WindowLayer {
+class ControlsInput : public controltest::KeysWindowLayer {
 protected:
-    void SetUp() override {
-        WindowLayer::SetUp();
-        getApplication().setOnScreenKeyboard(0);
-        frame = std::make_unique<RecordingFrame>();
-        attach(*frame);
-        ShowWindow(frame->getHandle(), SW_SHOW);
-        compat::DispatchPendingMessages();
-    }
-    void TearDown() override {
-        frame.reset();
-        getApplication().setOnScreenKeyboard(1);
-        WindowLayer::TearDown();
-    }
     // A step that clicks into the middle-left of a component.
     void clickInto(FormDialog& dialog, kelComponent& c, int32_t dx = 10) {
         hl::Click(dialog.getHandle(), c.getX() + dx, c.getY() + c.getHeight() / 2);
@@ -78,7 +66,6 @@ protected:
         field.getSelectedText(out);
         return std::u16string(out.view());
     }
-    std::unique_ptr<RecordingFrame> frame;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 // The list and touch controls in a modal dialog on the real window layer, driven by injected input as
 // the display delivers it: button-grid clicks and paging, a combo box opened by a click and chosen
 // from its popup by keys and by first letter, and a spinner button held while its timer repeats.
+#include "FramedWindowLayer.h"
 #include "gui/platform/WindowLayerSupport.h"
 
 #include <functional>
@@ -103,24 +104,12 @@ void clickAt(kelWindow& window, const kelRect& r) {
 
 } // namespace
 
-class ListControlsInput : public WindowLayer {
+class ListControlsInput : public controltest::FramedWindowLayer {
 protected:
-    void SetUp() override {
-        WindowLayer::SetUp();
-        frame = std::make_unique<RecordingFrame>();
-        attach(*frame);
-        ShowWindow(frame->getHandle(), SW_SHOW);
-        compat::DispatchPendingMessages();
-    }
-    void TearDown() override {
-        frame.reset();
-        WindowLayer::TearDown();
-    }
     static void finish(kelDialog& dialog) {
         dialog.close();
         PostMessageW(nullptr, WM_NULL, 0, 0);
     }
-    std::unique_ptr<RecordingFrame> frame;
 };
 
 TEST_F(ListControlsInput, ClicksKeysAndAHeldButtonReachTheControls) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "FramedWindowLayer.h"
 #include "gui/controls/kelOnScreenKeyboard.h"
 #include "gui/controls/kelTablePanel.h"
 #include "gui/controls/kelTextField.h"
@@ -68,27 +69,16 @@ public:
 
 } // namespace
 
-class KeyboardDialog : public WindowLayer {
+class KeyboardDialog : public controltest::KeysWindowLayer {
 protected:
-    void SetUp() override {
-        WindowLayer::SetUp();
-        getApplication().setOnScreenKeyboard(0);
-        frame = std::make_unique<RecordingFrame>();
-        attach(*frame);
-        ShowWindow(frame->getHandle(), SW_SHOW);
-        compat::DispatchPendingMessages();
-    }
     void TearDown() override {
         setOnScreenKeyboardRunner(nullptr);
-        frame.reset();
-        getApplication().setOnScreenKeyboard(1);
-        WindowLayer::TearDown();
+        KeysWindowLayer::TearDown();
     }
     static void finish(kelDialog& dialog) {
         dialog.close();
         PostMessageW(nullptr, WM_NULL, 0, 0);
     }
-    std::unique_ptr<RecordingFrame> frame;
 };
 
 TEST_F(KeyboardDialog, KeysTypeAtTheCaretOfTheLineWhichKeepsTheFocus) {
