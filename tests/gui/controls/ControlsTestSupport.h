@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ControlTestEvents.h"
+#include "HeadlessTestWindow.h"
 #include "compat/win32/Clipboard.h"
 #include "compat/win32/Display.h"
 #include "compat/win32/Window.h"
@@ -24,32 +25,19 @@
 
 namespace controlstest {
 
+using controltest::HeadlessTestWindow;
+
 class HeadlessDialogPlatform : public IDialogPlatform {
 public:
-    HeadlessDialogPlatform(kelDialog& dialog, int width, int height) {
-        static const char16_t* const windowClass = u"CorvantaControlsTest";
-        WNDCLASSEXW wc;
-        if (!GetClassInfoExW(GetModuleHandleW(nullptr), windowClass, &wc)) {
-            wc = WNDCLASSEXW();
-            wc.lpfnWndProc = DefWindowProcW;
-            wc.hInstance = GetModuleHandleW(nullptr);
-            wc.lpszClassName = windowClass;
-            RegisterClassExW(&wc);
-        }
-        window = CreateWindowExW(0, windowClass, u"Test", WS_POPUP, 0, 0, width, height, nullptr, nullptr,
-                                 GetModuleHandleW(nullptr), nullptr);
+    HeadlessDialogPlatform(kelDialog& dialog, int width, int height) : native(width, height) {
+        window = native.window;
         dialog.setHandle(window);
-        windowDC = GetDC(window);
-        windowSurface.getGraphic()->attachDC(windowDC);
+        windowSurface.getGraphic()->attachDC(native.dc);
         backBuffer.createBackBuffer(&windowSurface, width + 1, height + 1);
         ShowWindow(window, SW_SHOW);
         SetFocus(window);
     }
-    ~HeadlessDialogPlatform() override {
-        backBuffer.releaseBackBuffer();
-        ReleaseDC(window, windowDC);
-        DestroyWindow(window);
-    }
+    ~HeadlessDialogPlatform() override { backBuffer.releaseBackBuffer(); }
     int32_t run(kelDialog*, kelComponent*, const kelString&) override { return 0; }
     int32_t close(kelDialog*) override {
         ++closes;
@@ -60,8 +48,9 @@ public:
         windowSurface.copyFrom(&backBuffer, x, y, w, h, x, y);
     }
 
+    // First, so that the window outlives the surfaces painting into it.
+    HeadlessTestWindow native;
     HWND window = nullptr;
-    HDC windowDC = nullptr;
     kelGraphics windowSurface;
     kelGraphics backBuffer;
     int closes = 0;

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "HeadlessTestWindow.h"
 #include "compat/win32/Display.h"
 #include "compat/win32/MessageBox.h"
 #include "compat/win32/Window.h"
@@ -17,38 +18,20 @@ using namespace testwin;
 
 namespace {
 
-constexpr const char16_t* testClass = u"CorvantaTestDialog";
-
 // The platform part of a dialog on a real (headless) native window: the window's surface, a back
 // buffer that follows the client size, and the copy of painted rectangles onto the window.
 class HeadlessDialogPlatform : public IDialogPlatform {
 public:
-    HeadlessDialogPlatform(kelDialog& dialog, int width, int height) {
-        WNDCLASSEXW wc;
-        if (!GetClassInfoExW(GetModuleHandleW(nullptr), testClass, &wc)) {
-            wc = WNDCLASSEXW();
-            wc.lpfnWndProc = DefWindowProcW;
-            wc.hInstance = GetModuleHandleW(nullptr);
-            wc.lpszClassName = testClass;
-            RegisterClassExW(&wc);
-        }
-        window = CreateWindowExW(0, testClass, u"Test", WS_POPUP, 0, 0, width, height, nullptr, nullptr,
-                                 GetModuleHandleW(nullptr), nullptr);
+    HeadlessDialogPlatform(kelDialog& dialog, int width, int height) : native(width, height) {
+        window = native.window;
         dialog.setHandle(window);
-        windowDC = GetDC(window);
-        windowSurface.getGraphic()->attachDC(windowDC);
+        windowSurface.getGraphic()->attachDC(native.dc);
         backBuffer.createBackBuffer(&windowSurface, 1200, 1000);
         bufferWidth = 1200;
         bufferHeight = 1000;
         ShowWindow(window, SW_SHOW);
     }
-    ~HeadlessDialogPlatform() override {
-        backBuffer.releaseBackBuffer();
-        if (window != nullptr) {
-            ReleaseDC(window, windowDC);
-            DestroyWindow(window);
-        }
-    }
+    ~HeadlessDialogPlatform() override { backBuffer.releaseBackBuffer(); }
     int32_t run(kelDialog*, kelComponent*, const kelString&) override { return 0; }
     int32_t close(kelDialog*) override { return 1; }
     kelDrawable* getGraphics(kelDialog*) override {
@@ -67,8 +50,9 @@ public:
         windowSurface.copyFrom(&backBuffer, x, y, w, h, x, y);
     }
 
+    // First, so that the window outlives the surfaces painting into it.
+    controltest::HeadlessTestWindow native;
     HWND window = nullptr;
-    HDC windowDC = nullptr;
     kelGraphics windowSurface;
     kelGraphics backBuffer;
     int bufferWidth = 0;
