@@ -13,20 +13,6 @@ namespace {
 const char16_t* const monthNames[13] = {u"",    u"JAN", u"FEB", u"MAR", u"APR", u"MAY", u"JUN",
                                         u"JUL", u"AUG", u"SEP", u"OCT", u"NOV", u"DEC"};
 
-// The 13-pixel button column at the area's right end, split into an upper and a lower half; the
-// lower half ends on the area's last row, one below where the time controls put theirs.
-void layoutButtons(const kelRect& area, kelRect& up, kelRect& down) {
-    int32_t bx = area.getRight() - 12;
-    int32_t bw = 13;
-    if (bx < area.x) {
-        bx = area.x;
-        bw = area.width;
-    }
-    const int32_t half = area.height / 2;
-    up = kelRect(bx, area.y, bw, half);
-    down = kelRect(bx, area.getBottom() - half + 1, bw, half);
-}
-
 int32_t wrap(int32_t value, int32_t low, int32_t high) {
     if (value < low) return high;
     if (value > high) return low;
@@ -74,9 +60,9 @@ void kelDateSelector::keepDayInMonth() {
 
 void kelDateSelector::layout(const kelRect& b) {
     splitIntoThreeBoxes(b, monthArea, dayArea, yearArea);
-    layoutButtons(monthArea, monthUp, monthDown);
-    layoutButtons(dayArea, dayUp, dayDown);
-    layoutButtons(yearArea, yearUp, yearDown);
+    layoutSpinButtons(monthArea, monthUp, monthDown, 1);
+    layoutSpinButtons(dayArea, dayUp, dayDown, 1);
+    layoutSpinButtons(yearArea, yearUp, yearDown, 1);
 }
 
 void kelDateSelector::paint(kelDrawable* g, const kelRect& b) {

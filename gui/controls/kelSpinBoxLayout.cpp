@@ -7,13 +7,14 @@ void splitIntoThreeBoxes(const kelRect& area, kelRect& first, kelRect& second, k
     third = kelRect(second.getRight() + 1, area.y, w, area.height);
 }
 
-void layoutTimeSpinButtons(const kelRect& box, kelRect& up, kelRect& down) {
+void layoutSpinButtons(const kelRect& box, kelRect& up, kelRect& down, int32_t lowerShift) {
     int32_t bx = box.getRight() - 12;
     int32_t bw = 13;
     if (bx < box.x) {
         bx = box.x;
         bw = box.width;
     }
-    up = kelRect(bx, box.y, bw, box.height / 2);
-    down = kelRect(bx, box.getBottom() - box.height / 2, bw, box.height / 2);
+    const int32_t half = box.height / 2;
+    up = kelRect(bx, box.y, bw, half);
+    down = kelRect(bx, box.getBottom() - half + lowerShift, bw, half);
 }

@@ -54,9 +54,9 @@ void kelTimeField::layout(const kelRect& a) {
     hourRect = kelRect(a.x, a.y, a.width / 3, a.height);
     minuteRect = kelRect(hourRect.getRight() + 1, a.y, a.width / 3, a.height);
     amPmRect = kelRect(minuteRect.getRight() + 1, a.y, a.getRight() - minuteRect.getRight(), a.height);
-    layoutTimeSpinButtons(hourRect, hourUpRect, hourDownRect);
-    layoutTimeSpinButtons(minuteRect, minuteUpRect, minuteDownRect);
-    layoutTimeSpinButtons(amPmRect, amPmUpRect, amPmDownRect);
+    layoutSpinButtons(hourRect, hourUpRect, hourDownRect);
+    layoutSpinButtons(minuteRect, minuteUpRect, minuteDownRect);
+    layoutSpinButtons(amPmRect, amPmUpRect, amPmDownRect);
 }
 
 void kelTimeField::paint(kelDrawable* g, const kelRect& a) {

@@ -37,9 +37,9 @@ kelString kelTimeSelector::getTime() const {
 
 void kelTimeSelector::layout(const kelRect& a) {
     splitIntoThreeBoxes(a, hourBox, minuteBox, periodBox);
-    layoutTimeSpinButtons(hourBox, hourUp, hourDown);
-    layoutTimeSpinButtons(minuteBox, minuteUp, minuteDown);
-    layoutTimeSpinButtons(periodBox, periodUp, periodDown);
+    layoutSpinButtons(hourBox, hourUp, hourDown);
+    layoutSpinButtons(minuteBox, minuteUp, minuteDown);
+    layoutSpinButtons(periodBox, periodUp, periodDown);
 }
 
 void kelTimeSelector::paint(kelDrawable* g, const kelRect& a) {
