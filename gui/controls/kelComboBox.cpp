@@ -67,11 +67,10 @@ int32_t kelComboBox::indexOfText(const kelString& text) const {
     return list.indexOfText(text);
 }
 
-int32_t kelComboBox::selectText(const kelString& text) {
-    if (text.isEmpty()) {
+int32_t kelComboBox::selectFound(bool clear, int32_t index) {
+    if (clear) {
         list.clearSelection();
     } else {
-        const int32_t index = list.indexOfText(text);
         if (index < 0) return 0;
         list.setSelectedIndex(index);
     }
@@ -81,18 +80,12 @@ int32_t kelComboBox::selectText(const kelString& text) {
     return 1;
 }
 
+int32_t kelComboBox::selectText(const kelString& text) {
+    return selectFound(text.isEmpty(), text.isEmpty() ? -1 : list.indexOfText(text));
+}
+
 int32_t kelComboBox::selectValue(const kelString& value) {
-    if (value.isEmpty()) {
-        list.clearSelection();
-    } else {
-        const int32_t index = list.indexOfValue(value);
-        if (index < 0) return 0;
-        list.setSelectedIndex(index);
-    }
-    validated = 0;
-    updateSelection();
-    repaint();
-    return 1;
+    return selectFound(value.isEmpty(), value.isEmpty() ? -1 : list.indexOfValue(value));
 }
 
 int32_t kelComboBox::selectIndex(int32_t index) {

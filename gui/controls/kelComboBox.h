@@ -66,6 +66,9 @@ public:
 
     // Copies the list's selection into the box; fires the SelectionEvent when it changed.
     void updateSelection();
+    // An empty text or value clears the selection; else the entry found (index, -1 for none) is
+    // selected. 0 when nothing was found.
+    int32_t selectFound(bool clear, int32_t index);
     // A key moved the list's selection (moved is 1) or found nothing to move to (0).
     void showListMove(int32_t moved);
 

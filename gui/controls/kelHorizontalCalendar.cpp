@@ -3,7 +3,7 @@
 #include "core/kelDateTime.h"
 #include "db/Translation.h"
 #include "gui/controls/kelCalendarDate.h"
-#include "gui/controls/kelLabelTextMenu.h"
+#include "gui/controls/kelCalendarMonthMenu.h"
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelDrawable.h"
 
@@ -187,13 +187,7 @@ void kelHorizontalCalendar::mouseDoubleClicked(const MouseEvent& event) {
 }
 
 void kelHorizontalCalendar::rightMousePressed(const MouseEvent& event) {
-    for (int32_t m = 0; m < 12; ++m) {
-        if (!monthRects[m].contains(event.x, event.y)) continue;
-        if (showLabelTextMenu(this, kelPoint(event.screenX, event.screenY),
-                              kelCalendarDate::shortMonthName(m), 1) != 0)
-            repaint();
-        return;
-    }
+    showCalendarMonthMenu(this, monthRects, event);
 }
 
 void kelHorizontalCalendar::typeYear(int32_t value) {
