@@ -123,15 +123,17 @@ int32_t kelDropdownList::page() const {
     return std::max(1, lastVisible - firstVisible + 1);
 }
 
+int32_t kelDropdownList::selectFirstWhenNone() {
+    if (selectedIndex >= 0 && selectedIndex < getItemCount()) return 0;
+    selectedIndex = 0;
+    return 1;
+}
+
 int32_t kelDropdownList::pageUp() {
     const int32_t count = getItemCount();
     if (count == 0) return 0;
     const int32_t step = page();
-    int32_t changed = 0;
-    if (selectedIndex < 0 || selectedIndex >= count) {
-        selectedIndex = 0;
-        changed = 1;
-    }
+    const int32_t changed = selectFirstWhenNone();
     if (selectedIndex == 0) return changed;
     selectedIndex = std::max(0, selectedIndex - step);
     if (selectedIndex < firstVisible) firstVisible = selectedIndex;
@@ -142,11 +144,7 @@ int32_t kelDropdownList::pageDown() {
     const int32_t count = getItemCount();
     if (count == 0) return 0;
     const int32_t step = page();
-    int32_t changed = 0;
-    if (selectedIndex < 0 || selectedIndex >= count) {
-        selectedIndex = 0;
-        changed = 1;
-    }
+    const int32_t changed = selectFirstWhenNone();
     if (selectedIndex == count - 1) return changed;
     selectedIndex = std::min(count - 1, selectedIndex + step);
     if (selectedIndex > lastVisible) {

@@ -90,6 +90,8 @@ private:
     void repaintPopup();
     void destroyPopup();
     int32_t page() const;
+    // A page key without a valid selection starts at the first entry; 1 when it did.
+    int32_t selectFirstWhenNone();
 
     HWND popupWindow = nullptr;
     HGLOBAL templateMemory = nullptr;
