@@ -1,5 +1,6 @@
 // The ask functions of the chooser dialogs (dates, months, date ranges, numbers, drives, colours and
 // fonts).
+#include "gui/controls/kelAskDialogRun.h"
 #include "gui/controls/kelAskFunctions.h"
 #include "gui/controls/kelCalendarDialog.h"
 #include "gui/controls/kelGetColorDialog.h"
@@ -12,10 +13,6 @@
 #include "gui/platform/kelFrame.h"
 
 namespace {
-
-kelComponent* ownerOf(kelComponent* parent) {
-    return parent != nullptr ? parent : getApplication().getMainWindow();
-}
 
 // The window of the parent, or the main window.
 kelComponent* windowOf(kelComponent* parent) {
@@ -60,9 +57,7 @@ int32_t askMonth(kelComponent* parent, kelString& monthText, int32_t& month, int
 
 int32_t askDateRange(kelComponent* parent, kelString& startDate, kelString& endDate, const kelString& title) {
     kelGetDateRangeDialog dialog;
-    dialog.setTitle(title);
-    dialog.doModal(ownerOf(parent));
-    if (dialog.isAccepted() != 1) return 0;
+    if (runAskDialog(dialog, parent, title) != 1) return 0;
     startDate = dialog.startDate;
     endDate = dialog.endDate;
     return 1;
@@ -71,18 +66,15 @@ int32_t askDateRange(kelComponent* parent, kelString& startDate, kelString& endD
 int32_t askPickNumber(kelComponent* parent, int32_t minimum, int32_t maximum, int32_t& number,
                       const kelString& title) {
     kelPickNumberDialog dialog(minimum, maximum, title);
-    dialog.setTitle(title);
-    dialog.doModal(ownerOf(parent));
-    if (dialog.isAccepted() != 1 || dialog.picked < minimum || dialog.picked > maximum) return 0;
+    if (runAskDialog(dialog, parent, title) != 1 || dialog.picked < minimum || dialog.picked > maximum)
+        return 0;
     number = dialog.picked;
     return 1;
 }
 
 int32_t askDrive(kelComponent* parent, kelString& drive, const kelString& title) {
     kelGetDriveDialog dialog;
-    dialog.setTitle(title);
-    dialog.doModal(ownerOf(parent));
-    if (dialog.isAccepted() != 1) return 0;
+    if (runAskDialog(dialog, parent, title) != 1) return 0;
     drive = dialog.drive;
     return 1;
 }

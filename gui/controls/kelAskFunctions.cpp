@@ -1,5 +1,6 @@
 #include "gui/controls/kelAskFunctions.h"
 
+#include "gui/controls/kelAskDialogRun.h"
 #include "gui/controls/kelGetAmountOrPercentageDialog.h"
 #include "gui/controls/kelGetMaskedInputDialog.h"
 #include "gui/controls/kelGetNoteDialog.h"
@@ -12,16 +13,6 @@
 
 namespace {
 
-kelComponent* ownerOf(kelComponent* parent) {
-    return parent != nullptr ? parent : getApplication().getMainWindow();
-}
-
-int32_t run(kelStandardDialog& dialog, kelComponent* parent, const kelString& title) {
-    dialog.setTitle(title);
-    dialog.doModal(ownerOf(parent));
-    return dialog.isAccepted();
-}
-
 struct ValuePair {
     const kelString& label;
     kelString& text;
@@ -32,7 +23,7 @@ int32_t askValues(kelComponent* parent, std::initializer_list<ValuePair> pairs, 
     kelMultipleInputDialog dialog;
     for (const ValuePair& p : pairs)
         dialog.addField(p.label, p.text, 0, p.size);
-    if (run(dialog, parent, title) != 1) return 0;
+    if (runAskDialog(dialog, parent, title) != 1) return 0;
     int32_t i = 0;
     for (const ValuePair& p : pairs)
         dialog.getValue(p.text, i++);
@@ -48,7 +39,7 @@ int32_t askString(kelComponent* parent, const kelString& prompt, kelString& text
     dialog.prompt = prompt;
     dialog.entryField.setText(text);
     dialog.fieldSpan = fieldSpan;
-    if (run(dialog, parent, title) != 1) return 0;
+    if (runAskDialog(dialog, parent, title) != 1) return 0;
     text = dialog.entryField.getText();
     return 1;
 }
@@ -57,7 +48,7 @@ int32_t askNote(kelComponent* parent, const kelString& prompt, kelString& note, 
     kelGetNoteDialog dialog;
     dialog.prompt = prompt;
     dialog.note = note;
-    if (run(dialog, parent, title) != 1) return 0;
+    if (runAskDialog(dialog, parent, title) != 1) return 0;
     note = dialog.note;
     return 1;
 }
@@ -67,7 +58,7 @@ int32_t askTime(kelComponent* parent, const kelString& prompt, kelString& time, 
     dialog.prompt = prompt;
     dialog.title = title;
     dialog.timeSelector.setTime(time);
-    if (run(dialog, parent, title) != 1) return 0;
+    if (runAskDialog(dialog, parent, title) != 1) return 0;
     time = dialog.timeSelector.getTime();
     return 1;
 }
@@ -78,7 +69,7 @@ int32_t askNumber(kelComponent* parent, double minimum, double maximum, int32_t 
     dialog.setRange(minimum, maximum, decimals);
     dialog.prompt = prompt;
     dialog.entryField.setText(number);
-    if (run(dialog, parent, title) != 1) return 0;
+    if (runAskDialog(dialog, parent, title) != 1) return 0;
     number = dialog.entryField.getText();
     return 1;
 }
@@ -94,7 +85,7 @@ int32_t askAmountOrPercentage(kelComponent* parent, double minimum, double maxim
     } else {
         dialog.amountField.setText(kelString(amount, -1));
     }
-    if (run(dialog, parent, title) != 1) return 0;
+    if (runAskDialog(dialog, parent, title) != 1) return 0;
     const int32_t percent = dialog.percentageSpinner.getValue().toLong();
     if (percent > 0) {
         amount = percent;
@@ -112,7 +103,7 @@ int32_t askMaskedInput(kelComponent* parent, const kelString& prompt, kelString&
     dialog.prompt = prompt;
     if (!mask.isEmpty()) dialog.entryField.setMask(mask);
     dialog.entryField.setText(value);
-    if (run(dialog, parent, title) != 1) return 0;
+    if (runAskDialog(dialog, parent, title) != 1) return 0;
     value = dialog.entryField.getText();
     return 1;
 }
