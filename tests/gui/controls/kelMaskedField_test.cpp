@@ -40,6 +40,15 @@ struct MaskedFieldTest : ControlsTest {
         releaseKeys();
         field.repaint();
     }
+    // An emptied, focused field gets the input typed or pasted.
+    void enterAfresh(bool paste, const std::u16string& input) {
+        field.setText(u"");
+        focus();
+        if (paste)
+            pasteWithCtrlV(input);
+        else
+            type(input);
+    }
 };
 
 TEST_F(MaskedFieldTest, TelephoneMaskTakesDigitsTypedOrPasted) {
@@ -53,13 +62,7 @@ TEST_F(MaskedFieldTest, TelephoneMaskTakesDigitsTypedOrPasted) {
                           {true, u"(555) 123-4567"},
                           {true, u"phone: 555 123 4567 ext"}};
     for (const Case& c : cases) {
-        field.setText(u"");
-        focus();
-        if (c.paste) {
-            pasteWithCtrlV(c.input);
-        } else {
-            type(c.input);
-        }
+        enterAfresh(c.paste, c.input);
         EXPECT_EQ(shown(), u"(555) 123-4567") << kelString(c.input);
         EXPECT_EQ(value(), u"5551234567") << kelString(c.input);
         field.repaint();
@@ -111,13 +114,7 @@ TEST_F(MaskedFieldTest, NumbersTakeOnePointAndTheAllowedDecimals) {
     };
     for (const Case& c : cases) {
         field.setDecimalPlaces(c.decimals);
-        field.setText(u"");
-        focus();
-        if (c.paste) {
-            pasteWithCtrlV(c.input);
-        } else {
-            type(c.input);
-        }
+        enterAfresh(c.paste, c.input);
         EXPECT_EQ(value(), c.result) << kelString(c.input);
         leave();
     }
@@ -145,13 +142,7 @@ TEST_F(MaskedFieldTest, EmailAddressesFollowTheCharacterRules) {
         {true, u"..ann..lee@mail.example", u"ann.lee@mail.example"},
     };
     for (const Case& c : cases) {
-        field.setText(u"");
-        focus();
-        if (c.paste) {
-            pasteWithCtrlV(c.input);
-        } else {
-            type(c.input);
-        }
+        enterAfresh(c.paste, c.input);
         EXPECT_EQ(value(), c.result) << kelString(c.input);
         leave();
     }
