@@ -246,30 +246,26 @@ TEST_F(ListControlsInput, TheColourFieldTakesTheDialogsColourOnlyAfterOk) {
     auto same = [](const kelColor& c, int r, int g, int b) {
         return c.red == r && c.green == g && c.blue == b;
     };
+    // In the open colour dialog: the ninth colour, then OK or Cancel.
+    auto pickNinthColourAnd = [&](bool ok) {
+        kelGetColorDialog* d = colourDialog();
+        ASSERT_NE(d, nullptr);
+        d->repaint();
+        clickAt(*d, d->colorChart.getCellBounds(8));
+        clickAt(*d, ok ? d->getOkButton().getBounds() : d->getCancelButton().getBounds());
+    };
     then([&] {
         form.repaint();
         EXPECT_TRUE(same(form.field.getColor(), 0, 0, 0)); // a new field shows black
         clickAt(form, form.field.getBounds());
     });
-    then([&] {
-        kelGetColorDialog* d = colourDialog();
-        ASSERT_NE(d, nullptr);
-        d->repaint();
-        clickAt(*d, d->colorChart.getCellBounds(8));
-        clickAt(*d, d->getCancelButton().getBounds());
-    });
+    then([&] { pickNinthColourAnd(false); });
     then([&] {
         EXPECT_TRUE(same(form.field.getColor(), 0, 0, 0)); // cancelled: unchanged
         EXPECT_FALSE(form.field.hasFocus());
         clickAt(form, form.field.getBounds());
     });
-    then([&] {
-        kelGetColorDialog* d = colourDialog();
-        ASSERT_NE(d, nullptr);
-        d->repaint();
-        clickAt(*d, d->colorChart.getCellBounds(8));
-        clickAt(*d, d->getOkButton().getBounds());
-    });
+    then([&] { pickNinthColourAnd(true); });
     then([&] {
         EXPECT_TRUE(same(form.field.getColor(), 152, 12, 51));
         const COLORREF c =
