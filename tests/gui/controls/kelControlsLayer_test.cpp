@@ -1,9 +1,11 @@
 // The controls layer installed over the headless window layer, as start-up does: a text field's
 // right click opens a real popup whose choice acts, a touched field opens the on-screen keyboard,
 // the tab bar renames a tab through the string dialog, and a separator's label menu writes the
-// translation through the real translations dialog.
+// translation through the real translations dialog; the mail program path shows its errors.
 #include "gui/controls/kelControlsLayer.h"
 
+#include "compat/win32/MessageBox.h"
+#include "core/kelEmail.h"
 #include "core/kelUtilities.h"
 #include "db/DatabaseHooks.h"
 #include "db/Translation.h"
@@ -122,4 +124,15 @@ TEST_F(ControlsLayer, ASeparatorsLabelMenuChangesTheTranslation) {
 
     setApplicationDatabaseProvider(nullptr);
     resetLanguageState();
+}
+
+TEST_F(ControlsLayer, AMailProgramFailureIsShownInTheErrorBox) {
+    hl::ClearMessageBoxRecords();
+    kelEmail email;
+    email.setSettings(1, 0, u"shop@example.com", u"", u"", u"", u"", u"");
+    EXPECT_EQ(email.send(u"client@example.com", u"Hi", u"Body"), 0);
+    const auto& boxes = hl::MessageBoxRecords();
+    // Which step fails depends on the desktop's mail set-up; the failure reaches the user either way.
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_FALSE(std::u16string(boxes[0].text).empty());
 }
