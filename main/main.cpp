@@ -11,7 +11,7 @@
 #include "core/kelIniFile.h"
 #include "db/IDatabase.h"
 #include "db/Translation.h"
-#include "gui/controls/kelFileDialog.h"
+#include "gui/controls/kelControlsLayer.h"
 #include "gui/controls/kelLabelTextMenu.h"
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelFrame.h"
@@ -66,7 +66,7 @@ int main() {
         return 1;
     }
     kelApplication::installWindowLayer();
-    kelFileDialog::installAsOpenFileDialog();
+    installControlsLayer();
 
     kelApplication& app = getApplication();
     app.init(dataFolder, imagesFolder, settingsPath);

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "compat/win32/Backend.h"
+#include "compat/win32/Menu.h"
 #include "compat/win32/WindowSystem.h"
 
 using compat::detail::WindowClass;
@@ -559,6 +560,8 @@ BOOL SetMenu(HWND window, HMENU menu) {
     WindowData* w = windowOrError(window);
     if (!w) return FALSE;
     w->menu = menu;
+    // The bar shows (or goes) with the call, as the window's frame is laid anew at once.
+    DrawMenuBar(window);
     return TRUE;
 }
 

@@ -53,14 +53,6 @@ kelWindow* dialogOwnerOf(kelComponent* parent) {
 
 std::unique_ptr<IDialogPlatform> Win32Dialog::make() { return std::make_unique<Win32Dialog>(); }
 
-Win32Dialog::~Win32Dialog() { backBuffer.releaseBackBuffer(); }
-
-void Win32Dialog::releaseWindowSurface(HWND window) {
-    if (windowDC != nullptr) ReleaseDC(window, windowDC);
-    windowDC = nullptr;
-    windowSurface.releaseBackBuffer();
-}
-
 int32_t Win32Dialog::run(kelDialog* dialog, kelComponent* parent, const kelString& title) {
     kelWindow* owner = dialogOwnerOf(parent);
     if (dialog == nullptr || owner == nullptr) return 0;
@@ -77,11 +69,7 @@ int32_t Win32Dialog::run(kelDialog* dialog, kelComponent* parent, const kelStrin
     }
 
     dialog->setHandle(window);
-    windowDC = GetDC(window);
-    windowSurface.getGraphic()->attachDC(windowDC);
-    backBuffer.createBackBuffer(&windowSurface, initialBufferWidth, initialBufferHeight);
-    bufferWidth = initialBufferWidth;
-    bufferHeight = initialBufferHeight;
+    surface.attach(window);
     attachWindowObject(window, dialog);
 
     dialog->windowOpening(windowEventOf(dialog));
@@ -120,7 +108,7 @@ int32_t Win32Dialog::run(kelDialog* dialog, kelComponent* parent, const kelStrin
         }
     }
 
-    releaseWindowSurface(window);
+    surface.release(window);
     // A loop ended by WM_QUIT leaves the window standing; it must not outlive the dialog object that
     // its messages are handed to.
     if (IsWindow(window)) DestroyWindow(window);
@@ -136,7 +124,7 @@ int32_t Win32Dialog::close(kelDialog* dialog) {
     if (exists) giveBackTo(GetParent(window));
     dialog->windowClosed(windowEventOf(dialog));
     if (exists) {
-        releaseWindowSurface(window);
+        surface.release(window);
         DestroyWindow(window);
     }
     done = 1;
@@ -146,20 +134,8 @@ int32_t Win32Dialog::close(kelDialog* dialog) {
     return 1;
 }
 
-kelDrawable* Win32Dialog::getGraphics(kelDialog* dialog) {
-    if (dialog != nullptr && windowSurface.isAttached()) {
-        const int32_t width = dialog->getClientWidth();
-        const int32_t height = dialog->getClientHeight();
-        if (width > 0 && height > 0 && (width != bufferWidth || height != bufferHeight)) {
-            backBuffer.releaseBackBuffer();
-            backBuffer.createBackBuffer(&windowSurface, width, height);
-            bufferWidth = width;
-            bufferHeight = height;
-        }
-    }
-    return &backBuffer;
-}
+kelDrawable* Win32Dialog::getGraphics(kelDialog* dialog) { return surface.getGraphics(dialog); }
 
 void Win32Dialog::flushArea(int32_t x, int32_t y, int32_t width, int32_t height) {
-    windowSurface.copyFrom(&backBuffer, x, y, width, height, x, y);
+    surface.flushArea(x, y, width, height);
 }

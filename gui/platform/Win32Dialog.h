@@ -9,7 +9,7 @@
 #include "compat/win32/Window.h"
 #include "gui/platform/kelDialog.h"
 #include "gui/platform/Win32Placement.h"
-#include "gui/platform/kelGraphics.h"
+#include "gui/platform/Win32WindowSurface.h"
 
 // Run of a modal dialog:
 //   run: create window -> windowOpening -> (closed while opening: 0) -> place, disable owner, show
@@ -22,11 +22,9 @@
 class Win32Dialog : public IDialogPlatform {
 public:
     static constexpr DWORD windowStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MAXIMIZEBOX;
-    static constexpr int32_t initialBufferWidth = 1200;
-    static constexpr int32_t initialBufferHeight = 1000;
 
     Win32Dialog() = default;
-    ~Win32Dialog() override;
+    ~Win32Dialog() override = default;
 
     int32_t run(kelDialog* dialog, kelComponent* parent, const kelString& title) override;
     int32_t close(kelDialog* dialog) override;
@@ -39,14 +37,9 @@ public:
     static std::unique_ptr<IDialogPlatform> make();
 
 private:
-    void releaseWindowSurface(HWND window);
 
     int32_t done = 0;
-    kelGraphics windowSurface;
-    kelGraphics backBuffer;
-    int32_t bufferWidth = 0;
-    int32_t bufferHeight = 0;
-    HDC windowDC = nullptr;
+    Win32WindowSurface surface;
 };
 
 // The window whose native window owns a dialog run over the parent: a window-like parent itself,

@@ -20,14 +20,6 @@ bool exists(HWND window) { return window != nullptr && IsWindow(window); }
 
 std::unique_ptr<IFramePlatform> Win32Frame::make() { return std::make_unique<Win32Frame>(); }
 
-Win32Frame::~Win32Frame() { backBuffer.releaseBackBuffer(); }
-
-void Win32Frame::releaseWindowSurface(HWND window) {
-    if (windowDC != nullptr) ReleaseDC(window, windowDC);
-    windowDC = nullptr;
-    windowSurface.releaseBackBuffer();
-}
-
 int32_t Win32Frame::create(kelFrame* frame, const kelString& title) {
     if (exists(frame->getHandle())) return 1;
     if (!registerToolkitWindowClass(frameWindowClassName, frame->getInstance(), frame->getIconPath())) return 0;
@@ -39,11 +31,7 @@ int32_t Win32Frame::create(kelFrame* frame, const kelString& title) {
                                   nullptr, frame->getInstance(), nullptr);
     if (window == nullptr) return 0;
     frame->setHandle(window);
-    windowDC = GetDC(window);
-    windowSurface.getGraphic()->attachDC(windowDC);
-    backBuffer.createBackBuffer(&windowSurface, initialBufferWidth, initialBufferHeight);
-    bufferWidth = initialBufferWidth;
-    bufferHeight = initialBufferHeight;
+    surface.attach(window);
     return 1;
 }
 
@@ -84,7 +72,7 @@ int32_t Win32Frame::run(kelFrame* frame, const kelString& title) {
         }
     }
 
-    releaseWindowSurface(window);
+    surface.release(window);
     frame->windowClosed(windowEventOf(frame));
     return 1;
 }
@@ -93,7 +81,7 @@ int32_t Win32Frame::close(kelFrame* frame) {
     HWND window = frame->getHandle();
     if (!exists(window)) return 0;
     if (frame->windowClosing(windowEventOf(frame)) == 0) return 0;
-    releaseWindowSurface(window);
+    surface.release(window);
     DestroyWindow(window);
     return 1;
 }
@@ -112,20 +100,8 @@ int32_t Win32Frame::windowDestroyed() {
     return 1;
 }
 
-kelDrawable* Win32Frame::getGraphics(kelFrame* frame) {
-    if (frame != nullptr && windowSurface.isAttached()) {
-        const int32_t width = frame->getClientWidth();
-        const int32_t height = frame->getClientHeight();
-        if (width > 0 && height > 0 && (width != bufferWidth || height != bufferHeight)) {
-            backBuffer.releaseBackBuffer();
-            backBuffer.createBackBuffer(&windowSurface, width, height);
-            bufferWidth = width;
-            bufferHeight = height;
-        }
-    }
-    return &backBuffer;
-}
+kelDrawable* Win32Frame::getGraphics(kelFrame* frame) { return surface.getGraphics(frame); }
 
 void Win32Frame::flushArea(int32_t x, int32_t y, int32_t width, int32_t height) {
-    windowSurface.copyFrom(&backBuffer, x, y, width, height, x, y);
+    surface.flushArea(x, y, width, height);
 }

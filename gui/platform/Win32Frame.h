@@ -7,7 +7,7 @@
 
 #include "compat/win32/Window.h"
 #include "gui/platform/kelFrame.h"
-#include "gui/platform/kelGraphics.h"
+#include "gui/platform/Win32WindowSurface.h"
 
 // Life of the frame window:
 //   create (in the frame's constructor; warns of a screen below 1024 x 768) -> run: windowOpening,
@@ -16,11 +16,9 @@
 class Win32Frame : public IFramePlatform {
 public:
     static constexpr DWORD thinBorderStyle = WS_BORDER | WS_THICKFRAME;
-    static constexpr int32_t initialBufferWidth = 1200;
-    static constexpr int32_t initialBufferHeight = 1000;
 
     Win32Frame() = default;
-    ~Win32Frame() override;
+    ~Win32Frame() override = default;
 
     // 1 when the window was made or exists already, 0 when it could not be made.
     int32_t create(kelFrame* frame, const kelString& title);
@@ -39,13 +37,8 @@ public:
     static std::unique_ptr<IFramePlatform> make();
 
 private:
-    void releaseWindowSurface(HWND window);
 
-    kelGraphics windowSurface;
-    kelGraphics backBuffer;
-    int32_t bufferWidth = 0;
-    int32_t bufferHeight = 0;
-    HDC windowDC = nullptr;
+    Win32WindowSurface surface;
 };
 
 constexpr const char16_t* lowResolutionTitle = u"Low resolution warning!";

@@ -2,6 +2,7 @@
 
 #include "db/Translation.h"
 #include "gui/platform/kelDrawable.h"
+#include "gui/platform/paintWindowContent.h"
 
 namespace {
 kelDialog::PlatformMaker platformMaker = nullptr;
@@ -41,11 +42,5 @@ void kelDialog::flushArea(int32_t px, int32_t py, int32_t w, int32_t h) {
 }
 
 void kelDialog::paint(kelDrawable* g, const kelRect&) {
-    kelRect client;
-    getClientBounds(client);
-    // Asking again makes the back buffer follow a changed client size before the pane paints.
-    kelDrawable* buffer = getGraphics(this);
-    if (buffer == nullptr) buffer = g;
-    contentPane->setBounds(0, 0, client.width, client.height);
-    contentPane->paintNow(buffer);
+    paintWindowContent(*this, g);
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "gui/platform/kelCaptionBar.h"
 #include "gui/platform/kelWindow.h"
 
 class kelDialog;
@@ -54,6 +55,12 @@ public:
 
     int32_t keepOpenOnCloseRequest = 0;
 
+    // The toolkit's own title bar, with every button off; it is placed in no container, so it
+    // does not show.
+    kelCaptionBar& getCaptionBar() { return captionBar; }
+
 protected:
+    // Before the platform part, so that the platform part goes first.
+    kelCaptionBar captionBar;
     std::unique_ptr<IDialogPlatform> platformDialog;
 };

@@ -4,6 +4,7 @@
 #include "gui/platform/Win32Frame.h"
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelDrawable.h"
+#include "gui/platform/paintWindowContent.h"
 
 namespace {
 kelFrame::PlatformMaker platformMaker = nullptr;
@@ -41,12 +42,7 @@ void kelFrame::flushArea(int32_t px, int32_t py, int32_t w, int32_t h) {
 }
 
 void kelFrame::paint(kelDrawable* g, const kelRect&) {
-    kelRect client;
-    getClientBounds(client);
-    kelDrawable* buffer = getGraphics(this);
-    if (buffer == nullptr) buffer = g;
-    contentPane->setBounds(0, 0, client.width, client.height);
-    contentPane->paintNow(buffer);
+    paintWindowContent(*this, g);
 }
 
 // ---- The run loop and the closing sequence, carried out by the platform frame.

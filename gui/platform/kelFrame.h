@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "gui/platform/kelCaptionBar.h"
 #include "gui/platform/kelWindow.h"
 
 class kelFrame;
@@ -48,6 +49,12 @@ public:
     // Set before run: a plain border with a sizing frame in place of the decorated window.
     int32_t thinBorder = 0;
 
+    // The toolkit's own title bar, with every button off; it is placed in no container, so it
+    // does not show.
+    kelCaptionBar& getCaptionBar() { return captionBar; }
+
 protected:
+    // Before the platform part, so that the platform part goes first.
+    kelCaptionBar captionBar;
     std::unique_ptr<IFramePlatform> platformFrame;
 };

@@ -5,10 +5,7 @@
 
 namespace {
 
-// The window takes the bar's handle with SetMenu right after this; the strip that shows it is
-// drawn on the next turn of the message loop, once the window carries it.
 HMENU handleOfBar(kelMenuBar* bar) {
-    compat::RequestMenuBarRedraw();
     return bar->getHandle();
 }
 

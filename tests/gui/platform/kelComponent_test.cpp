@@ -11,13 +11,14 @@ using namespace testwin;
 TEST(kelComponent, IdsComeFromTheApplicationCounterInConstructionOrder) {
     kelComponent first;
     kelContainer second;
-    TestDialog third; // a window and its content pane take ids too
+    TestDialog third; // a window, its content pane and its caption bar take ids too
     kelComponent fourth;
     EXPECT_GE(first.getId(), 1);
     EXPECT_EQ(second.getId(), first.getId() + 1);
     EXPECT_EQ(third.getId(), second.getId() + 1);
     EXPECT_EQ(third.getContentContainer()->getId(), third.getId() + 1);
-    EXPECT_EQ(fourth.getId(), third.getId() + 2);
+    EXPECT_EQ(third.getCaptionBar().getId(), third.getId() + 2);
+    EXPECT_EQ(fourth.getId(), third.getId() + 3);
     EXPECT_EQ(getApplication().nextId, fourth.getId());
 }
 
