@@ -1,7 +1,5 @@
 #include "gui/controls/kelContextMenu.h"
 
-#include "db/Translation.h"
-
 namespace {
 
 kelContextMenu::Runner& runner() {
@@ -18,7 +16,7 @@ void kelContextMenu::setRunner(Runner menuRunner) {
 void kelContextMenu::addItem(const kelString& text, int32_t id, int32_t enabled) {
     if (shown != 0) return;
     Item item;
-    item.text = translate(text);
+    item.text = text; // the popup menu that shows it translates it, once
     item.id = id;
     item.enabled = enabled;
     items.push_back(item);

@@ -29,7 +29,7 @@ public:
     kelContextMenu() = default;
     virtual ~kelContextMenu() = default;
 
-    // The text passes through the translation first, as every menu item's does.
+    // The English text; the popup menu that shows it passes it through the translation.
     void addItem(const kelString& text, int32_t id, int32_t enabled = 1);
     void addSeparator();
     // The second and later calls show nothing and answer the first call's result.

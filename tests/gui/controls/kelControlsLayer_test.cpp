@@ -62,6 +62,22 @@ TEST_F(ControlsLayer, ATextFieldsRightClickOpensARealMenuWhosePasteActs) {
     EXPECT_EQ(str(field.getText()), u"Paste me");
 }
 
+TEST_F(ControlsLayer, MenuItemsAreTranslatedOnceOnTheirWayToTheScreen) {
+    place(field, 20, 20, 200, 24);
+    // A translation that is itself the key of another one shows whether the text was translated twice.
+    getLanguageDictionary().setTranslation(kelString(u"Copy"), kelString(u"Kopieren"));
+    getLanguageDictionary().setTranslation(kelString(u"Kopieren"), kelString(u"twice"));
+    std::vector<std::u16string> offered;
+    then([&] {
+        offered = menuTexts();
+        dismissMenu();
+    });
+    click(60, 30, hl::Button::Right);
+    resetLanguageState();
+    ASSERT_FALSE(offered.empty());
+    EXPECT_EQ(offered.front(), u"Kopieren");
+}
+
 TEST_F(ControlsLayer, ATouchedFieldOpensTheOnScreenKeyboard) {
     getApplication().setOnScreenKeyboard(1);
     field.setText(u"Ann");
