@@ -12,7 +12,7 @@
 #include <deque>
 #include <variant>
 
-#include "compat/win32/Backend.h"
+#include "compat/win32/LayerDialog.h"
 #include "compat/win32/SurfaceDC.h"
 #include "compat/win32/WindowSystem.h"
 
@@ -46,7 +46,9 @@ constexpr int bandHeight = 44;
 constexpr int maxTextWidth = 460;
 const char* fontName = "Arial 9";
 
-struct Box {
+struct Box : compat::detail::LayerDialog {
+    Box() { scriptMessage = scriptedAnswerMessage; }
+
     std::u16string text;
     std::u16string title;
     UINT type = 0;
@@ -55,15 +57,18 @@ struct Box {
     std::vector<RECT> rects;
     int focusIndex = 0;
     int defaultIndex = 0;
-    int pressed = -1;
-    bool pressedInside = false;
     int width = 0;
     int height = 0;
     RECT textRect;
     int result = 0;
-    bool done = false;
     bool scripted = false;
     size_t record = 0;
+
+    void draw(HWND window) override;
+    void answerFromScript(HWND window) override;
+    int buttonAt(int x, int y) const override;
+    void clicked(int button) override;
+    LRESULT handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
 };
 
 const char* labelOf(int id) {
@@ -208,16 +213,7 @@ void drawIcon(cairo_t* cr, UINT icon, double x, double y) {
 
 void drawButton(cairo_t* cr, const Box& b, size_t i, bool focused) {
     const RECT& r = b.rects[i];
-    bool down = b.pressed == static_cast<int>(i) && b.pressedInside;
-    double x = r.left + 0.5, y = r.top + 0.5, w = r.right - r.left - 1, h = r.bottom - r.top - 1;
-    if (down) cairo_set_source_rgb(cr, 0.80, 0.89, 0.97);
-    else cairo_set_source_rgb(cr, 0.88, 0.88, 0.88);
-    cairo_rectangle(cr, x, y, w, h);
-    cairo_fill_preserve(cr);
-    if (focused) cairo_set_source_rgb(cr, 0.0, 0.47, 0.84);
-    else cairo_set_source_rgb(cr, 0.68, 0.68, 0.68);
-    cairo_set_line_width(cr, focused ? 2 : 1);
-    cairo_stroke(cr);
+    Box::drawButtonFace(cr, r, b.pressed == static_cast<int>(i) && b.pressedInside, focused);
     std::string label;
     for (const char* p = labelOf(b.buttons[i]); *p; ++p)
         if (*p != '&') label += *p;
@@ -230,7 +226,8 @@ void drawButton(cairo_t* cr, const Box& b, size_t i, bool focused) {
     g_object_unref(layout);
 }
 
-void draw(HWND window, const Box& b) {
+void Box::draw(HWND window) {
+    const Box& b = *this;
     cairo_surface_t* surface = compat::WindowSurface(window);
     if (!surface) return;
     cairo_t* cr = cairo_create(surface);
@@ -257,14 +254,19 @@ void draw(HWND window, const Box& b) {
     compat::WindowSurfaceChanged(window);
 }
 
-int buttonAt(const Box& b, int x, int y) {
-    for (size_t i = 0; i < b.rects.size(); ++i)
-        if (x >= b.rects[i].left && x < b.rects[i].right && y >= b.rects[i].top && y < b.rects[i].bottom)
+int Box::buttonAt(int x, int y) const {
+    for (size_t i = 0; i < rects.size(); ++i)
+        if (x >= rects[i].left && x < rects[i].right && y >= rects[i].top && y < rects[i].bottom)
             return static_cast<int>(i);
     return -1;
 }
 
-void answerFromScript(Box& b, HWND window) {
+void Box::clicked(int button) {
+    choose(*this, buttons[static_cast<size_t>(button)]);
+}
+
+void Box::answerFromScript(HWND window) {
+    Box& b = *this;
     auto& s = script();
     MessageBoxRecord record = s.records[b.record]; // a copy: the answer may open further boxes
     int answer = 0;
@@ -290,129 +292,67 @@ void answerFromScript(Box& b, HWND window) {
     choose(b, answer);
 }
 
-LRESULT boxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* cs = reinterpret_cast<CREATESTRUCTW*>(lParam);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(cs->lpCreateParams));
-        return TRUE;
-    }
-    auto* b = reinterpret_cast<Box*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!b) return DefWindowProcW(window, message, wParam, lParam);
+LRESULT Box::handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        BeginPaint(window, &ps);
-        draw(window, *b);
-        EndPaint(window, &ps);
-        return 0;
-    }
-    case WM_ERASEBKGND:
-        return 1;
     case WM_GETDLGCODE:
         return DLGC_WANTALLKEYS | DLGC_WANTCHARS;
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-        draw(window, *b);
-        return 0;
     case WM_KEYDOWN: {
-        int n = static_cast<int>(b->buttons.size());
+        int n = static_cast<int>(buttons.size());
         bool shift = GetKeyState(VK_SHIFT) < 0;
         switch (wParam) {
         case VK_TAB:
-            b->focusIndex = (b->focusIndex + (shift ? n - 1 : 1)) % n;
+            focusIndex = (focusIndex + (shift ? n - 1 : 1)) % n;
             break;
         case VK_RIGHT:
         case VK_DOWN:
-            b->focusIndex = (b->focusIndex + 1) % n;
+            focusIndex = (focusIndex + 1) % n;
             break;
         case VK_LEFT:
         case VK_UP:
-            b->focusIndex = (b->focusIndex + n - 1) % n;
+            focusIndex = (focusIndex + n - 1) % n;
             break;
         case VK_RETURN:
-            choose(*b, b->buttons[b->focusIndex]);
+            choose(*this, buttons[focusIndex]);
             return 0;
         case VK_ESCAPE:
-            if (int id = escapeAnswer(*b)) choose(*b, id);
+            if (int id = escapeAnswer(*this)) choose(*this, id);
             return 0;
         default:
             return 0;
         }
-        draw(window, *b);
+        draw(window);
         return 0;
     }
     case WM_KEYUP:
-        if (wParam == VK_SPACE) choose(*b, b->buttons[b->focusIndex]);
+        if (wParam == VK_SPACE) choose(*this, buttons[focusIndex]);
         return 0;
     case WM_CHAR: {
         auto c = static_cast<char16_t>(wParam);
         if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
-        for (int id : b->buttons) {
+        for (int id : buttons) {
             const char* amp = std::strchr(labelOf(id), '&');
             if (amp && amp[1] && static_cast<char16_t>(std::tolower(static_cast<unsigned char>(amp[1]))) == c) {
-                choose(*b, id);
+                choose(*this, id);
                 break;
             }
         }
         return 0;
     }
-    case WM_LBUTTONDOWN: {
-        int hit = buttonAt(*b, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-        if (hit >= 0) {
-            b->pressed = hit;
-            b->pressedInside = true;
-            b->focusIndex = hit;
-            SetCapture(window);
-            draw(window, *b);
-        }
-        return 0;
-    }
-    case WM_MOUSEMOVE:
-        if (b->pressed >= 0) {
-            bool inside = buttonAt(*b, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)) == b->pressed;
-            if (inside != b->pressedInside) {
-                b->pressedInside = inside;
-                draw(window, *b);
-            }
-        }
-        return 0;
-    case WM_LBUTTONUP:
-        if (b->pressed >= 0) {
-            int pressed = b->pressed;
-            bool inside = buttonAt(*b, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)) == pressed;
-            b->pressed = -1;
-            ReleaseCapture();
-            draw(window, *b);
-            if (inside) choose(*b, b->buttons[pressed]);
+    case WM_LBUTTONDOWN:
+        if (pressButtonAt(window, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))) {
+            focusIndex = pressed;
+            draw(window);
         }
         return 0;
     case WM_CLOSE:
-        if (int id = escapeAnswer(*b)) choose(*b, id);
+        if (int id = escapeAnswer(*this)) choose(*this, id);
         return 0;
     case WM_COMMAND:
-        choose(*b, LOWORD(wParam));
-        return 0;
-    case WM_DESTROY:
-        b->done = true;
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        choose(*this, LOWORD(wParam));
         return 0;
     default:
-        if (message == scriptedAnswerMessage) {
-            answerFromScript(*b, window);
-            return 0;
-        }
         return DefWindowProcW(window, message, wParam, lParam);
     }
-}
-
-void ensureClass() {
-    WNDCLASSEXW probe;
-    if (GetClassInfoExW(nullptr, boxClassName, &probe)) return;
-    WNDCLASSEXW wc;
-    wc.lpfnWndProc = boxProc;
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.lpszClassName = boxClassName;
-    RegisterClassExW(&wc);
 }
 
 } // namespace
@@ -448,21 +388,13 @@ int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
     x = std::clamp(x, static_cast<int>(area.left), std::max<int>(area.left, area.right - box.width));
     y = std::clamp(y, static_cast<int>(area.top), std::max<int>(area.top, area.bottom - box.height));
 
-    ensureClass();
+    Box::ensureClass(boxClassName, 0);
     DWORD exStyle = WS_EX_DLGMODALFRAME | ((type & (MB_TOPMOST | MB_SYSTEMMODAL)) ? WS_EX_TOPMOST : 0);
-    HWND window = CreateWindowExW(exStyle, boxClassName, box.title.c_str(), WS_POPUP | WS_CAPTION | WS_SYSMENU, x, y,
-                                  box.width, box.height, owner, nullptr, nullptr, &box);
+    HWND window = box.create(exStyle, boxClassName, box.title.c_str(), x, y, box.width, box.height, owner);
     if (!window) return 0;
 
     // The box is modal to its owner; a task-modal box without one to every window of the program.
-    std::vector<HWND> disabled;
-    if (owner) {
-        if (IsWindowEnabled(owner)) disabled.push_back(owner);
-    } else if (type & MB_TASKMODAL) {
-        for (HWND h : std::vector<HWND>(system.zorder))
-            if (h != window && IsWindowEnabled(h)) disabled.push_back(h);
-    }
-    for (HWND h : disabled) EnableWindow(h, FALSE);
+    const std::vector<HWND> disabled = Box::disableOwners(window, owner, (type & MB_TASKMODAL) != 0);
 
     MessageBoxRecord record;
     record.owner = owner;
@@ -478,35 +410,7 @@ int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
     script().records.push_back(record);
     box.record = script().records.size() - 1;
 
-    ShowWindow(window, SW_SHOW);
-    UpdateWindow(window);
-    if (system.backend()->kind() == compat::DisplayKind::Headless) PostMessageW(window, scriptedAnswerMessage, 0, 0);
-
-    bool quit = false;
-    int quitCode = 0;
-    while (!box.done) {
-        MSG msg;
-        BOOL got = GetMessageW(&msg, nullptr, 0, 0);
-        if (got == 0) {
-            quit = true;
-            quitCode = static_cast<int>(msg.wParam);
-            break;
-        }
-        if (got < 0) break;
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-        if (!IsWindow(window)) break;
-    }
-
-    // Owners come back before the box goes, so that the focus returns to them.
-    for (HWND h : disabled)
-        if (IsWindow(h)) EnableWindow(h, TRUE);
-    if (IsWindow(window)) {
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        DestroyWindow(window);
-    }
-    if (owner && IsWindow(owner) && IsWindowVisible(owner) && GetFocus() != owner) SetFocus(owner);
-    if (quit) PostQuitMessage(quitCode); // the outer loop ends too
+    const bool quit = box.runModal(window, owner, disabled);
 
     int result = quit ? 0 : box.result;
     auto& records = script().records;

@@ -287,4 +287,24 @@ std::u16string FoldCase(const std::u16string& text) {
     return out;
 }
 
+void EnsureWindowClass(const char16_t* name, WNDPROC proc, UINT style, bool arrowCursor) {
+    WNDCLASSEXW probe;
+    if (GetClassInfoExW(nullptr, name, &probe)) return;
+    WNDCLASSEXW wc;
+    wc.style = style;
+    wc.lpfnWndProc = proc;
+    if (arrowCursor) wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.lpszClassName = name;
+    RegisterClassExW(&wc);
+}
+
+bool NextModalMessage(MSG& msg, ModalQuit& quit) {
+    const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
+    if (got == 0) {
+        quit.quit = true;
+        quit.code = static_cast<int>(msg.wParam);
+    }
+    return got > 0;
+}
+
 } // namespace compat::detail

@@ -162,6 +162,23 @@ std::u16string FromUtf8(const std::string& text);
 std::u16string FromWide(LPCWSTR text); // null gives the empty text
 std::u16string FoldCase(const std::u16string& text);
 
+// Registers one of the layer's own window classes the first time it is needed; later calls find it.
+// `arrowCursor` is off for the hidden helper windows, which never show a pointer.
+void EnsureWindowClass(const char16_t* name, WNDPROC proc, UINT style, bool arrowCursor = true);
+
+// A WM_QUIT that ended a modal loop early. It is posted again once the loop has cleaned up, so that
+// the program's own loop ends too.
+struct ModalQuit {
+    bool quit = false;
+    int code = 0;
+    void repost() const {
+        if (quit) PostQuitMessage(code);
+    }
+};
+// The next message of a modal loop; false when the loop must stop (WM_QUIT, noted in `quit`, or an
+// error of the queue).
+bool NextModalMessage(MSG& msg, ModalQuit& quit);
+
 IconData* FindIcon(HICON icon);
 void FreeClipboard();
 void ResetMessageBoxes();
