@@ -268,15 +268,7 @@ void trackEntry(Strip& s, int entry, bool keyboard) {
 }
 
 void ensureClasses() {
-    WNDCLASSEXW probe;
-    if (!GetClassInfoExW(nullptr, barClassName, &probe)) {
-        WNDCLASSEXW wc;
-        wc.style = CS_DBLCLKS;
-        wc.lpfnWndProc = barProc;
-        wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        wc.lpszClassName = barClassName;
-        RegisterClassExW(&wc);
-    }
+    EnsureWindowClass(barClassName, barProc, CS_DBLCLKS);
 }
 
 // Forgets the windows that are gone (a display shut down destroys them without a word).
@@ -367,13 +359,7 @@ void RequestMenuBarRedraw() {
     WCHAR name[32] = {};
     if (!b.syncWindow || !IsWindow(b.syncWindow) || GetClassNameW(b.syncWindow, name, 32) == 0 ||
         std::u16string(name) != detail::syncClassName) {
-        WNDCLASSEXW probe;
-        if (!GetClassInfoExW(nullptr, detail::syncClassName, &probe)) {
-            WNDCLASSEXW wc;
-            wc.lpfnWndProc = detail::syncProc;
-            wc.lpszClassName = detail::syncClassName;
-            RegisterClassExW(&wc);
-        }
+        detail::EnsureWindowClass(detail::syncClassName, detail::syncProc, 0, false);
         b.syncWindow = CreateWindowExW(WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW, detail::syncClassName, u"",
                                        WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
         if (!b.syncWindow) return;

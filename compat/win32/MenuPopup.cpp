@@ -146,14 +146,7 @@ LRESULT menuProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void ensureClass() {
-    WNDCLASSEXW probe;
-    if (GetClassInfoExW(nullptr, menuClassName, &probe)) return;
-    WNDCLASSEXW wc;
-    wc.style = CS_SAVEBITS | CS_DROPSHADOW;
-    wc.lpfnWndProc = menuProc;
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.lpszClassName = menuClassName;
-    RegisterClassExW(&wc);
+    EnsureWindowClass(menuClassName, menuProc, CS_SAVEBITS | CS_DROPSHADOW);
 }
 
 // Keeps a w x h box whose preferred corner is (x, y) on the screen; when it would leave the screen
@@ -484,17 +477,9 @@ UINT TrackMenu(HMENU menu, UINT flags, POINT at, HWND owner, BarTracking* bar) {
         Level& first = t.levels.front();
         setHighlight(first, step(first, -1, 1));
     }
-    bool quit = false;
-    int quitCode = 0;
-    while (!t.done) {
-        MSG msg;
-        BOOL got = GetMessageW(&msg, nullptr, 0, 0);
-        if (got == 0) {
-            quit = true;
-            quitCode = static_cast<int>(msg.wParam);
-            break;
-        }
-        if (got < 0) break;
+    ModalQuit quit;
+    MSG msg;
+    while (!t.done && NextModalMessage(msg, quit)) {
         if (isInput(msg.message))
             handleInput(t, msg);
         else
@@ -508,7 +493,7 @@ UINT TrackMenu(HMENU menu, UINT flags, POINT at, HWND owner, BarTracking* bar) {
     UINT result = t.done ? t.result : 0;
     closeLevelsAfter(t, 0); // the capture goes with the first level's window
     tracking = nullptr;
-    if (quit) PostQuitMessage(quitCode); // the outer loop ends too
+    quit.repost(); // the outer loop ends too
     return result;
 }
 
