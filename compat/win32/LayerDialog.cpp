@@ -1,6 +1,7 @@
 #include "compat/win32/LayerDialog.h"
 
 #include "compat/win32/Display.h"
+#include "compat/win32/SurfaceDC.h"
 #include "compat/win32/WindowSystem.h"
 
 namespace compat::detail {
@@ -66,6 +67,14 @@ void LayerDialog::drawButtonFace(cairo_t* cr, const RECT& r, bool down, bool foc
         cairo_set_source_rgb(cr, 0.68, 0.68, 0.68);
     cairo_set_line_width(cr, focused ? 2 : 1);
     cairo_stroke(cr);
+}
+
+void LayerDialog::draw(HWND window) {
+    compat::DrawOnWindow(window, [this, window](cairo_t* cr) {
+        cairo_rectangle(cr, 0, 0, width, height);
+        cairo_clip(cr);
+        paint(cr, GetFocus() == window);
+    });
 }
 
 bool LayerDialog::pressButtonAt(HWND window, int x, int y) {

@@ -16,6 +16,8 @@ public:
     virtual ~LayerDialog() = default;
 
     bool done = false;
+    int width = 0; // the window's client size, which the painting is clipped to
+    int height = 0;
     int pressed = -1;           // the push button held down with the mouse, -1 for none
     bool pressedInside = false; // whether the pointer is still over it
 
@@ -39,7 +41,8 @@ protected:
     // The message that asks a headless dialog for its scripted answer.
     UINT scriptMessage = 0;
 
-    virtual void draw(HWND window) = 0;
+    // Paints the whole client area; `active` while the dialog holds the focus.
+    virtual void paint(cairo_t* cr, bool active) = 0;
     virtual void answerFromScript(HWND window) = 0;
     // The push button under a client point, -1 for none, and what a click on one does.
     virtual int buttonAt(int x, int y) const = 0;
@@ -47,6 +50,7 @@ protected:
     // Every message the shared procedure leaves alone.
     virtual LRESULT handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) = 0;
 
+    void draw(HWND window);
     // Starts holding down the push button at a client point; false when there is none.
     bool pressButtonAt(HWND window, int x, int y);
 

@@ -65,32 +65,28 @@ void layOut(Strip& s) {
 }
 
 void draw(const Strip& s) {
-    cairo_surface_t* surface = compat::WindowSurface(s.window);
-    if (!surface) return;
-    cairo_t* cr = cairo_create(surface);
-    SetSourceRgb(cr, 255, 255, 255);
-    cairo_paint(cr);
-    RECT client;
-    GetClientRect(s.window, &client);
-    SetSourceRgb(cr, 240, 240, 240);
-    cairo_rectangle(cr, 0, kMenuBarHeight - 1, client.right, 1);
-    cairo_fill(cr);
-    for (size_t i = 0; i < s.items.size(); ++i) {
-        const MenuItem& item = s.items[i];
-        if (item.separator()) continue;
-        const RECT& r = s.rects[i];
-        if (static_cast<int>(i) == s.open || static_cast<int>(i) == s.pressed) {
-            SetSourceRgb(cr, 204, 232, 255);
-            cairo_rectangle(cr, r.left, r.top, r.right - r.left, r.bottom - r.top - 1);
-            cairo_fill(cr);
+    compat::DrawOnWindow(s.window, [&](cairo_t* cr) {
+        SetSourceRgb(cr, 255, 255, 255);
+        cairo_paint(cr);
+        RECT client;
+        GetClientRect(s.window, &client);
+        SetSourceRgb(cr, 240, 240, 240);
+        cairo_rectangle(cr, 0, kMenuBarHeight - 1, client.right, 1);
+        cairo_fill(cr);
+        for (size_t i = 0; i < s.items.size(); ++i) {
+            const MenuItem& item = s.items[i];
+            if (item.separator()) continue;
+            const RECT& r = s.rects[i];
+            if (static_cast<int>(i) == s.open || static_cast<int>(i) == s.pressed) {
+                SetSourceRgb(cr, 204, 232, 255);
+                cairo_rectangle(cr, r.left, r.top, r.right - r.left, r.bottom - r.top - 1);
+                cairo_fill(cr);
+            }
+            double shade = item.grayed() ? 109 / 255.0 : 0.0;
+            DrawMenuText(cr, item.text, r.left + kMenuBarItemPadding, r.top, r.bottom - r.top - 1, shade,
+                         shade, shade);
         }
-        double shade = item.grayed() ? 109 / 255.0 : 0.0;
-        DrawMenuText(cr, item.text, r.left + kMenuBarItemPadding, r.top, r.bottom - r.top - 1, shade, shade,
-                     shade);
-    }
-    cairo_destroy(cr);
-    cairo_surface_mark_dirty(surface);
-    compat::WindowSurfaceChanged(s.window);
+    });
 }
 
 // Puts the strip over the top of its window; shown only while the window shows.

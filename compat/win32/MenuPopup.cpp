@@ -79,49 +79,45 @@ void layOut(Level& level) {
 }
 
 void draw(const Level& level) {
-    cairo_surface_t* surface = compat::WindowSurface(level.window);
-    if (!surface) return;
-    cairo_t* cr = cairo_create(surface);
-    SetSourceRgb(cr, 242, 242, 242);
-    cairo_paint(cr);
-    SetSourceRgb(cr, 151, 151, 151);
-    cairo_set_line_width(cr, 1);
-    cairo_rectangle(cr, 0.5, 0.5, level.width - 1, level.height - 1);
-    cairo_stroke(cr);
-    for (size_t i = 0; i < level.items.size(); ++i) {
-        const MenuItem& item = level.items[i];
-        const RECT& r = level.rects[i];
-        if (item.separator()) {
-            SetSourceRgb(cr, 215, 215, 215);
-            cairo_rectangle(cr, r.left + kMenuTextLeft - 4, r.top + (r.bottom - r.top) / 2,
-                            r.right - r.left - kMenuTextLeft, 1);
-            cairo_fill(cr);
-            continue;
+    compat::DrawOnWindow(level.window, [&](cairo_t* cr) {
+        SetSourceRgb(cr, 242, 242, 242);
+        cairo_paint(cr);
+        SetSourceRgb(cr, 151, 151, 151);
+        cairo_set_line_width(cr, 1);
+        cairo_rectangle(cr, 0.5, 0.5, level.width - 1, level.height - 1);
+        cairo_stroke(cr);
+        for (size_t i = 0; i < level.items.size(); ++i) {
+            const MenuItem& item = level.items[i];
+            const RECT& r = level.rects[i];
+            if (item.separator()) {
+                SetSourceRgb(cr, 215, 215, 215);
+                cairo_rectangle(cr, r.left + kMenuTextLeft - 4, r.top + (r.bottom - r.top) / 2,
+                                r.right - r.left - kMenuTextLeft, 1);
+                cairo_fill(cr);
+                continue;
+            }
+            if (static_cast<int>(i) == level.highlighted) {
+                if (item.grayed())
+                    SetSourceRgb(cr, 230, 230, 230);
+                else
+                    SetSourceRgb(cr, 145, 201, 247);
+                cairo_rectangle(cr, r.left + 2, r.top, r.right - r.left - 4, r.bottom - r.top);
+                cairo_fill(cr);
+            }
+            double shade = item.grayed() ? 109 / 255.0 : 0.0;
+            DrawMenuText(cr, item.text, r.left + kMenuTextLeft, r.top, r.bottom - r.top, shade, shade, shade);
+            if (item.submenu) {
+                double mid = r.top + (r.bottom - r.top) / 2.0;
+                double x = r.right - 14;
+                cairo_move_to(cr, x, mid - 4);
+                cairo_line_to(cr, x + 4, mid);
+                cairo_line_to(cr, x, mid + 4);
+                cairo_close_path(cr);
+                cairo_set_source_rgb(cr, shade, shade, shade);
+                cairo_fill(cr);
+            }
         }
-        if (static_cast<int>(i) == level.highlighted) {
-            if (item.grayed())
-                SetSourceRgb(cr, 230, 230, 230);
-            else
-                SetSourceRgb(cr, 145, 201, 247);
-            cairo_rectangle(cr, r.left + 2, r.top, r.right - r.left - 4, r.bottom - r.top);
-            cairo_fill(cr);
-        }
-        double shade = item.grayed() ? 109 / 255.0 : 0.0;
-        DrawMenuText(cr, item.text, r.left + kMenuTextLeft, r.top, r.bottom - r.top, shade, shade, shade);
-        if (item.submenu) {
-            double mid = r.top + (r.bottom - r.top) / 2.0;
-            double x = r.right - 14;
-            cairo_move_to(cr, x, mid - 4);
-            cairo_line_to(cr, x + 4, mid);
-            cairo_line_to(cr, x, mid + 4);
-            cairo_close_path(cr);
-            cairo_set_source_rgb(cr, shade, shade, shade);
-            cairo_fill(cr);
-        }
-    }
-    cairo_destroy(cr);
-    cairo_surface_mark_dirty(surface);
-    compat::WindowSurfaceChanged(level.window);
+    });
 }
 
 LRESULT menuProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -13,7 +13,6 @@
 #include <variant>
 
 #include "compat/win32/LayerDialog.h"
-#include "compat/win32/SurfaceDC.h"
 #include "compat/win32/WindowSystem.h"
 
 using compat::detail::WindowSystem;
@@ -57,14 +56,12 @@ struct Box : compat::detail::LayerDialog {
     std::vector<RECT> rects;
     int focusIndex = 0;
     int defaultIndex = 0;
-    int width = 0;
-    int height = 0;
     RECT textRect;
     int result = 0;
     bool scripted = false;
     size_t record = 0;
 
-    void draw(HWND window) override;
+    void paint(cairo_t* cr, bool active) override;
     void answerFromScript(HWND window) override;
     int buttonAt(int x, int y) const override;
     void clicked(int button) override;
@@ -226,13 +223,8 @@ void drawButton(cairo_t* cr, const Box& b, size_t i, bool focused) {
     g_object_unref(layout);
 }
 
-void Box::draw(HWND window) {
+void Box::paint(cairo_t* cr, bool active) {
     const Box& b = *this;
-    cairo_surface_t* surface = compat::WindowSurface(window);
-    if (!surface) return;
-    cairo_t* cr = cairo_create(surface);
-    cairo_rectangle(cr, 0, 0, b.width, b.height);
-    cairo_clip(cr);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
     cairo_set_source_rgb(cr, 0.94, 0.94, 0.94);
@@ -246,12 +238,8 @@ void Box::draw(HWND window) {
     cairo_move_to(cr, b.textRect.left, b.textRect.top);
     pango_cairo_show_layout(cr, layout);
     g_object_unref(layout);
-    bool active = GetFocus() == window;
     for (size_t i = 0; i < b.buttons.size(); ++i)
         drawButton(cr, b, i, active && static_cast<int>(i) == b.focusIndex);
-    cairo_destroy(cr);
-    cairo_surface_mark_dirty(surface);
-    compat::WindowSurfaceChanged(window);
 }
 
 int Box::buttonAt(int x, int y) const {

@@ -10,7 +10,6 @@
 #include "compat/win32/Display.h"
 #include "compat/win32/LayerDialog.h"
 #include "compat/win32/PrintInternal.h"
-#include "compat/win32/SurfaceDC.h"
 #include "compat/win32/Window.h"
 
 using compat::PrintDialogRecord;
@@ -63,14 +62,12 @@ struct Dialog : compat::detail::LayerDialog {
     RECT list;
     RECT ok;
     RECT cancel;
-    int width = 0;
-    int height = 0;
     bool accepted = false;
     bool scripted = false;
     size_t record = 0;
 
     // The push buttons are numbered FocusOk and FocusCancel.
-    void draw(HWND window) override;
+    void paint(cairo_t* cr, bool active) override;
     void answerFromScript(HWND window) override;
     int buttonAt(int x, int y) const override;
     void clicked(int button) override;
@@ -123,20 +120,14 @@ void drawButton(cairo_t* cr, const Dialog& d, int which, bool focused) {
     drawText(cr, which == FocusOk ? u"OK" : u"Cancel", r, true);
 }
 
-void Dialog::draw(HWND window) {
+void Dialog::paint(cairo_t* cr, bool active) {
     const Dialog& d = *this;
-    cairo_surface_t* surface = compat::WindowSurface(window);
-    if (!surface) return;
-    cairo_t* cr = cairo_create(surface);
-    cairo_rectangle(cr, 0, 0, d.width, d.height);
-    cairo_clip(cr);
     cairo_set_source_rgb(cr, 0.94, 0.94, 0.94);
     cairo_paint(cr);
     cairo_set_source_rgb(cr, 0, 0, 0);
     drawText(cr, u"Select Printer", RECT{margin - 4, margin, margin + listWidth, margin + labelHeight - 4},
              false);
 
-    const bool active = GetFocus() == window;
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_rectangle(cr, d.list.left, d.list.top, d.list.right - d.list.left, d.list.bottom - d.list.top);
     cairo_fill(cr);
@@ -163,9 +154,6 @@ void Dialog::draw(HWND window) {
     }
     drawButton(cr, d, FocusOk, active && d.focus == FocusOk);
     drawButton(cr, d, FocusCancel, active && d.focus == FocusCancel);
-    cairo_destroy(cr);
-    cairo_surface_mark_dirty(surface);
-    compat::WindowSurfaceChanged(window);
 }
 
 void select(Dialog& d, int index) {
