@@ -700,7 +700,10 @@ HWND GetForegroundWindow() { return ws().focus; }
 
 HWND GetActiveWindow() { return ws().focus; }
 
-BOOL GetClientRect(HWND window, RECT* rect) {
+namespace {
+
+// The desktop's client area and window rectangle are both the whole screen.
+BOOL queryRect(HWND window, RECT* rect, bool client) {
     if (!rect) return FALSE;
     if (ws().isDesktop(window)) {
         *rect = ws().screenRect();
@@ -708,40 +711,38 @@ BOOL GetClientRect(HWND window, RECT* rect) {
     }
     WindowData* w = windowOrError(window);
     if (!w) return FALSE;
-    *rect = RECT{0, 0, w->clientWidth(), w->clientHeight()};
+    *rect = client ? RECT{0, 0, w->clientWidth(), w->clientHeight()} : w->rect;
     return TRUE;
+}
+
+// Client and screen points differ by the client area's corner (`sign` +1 to the screen, -1 back);
+// the desktop's corner is the screen's own.
+BOOL shiftPoint(HWND window, POINT* point, int sign) {
+    if (!point) return FALSE;
+    if (ws().isDesktop(window)) return TRUE;
+    WindowData* w = windowOrError(window);
+    if (!w) return FALSE;
+    point->x += sign * w->rect.left;
+    point->y += sign * w->rect.top;
+    return TRUE;
+}
+
+} // namespace
+
+BOOL GetClientRect(HWND window, RECT* rect) {
+    return queryRect(window, rect, true);
 }
 
 BOOL GetWindowRect(HWND window, RECT* rect) {
-    if (!rect) return FALSE;
-    if (ws().isDesktop(window)) {
-        *rect = ws().screenRect();
-        return TRUE;
-    }
-    WindowData* w = windowOrError(window);
-    if (!w) return FALSE;
-    *rect = w->rect;
-    return TRUE;
+    return queryRect(window, rect, false);
 }
 
 BOOL ClientToScreen(HWND window, POINT* point) {
-    if (!point) return FALSE;
-    if (ws().isDesktop(window)) return TRUE;
-    WindowData* w = windowOrError(window);
-    if (!w) return FALSE;
-    point->x += w->rect.left;
-    point->y += w->rect.top;
-    return TRUE;
+    return shiftPoint(window, point, 1);
 }
 
 BOOL ScreenToClient(HWND window, POINT* point) {
-    if (!point) return FALSE;
-    if (ws().isDesktop(window)) return TRUE;
-    WindowData* w = windowOrError(window);
-    if (!w) return FALSE;
-    point->x -= w->rect.left;
-    point->y -= w->rect.top;
-    return TRUE;
+    return shiftPoint(window, point, -1);
 }
 
 HWND SetFocus(HWND window) {
