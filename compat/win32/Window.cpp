@@ -388,6 +388,18 @@ LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
     }
 }
 
+namespace {
+
+// The `size` extra bytes of a window at `index`; null, with the platform's invalid-index error,
+// when they are not all there.
+uint8_t* extraBytes(WindowData& w, int index, size_t size) {
+    if (index >= 0 && static_cast<size_t>(index) + size <= w.extra.size()) return w.extra.data() + index;
+    SetLastError(1413);
+    return nullptr;
+}
+
+} // namespace
+
 LONG_PTR GetWindowLongPtrW(HWND window, int index) {
     WindowData* w = windowOrError(window);
     if (!w) return 0;
@@ -419,13 +431,9 @@ LONG_PTR GetWindowLongPtrW(HWND window, int index) {
     case GWLP_USERDATA:
         return w->userData;
     }
-    if (index >= 0 && static_cast<size_t>(index) + sizeof(LONG_PTR) <= w->extra.size()) {
-        LONG_PTR v;
-        std::memcpy(&v, w->extra.data() + index, sizeof v);
-        return v;
-    }
-    SetLastError(1413); // invalid index
-    return 0;
+    LONG_PTR v = 0;
+    if (uint8_t* bytes = extraBytes(*w, index, sizeof v)) std::memcpy(&v, bytes, sizeof v);
+    return v;
 }
 
 LONG_PTR SetWindowLongPtrW(HWND window, int index, LONG_PTR value) {
@@ -473,11 +481,10 @@ LONG_PTR SetWindowLongPtrW(HWND window, int index, LONG_PTR value) {
         w->userData = value;
         return old;
     }
-    if (index >= 0 && static_cast<size_t>(index) + sizeof(LONG_PTR) <= w->extra.size()) {
-        std::memcpy(w->extra.data() + index, &value, sizeof value);
+    if (uint8_t* bytes = extraBytes(*w, index, sizeof value)) {
+        std::memcpy(bytes, &value, sizeof value);
         return old;
     }
-    SetLastError(1413);
     return 0;
 }
 
@@ -485,12 +492,8 @@ LONG GetWindowLongW(HWND window, int index) {
     WindowData* w = windowOrError(window);
     if (!w) return 0;
     if (index >= 0 && !w->dialog) {
-        if (static_cast<size_t>(index) + sizeof(LONG) > w->extra.size()) {
-            SetLastError(1413);
-            return 0;
-        }
-        LONG v;
-        std::memcpy(&v, w->extra.data() + index, sizeof v);
+        LONG v = 0;
+        if (uint8_t* bytes = extraBytes(*w, index, sizeof v)) std::memcpy(&v, bytes, sizeof v);
         return v;
     }
     return static_cast<LONG>(GetWindowLongPtrW(window, index));
@@ -500,13 +503,11 @@ LONG SetWindowLongW(HWND window, int index, LONG value) {
     WindowData* w = windowOrError(window);
     if (!w) return 0;
     if (index >= 0 && !w->dialog) {
-        if (static_cast<size_t>(index) + sizeof(LONG) > w->extra.size()) {
-            SetLastError(1413);
-            return 0;
-        }
+        uint8_t* bytes = extraBytes(*w, index, sizeof value);
+        if (!bytes) return 0;
         LONG old;
-        std::memcpy(&old, w->extra.data() + index, sizeof old);
-        std::memcpy(w->extra.data() + index, &value, sizeof value);
+        std::memcpy(&old, bytes, sizeof old);
+        std::memcpy(bytes, &value, sizeof value);
         return old;
     }
     return static_cast<LONG>(SetWindowLongPtrW(window, index, value));
