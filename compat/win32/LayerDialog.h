@@ -11,6 +11,11 @@
 
 namespace compat::detail {
 
+// The push buttons of these windows, in pixels at 96 dpi.
+inline constexpr int kButtonWidth = 88;
+inline constexpr int kButtonHeight = 26;
+inline constexpr int kButtonGap = 8;
+
 class LayerDialog {
 public:
     virtual ~LayerDialog() = default;

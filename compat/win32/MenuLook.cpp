@@ -8,16 +8,8 @@ namespace compat::detail {
 
 namespace {
 
-const char* const menuFont = "Arial 9";
-
 PangoLayout* layoutFor(cairo_t* cr, const std::u16string& text) {
-    PangoLayout* layout = pango_cairo_create_layout(cr);
-    PangoFontDescription* font = pango_font_description_from_string(menuFont);
-    pango_layout_set_font_description(layout, font);
-    pango_font_description_free(font);
-    std::string utf8 = ToUtf8(MenuDisplayText(text));
-    pango_layout_set_text(layout, utf8.c_str(), static_cast<int>(utf8.size()));
-    return layout;
+    return CreateTextLayout(cr, MenuDisplayText(text));
 }
 
 // Measures on a one-pixel scratch surface kept for the run.

@@ -15,6 +15,10 @@
 #include "compat/win32/LayerDialog.h"
 #include "compat/win32/WindowSystem.h"
 
+using compat::detail::CreateTextLayout;
+using compat::detail::kButtonGap;
+using compat::detail::kButtonHeight;
+using compat::detail::kButtonWidth;
 using compat::detail::WindowSystem;
 using compat::headless::MessageBoxRecord;
 
@@ -38,12 +42,8 @@ Script& script() {
 // Geometry, in pixels at 96 dpi.
 constexpr int margin = 16;
 constexpr int iconSize = 32;
-constexpr int buttonWidth = 88;
-constexpr int buttonHeight = 26;
-constexpr int buttonGap = 8;
 constexpr int bandHeight = 44;
 constexpr int maxTextWidth = 460;
-const char* fontName = "Arial 9";
 
 struct Box : compat::detail::LayerDialog {
     Box() { scriptMessage = scriptedAnswerMessage; }
@@ -127,20 +127,10 @@ void choose(Box& b, int id) {
     b.done = true;
 }
 
-PangoLayout* textLayout(cairo_t* cr, const std::u16string& text) {
-    PangoLayout* layout = pango_cairo_create_layout(cr);
-    PangoFontDescription* font = pango_font_description_from_string(fontName);
-    pango_layout_set_font_description(layout, font);
-    pango_font_description_free(font);
-    std::string utf8 = compat::detail::ToUtf8(text);
-    pango_layout_set_text(layout, utf8.c_str(), static_cast<int>(utf8.size()));
-    return layout;
-}
-
 void layOut(Box& b) {
     cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
     cairo_t* cr = cairo_create(scratch);
-    PangoLayout* layout = textLayout(cr, b.text);
+    PangoLayout* layout = CreateTextLayout(cr, b.text);
     pango_layout_set_width(layout, maxTextWidth * PANGO_SCALE);
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
     int tw = 0, th = 0;
@@ -151,23 +141,22 @@ void layOut(Box& b) {
 
     int iconPart = b.icon ? iconSize + 12 : 0;
     int topHeight = margin + std::max(b.icon ? iconSize : 0, th) + margin;
-    int buttonsWidth = static_cast<int>(b.buttons.size()) * (buttonWidth + buttonGap) - buttonGap;
+    int buttonsWidth = static_cast<int>(b.buttons.size()) * (kButtonWidth + kButtonGap) - kButtonGap;
     b.width = std::max({iconPart + tw + 2 * margin + 8, buttonsWidth + 2 * 12, 180});
     b.height = topHeight + bandHeight;
     int textTop = margin + (b.icon && th < iconSize ? (iconSize - th) / 2 : 0);
     b.textRect = RECT{margin + iconPart, textTop, margin + iconPart + tw, textTop + th};
     int x = b.width - 12 - buttonsWidth;
-    int y = topHeight + (bandHeight - buttonHeight) / 2;
+    int y = topHeight + (bandHeight - kButtonHeight) / 2;
     b.rects.clear();
     for (size_t i = 0; i < b.buttons.size(); ++i) {
-        b.rects.push_back(RECT{x, y, x + buttonWidth, y + buttonHeight});
-        x += buttonWidth + buttonGap;
+        b.rects.push_back(RECT{x, y, x + kButtonWidth, y + kButtonHeight});
+        x += kButtonWidth + kButtonGap;
     }
 }
 
 void drawIcon(cairo_t* cr, UINT icon, double x, double y) {
     double cx = x + iconSize / 2.0, cy = y + iconSize / 2.0, r = iconSize / 2.0 - 1;
-    const char* glyph = nullptr;
     if (icon == MB_ICONWARNING) {
         cairo_move_to(cr, cx, y + 2);
         cairo_line_to(cr, x + iconSize - 1, y + iconSize - 3);
@@ -195,12 +184,7 @@ void drawIcon(cairo_t* cr, UINT icon, double x, double y) {
         cairo_stroke(cr);
         return;
     }
-    glyph = icon == MB_ICONQUESTION ? "?" : "i";
-    PangoLayout* layout = pango_cairo_create_layout(cr);
-    PangoFontDescription* font = pango_font_description_from_string("Arial Bold 16");
-    pango_layout_set_font_description(layout, font);
-    pango_font_description_free(font);
-    pango_layout_set_text(layout, glyph, -1);
+    PangoLayout* layout = CreateTextLayout(cr, icon == MB_ICONQUESTION ? u"?" : u"i", "Arial Bold 16");
     int gw, gh;
     pango_layout_get_pixel_size(layout, &gw, &gh);
     cairo_move_to(cr, cx - gw / 2.0, cy - gh / 2.0);
@@ -214,7 +198,7 @@ void drawButton(cairo_t* cr, const Box& b, size_t i, bool focused) {
     std::string label;
     for (const char* p = labelOf(b.buttons[i]); *p; ++p)
         if (*p != '&') label += *p;
-    PangoLayout* layout = textLayout(cr, compat::detail::FromUtf8(label));
+    PangoLayout* layout = CreateTextLayout(cr, compat::detail::FromUtf8(label));
     int lw, lh;
     pango_layout_get_pixel_size(layout, &lw, &lh);
     cairo_set_source_rgb(cr, 0, 0, 0);
@@ -231,7 +215,7 @@ void Box::paint(cairo_t* cr, bool active) {
     cairo_rectangle(cr, 0, b.height - bandHeight, b.width, bandHeight);
     cairo_fill(cr);
     if (b.icon) drawIcon(cr, b.icon, margin, margin);
-    PangoLayout* layout = textLayout(cr, b.text);
+    PangoLayout* layout = CreateTextLayout(cr, b.text);
     pango_layout_set_width(layout, maxTextWidth * PANGO_SCALE);
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
     cairo_set_source_rgb(cr, 0, 0, 0);

@@ -11,8 +11,12 @@
 #include "compat/win32/LayerDialog.h"
 #include "compat/win32/PrintInternal.h"
 #include "compat/win32/Window.h"
+#include "compat/win32/WindowSystem.h"
 
 using compat::PrintDialogRecord;
+using compat::detail::kButtonGap;
+using compat::detail::kButtonHeight;
+using compat::detail::kButtonWidth;
 
 namespace {
 
@@ -29,10 +33,6 @@ constexpr int labelHeight = 24;
 constexpr int rowHeight = 22;
 constexpr int maxRows = 8;
 constexpr int listWidth = 336;
-constexpr int buttonWidth = 88;
-constexpr int buttonHeight = 26;
-constexpr int buttonGap = 8;
-const char* fontName = "Arial 9";
 
 // An answer of the script; nullopt leaves the dialog to injected input.
 using Answer = std::optional<compat::PrintDialogAnswer>;
@@ -80,11 +80,11 @@ void layOut(Dialog& d) {
         RECT{margin, margin + labelHeight, margin + listWidth, margin + labelHeight + d.rows * rowHeight + 2};
     d.width = listWidth + 2 * margin;
     const int buttonsTop = d.list.bottom + margin;
-    d.height = buttonsTop + buttonHeight + margin;
-    const int cancelLeft = d.width - margin - buttonWidth;
-    d.cancel = RECT{cancelLeft, buttonsTop, cancelLeft + buttonWidth, buttonsTop + buttonHeight};
-    d.ok = RECT{cancelLeft - buttonGap - buttonWidth, buttonsTop, cancelLeft - buttonGap,
-                buttonsTop + buttonHeight};
+    d.height = buttonsTop + kButtonHeight + margin;
+    const int cancelLeft = d.width - margin - kButtonWidth;
+    d.cancel = RECT{cancelLeft, buttonsTop, cancelLeft + kButtonWidth, buttonsTop + kButtonHeight};
+    d.ok = RECT{cancelLeft - kButtonGap - kButtonWidth, buttonsTop, cancelLeft - kButtonGap,
+                buttonsTop + kButtonHeight};
 }
 
 RECT rowRect(const Dialog& d, int visibleRow) {
@@ -97,12 +97,7 @@ bool inside(const RECT& r, int x, int y) {
 }
 
 void drawText(cairo_t* cr, const std::u16string& text, const RECT& r, bool centred) {
-    PangoLayout* layout = pango_cairo_create_layout(cr);
-    PangoFontDescription* font = pango_font_description_from_string(fontName);
-    pango_layout_set_font_description(layout, font);
-    pango_font_description_free(font);
-    const std::string utf8 = compat::print::ToUtf8(text);
-    pango_layout_set_text(layout, utf8.c_str(), static_cast<int>(utf8.size()));
+    PangoLayout* layout = compat::detail::CreateTextLayout(cr, text);
     pango_layout_set_width(layout, (r.right - r.left - 8) * PANGO_SCALE);
     pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
     int w = 0, h = 0;

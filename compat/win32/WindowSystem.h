@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cairo.h>
+#include <pango/pangocairo.h>
 
 #include <chrono>
 #include <functional>
@@ -161,6 +162,11 @@ std::string ToUtf8(const std::u16string& text);
 std::u16string FromUtf8(const std::string& text);
 std::u16string FromWide(LPCWSTR text); // null gives the empty text
 std::u16string FoldCase(const std::u16string& text);
+
+// The font the windows this layer draws itself (menus, message box, print dialog) write in.
+inline constexpr const char* kLayerFont = "Arial 9";
+// A Pango layout of the text on `cr`, for those windows; the caller unrefs it.
+PangoLayout* CreateTextLayout(cairo_t* cr, const std::u16string& text, const char* font = kLayerFont);
 
 // Registers one of the layer's own window classes the first time it is needed; later calls find it.
 // `arrowCursor` is off for the hidden helper windows, which never show a pointer.
