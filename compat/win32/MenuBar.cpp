@@ -161,18 +161,12 @@ LRESULT ownerHook(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 void trackEntry(Strip& s, int entry, bool keyboard);
 
 LRESULT barProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        BeginPaint(window, &ps);
+    LRESULT result = 0;
+    auto paint = [window] {
         if (Strip* s = stripOfWindow(window)) draw(*s);
-        EndPaint(window, &ps);
-        return 0;
-    }
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_MOUSEACTIVATE:
-        return MA_NOACTIVATE;
+    };
+    if (MenuWindowMessage(window, message, paint, result)) return result;
+    switch (message) {
     case WM_CLOSE:
         return 0; // the strip goes with the window that carries it
     case WM_LBUTTONDOWN:

@@ -74,6 +74,27 @@ int MenuTextHeight() {
     return height;
 }
 
+bool MenuWindowMessage(HWND window, UINT message, const std::function<void()>& draw, LRESULT& result) {
+    switch (message) {
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        BeginPaint(window, &ps);
+        draw();
+        EndPaint(window, &ps);
+        result = 0;
+        return true;
+    }
+    case WM_ERASEBKGND:
+        result = 1;
+        return true;
+    case WM_MOUSEACTIVATE:
+        result = MA_NOACTIVATE;
+        return true;
+    default:
+        return false;
+    }
+}
+
 void SetSourceRgb(cairo_t* cr, int r, int g, int b) {
     cairo_set_source_rgb(cr, r / 255.0, g / 255.0, b / 255.0);
 }

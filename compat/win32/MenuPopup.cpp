@@ -121,18 +121,12 @@ void draw(const Level& level) {
 }
 
 LRESULT menuProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        BeginPaint(window, &ps);
+    LRESULT result = 0;
+    auto paint = [window] {
         if (Level* l = levelOf(window)) draw(*l);
-        EndPaint(window, &ps);
-        return 0;
-    }
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_MOUSEACTIVATE:
-        return MA_NOACTIVATE;
+    };
+    if (MenuWindowMessage(window, message, paint, result)) return result;
+    switch (message) {
     case WM_CLOSE:
         if (tracking && levelOf(window)) tracking->done = true;
         return 0;
