@@ -5,6 +5,7 @@
 
 #include <cairo.h>
 
+#include <deque>
 #include <vector>
 
 #include "compat/win32/Window.h"
@@ -15,6 +16,18 @@ namespace compat::detail {
 inline constexpr int kButtonWidth = 88;
 inline constexpr int kButtonHeight = 26;
 inline constexpr int kButtonGap = 8;
+
+// What tests have scripted for one kind of these dialogs: the answers still to give, and a record
+// of every dialog shown. It lives to the end of the run, past the static destructors.
+template <class Answer, class Record> struct DialogScript {
+    std::deque<Answer> answers;
+    std::vector<Record> records;
+
+    static DialogScript& get() {
+        static DialogScript* script = new DialogScript();
+        return *script;
+    }
+};
 
 class LayerDialog {
 public:

@@ -29,14 +29,9 @@ const UINT scriptedAnswerMessage = WM_USER + 0x1BB;
 
 using Answer = std::variant<int, std::function<int(const MessageBoxRecord&)>>;
 
-struct Script {
-    std::deque<Answer> answers;
-    std::vector<MessageBoxRecord> records;
-};
-
+using Script = compat::detail::DialogScript<Answer, MessageBoxRecord>;
 Script& script() {
-    static Script* s = new Script();
-    return *s;
+    return Script::get();
 }
 
 // Geometry, in pixels at 96 dpi.

@@ -37,14 +37,9 @@ constexpr int listWidth = 336;
 // An answer of the script; nullopt leaves the dialog to injected input.
 using Answer = std::optional<compat::PrintDialogAnswer>;
 
-struct Script {
-    std::deque<Answer> answers;
-    std::vector<PrintDialogRecord> records;
-};
-
+using Script = compat::detail::DialogScript<Answer, PrintDialogRecord>;
 Script& script() {
-    static Script* s = new Script();
-    return *s;
+    return Script::get();
 }
 
 DWORD lastDialogError = 0;
