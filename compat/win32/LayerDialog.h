@@ -36,6 +36,8 @@ public:
     bool done = false;
     int width = 0; // the window's client size, which the painting is clipped to
     int height = 0;
+    bool scripted = false;      // the answer came from the test's script
+    size_t record = 0;          // this dialog's place in its script's records
     int pressed = -1;           // the push button held down with the mouse, -1 for none
     bool pressedInside = false; // whether the pointer is still over it
 

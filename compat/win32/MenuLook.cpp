@@ -1,4 +1,5 @@
-// The look that popup menus and menu bars share: the menu font, mnemonic marks and text drawing.
+// The look that popup menus and menu bars share: the menu font, mnemonic marks, text drawing, and how
+// their windows paint and refuse the activation.
 #include <pango/pangocairo.h>
 
 #include "compat/win32/MenuInternal.h"

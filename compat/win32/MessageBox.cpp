@@ -53,8 +53,6 @@ struct Box : compat::detail::LayerDialog {
     int defaultIndex = 0;
     RECT textRect;
     int result = 0;
-    bool scripted = false;
-    size_t record = 0;
 
     void paint(cairo_t* cr, bool active) override;
     void answerFromScript(HWND window) override;

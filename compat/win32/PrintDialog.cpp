@@ -58,8 +58,6 @@ struct Dialog : compat::detail::LayerDialog {
     RECT ok;
     RECT cancel;
     bool accepted = false;
-    bool scripted = false;
-    size_t record = 0;
 
     // The push buttons are numbered FocusOk and FocusCancel.
     void paint(cairo_t* cr, bool active) override;
