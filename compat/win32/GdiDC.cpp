@@ -154,46 +154,57 @@ int GetDeviceCaps(HDC dc, int index) {
     }
 }
 
-int SetMapMode(HDC dc, int mode) {
+namespace {
+
+// The background and the text colour are kept alike: without the top byte, with CLR_INVALID for
+// a context that does not exist.
+COLORREF setColor(HDC dc, COLORREF Context::*slot, COLORREF color) {
     Context* context = ContextOf(dc);
-    if (!context || mode != MM_TEXT) return 0;
-    int previous = context->mapMode;
-    context->mapMode = mode;
+    if (!context) return CLR_INVALID;
+    COLORREF previous = context->*slot;
+    context->*slot = color & 0xFFFFFF;
     return previous;
+}
+
+COLORREF colorOf(HDC dc, COLORREF Context::*slot) {
+    Context* context = ContextOf(dc);
+    return context ? context->*slot : CLR_INVALID;
+}
+
+// The modes are swapped alike: 0 for a context that does not exist or a mode this layer does not
+// draw with.
+int setMode(HDC dc, int Context::*slot, int mode, bool known) {
+    Context* context = ContextOf(dc);
+    if (!context || !known) return 0;
+    int previous = context->*slot;
+    context->*slot = mode;
+    return previous;
+}
+
+} // namespace
+
+int SetMapMode(HDC dc, int mode) {
+    return setMode(dc, &Context::mapMode, mode, mode == MM_TEXT);
 }
 
 COLORREF SetBkColor(HDC dc, COLORREF color) {
-    Context* context = ContextOf(dc);
-    if (!context) return CLR_INVALID;
-    COLORREF previous = context->bkColor;
-    context->bkColor = color & 0xFFFFFF;
-    return previous;
+    return setColor(dc, &Context::bkColor, color);
 }
 
 COLORREF GetBkColor(HDC dc) {
-    Context* context = ContextOf(dc);
-    return context ? context->bkColor : CLR_INVALID;
+    return colorOf(dc, &Context::bkColor);
 }
 
 COLORREF SetTextColor(HDC dc, COLORREF color) {
-    Context* context = ContextOf(dc);
-    if (!context) return CLR_INVALID;
-    COLORREF previous = context->textColor;
-    context->textColor = color & 0xFFFFFF;
-    return previous;
+    return setColor(dc, &Context::textColor, color);
 }
 
 COLORREF GetTextColor(HDC dc) {
-    Context* context = ContextOf(dc);
-    return context ? context->textColor : CLR_INVALID;
+    return colorOf(dc, &Context::textColor);
 }
 
 int SetBkMode(HDC dc, int mode) {
-    Context* context = ContextOf(dc);
-    if (!context || (mode != TRANSPARENT && mode != OPAQUE)) return 0;
-    int previous = context->bkMode;
-    context->bkMode = mode;
-    return previous;
+    return setMode(dc, &Context::bkMode, mode, mode == TRANSPARENT || mode == OPAQUE);
 }
 
 int GetBkMode(HDC dc) {
@@ -202,9 +213,5 @@ int GetBkMode(HDC dc) {
 }
 
 int SetPolyFillMode(HDC dc, int mode) {
-    Context* context = ContextOf(dc);
-    if (!context || (mode != ALTERNATE && mode != WINDING)) return 0;
-    int previous = context->polyFillMode;
-    context->polyFillMode = mode;
-    return previous;
+    return setMode(dc, &Context::polyFillMode, mode, mode == ALTERNATE || mode == WINDING);
 }

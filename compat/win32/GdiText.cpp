@@ -113,6 +113,13 @@ public:
 
 bool turned(const Font& font) { return ((font.escapement % 3600) + 3600) % 3600 == 900; }
 
+// Where a run `width` wide starts between `left` and `right` under the horizontal alignment flags.
+LONG alignedLeft(LONG left, LONG right, LONG width, UINT format) {
+    if (format & DT_CENTER) return left + (right - left - width) / 2;
+    if (format & DT_RIGHT) return right - width;
+    return left;
+}
+
 } // namespace
 
 const cairo_font_options_t* FontOptions(bool vector) {
@@ -182,11 +189,7 @@ int DrawTextW(HDC dc, LPCWSTR text, int count, RECT* rect, UINT format) {
     if (upwards) {
         LineLayout line(pango, font, visibleLine(all, prefixes));
         // The turned cell is cell.height wide and runs line.width upwards from (x, y).
-        LONG x = left;
-        if (format & DT_CENTER)
-            x = left + (right - left - cell.height) / 2;
-        else if (format & DT_RIGHT)
-            x = right - cell.height;
+        const LONG x = alignedLeft(left, right, cell.height, format);
         LONG y = top + line.width;
         if (format & DT_VCENTER)
             y = top + (bottom - top - line.width) / 2 + line.width;
@@ -214,11 +217,7 @@ int DrawTextW(HDC dc, LPCWSTR text, int count, RECT* rect, UINT format) {
     const LONG firstTop = y;
     for (std::u16string_view text : lines) {
         LineLayout line(pango, font, visibleLine(text, prefixes));
-        LONG x = left;
-        if (format & DT_CENTER)
-            x = left + (right - left - line.width) / 2;
-        else if (format & DT_RIGHT)
-            x = right - line.width;
+        const LONG x = alignedLeft(left, right, line.width, format);
         if (context->bkMode == OPAQUE && line.width > 0) {
             canvas.setColor(context->bkColor);
             cairo_rectangle(cr, x, y, line.width, cell.height);

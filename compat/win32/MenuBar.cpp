@@ -65,32 +65,28 @@ void layOut(Strip& s) {
 }
 
 void draw(const Strip& s) {
-    cairo_surface_t* surface = compat::WindowSurface(s.window);
-    if (!surface) return;
-    cairo_t* cr = cairo_create(surface);
-    SetSourceRgb(cr, 255, 255, 255);
-    cairo_paint(cr);
-    RECT client;
-    GetClientRect(s.window, &client);
-    SetSourceRgb(cr, 240, 240, 240);
-    cairo_rectangle(cr, 0, kMenuBarHeight - 1, client.right, 1);
-    cairo_fill(cr);
-    for (size_t i = 0; i < s.items.size(); ++i) {
-        const MenuItem& item = s.items[i];
-        if (item.separator()) continue;
-        const RECT& r = s.rects[i];
-        if (static_cast<int>(i) == s.open || static_cast<int>(i) == s.pressed) {
-            SetSourceRgb(cr, 204, 232, 255);
-            cairo_rectangle(cr, r.left, r.top, r.right - r.left, r.bottom - r.top - 1);
-            cairo_fill(cr);
+    compat::DrawOnWindow(s.window, [&](cairo_t* cr) {
+        SetSourceRgb(cr, 255, 255, 255);
+        cairo_paint(cr);
+        RECT client;
+        GetClientRect(s.window, &client);
+        SetSourceRgb(cr, 240, 240, 240);
+        cairo_rectangle(cr, 0, kMenuBarHeight - 1, client.right, 1);
+        cairo_fill(cr);
+        for (size_t i = 0; i < s.items.size(); ++i) {
+            const MenuItem& item = s.items[i];
+            if (item.separator()) continue;
+            const RECT& r = s.rects[i];
+            if (static_cast<int>(i) == s.open || static_cast<int>(i) == s.pressed) {
+                SetSourceRgb(cr, 204, 232, 255);
+                cairo_rectangle(cr, r.left, r.top, r.right - r.left, r.bottom - r.top - 1);
+                cairo_fill(cr);
+            }
+            double shade = item.grayed() ? 109 / 255.0 : 0.0;
+            DrawMenuText(cr, item.text, r.left + kMenuBarItemPadding, r.top, r.bottom - r.top - 1, shade,
+                         shade, shade);
         }
-        double shade = item.grayed() ? 109 / 255.0 : 0.0;
-        DrawMenuText(cr, item.text, r.left + kMenuBarItemPadding, r.top, r.bottom - r.top - 1, shade, shade,
-                     shade);
-    }
-    cairo_destroy(cr);
-    cairo_surface_mark_dirty(surface);
-    compat::WindowSurfaceChanged(s.window);
+    });
 }
 
 // Puts the strip over the top of its window; shown only while the window shows.
@@ -165,18 +161,12 @@ LRESULT ownerHook(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 void trackEntry(Strip& s, int entry, bool keyboard);
 
 LRESULT barProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        BeginPaint(window, &ps);
+    LRESULT result = 0;
+    auto paint = [window] {
         if (Strip* s = stripOfWindow(window)) draw(*s);
-        EndPaint(window, &ps);
-        return 0;
-    }
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_MOUSEACTIVATE:
-        return MA_NOACTIVATE;
+    };
+    if (MenuWindowMessage(window, message, paint, result)) return result;
+    switch (message) {
     case WM_CLOSE:
         return 0; // the strip goes with the window that carries it
     case WM_LBUTTONDOWN:
@@ -268,15 +258,7 @@ void trackEntry(Strip& s, int entry, bool keyboard) {
 }
 
 void ensureClasses() {
-    WNDCLASSEXW probe;
-    if (!GetClassInfoExW(nullptr, barClassName, &probe)) {
-        WNDCLASSEXW wc;
-        wc.style = CS_DBLCLKS;
-        wc.lpfnWndProc = barProc;
-        wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        wc.lpszClassName = barClassName;
-        RegisterClassExW(&wc);
-    }
+    EnsureWindowClass(barClassName, barProc, CS_DBLCLKS);
 }
 
 // Forgets the windows that are gone (a display shut down destroys them without a word).
@@ -367,13 +349,7 @@ void RequestMenuBarRedraw() {
     WCHAR name[32] = {};
     if (!b.syncWindow || !IsWindow(b.syncWindow) || GetClassNameW(b.syncWindow, name, 32) == 0 ||
         std::u16string(name) != detail::syncClassName) {
-        WNDCLASSEXW probe;
-        if (!GetClassInfoExW(nullptr, detail::syncClassName, &probe)) {
-            WNDCLASSEXW wc;
-            wc.lpfnWndProc = detail::syncProc;
-            wc.lpszClassName = detail::syncClassName;
-            RegisterClassExW(&wc);
-        }
+        detail::EnsureWindowClass(detail::syncClassName, detail::syncProc, 0, false);
         b.syncWindow = CreateWindowExW(WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW, detail::syncClassName, u"",
                                        WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
         if (!b.syncWindow) return;

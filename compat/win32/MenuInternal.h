@@ -5,6 +5,7 @@
 
 #include <cairo.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,10 @@ int MenuTextHeight();
 void DrawMenuText(cairo_t* cr, const std::u16string& text, double x, int top, int height, double r, double g,
                   double b);
 void SetSourceRgb(cairo_t* cr, int r, int g, int b);
+// The messages the bar strip and the popup windows answer alike: they paint all of themselves with
+// `draw`, need no erasing and never take the activation from the window they serve. True when the
+// message was one of those, its answer in `result`.
+bool MenuWindowMessage(HWND window, UINT message, const std::function<void()>& draw, LRESULT& result);
 
 // ---- Tracking.
 // The bar that a tracked menu hangs from: the strip's items in screen coordinates, so that the

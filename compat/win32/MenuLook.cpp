@@ -1,4 +1,5 @@
-// The look that popup menus and menu bars share: the menu font, mnemonic marks and text drawing.
+// The look that popup menus and menu bars share: the menu font, mnemonic marks, text drawing, and how
+// their windows paint and refuse the activation.
 #include <pango/pangocairo.h>
 
 #include "compat/win32/MenuInternal.h"
@@ -8,16 +9,8 @@ namespace compat::detail {
 
 namespace {
 
-const char* const menuFont = "Arial 9";
-
 PangoLayout* layoutFor(cairo_t* cr, const std::u16string& text) {
-    PangoLayout* layout = pango_cairo_create_layout(cr);
-    PangoFontDescription* font = pango_font_description_from_string(menuFont);
-    pango_layout_set_font_description(layout, font);
-    pango_font_description_free(font);
-    std::string utf8 = ToUtf8(MenuDisplayText(text));
-    pango_layout_set_text(layout, utf8.c_str(), static_cast<int>(utf8.size()));
-    return layout;
+    return CreateTextLayout(cr, MenuDisplayText(text));
 }
 
 // Measures on a one-pixel scratch surface kept for the run.
@@ -80,6 +73,27 @@ int MenuTextHeight() {
         return h;
     }();
     return height;
+}
+
+bool MenuWindowMessage(HWND window, UINT message, const std::function<void()>& draw, LRESULT& result) {
+    switch (message) {
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        BeginPaint(window, &ps);
+        draw();
+        EndPaint(window, &ps);
+        result = 0;
+        return true;
+    }
+    case WM_ERASEBKGND:
+        result = 1;
+        return true;
+    case WM_MOUSEACTIVATE:
+        result = MA_NOACTIVATE;
+        return true;
+    default:
+        return false;
+    }
 }
 
 void SetSourceRgb(cairo_t* cr, int r, int g, int b) {

@@ -79,64 +79,54 @@ void layOut(Level& level) {
 }
 
 void draw(const Level& level) {
-    cairo_surface_t* surface = compat::WindowSurface(level.window);
-    if (!surface) return;
-    cairo_t* cr = cairo_create(surface);
-    SetSourceRgb(cr, 242, 242, 242);
-    cairo_paint(cr);
-    SetSourceRgb(cr, 151, 151, 151);
-    cairo_set_line_width(cr, 1);
-    cairo_rectangle(cr, 0.5, 0.5, level.width - 1, level.height - 1);
-    cairo_stroke(cr);
-    for (size_t i = 0; i < level.items.size(); ++i) {
-        const MenuItem& item = level.items[i];
-        const RECT& r = level.rects[i];
-        if (item.separator()) {
-            SetSourceRgb(cr, 215, 215, 215);
-            cairo_rectangle(cr, r.left + kMenuTextLeft - 4, r.top + (r.bottom - r.top) / 2,
-                            r.right - r.left - kMenuTextLeft, 1);
-            cairo_fill(cr);
-            continue;
+    compat::DrawOnWindow(level.window, [&](cairo_t* cr) {
+        SetSourceRgb(cr, 242, 242, 242);
+        cairo_paint(cr);
+        SetSourceRgb(cr, 151, 151, 151);
+        cairo_set_line_width(cr, 1);
+        cairo_rectangle(cr, 0.5, 0.5, level.width - 1, level.height - 1);
+        cairo_stroke(cr);
+        for (size_t i = 0; i < level.items.size(); ++i) {
+            const MenuItem& item = level.items[i];
+            const RECT& r = level.rects[i];
+            if (item.separator()) {
+                SetSourceRgb(cr, 215, 215, 215);
+                cairo_rectangle(cr, r.left + kMenuTextLeft - 4, r.top + (r.bottom - r.top) / 2,
+                                r.right - r.left - kMenuTextLeft, 1);
+                cairo_fill(cr);
+                continue;
+            }
+            if (static_cast<int>(i) == level.highlighted) {
+                if (item.grayed())
+                    SetSourceRgb(cr, 230, 230, 230);
+                else
+                    SetSourceRgb(cr, 145, 201, 247);
+                cairo_rectangle(cr, r.left + 2, r.top, r.right - r.left - 4, r.bottom - r.top);
+                cairo_fill(cr);
+            }
+            double shade = item.grayed() ? 109 / 255.0 : 0.0;
+            DrawMenuText(cr, item.text, r.left + kMenuTextLeft, r.top, r.bottom - r.top, shade, shade, shade);
+            if (item.submenu) {
+                double mid = r.top + (r.bottom - r.top) / 2.0;
+                double x = r.right - 14;
+                cairo_move_to(cr, x, mid - 4);
+                cairo_line_to(cr, x + 4, mid);
+                cairo_line_to(cr, x, mid + 4);
+                cairo_close_path(cr);
+                cairo_set_source_rgb(cr, shade, shade, shade);
+                cairo_fill(cr);
+            }
         }
-        if (static_cast<int>(i) == level.highlighted) {
-            if (item.grayed())
-                SetSourceRgb(cr, 230, 230, 230);
-            else
-                SetSourceRgb(cr, 145, 201, 247);
-            cairo_rectangle(cr, r.left + 2, r.top, r.right - r.left - 4, r.bottom - r.top);
-            cairo_fill(cr);
-        }
-        double shade = item.grayed() ? 109 / 255.0 : 0.0;
-        DrawMenuText(cr, item.text, r.left + kMenuTextLeft, r.top, r.bottom - r.top, shade, shade, shade);
-        if (item.submenu) {
-            double mid = r.top + (r.bottom - r.top) / 2.0;
-            double x = r.right - 14;
-            cairo_move_to(cr, x, mid - 4);
-            cairo_line_to(cr, x + 4, mid);
-            cairo_line_to(cr, x, mid + 4);
-            cairo_close_path(cr);
-            cairo_set_source_rgb(cr, shade, shade, shade);
-            cairo_fill(cr);
-        }
-    }
-    cairo_destroy(cr);
-    cairo_surface_mark_dirty(surface);
-    compat::WindowSurfaceChanged(level.window);
+    });
 }
 
 LRESULT menuProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        BeginPaint(window, &ps);
+    LRESULT result = 0;
+    auto paint = [window] {
         if (Level* l = levelOf(window)) draw(*l);
-        EndPaint(window, &ps);
-        return 0;
-    }
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_MOUSEACTIVATE:
-        return MA_NOACTIVATE;
+    };
+    if (MenuWindowMessage(window, message, paint, result)) return result;
+    switch (message) {
     case WM_CLOSE:
         if (tracking && levelOf(window)) tracking->done = true;
         return 0;
@@ -146,14 +136,7 @@ LRESULT menuProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void ensureClass() {
-    WNDCLASSEXW probe;
-    if (GetClassInfoExW(nullptr, menuClassName, &probe)) return;
-    WNDCLASSEXW wc;
-    wc.style = CS_SAVEBITS | CS_DROPSHADOW;
-    wc.lpfnWndProc = menuProc;
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.lpszClassName = menuClassName;
-    RegisterClassExW(&wc);
+    EnsureWindowClass(menuClassName, menuProc, CS_SAVEBITS | CS_DROPSHADOW);
 }
 
 // Keeps a w x h box whose preferred corner is (x, y) on the screen; when it would leave the screen
@@ -484,17 +467,9 @@ UINT TrackMenu(HMENU menu, UINT flags, POINT at, HWND owner, BarTracking* bar) {
         Level& first = t.levels.front();
         setHighlight(first, step(first, -1, 1));
     }
-    bool quit = false;
-    int quitCode = 0;
-    while (!t.done) {
-        MSG msg;
-        BOOL got = GetMessageW(&msg, nullptr, 0, 0);
-        if (got == 0) {
-            quit = true;
-            quitCode = static_cast<int>(msg.wParam);
-            break;
-        }
-        if (got < 0) break;
+    ModalQuit quit;
+    MSG msg;
+    while (!t.done && NextModalMessage(msg, quit)) {
         if (isInput(msg.message))
             handleInput(t, msg);
         else
@@ -508,7 +483,7 @@ UINT TrackMenu(HMENU menu, UINT flags, POINT at, HWND owner, BarTracking* bar) {
     UINT result = t.done ? t.result : 0;
     closeLevelsAfter(t, 0); // the capture goes with the first level's window
     tracking = nullptr;
-    if (quit) PostQuitMessage(quitCode); // the outer loop ends too
+    quit.repost(); // the outer loop ends too
     return result;
 }
 

@@ -12,10 +12,13 @@
 #include <deque>
 #include <variant>
 
-#include "compat/win32/Backend.h"
-#include "compat/win32/SurfaceDC.h"
+#include "compat/win32/LayerDialog.h"
 #include "compat/win32/WindowSystem.h"
 
+using compat::detail::CreateTextLayout;
+using compat::detail::kButtonGap;
+using compat::detail::kButtonHeight;
+using compat::detail::kButtonWidth;
 using compat::detail::WindowSystem;
 using compat::headless::MessageBoxRecord;
 
@@ -26,27 +29,20 @@ const UINT scriptedAnswerMessage = WM_USER + 0x1BB;
 
 using Answer = std::variant<int, std::function<int(const MessageBoxRecord&)>>;
 
-struct Script {
-    std::deque<Answer> answers;
-    std::vector<MessageBoxRecord> records;
-};
-
+using Script = compat::detail::DialogScript<Answer, MessageBoxRecord>;
 Script& script() {
-    static Script* s = new Script();
-    return *s;
+    return Script::get();
 }
 
 // Geometry, in pixels at 96 dpi.
 constexpr int margin = 16;
 constexpr int iconSize = 32;
-constexpr int buttonWidth = 88;
-constexpr int buttonHeight = 26;
-constexpr int buttonGap = 8;
 constexpr int bandHeight = 44;
 constexpr int maxTextWidth = 460;
-const char* fontName = "Arial 9";
 
-struct Box {
+struct Box : compat::detail::LayerDialog {
+    Box() { scriptMessage = scriptedAnswerMessage; }
+
     std::u16string text;
     std::u16string title;
     UINT type = 0;
@@ -55,15 +51,14 @@ struct Box {
     std::vector<RECT> rects;
     int focusIndex = 0;
     int defaultIndex = 0;
-    int pressed = -1;
-    bool pressedInside = false;
-    int width = 0;
-    int height = 0;
     RECT textRect;
     int result = 0;
-    bool done = false;
-    bool scripted = false;
-    size_t record = 0;
+
+    void paint(cairo_t* cr, bool active) override;
+    void answerFromScript(HWND window) override;
+    int buttonAt(int x, int y) const override;
+    void clicked(int button) override;
+    LRESULT handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
 };
 
 const char* labelOf(int id) {
@@ -125,20 +120,10 @@ void choose(Box& b, int id) {
     b.done = true;
 }
 
-PangoLayout* textLayout(cairo_t* cr, const std::u16string& text) {
-    PangoLayout* layout = pango_cairo_create_layout(cr);
-    PangoFontDescription* font = pango_font_description_from_string(fontName);
-    pango_layout_set_font_description(layout, font);
-    pango_font_description_free(font);
-    std::string utf8 = compat::detail::ToUtf8(text);
-    pango_layout_set_text(layout, utf8.c_str(), static_cast<int>(utf8.size()));
-    return layout;
-}
-
 void layOut(Box& b) {
     cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
     cairo_t* cr = cairo_create(scratch);
-    PangoLayout* layout = textLayout(cr, b.text);
+    PangoLayout* layout = CreateTextLayout(cr, b.text);
     pango_layout_set_width(layout, maxTextWidth * PANGO_SCALE);
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
     int tw = 0, th = 0;
@@ -149,23 +134,22 @@ void layOut(Box& b) {
 
     int iconPart = b.icon ? iconSize + 12 : 0;
     int topHeight = margin + std::max(b.icon ? iconSize : 0, th) + margin;
-    int buttonsWidth = static_cast<int>(b.buttons.size()) * (buttonWidth + buttonGap) - buttonGap;
+    int buttonsWidth = static_cast<int>(b.buttons.size()) * (kButtonWidth + kButtonGap) - kButtonGap;
     b.width = std::max({iconPart + tw + 2 * margin + 8, buttonsWidth + 2 * 12, 180});
     b.height = topHeight + bandHeight;
     int textTop = margin + (b.icon && th < iconSize ? (iconSize - th) / 2 : 0);
     b.textRect = RECT{margin + iconPart, textTop, margin + iconPart + tw, textTop + th};
     int x = b.width - 12 - buttonsWidth;
-    int y = topHeight + (bandHeight - buttonHeight) / 2;
+    int y = topHeight + (bandHeight - kButtonHeight) / 2;
     b.rects.clear();
     for (size_t i = 0; i < b.buttons.size(); ++i) {
-        b.rects.push_back(RECT{x, y, x + buttonWidth, y + buttonHeight});
-        x += buttonWidth + buttonGap;
+        b.rects.push_back(RECT{x, y, x + kButtonWidth, y + kButtonHeight});
+        x += kButtonWidth + kButtonGap;
     }
 }
 
 void drawIcon(cairo_t* cr, UINT icon, double x, double y) {
     double cx = x + iconSize / 2.0, cy = y + iconSize / 2.0, r = iconSize / 2.0 - 1;
-    const char* glyph = nullptr;
     if (icon == MB_ICONWARNING) {
         cairo_move_to(cr, cx, y + 2);
         cairo_line_to(cr, x + iconSize - 1, y + iconSize - 3);
@@ -193,12 +177,7 @@ void drawIcon(cairo_t* cr, UINT icon, double x, double y) {
         cairo_stroke(cr);
         return;
     }
-    glyph = icon == MB_ICONQUESTION ? "?" : "i";
-    PangoLayout* layout = pango_cairo_create_layout(cr);
-    PangoFontDescription* font = pango_font_description_from_string("Arial Bold 16");
-    pango_layout_set_font_description(layout, font);
-    pango_font_description_free(font);
-    pango_layout_set_text(layout, glyph, -1);
+    PangoLayout* layout = CreateTextLayout(cr, icon == MB_ICONQUESTION ? u"?" : u"i", "Arial Bold 16");
     int gw, gh;
     pango_layout_get_pixel_size(layout, &gw, &gh);
     cairo_move_to(cr, cx - gw / 2.0, cy - gh / 2.0);
@@ -208,20 +187,11 @@ void drawIcon(cairo_t* cr, UINT icon, double x, double y) {
 
 void drawButton(cairo_t* cr, const Box& b, size_t i, bool focused) {
     const RECT& r = b.rects[i];
-    bool down = b.pressed == static_cast<int>(i) && b.pressedInside;
-    double x = r.left + 0.5, y = r.top + 0.5, w = r.right - r.left - 1, h = r.bottom - r.top - 1;
-    if (down) cairo_set_source_rgb(cr, 0.80, 0.89, 0.97);
-    else cairo_set_source_rgb(cr, 0.88, 0.88, 0.88);
-    cairo_rectangle(cr, x, y, w, h);
-    cairo_fill_preserve(cr);
-    if (focused) cairo_set_source_rgb(cr, 0.0, 0.47, 0.84);
-    else cairo_set_source_rgb(cr, 0.68, 0.68, 0.68);
-    cairo_set_line_width(cr, focused ? 2 : 1);
-    cairo_stroke(cr);
+    Box::drawButtonFace(cr, r, b.pressed == static_cast<int>(i) && b.pressedInside, focused);
     std::string label;
     for (const char* p = labelOf(b.buttons[i]); *p; ++p)
         if (*p != '&') label += *p;
-    PangoLayout* layout = textLayout(cr, compat::detail::FromUtf8(label));
+    PangoLayout* layout = CreateTextLayout(cr, compat::detail::FromUtf8(label));
     int lw, lh;
     pango_layout_get_pixel_size(layout, &lw, &lh);
     cairo_set_source_rgb(cr, 0, 0, 0);
@@ -230,41 +200,38 @@ void drawButton(cairo_t* cr, const Box& b, size_t i, bool focused) {
     g_object_unref(layout);
 }
 
-void draw(HWND window, const Box& b) {
-    cairo_surface_t* surface = compat::WindowSurface(window);
-    if (!surface) return;
-    cairo_t* cr = cairo_create(surface);
-    cairo_rectangle(cr, 0, 0, b.width, b.height);
-    cairo_clip(cr);
+void Box::paint(cairo_t* cr, bool active) {
+    const Box& b = *this;
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
     cairo_set_source_rgb(cr, 0.94, 0.94, 0.94);
     cairo_rectangle(cr, 0, b.height - bandHeight, b.width, bandHeight);
     cairo_fill(cr);
     if (b.icon) drawIcon(cr, b.icon, margin, margin);
-    PangoLayout* layout = textLayout(cr, b.text);
+    PangoLayout* layout = CreateTextLayout(cr, b.text);
     pango_layout_set_width(layout, maxTextWidth * PANGO_SCALE);
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_move_to(cr, b.textRect.left, b.textRect.top);
     pango_cairo_show_layout(cr, layout);
     g_object_unref(layout);
-    bool active = GetFocus() == window;
     for (size_t i = 0; i < b.buttons.size(); ++i)
         drawButton(cr, b, i, active && static_cast<int>(i) == b.focusIndex);
-    cairo_destroy(cr);
-    cairo_surface_mark_dirty(surface);
-    compat::WindowSurfaceChanged(window);
 }
 
-int buttonAt(const Box& b, int x, int y) {
-    for (size_t i = 0; i < b.rects.size(); ++i)
-        if (x >= b.rects[i].left && x < b.rects[i].right && y >= b.rects[i].top && y < b.rects[i].bottom)
+int Box::buttonAt(int x, int y) const {
+    for (size_t i = 0; i < rects.size(); ++i)
+        if (x >= rects[i].left && x < rects[i].right && y >= rects[i].top && y < rects[i].bottom)
             return static_cast<int>(i);
     return -1;
 }
 
-void answerFromScript(Box& b, HWND window) {
+void Box::clicked(int button) {
+    choose(*this, buttons[static_cast<size_t>(button)]);
+}
+
+void Box::answerFromScript(HWND window) {
+    Box& b = *this;
     auto& s = script();
     MessageBoxRecord record = s.records[b.record]; // a copy: the answer may open further boxes
     int answer = 0;
@@ -290,129 +257,67 @@ void answerFromScript(Box& b, HWND window) {
     choose(b, answer);
 }
 
-LRESULT boxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* cs = reinterpret_cast<CREATESTRUCTW*>(lParam);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(cs->lpCreateParams));
-        return TRUE;
-    }
-    auto* b = reinterpret_cast<Box*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!b) return DefWindowProcW(window, message, wParam, lParam);
+LRESULT Box::handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        BeginPaint(window, &ps);
-        draw(window, *b);
-        EndPaint(window, &ps);
-        return 0;
-    }
-    case WM_ERASEBKGND:
-        return 1;
     case WM_GETDLGCODE:
         return DLGC_WANTALLKEYS | DLGC_WANTCHARS;
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-        draw(window, *b);
-        return 0;
     case WM_KEYDOWN: {
-        int n = static_cast<int>(b->buttons.size());
+        int n = static_cast<int>(buttons.size());
         bool shift = GetKeyState(VK_SHIFT) < 0;
         switch (wParam) {
         case VK_TAB:
-            b->focusIndex = (b->focusIndex + (shift ? n - 1 : 1)) % n;
+            focusIndex = (focusIndex + (shift ? n - 1 : 1)) % n;
             break;
         case VK_RIGHT:
         case VK_DOWN:
-            b->focusIndex = (b->focusIndex + 1) % n;
+            focusIndex = (focusIndex + 1) % n;
             break;
         case VK_LEFT:
         case VK_UP:
-            b->focusIndex = (b->focusIndex + n - 1) % n;
+            focusIndex = (focusIndex + n - 1) % n;
             break;
         case VK_RETURN:
-            choose(*b, b->buttons[b->focusIndex]);
+            choose(*this, buttons[focusIndex]);
             return 0;
         case VK_ESCAPE:
-            if (int id = escapeAnswer(*b)) choose(*b, id);
+            if (int id = escapeAnswer(*this)) choose(*this, id);
             return 0;
         default:
             return 0;
         }
-        draw(window, *b);
+        draw(window);
         return 0;
     }
     case WM_KEYUP:
-        if (wParam == VK_SPACE) choose(*b, b->buttons[b->focusIndex]);
+        if (wParam == VK_SPACE) choose(*this, buttons[focusIndex]);
         return 0;
     case WM_CHAR: {
         auto c = static_cast<char16_t>(wParam);
         if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
-        for (int id : b->buttons) {
+        for (int id : buttons) {
             const char* amp = std::strchr(labelOf(id), '&');
             if (amp && amp[1] && static_cast<char16_t>(std::tolower(static_cast<unsigned char>(amp[1]))) == c) {
-                choose(*b, id);
+                choose(*this, id);
                 break;
             }
         }
         return 0;
     }
-    case WM_LBUTTONDOWN: {
-        int hit = buttonAt(*b, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-        if (hit >= 0) {
-            b->pressed = hit;
-            b->pressedInside = true;
-            b->focusIndex = hit;
-            SetCapture(window);
-            draw(window, *b);
-        }
-        return 0;
-    }
-    case WM_MOUSEMOVE:
-        if (b->pressed >= 0) {
-            bool inside = buttonAt(*b, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)) == b->pressed;
-            if (inside != b->pressedInside) {
-                b->pressedInside = inside;
-                draw(window, *b);
-            }
-        }
-        return 0;
-    case WM_LBUTTONUP:
-        if (b->pressed >= 0) {
-            int pressed = b->pressed;
-            bool inside = buttonAt(*b, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)) == pressed;
-            b->pressed = -1;
-            ReleaseCapture();
-            draw(window, *b);
-            if (inside) choose(*b, b->buttons[pressed]);
+    case WM_LBUTTONDOWN:
+        if (pressButtonAt(window, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))) {
+            focusIndex = pressed;
+            draw(window);
         }
         return 0;
     case WM_CLOSE:
-        if (int id = escapeAnswer(*b)) choose(*b, id);
+        if (int id = escapeAnswer(*this)) choose(*this, id);
         return 0;
     case WM_COMMAND:
-        choose(*b, LOWORD(wParam));
-        return 0;
-    case WM_DESTROY:
-        b->done = true;
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        choose(*this, LOWORD(wParam));
         return 0;
     default:
-        if (message == scriptedAnswerMessage) {
-            answerFromScript(*b, window);
-            return 0;
-        }
         return DefWindowProcW(window, message, wParam, lParam);
     }
-}
-
-void ensureClass() {
-    WNDCLASSEXW probe;
-    if (GetClassInfoExW(nullptr, boxClassName, &probe)) return;
-    WNDCLASSEXW wc;
-    wc.lpfnWndProc = boxProc;
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.lpszClassName = boxClassName;
-    RegisterClassExW(&wc);
 }
 
 } // namespace
@@ -448,21 +353,13 @@ int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
     x = std::clamp(x, static_cast<int>(area.left), std::max<int>(area.left, area.right - box.width));
     y = std::clamp(y, static_cast<int>(area.top), std::max<int>(area.top, area.bottom - box.height));
 
-    ensureClass();
+    Box::ensureClass(boxClassName, 0);
     DWORD exStyle = WS_EX_DLGMODALFRAME | ((type & (MB_TOPMOST | MB_SYSTEMMODAL)) ? WS_EX_TOPMOST : 0);
-    HWND window = CreateWindowExW(exStyle, boxClassName, box.title.c_str(), WS_POPUP | WS_CAPTION | WS_SYSMENU, x, y,
-                                  box.width, box.height, owner, nullptr, nullptr, &box);
+    HWND window = box.create(exStyle, boxClassName, box.title.c_str(), x, y, box.width, box.height, owner);
     if (!window) return 0;
 
     // The box is modal to its owner; a task-modal box without one to every window of the program.
-    std::vector<HWND> disabled;
-    if (owner) {
-        if (IsWindowEnabled(owner)) disabled.push_back(owner);
-    } else if (type & MB_TASKMODAL) {
-        for (HWND h : std::vector<HWND>(system.zorder))
-            if (h != window && IsWindowEnabled(h)) disabled.push_back(h);
-    }
-    for (HWND h : disabled) EnableWindow(h, FALSE);
+    const std::vector<HWND> disabled = Box::disableOwners(window, owner, (type & MB_TASKMODAL) != 0);
 
     MessageBoxRecord record;
     record.owner = owner;
@@ -478,35 +375,7 @@ int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
     script().records.push_back(record);
     box.record = script().records.size() - 1;
 
-    ShowWindow(window, SW_SHOW);
-    UpdateWindow(window);
-    if (system.backend()->kind() == compat::DisplayKind::Headless) PostMessageW(window, scriptedAnswerMessage, 0, 0);
-
-    bool quit = false;
-    int quitCode = 0;
-    while (!box.done) {
-        MSG msg;
-        BOOL got = GetMessageW(&msg, nullptr, 0, 0);
-        if (got == 0) {
-            quit = true;
-            quitCode = static_cast<int>(msg.wParam);
-            break;
-        }
-        if (got < 0) break;
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-        if (!IsWindow(window)) break;
-    }
-
-    // Owners come back before the box goes, so that the focus returns to them.
-    for (HWND h : disabled)
-        if (IsWindow(h)) EnableWindow(h, TRUE);
-    if (IsWindow(window)) {
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        DestroyWindow(window);
-    }
-    if (owner && IsWindow(owner) && IsWindowVisible(owner) && GetFocus() != owner) SetFocus(owner);
-    if (quit) PostQuitMessage(quitCode); // the outer loop ends too
+    const bool quit = box.runModal(window, owner, disabled);
 
     int result = quit ? 0 : box.result;
     auto& records = script().records;

@@ -8,11 +8,15 @@
 #include <optional>
 
 #include "compat/win32/Display.h"
+#include "compat/win32/LayerDialog.h"
 #include "compat/win32/PrintInternal.h"
-#include "compat/win32/SurfaceDC.h"
 #include "compat/win32/Window.h"
+#include "compat/win32/WindowSystem.h"
 
 using compat::PrintDialogRecord;
+using compat::detail::kButtonGap;
+using compat::detail::kButtonHeight;
+using compat::detail::kButtonWidth;
 
 namespace {
 
@@ -29,29 +33,22 @@ constexpr int labelHeight = 24;
 constexpr int rowHeight = 22;
 constexpr int maxRows = 8;
 constexpr int listWidth = 336;
-constexpr int buttonWidth = 88;
-constexpr int buttonHeight = 26;
-constexpr int buttonGap = 8;
-const char* fontName = "Arial 9";
 
 // An answer of the script; nullopt leaves the dialog to injected input.
 using Answer = std::optional<compat::PrintDialogAnswer>;
 
-struct Script {
-    std::deque<Answer> answers;
-    std::vector<PrintDialogRecord> records;
-};
-
+using Script = compat::detail::DialogScript<Answer, PrintDialogRecord>;
 Script& script() {
-    static Script* s = new Script();
-    return *s;
+    return Script::get();
 }
 
 DWORD lastDialogError = 0;
 
 enum Focus { FocusList = 0, FocusOk = 1, FocusCancel = 2 };
 
-struct Dialog {
+struct Dialog : compat::detail::LayerDialog {
+    Dialog() { scriptMessage = scriptedAnswerMessage; }
+
     std::vector<std::u16string> printers;
     int selected = 0;
     int top = 0; // first visible row
@@ -60,14 +57,14 @@ struct Dialog {
     RECT list;
     RECT ok;
     RECT cancel;
-    int width = 0;
-    int height = 0;
-    int pressed = -1; // FocusOk or FocusCancel while a button is held down
-    bool pressedInside = false;
-    bool done = false;
     bool accepted = false;
-    bool scripted = false;
-    size_t record = 0;
+
+    // The push buttons are numbered FocusOk and FocusCancel.
+    void paint(cairo_t* cr, bool active) override;
+    void answerFromScript(HWND window) override;
+    int buttonAt(int x, int y) const override;
+    void clicked(int button) override;
+    LRESULT handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
 };
 
 void layOut(Dialog& d) {
@@ -76,11 +73,11 @@ void layOut(Dialog& d) {
         RECT{margin, margin + labelHeight, margin + listWidth, margin + labelHeight + d.rows * rowHeight + 2};
     d.width = listWidth + 2 * margin;
     const int buttonsTop = d.list.bottom + margin;
-    d.height = buttonsTop + buttonHeight + margin;
-    const int cancelLeft = d.width - margin - buttonWidth;
-    d.cancel = RECT{cancelLeft, buttonsTop, cancelLeft + buttonWidth, buttonsTop + buttonHeight};
-    d.ok = RECT{cancelLeft - buttonGap - buttonWidth, buttonsTop, cancelLeft - buttonGap,
-                buttonsTop + buttonHeight};
+    d.height = buttonsTop + kButtonHeight + margin;
+    const int cancelLeft = d.width - margin - kButtonWidth;
+    d.cancel = RECT{cancelLeft, buttonsTop, cancelLeft + kButtonWidth, buttonsTop + kButtonHeight};
+    d.ok = RECT{cancelLeft - kButtonGap - kButtonWidth, buttonsTop, cancelLeft - kButtonGap,
+                buttonsTop + kButtonHeight};
 }
 
 RECT rowRect(const Dialog& d, int visibleRow) {
@@ -93,12 +90,7 @@ bool inside(const RECT& r, int x, int y) {
 }
 
 void drawText(cairo_t* cr, const std::u16string& text, const RECT& r, bool centred) {
-    PangoLayout* layout = pango_cairo_create_layout(cr);
-    PangoFontDescription* font = pango_font_description_from_string(fontName);
-    pango_layout_set_font_description(layout, font);
-    pango_font_description_free(font);
-    const std::string utf8 = compat::print::ToUtf8(text);
-    pango_layout_set_text(layout, utf8.c_str(), static_cast<int>(utf8.size()));
+    PangoLayout* layout = compat::detail::CreateTextLayout(cr, text);
     pango_layout_set_width(layout, (r.right - r.left - 8) * PANGO_SCALE);
     pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
     int w = 0, h = 0;
@@ -111,36 +103,19 @@ void drawText(cairo_t* cr, const std::u16string& text, const RECT& r, bool centr
 
 void drawButton(cairo_t* cr, const Dialog& d, int which, bool focused) {
     const RECT& r = which == FocusOk ? d.ok : d.cancel;
-    const bool down = d.pressed == which && d.pressedInside;
-    if (down)
-        cairo_set_source_rgb(cr, 0.80, 0.89, 0.97);
-    else
-        cairo_set_source_rgb(cr, 0.88, 0.88, 0.88);
-    cairo_rectangle(cr, r.left + 0.5, r.top + 0.5, r.right - r.left - 1, r.bottom - r.top - 1);
-    cairo_fill_preserve(cr);
-    if (focused)
-        cairo_set_source_rgb(cr, 0.0, 0.47, 0.84);
-    else
-        cairo_set_source_rgb(cr, 0.68, 0.68, 0.68);
-    cairo_set_line_width(cr, focused ? 2 : 1);
-    cairo_stroke(cr);
+    Dialog::drawButtonFace(cr, r, d.pressed == which && d.pressedInside, focused);
     cairo_set_source_rgb(cr, 0, 0, 0);
     drawText(cr, which == FocusOk ? u"OK" : u"Cancel", r, true);
 }
 
-void draw(HWND window, const Dialog& d) {
-    cairo_surface_t* surface = compat::WindowSurface(window);
-    if (!surface) return;
-    cairo_t* cr = cairo_create(surface);
-    cairo_rectangle(cr, 0, 0, d.width, d.height);
-    cairo_clip(cr);
+void Dialog::paint(cairo_t* cr, bool active) {
+    const Dialog& d = *this;
     cairo_set_source_rgb(cr, 0.94, 0.94, 0.94);
     cairo_paint(cr);
     cairo_set_source_rgb(cr, 0, 0, 0);
     drawText(cr, u"Select Printer", RECT{margin - 4, margin, margin + listWidth, margin + labelHeight - 4},
              false);
 
-    const bool active = GetFocus() == window;
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_rectangle(cr, d.list.left, d.list.top, d.list.right - d.list.left, d.list.bottom - d.list.top);
     cairo_fill(cr);
@@ -167,9 +142,6 @@ void draw(HWND window, const Dialog& d) {
     }
     drawButton(cr, d, FocusOk, active && d.focus == FocusOk);
     drawButton(cr, d, FocusCancel, active && d.focus == FocusCancel);
-    cairo_destroy(cr);
-    cairo_surface_mark_dirty(surface);
-    compat::WindowSurfaceChanged(window);
 }
 
 void select(Dialog& d, int index) {
@@ -186,6 +158,16 @@ void finish(Dialog& d, bool accepted) {
     d.done = true;
 }
 
+int Dialog::buttonAt(int x, int y) const {
+    if (inside(ok, x, y)) return FocusOk;
+    if (inside(cancel, x, y)) return FocusCancel;
+    return -1;
+}
+
+void Dialog::clicked(int button) {
+    finish(*this, button == FocusOk);
+}
+
 int rowAt(const Dialog& d, int x, int y) {
     for (int row = 0; row < d.rows; ++row)
         if (inside(rowRect(d, row), x, y) && d.top + row < static_cast<int>(d.printers.size()))
@@ -194,7 +176,8 @@ int rowAt(const Dialog& d, int x, int y) {
 }
 
 // The answer of the script (or the default) applied to an open dialog.
-void answerFromScript(Dialog& d, HWND window) {
+void Dialog::answerFromScript(HWND window) {
+    Dialog& d = *this;
     auto& s = script();
     std::u16string chosen =
         d.printers.empty() ? std::u16string() : d.printers[static_cast<size_t>(d.selected)];
@@ -225,137 +208,75 @@ void answerFromScript(Dialog& d, HWND window) {
     finish(d, true);
 }
 
-LRESULT dialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* cs = reinterpret_cast<CREATESTRUCTW*>(lParam);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(cs->lpCreateParams));
-        return TRUE;
-    }
-    auto* d = reinterpret_cast<Dialog*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!d) return DefWindowProcW(window, message, wParam, lParam);
+LRESULT Dialog::handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        BeginPaint(window, &ps);
-        draw(window, *d);
-        EndPaint(window, &ps);
-        return 0;
-    }
-    case WM_ERASEBKGND:
-        return 1;
     case WM_GETDLGCODE:
         return DLGC_WANTALLKEYS;
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-        draw(window, *d);
-        return 0;
     case WM_KEYDOWN: {
         const bool shift = GetKeyState(VK_SHIFT) < 0;
         switch (wParam) {
         case VK_UP:
-            select(*d, d->selected - 1);
+            select(*this, selected - 1);
             break;
         case VK_DOWN:
-            select(*d, d->selected + 1);
+            select(*this, selected + 1);
             break;
         case VK_PRIOR:
-            select(*d, d->selected - d->rows);
+            select(*this, selected - rows);
             break;
         case VK_NEXT:
-            select(*d, d->selected + d->rows);
+            select(*this, selected + rows);
             break;
         case VK_HOME:
-            select(*d, 0);
+            select(*this, 0);
             break;
         case VK_END:
-            select(*d, static_cast<int>(d->printers.size()) - 1);
+            select(*this, static_cast<int>(printers.size()) - 1);
             break;
         case VK_TAB:
-            d->focus = (d->focus + (shift ? 2 : 1)) % 3;
+            focus = (focus + (shift ? 2 : 1)) % 3;
             break;
         case VK_RETURN:
-            finish(*d, d->focus != FocusCancel);
+            finish(*this, focus != FocusCancel);
             return 0;
         case VK_ESCAPE:
-            finish(*d, false);
+            finish(*this, false);
             return 0;
         default:
             return 0;
         }
-        draw(window, *d);
+        draw(window);
         return 0;
     }
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
         const int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
-        if (const int row = rowAt(*d, x, y); row >= 0) {
-            select(*d, row);
-            d->focus = FocusList;
+        if (const int row = rowAt(*this, x, y); row >= 0) {
+            select(*this, row);
+            focus = FocusList;
             if (message == WM_LBUTTONDBLCLK) {
-                finish(*d, true);
+                finish(*this, true);
                 return 0;
             }
-        } else if (inside(d->ok, x, y) || inside(d->cancel, x, y)) {
-            d->pressed = d->focus = inside(d->ok, x, y) ? FocusOk : FocusCancel;
-            d->pressedInside = true;
-            SetCapture(window);
+        } else if (pressButtonAt(window, x, y)) {
+            focus = pressed;
         }
-        draw(window, *d);
+        draw(window);
         return 0;
     }
-    case WM_MOUSEMOVE:
-        if (d->pressed >= 0) {
-            const bool in =
-                inside(d->pressed == FocusOk ? d->ok : d->cancel, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-            if (in != d->pressedInside) {
-                d->pressedInside = in;
-                draw(window, *d);
-            }
-        }
-        return 0;
-    case WM_LBUTTONUP:
-        if (d->pressed >= 0) {
-            const int pressed = d->pressed;
-            const bool in =
-                inside(pressed == FocusOk ? d->ok : d->cancel, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-            d->pressed = -1;
-            ReleaseCapture();
-            draw(window, *d);
-            if (in) finish(*d, pressed == FocusOk);
-        }
-        return 0;
     case WM_MOUSEWHEEL: {
         const int steps = GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA;
-        const int last = std::max(0, static_cast<int>(d->printers.size()) - d->rows);
-        d->top = std::clamp(d->top - steps, 0, last);
-        draw(window, *d);
+        const int last = std::max(0, static_cast<int>(printers.size()) - rows);
+        top = std::clamp(top - steps, 0, last);
+        draw(window);
         return 0;
     }
     case WM_CLOSE:
-        finish(*d, false);
-        return 0;
-    case WM_DESTROY:
-        d->done = true;
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        finish(*this, false);
         return 0;
     default:
-        if (message == scriptedAnswerMessage) {
-            answerFromScript(*d, window);
-            return 0;
-        }
         return DefWindowProcW(window, message, wParam, lParam);
     }
-}
-
-void ensureClass() {
-    WNDCLASSEXW probe;
-    if (GetClassInfoExW(nullptr, dialogClassName, &probe)) return;
-    WNDCLASSEXW wc;
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = dialogProc;
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.lpszClassName = dialogClassName;
-    RegisterClassExW(&wc);
 }
 
 // Without a display there is no window to show: the script (or the default) answers at once.
@@ -399,43 +320,14 @@ std::u16string runDialog(HWND owner, DWORD flags) {
     } else {
         const int x = std::max(0, (GetSystemMetrics(SM_CXSCREEN) - d.width) / 2);
         const int y = std::max(0, (GetSystemMetrics(SM_CYSCREEN) - d.height) / 2);
-        ensureClass();
-        HWND window = CreateWindowExW(WS_EX_DLGMODALFRAME, dialogClassName, u"Print",
-                                      WS_POPUP | WS_CAPTION | WS_SYSMENU, x, y, d.width, d.height, owner,
-                                      nullptr, nullptr, &d);
+        Dialog::ensureClass(dialogClassName, CS_DBLCLKS);
+        HWND window =
+            d.create(WS_EX_DLGMODALFRAME, dialogClassName, u"Print", x, y, d.width, d.height, owner);
         if (!window) return {};
-        const bool disableOwner = owner && IsWindowEnabled(owner);
-        if (disableOwner) EnableWindow(owner, FALSE);
+        const std::vector<HWND> disabled = Dialog::disableOwners(window, owner, false);
         script().records[d.record].dialog = window;
         script().records[d.record].ownerDisabled = owner && !IsWindowEnabled(owner);
-        ShowWindow(window, SW_SHOW);
-        UpdateWindow(window);
-        SetFocus(window);
-        if (compat::CurrentDisplay() == compat::DisplayKind::Headless)
-            PostMessageW(window, scriptedAnswerMessage, 0, 0);
-
-        bool quit = false;
-        int quitCode = 0;
-        while (!d.done) {
-            MSG msg;
-            const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
-            if (got == 0) {
-                quit = true;
-                quitCode = static_cast<int>(msg.wParam);
-                break;
-            }
-            if (got < 0) break;
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-            if (!IsWindow(window)) break;
-        }
-        if (disableOwner && IsWindow(owner)) EnableWindow(owner, TRUE);
-        if (IsWindow(window)) {
-            SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-            DestroyWindow(window);
-        }
-        if (owner && IsWindow(owner) && IsWindowVisible(owner)) SetFocus(owner);
-        if (quit) PostQuitMessage(quitCode); // the outer loop ends too
+        const bool quit = d.runModal(window, owner, disabled);
         if (d.accepted && !quit) chosen = d.printers[static_cast<size_t>(d.selected)];
     }
     auto& r = script().records[d.record];

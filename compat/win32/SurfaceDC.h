@@ -5,6 +5,8 @@
 
 #include <cairo.h>
 
+#include <functional>
+
 #include "compat/win32/Win32Types.h"
 
 namespace compat {
@@ -26,5 +28,10 @@ cairo_surface_t* WindowSurface(HWND window);
 // Called by the drawing half after painting into a window's surface, so the display back end can
 // present it (SDL) or keep it for tests (headless).
 void WindowSurfaceChanged(HWND window);
+
+// Paints with Cairo straight onto a window's pixels and has them presented: how the windows this
+// layer draws itself (menus, the message box, the print dialog) show. Nothing happens for a window
+// without pixels.
+void DrawOnWindow(HWND window, const std::function<void(cairo_t*)>& paint);
 
 } // namespace compat

@@ -100,3 +100,5 @@ constexpr SHORT GET_WHEEL_DELTA_WPARAM(WPARAM wp) { return static_cast<SHORT>(HI
 // Last-error of the calling thread, as the platform keeps it, and its message text.
 DWORD GetLastError();
 void SetLastError(DWORD code);
+// The last-error code that the windowing, menu, clipboard and printing calls all set.
+#define ERROR_INVALID_PARAMETER 87u

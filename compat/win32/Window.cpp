@@ -389,6 +389,18 @@ LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
     }
 }
 
+namespace {
+
+// The `size` extra bytes of a window at `index`; null, with the platform's invalid-index error,
+// when they are not all there.
+uint8_t* extraBytes(WindowData& w, int index, size_t size) {
+    if (index >= 0 && static_cast<size_t>(index) + size <= w.extra.size()) return w.extra.data() + index;
+    SetLastError(1413);
+    return nullptr;
+}
+
+} // namespace
+
 LONG_PTR GetWindowLongPtrW(HWND window, int index) {
     WindowData* w = windowOrError(window);
     if (!w) return 0;
@@ -420,13 +432,9 @@ LONG_PTR GetWindowLongPtrW(HWND window, int index) {
     case GWLP_USERDATA:
         return w->userData;
     }
-    if (index >= 0 && static_cast<size_t>(index) + sizeof(LONG_PTR) <= w->extra.size()) {
-        LONG_PTR v;
-        std::memcpy(&v, w->extra.data() + index, sizeof v);
-        return v;
-    }
-    SetLastError(1413); // invalid index
-    return 0;
+    LONG_PTR v = 0;
+    if (uint8_t* bytes = extraBytes(*w, index, sizeof v)) std::memcpy(&v, bytes, sizeof v);
+    return v;
 }
 
 LONG_PTR SetWindowLongPtrW(HWND window, int index, LONG_PTR value) {
@@ -474,11 +482,10 @@ LONG_PTR SetWindowLongPtrW(HWND window, int index, LONG_PTR value) {
         w->userData = value;
         return old;
     }
-    if (index >= 0 && static_cast<size_t>(index) + sizeof(LONG_PTR) <= w->extra.size()) {
-        std::memcpy(w->extra.data() + index, &value, sizeof value);
+    if (uint8_t* bytes = extraBytes(*w, index, sizeof value)) {
+        std::memcpy(bytes, &value, sizeof value);
         return old;
     }
-    SetLastError(1413);
     return 0;
 }
 
@@ -486,12 +493,8 @@ LONG GetWindowLongW(HWND window, int index) {
     WindowData* w = windowOrError(window);
     if (!w) return 0;
     if (index >= 0 && !w->dialog) {
-        if (static_cast<size_t>(index) + sizeof(LONG) > w->extra.size()) {
-            SetLastError(1413);
-            return 0;
-        }
-        LONG v;
-        std::memcpy(&v, w->extra.data() + index, sizeof v);
+        LONG v = 0;
+        if (uint8_t* bytes = extraBytes(*w, index, sizeof v)) std::memcpy(&v, bytes, sizeof v);
         return v;
     }
     return static_cast<LONG>(GetWindowLongPtrW(window, index));
@@ -501,13 +504,11 @@ LONG SetWindowLongW(HWND window, int index, LONG value) {
     WindowData* w = windowOrError(window);
     if (!w) return 0;
     if (index >= 0 && !w->dialog) {
-        if (static_cast<size_t>(index) + sizeof(LONG) > w->extra.size()) {
-            SetLastError(1413);
-            return 0;
-        }
+        uint8_t* bytes = extraBytes(*w, index, sizeof value);
+        if (!bytes) return 0;
         LONG old;
-        std::memcpy(&old, w->extra.data() + index, sizeof old);
-        std::memcpy(w->extra.data() + index, &value, sizeof value);
+        std::memcpy(&old, bytes, sizeof old);
+        std::memcpy(bytes, &value, sizeof value);
         return old;
     }
     return static_cast<LONG>(SetWindowLongPtrW(window, index, value));
@@ -703,7 +704,10 @@ HWND GetForegroundWindow() { return ws().focus; }
 
 HWND GetActiveWindow() { return ws().focus; }
 
-BOOL GetClientRect(HWND window, RECT* rect) {
+namespace {
+
+// The desktop's client area and window rectangle are both the whole screen.
+BOOL queryRect(HWND window, RECT* rect, bool client) {
     if (!rect) return FALSE;
     if (ws().isDesktop(window)) {
         *rect = ws().screenRect();
@@ -711,40 +715,38 @@ BOOL GetClientRect(HWND window, RECT* rect) {
     }
     WindowData* w = windowOrError(window);
     if (!w) return FALSE;
-    *rect = RECT{0, 0, w->clientWidth(), w->clientHeight()};
+    *rect = client ? RECT{0, 0, w->clientWidth(), w->clientHeight()} : w->rect;
     return TRUE;
+}
+
+// Client and screen points differ by the client area's corner (`sign` +1 to the screen, -1 back);
+// the desktop's corner is the screen's own.
+BOOL shiftPoint(HWND window, POINT* point, int sign) {
+    if (!point) return FALSE;
+    if (ws().isDesktop(window)) return TRUE;
+    WindowData* w = windowOrError(window);
+    if (!w) return FALSE;
+    point->x += sign * w->rect.left;
+    point->y += sign * w->rect.top;
+    return TRUE;
+}
+
+} // namespace
+
+BOOL GetClientRect(HWND window, RECT* rect) {
+    return queryRect(window, rect, true);
 }
 
 BOOL GetWindowRect(HWND window, RECT* rect) {
-    if (!rect) return FALSE;
-    if (ws().isDesktop(window)) {
-        *rect = ws().screenRect();
-        return TRUE;
-    }
-    WindowData* w = windowOrError(window);
-    if (!w) return FALSE;
-    *rect = w->rect;
-    return TRUE;
+    return queryRect(window, rect, false);
 }
 
 BOOL ClientToScreen(HWND window, POINT* point) {
-    if (!point) return FALSE;
-    if (ws().isDesktop(window)) return TRUE;
-    WindowData* w = windowOrError(window);
-    if (!w) return FALSE;
-    point->x += w->rect.left;
-    point->y += w->rect.top;
-    return TRUE;
+    return shiftPoint(window, point, 1);
 }
 
 BOOL ScreenToClient(HWND window, POINT* point) {
-    if (!point) return FALSE;
-    if (ws().isDesktop(window)) return TRUE;
-    WindowData* w = windowOrError(window);
-    if (!w) return FALSE;
-    point->x -= w->rect.left;
-    point->y -= w->rect.top;
-    return TRUE;
+    return shiftPoint(window, point, -1);
 }
 
 HWND SetFocus(HWND window) {

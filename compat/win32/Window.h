@@ -363,9 +363,6 @@ using WNDENUMPROC = BOOL (*)(HWND, LPARAM);
 #define LR_SHARED 0x8000u
 
 // Last-error codes set by these calls.
-#ifndef ERROR_INVALID_PARAMETER
-#define ERROR_INVALID_PARAMETER 87
-#endif
 #ifndef ERROR_NOT_SUPPORTED
 #define ERROR_NOT_SUPPORTED 50
 #endif

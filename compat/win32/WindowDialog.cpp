@@ -49,14 +49,7 @@ LRESULT dialogWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
 }
 
 void ensureDialogClass() {
-    WNDCLASSEXW probe;
-    if (GetClassInfoExW(nullptr, dialogClassName, &probe)) return;
-    WNDCLASSEXW wc;
-    wc.style = CS_DBLCLKS | CS_SAVEBITS;
-    wc.lpfnWndProc = dialogWindowProc;
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.lpszClassName = dialogClassName;
-    RegisterClassExW(&wc);
+    compat::detail::EnsureWindowClass(dialogClassName, dialogWindowProc, CS_DBLCLKS | CS_SAVEBITS);
 }
 
 // Reads a menu or class field of a template: none, an ordinal, or a string.

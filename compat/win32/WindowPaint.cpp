@@ -37,6 +37,16 @@ void WindowSurfaceChanged(HWND window) {
     if (WindowData* w = ws().find(window)) ws().requestPresent(*w);
 }
 
+void DrawOnWindow(HWND window, const std::function<void(cairo_t*)>& paint) {
+    cairo_surface_t* surface = WindowSurface(window);
+    if (!surface) return;
+    cairo_t* cr = cairo_create(surface);
+    paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_mark_dirty(surface);
+    WindowSurfaceChanged(window);
+}
+
 WindowPixels ReadWindowPixels(HWND window) {
     WindowPixels out;
     WindowData* w = ws().find(window);

@@ -287,4 +287,34 @@ std::u16string FoldCase(const std::u16string& text) {
     return out;
 }
 
+PangoLayout* CreateTextLayout(cairo_t* cr, const std::u16string& text, const char* font) {
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+    PangoFontDescription* description = pango_font_description_from_string(font);
+    pango_layout_set_font_description(layout, description);
+    pango_font_description_free(description);
+    const std::string utf8 = ToUtf8(text);
+    pango_layout_set_text(layout, utf8.c_str(), static_cast<int>(utf8.size()));
+    return layout;
+}
+
+void EnsureWindowClass(const char16_t* name, WNDPROC proc, UINT style, bool arrowCursor) {
+    WNDCLASSEXW probe;
+    if (GetClassInfoExW(nullptr, name, &probe)) return;
+    WNDCLASSEXW wc;
+    wc.style = style;
+    wc.lpfnWndProc = proc;
+    if (arrowCursor) wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.lpszClassName = name;
+    RegisterClassExW(&wc);
+}
+
+bool NextModalMessage(MSG& msg, ModalQuit& quit) {
+    const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
+    if (got == 0) {
+        quit.quit = true;
+        quit.code = static_cast<int>(msg.wParam);
+    }
+    return got > 0;
+}
+
 } // namespace compat::detail

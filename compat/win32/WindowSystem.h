@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cairo.h>
+#include <pango/pangocairo.h>
 
 #include <chrono>
 #include <functional>
@@ -161,6 +162,28 @@ std::string ToUtf8(const std::u16string& text);
 std::u16string FromUtf8(const std::string& text);
 std::u16string FromWide(LPCWSTR text); // null gives the empty text
 std::u16string FoldCase(const std::u16string& text);
+
+// The font the windows this layer draws itself (menus, message box, print dialog) write in.
+inline constexpr const char* kLayerFont = "Arial 9";
+// A Pango layout of the text on `cr`, for those windows; the caller unrefs it.
+PangoLayout* CreateTextLayout(cairo_t* cr, const std::u16string& text, const char* font = kLayerFont);
+
+// Registers one of the layer's own window classes the first time it is needed; later calls find it.
+// `arrowCursor` is off for the hidden helper windows, which never show a pointer.
+void EnsureWindowClass(const char16_t* name, WNDPROC proc, UINT style, bool arrowCursor = true);
+
+// A WM_QUIT that ended a modal loop early. It is posted again once the loop has cleaned up, so that
+// the program's own loop ends too.
+struct ModalQuit {
+    bool quit = false;
+    int code = 0;
+    void repost() const {
+        if (quit) PostQuitMessage(code);
+    }
+};
+// The next message of a modal loop; false when the loop must stop (WM_QUIT, noted in `quit`, or an
+// error of the queue).
+bool NextModalMessage(MSG& msg, ModalQuit& quit);
 
 IconData* FindIcon(HICON icon);
 void FreeClipboard();
