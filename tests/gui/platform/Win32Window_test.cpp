@@ -77,8 +77,12 @@ TEST_F(WindowProcedure, MessagesBecomeSlotCallsWithTheirResults) {
         } else {
             EXPECT_EQ(e.getCommandId(), 321);
         }
-        if (c.message == WM_MOUSEWHEEL) EXPECT_EQ(e.wheelDelta, -WHEEL_DELTA);
-        if (c.message > WM_MOUSEMOVE && c.message <= WM_RBUTTONDOWN) EXPECT_EQ(frame->lastMouseMessage, c.message);
+        if (c.message == WM_MOUSEWHEEL) {
+            EXPECT_EQ(e.wheelDelta, -WHEEL_DELTA);
+        }
+        if (c.message > WM_MOUSEMOVE && c.message <= WM_RBUTTONDOWN) {
+            EXPECT_EQ(frame->lastMouseMessage, c.message);
+        }
     }
     // The press took the focus and the capture; the release gave the capture back.
     send(*frame, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(1, 1));
