@@ -144,7 +144,7 @@ std::string fixedText(Decimal d, int precision, bool keepPoint) {
     roundDigits(d, d.exponent + precision);
     std::string out;
     if (d.exponent <= 0 || d.digits.empty())
-        out = "0";
+        out.push_back('0');
     else
         for (int i = 0; i < d.exponent; ++i) out.push_back(digitAt(d, i));
     if (precision > 0 || keepPoint) out.push_back('.');
