@@ -17,27 +17,6 @@ std::string Trim(const std::string& text) {
     return text.substr(a, text.find_last_not_of(" \t") - a + 1);
 }
 
-std::string Base64(const std::string& text) {
-    std::string out;
-    uint32_t buffer = 0;
-    int bits = 0;
-    for (char c : text) {
-        int v = c >= 'A' && c <= 'Z'   ? c - 'A'
-                : c >= 'a' && c <= 'z' ? c - 'a' + 26
-                : c >= '0' && c <= '9' ? c - '0' + 52
-                : c == '+'             ? 62
-                : c == '/'             ? 63
-                                       : -1;
-        if (v < 0) continue;
-        buffer = (buffer << 6) | static_cast<uint32_t>(v);
-        bits += 6;
-        if (bits >= 8) {
-            bits -= 8;
-            out += static_cast<char>((buffer >> bits) & 0xFF);
-        }
-    }
-    return out;
-}
 
 std::vector<std::string> Unfold(const std::string& header) {
     std::vector<std::string> lines;
@@ -109,11 +88,34 @@ ReadMail::Part ReadPart(const std::vector<std::string>& headers, const std::stri
     if (!extended.empty()) part.fileName = PercentDecode(extended.substr(extended.find("''") + 2));
     else if (!Parameter(disposition, "filename").empty()) part.fileName = Parameter(disposition, "filename");
     else part.fileName = DecodeHeaderWords(Parameter(type, "name"));
-    part.data = Lower(Field(headers, "Content-Transfer-Encoding")) == "base64" ? Base64(body) : body;
+    part.data = Lower(Field(headers, "Content-Transfer-Encoding")) == "base64" ? DecodeBase64(body) : body;
     return part;
 }
 
 } // namespace
+
+// Characters outside the alphabet (line breaks, padding) are skipped, as mail programs do.
+std::string DecodeBase64(const std::string& text) {
+    std::string out;
+    uint32_t buffer = 0;
+    int bits = 0;
+    for (char c : text) {
+        int v = c >= 'A' && c <= 'Z'   ? c - 'A'
+                : c >= 'a' && c <= 'z' ? c - 'a' + 26
+                : c >= '0' && c <= '9' ? c - '0' + 52
+                : c == '+'             ? 62
+                : c == '/'             ? 63
+                                       : -1;
+        if (v < 0) continue;
+        buffer = (buffer << 6) | static_cast<uint32_t>(v);
+        bits += 6;
+        if (bits >= 8) {
+            bits -= 8;
+            out += static_cast<char>((buffer >> bits) & 0xFF);
+        }
+    }
+    return out;
+}
 
 std::string ReadMail::header(const std::string& name) const { return Field(headerLines, name); }
 
@@ -138,7 +140,7 @@ std::string DecodeHeaderWords(const std::string& value) {
         if (!(lastWasWord && Trim(between).empty())) out += between;  // space between words is dropped
         std::string encoding = Lower(value.substr(q1 + 1, q2 - q1 - 1));
         std::string text = value.substr(q2 + 1, end - q2 - 1);
-        out += encoding == "b" ? Base64(text) : text;
+        out += encoding == "b" ? DecodeBase64(text) : text;
         lastWasWord = true;
         pos = end + 2;
     }

@@ -24,5 +24,7 @@ struct ReadMail {
 
 ReadMail ParseMail(const std::string& message);
 std::string DecodeHeaderWords(const std::string& value);
+// Base64 text back to its bytes.
+std::string DecodeBase64(const std::string& text);
 
 } // namespace corvanta::test

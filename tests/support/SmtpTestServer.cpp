@@ -1,5 +1,7 @@
 #include "support/SmtpTestServer.h"
 
+#include "support/MailReader.h"
+
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 
@@ -23,28 +25,6 @@ constexpr auto kLifetime = std::chrono::seconds(60);
 constexpr int kLineWaitMs = 5000;
 constexpr size_t kMaxLine = 4096;
 constexpr size_t kMaxData = 16 * 1024 * 1024;
-
-std::string Base64Decode(const std::string& text) {
-    std::string out;
-    uint32_t buffer = 0;
-    int bits = 0;
-    for (char c : text) {
-        int v = c >= 'A' && c <= 'Z'   ? c - 'A'
-                : c >= 'a' && c <= 'z' ? c - 'a' + 26
-                : c >= '0' && c <= '9' ? c - '0' + 52
-                : c == '+'             ? 62
-                : c == '/'             ? 63
-                                       : -1;
-        if (v < 0) continue;
-        buffer = (buffer << 6) | static_cast<uint32_t>(v);
-        bits += 6;
-        if (bits >= 8) {
-            bits -= 8;
-            out += static_cast<char>((buffer >> bits) & 0xFF);
-        }
-    }
-    return out;
-}
 
 std::string Upper(std::string text) {
     for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -197,7 +177,7 @@ void SmtpTestServer::serve(int fd) {
                 std::string user, password;
                 if (mechanism == "PLAIN") {
                     if (initial.empty()) ok = c.send("334 \r\n") && c.readLine(initial);
-                    std::string decoded = Base64Decode(initial);
+                    std::string decoded = DecodeBase64(initial);
                     size_t first = decoded.find('\0');
                     size_t second = first == std::string::npos ? first : decoded.find('\0', first + 1);
                     if (second != std::string::npos) {
@@ -208,8 +188,8 @@ void SmtpTestServer::serve(int fd) {
                     if (initial.empty()) ok = c.send("334 VXNlcm5hbWU6\r\n") && c.readLine(initial);
                     std::string answer;
                     ok = ok && c.send("334 UGFzc3dvcmQ6\r\n") && c.readLine(answer);
-                    user = Base64Decode(initial);
-                    password = Base64Decode(answer);
+                    user = DecodeBase64(initial);
+                    password = DecodeBase64(answer);
                 }
                 session.authUser = user;
                 session.authPassword = password;
