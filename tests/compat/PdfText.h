@@ -2,54 +2,22 @@
 // tests check the real file and not our own idea of it.
 #pragma once
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <fstream>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "support/Programs.h"
 
 namespace corvanta::test {
 
-// The standard output of a program found on PATH, run without a shell; empty when it failed.
-inline std::string runProgram(std::vector<std::string> arguments) {
-    int pipes[2];
-    if (::pipe(pipes) != 0) return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipes[1], 1);
-    posix_spawn_file_actions_addclose(&actions, pipes[0]);
-    std::vector<char*> argv;
-    for (auto& a : arguments)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    const int started = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(pipes[1]);
-    std::string out;
-    char buffer[4096];
-    ssize_t n;
-    while (started == 0 && (n = ::read(pipes[0], buffer, sizeof buffer)) > 0)
-        out.append(buffer, size_t(n));
-    ::close(pipes[0]);
-    int status = 0;
-    if (started != 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return {};
-    return out;
-}
-
 // The text of every page, pages separated by form feeds.
 inline std::string pdfText(const std::string& path) {
-    return runProgram({"pdftotext", "-layout", path, "-"});
+    return runCommandOutput({"pdftotext", "-layout", path, "-"});
 }
 
 // One pdfinfo field ("Pages", "Page size"), trimmed.
 inline std::string pdfInfo(const std::string& path, const std::string& field) {
-    const std::string info = runProgram({"pdfinfo", path});
+    const std::string info = runCommandOutput({"pdfinfo", path});
     const size_t at = info.find(field + ":");
     if (at == std::string::npos) return {};
     size_t start = info.find_first_not_of(' ', at + field.size() + 1);
@@ -85,7 +53,7 @@ struct PdfPixels {
 inline PdfPixels renderPdf(const std::string& pdf, int page, int x, int y, int w, int h,
                            const std::string& folder) {
     const std::string stem = folder + "/render";
-    runProgram({"pdftoppm",
+    runCommandOutput({"pdftoppm",
                 "-r",
                 "600",
                 "-gray",

@@ -1,5 +1,7 @@
 #include "support/XDisplay.h"
 
+#include "support/Programs.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -23,15 +25,6 @@ std::vector<char*> argvOf(std::vector<std::string>& args) {
     return argv;
 }
 } // namespace
-
-int runCommand(std::vector<std::string> args) {
-    std::vector<char*> argv = argvOf(args);
-    pid_t child;
-    if (posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 std::string XvfbServer::start(const char* screen) {
     int fds[2];

@@ -7,10 +7,9 @@
 #include <sys/types.h>
 #include <vector>
 
-namespace corvanta::test {
+#include "support/Programs.h"
 
-// Runs a program without a shell and waits for it: its exit status, or -1 when it cannot start.
-int runCommand(std::vector<std::string> args);
+namespace corvanta::test {
 
 // Xvfb picks a free display number itself and reports it once it accepts connections (-displayfd),
 // so parallel test runs never share a server. The server ends with the object.

@@ -1,0 +1,52 @@
+#include "support/Programs.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace corvanta::test {
+
+namespace {
+// Starts the program with the given file actions (null for none); 0 on success, like posix_spawnp.
+int start(std::vector<std::string>& args, const posix_spawn_file_actions_t* actions, pid_t& child) {
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    return posix_spawnp(&child, argv[0], actions, nullptr, argv.data(), environ);
+}
+} // namespace
+
+int runCommand(std::vector<std::string> args) {
+    pid_t child = 0;
+    if (args.empty() || start(args, nullptr, child) != 0) return -1;
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string runCommandOutput(std::vector<std::string> args) {
+    if (args.empty()) return {};
+    int pipes[2];
+    if (::pipe(pipes) != 0) return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipes[1], 1);
+    posix_spawn_file_actions_addclose(&actions, pipes[0]);
+    pid_t child = 0;
+    const int started = start(args, &actions, child);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipes[1]);
+    std::string out;
+    char buffer[4096];
+    ssize_t n;
+    while (started == 0 && (n = ::read(pipes[0], buffer, sizeof buffer)) > 0) out.append(buffer, size_t(n));
+    ::close(pipes[0]);
+    int status = 0;
+    if (started != 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return {};
+    return out;
+}
+
+} // namespace corvanta::test
