@@ -88,6 +88,10 @@ kelApplication& getApplication() {
     return application;
 }
 
+IDatabase* GetDatabase() { return applicationDatabase(); }
+
+kelString CurrentEmployeeKey() { return getApplication().userKey; }
+
 // ---- Folders and the log.
 
 void kelApplication::init(const kelString& data, const kelString& images, const kelString& settings) {

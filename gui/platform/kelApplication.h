@@ -137,5 +137,13 @@ private:
 // The process-wide application object, made on first use.
 kelApplication& getApplication();
 
+// The application database as every record, grid and report reaches it at each call: the one the
+// started application object holds (tests may register their own through the database layer's
+// provider); null when there is none.
+IDatabase* GetDatabase();
+// The key of the logged-in employee that records stamp as the one who acted: the application
+// object's userKey, which the login sets ("0" for the administrator). Records read it, never write it.
+kelString CurrentEmployeeKey();
+
 // The names of the installed printers; the list is emptied first.
 void listInstalledPrinters(std::vector<kelString>& out);
