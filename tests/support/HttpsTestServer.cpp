@@ -5,6 +5,8 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -163,6 +165,12 @@ std::vector<HttpsTestServer::Request> HttpsTestServer::requests(size_t count) {
 }
 
 void HttpsTestServer::run() {
+    // A client may hang up while an answer is still being written (curl does on an error status);
+    // that write must fail, not end the test program with SIGPIPE.
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
     for (;;) {
         {
             std::lock_guard lock(mutex);
