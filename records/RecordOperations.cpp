@@ -1,6 +1,7 @@
 #include "records/RecordOperations.h"
 
 #include "db/SqlStatement.h"
+#include "db/kelDatabase.h"
 #include "gui/platform/kelApplication.h"
 
 namespace {
@@ -56,4 +57,23 @@ int32_t DeleteRecordRows(const kelString& table, const kelString& key) {
 
 int32_t DeactivateRecordRows(const kelString& table, const kelString& key) {
     return executeOnKey(kelString(u"UPDATE ") + table + u" SET isactive = 'N'", key);
+}
+
+int32_t ExecuteRecordStatement(const SqlStatement& statement) {
+    IDatabase* database = GetDatabase();
+    return database != nullptr ? database->Execute(statement) : 0;
+}
+
+int32_t ExecuteRecordStatement(const SqlStatement& statement, kelString& error) {
+    IDatabase* database = GetDatabase();
+    if (database == nullptr) return 0;
+    if (database->Execute(statement)) return 1;
+    database->GetLastError(error);
+    return 0;
+}
+
+int32_t OpenRecordCursor(ReadOnlyCursor& cursor, const SqlStatement& query) {
+    auto* database = dynamic_cast<kelDatabase*>(GetDatabase());
+    if (database == nullptr) return 0;
+    return cursor.Open(database->GetNativeConnection(), database->GetConnectionType(), query);
 }

@@ -22,6 +22,8 @@
 #include "core/kelString.h"
 #include "db/ColumnValue.h"
 #include "db/IDatabase.h"
+#include "db/ReadOnlyCursor.h"
+#include "db/SqlStatement.h"
 #include "gui/platform/kelApplication.h"
 #include "records/RecordRecordset.h"
 #include "records/RecordTable.h"
@@ -33,8 +35,12 @@ struct RecordMatch {
     kelString value;
 };
 
-// The columns that a write sets; an empty list means every declared column.
+// The columns that a write sets; an empty list means every declared column (on an update, every one
+// but those written on insert only).
 using RecordColumnNames = std::initializer_list<const char16_t*>;
+
+// Which write the values are for: an update leaves out the columns written on insert only.
+enum class RecordWrite { Insert, Update };
 
 // ---- The non-template halves (records/RecordOperations.cpp).
 
@@ -49,6 +55,17 @@ int32_t UpdateRecordRow(const kelString& table, const kelString& key, const Colu
 // One statement on the rows with the key, the key bound as a parameter; the statement's result.
 int32_t DeleteRecordRows(const kelString& table, const kelString& key);
 int32_t DeactivateRecordRows(const kelString& table, const kelString& key);
+
+// A statement of a record's own (a flag or count update, a delete by other columns) on the application
+// database, its values bound. 1 when it ran, also when it matched no row; 0 without a database or
+// when the database refused it, and then the error text becomes the database's last error.
+int32_t ExecuteRecordStatement(const SqlStatement& statement);
+int32_t ExecuteRecordStatement(const SqlStatement& statement, kelString& error);
+
+// Opens the cursor on the application database over a query of a record's own, which sees every row
+// (deactivated ones too) unless its condition says otherwise. 0 without a database or when the query
+// cannot run.
+int32_t OpenRecordCursor(ReadOnlyCursor& cursor, const SqlStatement& query);
 
 // ---- One column's value.
 
@@ -105,13 +122,14 @@ int32_t LoadRecord(T& record, int32_t recordsetId) {
     return 1;
 }
 
-// The stored texts of the columns a write sets, in column order.
+// The stored texts of the columns a write sets, in column order. A column written on insert only is
+// left out of an update unless it is named.
 template <class T>
-ColumnValueList RecordValues(const T& record, RecordColumnNames only = {}) {
+ColumnValueList RecordValues(const T& record, RecordColumnNames only = {}, RecordWrite write = RecordWrite::Insert) {
     ColumnValueList values;
     for (const RecordColumn<T>& column : T::ColumnTable().columns) {
         if (std::holds_alternative<std::monostate>(column.member)) continue;
-        bool chosen = only.size() == 0;
+        bool chosen = only.size() == 0 && (write == RecordWrite::Insert || column.write == ColumnWrite::Always);
         for (const char16_t* name : only) chosen = chosen || kelString(name).equalsIgnoreCase(column.name);
         if (chosen) values.push_back({kelString(column.name), StoredText(record, column)});
     }
@@ -132,7 +150,10 @@ int32_t InsertRecord(T& record, kelString& error, RecordColumnNames only = {}) {
 template <class T>
 int32_t UpdateRecord(T& record, kelString& error, RecordColumnNames only = {}) {
     kelString nativeId;
-    if (!UpdateRecordRow(T::TableName(), record.keluid, RecordValues(record, only), nativeId, error)) return 0;
+    if (!UpdateRecordRow(T::TableName(), record.keluid, RecordValues(record, only, RecordWrite::Update), nativeId,
+                         error)) {
+        return 0;
+    }
     record.NativeID = nativeId;
     return 1;
 }

@@ -21,8 +21,8 @@ int32_t RecordRecordset::AddFilter(const kelString& column, const kelString& op,
     return IsCreated() ? database->RecordsetAddFilterColumn(id, column, op, value, 0, 0) : 0;
 }
 
-int32_t RecordRecordset::Open(const kelString& table) {
-    return IsCreated() ? database->RecordsetOpen(id, table, kelString(), 1) : 0;
+int32_t RecordRecordset::Open(const kelString& table, const kelString& orderColumn, int32_t ascending) {
+    return IsCreated() ? database->RecordsetOpen(id, table, orderColumn, ascending) : 0;
 }
 
 int32_t RecordRecordset::OpenForAppend(const kelString& table) {
@@ -46,3 +46,9 @@ int32_t RecordRecordset::SetValue(const kelString& column, const kelString& valu
 int32_t RecordRecordset::Update(kelString& key, kelString& nativeId) {
     return IsCreated() ? database->RecordsetUpdate(id, key, nativeId) : 0;
 }
+
+int32_t RecordRecordset::GetRowCount(int64_t& count) {
+    return IsCreated() ? database->RecordsetGetRowCount(id, count) : 0;
+}
+
+int32_t RecordRecordset::DeleteAll() { return IsCreated() ? database->RecordsetDeleteAll(id) : 0; }

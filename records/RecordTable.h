@@ -24,6 +24,14 @@ enum class ColumnForm {
     SixDecimals,
 };
 
+// When a write sets the column. A figure that bookkeeping keeps up to date behind the record's back
+// (a product's stock count, a customer's balance) is written by the insert only, so that saving an
+// object loaded before a sale or a payment cannot put the old figure back.
+enum class ColumnWrite {
+    Always,
+    OnInsert,
+};
+
 template <class T>
 struct RecordColumn {
     // The member that holds the column's value: a text, a flag, a number, a whole number or a colour.
@@ -39,6 +47,7 @@ struct RecordColumn {
     // or zero.
     const char16_t* defaultValue = u"";
     ColumnForm form = ColumnForm::Plain;
+    ColumnWrite write = ColumnWrite::Always;
 };
 
 template <class T>

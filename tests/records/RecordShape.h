@@ -23,8 +23,11 @@ template <class T>
 struct RecordShapeOptions {
     // False for a class whose Save is not the common insert and update; its own tests cover it.
     static constexpr bool commonSave = true;
-    // Makes sample values pass the class's validations before its Save.
+    // Makes sample values valid for the class: they pass its validations before its Save, and a row of
+    // them written behind its back loads unchanged.
     static void Prepare(T&) {}
+    // Creates the other tables that the class's operations write to (a receipt moves a product's stock).
+    static void PrepareDatabase(IDatabase&) {}
 };
 
 template <class T>
@@ -77,6 +80,22 @@ void fillSample(T& record, int32_t round) {
     }
 }
 
+// The record as its row holds it after an update: the columns written on insert only keep what the
+// insert wrote.
+template <class T>
+T afterUpdate(const T& updated, const T& inserted) {
+    T expected = updated;
+    for (const RecordColumn<T>& column : T::ColumnTable().columns) {
+        if (column.write != ColumnWrite::OnInsert) continue;
+        std::visit(
+            [&](auto member) {
+                if constexpr (!std::is_same_v<decltype(member), std::monostate>) expected.*member = inserted.*member;
+            },
+            column.member);
+    }
+    return expected;
+}
+
 // Every column's member, and keluid and NativeID, the same in both records.
 template <class T>
 void expectSameRecord(const T& expected, const T& actual) {
@@ -108,11 +127,13 @@ protected:
         RecordDatabaseTest::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_EQ(1, T::CreateTable(db));
+        RecordShapeOptions<T>::PrepareDatabase(db);
     }
 
     // A row written behind the class's back, holding the sample of the round; gives its key.
     kelString insertSample(int32_t round, T& sample, kelString* nativeId = nullptr) {
         fillSample(sample, round);
+        RecordShapeOptions<T>::Prepare(sample);
         kelString number;
         const kelString key = insertRow(table, RecordValues(sample), &number);
         sample.keluid = key;
@@ -131,6 +152,9 @@ protected:
         EXPECT_EQ(1, db.RecordsetMoveFirst(id)) << "no active row " << key;
         if constexpr (HasLoad<T>) {
             EXPECT_EQ(1, loaded.Load(id));
+        } else if constexpr (HasReset<T>) {
+            // A class whose rows are written and never read back (a history) is read by its column table.
+            LoadRecord(loaded, id);
         }
         db.RecordsetClose(id);
         return loaded;
@@ -267,12 +291,13 @@ TYPED_TEST_P(RecordShape, SaveInsertsOneRowAndThenUpdatesIt) {
         expectSameRecord(record, this->loadByKey(record.keluid));
 
         const kelString key = record.keluid;
+        const TypeParam inserted = record;
         fillSample(record, 2);
         RecordShapeOptions<TypeParam>::Prepare(record);
         ASSERT_EQ(1, record.Save(error)) << error;
         EXPECT_EQ(record.keluid.toUtf8(), key.toUtf8());
         EXPECT_EQ(this->rowCount(this->table), 1);
-        expectSameRecord(record, this->loadByKey(key));
+        expectSameRecord(afterUpdate(record, inserted), this->loadByKey(key));
 
         // Reset on a stored record makes the next save a new row.
         TypeParam copy = record;
