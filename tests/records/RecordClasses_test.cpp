@@ -3,11 +3,48 @@
 // RecordShapeOptions just above its line.
 #include "RecordShape.h"
 #include "records/AdminLogin.h"
+#include "records/Consignment.h"
+#include "records/Customer.h"
 #include "records/GenericType.h"
+#include "records/Product.h"
+#include "records/ProductPart.h"
+#include "records/ProductRentalHistory.h"
 
 namespace recordtest {
 
+// Samples of a later round reuse the values of an earlier one; a counter keeps unique values unique.
+inline kelString uniqueSample(const kelString& value) {
+    static int32_t counter = 0;
+    return value + u"-" + kelString(++counter);
+}
+
 INSTANTIATE_TYPED_TEST_SUITE_P(AdminLogin, RecordShape, AdminLogin);
+template <>
+struct RecordShapeOptions<Consignment> {
+    static constexpr bool commonSave = true;
+    static void Prepare(Consignment& record) { record.SerialNumber = uniqueSample(record.SerialNumber); }
+    static void PrepareDatabase(IDatabase&) {}
+};
+INSTANTIATE_TYPED_TEST_SUITE_P(Consignment, RecordShape, Consignment);
+INSTANTIATE_TYPED_TEST_SUITE_P(Customer, RecordShape, Customer);
 INSTANTIATE_TYPED_TEST_SUITE_P(GenericType, RecordShape, GenericType);
+template <>
+struct RecordShapeOptions<Product> {
+    static constexpr bool commonSave = true;
+    static void Prepare(Product& record) {
+        record.Sku = uniqueSample(record.Sku);
+        record.CommissionRate = 12.5;  // a rate above 100 loads as 0
+    }
+    static void PrepareDatabase(IDatabase&) {}
+};
+INSTANTIATE_TYPED_TEST_SUITE_P(Product, RecordShape, Product);
+template <>
+struct RecordShapeOptions<ProductPart> {
+    static constexpr bool commonSave = true;
+    static void Prepare(ProductPart& record) { record.SerialNumber = uniqueSample(record.SerialNumber); }
+    static void PrepareDatabase(IDatabase&) {}
+};
+INSTANTIATE_TYPED_TEST_SUITE_P(ProductPart, RecordShape, ProductPart);
+INSTANTIATE_TYPED_TEST_SUITE_P(ProductRentalHistory, RecordShape, ProductRentalHistory);
 
 }  // namespace recordtest
