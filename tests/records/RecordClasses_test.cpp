@@ -6,7 +6,10 @@
 #include "records/Consignment.h"
 #include "records/Customer.h"
 #include "records/GenericType.h"
+#include "records/Modifier.h"
 #include "records/Product.h"
+#include "records/ProductComboItem.h"
+#include "records/ProductOption.h"
 #include "records/ProductPart.h"
 #include "records/ProductRentalHistory.h"
 
@@ -28,6 +31,7 @@ struct RecordShapeOptions<Consignment> {
 INSTANTIATE_TYPED_TEST_SUITE_P(Consignment, RecordShape, Consignment);
 INSTANTIATE_TYPED_TEST_SUITE_P(Customer, RecordShape, Customer);
 INSTANTIATE_TYPED_TEST_SUITE_P(GenericType, RecordShape, GenericType);
+INSTANTIATE_TYPED_TEST_SUITE_P(Modifier, RecordShape, Modifier);
 template <>
 struct RecordShapeOptions<Product> {
     static constexpr bool commonSave = true;
@@ -38,6 +42,8 @@ struct RecordShapeOptions<Product> {
     static void PrepareDatabase(IDatabase&) {}
 };
 INSTANTIATE_TYPED_TEST_SUITE_P(Product, RecordShape, Product);
+INSTANTIATE_TYPED_TEST_SUITE_P(ProductComboItem, RecordShape, ProductComboItem);
+INSTANTIATE_TYPED_TEST_SUITE_P(ProductOption, RecordShape, ProductOption);
 template <>
 struct RecordShapeOptions<ProductPart> {
     static constexpr bool commonSave = true;
