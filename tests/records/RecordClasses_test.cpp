@@ -6,9 +6,12 @@
 #include "records/Consignment.h"
 #include "records/Customer.h"
 #include "records/GenericType.h"
+#include "records/InventoryAdjustment.h"
 #include "records/Modifier.h"
 #include "records/Product.h"
 #include "records/ProductComboItem.h"
+#include "records/ProductCosting.h"
+#include "records/ProductInventory.h"
 #include "records/ProductOption.h"
 #include "records/ProductPart.h"
 #include "records/ProductRentalHistory.h"
@@ -31,6 +34,7 @@ struct RecordShapeOptions<Consignment> {
 INSTANTIATE_TYPED_TEST_SUITE_P(Consignment, RecordShape, Consignment);
 INSTANTIATE_TYPED_TEST_SUITE_P(Customer, RecordShape, Customer);
 INSTANTIATE_TYPED_TEST_SUITE_P(GenericType, RecordShape, GenericType);
+INSTANTIATE_TYPED_TEST_SUITE_P(InventoryAdjustment, RecordShape, InventoryAdjustment);
 INSTANTIATE_TYPED_TEST_SUITE_P(Modifier, RecordShape, Modifier);
 template <>
 struct RecordShapeOptions<Product> {
@@ -43,6 +47,21 @@ struct RecordShapeOptions<Product> {
 };
 INSTANTIATE_TYPED_TEST_SUITE_P(Product, RecordShape, Product);
 INSTANTIATE_TYPED_TEST_SUITE_P(ProductComboItem, RecordShape, ProductComboItem);
+template <>
+struct RecordShapeOptions<ProductCosting> {
+    static constexpr bool commonSave = true;
+    static void Prepare(ProductCosting& record) { record.Description = uniqueSample(record.Description); }
+    static void PrepareDatabase(IDatabase&) {}
+};
+INSTANTIATE_TYPED_TEST_SUITE_P(ProductCosting, RecordShape, ProductCosting);
+// A receipt moves its product's stock when it is saved.
+template <>
+struct RecordShapeOptions<ProductInventory> {
+    static constexpr bool commonSave = true;
+    static void Prepare(ProductInventory&) {}
+    static void PrepareDatabase(IDatabase& database) { Product::CreateTable(database); }
+};
+INSTANTIATE_TYPED_TEST_SUITE_P(ProductInventory, RecordShape, ProductInventory);
 INSTANTIATE_TYPED_TEST_SUITE_P(ProductOption, RecordShape, ProductOption);
 template <>
 struct RecordShapeOptions<ProductPart> {
