@@ -15,6 +15,9 @@
 #include "records/ProductOption.h"
 #include "records/ProductPart.h"
 #include "records/ProductRentalHistory.h"
+#include "records/PurchaseOrderDetail.h"
+#include "records/PurchaseOrderHeader.h"
+#include "records/Supplier.h"
 
 namespace recordtest {
 
@@ -71,5 +74,14 @@ struct RecordShapeOptions<ProductPart> {
 };
 INSTANTIATE_TYPED_TEST_SUITE_P(ProductPart, RecordShape, ProductPart);
 INSTANTIATE_TYPED_TEST_SUITE_P(ProductRentalHistory, RecordShape, ProductRentalHistory);
+INSTANTIATE_TYPED_TEST_SUITE_P(PurchaseOrderDetail, RecordShape, PurchaseOrderDetail);
+template <>
+struct RecordShapeOptions<PurchaseOrderHeader> {
+    static constexpr bool commonSave = true;
+    static void Prepare(PurchaseOrderHeader& record) { record.OrderDate = u"20240315"; }
+    static void PrepareDatabase(IDatabase&) {}
+};
+INSTANTIATE_TYPED_TEST_SUITE_P(PurchaseOrderHeader, RecordShape, PurchaseOrderHeader);
+INSTANTIATE_TYPED_TEST_SUITE_P(Supplier, RecordShape, Supplier);
 
 }  // namespace recordtest
