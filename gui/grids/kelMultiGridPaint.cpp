@@ -15,6 +15,8 @@ const kelColor barColor(241, 241, 241);
 const kelColor captionColor(246, 246, 246);
 const kelColor grey(128, 128, 128);
 const kelColor numberBoxColor(158, 158, 158);
+constexpr int32_t printButtonTop = 2;
+constexpr int32_t printButtonHeight = 30;
 
 // Header names and cells keep off the edge they are aligned to.
 kelString spaced(const kelString& text, int32_t alignment) {
@@ -50,7 +52,10 @@ void kelMultiGrid::paint(kelDrawable* g, const kelRect& area) {
     if (lineHeight <= 0) lineHeight = 18;
     const kelRect band(area.x, area.getBottom() - 4 - lineHeight, area.width, lineHeight + 4);
     const int32_t bottomReserve = lineHeight + 24;
-    const int32_t top = caption.isEmpty() ? 20 : 54;
+    // With a caption the lines start below its band (34) and 20 pixels more. Without one they start
+    // below the Print button in the top right corner, which would otherwise cover the right end of
+    // the first line, where the top right table has its Edit and Add buttons.
+    const int32_t top = caption.isEmpty() ? printButtonTop + printButtonHeight + 4 : 54;
     const int32_t maxLines = getMaxLineCount();
 
     g->fillRectWithColor(band, barColor);
@@ -117,7 +122,7 @@ void kelMultiGrid::paint(kelDrawable* g, const kelRect& area) {
         y += lineHeight;
     }
 
-    printButton = kelRect(area.getRight() - 82, area.y + 2, 80, 30);
+    printButton = kelRect(area.getRight() - 82, area.y + printButtonTop, 80, printButtonHeight);
     drawPlainButton(g, printButton, kelString(u"Print"));
     paintPagingBar(g, band, maxLines);
     g->drawGrayBorder(area, 0);
