@@ -3,17 +3,17 @@
 // ActionEvent with its value.
 #include "gui/grids/kelButtonSelector.h"
 
-#include "GridsTestSupport.h"
+#include "CompositeDisplaysSupport.h"
 #include "gui/platform/kelTheme.h"
 
-using namespace gridstest;
+using namespace compositetest;
 
 namespace {
 
 const char16_t* const days[] = {u"Sunday",   u"Monday", u"Tuesday", u"Wednesday",
                                 u"Thursday", u"Friday", u"Saturday"};
 
-struct ButtonSelectorTest : GridsTest {
+struct ButtonSelectorTest : CompositeTest {
     ScreenDialog dialog{800, 200};
     kelButtonSelector selector;
     Recorder events;

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "GridsTestSupport.h"
+#include "CompositeDisplaysSupport.h"
 #include "gui/controls/AskDialogSupport.h"
 #include "gui/controls/kelTablePanel.h"
 
-using namespace gridstest;
+using namespace compositetest;
 
 namespace {
 
@@ -115,7 +115,7 @@ TEST_F(GroupedRowsModel, PropertiesKeepEveryValueAndGiveTheFirst) {
 namespace {
 
 // Three columns, the first read-only; rows: a heading with two children, then data rows.
-struct GroupedRowsScreen : GridsTest {
+struct GroupedRowsScreen : CompositeTest {
     ScreenDialog dialog{900, 800};
     kelGroupedRowsDataEntry grid;
     Recorder events;
@@ -123,7 +123,7 @@ struct GroupedRowsScreen : GridsTest {
     int32_t heading = 0, regular = 0, premium = 0, diesel = 0;
 
     void SetUp() override {
-        GridsTest::SetUp();
+        CompositeTest::SetUp();
         dialog.place(grid, 10, 10, 10, 10);
         lineHeight = defaultLineHeight(dialog, grid) + 4;
         // Two title lines and ten rows to a page, with half a row to spare.

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "GridsTestSupport.h"
+#include "CompositeDisplaysSupport.h"
 #include "compat/FakeCupsServer.h"
 #include "compat/PdfText.h"
 #include "compat/win32/Print.h"
 #include "gui/controls/AskDialogSupport.h"
 #include "support/TempHome.h"
 
-using namespace gridstest;
+using namespace compositetest;
 
 namespace {
 
@@ -156,7 +156,7 @@ TEST_F(MultiGridModel, RemovingRowsKeepsTitleAndHeaderAndIdsAreNeverReused) {
 namespace {
 
 // The grid on a screen, 10 lines to a page: 25 lines in the longest grid column are three pages.
-struct MultiGridScreen : GridsTest {
+struct MultiGridScreen : CompositeTest {
     ScreenDialog dialog{900, 700};
     kelMultiGrid grid;
     CommandRecorder listener;
@@ -164,7 +164,7 @@ struct MultiGridScreen : GridsTest {
     int32_t purchases = 0, sales = 0, summary = 0;
 
     void SetUp() override {
-        GridsTest::SetUp();
+        CompositeTest::SetUp();
         dialog.place(grid, 0, 0, 10, 10);
         lineHeight = defaultLineHeight(dialog, grid) + 4;
         // Caption band 54, lines of 10, the paging bar reserve, and a little to spare.

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "GridsTestSupport.h"
+#include "CompositeDisplaysSupport.h"
 #include "gui/controls/AskDialogSupport.h"
 #include "gui/controls/kelTablePanel.h"
 
-using namespace gridstest;
+using namespace compositetest;
 
 namespace {
 
@@ -49,13 +49,13 @@ public:
     int32_t answer = 1;
 };
 
-struct OptionsTest : GridsTest {
+struct OptionsTest : CompositeTest {
     ScreenDialog dialog{600, 700};
     kelMultiOptionsTable table;
     RecordingListener listener;
 
     void SetUp() override {
-        GridsTest::SetUp();
+        CompositeTest::SetUp();
         dialog.place(table, 10, 10, 400, 500);
     }
     // Size: a radio group; Extras: check boxes.

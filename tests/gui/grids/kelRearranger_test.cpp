@@ -3,19 +3,19 @@
 // without touching the selection, and the dialog hands the new order back only after OK.
 #include "gui/grids/kelRearranger.h"
 
-#include "GridsTestSupport.h"
+#include "CompositeDisplaysSupport.h"
 #include "gui/controls/AskDialogSupport.h"
 #include "gui/grids/kelRearrangerDialog.h"
 
-using namespace gridstest;
+using namespace compositetest;
 
 namespace {
 
-struct RearrangerTest : GridsTest {
+struct RearrangerTest : CompositeTest {
     ScreenDialog dialog{400, 400};
     kelRearranger list;
     void SetUp() override {
-        GridsTest::SetUp();
+        CompositeTest::SetUp();
         dialog.place(list, 10, 10, 200, 200);
     }
     void fill(std::initializer_list<const char16_t*> texts) {

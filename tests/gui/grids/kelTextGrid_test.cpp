@@ -3,21 +3,21 @@
 // clear dropping the columns too.
 #include "gui/grids/kelTextGrid.h"
 
-#include "GridsTestSupport.h"
+#include "CompositeDisplaysSupport.h"
 #include "gui/platform/kelTheme.h"
 
-using namespace gridstest;
+using namespace compositetest;
 
 namespace {
 
 const kelColor red(200, 0, 0);
 const kelColor black(0, 0, 0);
 
-struct TextGridTest : GridsTest {
+struct TextGridTest : CompositeTest {
     ScreenDialog dialog{400, 300};
     kelTextGrid grid;
     void SetUp() override {
-        GridsTest::SetUp();
+        CompositeTest::SetUp();
         // The content is the area less 10 on each side: 280 x 180 at (20, 20).
         dialog.place(grid, 10, 10, 300, 200);
     }

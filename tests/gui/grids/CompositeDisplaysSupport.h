@@ -12,7 +12,7 @@
 #include "gui/controls/ListControlsSupport.h"
 #include "gui/platform/kelDrawable.h"
 
-namespace gridstest {
+namespace compositetest {
 
 using controltest::pressAt;
 using controltest::typed;
@@ -72,6 +72,6 @@ inline int32_t defaultLineHeight(ScreenDialog& dialog, kelComponent& control, in
     return g->getLineHeight();
 }
 
-using GridsTest = listtest::ListControls;
+using CompositeTest = listtest::ListControls;
 
-} // namespace gridstest
+} // namespace compositetest
