@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/sale/SaleLayer.h"
 #include "compat/win32/Display.h"
 #include "core/App_Software.h"
 #include "core/kelFile.h"
@@ -67,6 +68,7 @@ int main() {
     }
     kelApplication::installWindowLayer();
     installControlsLayer();
+    installSaleLayer();
 
     kelApplication& app = getApplication();
     app.init(dataFolder, imagesFolder, settingsPath);

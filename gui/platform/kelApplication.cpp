@@ -15,6 +15,7 @@
 #include "core/kelTextFile.h"
 #include "db/DatabaseHooks.h"
 #include "db/kelDatabase.h"
+#include "gui/platform/PlatformHooks.h"
 #include "gui/platform/PrinterSettings.h"
 #include "gui/platform/Win32Dialog.h"
 #include "gui/platform/Win32Frame.h"
@@ -80,6 +81,11 @@ void kelApplication::removeWindowLayer() {
 kelApplication::~kelApplication() {
     mutex.close();
     database.reset();
+}
+
+IPaymentGatewayHelper& kelApplication::getPaymentGatewayHelper() {
+    if (!paymentGatewayHelper) paymentGatewayHelper = makePaymentGatewayHelper();
+    return *paymentGatewayHelper;
 }
 
 kelApplication& getApplication() {
