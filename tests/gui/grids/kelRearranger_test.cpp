@@ -138,12 +138,12 @@ TEST_F(RearrangerDialogTest, HandsTheNewOrderBackOnlyAfterOk) {
         EXPECT_EQ(str(d->getTitle()), u"Rearrange Categories");
         EXPECT_EQ(str(d->getRearranger().getCaption()), u"Rearrange Categories");
         const kelRearranger& r = d->getRearranger();
-        EXPECT_EQ(r.layoutColumn, 0);
-        EXPECT_EQ(r.layoutRow, 0);
-        EXPECT_EQ(r.layoutColumnSpan, 3);
-        EXPECT_EQ(d->getOkButton().layoutColumn, 1);
-        EXPECT_EQ(d->getOkButton().layoutRow, 2);
-        EXPECT_EQ(d->getCancelButton().layoutColumn, 2);
+        EXPECT_EQ(r.getPlacement().column, 0);
+        EXPECT_EQ(r.getPlacement().row, 0);
+        EXPECT_EQ(r.getPlacement().columnSpan, 3);
+        EXPECT_EQ(d->getOkButton().getPlacement().column, 1);
+        EXPECT_EQ(d->getOkButton().getPlacement().row, 2);
+        EXPECT_EQ(d->getCancelButton().getPlacement().column, 2);
         EXPECT_EQ(d->getCancelButton().getWidth(), 80);
         EXPECT_TRUE(r.hasFocus());
         const kelRect first = r.getItem(0).bounds;
