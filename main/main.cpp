@@ -17,6 +17,7 @@
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelFrame.h"
 #include "gui/platform/kelMessageBox.h"
+#include "records/AdminLogin.h"
 
 namespace {
 
@@ -73,6 +74,8 @@ int main() {
     kelApplication& app = getApplication();
     app.init(dataFolder, imagesFolder, settingsPath);
     writeDefaultSettings(settingsPath, databasePath);
+    // The default administrator password comes with the installation's shipped settings.
+    AdminLogin::InstallDefaultPassword(kelString::fromUtf8(CORVANTA_ASSETS_DIR "/settings/Defaults.ini"));
     app.createDatabase(settingsPath);
 
     kelString name, provider, server, port, user, password, dialect;

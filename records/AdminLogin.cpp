@@ -58,6 +58,24 @@ int32_t AdminLogin::SetDefaultPassword(const kelString& password) {
     if (path.isEmpty()) return 0;
     kelIniFile settings;
     settings.load(path);
-    settings.setValue(settingsSection, settingsKey, kelApplication::protectSettingsPassword(password));
+    const kelString protectedPassword = kelApplication::protectSettingsPassword(password);
+    // Without the installation's key nothing is stored rather than the clear text.
+    if (protectedPassword.isEmpty()) return 0;
+    settings.setValue(settingsSection, settingsKey, protectedPassword);
     return kelApplication::saveSettingsFile(settings, path);
+}
+
+int32_t AdminLogin::InstallDefaultPassword(const kelString& shippedSettingsFile) {
+    kelIniFile settings;
+    settings.load(getApplication().getSettingsFilePath());
+    const kelString stored = settings.getValue(settingsSection, settingsKey);
+    if (kelApplication::isProtectedSettingsPassword(stored)) return 1;
+    kelString password = stored;
+    if (password.isEmpty()) {
+        kelIniFile shipped;
+        if (!shipped.load(shippedSettingsFile)) return 0;
+        password = shipped.getValue(settingsSection, settingsKey);
+        if (password.isEmpty()) return 0;
+    }
+    return SetDefaultPassword(password);
 }

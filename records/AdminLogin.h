@@ -35,4 +35,8 @@ public:
     static kelString DefaultPassword();
     // Stores the setting enciphered in the settings file. 1 on success.
     static int32_t SetDefaultPassword(const kelString& password);
+    // Start-up: a settings file without the setting gets the value of the shipped settings file (the
+    // installation's defaults), and a value written in clear text is stored enciphered. 1 when the
+    // settings file holds the setting afterwards.
+    static int32_t InstallDefaultPassword(const kelString& shippedSettingsFile);
 };

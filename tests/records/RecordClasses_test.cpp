@@ -3,11 +3,26 @@
 // RecordShapeOptions just above its line.
 #include "RecordShape.h"
 #include "records/AdminLogin.h"
+#include "records/BusinessSettings.h"
+#include "records/Category.h"
 #include "records/Consignment.h"
+#include "records/CurrencyDenominations.h"
+#include "records/CurrencyType.h"
 #include "records/Customer.h"
+#include "records/DailyIncome.h"
+#include "records/DatabaseVersion.h"
+#include "records/Department.h"
+#include "records/FuelPump.h"
+#include "records/FuelPurchase.h"
+#include "records/FuelSale.h"
+#include "records/FuelTank.h"
+#include "records/FuelType.h"
+#include "records/GasStationStorePurchase.h"
+#include "records/GasStationStoreSale.h"
 #include "records/GenericType.h"
 #include "records/InventoryAdjustment.h"
 #include "records/Modifier.h"
+#include "records/PriceAdjustment.h"
 #include "records/Product.h"
 #include "records/ProductComboItem.h"
 #include "records/ProductCosting.h"
@@ -18,6 +33,7 @@
 #include "records/PurchaseOrderDetail.h"
 #include "records/PurchaseOrderHeader.h"
 #include "records/Supplier.h"
+#include "records/TaxRate.h"
 
 namespace recordtest {
 
@@ -28,17 +44,31 @@ inline kelString uniqueSample(const kelString& value) {
 }
 
 INSTANTIATE_TYPED_TEST_SUITE_P(AdminLogin, RecordShape, AdminLogin);
+INSTANTIATE_TYPED_TEST_SUITE_P(BusinessSettings, RecordShape, BusinessSettings);
+INSTANTIATE_TYPED_TEST_SUITE_P(Category, RecordShape, Category);
 template <>
 struct RecordShapeOptions<Consignment> {
     static constexpr bool commonSave = true;
     static void Prepare(Consignment& record) { record.SerialNumber = uniqueSample(record.SerialNumber); }
-    static void PrepareDatabase(IDatabase&) {}
 };
 INSTANTIATE_TYPED_TEST_SUITE_P(Consignment, RecordShape, Consignment);
+INSTANTIATE_TYPED_TEST_SUITE_P(CurrencyDenominations, RecordShape, CurrencyDenominations);
+INSTANTIATE_TYPED_TEST_SUITE_P(CurrencyType, RecordShape, CurrencyType);
 INSTANTIATE_TYPED_TEST_SUITE_P(Customer, RecordShape, Customer);
+INSTANTIATE_TYPED_TEST_SUITE_P(DailyIncome, RecordShape, DailyIncome);
+INSTANTIATE_TYPED_TEST_SUITE_P(DatabaseVersion, RecordShape, DatabaseVersion);
+INSTANTIATE_TYPED_TEST_SUITE_P(Department, RecordShape, Department);
+INSTANTIATE_TYPED_TEST_SUITE_P(FuelPump, RecordShape, FuelPump);
+INSTANTIATE_TYPED_TEST_SUITE_P(FuelPurchase, RecordShape, FuelPurchase);
+INSTANTIATE_TYPED_TEST_SUITE_P(FuelSale, RecordShape, FuelSale);
+INSTANTIATE_TYPED_TEST_SUITE_P(FuelTank, RecordShape, FuelTank);
+INSTANTIATE_TYPED_TEST_SUITE_P(FuelType, RecordShape, FuelType);
+INSTANTIATE_TYPED_TEST_SUITE_P(GasStationStorePurchase, RecordShape, GasStationStorePurchase);
+INSTANTIATE_TYPED_TEST_SUITE_P(GasStationStoreSale, RecordShape, GasStationStoreSale);
 INSTANTIATE_TYPED_TEST_SUITE_P(GenericType, RecordShape, GenericType);
 INSTANTIATE_TYPED_TEST_SUITE_P(InventoryAdjustment, RecordShape, InventoryAdjustment);
 INSTANTIATE_TYPED_TEST_SUITE_P(Modifier, RecordShape, Modifier);
+INSTANTIATE_TYPED_TEST_SUITE_P(PriceAdjustment, RecordShape, PriceAdjustment);
 template <>
 struct RecordShapeOptions<Product> {
     static constexpr bool commonSave = true;
@@ -46,7 +76,6 @@ struct RecordShapeOptions<Product> {
         record.Sku = uniqueSample(record.Sku);
         record.CommissionRate = 12.5;  // a rate above 100 loads as 0
     }
-    static void PrepareDatabase(IDatabase&) {}
 };
 INSTANTIATE_TYPED_TEST_SUITE_P(Product, RecordShape, Product);
 INSTANTIATE_TYPED_TEST_SUITE_P(ProductComboItem, RecordShape, ProductComboItem);
@@ -54,7 +83,6 @@ template <>
 struct RecordShapeOptions<ProductCosting> {
     static constexpr bool commonSave = true;
     static void Prepare(ProductCosting& record) { record.Description = uniqueSample(record.Description); }
-    static void PrepareDatabase(IDatabase&) {}
 };
 INSTANTIATE_TYPED_TEST_SUITE_P(ProductCosting, RecordShape, ProductCosting);
 // A receipt moves its product's stock when it is saved.
@@ -70,7 +98,6 @@ template <>
 struct RecordShapeOptions<ProductPart> {
     static constexpr bool commonSave = true;
     static void Prepare(ProductPart& record) { record.SerialNumber = uniqueSample(record.SerialNumber); }
-    static void PrepareDatabase(IDatabase&) {}
 };
 INSTANTIATE_TYPED_TEST_SUITE_P(ProductPart, RecordShape, ProductPart);
 INSTANTIATE_TYPED_TEST_SUITE_P(ProductRentalHistory, RecordShape, ProductRentalHistory);
@@ -79,9 +106,15 @@ template <>
 struct RecordShapeOptions<PurchaseOrderHeader> {
     static constexpr bool commonSave = true;
     static void Prepare(PurchaseOrderHeader& record) { record.OrderDate = u"20240315"; }
-    static void PrepareDatabase(IDatabase&) {}
 };
 INSTANTIATE_TYPED_TEST_SUITE_P(PurchaseOrderHeader, RecordShape, PurchaseOrderHeader);
 INSTANTIATE_TYPED_TEST_SUITE_P(Supplier, RecordShape, Supplier);
+// Its Save adds versions and closes the one in force (TaxRate_test.cpp).
+template <>
+struct RecordShapeOptions<TaxRate> {
+    static constexpr bool commonSave = false;
+    static void Prepare(TaxRate&) {}
+};
+INSTANTIATE_TYPED_TEST_SUITE_P(TaxRate, RecordShape, TaxRate);
 
 }  // namespace recordtest

@@ -30,6 +30,9 @@ struct RecordShapeOptions {
     static void PrepareDatabase(IDatabase&) {}
 };
 
+// A specialisation need not declare PrepareDatabase when the class writes only its own table.
+template <class T>
+concept HasPrepareDatabase = requires(IDatabase& database) { RecordShapeOptions<T>::PrepareDatabase(database); };
 template <class T>
 concept HasReset = requires(T record) { record.Reset(); };
 template <class T>
@@ -127,7 +130,7 @@ protected:
         RecordDatabaseTest::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_EQ(1, T::CreateTable(db));
-        RecordShapeOptions<T>::PrepareDatabase(db);
+        if constexpr (HasPrepareDatabase<T>) RecordShapeOptions<T>::PrepareDatabase(db);
     }
 
     // A row written behind the class's back, holding the sample of the round; gives its key.
@@ -276,7 +279,7 @@ TYPED_TEST_P(RecordShape, LoadLeavesTheDefaultOfAColumnTheTableLacks) {
     }
 }
 
-TYPED_TEST_P(RecordShape, SaveInsertsOneRowAndThenUpdatesIt) {
+TYPED_TEST_P(RecordShape, SaveInsertsUpdatesAndNeverRevivesARetiredRow) {
     if constexpr (!HasSave<TypeParam> || !RecordShapeOptions<TypeParam>::commonSave) {
         GTEST_SKIP() << "no common save";
     } else {
@@ -302,34 +305,23 @@ TYPED_TEST_P(RecordShape, SaveInsertsOneRowAndThenUpdatesIt) {
         // Reset on a stored record makes the next save a new row.
         TypeParam copy = record;
         copy.Reset();
-        fillSample(copy, 2);
+        fillSample(copy, 3);
         RecordShapeOptions<TypeParam>::Prepare(copy);
         ASSERT_EQ(1, copy.Save(error)) << error;
         EXPECT_NE(copy.keluid.toUtf8(), key.toUtf8());
         EXPECT_EQ(this->rowCount(this->table), 2);
-    }
-}
 
-TYPED_TEST_P(RecordShape, SaveOfADeactivatedRowWritesNothing) {
-    if constexpr (!HasSave<TypeParam> || !RecordShapeOptions<TypeParam>::commonSave) {
-        GTEST_SKIP() << "no common save";
-    } else {
-        TypeParam record;
-        fillSample(record, 1);
-        RecordShapeOptions<TypeParam>::Prepare(record);
-        kelString error;
-        ASSERT_EQ(1, record.Save(error)) << error;
-        const kelString stamp = this->stored(this->table, record.keluid, kelString(u"updatedatetime"));
-        ASSERT_EQ(1, DeactivateRecordRows(this->table, record.keluid));
-
-        fillSample(record, 2);
+        // A row deactivated meanwhile stays retired: nothing is written and the error text stays.
+        const kelString stamp = this->stored(this->table, key, kelString(u"updatedatetime"));
+        ASSERT_EQ(1, DeactivateRecordRows(this->table, key));
+        fillSample(record, 4);
         RecordShapeOptions<TypeParam>::Prepare(record);
         error = u"left alone";
         EXPECT_EQ(0, record.Save(error));
         EXPECT_EQ(error.toUtf8(), "left alone");
-        EXPECT_EQ(this->stored(this->table, record.keluid, kelString(u"isactive")).toUtf8(), "N");
-        EXPECT_EQ(this->stored(this->table, record.keluid, kelString(u"updatedatetime")).toUtf8(), stamp.toUtf8());
-        EXPECT_EQ(this->rowCount(this->table), 1);
+        EXPECT_EQ(this->stored(this->table, key, kelString(u"isactive")).toUtf8(), "N");
+        EXPECT_EQ(this->stored(this->table, key, kelString(u"updatedatetime")).toUtf8(), stamp.toUtf8());
+        EXPECT_EQ(this->rowCount(this->table), 2);
     }
 }
 
@@ -412,7 +404,7 @@ TYPED_TEST_P(RecordShape, FindsRemoveAndDeactivateSeeActiveRowsOnly) {
 REGISTER_TYPED_TEST_SUITE_P(RecordShape, CreateTableBuildsTheColumnTableAndASecondRunChangesNothing,
                             CreateTableUpgradesAnOlderTableAndKeepsItsRows, ResetGivesBackWhatTheConstructorGave,
                             LoadReadsEveryColumnByName, LoadLeavesTheDefaultOfAColumnTheTableLacks,
-                            SaveInsertsOneRowAndThenUpdatesIt, SaveOfADeactivatedRowWritesNothing,
+                            SaveInsertsUpdatesAndNeverRevivesARetiredRow,
                             FindsRemoveAndDeactivateSeeActiveRowsOnly);
 
 }  // namespace recordtest
