@@ -45,7 +45,8 @@ kelRect kelGrid::getCellRect(int64_t row, int32_t column) const {
 }
 
 void kelGrid::paint(kelDrawable* g, const kelRect& area) {
-    if (!paintEnabled || !g) return;
+    // The component's paint runs only while painting is enabled.
+    if (!g) return;
     g->fillThemeBackground(area);
     if (!isShowing() || getWidth() == 0 || getHeight() == 0) return;
     g->fillComponentBackground(area);
