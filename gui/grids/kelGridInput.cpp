@@ -92,8 +92,8 @@ void kelGrid::userEdit(const kelString& oldText, const kelString& newText) {
     ChangeEvent event;
     event.setCommandId(getId());
     event.setSourceId(getId());
-    event.row = selectedRow;
-    event.column = selectedColumn;
+    event.rowValue = selectedRow;
+    event.columnValue = selectedColumn;
     event.oldText = oldText;
     event.newText = newText;
     fireDataChangeEvent(event);

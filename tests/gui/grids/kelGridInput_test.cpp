@@ -39,7 +39,7 @@ protected:
     std::vector<std::string> changes() {
         std::vector<std::string> out;
         for (const ChangeEvent& e : events.changes) {
-            out.push_back(std::to_string(e.row) + "," + std::to_string(e.column) + ":" + u8(e.oldText) + ">" +
+            out.push_back(std::to_string(e.rowValue) + "," + std::to_string(e.columnValue) + ":" + u8(e.oldText) + ">" +
                           u8(e.newText));
         }
         return out;
