@@ -1,6 +1,8 @@
 // The table of record classes that the shared record tests (RecordShape.h) run over: one line per
 // class, in alphabetical order. A class whose Save or validations differ specialises
 // RecordShapeOptions just above its line.
+#include <cmath>
+
 #include "RecordShape.h"
 #include "records/AdminLogin.h"
 #include "records/BusinessSettings.h"
@@ -10,6 +12,8 @@
 #include "records/DailyIncome.h"
 #include "records/DatabaseVersion.h"
 #include "records/Department.h"
+#include "records/Employee.h"
+#include "records/EmployeePermissions.h"
 #include "records/FuelPump.h"
 #include "records/FuelPurchase.h"
 #include "records/FuelSale.h"
@@ -31,6 +35,14 @@ INSTANTIATE_TYPED_TEST_SUITE_P(CurrencyType, RecordShape, CurrencyType);
 INSTANTIATE_TYPED_TEST_SUITE_P(DailyIncome, RecordShape, DailyIncome);
 INSTANTIATE_TYPED_TEST_SUITE_P(DatabaseVersion, RecordShape, DatabaseVersion);
 INSTANTIATE_TYPED_TEST_SUITE_P(Department, RecordShape, Department);
+// Its Load sets a commission rate outside 0 to 100 to 0.
+template <>
+struct RecordShapeOptions<Employee> {
+    static constexpr bool commonSave = true;
+    static void Prepare(Employee& employee) { employee.CommissionRate = std::fmod(employee.CommissionRate, 100.0); }
+};
+INSTANTIATE_TYPED_TEST_SUITE_P(Employee, RecordShape, Employee);
+INSTANTIATE_TYPED_TEST_SUITE_P(EmployeePermissions, RecordShape, EmployeePermissions);
 INSTANTIATE_TYPED_TEST_SUITE_P(FuelPump, RecordShape, FuelPump);
 INSTANTIATE_TYPED_TEST_SUITE_P(FuelPurchase, RecordShape, FuelPurchase);
 INSTANTIATE_TYPED_TEST_SUITE_P(FuelSale, RecordShape, FuelSale);
