@@ -14,6 +14,8 @@
 #include "records/Department.h"
 #include "records/Employee.h"
 #include "records/EmployeePermissions.h"
+#include "records/EmployeeSchedule.h"
+#include "records/EmployeeTimeOff.h"
 #include "records/FuelPump.h"
 #include "records/FuelPurchase.h"
 #include "records/FuelSale.h"
@@ -43,6 +45,17 @@ struct RecordShapeOptions<Employee> {
 };
 INSTANTIATE_TYPED_TEST_SUITE_P(Employee, RecordShape, Employee);
 INSTANTIATE_TYPED_TEST_SUITE_P(EmployeePermissions, RecordShape, EmployeePermissions);
+INSTANTIATE_TYPED_TEST_SUITE_P(EmployeeSchedule, RecordShape, EmployeeSchedule);
+// Its Save wants two eight-character dates, the return after the start.
+template <>
+struct RecordShapeOptions<EmployeeTimeOff> {
+    static constexpr bool commonSave = true;
+    static void Prepare(EmployeeTimeOff& leave) {
+        leave.StartDate = u"20240301";
+        leave.ReturnDate = u"20240308";
+    }
+};
+INSTANTIATE_TYPED_TEST_SUITE_P(EmployeeTimeOff, RecordShape, EmployeeTimeOff);
 INSTANTIATE_TYPED_TEST_SUITE_P(FuelPump, RecordShape, FuelPump);
 INSTANTIATE_TYPED_TEST_SUITE_P(FuelPurchase, RecordShape, FuelPurchase);
 INSTANTIATE_TYPED_TEST_SUITE_P(FuelSale, RecordShape, FuelSale);
