@@ -25,6 +25,7 @@
 #include "records/GasStationStoreSale.h"
 #include "records/GenericType.h"
 #include "records/PriceAdjustment.h"
+#include "records/PunchInOutRecord.h"
 #include "records/TaxRate.h"
 
 namespace recordtest {
@@ -65,6 +66,16 @@ INSTANTIATE_TYPED_TEST_SUITE_P(GasStationStorePurchase, RecordShape, GasStationS
 INSTANTIATE_TYPED_TEST_SUITE_P(GasStationStoreSale, RecordShape, GasStationStoreSale);
 INSTANTIATE_TYPED_TEST_SUITE_P(GenericType, RecordShape, GenericType);
 INSTANTIATE_TYPED_TEST_SUITE_P(PriceAdjustment, RecordShape, PriceAdjustment);
+// Its Save wants an eight-character punch-in date and a four-character time.
+template <>
+struct RecordShapeOptions<PunchInOutRecord> {
+    static constexpr bool commonSave = true;
+    static void Prepare(PunchInOutRecord& punch) {
+        punch.PunchInDate = u"20240302";
+        punch.PunchInTime = u"0815";
+    }
+};
+INSTANTIATE_TYPED_TEST_SUITE_P(PunchInOutRecord, RecordShape, PunchInOutRecord);
 // Its Save adds versions and closes the one in force (TaxRate_test.cpp).
 template <>
 struct RecordShapeOptions<TaxRate> {
