@@ -24,6 +24,7 @@
 #include "records/GasStationStorePurchase.h"
 #include "records/GasStationStoreSale.h"
 #include "records/GenericType.h"
+#include "records/PayrollRecord.h"
 #include "records/PriceAdjustment.h"
 #include "records/PunchInOutRecord.h"
 #include "records/TaxRate.h"
@@ -65,6 +66,7 @@ INSTANTIATE_TYPED_TEST_SUITE_P(FuelType, RecordShape, FuelType);
 INSTANTIATE_TYPED_TEST_SUITE_P(GasStationStorePurchase, RecordShape, GasStationStorePurchase);
 INSTANTIATE_TYPED_TEST_SUITE_P(GasStationStoreSale, RecordShape, GasStationStoreSale);
 INSTANTIATE_TYPED_TEST_SUITE_P(GenericType, RecordShape, GenericType);
+INSTANTIATE_TYPED_TEST_SUITE_P(PayrollRecord, RecordShape, PayrollRecord);
 INSTANTIATE_TYPED_TEST_SUITE_P(PriceAdjustment, RecordShape, PriceAdjustment);
 // Its Save wants an eight-character punch-in date and a four-character time.
 template <>
