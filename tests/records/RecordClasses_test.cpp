@@ -6,6 +6,7 @@
 #include "RecordShape.h"
 #include "records/AdminLogin.h"
 #include "records/BusinessSettings.h"
+#include "records/CashierShift.h"
 #include "records/Category.h"
 #include "records/CurrencyDenominations.h"
 #include "records/CurrencyType.h"
@@ -33,6 +34,7 @@ namespace recordtest {
 
 INSTANTIATE_TYPED_TEST_SUITE_P(AdminLogin, RecordShape, AdminLogin);
 INSTANTIATE_TYPED_TEST_SUITE_P(BusinessSettings, RecordShape, BusinessSettings);
+INSTANTIATE_TYPED_TEST_SUITE_P(CashierShift, RecordShape, CashierShift);
 INSTANTIATE_TYPED_TEST_SUITE_P(Category, RecordShape, Category);
 INSTANTIATE_TYPED_TEST_SUITE_P(CurrencyDenominations, RecordShape, CurrencyDenominations);
 INSTANTIATE_TYPED_TEST_SUITE_P(CurrencyType, RecordShape, CurrencyType);
