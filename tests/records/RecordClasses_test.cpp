@@ -6,6 +6,7 @@
 #include "RecordShape.h"
 #include "records/AdminLogin.h"
 #include "records/BusinessSettings.h"
+#include "records/CashTip.h"
 #include "records/CashierShift.h"
 #include "records/Category.h"
 #include "records/CurrencyDenominations.h"
@@ -34,6 +35,13 @@ namespace recordtest {
 
 INSTANTIATE_TYPED_TEST_SUITE_P(AdminLogin, RecordShape, AdminLogin);
 INSTANTIATE_TYPED_TEST_SUITE_P(BusinessSettings, RecordShape, BusinessSettings);
+// Its Save stores the logged-in employee as the reporter.
+template <>
+struct RecordShapeOptions<CashTip> {
+    static constexpr bool commonSave = true;
+    static void Prepare(CashTip& tip) { tip.ReportedByID = CurrentEmployeeKey(); }
+};
+INSTANTIATE_TYPED_TEST_SUITE_P(CashTip, RecordShape, CashTip);
 INSTANTIATE_TYPED_TEST_SUITE_P(CashierShift, RecordShape, CashierShift);
 INSTANTIATE_TYPED_TEST_SUITE_P(Category, RecordShape, Category);
 INSTANTIATE_TYPED_TEST_SUITE_P(CurrencyDenominations, RecordShape, CurrencyDenominations);
