@@ -18,6 +18,7 @@
 #include "gui/platform/kelFrame.h"
 #include "gui/platform/kelMessageBox.h"
 #include "records/AdminLogin.h"
+#include "records/Employee.h"
 
 namespace {
 
@@ -74,8 +75,10 @@ int main() {
     kelApplication& app = getApplication();
     app.init(dataFolder, imagesFolder, settingsPath);
     writeDefaultSettings(settingsPath, databasePath);
-    // The default administrator password comes with the installation's shipped settings.
-    AdminLogin::InstallDefaultPassword(kelString::fromUtf8(CORVANTA_ASSETS_DIR "/settings/Defaults.ini"));
+    // The default administrator and employee passwords come with the installation's shipped settings.
+    const kelString shippedSettings = kelString::fromUtf8(CORVANTA_ASSETS_DIR "/settings/Defaults.ini");
+    AdminLogin::InstallDefaultPassword(shippedSettings);
+    Employee::InstallDefaultPassword(shippedSettings);
     app.createDatabase(settingsPath);
 
     kelString name, provider, server, port, user, password, dialect;

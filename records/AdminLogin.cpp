@@ -1,7 +1,6 @@
 #include "records/AdminLogin.h"
 
-#include "core/kelIniFile.h"
-#include "gui/platform/kelApplication.h"
+#include "records/InstallationPassword.h"
 #include "records/RecordOperations.h"
 
 namespace {
@@ -47,35 +46,12 @@ int32_t AdminLogin::LoadActive() { return LoadActiveRecord(*this); }
 
 int32_t AdminLogin::CreateTable(IDatabase& database) { return CreateRecordTable<AdminLogin>(database); }
 
-kelString AdminLogin::DefaultPassword() {
-    kelIniFile settings;
-    if (!settings.load(getApplication().getSettingsFilePath())) return kelString();
-    return kelApplication::revealSettingsPassword(settings.getValue(settingsSection, settingsKey));
-}
+kelString AdminLogin::DefaultPassword() { return InstallationPassword::Read(settingsSection, settingsKey); }
 
 int32_t AdminLogin::SetDefaultPassword(const kelString& password) {
-    const kelString path = getApplication().getSettingsFilePath();
-    if (path.isEmpty()) return 0;
-    kelIniFile settings;
-    settings.load(path);
-    const kelString protectedPassword = kelApplication::protectSettingsPassword(password);
-    // Without the installation's key nothing is stored rather than the clear text.
-    if (protectedPassword.isEmpty()) return 0;
-    settings.setValue(settingsSection, settingsKey, protectedPassword);
-    return kelApplication::saveSettingsFile(settings, path);
+    return InstallationPassword::Store(settingsSection, settingsKey, password);
 }
 
 int32_t AdminLogin::InstallDefaultPassword(const kelString& shippedSettingsFile) {
-    kelIniFile settings;
-    settings.load(getApplication().getSettingsFilePath());
-    const kelString stored = settings.getValue(settingsSection, settingsKey);
-    if (kelApplication::isProtectedSettingsPassword(stored)) return 1;
-    kelString password = stored;
-    if (password.isEmpty()) {
-        kelIniFile shipped;
-        if (!shipped.load(shippedSettingsFile)) return 0;
-        password = shipped.getValue(settingsSection, settingsKey);
-        if (password.isEmpty()) return 0;
-    }
-    return SetDefaultPassword(password);
+    return InstallationPassword::Install(settingsSection, settingsKey, shippedSettingsFile);
 }

@@ -29,10 +29,12 @@
 #include "records/RecordTable.h"
 #include "records/RecordValue.h"
 
-// One condition of a find: the column equals the value, ignoring letter case.
+// One condition of a find: the column equals the value, ignoring letter case; or, with the operator
+// "<>", differs from it (an empty or NULL column differs from every value).
 struct RecordMatch {
     const char16_t* column;
     kelString value;
+    const char16_t* op = u"=";
 };
 
 // The columns that a write sets; an empty list means every declared column (on an update, every one
@@ -122,13 +124,13 @@ int32_t LoadRecord(T& record, int32_t recordsetId) {
     return 1;
 }
 
-// The stored texts of the columns a write sets, in column order. A column written on insert only is
-// left out of an update unless it is named.
+// The stored texts of the columns a write sets, in column order (never a load-only column). A column
+// written on insert only is left out of an update unless it is named.
 template <class T>
 ColumnValueList RecordValues(const T& record, RecordColumnNames only = {}, RecordWrite write = RecordWrite::Insert) {
     ColumnValueList values;
     for (const RecordColumn<T>& column : T::ColumnTable().columns) {
-        if (std::holds_alternative<std::monostate>(column.member)) continue;
+        if (std::holds_alternative<std::monostate>(column.member) || column.form == ColumnForm::LoadOnly) continue;
         bool chosen = only.size() == 0 && (write == RecordWrite::Insert || column.write == ColumnWrite::Always);
         for (const char16_t* name : only) chosen = chosen || kelString(name).equalsIgnoreCase(column.name);
         if (chosen) values.push_back({kelString(column.name), StoredText(record, column)});
@@ -176,7 +178,7 @@ int32_t DeactivateRecord(const kelString& key) {
     return DeactivateRecordRows(T::TableName(), key);
 }
 
-// The class's Reset, then the first active row whose columns equal the values (ignoring letter case),
+// The class's Reset, then the first active row that meets every condition (ignoring letter case),
 // latest update first, through the class's Load. 1 when a row was loaded; else 0 and the defaults.
 template <class T>
 int32_t FindRecord(T& record, std::initializer_list<RecordMatch> matches) {
@@ -184,7 +186,7 @@ int32_t FindRecord(T& record, std::initializer_list<RecordMatch> matches) {
     RecordRecordset recordset;
     if (!recordset.IsCreated()) return 0;
     for (const RecordMatch& match : matches) {
-        if (!recordset.AddFilter(kelString(match.column), kelString(u"="), match.value)) return 0;
+        if (!recordset.AddFilter(kelString(match.column), kelString(match.op), match.value)) return 0;
     }
     if (!recordset.Open(T::TableName()) || !recordset.MoveFirst()) return 0;
     record.Load(recordset.Id());

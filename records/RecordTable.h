@@ -22,6 +22,9 @@ enum class ColumnForm {
     Enciphered,
     // A double written in plain fixed-point form with six decimals instead of rounded to two.
     SixDecimals,
+    // Read by Load like any column, never written by the record's saves: a column that other programs
+    // or older versions keep, whose stored value a save must leave as it is.
+    LoadOnly,
 };
 
 // When a write sets the column. A figure that bookkeeping keeps up to date behind the record's back

@@ -23,8 +23,8 @@ template <class T>
 struct RecordShapeOptions {
     // False for a class whose Save is not the common insert and update; its own tests cover it.
     static constexpr bool commonSave = true;
-    // Makes sample values valid for the class: they pass its validations before its Save, and a row of
-    // them written behind its back loads unchanged.
+    // Makes sample values fit the class's rules: its validations before its Save, and the repairs of
+    // its Load for rows written behind its back.
     static void Prepare(T&) {}
     // Creates the other tables that the class's operations write to (a receipt moves a product's stock).
     static void PrepareDatabase(IDatabase&) {}
@@ -99,6 +99,20 @@ T afterUpdate(const T& updated, const T& inserted) {
     return expected;
 }
 
+// A save never writes a load-only column: on a new row it keeps its default.
+template <class T>
+void loadOnlyAsANewRowHasThem(T& record) {
+    const T fresh;
+    for (const RecordColumn<T>& column : T::ColumnTable().columns) {
+        if (column.form != ColumnForm::LoadOnly) continue;
+        std::visit(
+            [&](auto member) {
+                if constexpr (!std::is_same_v<decltype(member), std::monostate>) record.*member = fresh.*member;
+            },
+            column.member);
+    }
+}
+
 // Every column's member, and keluid and NativeID, the same in both records.
 template <class T>
 void expectSameRecord(const T& expected, const T& actual) {
@@ -133,12 +147,18 @@ protected:
         if constexpr (HasPrepareDatabase<T>) RecordShapeOptions<T>::PrepareDatabase(db);
     }
 
-    // A row written behind the class's back, holding the sample of the round; gives its key.
+    // A row written behind the class's back, holding the sample of the round (load-only columns
+    // included); gives its key.
     kelString insertSample(int32_t round, T& sample, kelString* nativeId = nullptr) {
         fillSample(sample, round);
         RecordShapeOptions<T>::Prepare(sample);
+        ColumnValueList values;
+        for (const RecordColumn<T>& column : T::ColumnTable().columns) {
+            if (std::holds_alternative<std::monostate>(column.member)) continue;
+            values.push_back({kelString(column.name), StoredText(sample, column)});
+        }
         kelString number;
-        const kelString key = insertRow(table, RecordValues(sample), &number);
+        const kelString key = insertRow(table, values, &number);
         sample.keluid = key;
         sample.NativeID = number;
         if (nativeId) *nativeId = number;
@@ -229,6 +249,8 @@ TYPED_TEST_P(RecordShape, ResetGivesBackWhatTheConstructorGave) {
     if constexpr (!HasReset<TypeParam>) {
         GTEST_SKIP() << "no record objects";
     } else {
+        // Defaults of the moment (today's date) stay the same between the two.
+        this->at(2024, 3, 2, 9, 30);
         const TypeParam fresh;
         EXPECT_TRUE(fresh.keluid.isEmpty());
         EXPECT_TRUE(fresh.NativeID.isEmpty());
@@ -286,6 +308,7 @@ TYPED_TEST_P(RecordShape, SaveInsertsUpdatesAndNeverRevivesARetiredRow) {
         TypeParam record;
         fillSample(record, 1);
         RecordShapeOptions<TypeParam>::Prepare(record);
+        loadOnlyAsANewRowHasThem(record);
         kelString error;
         ASSERT_EQ(1, record.Save(error)) << error;
         EXPECT_GE(record.GetKeluid().length(), 18);
@@ -297,6 +320,7 @@ TYPED_TEST_P(RecordShape, SaveInsertsUpdatesAndNeverRevivesARetiredRow) {
         const TypeParam inserted = record;
         fillSample(record, 2);
         RecordShapeOptions<TypeParam>::Prepare(record);
+        loadOnlyAsANewRowHasThem(record);
         ASSERT_EQ(1, record.Save(error)) << error;
         EXPECT_EQ(record.keluid.toUtf8(), key.toUtf8());
         EXPECT_EQ(this->rowCount(this->table), 1);
