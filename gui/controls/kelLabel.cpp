@@ -16,7 +16,6 @@ kelLabel::kelLabel() {
     bold = 0;
     italic = 0;
     setFocusable(0);
-    installLabelTextMenu();
 }
 
 void kelLabel::setText(const kelString& value) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gui/controls/kelLabelTextMenu.h"
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelDrawable.h"
 #include "gui/platform/kelTheme.h"
@@ -11,8 +12,6 @@ kelColor kelTablePanel::cardColor(241, 241, 241);
 const kelColor kelTablePanel::cardOutlineColor(98, 98, 98);
 
 namespace {
-
-kelTablePanel::LabelTextMenu labelTextMenu = nullptr;
 
 // Single-line controls stand 30 pixels high at the top of a taller cell.
 constexpr int32_t singleLineHeight = 30;
@@ -26,27 +25,13 @@ bool isSingleLineControl(const kelString& name) {
     return false;
 }
 
-// Every window's content pane is a table panel once the controls layer is part of the program.
-std::unique_ptr<kelContainer> makeTablePanel() {
-    return std::make_unique<kelTablePanel>();
-}
-const bool contentPaneMakerInstalled = [] {
-    kelWindow::setContentPaneMaker(&makeTablePanel);
-    return true;
-}();
-
 } // namespace
 
 kelTablePanel* kelWindow::getContentPane() {
     return dynamic_cast<kelTablePanel*>(contentPane);
 }
 
-void kelTablePanel::setLabelTextMenu(LabelTextMenu menu) {
-    labelTextMenu = menu;
-}
-
 kelTablePanel::kelTablePanel() {
-    (void)contentPaneMakerInstalled;
     componentClassName = className();
     background = getThemeBackgroundColor();
     foreground = kelDrawable::getThemeTextColor();
@@ -333,7 +318,7 @@ void kelTablePanel::paintChildren(kelDrawable* g) {
 }
 
 void kelTablePanel::rightMousePressed(const MouseEvent& event) {
-    if (borderTitle.length() == 0 || !titleRect.contains(event.x, event.y) || labelTextMenu == nullptr)
-        return;
-    if (labelTextMenu(this, kelPoint(event.screenX, event.screenY), borderTitle, 1) != 0) repaint();
+    if (borderTitle.length() == 0 || !titleRect.contains(event.x, event.y)) return;
+    // The frame title's label menu; non-zero when the title's stored text changed.
+    if (showLabelTextMenu(this, kelPoint(event.screenX, event.screenY), borderTitle, 1) != 0) repaint();
 }

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
+#include "gui/platform/PlatformHooks.h"
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelDrawable.h"
 #include "gui/platform/kelPopupMenu.h"
 
 namespace {
-
-kelTabBar::TextPrompt textPrompt = nullptr;
 
 // Tabs narrower than this are laid out but not drawn.
 constexpr int32_t smallestDrawnTab = 22;
@@ -18,10 +17,6 @@ kelColor darker(const kelColor& c, int32_t by) {
 }
 
 } // namespace
-
-void kelTabBar::setTextPrompt(TextPrompt prompt) {
-    textPrompt = prompt;
-}
 
 kelTabBar::kelTabBar() {
     componentClassName = className();
@@ -208,10 +203,11 @@ void kelTabBar::rightMousePressed(const MouseEvent& event) {
                             [&](const TabEntry& t) { return t.name.compareTo(name) == 0; });
     if (tab == tabs.end()) return;
     if (chosen == renameCommand) {
-        if (textPrompt == nullptr) return;
+        if (!platformHooks().tabTextPrompt) return;
         kelString text;
         int32_t password = 0;
-        if (textPrompt(this, u"Tab (New) Name:", text, password, u"Renaming Tab", -1) != 1) return;
+        if (platformHooks().tabTextPrompt(this, u"Tab (New) Name:", text, password, u"Renaming Tab", -1) != 1)
+            return;
         tab = std::find_if(tabs.begin(), tabs.end(),
                            [&](const TabEntry& t) { return t.name.compareTo(name) == 0; });
         if (tab == tabs.end() || text.length() == 0) return;

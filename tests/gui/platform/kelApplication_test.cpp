@@ -8,14 +8,17 @@
 #include <string>
 
 #include "core/App_Software.h"
+#include "core/CoreHooks.h"
 #include "core/kelDateTime.h"
 #include "core/kelFile.h"
 #include "core/kelIniFile.h"
 #include "db/DatabaseHooks.h"
 #include "db/IDatabase.h"
+#include "gui/platform/PlatformHooks.h"
 #include "gui/platform/PrinterSettings.h"
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelPrinterRecordManager.h"
+#include "support/HookGuard.h"
 #include "support/TempHome.h"
 
 namespace {
@@ -185,21 +188,19 @@ TEST_F(Application, InitEmptiesTheLogAndLinesCarryTheTimestamp) {
 
 namespace {
 
-// The program's own application object, started on the test's data folder; the lower layers' hooks
-// are let go again at the end, as the folder goes with the test.
+// The program's own application object, started on the test's data folder as start-up does (the
+// window layer installed first); the lower layers' hooks are let go again at the end, as the folder
+// goes with the test.
 class StartedApplication : public Application {
 protected:
     void SetUp() override {
         Application::SetUp();
+        kelApplication::installWindowLayer();
         getApplication().init(kelString::fromUtf8(dataFolder), kelString::fromUtf8(dataFolder + "/images"),
                               name("VelJewelry.ini"));
     }
-    void TearDown() override {
-        kelFile::setLogWriter(nullptr);
-        kelPrinterRecordManager::setFilePathSource(nullptr);
-        setApplicationDatabaseProvider(nullptr);
-        Application::TearDown();
-    }
+    corvanta::test::HookGuard<CoreHooks, DatabaseHooks, PlatformHooks> hooks{coreHooks(), databaseHooks(),
+                                                                             platformHooks()};
 };
 
 } // namespace

@@ -1,0 +1,6 @@
+#include "gui/platform/PlatformHooks.h"
+
+PlatformHooks& platformHooks() {
+    static PlatformHooks hooks;
+    return hooks;
+}
