@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gui/controls/kelLabelTextMenu.h"
+#include "gui/platform/kelAlignment.h"
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelDrawable.h"
 #include "gui/platform/kelTheme.h"
@@ -298,7 +299,7 @@ void kelTablePanel::paint(kelDrawable* g, const kelRect& area) {
             g->setFont(kelApplication::getDefaultFontName(), kelApplication::getDefaultFontSize(), 1, 0, 0);
             kelString shownTitle(u" ");
             shownTitle.append(borderTitle).append(u" ");
-            g->drawText(shownTitle, titleRect, 4, 1, 1);
+            g->drawText(shownTitle, titleRect, kelAlignment::centre, 1, 1);
             g->setTextColor(savedText);
             g->drawRectWithColor(titleRect, kelColor(92, 92, 92));
         } else {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gui/platform/PlatformHooks.h"
+#include "gui/platform/kelAlignment.h"
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelDrawable.h"
 #include "gui/platform/kelPopupMenu.h"
@@ -141,7 +142,7 @@ void kelTabBar::drawTab(kelDrawable* g, const kelRect& r, const kelString& label
     g->setFont(kelApplication::getDefaultFontName(), kelApplication::getDefaultFontSize(), selected ? 1 : 0,
                0, 0);
     g->setTextColor(selected ? kelColor(255, 255, 255) : kelColor(0, 0, 0));
-    g->drawText(label, kelRect(r.x + 4, r.y, r.width - 4, r.height), 4, 1, 1);
+    g->drawText(label, kelRect(r.x + 4, r.y, r.width - 4, r.height), kelAlignment::centre, 1, 1);
     const kelColor outline(148, 148, 148);
     g->drawLineWithColor(r.x, bottom, r.x, r.y + 10, outline);
     g->drawLineWithColor(r.x, r.y + 10, r.x + 10, r.y, outline);
