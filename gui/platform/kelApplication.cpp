@@ -179,8 +179,13 @@ void kelApplication::createDatabase(const kelString& path) {
     int32_t windowsAuthentication = 0, rebuild = 0;
     readConnectionSettings(path, name, provider, server, port, user, password, windowsAuthentication, dialect,
                            rebuild);
+    createDatabaseForDialect(dialect);
+}
+
+void kelApplication::createDatabaseForDialect(const kelString& sqlDialect) {
+    database.reset();
     auto created = std::make_unique<kelDatabase>();
-    created->SetConnectionType(connectionTypeOf(dialect));
+    created->SetConnectionType(connectionTypeOf(sqlDialect));
     database = std::move(created);
 }
 

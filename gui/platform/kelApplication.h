@@ -67,6 +67,8 @@ public:
                                    const kelString& sqlDialect, int32_t rebuild);
     // Replaces the application database object by a new, unopened one of the type the settings ask for.
     void createDatabase(const kelString& path);
+    // The same for a SQL dialect already read from the settings (start-up reads the file once).
+    void createDatabaseForDialect(const kelString& sqlDialect);
     IDatabase* getDatabase() const { return database.get(); }
     // The connection type that a SqlDialect text asks for: "SQLITE" and "MARIADB" (any case) their own,
     // anything else ODBC.
