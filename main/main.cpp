@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/sale/SaleLayer.h"
 #include "compat/win32/Display.h"
 #include "core/App_Software.h"
 #include "core/kelFile.h"
@@ -18,6 +19,7 @@
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelFrame.h"
 #include "gui/platform/kelMessageBox.h"
+#include "records/AdminLogin.h"
 
 namespace {
 
@@ -70,10 +72,13 @@ int main() {
     // The only place that fills hooks: each layer's install function, bottom up.
     kelApplication::installWindowLayer();
     installControlsLayer();
+    installSaleLayer();
 
     kelApplication& app = getApplication();
     app.init(dataFolder, imagesFolder, settingsPath);
     writeDefaultSettings(settingsPath, databasePath);
+    // The default administrator password comes with the installation's shipped settings.
+    AdminLogin::InstallDefaultPassword(kelString::fromUtf8(CORVANTA_ASSETS_DIR "/settings/Defaults.ini"));
 
     // The settings file is read once; its connection values choose the database object and open it.
     kelString name, provider, server, port, user, password, dialect;

@@ -2,10 +2,11 @@
 // window layer's native parts of dialogs, frames and tooltips (filled by
 // kelApplication::installWindowLayer; without them a window lives in memory only, which is what the
 // component tests run on), the controls layer's content pane, label menu, tab-name prompt and
-// printed-value formatting (filled by installControlsLayer), and the database export dialog of the
-// administration area (filled by its install function). main calls the install functions in layer
-// order; nothing else fills the table, and tests fill it under a HookGuard (tests/support/HookGuard.h).
-// Every hook is a std::function, and each says what happens while it is empty.
+// printed-value formatting (filled by installControlsLayer), the card-gateway facade of the sale area
+// (installSaleLayer) and the database export dialog of the administration area (filled by its install
+// function). main calls the install functions in layer order; nothing else fills the table, and
+// tests fill it under a HookGuard (tests/support/HookGuard.h). Every hook is a std::function, and
+// each says what happens while it is empty.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,7 @@
 
 class IDialogPlatform;
 class IFramePlatform;
+class IPaymentGatewayHelper;
 class IWindowTooltip;
 class kelComponent;
 class kelContainer;
@@ -52,6 +54,12 @@ struct PlatformHooks {
                             int32_t decimals)>
         printedValue;
 
+    // ---- The sale area.
+    // Makes the application's card-gateway facade when the application object is first asked for it;
+    // a facade made before the maker was set stays. Empty (or making none): the facade has no gateway,
+    // and every operation does nothing, shows nothing and answers 0 or the empty text.
+    std::function<std::unique_ptr<IPaymentGatewayHelper>()> paymentGatewayHelper;
+
     // ---- The administration area.
     // Ctrl+Shift+F12 in any window runs the database export dialog modally over that window.
     // Empty: the keys do nothing.
@@ -60,3 +68,6 @@ struct PlatformHooks {
 
 // The table of the process.
 PlatformHooks& platformHooks();
+
+// The card-gateway facade as the application object makes it, with its empty behaviour.
+std::unique_ptr<IPaymentGatewayHelper> makePaymentGatewayHelper();

@@ -77,10 +77,23 @@ kelApplication::~kelApplication() {
     database.reset();
 }
 
+IPaymentGatewayHelper& kelApplication::getPaymentGatewayHelper() {
+    if (!paymentGatewayHelper) paymentGatewayHelper = makePaymentGatewayHelper();
+    return *paymentGatewayHelper;
+}
+
 kelApplication& getApplication() {
     // Built on first use so that components made during static initialisation still get ids.
     static kelApplication application;
     return application;
+}
+
+IDatabase* GetDatabase() {
+    return applicationDatabase();
+}
+
+kelString CurrentEmployeeKey() {
+    return getApplication().userKey;
 }
 
 // ---- Folders and the log.
