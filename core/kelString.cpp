@@ -498,21 +498,9 @@ double kelString::toDouble() const {
     }
     double value = 0.0;
     const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
-    if (error == std::errc::result_out_of_range) {
-        // Too large or too small for a double: decide by the decimal exponent of the first digit.
-        const size_t e = ascii.find('e');
-        const std::string mantissa = ascii.substr(0, e);
-        int64_t exponent = e == std::string::npos ? 0 : std::strtoll(ascii.c_str() + e + 1, nullptr, 10);
-        const size_t point = mantissa.find('.');
-        const size_t intEnd = point == std::string::npos ? mantissa.size() : point;
-        const size_t firstNonZero = mantissa.find_first_not_of("0.");
-        if (firstNonZero == std::string::npos)
-            value = 0.0;
-        else if (firstNonZero < intEnd)
-            value = (exponent + int64_t(intEnd - firstNonZero)) > 0 ? HUGE_VAL : 0.0;
-        else
-            value = (exponent - int64_t(firstNonZero - intEnd - 1)) > 0 ? HUGE_VAL : 0.0;
-    }
+    // Beyond what a double holds (1e400, or 1e-400) the text is unreadable like any other: 0, never
+    // an infinity that would be stored as "inf" and read back as 0 anyway.
+    if (error != std::errc() || !std::isfinite(value)) return 0.0;
     return negative ? -value : value;
 }
 
