@@ -54,7 +54,8 @@ public:
                               const kelString& key) = 0;
     virtual int32_t DeletePage(int32_t id, int64_t firstRow, int64_t count) = 0;
 
-    // Connections.
+    // Connections. Open and OpenConnectionString reach an existing database only (a missing SQLite
+    // file is an error, never a new empty database); CreateDatabase makes a missing one.
     virtual int32_t CreateDatabase(const kelString& name, const kelString& driver, const kelString& server,
                                    int32_t port, const kelString& user, const kelString& password,
                                    int32_t windowsAuthentication) = 0;

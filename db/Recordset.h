@@ -33,6 +33,9 @@ public:
     std::vector<RecordsetRow> pageCache;
     ColumnValueList pendingValues;
     int32_t newRow = 0;
+    // 1 when the last write of pending values failed (and was reported); the database object's
+    // destructor then drops them instead of writing them without notice.
+    int32_t writeFailed = 0;
     // SELECT ... FROM ... WHERE ... without order and paging, with the values bound to its markers.
     kelString selectText;
     std::vector<SqlParameter> selectParameters;

@@ -70,6 +70,13 @@ public:
     // The backup itself belongs to the application shell; the database object cannot make one.
     int32_t BackupToDrive(const kelString&) override { return 0; }
 
+    // How long a statement waits for another connection's lock before it fails (SQLite), 5 seconds
+    // unless set; the failure's text then begins with busyText.
+    static constexpr int32_t defaultBusyTimeoutMs = 5000;
+    static constexpr const char16_t* busyText =
+        u"The database is in use by another program or station and stayed locked; please try again";
+    void SetBusyTimeout(int32_t milliseconds);
+
     NativeConnection* GetNativeConnection() { return &native; }
     void EnsureSystemLocationTable();
     int32_t SaveSystemLocation(const LocationRecord& record);
@@ -79,6 +86,10 @@ public:
     // terms. A term that is not valid (see RecordsetFilter::isValid) is written as a condition that
     // holds for no row, so that it can never widen what a statement reaches.
     kelString BuildWhereClause(const std::vector<RecordsetFilter>& filters, std::vector<SqlParameter>& parameters);
+    // The same, knowing the table's columns: a term on a numeric column, or with a raw number as its
+    // value, compares numbers and is not folded to upper case.
+    kelString BuildWhereClause(const std::vector<RecordsetFilter>& filters, std::vector<SqlParameter>& parameters,
+                               const std::vector<RecordsetColumn>& tableColumns);
     // The statements of CreateTable and AddColumn for the current dialect (empty when refused).
     kelString BuildCreateTableStatement(const kelString& table) const;
     kelString BuildAddColumnStatement(const kelString& table, const kelString& column, const kelString& type,
@@ -108,12 +119,16 @@ public:
 private:
     int32_t openFlag = 0;
     int64_t insertCounter = 0;
+    int32_t busyTimeoutMs = defaultBusyTimeoutMs;
     NativeConnection native;
     kelString databaseUserPassword;
 
     // SQLite's own SQL forms: the embedded engine, or an ODBC driver over SQLite.
     bool sqliteForms() const { return connectionType == connectionTypeSqlite || dialect == dialectSqlite; }
+    // The open of OpenConnectionString; only CreateDatabase creates a missing SQLite file.
+    int32_t openConnection(const kelString& text, bool create);
     int32_t sqliteExec(const kelString& statement);
+    void recordSqliteError(int result, const char* message);
     // ODBC execution, forgiving the server's "exists already" answers to schema statements.
     int32_t odbcExecute(const kelString& statement, const std::vector<SqlParameter>& parameters);
     int32_t runSchemaStatement(const kelString& statement);

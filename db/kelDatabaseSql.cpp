@@ -59,6 +59,18 @@ kelString kelDatabase::QuoteLiteral(const kelString& value) const {
 
 kelString kelDatabase::BuildWhereClause(const std::vector<RecordsetFilter>& filters,
                                         std::vector<SqlParameter>& parameters) {
+    return BuildWhereClause(filters, parameters, {});
+}
+
+kelString kelDatabase::BuildWhereClause(const std::vector<RecordsetFilter>& filters,
+                                        std::vector<SqlParameter>& parameters,
+                                        const std::vector<RecordsetColumn>& tableColumns) {
+    auto isNumeric = [&tableColumns](const kelString& column) {
+        for (const RecordsetColumn& known : tableColumns) {
+            if (known.name.equalsIgnoreCase(column)) return known.numeric == 1;
+        }
+        return false;
+    };
     kelString text;
     for (size_t i = 0; i < filters.size(); ++i) {
         const RecordsetFilter& filter = filters[i];
@@ -67,7 +79,9 @@ kelString kelDatabase::BuildWhereClause(const std::vector<RecordsetFilter>& filt
             text.append(u"1=0");
             continue;
         }
-        const bool folded = !filter.column.equalsIgnoreCase(u"NativeID");
+        // Case is folded for texts only: UPPER() turns a number into text, and "10" < "9" as text.
+        const bool folded = !filter.column.equalsIgnoreCase(u"NativeID") && !isNumeric(filter.column) &&
+                            !(filter.rawValue && isSqlNumber(filter.value));
         const kelString column = folded ? kelString(u"UPPER(") + filter.column + u')' : filter.column;
         kelString value = filter.value;
         if (folded && !filter.rawValue) value.toUpper();
@@ -159,7 +173,7 @@ int32_t kelDatabase::QueryRecordset(int32_t id, const kelString& table, const st
     }
     std::vector<SqlParameter> parameters;
     kelString from = kelString(u" FROM ") + table;
-    if (!filters.empty()) from.append(kelString(u" WHERE ") + BuildWhereClause(filters, parameters));
+    if (!filters.empty()) from.append(kelString(u" WHERE ") + BuildWhereClause(filters, parameters, columns));
     const kelString count = kelString(u"SELECT count(") +
                             (distinct ? kelString(u"DISTINCT ") + recordset->distinctClause : kelString(u"*")) +
                             u") as TotalMatchingRecordCount" + from;

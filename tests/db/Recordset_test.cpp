@@ -432,4 +432,69 @@ TEST_P(RecordsetTest, FailedWritesAreReportedAndStayPending) {
     EXPECT_EQ(1, db.RecordsetClose(rows));
 }
 
+TEST_P(RecordsetTest, AWriteReportedAsFailedIsNeverStoredLaterWithoutNotice) {
+    ASSERT_EQ(1, db.CreateIndex(kelString(u"Customer"), kelString(u"LastName"), 1));
+    add({{u"LastName", kelString(u"taken")}});
+    {
+        kelDatabase station;
+        ASSERT_EQ(1, openDatabase(station));
+        int32_t id = 0;
+        ASSERT_EQ(1, station.RecordsetNew(id));
+        ASSERT_EQ(1, station.RecordsetOpenForAppend(id, kelString(u"Customer")));
+        ASSERT_EQ(1, station.RecordsetAddNew(id));
+        ASSERT_EQ(1, station.RecordsetSetValue(id, kelString(u"LastName"), kelString(u"taken")));
+        ASSERT_EQ(1, station.RecordsetSetValue(id, kelString(u"City"), kelString(u"told it failed")));
+        EXPECT_EQ(0, station.RecordsetClose(id)) << "the user is told the save failed";
+        // The other row that made it fail goes away before the program ends.
+        ASSERT_EQ(1, db.Execute(kelString(u"DELETE FROM Customer WHERE LastName = 'taken'")));
+    }
+    EXPECT_EQ(u"0", scalar(kelString(u"SELECT count(*) FROM Customer WHERE City = 'told it failed'")).view())
+        << "the end of the program must not write what the user was told had failed";
+}
+
+TEST_P(RecordsetTest, ARefusedTermThatIsIgnoredNeverReachesTheWholeTable) {
+    add({{u"LastName", kelString(u"a")}});
+    add({{u"LastName", kelString(u"b")}});
+    int32_t id = 0;
+    ASSERT_EQ(1, db.RecordsetNew(id));
+    EXPECT_EQ(0, db.RecordsetAddFilterColumn(id, kelString(u"LastName; --"), kelString(u"="), kelString(u"a")));
+    ASSERT_EQ(1, db.RecordsetOpen(id, kelString(u"Customer"), kelString(), 1));
+    EXPECT_EQ(0, rowCount(id));
+    EXPECT_EQ(1, db.RecordsetDeleteAll(id));
+    EXPECT_EQ(1, db.RecordsetClose(id));
+    int32_t distinct = 0;
+    ASSERT_EQ(1, db.RecordsetNew(distinct));
+    EXPECT_EQ(0, db.RecordsetSetDistinctClause(distinct, kelString(u"City) FROM Customer; --")));
+    ASSERT_EQ(1, db.RecordsetOpen(distinct, kelString(u"Customer"), kelString(), 1));
+    EXPECT_EQ(0, rowCount(distinct));
+    EXPECT_EQ(0, db.RecordsetDeleteAll(distinct)) << "read-only";
+    EXPECT_EQ(u"2", scalar(kelString(u"SELECT count(*) FROM Customer")).view()) << "every row survives";
+}
+
+TEST_P(RecordsetTest, NumbersAreComparedAsNumbers) {
+    if (!knowsNumericColumns()) GTEST_SKIP() << "the driver reports decimal columns as text";
+    ASSERT_EQ(1, db.AddColumn(kelString(u"Customer"), kelString(u"Shipped"), kelString(u"decimal")));
+    add({{u"LastName", kelString(u"nine")}, {u"Balance", kelString(u"9")}, {u"Shipped", kelString(u"10")}});
+    add({{u"LastName", kelString(u"ten")}, {u"Balance", kelString(u"10")}, {u"Shipped", kelString(u"9")}});
+    add({{u"LastName", kelString(u"hundred")}, {u"Balance", kelString(u"100.5")}, {u"Shipped", kelString(u"2")}});
+    struct Case {
+        const char16_t* op;
+        const char16_t* value;
+        int32_t raw;
+        int64_t rows;
+    };
+    const Case cases[] = {
+        {u">=", u"10", 1, 2}, {u">=", u"10", 0, 2}, {u"<", u"10", 1, 1},
+        {u">", u"Shipped", 1, 2}, {u"=", u"9", 0, 1}, {u"<>", u"10", 0, 2},
+    };
+    for (const Case& c : cases) {
+        int32_t id = 0;
+        ASSERT_EQ(1, db.RecordsetNew(id));
+        ASSERT_EQ(1, db.RecordsetAddFilterColumn(id, kelString(u"Balance"), kelString(c.op), kelString(c.value), 0, c.raw));
+        ASSERT_EQ(1, db.RecordsetOpen(id, kelString(u"Customer"), kelString(), 1)) << db.GetLastError();
+        EXPECT_EQ(c.rows, rowCount(id)) << "Balance " << kelString(c.op) << ' ' << kelString(c.value);
+        db.RecordsetClose(id);
+    }
+}
+
 DB_BACKENDS(RecordsetTest);
