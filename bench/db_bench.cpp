@@ -102,7 +102,7 @@ void InsertRowAgainstRawSqlite(benchmark::State& state) {
     for (auto _ : state) {
         const std::string file = folder().file("insert" + std::to_string(round++) + ".db");
         kelDatabase db;
-        db.OpenConnectionString(kelString::fromUtf8(file));
+        db.CreateDatabase(kelString::fromUtf8(file), {}, {}, 0, {}, {}, 0);
         makeTable(db, kelString(u"LayerRows"));
         makeTable(db, kelString(u"RawRows"));
         const double layer = layerInsertSeconds(db, kelString(u"LayerRows"));
@@ -124,7 +124,7 @@ constexpr int tableRows = 100000;
 kelDatabase& bigDatabase() {
     static kelDatabase* db = [] {
         auto* database = new kelDatabase;
-        database->OpenConnectionString(kelString::fromUtf8(folder().file("big.db")));
+        database->CreateDatabase(kelString::fromUtf8(folder().file("big.db")), {}, {}, 0, {}, {}, 0);
         makeTable(*database, kelString(u"Big"));
         sqlite3* handle = static_cast<sqlite3*>(database->GetNativeHandle());
         sqlite3_exec(handle, "BEGIN TRANSACTION", nullptr, nullptr, nullptr);

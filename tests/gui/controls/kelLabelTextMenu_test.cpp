@@ -57,7 +57,7 @@ struct LabelMenuTest : ControlsTest {
     void SetUp() override {
         ControlsTest::SetUp();
         resetLanguageState();
-        ASSERT_EQ(1, db.OpenConnectionString(kelString::fromUtf8((home.root() / "app.db").string())));
+        ASSERT_EQ(1, db.CreateDatabase(kelString::fromUtf8((home.root() / "app.db").string()), {}, {}, 0, {}, {}, 0));
         setApplicationDatabaseProvider([this]() -> IDatabase* { return &db; });
         kelDialog::setPlatformMaker(&makeScripted);
         dialogScript = nullptr;
