@@ -139,32 +139,25 @@ int64_t parseInteger(std::u16string_view s, int64_t minimum, int64_t maximum) {
 
 // ---- construction and assignment ----
 
-kelString::kelString() { text.reserve(reservedLength); }
+// No room is reserved up front: short texts live inside the object, and the many texts that are
+// built once and never grow would otherwise each carry 100 bytes they do not use.
+kelString::kelString() = default;
 
-kelString::kelString(const kelString& other) {
-    text.reserve(reservedLength);
-    text = other.text;
-}
+kelString::kelString(const kelString& other) : text(other.text) {}
 
 kelString::kelString(kelString&& other) noexcept : text(std::move(other.text)) { other.text.clear(); }
 
 kelString::kelString(const char16_t* value) {
-    text.reserve(reservedLength);
     if (value) text.assign(value);
 }
 
 kelString::kelString(const char16_t* value, int32_t count) {
-    text.reserve(reservedLength);
     if (value && count > 0) text.assign(value, size_t(count));
 }
 
-kelString::kelString(std::u16string_view value) {
-    text.reserve(reservedLength);
-    text.assign(value);
-}
+kelString::kelString(std::u16string_view value) : text(value) {}
 
 kelString::kelString(char16_t character) {
-    text.reserve(reservedLength);
     if (character) text.push_back(character);
 }
 
