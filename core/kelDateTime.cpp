@@ -110,6 +110,56 @@ kelString textTimestampNowMs() {
            padded(now.minute, 2) + padded(now.second, 2) + padded(now.millisecond, 3);
 }
 
+namespace {
+
+void writeDigits(char* out, int32_t value, int width) {
+    for (int i = width - 1; i >= 0; --i) {
+        out[i] = char('0' + value % 10);
+        value /= 10;
+    }
+}
+
+void writeStamp(char (&stamp)[17], const kelClockReading& r) {
+    writeDigits(stamp, r.year, 4);
+    writeDigits(stamp + 4, r.month, 2);
+    writeDigits(stamp + 6, r.day, 2);
+    writeDigits(stamp + 8, r.hour, 2);
+    writeDigits(stamp + 10, r.minute, 2);
+    writeDigits(stamp + 12, r.second, 2);
+    writeDigits(stamp + 14, r.millisecond, 3);
+}
+
+} // namespace
+
+void textTimestampNowMs(char (&stamp)[17]) {
+    if (clockOverride) {
+        writeStamp(stamp, *clockOverride);
+        return;
+    }
+    // The local calendar (localtime_r) is the costly part; within one second of the clock it is the same.
+    static time_t cachedSecond = -1;
+    static char cachedCalendar[14];
+    struct timespec now {};
+    clock_gettime(CLOCK_REALTIME, &now);
+    if (now.tv_sec != cachedSecond) {
+        struct tm local {};
+        localtime_r(&now.tv_sec, &local);
+        kelClockReading r;
+        r.year = local.tm_year + 1900;
+        r.month = local.tm_mon + 1;
+        r.day = local.tm_mday;
+        r.hour = local.tm_hour;
+        r.minute = local.tm_min;
+        r.second = local.tm_sec;
+        char full[17];
+        writeStamp(full, r);
+        std::copy(full, full + 14, cachedCalendar);
+        cachedSecond = now.tv_sec;
+    }
+    std::copy(cachedCalendar, cachedCalendar + 14, stamp);
+    writeDigits(stamp + 14, int32_t(now.tv_nsec / 1000000), 3);
+}
+
 kelString displayTimestampNow() {
     kelClockReading now = readClock();
     return displayDate(padded(now.year, 4), padded(now.month, 2), padded(now.day, 2)) + u"-" + padded(now.hour, 2) +

@@ -36,6 +36,9 @@ kelString textTimeNowMs();       // HHMMSSmmm
 kelString textTimestampNow();    // YYYYMMDDHHMMSS
 kelString textTimestampNowMs();  // YYYYMMDDHHMMSSmmm
 kelString displayTimestampNow(); // MM/DD/YYYY-HH:MM:SS
+// textTimestampNowMs as ASCII into the caller's 17 bytes (no zero), for the database layer's audit
+// columns: the calendar part is worked out once per second, not for every row.
+void textTimestampNowMs(char (&stamp)[17]);
 
 // Conversion.
 void splitTextDate(const kelString& date, int32_t& year, int32_t& month, int32_t& day);
