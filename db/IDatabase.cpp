@@ -136,7 +136,10 @@ int32_t IDatabase::openQuery(Recordset& recordset) {
     for (const RecordsetFilter& filter : filters) {
         if (filter.column.equalsIgnoreCase(u"isActive")) filtersActive = true;
     }
-    if (!filtersActive) filters.emplace_back(kelString(u"isActive"), kelString(u"<>"), kelString(u"N"), 0, 0);
+    if (!filtersActive) {
+        filters.emplace_back(kelString(u"isActive"), kelString(u"<>"), kelString(u"N"), 0, 0);
+        filters.back().hidesDeletedRows = 1;
+    }
     return QueryRecordset(recordset.id, recordset.tableName, filters, recordset.orderColumn, recordset.ascending,
                           recordset.pageStart, pageSize);
 }

@@ -78,9 +78,14 @@ public:
                               const kelString& unused7 = kelString()) = 0;
     virtual int32_t CreateIndex(const kelString& table, const kelString& column, int32_t unique) = 0;
 
+    // No nesting: a second begin fails on SQLite. Any number of schema operations (CreateTable,
+    // AddColumn, CreateIndex, also failing ones) may run inside one transaction and are committed or
+    // rolled back together; a schema build should run in one, so that it is written to disk once.
     virtual int32_t BeginTransaction() = 0;
     virtual int32_t CommitTransaction() = 0;
     virtual int32_t RollbackTransaction() = 0;
+    // 1 while a transaction begun by BeginTransaction (or by the caller's own statement) is open.
+    virtual int32_t InTransaction() { return 0; }
     // The statement reaches the engine as written; values go to its "?" markers.
     virtual int32_t Execute(const kelString& statement) = 0;
     virtual int32_t Execute(const kelString& statement, const std::vector<SqlParameter>& parameters) = 0;

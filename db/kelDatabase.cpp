@@ -30,6 +30,10 @@ void restrictDatabaseFile(const std::string& path, bool create) {
         ::chmod(path.c_str(), 0600);
 }
 
+// SQLite's memory statistics take a global mutex for every allocation; nothing here reads them. It
+// must be said before SQLite starts, so it is said while the program loads.
+const int memoryStatisticsOff = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+
 bool isBusy(int code) {
     const int primary = code & 0xFF;
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
@@ -274,6 +278,7 @@ int32_t kelDatabase::CreateDatabase(const kelString& name, const kelString& driv
 
 int32_t kelDatabase::Close() {
     if (!openFlag) return 1;
+    clearPreparedStatements();
     if (connectionType == connectionTypeSqlite) {
         sqlite3_close_v2(native.sqlite);
         native.sqlite = nullptr;
@@ -283,6 +288,7 @@ int32_t kelDatabase::Close() {
     if (connectionType == connectionTypeOdbc) {
         native.odbc->Disconnect();
         openFlag = 0;
+        odbcTransaction = 0;
         return 1;
     }
     return 0;
@@ -338,17 +344,24 @@ int32_t kelDatabase::BeginTransaction() {
     // so a transaction never fails half-way because another connection began writing meanwhile.
     if (connectionType == connectionTypeSqlite) return sqliteExec(kelString(u"BEGIN IMMEDIATE TRANSACTION"));
     if (connectionType == connectionTypeOdbc) {
-        if (native.odbc->BeginTransaction()) return 1;
+        if (native.odbc->BeginTransaction()) return odbcTransaction = 1;
         lastError = native.odbc->GetLastError();
         return 0;
     }
     return 1;
 }
 
+int32_t kelDatabase::InTransaction() {
+    if (!openFlag) return 0;
+    if (connectionType == connectionTypeSqlite) return sqlite3_get_autocommit(native.sqlite) ? 0 : 1;
+    return connectionType == connectionTypeOdbc ? odbcTransaction : 0;
+}
+
 int32_t kelDatabase::CommitTransaction() {
     if (!openFlag) return 0;
     if (connectionType == connectionTypeSqlite) return sqliteExec(kelString(u"COMMIT TRANSACTION"));
     if (connectionType == connectionTypeOdbc) {
+        odbcTransaction = 0;  // the connection is back in autocommit whatever the end gave
         if (native.odbc->CommitTransaction()) return 1;
         lastError = native.odbc->GetLastError();
         return 0;
@@ -360,6 +373,7 @@ int32_t kelDatabase::RollbackTransaction() {
     if (!openFlag) return 0;
     if (connectionType == connectionTypeSqlite) return sqliteExec(kelString(u"ROLLBACK TRANSACTION"));
     if (connectionType == connectionTypeOdbc) {
+        odbcTransaction = 0;
         if (native.odbc->RollbackTransaction()) return 1;
         lastError = native.odbc->GetLastError();
         return 0;

@@ -52,6 +52,7 @@ public:
     int32_t BeginTransaction() override;
     int32_t CommitTransaction() override;
     int32_t RollbackTransaction() override;
+    int32_t InTransaction() override;
     using IDatabase::Execute;
     int32_t Execute(const kelString& statement) override;
     int32_t Execute(const kelString& statement, const std::vector<SqlParameter>& parameters) override;
@@ -120,6 +121,8 @@ private:
     int32_t openFlag = 0;
     int64_t insertCounter = 0;
     int32_t busyTimeoutMs = defaultBusyTimeoutMs;
+    // ODBC: 1 between a successful BeginTransaction and its end (the driver manager cannot be asked).
+    int32_t odbcTransaction = 0;
     NativeConnection native;
     kelString databaseUserPassword;
 
@@ -136,4 +139,24 @@ private:
     int32_t checkDriverInConnectionString(const kelString& text);
     int32_t openCursor(ReadOnlyCursor& cursor, const kelString& statement,
                        const std::vector<SqlParameter>& parameters = {});
+
+    // The prepared insert of a recordset (kelDatabaseInsert.cpp).
+    RecordsetInsertPlan* insertPlanFor(Recordset& recordset, const kelString& table, const ColumnValueList& pairs);
+    kelString buildInsertText(const RecordsetInsertPlan& plan, const ColumnValueList& pairs) const;
+    int32_t prepareInsert(RecordsetInsertPlan& plan, const ColumnValueList& pairs);
+    int32_t insertSqlite(RecordsetInsertPlan& plan, const ColumnValueList& pairs, kelString& outNativeId);
+    int32_t insertOdbc(RecordsetInsertPlan& plan, const ColumnValueList& pairs, kelString& outNativeId);
+    // Frees every recordset's prepared statements: before the connection closes, and when a table
+    // changes its shape. They are prepared again when next needed.
+    void clearPreparedStatements();
+
+    // Pages read by key (kelDatabasePages.cpp).
+    struct PageRow {
+        int64_t key = 0;
+        RecordsetRow row;
+    };
+    int32_t readKeys(Recordset& recordset);
+    int32_t fetchPageByKeys(Recordset& recordset, int64_t firstRow, int32_t pageSize);
+    int32_t readPageSqlite(Recordset& recordset, const std::vector<int64_t>& pageKeys, std::vector<PageRow>& rows);
+    int32_t readPageOdbc(Recordset& recordset, const std::vector<int64_t>& pageKeys, std::vector<PageRow>& rows);
 };
