@@ -497,4 +497,65 @@ TEST_P(RecordsetTest, NumbersAreComparedAsNumbers) {
     }
 }
 
+TEST_P(RecordsetTest, KeptInsertsFollowTheTableAndStoreWhatAFreshStatementWould) {
+    int32_t id = 0;
+    ASSERT_EQ(1, db.RecordsetNew(id));
+    ASSERT_EQ(1, db.RecordsetOpenForAppend(id, kelString(u"Customer")));
+    auto insert = [&](ColumnValueList pairs) {
+        int64_t value = 0;
+        kelString key, nativeId;
+        EXPECT_EQ(1, db.InsertRow(id, kelString(u"Customer"), pairs, value, key, nativeId)) << db.GetLastError();
+        EXPECT_EQ(-1, value);
+        return nativeId;
+    };
+    // Numbers are bound as their six-decimal text read back, however they are written.
+    const char16_t* numbers[] = {u"12.5",          u"0.1",        u"-0",       u"1e3",        u"12.3456789",
+                                 u"1234567890.125", u"99999999.99", u"  7",      u"abc",        u"",
+                                 u"123456789012345", u".5",       u"-1234.000001"};
+    int64_t expectedId = 0;
+    for (const char16_t* number : numbers) {
+        EXPECT_EQ(kelString(++expectedId).view(),
+                  insert({{kelString(u"LastName"), kelString(u"n\u00e9")}, {kelString(u"Balance"), kelString(number)}}).view());
+        if (knowsNumericColumns()) {
+            ReadOnlyCursor same;
+            ASSERT_EQ(1, same.Open(db.GetNativeConnection(), db.GetConnectionType(),
+                                   kelString(u"SELECT count(*) FROM Customer WHERE NativeID = ? AND Balance = ?"),
+                                   {SqlParameter::fromInteger(expectedId), SqlParameter::fromNumberText(kelString(number))}));
+            ASSERT_EQ(1, same.FetchNext());
+            EXPECT_EQ(u"1", same.GetValueAt(0).view()) << kelString(number);
+        }
+    }
+    EXPECT_EQ(u"n\u00e9", scalar(kelString(u"SELECT LastName FROM Customer WHERE NativeID = 1")).view());
+    // Another set of columns, and a column added meanwhile.
+    insert({{kelString(u"City"), kelString(u"Austin")}});
+    ASSERT_EQ(1, db.AddColumn(kelString(u"Customer"), kelString(u"Phone"), kelString(u"varchar"), 80, 20));
+    ASSERT_EQ(1, db.RecordsetClose(id));
+    ASSERT_EQ(1, db.RecordsetNew(id));
+    ASSERT_EQ(1, db.RecordsetOpenForAppend(id, kelString(u"Customer")));
+    insert({{kelString(u"City"), kelString(u"Waco")}, {kelString(u"Phone"), kelString(u"555")}});
+    EXPECT_EQ(u"555", scalar(kelString(u"SELECT Phone FROM Customer WHERE City = 'Waco'")).view());
+    EXPECT_EQ(1, db.RecordsetClose(id));
+
+    // A NativeID that is no rowid is read back by key; a table without one gives none.
+    ASSERT_EQ(1, db.Execute(kelString(u"CREATE TABLE Imported(keluid VARCHAR(40), lastupdatedate VARCHAR(20), "
+                                      u"lastupdatetime VARCHAR(20), updatedatetime VARCHAR(17), locationid VARCHAR(20), "
+                                      u"isactive VARCHAR(1), CreatedDate VARCHAR(10), Name VARCHAR(20), NativeID TEXT "
+                                      u"DEFAULT 'given')")));
+    ASSERT_EQ(1, db.Execute(kelString(u"CREATE TABLE Plain(keluid VARCHAR(40), lastupdatedate VARCHAR(20), "
+                                      u"lastupdatetime VARCHAR(20), updatedatetime VARCHAR(17), locationid VARCHAR(20), "
+                                      u"isactive VARCHAR(1), CreatedDate VARCHAR(10), Name VARCHAR(20))")));
+    for (const char16_t* table : {u"Imported", u"Plain"}) {
+        int32_t other = 0;
+        ASSERT_EQ(1, db.RecordsetNew(other));
+        ASSERT_EQ(1, db.RecordsetOpenForAppend(other, kelString(table)));
+        int64_t value = 0;
+        kelString key, nativeId(u"untouched");
+        ASSERT_EQ(1, db.InsertRow(other, kelString(table), {{kelString(u"Name"), kelString(u"x")}}, value, key, nativeId))
+            << db.GetLastError();
+        EXPECT_EQ(std::u16string_view(table) == u"Imported" ? u"given" : u"untouched", nativeId.view());
+        EXPECT_EQ(key.view(), scalar(kelString(u"SELECT keluid FROM ") + kelString(table)).view());
+        EXPECT_EQ(1, db.RecordsetClose(other));
+    }
+}
+
 DB_BACKENDS(RecordsetTest);

@@ -3,6 +3,8 @@
 // "Reset To Default Text", Cancel, and a failed save reported to the user.
 #include "gui/controls/kelLabelTextMenu.h"
 
+#include <sqlite3.h>
+
 #include <functional>
 
 #include "ControlsTestSupport.h"
@@ -101,8 +103,16 @@ struct LabelMenuTest : ControlsTest {
 };
 
 TEST_F(LabelMenuTest, ANewInstallationGetsItsTablesWithEnglishAsTheLanguage) {
+    // Both tables, their columns and the first row are one commit (one write to the disk), and a
+    // second start writes nothing.
+    int commits = 0;
+    sqlite3_commit_hook(static_cast<sqlite3*>(db.GetNativeHandle()),
+                        [](void* count) { return ++*static_cast<int*>(count), 0; }, &commits);
     EXPECT_EQ(1, ensureTranslationTables(db));
+    EXPECT_EQ(1, commits);
     EXPECT_EQ(1, ensureTranslationTables(db));
+    EXPECT_EQ(1, commits);
+    sqlite3_commit_hook(static_cast<sqlite3*>(db.GetNativeHandle()), nullptr, nullptr);
     ASSERT_EQ(1, loadLanguageSettings());
     EXPECT_EQ(str(getLanguageName()), u"English");
     EXPECT_FALSE(isRightToLeft());
