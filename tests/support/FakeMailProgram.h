@@ -1,5 +1,7 @@
 // The desktop's mail program is outside the machine: this puts a stand-in xdg-email first and alone on
 // $PATH for the fixture's life. It records its arguments and exits with $FAKE_MAILER_EXIT (0 when unset).
+// Or the real xdg-email runs, and a hook of its own (xdg-email-hook.sh) records the mailto: address it
+// would hand to the desktop.
 #pragma once
 
 #include <filesystem>
@@ -7,6 +9,13 @@
 #include <vector>
 
 namespace corvanta::test {
+
+// The fields of a mailto: address, decoded.
+struct MailtoMessage {
+    std::vector<std::string> to, cc, bcc, attach;
+    std::string subject, body;
+};
+MailtoMessage ParseMailto(const std::string& uri);
 
 class FakeMailProgram {
 public:
@@ -22,6 +31,11 @@ public:
     void exitWith(const char* code) const;
     // Leaves $PATH without any xdg-email.
     void uninstall() const;
+    // The real xdg-email from /usr/bin instead of the stand-in; what it hands on is recorded as one
+    // argument.
+    void useRealXdgEmail() const;
+    // The mailto: address among the last run's arguments, decoded.
+    MailtoMessage message() const;
 
 private:
     std::filesystem::path bin;
