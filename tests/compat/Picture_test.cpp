@@ -246,3 +246,24 @@ TEST_F(PictureFiles, DeclaredSizesOverTheLimitAreRefusedBeforeAnythingIsDecoded)
     EXPECT_TRUE(compat::LoadPicture(write("ok.gif", gifWithSecondFrame(0, 1)).c_str()));
     EXPECT_TRUE(compat::LoadPicture(write("topdown.bmp", bmpOf(2, -2)).c_str()));
 }
+
+TEST_F(PictureFiles, TheShippedPicturesLoadAndTheKeyboardFitsItsSpot) {
+    const std::filesystem::path images =
+        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets" / "images";
+    for (const char* name : {"ok.gif", "cancel.gif", "keyboard.gif"}) {
+        auto picture = compat::LoadPicture((images / name).u16string().c_str());
+        ASSERT_TRUE(picture) << name;
+        // HIMETRIC at 96 pixels per inch back to pixels.
+        EXPECT_LE(MulDiv(picture->Width(), 96, 2540), 25) << name;
+        EXPECT_LE(MulDiv(picture->Height(), 96, 2540), 30) << name;
+    }
+    // The keyboard spot of a text field is 25 pixels wide: the picture is drawn there, with dark keys
+    // on a light body and its corners see-through.
+    auto keyboard = compat::LoadPicture((images / "keyboard.gif").u16string().c_str());
+    GdiCanvas canvas(25, 30, white);
+    renderWhole(*keyboard, canvas.dc, 2, 9, 21, 12);
+    EXPECT_EQ(canvas.pixel(2, 9), white) << "a see-through corner";
+    const COLORREF key = canvas.pixel(2 + 2, 9 + 2), body = canvas.pixel(2 + 1, 9 + 1);
+    EXPECT_LT(GetRValue(key), 128);
+    EXPECT_GT(GetRValue(body), 200);
+}
