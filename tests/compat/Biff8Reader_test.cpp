@@ -169,8 +169,7 @@ void LoadSafely(const std::string& file, const std::string& what) {
     }
 }
 
-const std::filesystem::path kFixture =
-    std::filesystem::path(__FILE__).parent_path().parent_path() / "core" / "data" / "OtherProgram.xls";
+const std::filesystem::path kFixture = std::filesystem::path(CORVANTA_TESTS_DIR) / "core" / "data" / "OtherProgram.xls";
 
 } // namespace
 

@@ -248,8 +248,7 @@ TEST_F(PictureFiles, DeclaredSizesOverTheLimitAreRefusedBeforeAnythingIsDecoded)
 }
 
 TEST_F(PictureFiles, TheShippedPicturesLoadAndTheKeyboardFitsItsSpot) {
-    const std::filesystem::path images =
-        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets" / "images";
+    const std::filesystem::path images = std::filesystem::path(CORVANTA_TESTS_DIR).parent_path() / "assets" / "images";
     for (const char* name : {"ok.gif", "cancel.gif", "keyboard.gif"}) {
         auto picture = compat::LoadPicture((images / name).u16string().c_str());
         ASSERT_TRUE(picture) << name;

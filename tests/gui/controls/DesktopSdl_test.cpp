@@ -261,7 +261,7 @@ TEST_P(DesktopSdl, DialogsKeysAndScrollBarsWorkWithRealInput) {
     frame.then("keys typed after the menu", [&] { return xdotool({"type", "--delay", "40", "xy"}); });
     frame.then("reach the text field", [&] { return frame.field.getText().compareTo(u"xy") == 0; });
     frame.then("the thumb is dragged to the bottom", [&] {
-        const kelRect thumb = frame.area.scrollThumb, track = frame.area.scrollTrack;
+        const kelRect thumb = frame.area.getScrollBar().thumb, track = frame.area.getScrollBar().track;
         if (thumb.height <= 0) return false;
         const POINT start = centreOf(frame, thumb);
         const POINT end = screenPoint(frame, thumb.x + thumb.width / 2, track.y + track.height + 40);
