@@ -1,7 +1,9 @@
 // Corvanta program entry: the start-up of the program as far as the toolkit carries it. It selects
-// the edition, lays out the folders, hands them to the application object, opens the application
-// database and runs the main frame until it closes. The application shell's own main frame, login
-// and schema build take their places here as they come.
+// the edition, lays out the folders, installs every layer's hooks in layer order, hands the folders
+// to the application object, opens the application database and runs the main frame until it
+// closes. The install functions of the later layers (grids, records, then the application areas in
+// build order) and the application shell's own main frame, login and schema build take their places
+// here as they come.
 #include <cstdio>
 #include <string>
 
@@ -68,6 +70,7 @@ int main() {
         std::fprintf(stderr, "%s\n", problem.c_str());
         return 1;
     }
+    // The only place that fills hooks: each layer's install function, bottom up.
     kelApplication::installWindowLayer();
     installControlsLayer();
     installSaleLayer();
@@ -79,12 +82,13 @@ int main() {
     const kelString shippedSettings = kelString::fromUtf8(CORVANTA_ASSETS_DIR "/settings/Defaults.ini");
     AdminLogin::InstallDefaultPassword(shippedSettings);
     Employee::InstallDefaultPassword(shippedSettings);
-    app.createDatabase(settingsPath);
 
+    // The settings file is read once; its connection values choose the database object and open it.
     kelString name, provider, server, port, user, password, dialect;
     int32_t windowsAuthentication = 0, rebuild = 0;
     app.readConnectionSettings(settingsPath, name, provider, server, port, user, password, windowsAuthentication,
                                dialect, rebuild);
+    app.createDatabaseForDialect(dialect);
     IDatabase* database = app.getDatabase();
     if (database->Open(name, provider, server, port.toInt(), user, password, windowsAuthentication) == 0) {
         kelString error;

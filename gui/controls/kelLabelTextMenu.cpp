@@ -79,10 +79,6 @@ void reportSaveFailure(kelComponent* component, IDatabase* database) {
 
 } // namespace
 
-void installLabelTextMenu() {
-    kelTablePanel::setLabelTextMenu(&showLabelTextMenu);
-}
-
 int32_t ensureTranslationTables(IDatabase& database) {
     if (!hasTable(database, settingsTable)) {
         if (database.CreateTable(kelString(settingsTable)) == 0) return 0;

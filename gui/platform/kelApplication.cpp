@@ -8,6 +8,7 @@
 
 #include "compat/win32/Window.h"
 #include "core/App_Software.h"
+#include "core/CoreHooks.h"
 #include "core/kelCipher.h"
 #include "core/kelDateTime.h"
 #include "core/kelFile.h"
@@ -31,8 +32,6 @@ namespace {
 constexpr const char16_t* protectedMark = u"kelenc1:";
 
 bool isYes(const kelString& value) { return value.equalsIgnoreCase(u"Y") || value.equalsIgnoreCase(u"true"); }
-
-void logThroughApplication(const kelString& text) { getApplication().writeLog(text); }
 
 HWND nativeWindowOf(kelComponent* component) {
     kelWindow* window = nullptr;
@@ -61,21 +60,16 @@ BOOL collectWindowOfProcess(HWND window, LPARAM param) {
 kelApplication::kelApplication() { userRights.clear(); }
 
 void kelApplication::installWindowLayer() {
-    kelDialog::setPlatformMaker(&Win32Dialog::make);
-    kelFrame::setPlatformMaker(&Win32Frame::make);
-    kelWindow::setTooltipMaker(&kelTooltip::make);
-    kelFile::setWindowOfComponent(&nativeWindowOf);
-    setInvalidFunctionHandler([](const kelString& message, const kelString& title) {
+    // The lower layers reach the one application object of the program, never a stand-alone one.
+    coreHooks().writeLog = [](const kelString& text) { getApplication().writeLog(text); };
+    coreHooks().windowOfComponent = &nativeWindowOf;
+    databaseHooks().showInvalidFunction = [](const kelString& message, const kelString& title) {
         showErrorMessage(getApplication().getMainWindow(), message, title);
-    });
-}
-
-void kelApplication::removeWindowLayer() {
-    kelDialog::setPlatformMaker(nullptr);
-    kelFrame::setPlatformMaker(nullptr);
-    kelWindow::setTooltipMaker(nullptr);
-    kelFile::setWindowOfComponent(nullptr);
-    setInvalidFunctionHandler(nullptr);
+    };
+    databaseHooks().applicationDatabase = [] { return getApplication().getDatabase(); };
+    platformHooks().dialogPlatform = &Win32Dialog::make;
+    platformHooks().framePlatform = &Win32Frame::make;
+    platformHooks().windowTooltip = &kelTooltip::make;
 }
 
 kelApplication::~kelApplication() {
@@ -94,9 +88,13 @@ kelApplication& getApplication() {
     return application;
 }
 
-IDatabase* GetDatabase() { return applicationDatabase(); }
+IDatabase* GetDatabase() {
+    return applicationDatabase();
+}
 
-kelString CurrentEmployeeKey() { return getApplication().userKey; }
+kelString CurrentEmployeeKey() {
+    return getApplication().userKey;
+}
 
 // ---- Folders and the log.
 
@@ -105,15 +103,8 @@ void kelApplication::init(const kelString& data, const kelString& images, const 
     imagesFolder = images;
     settingsFilePath = settings;
     logFilePath = dataFolder + getPathSeparator() + GetSoftware()->GetEdition() + u"Log.txt";
-    {
-        kelTextFile log;
-        if (log.open(logFilePath, "wt+")) log.close();
-    }
-    // The lower layers reach the one application object of the program, never a stand-alone one.
-    if (this != &getApplication()) return;
-    kelFile::setLogWriter(&logThroughApplication);
-    kelPrinterRecordManager::setFilePathSource([] { return getApplication().getPrinterFilePath(); });
-    setApplicationDatabaseProvider([] { return getApplication().getDatabase(); });
+    kelTextFile log;
+    if (log.open(logFilePath, "wt+")) log.close();
 }
 
 void kelApplication::getStartupPaths(kelString& data, kelString& images, kelString& settings) const {
@@ -201,8 +192,13 @@ void kelApplication::createDatabase(const kelString& path) {
     int32_t windowsAuthentication = 0, rebuild = 0;
     readConnectionSettings(path, name, provider, server, port, user, password, windowsAuthentication, dialect,
                            rebuild);
+    createDatabaseForDialect(dialect);
+}
+
+void kelApplication::createDatabaseForDialect(const kelString& sqlDialect) {
+    database.reset();
     auto created = std::make_unique<kelDatabase>();
-    created->SetConnectionType(connectionTypeOf(dialect));
+    created->SetConnectionType(connectionTypeOf(sqlDialect));
     database = std::move(created);
 }
 

@@ -41,7 +41,7 @@ public:
 
     // ---- Folders and the log.
     // Stores the three paths and empties the log file, so that every start begins with an empty log;
-    // from then on the file layer's open failures are logged here.
+    // from then on the file layer's open failures are logged here (once the window layer is installed).
     void init(const kelString& data, const kelString& images, const kelString& settings);
     void getStartupPaths(kelString& data, kelString& images, kelString& settings) const;
     kelString getDataFolder() const { return dataFolder; }
@@ -68,6 +68,8 @@ public:
                                    const kelString& sqlDialect, int32_t rebuild);
     // Replaces the application database object by a new, unopened one of the type the settings ask for.
     void createDatabase(const kelString& path);
+    // The same for a SQL dialect already read from the settings (start-up reads the file once).
+    void createDatabaseForDialect(const kelString& sqlDialect);
     IDatabase* getDatabase() const { return database.get(); }
     // The connection type that a SqlDialect text asks for: "SQLITE" and "MARIADB" (any case) their own,
     // anything else ODBC.
@@ -86,11 +88,12 @@ public:
     static void restrictSettingsFile(const kelString& path);
 
     // ---- Windows.
-    // From this call on every new dialog and frame gets its native window, back buffer and loop from
-    // the platform's window layer, and the lower layers' window and error-box hooks are served. Start-up
-    // calls it before the first window is made; remove undoes it (tests).
+    // The install function of this layer, the only place that fills the hooks it serves: from this
+    // call on every new dialog and frame gets its native window, back buffer and loop from the
+    // platform's window layer (PlatformHooks), and the lower layers reach the application object for
+    // the log, the owner window, the "Invalid function" box and the application database (CoreHooks,
+    // DatabaseHooks). main calls it first, before the first window is made.
     static void installWindowLayer();
-    static void removeWindowLayer();
     // Sends WM_CLOSE to every other top-level window of the program, innermost dialogs first, each
     // running its closing sequence before the next is asked, then posts WM_CLOSE to the main frame,
     // whose closing sequence ends the program. Nothing without a main window.

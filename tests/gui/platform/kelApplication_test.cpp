@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/App_Software.h"
+#include "core/CoreHooks.h"
 #include "core/kelDateTime.h"
 #include "core/kelFile.h"
 #include "core/kelIniFile.h"
@@ -17,6 +18,7 @@
 #include "gui/platform/PrinterSettings.h"
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelPrinterRecordManager.h"
+#include "support/HookGuard.h"
 #include "support/TempHome.h"
 
 namespace {
@@ -186,21 +188,19 @@ TEST_F(Application, InitEmptiesTheLogAndLinesCarryTheTimestamp) {
 
 namespace {
 
-// The program's own application object, started on the test's data folder; the lower layers' hooks
-// are let go again at the end, as the folder goes with the test.
+// The program's own application object, started on the test's data folder as start-up does (the
+// window layer installed first); the lower layers' hooks are let go again at the end, as the folder
+// goes with the test.
 class StartedApplication : public Application {
 protected:
     void SetUp() override {
         Application::SetUp();
+        kelApplication::installWindowLayer();
         getApplication().init(kelString::fromUtf8(dataFolder), kelString::fromUtf8(dataFolder + "/images"),
                               name("VelJewelry.ini"));
     }
-    void TearDown() override {
-        kelFile::setLogWriter(nullptr);
-        kelPrinterRecordManager::setFilePathSource(nullptr);
-        setApplicationDatabaseProvider(nullptr);
-        Application::TearDown();
-    }
+    corvanta::test::HookGuard<CoreHooks, DatabaseHooks, PlatformHooks> hooks{coreHooks(), databaseHooks(),
+                                                                             platformHooks()};
 };
 
 } // namespace
@@ -303,10 +303,11 @@ TEST_F(Application, HandsOutTheGatewayFacadeThatTheHookMakesAndOwnsIt) {
     };
     bool gone = false;
     int made = 0;
-    setPaymentGatewayHelperMaker([&] {
+    corvanta::test::HookGuard hooks{platformHooks()};
+    platformHooks().paymentGatewayHelper = [&] {
         ++made;
         return std::make_unique<Facade>(gone);
-    });
+    };
     {
         kelApplication app;
         kelString name;
@@ -316,6 +317,5 @@ TEST_F(Application, HandsOutTheGatewayFacadeThatTheHookMakesAndOwnsIt) {
         EXPECT_EQ(made, 1);
         EXPECT_FALSE(gone);
     }
-    setPaymentGatewayHelperMaker(nullptr);
     EXPECT_TRUE(gone);
 }
