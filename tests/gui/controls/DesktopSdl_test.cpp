@@ -14,7 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "compat/CompatHooks.h"
 #include "compat/win32/Display.h"
+#include "core/CoreHooks.h"
+#include "db/DatabaseHooks.h"
+#include "gui/platform/PlatformHooks.h"
 #include "compat/win32/Menu.h"
 #include "gui/controls/kelButton.h"
 #include "gui/controls/kelControlsLayer.h"
@@ -25,6 +29,7 @@
 #include "gui/platform/kelDrawable.h"
 #include "gui/platform/kelFrame.h"
 #include "gui/platform/kelTimer.h"
+#include "support/HookGuard.h"
 #include "support/LeakCheck.h"
 #include "support/TempHome.h"
 #include "support/XDisplay.h"
@@ -193,8 +198,6 @@ protected:
     }
     void TearDown() override {
         getApplication().setOnScreenKeyboard(1);
-        removeControlsLayer();
-        kelApplication::removeWindowLayer();
         compat::ShutdownDisplay();
 #if defined(__SANITIZE_ADDRESS__)
         __lsan_enable();
@@ -207,6 +210,9 @@ protected:
                kelColor(shot.pixel(p.x, p.y).r, shot.pixel(p.x, p.y).g, shot.pixel(p.x, p.y).b).isSimilar(marker);
     }
 
+    // The layers' hook tables are put back as they were when the test ends.
+    corvanta::test::HookGuard<CompatHooks, CoreHooks, DatabaseHooks, PlatformHooks> hooks{
+        compatHooks(), coreHooks(), databaseHooks(), platformHooks()};
     corvanta::test::TempHome home;
     corvanta::test::XvfbServer server;
     corvanta::test::OpenboxSession windowManager;

@@ -13,8 +13,6 @@
 #include "compat/win32/Display.h"
 #include "compat/win32/MessageBox.h"
 #include "compat/win32/Print.h"
-#include "core/kelFile.h"
-#include "db/DatabaseHooks.h"
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelGenericReport.h"
 #include "gui/platform/kelPrinterRecordManager.h"
@@ -239,10 +237,6 @@ TEST_F(GenericReport, AReportThatCannotBeDeliveredFailsTellsTheUserAndIsLogged) 
     report.print();
     EXPECT_EQ(report.endDocument(), 0);
     compat::SetPdfPrinterFolder("");
-    // The application's hooks into the lower layers go with the test's folder.
-    kelFile::setLogWriter(nullptr);
-    kelPrinterRecordManager::setFilePathSource(nullptr);
-    setApplicationDatabaseProvider(nullptr);
 
     ASSERT_EQ(compat::headless::MessageBoxRecords().size(), 1u);
     const auto& box = compat::headless::MessageBoxRecords()[0];
