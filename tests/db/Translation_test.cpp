@@ -59,7 +59,7 @@ protected:
 
     void SetUp() override {
         resetLanguageState();
-        ASSERT_EQ(1, db.OpenConnectionString(text((home.root() / "app.db").string())));
+        ASSERT_EQ(1, db.CreateDatabase(text((home.root() / "app.db").string()), {}, {}, 0, {}, {}, 0));
         databaseHooks().applicationDatabase = [this]() -> IDatabase* { return &db; };
     }
     void TearDown() override { resetLanguageState(); }

@@ -114,7 +114,7 @@ TEST_F(ControlsLayer, RenameTabAsksForTheNameInTheStringDialog) {
 TEST_F(ControlsLayer, ASeparatorsLabelMenuChangesTheTranslation) {
     corvanta::test::TempHome home;
     kelDatabase db;
-    ASSERT_EQ(1, db.OpenConnectionString(kelString::fromUtf8((home.root() / "app.db").string())));
+    ASSERT_EQ(1, db.CreateDatabase(kelString::fromUtf8((home.root() / "app.db").string()), {}, {}, 0, {}, {}, 0));
     databaseHooks().applicationDatabase = [&db]() -> IDatabase* { return &db; };
     resetLanguageState();
 

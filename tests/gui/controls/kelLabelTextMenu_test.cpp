@@ -3,6 +3,8 @@
 // "Reset To Default Text", Cancel, and a failed save reported to the user.
 #include "gui/controls/kelLabelTextMenu.h"
 
+#include <sqlite3.h>
+
 #include <functional>
 
 #include "ControlsTestSupport.h"
@@ -58,7 +60,7 @@ struct LabelMenuTest : ControlsTest {
     void SetUp() override {
         ControlsTest::SetUp();
         resetLanguageState();
-        ASSERT_EQ(1, db.OpenConnectionString(kelString::fromUtf8((home.root() / "app.db").string())));
+        ASSERT_EQ(1, db.CreateDatabase(kelString::fromUtf8((home.root() / "app.db").string()), {}, {}, 0, {}, {}, 0));
         databaseHooks().applicationDatabase = [this]() -> IDatabase* { return &db; };
         platformHooks().dialogPlatform = &makeScripted;
         dialogScript = nullptr;
@@ -100,8 +102,16 @@ struct LabelMenuTest : ControlsTest {
 };
 
 TEST_F(LabelMenuTest, ANewInstallationGetsItsTablesWithEnglishAsTheLanguage) {
+    // Both tables, their columns and the first row are one commit (one write to the disk), and a
+    // second start writes nothing.
+    int commits = 0;
+    sqlite3_commit_hook(static_cast<sqlite3*>(db.GetNativeHandle()),
+                        [](void* count) { return ++*static_cast<int*>(count), 0; }, &commits);
     EXPECT_EQ(1, ensureTranslationTables(db));
+    EXPECT_EQ(1, commits);
     EXPECT_EQ(1, ensureTranslationTables(db));
+    EXPECT_EQ(1, commits);
+    sqlite3_commit_hook(static_cast<sqlite3*>(db.GetNativeHandle()), nullptr, nullptr);
     ASSERT_EQ(1, loadLanguageSettings());
     EXPECT_EQ(str(getLanguageName()), u"English");
     EXPECT_FALSE(isRightToLeft());

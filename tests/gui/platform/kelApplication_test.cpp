@@ -4,8 +4,11 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "core/App_Software.h"
 #include "core/CoreHooks.h"
@@ -161,21 +164,27 @@ TEST_F(Application, WritersStoreOnlyTheProtectedForm) {
     EXPECT_TRUE(kelApplication::protectSettingsPassword(kelString()).isEmpty());
 }
 
-TEST_F(Application, InitEmptiesTheLogAndLinesCarryTheTimestamp) {
+TEST_F(Application, InitKeepsTheLastRunsLogAndLinesCarryTheTimestamp) {
+    // The log of a run that crashed is the only account of it: the next start must not empty it.
     write("VelJewelryLog.txt", "left from the last run\r\n");
+    ::chmod(path("VelJewelryLog.txt").c_str(), 0644);
+    ::chmod(dataFolder.c_str(), 0755);
     kelApplication app;
     app.init(kelString::fromUtf8(dataFolder), kelString::fromUtf8(dataFolder + "/images"), name("VelJewelry.ini"));
     EXPECT_EQ(app.getLogFilePath().toUtf8(), path("VelJewelryLog.txt"));
-    EXPECT_EQ(read("VelJewelryLog.txt"), "");
+    EXPECT_EQ(read("VelJewelryLog.txt"), "left from the last run\r\n");
+    EXPECT_EQ(mode("VelJewelryLog.txt"), 0600) << "customers' names reach the log";
+    EXPECT_EQ(mode(""), 0700) << "the data folder is its owner's alone";
 
     app.writeLog(u"\r\n");
     app.writeLog(u"   ");
     app.writeLog(kelString());
-    EXPECT_EQ(read("VelJewelryLog.txt"), "");
+    EXPECT_EQ(read("VelJewelryLog.txt"), "left from the last run\r\n");
 
     app.writeLog(u"  /srv/a.txt: No such file or directory\r\n");
     app.writeLog(u"two\nlines");
     EXPECT_EQ(read("VelJewelryLog.txt"),
+              "left from the last run\r\n"
               "20250307090504: /srv/a.txt: No such file or directory\r\n"
               "20250307090504: two lines\r\n");
 
@@ -184,6 +193,64 @@ TEST_F(Application, InitEmptiesTheLogAndLinesCarryTheTimestamp) {
     EXPECT_EQ(images.toUtf8(), dataFolder + "/images");
     EXPECT_EQ(settings.toUtf8(), path("VelJewelry.ini"));
     EXPECT_EQ(app.getPrinterFilePath().toUtf8(), path("kelPrinters.dat"));
+}
+
+TEST_F(Application, ALogPastItsLimitBecomesTheOlderLogAtTheNextStart) {
+    write("VelJewelryLog.old.txt", "the run before last\r\n");
+    const std::string full(kelApplication::logSizeLimit + 1, 'x');
+    write("VelJewelryLog.txt", full);
+    kelApplication app;
+    app.init(kelString::fromUtf8(dataFolder), kelString::fromUtf8(dataFolder + "/images"), name("VelJewelry.ini"));
+    EXPECT_EQ(app.getOlderLogFilePath().toUtf8(), path("VelJewelryLog.old.txt"));
+    EXPECT_EQ(read("VelJewelryLog.old.txt"), full);
+    app.writeLog(u"new run");
+    EXPECT_EQ(read("VelJewelryLog.txt"), "20250307090504: new run\r\n");
+    EXPECT_EQ(mode("VelJewelryLog.txt"), 0600);
+}
+
+TEST_F(Application, StartupOpensOnlyADatabaseThatExistsAndReportsDamagedSettings) {
+    const std::string database = path("VelJewelry.db");
+    const std::string settings = "[CONNECTIONTYPE]\nSqlDialect=SQLITE\n[Connection]\nDatabaseName=" + database + "\n";
+    struct Case {
+        const char* name;
+        std::string text;  // the settings file; empty: none at all
+        int32_t firstStart;
+        int32_t opened;
+        const char* problem;  // a part of the problem text
+    };
+    const Case cases[] = {
+        // A settings file cut inside DatabaseName: an error, never a new database under the cut name.
+        {"cut name", settings.substr(0, settings.size() - 5), 0, 0, "unable to open"},
+        // Without SqlDialect nothing is guessed: the file is named as damaged.
+        {"empty file", "", 0, 0, "names no SqlDialect"},
+        {"no dialect", "[Connection]\nDatabaseName=" + database + "\n", 0, 0, "names no SqlDialect"},
+        {"database missing", settings, 0, 0, "unable to open"},
+        // The first start, right after the defaults were written, creates the database.
+        {"first start", settings, 1, 1, ""},
+        {"next start", settings, 0, 1, ""},
+        {"next start with a byte-order mark", "\xEF\xBB\xBF" + settings, 0, 1, ""},
+    };
+    kelApplication app;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write("VelJewelry.ini", c.text);
+        kelString problem(u"stale");
+        EXPECT_EQ(app.openApplicationDatabase(name("VelJewelry.ini"), c.firstStart, problem), c.opened);
+        if (c.opened) {
+            EXPECT_TRUE(problem.isEmpty()) << problem;
+            ASSERT_NE(app.getDatabase(), nullptr);
+            EXPECT_EQ(app.getDatabase()->IsOpen(), 1);
+            app.getDatabase()->Close();
+        } else {
+            EXPECT_TRUE(problem.contains(kelString::fromUtf8(c.problem), false)) << problem;
+            EXPECT_TRUE(problem.endsWith(name("VelJewelry.ini"), true)) << "the box names the settings file";
+        }
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder)) files.push_back(entry.path().filename());
+        const bool created = std::find(files.begin(), files.end(), "VelJewelry.db") != files.end();
+        EXPECT_EQ(created, std::string(c.name).find("start") != std::string::npos) << "no database made on a guess";
+        EXPECT_EQ(files.size(), created ? 2u : 1u);
+    }
 }
 
 namespace {
