@@ -3,10 +3,17 @@
 #include <memory>
 
 #include "app/sale/kelPaymentGatewayHelper.h"
+#include "gui/controls/kelAskFunctions.h"
 #include "gui/platform/PlatformHooks.h"
+#include "records/RecordHooks.h"
 
 void installSaleLayer() {
     setPaymentGatewayHelperMaker([] { return std::make_unique<kelPaymentGatewayHelper>(); });
+    // The rental return asks for its late fee with the standard number question.
+    setRecordNumberAsker(askNumber);
 }
 
-void removeSaleLayer() { setPaymentGatewayHelperMaker(nullptr); }
+void removeSaleLayer() {
+    setPaymentGatewayHelperMaker(nullptr);
+    setRecordNumberAsker(nullptr);
+}

@@ -1,5 +1,6 @@
 // Puts the sale layer under the hooks that the lower layers leave open: the application object's
-// card-gateway facade. Start-up installs it once, after the controls layer.
+// card-gateway facade, and the records' number question (the rental return's late fee). Start-up
+// installs it once, after the controls layer.
 #pragma once
 
 void installSaleLayer();
