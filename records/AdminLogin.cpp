@@ -6,7 +6,7 @@
 namespace {
 constexpr const char16_t* settingsSection = u"Administrator";
 constexpr const char16_t* settingsKey = u"DefaultPassword";
-}  // namespace
+} // namespace
 
 const RecordTable<AdminLogin>& AdminLogin::ColumnTable() {
     using enum ColumnType;
@@ -20,7 +20,9 @@ const RecordTable<AdminLogin>& AdminLogin::ColumnTable() {
     return table;
 }
 
-AdminLogin::AdminLogin() { Reset(); }
+AdminLogin::AdminLogin() {
+    Reset();
+}
 
 int32_t AdminLogin::Reset() {
     ResetRecord(*this);
@@ -28,7 +30,9 @@ int32_t AdminLogin::Reset() {
     return 1;
 }
 
-int32_t AdminLogin::Load(int32_t recordsetId) { return LoadRecord(*this, recordsetId); }
+int32_t AdminLogin::Load(int32_t recordsetId) {
+    return LoadRecord(*this, recordsetId);
+}
 
 int32_t AdminLogin::Save(kelString& error) {
     if (UserName.isEmpty()) {
@@ -42,9 +46,13 @@ int32_t AdminLogin::Save(kelString& error) {
     return SaveRecord(*this, error);
 }
 
-int32_t AdminLogin::LoadActive() { return LoadActiveRecord(*this); }
+int32_t AdminLogin::LoadActive() {
+    return LoadActiveRecord(*this);
+}
 
-int32_t AdminLogin::CreateTable(IDatabase& database) { return CreateRecordTable<AdminLogin>(database); }
+int32_t AdminLogin::CreateTable(IDatabase& database) {
+    return CreateRecordTable<AdminLogin>(database);
+}
 
 kelString AdminLogin::DefaultPassword() { return InstallationPassword::Read(settingsSection, settingsKey); }
 

@@ -1,18 +1,12 @@
 #include "records/RecordHooks.h"
 
-#include <utility>
-
-namespace {
-RecordNumberAsker& numberAsker() {
-    static RecordNumberAsker asker;
-    return asker;
+RecordHooks& recordHooks() {
+    static RecordHooks hooks;
+    return hooks;
 }
-}  // namespace
 
-void setRecordNumberAsker(RecordNumberAsker asker) { numberAsker() = std::move(asker); }
-
-int32_t askRecordNumber(kelComponent* owner, double minimum, double maximum, int32_t decimals, const kelString& prompt,
-                        kelString& number, const kelString& title) {
-    if (!numberAsker()) return 0;
-    return numberAsker()(owner, minimum, maximum, decimals, prompt, number, title);
+int32_t askRecordNumber(kelComponent* owner, double minimum, double maximum, int32_t decimals,
+                        const kelString& prompt, kelString& number, const kelString& title) {
+    if (!recordHooks().askNumber) return 0;
+    return recordHooks().askNumber(owner, minimum, maximum, decimals, prompt, number, title);
 }

@@ -1,6 +1,8 @@
-// The services of higher layers that the records call before those layers exist in the build order:
-// the number question of the standard dialogs, through which the rental return asks for a late fee.
-// The sale layer's install function fills the hook at start-up; tests fill their own.
+// Every call that the records make into what stands above them, in one table: the number question of
+// the standard dialogs, through which the rental return asks for a late fee (filled by
+// installSaleLayer). main calls the install functions in layer order; nothing else fills the table,
+// and tests fill it under a HookGuard (tests/support/HookGuard.h). Every hook is a std::function, and
+// each says what happens while it is empty.
 #pragma once
 
 #include <cstdint>
@@ -10,11 +12,19 @@
 
 class kelComponent;
 
-// Asks for a number between the bounds with that many decimals, over the owner's window. On OK the
-// number text holds the number entered and the answer is 1; on Cancel the answer is 0 and the text
-// stays. Without an asker nothing is shown and the answer is 0, as if the user had cancelled.
-using RecordNumberAsker = std::function<int32_t(kelComponent* owner, double minimum, double maximum, int32_t decimals,
-                                                const kelString& prompt, kelString& number, const kelString& title)>;
-void setRecordNumberAsker(RecordNumberAsker asker);
-int32_t askRecordNumber(kelComponent* owner, double minimum, double maximum, int32_t decimals, const kelString& prompt,
-                        kelString& number, const kelString& title);
+struct RecordHooks {
+    // Asks for a number between the bounds with that many decimals, over the owner's window: owner,
+    // minimum, maximum, decimals, prompt, in/out number text, title. On OK the text holds the number
+    // entered and the answer is 1; on Cancel the answer is 0 and the text stays. Empty: nothing is
+    // shown and the answer is 0, as if the user had cancelled.
+    std::function<int32_t(kelComponent* owner, double minimum, double maximum, int32_t decimals,
+                          const kelString& prompt, kelString& number, const kelString& title)>
+        askNumber;
+};
+
+// The table of the process.
+RecordHooks& recordHooks();
+
+// The hook as the records call it, with its empty behaviour.
+int32_t askRecordNumber(kelComponent* owner, double minimum, double maximum, int32_t decimals,
+                        const kelString& prompt, kelString& number, const kelString& title);

@@ -35,11 +35,11 @@ enum class ColumnWrite {
     OnInsert,
 };
 
-template <class T>
-struct RecordColumn {
+template <class T> struct RecordColumn {
     // The member that holds the column's value: a text, a flag, a number, a whole number or a colour.
     // std::monostate only for a table that has no record objects.
-    using Member = std::variant<std::monostate, kelString T::*, bool T::*, double T::*, int32_t T::*, kelColor T::*>;
+    using Member =
+        std::variant<std::monostate, kelString T::*, bool T::*, double T::*, int32_t T::*, kelColor T::*>;
 
     const char16_t* name = u"";
     Member member;
@@ -53,8 +53,7 @@ struct RecordColumn {
     ColumnWrite write = ColumnWrite::Always;
 };
 
-template <class T>
-struct RecordTable {
+template <class T> struct RecordTable {
     std::vector<RecordColumn<T>> columns;
     // Columns with a plain (not unique) index of the table's own, in create order; the database layer
     // indexes keluid and lastupdatedate itself.

@@ -10,29 +10,41 @@ kelString Stored(const kelString& member, ColumnForm form) {
     return EncryptField(copy);
 }
 
-kelString Stored(bool member, ColumnForm) { return kelString(member ? u"Y" : u"N"); }
+kelString Stored(bool member, ColumnForm) {
+    return kelString(member ? u"Y" : u"N");
+}
 
 kelString Stored(double member, ColumnForm form) {
     return kelString(member, form == ColumnForm::SixDecimals ? 6 : 2);
 }
 
-kelString Stored(int32_t member, ColumnForm) { return kelString(static_cast<long>(member)); }
+kelString Stored(int32_t member, ColumnForm) {
+    return kelString(static_cast<long>(member));
+}
 
-kelString Stored(const kelColor& member, ColumnForm) { return member.toString(); }
+kelString Stored(const kelColor& member, ColumnForm) {
+    return member.toString();
+}
 
 void Read(kelString& member, const kelString& text, ColumnForm form) {
     member = text;
     if (form == ColumnForm::Enciphered && !member.isEmpty()) DecryptField(member);
 }
 
-void Read(bool& member, const kelString& text, ColumnForm) { member = text.equalsIgnoreCase(u"Y"); }
+void Read(bool& member, const kelString& text, ColumnForm) {
+    member = text.equalsIgnoreCase(u"Y");
+}
 
-void Read(double& member, const kelString& text, ColumnForm) { member = text.toDouble(); }
+void Read(double& member, const kelString& text, ColumnForm) {
+    member = text.toDouble();
+}
 
-void Read(int32_t& member, const kelString& text, ColumnForm) { member = text.toLong(); }
+void Read(int32_t& member, const kelString& text, ColumnForm) {
+    member = text.toLong();
+}
 
 void Read(kelColor& member, const kelString& text, ColumnForm) {
-    kelColor colour;  // stays black when the text is not three channels of 0 to 255
+    kelColor colour; // stays black when the text is not three channels of 0 to 255
     kelColor::parse(text, colour);
     member = colour;
 }
@@ -40,10 +52,11 @@ void Read(kelColor& member, const kelString& text, ColumnForm) {
 namespace {
 
 bool isBase64Character(char16_t c) {
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'+' || c == u'/';
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'+' ||
+           c == u'/';
 }
 
-}  // namespace
+} // namespace
 
 bool IsCipherText(const kelString& stored) {
     // The cipher writes the base64 text of whole 16-byte blocks: a length of a multiple of four, padded
@@ -52,7 +65,8 @@ bool IsCipherText(const kelString& stored) {
     const int32_t length = stored.length();
     if (length == 0 || length % 4 != 0) return false;
     int32_t padding = 0;
-    while (padding < 2 && stored.charAt(length - 1 - padding) == u'=') ++padding;
+    while (padding < 2 && stored.charAt(length - 1 - padding) == u'=')
+        ++padding;
     for (int32_t i = 0; i < length - padding; ++i) {
         if (!isBase64Character(stored.charAt(i))) return false;
     }
@@ -64,6 +78,8 @@ bool IsCipherText(const kelString& stored) {
     return again.compareTo(stored) == 0;
 }
 
-kelString TypeText(ColumnType type) { return kelString(type == ColumnType::Decimal ? u"decimal" : u"varchar"); }
+kelString TypeText(ColumnType type) {
+    return kelString(type == ColumnType::Decimal ? u"decimal" : u"varchar");
+}
 
-}  // namespace RecordValue
+} // namespace RecordValue

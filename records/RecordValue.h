@@ -35,4 +35,4 @@ bool IsCipherText(const kelString& stored);
 // "varchar" or "decimal", as the database layer's AddColumn takes them.
 kelString TypeText(ColumnType type);
 
-}  // namespace RecordValue
+} // namespace RecordValue

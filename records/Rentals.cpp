@@ -20,15 +20,17 @@ int32_t CheckRentalForOrder(kelComponent* owner, bool isRental, const kelString&
     kelString walkIn;
     kelApplication::getWalkInCustomerKey(walkIn);
     if (!customerKey.isEmpty() && customerKey.equalsIgnoreCase(walkIn)) {
-        warning = u"Rental products cannot be rented to walk-in customers, you will not be able to save this order "
-                  u"unless you select/enter a non-walkin customer";
+        warning =
+            u"Rental products cannot be rented to walk-in customers, you will not be able to save this order "
+            u"unless you select/enter a non-walkin customer";
     }
     ProductPart unit;
     if (unit.FindByProductIDAndSerialNumber(productKey, serialNumber) && IsRentedOut(unit)) {
         const int32_t answer = showQuestionMessage(
             owner,
-            kelString(u"This rental product you are adding to this order appears to have never been returned by "
-                      u"the previous renter, are you sure you want to add it anyway?"),
+            kelString(
+                u"This rental product you are adding to this order appears to have never been returned by "
+                u"the previous renter, are you sure you want to add it anyway?"),
             kelString(u"Warning: Attempting to rent out an un-returned rental"), questionYesNo);
         if (answer != questionYes) return 0;
     }
@@ -44,7 +46,8 @@ int32_t ReturnRental(kelComponent* owner, const kelString& productKey, const kel
         return 0;
     }
     if (!IsRentedOut(unit)) {
-        showErrorMessage(owner, kelString(u"This product does not appear to have been rented out"), failureTitle);
+        showErrorMessage(owner, kelString(u"This product does not appear to have been rented out"),
+                         failureTitle);
         return 0;
     }
     const kelString returnedAt = returnDateTime.isEmpty() ? textTimestampNow() : returnDateTime;
@@ -60,10 +63,10 @@ int32_t ReturnRental(kelComponent* owner, const kelString& productKey, const kel
     // answers them.
     const kelString start = unit.RentalStartDateTime;
     int32_t hours = 0, minutes = 0, seconds = 0, unused = 0;
-    elapsedTime(start.left(8), start.substring(8, 6), returnedAt.left(8), returnedAt.substring(8, 6), hours, minutes,
-                seconds, unused);
-    const kelString question = kelString(u"This rental has been out for ") + kelString(hours / 24) + u" days, " +
-                               kelString(hours % 24) + u"hours, and " + kelString(minutes) +
+    elapsedTime(start.left(8), start.substring(8, 6), returnedAt.left(8), returnedAt.substring(8, 6), hours,
+                minutes, seconds, unused);
+    const kelString question = kelString(u"This rental has been out for ") + kelString(hours / 24) +
+                               u" days, " + kelString(hours % 24) + u"hours, and " + kelString(minutes) +
                                u" minutes. Would you like to apply any late fees charges?";
     if (showQuestionMessage(owner, question, kelString(u"Late Fee Warning"), questionYesNo) == questionYes) {
         kelString fee;

@@ -8,12 +8,7 @@
 #include "records/RecordHooks.h"
 
 void installSaleLayer() {
-    setPaymentGatewayHelperMaker([] { return std::make_unique<kelPaymentGatewayHelper>(); });
+    platformHooks().paymentGatewayHelper = [] { return std::make_unique<kelPaymentGatewayHelper>(); };
     // The rental return asks for its late fee with the standard number question.
-    setRecordNumberAsker(askNumber);
-}
-
-void removeSaleLayer() {
-    setPaymentGatewayHelperMaker(nullptr);
-    setRecordNumberAsker(nullptr);
+    recordHooks().askNumber = askNumber;
 }

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "core/CoreHooks.h"
 #include "core/kelAes.h"
 #include "core/kelBase64.h"
 #include "core/kelCipher.h"
 #include "core/kelFile.h"
+#include "support/HookGuard.h"
 #include "support/TempHome.h"
 
 namespace {
@@ -156,10 +158,12 @@ TEST(StoredTextCipher, ForeignValuesAndMissingKeysNeverFailLoudly) {
     corvanta::test::TempHome damaged;
     writeKey(shortKey);
     logged.clear();
-    kelFile::setLogWriter(recordLog);
     kelString field = u"secret";
-    EncryptField(field);
-    kelFile::setLogWriter(nullptr);
+    {
+        corvanta::test::HookGuard hooks{coreHooks()};
+        coreHooks().writeLog = recordLog;
+        EncryptField(field);
+    }
     EXPECT_TRUE(field.isEmpty());  // never the clear text in its place
     EXPECT_EQ(logged.size(), 1u);
     EXPECT_EQ(readKey(), shortKey);  // a damaged key file is not replaced

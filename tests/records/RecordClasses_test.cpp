@@ -172,11 +172,10 @@ struct RecordShapeOptions<PunchInOutRecord> {
 };
 INSTANTIATE_TYPED_TEST_SUITE_P(PunchInOutRecord, RecordShape, PunchInOutRecord);
 // Its Save adds versions and closes the one in force (TaxRate_test.cpp).
-template <>
-struct RecordShapeOptions<TaxRate> {
+template <> struct RecordShapeOptions<TaxRate> {
     static constexpr bool commonSave = false;
     static void Prepare(TaxRate&) {}
 };
 INSTANTIATE_TYPED_TEST_SUITE_P(TaxRate, RecordShape, TaxRate);
 
-}  // namespace recordtest
+} // namespace recordtest

@@ -19,8 +19,7 @@ namespace recordtest {
 
 // What the shared tests need to know of a class beyond its column table. Specialise it (next to the
 // class's line in RecordClasses_test.cpp) only for a class that differs.
-template <class T>
-struct RecordShapeOptions {
+template <class T> struct RecordShapeOptions {
     // False for a class whose Save is not the common insert and update; its own tests cover it.
     static constexpr bool commonSave = true;
     // Makes sample values fit the class's rules: its validations before its Save, and the repairs of
@@ -34,19 +33,33 @@ struct RecordShapeOptions {
 template <class T>
 concept HasPrepareDatabase = requires(IDatabase& database) { RecordShapeOptions<T>::PrepareDatabase(database); };
 template <class T>
-concept HasReset = requires(T record) { record.Reset(); };
+concept HasReset = requires(T record) {
+    record.Reset();
+};
 template <class T>
-concept HasLoad = requires(T record, int32_t id) { record.Load(id); };
+concept HasLoad = requires(T record, int32_t id) {
+    record.Load(id);
+};
 template <class T>
-concept HasSave = requires(T record, kelString error) { record.Save(error); };
+concept HasSave = requires(T record, kelString error) {
+    record.Save(error);
+};
 template <class T>
-concept HasFindByKeluid = requires(T record, const kelString key) { record.FindByKeluid(key); };
+concept HasFindByKeluid = requires(T record, const kelString key) {
+    record.FindByKeluid(key);
+};
 template <class T>
-concept HasRemove = requires(const kelString key) { T::Remove(key); };
+concept HasRemove = requires(const kelString key) {
+    T::Remove(key);
+};
 template <class T>
-concept HasDeactivate = requires(const kelString key) { T::Deactivate(key); };
+concept HasDeactivate = requires(const kelString key) {
+    T::Deactivate(key);
+};
 template <class T>
-concept HasLoadActive = requires(T record) { record.LoadActive(); };
+concept HasLoadActive = requires(T record) {
+    record.LoadActive();
+};
 
 // A member value that differs per column and per round (1 or 2), and fits the column.
 inline kelString sampleText(int32_t round, int32_t index, int32_t length) {
@@ -57,8 +70,7 @@ inline kelString sampleText(int32_t round, int32_t index, int32_t length) {
     return value.left(length);
 }
 
-template <class T>
-void fillSample(T& record, int32_t round) {
+template <class T> void fillSample(T& record, int32_t round) {
     int32_t index = 0;
     for (const RecordColumn<T>& column : T::ColumnTable().columns) {
         ++index;
@@ -114,8 +126,7 @@ void loadOnlyAsANewRowHasThem(T& record) {
 }
 
 // Every column's member, and keluid and NativeID, the same in both records.
-template <class T>
-void expectSameRecord(const T& expected, const T& actual) {
+template <class T> void expectSameRecord(const T& expected, const T& actual) {
     EXPECT_EQ(expected.keluid.toUtf8(), actual.keluid.toUtf8());
     EXPECT_EQ(expected.NativeID.toUtf8(), actual.NativeID.toUtf8());
     for (const RecordColumn<T>& column : T::ColumnTable().columns) {
@@ -126,7 +137,8 @@ void expectSameRecord(const T& expected, const T& actual) {
                     EXPECT_EQ((expected.*member).toString().toUtf8(), (actual.*member).toString().toUtf8())
                         << kelString(column.name);
                 } else if constexpr (std::is_same_v<Member, kelString T::*>) {
-                    EXPECT_EQ((expected.*member).toUtf8(), (actual.*member).toUtf8()) << kelString(column.name);
+                    EXPECT_EQ((expected.*member).toUtf8(), (actual.*member).toUtf8())
+                        << kelString(column.name);
                 } else if constexpr (!std::is_same_v<Member, std::monostate>) {
                     EXPECT_EQ(expected.*member, actual.*member) << kelString(column.name);
                 }
@@ -135,8 +147,7 @@ void expectSameRecord(const T& expected, const T& actual) {
     }
 }
 
-template <class T>
-class RecordShape : public RecordDatabaseTest {
+template <class T> class RecordShape : public RecordDatabaseTest {
 protected:
     kelString table = T::TableName();
 
@@ -189,7 +200,8 @@ protected:
                                  u"updatedatetime", u"locationid", u"isactive",       u"CreatedDate"};
         const auto& declared = T::ColumnTable().columns;
         ASSERT_EQ(built.size(), std::size(own) + declared.size());
-        for (size_t i = 0; i < std::size(own); ++i) EXPECT_TRUE(built[i].name.equalsIgnoreCase(own[i]));
+        for (size_t i = 0; i < std::size(own); ++i)
+            EXPECT_TRUE(built[i].name.equalsIgnoreCase(own[i]));
         for (size_t i = 0; i < declared.size(); ++i) {
             const RecordsetColumn& column = built[std::size(own) + i];
             SCOPED_TRACE(kelString(declared[i].name).toUtf8());
@@ -204,8 +216,11 @@ protected:
                 EXPECT_EQ(declared[i].length, 0);
             }
         }
-        std::set<std::string> indexes{table.toUtf8() + "_keluid", table.toUtf8() + "_lastupdatedate"};
-        for (const char16_t* index : T::ColumnTable().indexes) indexes.insert(table.toUtf8() + "_" + kelString(index).toUtf8());
+        // The layer's own indexes: the key, the day, and the default order of its recordsets.
+        std::set<std::string> indexes{table.toUtf8() + "_keluid", table.toUtf8() + "_lastupdatedate",
+                                      table.toUtf8() + "_order"};
+        for (const char16_t* index : T::ColumnTable().indexes)
+            indexes.insert(table.toUtf8() + "_" + kelString(index).toUtf8());
         EXPECT_EQ(indexNames(table), indexes);
     }
 };
@@ -227,8 +242,8 @@ TYPED_TEST_P(RecordShape, CreateTableUpgradesAnOlderTableAndKeepsItsRows) {
     const auto& declared = TypeParam::ColumnTable().columns;
     for (size_t i = 0; i + 1 < declared.size(); ++i) {
         const int32_t length = declared[i].type == ColumnType::Varchar ? declared[i].length : 0;
-        ASSERT_EQ(1, this->db.AddColumn(old, kelString(declared[i].name), RecordValue::TypeText(declared[i].type), 80,
-                                        length));
+        ASSERT_EQ(1, this->db.AddColumn(old, kelString(declared[i].name),
+                                        RecordValue::TypeText(declared[i].type), 80, length));
     }
     ASSERT_EQ(1, this->db.AddColumn(old, kelString(u"RetiredColumn"), kelString(u"varchar"), 80, 10));
     const kelString key = this->insertRow(old, {{kelString(u"RetiredColumn"), kelString(u"kept")}});
@@ -294,7 +309,8 @@ TYPED_TEST_P(RecordShape, LoadLeavesTheDefaultOfAColumnTheTableLacks) {
         TypeParam expected = sample;
         std::visit(
             [&](auto member) {
-                if constexpr (!std::is_same_v<decltype(member), std::monostate>) expected.*member = TypeParam().*member;
+                if constexpr (!std::is_same_v<decltype(member), std::monostate>)
+                    expected.*member = TypeParam().*member;
             },
             declared.back().member);
         expectSameRecord(expected, this->loadByKey(key));
@@ -426,9 +442,10 @@ TYPED_TEST_P(RecordShape, FindsRemoveAndDeactivateSeeActiveRowsOnly) {
 }
 
 REGISTER_TYPED_TEST_SUITE_P(RecordShape, CreateTableBuildsTheColumnTableAndASecondRunChangesNothing,
-                            CreateTableUpgradesAnOlderTableAndKeepsItsRows, ResetGivesBackWhatTheConstructorGave,
-                            LoadReadsEveryColumnByName, LoadLeavesTheDefaultOfAColumnTheTableLacks,
+                            CreateTableUpgradesAnOlderTableAndKeepsItsRows,
+                            ResetGivesBackWhatTheConstructorGave, LoadReadsEveryColumnByName,
+                            LoadLeavesTheDefaultOfAColumnTheTableLacks,
                             SaveInsertsUpdatesAndNeverRevivesARetiredRow,
                             FindsRemoveAndDeactivateSeeActiveRowsOnly);
 
-}  // namespace recordtest
+} // namespace recordtest

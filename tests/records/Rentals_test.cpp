@@ -6,8 +6,11 @@
 #include <cstdlib>
 
 #include "RecordDatabaseTest.h"
+#include "compat/CompatHooks.h"
 #include "compat/win32/Display.h"
 #include "compat/win32/Window.h"
+#include "core/CoreHooks.h"
+#include "gui/platform/PlatformHooks.h"
 #include "records/ProductPart.h"
 #include "records/ProductRentalHistory.h"
 #include "records/RecordHooks.h"
@@ -20,6 +23,9 @@ namespace hl = compat::headless;
 
 class RentalsTest : public RecordDatabaseTest {
 protected:
+    corvanta::test::HookGuard<CompatHooks, CoreHooks, PlatformHooks, RecordHooks> layerHooks{
+        compatHooks(), coreHooks(), platformHooks(), recordHooks()};
+
     void SetUp() override {
         RecordDatabaseTest::SetUp();
         if (HasFatalFailure()) return;
@@ -27,20 +33,21 @@ protected:
         setenv("CORVANTA_DISPLAY", "headless", 1);
         ASSERT_EQ(compat::InitDisplay(), "");
         kelApplication::installWindowLayer();
+        // The window layer names the application's own database; these tests keep their own.
+        databaseHooks().applicationDatabase = [this]() -> IDatabase* { return &db; };
         hl::ClearMessageBoxRecords();
         ProductPart::CreateTable(db);
         ProductRentalHistory::CreateTable(db);
     }
     void TearDown() override {
-        setRecordNumberAsker(nullptr);
-        kelApplication::removeWindowLayer();
         compat::ShutdownDisplay();
         hl::ClearMessageBoxRecords();
         RecordDatabaseTest::TearDown();
     }
 
     // A unit of the product, rented to the customer at the start (empty: in stock, never rented).
-    ProductPart unit(const kelString& serial, const kelString& start, const kelString& lastReturn = kelString()) {
+    ProductPart unit(const kelString& serial, const kelString& start,
+                     const kelString& lastReturn = kelString()) {
         ProductPart part;
         part.ProductID = u"PRODUCT-1";
         part.SerialNumber = serial;
@@ -54,7 +61,8 @@ protected:
     }
     static std::vector<std::u16string> boxTexts() {
         std::vector<std::u16string> texts;
-        for (const hl::MessageBoxRecord& box : hl::MessageBoxRecords()) texts.push_back(box.title + u"|" + box.text);
+        for (const hl::MessageBoxRecord& box : hl::MessageBoxRecords())
+            texts.push_back(box.title + u"|" + box.text);
         return texts;
     }
 };
@@ -63,17 +71,18 @@ TEST_F(RentalsTest, CheckRentalForOrderWarnsOfTheWalkInAndAsksForAUnitNeverBroug
     unit(u"IN-1", kelString());
     unit(u"OUT-1", u"20240301100000", u"20240201090000");
     unit(u"BACK-1", u"20240301100000", u"20240302100000");
-    const std::u16string never =
-        u"Warning: Attempting to rent out an un-returned rental|This rental product you are adding to this order "
-        u"appears to have never been returned by the previous renter, are you sure you want to add it anyway?";
-    const std::string walkInWarning =
-        "Rental products cannot be rented to walk-in customers, you will not be able to save this order unless you "
-        "select/enter a non-walkin customer";
+    const std::u16string never = u"Warning: Attempting to rent out an un-returned rental|This rental product "
+                                 u"you are adding to this order "
+                                 u"appears to have never been returned by the previous renter, are you sure "
+                                 u"you want to add it anyway?";
+    const std::string walkInWarning = "Rental products cannot be rented to walk-in customers, you will not "
+                                      "be able to save this order unless you "
+                                      "select/enter a non-walkin customer";
     struct Case {
         bool rental;
         const char16_t* serial;
         const char16_t* customer;
-        int answer;  // 0: no question expected
+        int answer; // 0: no question expected
         int32_t result;
         bool walkInWarned;
     } cases[] = {
@@ -87,7 +96,8 @@ TEST_F(RentalsTest, CheckRentalForOrderWarnsOfTheWalkInAndAsksForAUnitNeverBroug
         hl::ClearMessageBoxRecords();
         if (c.answer) hl::ScriptMessageBoxAnswer(c.answer);
         kelString warning = u"left over";
-        EXPECT_EQ(c.result, CheckRentalForOrder(nullptr, c.rental, u"PRODUCT-1", c.serial, c.customer, warning));
+        EXPECT_EQ(c.result,
+                  CheckRentalForOrder(nullptr, c.rental, u"PRODUCT-1", c.serial, c.customer, warning));
         EXPECT_EQ(warning.toUtf8(), c.walkInWarned ? walkInWarning : std::string());
         if (c.answer) {
             EXPECT_EQ(boxTexts(), std::vector<std::u16string>{never});
@@ -100,7 +110,7 @@ TEST_F(RentalsTest, CheckRentalForOrderWarnsOfTheWalkInAndAsksForAUnitNeverBroug
 TEST_F(RentalsTest, AReturnNamesTheTimeOutAndRecordsTheLateFeeWithTheUnitBackInStock) {
     struct Case {
         int answer;
-        int32_t asked;  // what the number question answers: 1 OK with 12.5, 0 Cancel, -1 no question installed
+        int32_t asked; // what the number question answers: 1 OK with 12.5, 0 Cancel, -1 no question installed
         double fee;
     } cases[] = {
         {IDYES, 1, 12.5},
@@ -115,23 +125,25 @@ TEST_F(RentalsTest, AReturnNamesTheTimeOutAndRecordsTheLateFeeWithTheUnitBackInS
         unit(serialNumber, u"20240301100000", u"20240201090000");
         std::vector<kelString> prompts;
         if (c.asked >= 0) {
-            setRecordNumberAsker([&](kelComponent*, double minimum, double maximum, int32_t decimals,
-                                     const kelString& prompt, kelString& number, const kelString& title) {
-                prompts.push_back(prompt + u"|" + title + u"|" + kelString(minimum, 2) + u"|" + kelString(maximum, 2) +
-                                  u"|" + kelString(decimals));
-                if (c.asked) number = u"12.50";
-                return c.asked;
-            });
+            recordHooks().askNumber =
+                ([&](kelComponent*, double minimum, double maximum, int32_t decimals, const kelString& prompt,
+                     kelString& number, const kelString& title) {
+                    prompts.push_back(prompt + u"|" + title + u"|" + kelString(minimum, 2) + u"|" +
+                                      kelString(maximum, 2) + u"|" + kelString(decimals));
+                    if (c.asked) number = u"12.50";
+                    return c.asked;
+                });
         } else {
-            setRecordNumberAsker(nullptr);
+            recordHooks().askNumber = nullptr;
         }
         hl::ClearMessageBoxRecords();
         hl::ScriptMessageBoxAnswer(c.answer);
         EXPECT_EQ(1, ReturnRental(nullptr, u"PRODUCT-1", serialNumber, u"20240303153000"));
 
         ASSERT_EQ(boxTexts().size(), 2u);
-        EXPECT_EQ(boxTexts()[0], u"Late Fee Warning|This rental has been out for 2 days, 5hours, and 30 minutes. "
-                                 u"Would you like to apply any late fees charges?");
+        EXPECT_EQ(boxTexts()[0],
+                  u"Late Fee Warning|This rental has been out for 2 days, 5hours, and 30 minutes. "
+                  u"Would you like to apply any late fees charges?");
         EXPECT_EQ(boxTexts()[1], u"Returned successfully|This product is now available for rental");
         if (c.answer == IDYES && c.asked >= 0) {
             ASSERT_EQ(prompts.size(), 1u);
@@ -147,13 +159,15 @@ TEST_F(RentalsTest, AReturnNamesTheTimeOutAndRecordsTheLateFeeWithTheUnitBackInS
         EXPECT_EQ(back.RentedByCustomerID.toUtf8(), "CUSTOMER-1");
         EXPECT_FALSE(IsRentedOut(back));
         const std::vector<SqlParameter> bySerial{SqlParameter::fromText(serialNumber)};
-        EXPECT_EQ(scalar(u"SELECT RentedByCustomerID || '|' || RentalDateTime || '|' || RentalReturnDateTime FROM "
-                         u"ProductRentalHistory WHERE SerialNumber = ?",
-                         bySerial)
-                      .toUtf8(),
-                  "CUSTOMER-1|20240301100000|20240303153000");
         EXPECT_EQ(
-            scalar(u"SELECT RentalLateFeeAmount FROM ProductRentalHistory WHERE SerialNumber = ?", bySerial).toDouble(),
+            scalar(u"SELECT RentedByCustomerID || '|' || RentalDateTime || '|' || RentalReturnDateTime FROM "
+                   u"ProductRentalHistory WHERE SerialNumber = ?",
+                   bySerial)
+                .toUtf8(),
+            "CUSTOMER-1|20240301100000|20240303153000");
+        EXPECT_EQ(
+            scalar(u"SELECT RentalLateFeeAmount FROM ProductRentalHistory WHERE SerialNumber = ?", bySerial)
+                .toDouble(),
             c.fee);
     }
 }
@@ -162,10 +176,11 @@ TEST_F(RentalsTest, AReturnRefusesAnUnknownUnitAndOneThatIsNotOutAndDefaultsToNo
     unit(u"IN-1", kelString());
     EXPECT_EQ(0, ReturnRental(nullptr, u"PRODUCT-1", u"NO-SUCH-UNIT", kelString()));
     EXPECT_EQ(0, ReturnRental(nullptr, u"PRODUCT-1", u"IN-1", kelString()));
-    EXPECT_EQ(boxTexts(),
-              (std::vector<std::u16string>{
-                  u"|The SKU you have entered is invalid",
-                  u"Error returning this rental product|This product does not appear to have been rented out"}));
+    EXPECT_EQ(
+        boxTexts(),
+        (std::vector<std::u16string>{
+            u"|The SKU you have entered is invalid",
+            u"Error returning this rental product|This product does not appear to have been rented out"}));
     EXPECT_EQ(rowCount(u"ProductRentalHistory"), 0);
 
     at(2024, 3, 4, 16, 45);
@@ -188,7 +203,8 @@ TEST_F(RentalsTest, AReturnWhoseHistoryCannotBeStoredLeavesTheUnitOutAndSaysWhy)
     ASSERT_EQ(hl::MessageBoxRecords().size(), 2u);
     const hl::MessageBoxRecord& failure = hl::MessageBoxRecords()[1];
     EXPECT_EQ(failure.title, u"Error returning this rental product");
-    EXPECT_NE(failure.text.find(u"ProductRentalHistory"), std::u16string::npos) << kelString(failure.text).toUtf8();
+    EXPECT_NE(failure.text.find(u"ProductRentalHistory"), std::u16string::npos)
+        << kelString(failure.text).toUtf8();
 
     ProductPart still;
     ASSERT_EQ(1, still.FindByProductIDAndSerialNumber(u"PRODUCT-1", u"OUT-1"));
@@ -197,5 +213,5 @@ TEST_F(RentalsTest, AReturnWhoseHistoryCannotBeStoredLeavesTheUnitOutAndSaysWhy)
     EXPECT_TRUE(still.RentalLastReturnDateTime.isEmpty());
 }
 
-}  // namespace
-}  // namespace recordtest
+} // namespace
+} // namespace recordtest
