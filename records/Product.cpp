@@ -113,7 +113,11 @@ int32_t Product::ChangeSku(const kelString& productKey, const kelString& oldSku,
         return 0;
     }
     SqlStatement statement(u"UPDATE Product SET Sku = ");
-    statement.appendText(newSku).append(u" WHERE Sku = ").appendText(oldSku).append(u" AND keluid = ").appendText(productKey);
+    statement.appendText(newSku)
+        .append(u" WHERE Sku = ")
+        .appendText(oldSku)
+        .append(u" AND keluid = ")
+        .appendText(productKey);
     return ExecuteRecordStatement(statement, error);
 }
 

@@ -24,7 +24,8 @@ protected:
         header.SupplierID = u"SUPPLIER-1";
         header.OrderNote = u"Deliver before noon";
         for (const char16_t* name : names) {
-            header.AddDetail(kelString(u"P-") + name, kelString(u"SKU-") + name, kelString(u"V-") + name, name, 4, 1.25);
+            const kelString item(name);
+            header.AddDetail(u"P-" + item, u"SKU-" + item, u"V-" + item, item, 4, 1.25);
         }
         return header;
     }
