@@ -22,6 +22,12 @@
 #include "records/GenericType.h"
 #include "records/InventoryAdjustment.h"
 #include "records/Modifier.h"
+#include "records/OrderDetail.h"
+#include "records/OrderDetailOption.h"
+#include "records/OrderFullfilment.h"
+#include "records/OrderHeader.h"
+#include "records/OrderPayment.h"
+#include "records/PaymentMethod.h"
 #include "records/PriceAdjustment.h"
 #include "records/Product.h"
 #include "records/ProductComboItem.h"
@@ -32,6 +38,8 @@
 #include "records/ProductRentalHistory.h"
 #include "records/PurchaseOrderDetail.h"
 #include "records/PurchaseOrderHeader.h"
+#include "records/Refund.h"
+#include "records/Returns.h"
 #include "records/Supplier.h"
 #include "records/TaxRate.h"
 
@@ -68,6 +76,39 @@ INSTANTIATE_TYPED_TEST_SUITE_P(GasStationStoreSale, RecordShape, GasStationStore
 INSTANTIATE_TYPED_TEST_SUITE_P(GenericType, RecordShape, GenericType);
 INSTANTIATE_TYPED_TEST_SUITE_P(InventoryAdjustment, RecordShape, InventoryAdjustment);
 INSTANTIATE_TYPED_TEST_SUITE_P(Modifier, RecordShape, Modifier);
+// Its find reads over the line it is given (OrderHeader_test.cpp).
+template <>
+struct RecordShapeOptions<OrderDetail> {
+    static constexpr bool commonSave = false;
+    static constexpr bool commonFind = false;
+    static void Prepare(OrderDetail& record) { record.DiscountRate = 10; }
+};
+INSTANTIATE_TYPED_TEST_SUITE_P(OrderDetail, RecordShape, OrderDetail);
+INSTANTIATE_TYPED_TEST_SUITE_P(OrderDetailOption, RecordShape, OrderDetailOption);
+// A shipment moves its product's stock when it is saved.
+template <>
+struct RecordShapeOptions<OrderFullfilment> {
+    static constexpr bool commonSave = true;
+    static void Prepare(OrderFullfilment&) {}
+    static void PrepareDatabase(IDatabase& database) {
+        Product::CreateTable(database);
+        ProductPart::CreateTable(database);
+    }
+};
+INSTANTIATE_TYPED_TEST_SUITE_P(OrderFullfilment, RecordShape, OrderFullfilment);
+INSTANTIATE_TYPED_TEST_SUITE_P(OrderHeader, RecordShape, OrderHeader);
+// A payment moves its customer's balance when it is saved.
+template <>
+struct RecordShapeOptions<OrderPayment> {
+    static constexpr bool commonSave = true;
+    static void Prepare(OrderPayment& record) { record.PaymentDate = u"20240315"; }
+    static void PrepareDatabase(IDatabase& database) {
+        Customer::CreateTable(database);
+        PaymentMethod::CreateTable(database);
+    }
+};
+INSTANTIATE_TYPED_TEST_SUITE_P(OrderPayment, RecordShape, OrderPayment);
+INSTANTIATE_TYPED_TEST_SUITE_P(PaymentMethod, RecordShape, PaymentMethod);
 INSTANTIATE_TYPED_TEST_SUITE_P(PriceAdjustment, RecordShape, PriceAdjustment);
 template <>
 struct RecordShapeOptions<Product> {
@@ -108,6 +149,26 @@ struct RecordShapeOptions<PurchaseOrderHeader> {
     static void Prepare(PurchaseOrderHeader& record) { record.OrderDate = u"20240315"; }
 };
 INSTANTIATE_TYPED_TEST_SUITE_P(PurchaseOrderHeader, RecordShape, PurchaseOrderHeader);
+// A refund moves its customer's balance when it is saved.
+template <>
+struct RecordShapeOptions<Refund> {
+    static constexpr bool commonSave = true;
+    static void Prepare(Refund& record) { record.RefundDate = u"20240315"; }
+    static void PrepareDatabase(IDatabase& database) { Customer::CreateTable(database); }
+};
+INSTANTIATE_TYPED_TEST_SUITE_P(Refund, RecordShape, Refund);
+// A return moves stock and its customer's balance when it is saved.
+template <>
+struct RecordShapeOptions<Returns> {
+    static constexpr bool commonSave = true;
+    static void Prepare(Returns& record) { record.DiscountRate = 10; }
+    static void PrepareDatabase(IDatabase& database) {
+        Customer::CreateTable(database);
+        Product::CreateTable(database);
+        ProductPart::CreateTable(database);
+    }
+};
+INSTANTIATE_TYPED_TEST_SUITE_P(Returns, RecordShape, Returns);
 INSTANTIATE_TYPED_TEST_SUITE_P(Supplier, RecordShape, Supplier);
 // Its Save adds versions and closes the one in force (TaxRate_test.cpp).
 template <>
