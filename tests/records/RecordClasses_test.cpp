@@ -3,6 +3,8 @@
 // RecordShapeOptions just above its line.
 #include "RecordShape.h"
 #include "records/AdminLogin.h"
+#include "records/Appointment.h"
+#include "records/AppointmentRequest.h"
 #include "records/BusinessSettings.h"
 #include "records/Category.h"
 #include "records/Consignment.h"
@@ -20,7 +22,9 @@
 #include "records/GasStationStorePurchase.h"
 #include "records/GasStationStoreSale.h"
 #include "records/GenericType.h"
+#include "records/GiftCertificate.h"
 #include "records/InventoryAdjustment.h"
+#include "records/Layaway.h"
 #include "records/Modifier.h"
 #include "records/OrderDetail.h"
 #include "records/OrderDetailOption.h"
@@ -38,6 +42,9 @@
 #include "records/ProductRentalHistory.h"
 #include "records/PurchaseOrderDetail.h"
 #include "records/PurchaseOrderHeader.h"
+#include "records/QuoteDetail.h"
+#include "records/QuoteDetailOption.h"
+#include "records/QuoteHeader.h"
 #include "records/Refund.h"
 #include "records/Returns.h"
 #include "records/Supplier.h"
@@ -52,6 +59,24 @@ inline kelString uniqueSample(const kelString& value) {
 }
 
 INSTANTIATE_TYPED_TEST_SUITE_P(AdminLogin, RecordShape, AdminLogin);
+template <>
+struct RecordShapeOptions<Appointment> {
+    static constexpr bool commonSave = true;
+    static void Prepare(Appointment& record) {
+        record.AppointmentDate = u"20240315";
+        record.AppointmentTime = u"0930";
+    }
+};
+INSTANTIATE_TYPED_TEST_SUITE_P(Appointment, RecordShape, Appointment);
+template <>
+struct RecordShapeOptions<AppointmentRequest> {
+    static constexpr bool commonSave = true;
+    static void Prepare(AppointmentRequest& record) {
+        record.FromDate = u"20240315";
+        record.FromTime = u"0930";
+    }
+};
+INSTANTIATE_TYPED_TEST_SUITE_P(AppointmentRequest, RecordShape, AppointmentRequest);
 INSTANTIATE_TYPED_TEST_SUITE_P(BusinessSettings, RecordShape, BusinessSettings);
 INSTANTIATE_TYPED_TEST_SUITE_P(Category, RecordShape, Category);
 template <>
@@ -74,7 +99,15 @@ INSTANTIATE_TYPED_TEST_SUITE_P(FuelType, RecordShape, FuelType);
 INSTANTIATE_TYPED_TEST_SUITE_P(GasStationStorePurchase, RecordShape, GasStationStorePurchase);
 INSTANTIATE_TYPED_TEST_SUITE_P(GasStationStoreSale, RecordShape, GasStationStoreSale);
 INSTANTIATE_TYPED_TEST_SUITE_P(GenericType, RecordShape, GenericType);
+INSTANTIATE_TYPED_TEST_SUITE_P(GiftCertificate, RecordShape, GiftCertificate);
 INSTANTIATE_TYPED_TEST_SUITE_P(InventoryAdjustment, RecordShape, InventoryAdjustment);
+// A discount rate above 100 loads as 0.
+template <>
+struct RecordShapeOptions<Layaway> {
+    static constexpr bool commonSave = true;
+    static void Prepare(Layaway& record) { record.DiscountRate = 10; }
+};
+INSTANTIATE_TYPED_TEST_SUITE_P(Layaway, RecordShape, Layaway);
 INSTANTIATE_TYPED_TEST_SUITE_P(Modifier, RecordShape, Modifier);
 // Its find reads over the line it is given (OrderHeader_test.cpp).
 template <>
@@ -149,6 +182,20 @@ struct RecordShapeOptions<PurchaseOrderHeader> {
     static void Prepare(PurchaseOrderHeader& record) { record.OrderDate = u"20240315"; }
 };
 INSTANTIATE_TYPED_TEST_SUITE_P(PurchaseOrderHeader, RecordShape, PurchaseOrderHeader);
+template <>
+struct RecordShapeOptions<QuoteDetail> {
+    static constexpr bool commonSave = false;
+    static void Prepare(QuoteDetail& record) { record.DiscountRate = 10; }
+};
+INSTANTIATE_TYPED_TEST_SUITE_P(QuoteDetail, RecordShape, QuoteDetail);
+INSTANTIATE_TYPED_TEST_SUITE_P(QuoteDetailOption, RecordShape, QuoteDetailOption);
+// Its Save stores the quote with its lines (QuoteHeader_test.cpp).
+template <>
+struct RecordShapeOptions<QuoteHeader> {
+    static constexpr bool commonSave = false;
+    static void Prepare(QuoteHeader&) {}
+};
+INSTANTIATE_TYPED_TEST_SUITE_P(QuoteHeader, RecordShape, QuoteHeader);
 // A refund moves its customer's balance when it is saved.
 template <>
 struct RecordShapeOptions<Refund> {
