@@ -179,7 +179,8 @@ void WindowSystem::setRect(HWND window, const RECT& requested, WPARAM sizeKind, 
     bool sized = (old.right - old.left) != (r.right - r.left) || (old.bottom - old.top) != (r.bottom - r.top);
     bool moved = old.left != r.left || old.top != r.top;
     if (sized) {
-        ensureSurface(*w);
+        // Pixels made already follow the size at once, keeping what they show.
+        if (w->surface) ensureSurface(*w);
         invalidate(*w, nullptr, true);
     }
     if (!fromDisplay && (sized || moved) && backend_) backend_->windowMoved(*w);
