@@ -45,4 +45,9 @@ void Win32WindowSurface::flushArea(int32_t x, int32_t y, int32_t width, int32_t 
     // early, at a size it may not keep.
     if (windowHandle != nullptr && !IsWindowVisible(windowHandle)) return;
     windowSurface.copyFrom(&backBuffer, x, y, width, height, x, y);
+    // The whole client area is drawn: a paint the window still waits for is done.
+    RECT client;
+    if (windowHandle != nullptr && GetClientRect(windowHandle, &client) && x <= 0 && y <= 0 &&
+        x + width >= client.right && y + height >= client.bottom)
+        ValidateRect(windowHandle, nullptr);
 }
