@@ -1,10 +1,13 @@
 // Corvanta program entry: the start-up of the program as far as the toolkit carries it. It selects
-// the edition, lays out the folders, hands them to the application object, opens the application
-// database and runs the main frame until it closes. The application shell's own main frame, login
-// and schema build take their places here as they come.
+// the edition, lays out the folders, installs every layer's hooks in layer order, hands the folders
+// to the application object, opens the application database and runs the main frame until it
+// closes. The install functions of the later layers (grids, records, then the application areas in
+// build order) and the application shell's own main frame, login and schema build take their places
+// here as they come.
 #include <cstdio>
 #include <string>
 
+#include "app/sale/SaleLayer.h"
 #include "compat/win32/Display.h"
 #include "core/App_Software.h"
 #include "core/kelFile.h"
@@ -16,6 +19,8 @@
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelFrame.h"
 #include "gui/platform/kelMessageBox.h"
+#include "records/AdminLogin.h"
+#include "records/Employee.h"
 
 namespace {
 
@@ -66,12 +71,21 @@ int main() {
         std::fprintf(stderr, "%s\n", problem.c_str());
         return 1;
     }
+    // The only place that fills hooks: each layer's install function, bottom up.
     kelApplication::installWindowLayer();
     installControlsLayer();
+    installSaleLayer();
 
     kelApplication& app = getApplication();
     app.init(dataFolder, imagesFolder, settingsPath);
     const int32_t firstStart = writeDefaultSettings(settingsPath, databasePath);
+    // The default administrator and employee passwords come with the installation's shipped settings.
+    const kelString shippedSettings = kelString::fromUtf8(CORVANTA_ASSETS_DIR "/settings/Defaults.ini");
+    AdminLogin::InstallDefaultPassword(shippedSettings);
+    Employee::InstallDefaultPassword(shippedSettings);
+
+    // The settings file is read once: it chooses the database object and opens the database, which
+    // only the first start creates.
     kelString problem;
     if (!app.openApplicationDatabase(settingsPath, firstStart, problem)) {
         showWarningMessage(nullptr, problem, u"Connection Error");

@@ -79,10 +79,6 @@ void reportSaveFailure(kelComponent* component, IDatabase* database) {
 
 } // namespace
 
-void installLabelTextMenu() {
-    kelTablePanel::setLabelTextMenu(&showLabelTextMenu);
-}
-
 namespace {
 
 int32_t makeTranslationTables(IDatabase& database) {

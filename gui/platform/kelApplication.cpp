@@ -8,6 +8,7 @@
 
 #include "compat/win32/Window.h"
 #include "core/App_Software.h"
+#include "core/CoreHooks.h"
 #include "core/kelCipher.h"
 #include "core/kelDateTime.h"
 #include "core/kelFile.h"
@@ -15,6 +16,7 @@
 #include "core/kelTextFile.h"
 #include "db/DatabaseHooks.h"
 #include "db/kelDatabase.h"
+#include "gui/platform/PlatformHooks.h"
 #include "gui/platform/PrinterSettings.h"
 #include "gui/platform/Win32Dialog.h"
 #include "gui/platform/Win32Frame.h"
@@ -30,8 +32,6 @@ namespace {
 constexpr const char16_t* protectedMark = u"kelenc1:";
 
 bool isYes(const kelString& value) { return value.equalsIgnoreCase(u"Y") || value.equalsIgnoreCase(u"true"); }
-
-void logThroughApplication(const kelString& text) { getApplication().writeLog(text); }
 
 HWND nativeWindowOf(kelComponent* component) {
     kelWindow* window = nullptr;
@@ -60,21 +60,16 @@ BOOL collectWindowOfProcess(HWND window, LPARAM param) {
 kelApplication::kelApplication() { userRights.clear(); }
 
 void kelApplication::installWindowLayer() {
-    kelDialog::setPlatformMaker(&Win32Dialog::make);
-    kelFrame::setPlatformMaker(&Win32Frame::make);
-    kelWindow::setTooltipMaker(&kelTooltip::make);
-    kelFile::setWindowOfComponent(&nativeWindowOf);
-    setInvalidFunctionHandler([](const kelString& message, const kelString& title) {
+    // The lower layers reach the one application object of the program, never a stand-alone one.
+    coreHooks().writeLog = [](const kelString& text) { getApplication().writeLog(text); };
+    coreHooks().windowOfComponent = &nativeWindowOf;
+    databaseHooks().showInvalidFunction = [](const kelString& message, const kelString& title) {
         showErrorMessage(getApplication().getMainWindow(), message, title);
-    });
-}
-
-void kelApplication::removeWindowLayer() {
-    kelDialog::setPlatformMaker(nullptr);
-    kelFrame::setPlatformMaker(nullptr);
-    kelWindow::setTooltipMaker(nullptr);
-    kelFile::setWindowOfComponent(nullptr);
-    setInvalidFunctionHandler(nullptr);
+    };
+    databaseHooks().applicationDatabase = [] { return getApplication().getDatabase(); };
+    platformHooks().dialogPlatform = &Win32Dialog::make;
+    platformHooks().framePlatform = &Win32Frame::make;
+    platformHooks().windowTooltip = &kelTooltip::make;
 }
 
 kelApplication::~kelApplication() {
@@ -82,10 +77,23 @@ kelApplication::~kelApplication() {
     database.reset();
 }
 
+IPaymentGatewayHelper& kelApplication::getPaymentGatewayHelper() {
+    if (!paymentGatewayHelper) paymentGatewayHelper = makePaymentGatewayHelper();
+    return *paymentGatewayHelper;
+}
+
 kelApplication& getApplication() {
     // Built on first use so that components made during static initialisation still get ids.
     static kelApplication application;
     return application;
+}
+
+IDatabase* GetDatabase() {
+    return applicationDatabase();
+}
+
+kelString CurrentEmployeeKey() {
+    return getApplication().userKey;
 }
 
 // ---- Folders and the log.
@@ -104,11 +112,6 @@ void kelApplication::init(const kelString& data, const kelString& images, const 
     struct stat logInfo {};
     if (::stat(logFilePath.toUtf8().c_str(), &logInfo) == 0 && logInfo.st_size > logSizeLimit)
         ::rename(logFilePath.toUtf8().c_str(), getOlderLogFilePath().toUtf8().c_str());
-    // The lower layers reach the one application object of the program, never a stand-alone one.
-    if (this != &getApplication()) return;
-    kelFile::setLogWriter(&logThroughApplication);
-    kelPrinterRecordManager::setFilePathSource([] { return getApplication().getPrinterFilePath(); });
-    setApplicationDatabaseProvider([] { return getApplication().getDatabase(); });
 }
 
 void kelApplication::getStartupPaths(kelString& data, kelString& images, kelString& settings) const {
@@ -196,30 +199,31 @@ void kelApplication::createDatabase(const kelString& path) {
     int32_t windowsAuthentication = 0, rebuild = 0;
     readConnectionSettings(path, name, provider, server, port, user, password, windowsAuthentication, dialect,
                            rebuild);
+    createDatabaseForDialect(dialect);
+}
+
+void kelApplication::createDatabaseForDialect(const kelString& sqlDialect) {
+    database.reset();
     auto created = std::make_unique<kelDatabase>();
-    created->SetConnectionType(connectionTypeOf(dialect));
+    created->SetConnectionType(connectionTypeOf(sqlDialect));
     database = std::move(created);
 }
 
 int32_t kelApplication::openApplicationDatabase(const kelString& settingsPath, int32_t firstStart,
                                                 kelString& problem) {
     problem = kelString();
-    kelIniFile file;
-    kelString dialectText;
-    if (file.load(settingsPath)) {
-        dialectText = file.getValue(u"CONNECTIONTYPE", u"SqlDialect");
-        dialectText.trim();
-    }
-    if (dialectText.isEmpty()) {
-        database.reset();
-        problem = kelString(u"The settings file is damaged or unreadable: it names no SqlDialect.\n") + settingsPath;
-        return 0;
-    }
-    createDatabase(settingsPath);
+    // The settings file is read once; its connection values choose the database object and open it.
     kelString name, provider, server, port, user, password, dialect;
     int32_t windowsAuthentication = 0, rebuild = 0;
     readConnectionSettings(settingsPath, name, provider, server, port, user, password, windowsAuthentication, dialect,
                            rebuild);
+    dialect.trim();
+    if (dialect.isEmpty()) {
+        database.reset();
+        problem = kelString(u"The settings file is damaged or unreadable: it names no SqlDialect.\n") + settingsPath;
+        return 0;
+    }
+    createDatabaseForDialect(dialect);
     const int32_t opened =
         firstStart ? database->CreateDatabase(name, provider, server, port.toInt(), user, password, windowsAuthentication)
                    : database->Open(name, provider, server, port.toInt(), user, password, windowsAuthentication);

@@ -22,6 +22,7 @@
 #include "compat/win32/Print.h"
 #include "core/kelAtomicFile.h"
 #include "core/kelFile.h"
+#include "gui/platform/kelApplication.h"
 
 namespace {
 
@@ -34,8 +35,6 @@ constexpr int sizeAt = 1200;
 constexpr int marginsAt = 1208, marginsBytes = 50;
 
 using Record = unsigned char[kelPrinterRecordManager::recordSize];
-
-kelPrinterRecordManager::FilePathSource filePathSource = nullptr;
 
 void putText(Record& record, int at, int bytes, const kelString& text) {
     const int units = std::min(text.length(), bytes / 2 - 1);
@@ -159,13 +158,10 @@ void showSaveError(const char16_t* message) {
 } // namespace
 
 kelPrinterRecordManager::kelPrinterRecordManager()
-    : filePath(filePathSource ? filePathSource() : defaultFilePath()) {}
+    : filePath(getApplication().getDataFolder().isEmpty() ? defaultFilePath()
+                                                          : getApplication().getPrinterFilePath()) {}
 
 kelPrinterRecordManager::~kelPrinterRecordManager() = default;
-
-void kelPrinterRecordManager::setFilePathSource(FilePathSource source) {
-    filePathSource = source;
-}
 
 kelString kelPrinterRecordManager::defaultFilePath() {
     kelString path;

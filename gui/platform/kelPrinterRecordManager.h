@@ -29,10 +29,8 @@ public:
 
     const kelString& getFilePath() const { return filePath; }
 
-    // The application object says where the printer file lives (kelApplication::getPrinterFilePath);
-    // until it does, the data root's "Corvanta/kelPrinters.dat".
-    using FilePathSource = kelString (*)();
-    static void setFilePathSource(FilePathSource source);
+    // The printer file is the application object's (kelApplication::getPrinterFilePath) once start-up
+    // has given it its data folder; until then the data root's "Corvanta/kelPrinters.dat".
     static kelString defaultFilePath();
 
 private:

@@ -9,9 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "compat/CompatHooks.h"
 #include "compat/win32/Shell.h"
+#include "core/CoreHooks.h"
 #include "core/kelFile.h"
 #include "support/ChildProcess.h"
+#include "support/HookGuard.h"
 #include "support/TempHome.h"
 
 namespace {
@@ -35,12 +38,12 @@ class FileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         logged.clear();
-        kelFile::setLogWriter(recordLog);
+        coreHooks().writeLog = recordLog;
     }
-    void TearDown() override { kelFile::setLogWriter(nullptr); }
     kelString path(const std::string& name) const { return kelString::fromUtf8(root() + "/" + name); }
     std::string root() const { return home.root().string(); }
     corvanta::test::TempHome home;
+    corvanta::test::HookGuard<CoreHooks> hooks{coreHooks()};
 };
 
 } // namespace
@@ -264,11 +267,12 @@ TEST(FileDialog, CancelsUntilADialogIsRegisteredThenAppendsTheChoice) {
     EXPECT_EQ(kelFile::browseForFile(nullptr, chosen, 1), 0);
     EXPECT_TRUE(chosen.empty());
 
-    compat::SetOpenFileDialog(chooseFile);
-    kelFile::setWindowOfComponent(mainWindow);
-    EXPECT_EQ(kelFile::browseForFile(nullptr, chosen, 1, kelString(), u"logo.gif", u"gif"), 1);
-    compat::SetOpenFileDialog(nullptr);
-    kelFile::setWindowOfComponent(nullptr);
+    {
+        corvanta::test::HookGuard hooks{compatHooks(), coreHooks()};
+        compatHooks().openFileDialog = chooseFile;
+        coreHooks().windowOfComponent = mainWindow;
+        EXPECT_EQ(kelFile::browseForFile(nullptr, chosen, 1, kelString(), u"logo.gif", u"gif"), 1);
+    }
     ASSERT_EQ(chosen.size(), 1u);
     EXPECT_EQ(chosen[0].toUtf8(), "/srv/shop/logo.gif");
     EXPECT_EQ(seenTitle, u"Please select or enter a file name");

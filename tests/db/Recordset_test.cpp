@@ -7,6 +7,7 @@
 #include "core/kelDateTime.h"
 #include "db/DatabaseHooks.h"
 #include "db/IDatabase.h"
+#include "support/HookGuard.h"
 
 using dbtest::DbBackendTest;
 
@@ -26,16 +27,14 @@ protected:
         DbBackendTest::SetUp();
         if (HasFatalFailure()) return;
         boxes.clear();
-        setInvalidFunctionHandler([](const kelString& message, const kelString& title) {
+        databaseHooks().showInvalidFunction = [](const kelString& message, const kelString& title) {
             boxes.push_back({message, title});
-        });
+        };
         makeTable(u"Customer", {u"LastName", u"City", u"Category"});
         ASSERT_EQ(1, db.AddColumn(kelString(u"Customer"), kelString(u"Balance"), kelString(u"decimal")));
     }
-    void TearDown() override {
-        setInvalidFunctionHandler(nullptr);
-        clearClockOverride();
-    }
+    void TearDown() override { clearClockOverride(); }
+    corvanta::test::HookGuard<DatabaseHooks> hooks{databaseHooks()};
 
     // Adds a row through a recordset opened for appending; gives its key.
     kelString add(std::initializer_list<std::pair<const char16_t*, kelString>> values) {

@@ -51,6 +51,7 @@ std::unique_ptr<IDialogPlatform> makeScripted() {
 } // namespace
 
 struct LabelMenuTest : ControlsTest {
+    corvanta::test::HookGuard<DatabaseHooks, PlatformHooks> hooks{databaseHooks(), platformHooks()};
     corvanta::test::TempHome home;
     kelDatabase db;
     Screen screen;
@@ -60,17 +61,15 @@ struct LabelMenuTest : ControlsTest {
         ControlsTest::SetUp();
         resetLanguageState();
         ASSERT_EQ(1, db.CreateDatabase(kelString::fromUtf8((home.root() / "app.db").string()), {}, {}, 0, {}, {}, 0));
-        setApplicationDatabaseProvider([this]() -> IDatabase* { return &db; });
-        kelDialog::setPlatformMaker(&makeScripted);
+        databaseHooks().applicationDatabase = [this]() -> IDatabase* { return &db; };
+        platformHooks().dialogPlatform = &makeScripted;
         dialogScript = nullptr;
         dialogRuns = 0;
         compat::headless::ClearMessageBoxRecords();
         screen.put(box, 200, 30);
     }
     void TearDown() override {
-        kelDialog::setPlatformMaker(nullptr);
         dialogScript = nullptr;
-        setApplicationDatabaseProvider(nullptr);
         resetLanguageState();
         ControlsTest::TearDown();
     }
@@ -209,7 +208,7 @@ TEST_F(LabelMenuTest, AFailedSaveIsReportedToTheUser) {
     EXPECT_EQ(compat::headless::MessageBoxRecords().size(), 2u);
 
     // Without a database there is nothing to save into: said so too.
-    setApplicationDatabaseProvider(nullptr);
+    databaseHooks().applicationDatabase = nullptr;
     EXPECT_EQ(0, rightClick(u"Discount", changeTextCommand));
     ASSERT_EQ(compat::headless::MessageBoxRecords().size(), 3u);
     EXPECT_NE(compat::headless::MessageBoxRecords()[2].text.find(u"no database"), std::u16string::npos);
@@ -244,6 +243,9 @@ TEST_F(LabelMenuTest, FrameTitlesOfTablePanelsUseTheMenuOnceAnyLabelExists) {
     ASSERT_EQ(1, ensureTranslationTables(db));
     kelLabel label;
     kelTablePanel panel;
+    // The menu is a popup over the panel's window.
+    screen.getContentContainer()->add(&panel);
+    panel.setParent(screen.getContentContainer());
     panel.setBorderTitle(u"SELECTED CUSTOMER");
     kelGraphics g;
     panel.paint(&g, kelRect(0, 0, 300, 200));

@@ -7,6 +7,7 @@
 #include "db/DatabaseHooks.h"
 #include "db/Translation.h"
 #include "db/kelDatabase.h"
+#include "support/HookGuard.h"
 #include "support/TempHome.h"
 
 namespace {
@@ -23,16 +24,16 @@ protected:
                              u"date_format, isactive) VALUES ('1', 'Arabic', 'Y', 'DD/MM/YYYY', 'Y')"),
                   1)
             << db.GetLastError();
-        setApplicationDatabaseProvider([this] { return &db; });
+        databaseHooks().applicationDatabase = [this] { return &db; };
         resetLanguageState();
     }
     void TearDown() override {
-        setApplicationDatabaseProvider(nullptr);
         resetLanguageState();
         db.Close();
     }
     corvanta::test::TempHome home;
     kelDatabase db;
+    corvanta::test::HookGuard<DatabaseHooks> hooks{databaseHooks()};
 };
 
 } // namespace
