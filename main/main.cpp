@@ -84,8 +84,7 @@ int main() {
     AdminLogin::InstallDefaultPassword(shippedSettings);
     Employee::InstallDefaultPassword(shippedSettings);
 
-    // The settings file is read once: it chooses the database object and opens the database, which
-    // only the first start creates.
+    // The settings file is read once; its connection values choose the database object and open it.
     kelString problem;
     if (!app.openApplicationDatabase(settingsPath, firstStart, problem)) {
         showWarningMessage(nullptr, problem, u"Connection Error");

@@ -212,13 +212,14 @@ void kelApplication::createDatabaseForDialect(const kelString& sqlDialect) {
 int32_t kelApplication::openApplicationDatabase(const kelString& settingsPath, int32_t firstStart,
                                                 kelString& problem) {
     problem = kelString();
-    // The settings file is read once; its connection values choose the database object and open it.
+    // One read of the settings file gives the connection type and every connection value.
     kelString name, provider, server, port, user, password, dialect;
     int32_t windowsAuthentication = 0, rebuild = 0;
     readConnectionSettings(settingsPath, name, provider, server, port, user, password, windowsAuthentication, dialect,
                            rebuild);
-    dialect.trim();
-    if (dialect.isEmpty()) {
+    kelString dialectText = dialect;
+    dialectText.trim();
+    if (dialectText.isEmpty()) {
         database.reset();
         problem = kelString(u"The settings file is damaged or unreadable: it names no SqlDialect.\n") + settingsPath;
         return 0;

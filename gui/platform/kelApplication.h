@@ -40,10 +40,10 @@ public:
     void setOnScreenKeyboard(int32_t flag) { onScreenKeyboard = flag; }
 
     // ---- Folders and the log.
-    // Stores the three paths; from then on the file layer's open failures are logged here (once the
-    // window layer is installed). The log of the last run is kept: new lines are appended, and a log
-    // grown past logSizeLimit bytes is first renamed to the older log (getOlderLogFilePath), replacing
-    // the one before. The data folder and the log are narrowed to their owner when open to others.
+    // Stores the three paths; from then on the file layer's open failures are logged here. The log of
+    // the last run is kept: new lines are appended, and a log grown past logSizeLimit bytes is first
+    // renamed to the older log (getOlderLogFilePath), replacing the one before. The data folder and
+    // the log are narrowed to their owner when they are open to others.
     void init(const kelString& data, const kelString& images, const kelString& settings);
     static constexpr int64_t logSizeLimit = 1024 * 1024;
     void getStartupPaths(kelString& data, kelString& images, kelString& settings) const;

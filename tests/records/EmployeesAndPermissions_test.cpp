@@ -201,12 +201,6 @@ protected:
         EmployeeTest::SetUp();
         if (HasFatalFailure()) return;
         getApplication().init(text(home.root().string()), text(home.root().string()), text(settingsPath.string()));
-        setApplicationDatabaseProvider([this]() -> IDatabase* { return &db; });
-    }
-    void TearDown() override {
-        kelFile::setLogWriter(nullptr);
-        kelPrinterRecordManager::setFilePathSource(nullptr);
-        EmployeeTest::TearDown();
     }
     kelString setting(const char16_t* section) {
         kelIniFile settings;
