@@ -3,6 +3,7 @@
 #include "compat/win32/Files.h"
 
 #include "compat/Utf8.h"
+#include "compat/win32/Shell.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <random>
 
 namespace {
 
@@ -148,7 +150,8 @@ HANDLE CreateFileW(LPCWSTR fileName, DWORD desiredAccess, DWORD shareMode, LPVOI
     case TRUNCATE_EXISTING: break;
     default: SetLastError(EINVAL); return INVALID_HANDLE_VALUE;
     }
-    int fd = ::open(name.c_str(), flags, 0666);
+    // Files the program makes hold its records: readable by their owner only.
+    int fd = ::open(name.c_str(), flags, 0600);
     if (fd < 0) {
         setErrno();
         return INVALID_HANDLE_VALUE;
@@ -434,4 +437,66 @@ DWORD FormatMessageW(DWORD flags, LPCVOID, DWORD messageId, DWORD, LPWSTR buffer
     DWORD n = 0;
     while (buffer[n]) ++n;
     return n;
+}
+
+DWORD GetTempPathW(DWORD bufferLength, LPWSTR buffer) {
+    const std::string folder = compat::DataRoot() + "/temp";
+    std::string prefix;
+    for (size_t i = 0; i <= folder.size(); ++i) {
+        if ((i == folder.size() || folder[i] == '/') && !prefix.empty() && ::mkdir(prefix.c_str(), 0777) != 0 &&
+            errno != EEXIST) {
+            setErrno();
+            return 0;
+        }
+        if (i < folder.size()) prefix += folder[i];
+    }
+    struct stat st {};
+    if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        SetLastError(ENOTDIR);
+        return 0;
+    }
+    // Caches and exports lie here: nobody else may read them.
+    ::chmod(folder.c_str(), 0700);
+    std::u16string wide = utf8ToUtf16(folder.c_str());
+    wide += u'/';
+    const DWORD needed = static_cast<DWORD>(wide.size());
+    if (!buffer || bufferLength < needed + 1) return needed + 1;
+    std::memcpy(buffer, wide.data(), wide.size() * sizeof(char16_t));
+    buffer[wide.size()] = 0;
+    return needed;
+}
+
+UINT GetTempFileNameW(LPCWSTR pathName, LPCWSTR prefix, UINT unique, LPWSTR tempFileName) {
+    if (!pathName || !tempFileName || unique != 0) {
+        SetLastError(EINVAL);
+        return 0;
+    }
+    std::u16string folder = pathName;
+    if (folder.empty() || (folder.back() != u'/' && folder.back() != u'\\')) folder += u'/';
+    std::u16string start;
+    for (int i = 0; prefix && prefix[i] && i < 3; ++i) start += prefix[i];
+    // A random first number keeps two programs from walking the same names one after the other.
+    static std::mt19937 numbers(std::random_device{}());
+    UINT number = (numbers() & 0xFFFFu) | 1u;
+    for (int attempt = 0; attempt < 0xFFFF; ++attempt, number = number % 0xFFFFu + 1u) {
+        char hex[8];
+        snprintf(hex, sizeof hex, "%X", number);
+        std::u16string name = folder + start + utf8ToUtf16(hex) + u".TMP";
+        if (name.size() >= MAX_PATH) {
+            SetLastError(ENAMETOOLONG);
+            return 0;
+        }
+        const std::string path = compat::PathToUtf8(name.c_str());
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            setErrno();
+            return 0;
+        }
+        ::close(fd);
+        std::memcpy(tempFileName, name.c_str(), (name.size() + 1) * sizeof(char16_t));
+        return number;
+    }
+    SetLastError(EEXIST);
+    return 0;
 }

@@ -104,6 +104,15 @@ BOOL FileTimeToSystemTime(const FILETIME* fileTime, SYSTEMTIME* systemTime);
 // the buffer is too small.
 DWORD GetLogicalDriveStringsW(DWORD bufferLength, LPWSTR buffer);
 
+// The temporary folder: the data root's "temp" folder with a trailing '/', made when missing and kept
+// private to the user (mode 0700). Answers the length without the zero, the size needed when the
+// buffer is too small, 0 when the folder cannot be made.
+DWORD GetTempPathW(DWORD bufferLength, LPWSTR buffer);
+// Makes a new empty file (mode 0600, never an existing one) in the folder, named by the first three
+// characters of the prefix, a hexadecimal number and ".TMP", and writes its path (at most MAX_PATH
+// units) to tempFileName. Only unique 0 is offered. Answers the number used, 0 on failure.
+UINT GetTempFileNameW(LPCWSTR pathName, LPCWSTR prefix, UINT unique, LPWSTR tempFileName);
+
 // FORMAT_MESSAGE_FROM_SYSTEM only: the system's text for an error code (an errno value), without a line
 // break. Answers the number of units written, 0 when nothing fits.
 DWORD FormatMessageW(DWORD flags, LPCVOID source, DWORD messageId, DWORD languageId, LPWSTR buffer,

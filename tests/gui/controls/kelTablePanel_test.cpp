@@ -4,9 +4,16 @@
 
 #include <vector>
 
+#include "HeadlessTestWindow.h"
+#include "compat/win32/Display.h"
+#include "gui/controls/kelLabelTextMenu.h"
+#include "gui/controls/kelLanguageLabelValuesDialog.h"
 #include "gui/controls/kelTablePanel.h"
+#include "gui/platform/PlatformHooks.h"
+#include "gui/platform/WindowTestSupport.h"
 #include "gui/platform/kelCardPanel.h"
 #include "gui/platform/kelGraphics.h"
+#include "support/ScreenTest.h"
 
 namespace {
 
@@ -90,19 +97,19 @@ TEST(kelTablePanelLayout, ChildrenTakeTheirCellsAndSpans) {
     panel.add(&zeroSpan, 1, 0, 0, 0, -1);
     panel.add(&longSpan, 2, 0, 4, 1, -1);
     panel.add(&hidden, 0, 0, 1, 1, -1);
-    hidden.visible = 0;
+    hidden.setVisibleFlag(0);
     panel.layoutCells(0, 0, 302, 81);
 
     // Gaps between spanned cells belong to the child.
     EXPECT_EQ(spanning.getBounds().width, 201);
     EXPECT_EQ(spanning.getBounds().height, 81);
-    EXPECT_EQ(beyond.layoutColumn, 2);
-    EXPECT_EQ(beyond.requestedColumn, 5);
+    EXPECT_EQ(beyond.getPlacement().column, 2);
+    EXPECT_EQ(beyond.getPlacement().requestedColumn, 5);
     EXPECT_EQ(beyond.getX(), 202);
     EXPECT_EQ(beyond.getY(), 41);
-    EXPECT_EQ(zeroSpan.layoutColumnSpan, 1);
-    EXPECT_EQ(zeroSpan.layoutRowSpan, 1);
-    EXPECT_EQ(longSpan.layoutColumnSpan, 1);
+    EXPECT_EQ(zeroSpan.getPlacement().columnSpan, 1);
+    EXPECT_EQ(zeroSpan.getPlacement().rowSpan, 1);
+    EXPECT_EQ(longSpan.getPlacement().columnSpan, 1);
     EXPECT_EQ(longSpan.getWidth(), 100);
     EXPECT_EQ(hidden.getBounds().width, 0);
     EXPECT_EQ(hidden.getX(), 0);
@@ -149,7 +156,7 @@ TEST(kelTablePanelLayout, OneStretchingCellWithOneChildFillsTheInnerArea) {
     panel.add(&other, 0, 0, 1, 1, -1);
     panel.layoutCells(5, 6, 500, 400);
     EXPECT_EQ(child.getHeight(), 30);
-    EXPECT_EQ(child.layoutColumn, 0);
+    EXPECT_EQ(child.getPlacement().column, 0);
     EXPECT_EQ(other.getWidth(), 460);
 }
 
@@ -164,7 +171,7 @@ TEST(kelTablePanelLayout, NothingIsPlacedWithoutGridOrWhileHidden) {
 
     panel.addColumn(100, -1);
     panel.addRow(100, -1);
-    panel.shown = 0;
+    panel.setShownFlag(0);
     panel.layoutCells(0, 0, 200, 200);
     EXPECT_EQ(child.getWidth(), 0);
 }
@@ -176,8 +183,8 @@ TEST(kelTablePanel, AddIgnoresNullAndKeepsTheFirstPlacement) {
     panel.add(&child, 1, 2, 3, 4, -1);
     panel.add(&child, 0, 0, 1, 1, -1);
     ASSERT_EQ(panel.getChildren().size(), 1u);
-    EXPECT_EQ(child.requestedColumn, 1);
-    EXPECT_EQ(child.requestedRowSpan, 4);
+    EXPECT_EQ(child.getPlacement().requestedColumn, 1);
+    EXPECT_EQ(child.getPlacement().requestedRowSpan, 4);
     EXPECT_EQ(child.getParent(), &panel);
     EXPECT_EQ(child.parentId, panel.getId());
     EXPECT_EQ(panel.getClassName().compareTo(u"kelTablePanel"), 0);
@@ -286,22 +293,43 @@ struct MenuCall {
     kelString label;
     kelPoint at;
 };
-MenuCall menuCall;
-int32_t recordLabelMenu(kelComponent*, const kelPoint& at, const kelString& label, int32_t showMenu) {
-    ++menuCall.calls;
-    menuCall.label = label;
-    menuCall.at = at;
-    return showMenu;
-}
+// The translations dialog that "Change Text" opens, as far as this test needs it: the label it is
+// opened for (it is never shown; the window layer's part of the dialog stands in for the window).
+class SeenLabelDialog : public IDialogPlatform {
+public:
+    int32_t run(kelDialog* dialog, kelComponent*, const kelString&) override {
+        if (auto* labels = dynamic_cast<kelLanguageLabelValuesDialog*>(dialog))
+            seenLabel = labels->getLabelField().getText();
+        return 1;
+    }
+    int32_t close(kelDialog*) override { return 1; }
+    kelDrawable* getGraphics(kelDialog*) override { return nullptr; }
+    void flushArea(int32_t, int32_t, int32_t, int32_t) override {}
+    static kelString seenLabel;
+};
+kelString SeenLabelDialog::seenLabel;
 } // namespace
 
 TEST(kelTablePanel, RightClickOnTheTitleOpensTheLabelMenu) {
-    kelTablePanel::setLabelTextMenu(&recordLabelMenu);
+    // The label menu is a popup over the panel's window (a dialog on a native window of the headless
+    // display); "Change Text" opens the translations dialog for the label.
+    ASSERT_EQ(compat::InitDisplay(), "");
+    corvanta::test::HookGuard hooks{platformHooks()};
+    platformHooks().dialogPlatform = [] { return std::make_unique<SeenLabelDialog>(); };
+    corvanta::test::ScriptedMenus menus;
+    menus.answers = {changeTextCommand};
+    compat::headless::ClearMenuRecords();
+    controltest::HeadlessTestWindow native(300, 200);
+    testwin::TestDialog window;
+    window.setHandle(native.window);
     kelGraphics g;
     kelTablePanel panel;
+    window.place(panel, 0, 0, 300, 200);
     panel.setBorderTitle(u"SELECTED CUSTOMER");
     panel.paint(&g, kelRect(0, 0, 300, 200));
-    menuCall = MenuCall();
+    // The translations dialog lays itself out in a table panel, as every window of the program does.
+    platformHooks().contentPane = [] { return std::make_unique<kelTablePanel>(); };
+    MenuCall menuCall;
 
     MouseEvent onTitle;
     onTitle.x = 150;
@@ -309,6 +337,9 @@ TEST(kelTablePanel, RightClickOnTheTitleOpensTheLabelMenu) {
     onTitle.screenX = 1150;
     onTitle.screenY = 510;
     panel.rightMousePressed(onTitle);
+    menuCall.calls = static_cast<int>(menus.shown.size());
+    menuCall.label = SeenLabelDialog::seenLabel;
+    if (!compat::headless::MenuRecords().empty()) menuCall.at.x = compat::headless::MenuRecords().back().at.x;
     EXPECT_EQ(menuCall.calls, 1);
     EXPECT_EQ(menuCall.label.compareTo(u"SELECTED CUSTOMER"), 0);
     EXPECT_EQ(menuCall.at.x, 1150);
@@ -317,6 +348,6 @@ TEST(kelTablePanel, RightClickOnTheTitleOpensTheLabelMenu) {
     below.x = 150;
     below.y = 100;
     panel.rightMousePressed(below);
+    menuCall.calls = static_cast<int>(menus.shown.size());
     EXPECT_EQ(menuCall.calls, 1);
-    kelTablePanel::setLabelTextMenu(nullptr);
 }

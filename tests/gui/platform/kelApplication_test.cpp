@@ -4,18 +4,24 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "core/App_Software.h"
+#include "core/CoreHooks.h"
 #include "core/kelDateTime.h"
 #include "core/kelFile.h"
 #include "core/kelIniFile.h"
 #include "db/DatabaseHooks.h"
 #include "db/IDatabase.h"
+#include "gui/platform/PlatformHooks.h"
 #include "gui/platform/PrinterSettings.h"
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelPrinterRecordManager.h"
+#include "support/HookGuard.h"
 #include "support/TempHome.h"
 
 namespace {
@@ -158,21 +164,27 @@ TEST_F(Application, WritersStoreOnlyTheProtectedForm) {
     EXPECT_TRUE(kelApplication::protectSettingsPassword(kelString()).isEmpty());
 }
 
-TEST_F(Application, InitEmptiesTheLogAndLinesCarryTheTimestamp) {
+TEST_F(Application, InitKeepsTheLastRunsLogAndLinesCarryTheTimestamp) {
+    // The log of a run that crashed is the only account of it: the next start must not empty it.
     write("VelJewelryLog.txt", "left from the last run\r\n");
+    ::chmod(path("VelJewelryLog.txt").c_str(), 0644);
+    ::chmod(dataFolder.c_str(), 0755);
     kelApplication app;
     app.init(kelString::fromUtf8(dataFolder), kelString::fromUtf8(dataFolder + "/images"), name("VelJewelry.ini"));
     EXPECT_EQ(app.getLogFilePath().toUtf8(), path("VelJewelryLog.txt"));
-    EXPECT_EQ(read("VelJewelryLog.txt"), "");
+    EXPECT_EQ(read("VelJewelryLog.txt"), "left from the last run\r\n");
+    EXPECT_EQ(mode("VelJewelryLog.txt"), 0600) << "customers' names reach the log";
+    EXPECT_EQ(mode(""), 0700) << "the data folder is its owner's alone";
 
     app.writeLog(u"\r\n");
     app.writeLog(u"   ");
     app.writeLog(kelString());
-    EXPECT_EQ(read("VelJewelryLog.txt"), "");
+    EXPECT_EQ(read("VelJewelryLog.txt"), "left from the last run\r\n");
 
     app.writeLog(u"  /srv/a.txt: No such file or directory\r\n");
     app.writeLog(u"two\nlines");
     EXPECT_EQ(read("VelJewelryLog.txt"),
+              "left from the last run\r\n"
               "20250307090504: /srv/a.txt: No such file or directory\r\n"
               "20250307090504: two lines\r\n");
 
@@ -183,23 +195,79 @@ TEST_F(Application, InitEmptiesTheLogAndLinesCarryTheTimestamp) {
     EXPECT_EQ(app.getPrinterFilePath().toUtf8(), path("kelPrinters.dat"));
 }
 
+TEST_F(Application, ALogPastItsLimitBecomesTheOlderLogAtTheNextStart) {
+    write("VelJewelryLog.old.txt", "the run before last\r\n");
+    const std::string full(kelApplication::logSizeLimit + 1, 'x');
+    write("VelJewelryLog.txt", full);
+    kelApplication app;
+    app.init(kelString::fromUtf8(dataFolder), kelString::fromUtf8(dataFolder + "/images"), name("VelJewelry.ini"));
+    EXPECT_EQ(app.getOlderLogFilePath().toUtf8(), path("VelJewelryLog.old.txt"));
+    EXPECT_EQ(read("VelJewelryLog.old.txt"), full);
+    app.writeLog(u"new run");
+    EXPECT_EQ(read("VelJewelryLog.txt"), "20250307090504: new run\r\n");
+    EXPECT_EQ(mode("VelJewelryLog.txt"), 0600);
+}
+
+TEST_F(Application, StartupOpensOnlyADatabaseThatExistsAndReportsDamagedSettings) {
+    const std::string database = path("VelJewelry.db");
+    const std::string settings = "[CONNECTIONTYPE]\nSqlDialect=SQLITE\n[Connection]\nDatabaseName=" + database + "\n";
+    struct Case {
+        const char* name;
+        std::string text;  // the settings file; empty: none at all
+        int32_t firstStart;
+        int32_t opened;
+        const char* problem;  // a part of the problem text
+    };
+    const Case cases[] = {
+        // A settings file cut inside DatabaseName: an error, never a new database under the cut name.
+        {"cut name", settings.substr(0, settings.size() - 5), 0, 0, "unable to open"},
+        // Without SqlDialect nothing is guessed: the file is named as damaged.
+        {"empty file", "", 0, 0, "names no SqlDialect"},
+        {"no dialect", "[Connection]\nDatabaseName=" + database + "\n", 0, 0, "names no SqlDialect"},
+        {"database missing", settings, 0, 0, "unable to open"},
+        // The first start, right after the defaults were written, creates the database.
+        {"first start", settings, 1, 1, ""},
+        {"next start", settings, 0, 1, ""},
+        {"next start with a byte-order mark", "\xEF\xBB\xBF" + settings, 0, 1, ""},
+    };
+    kelApplication app;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write("VelJewelry.ini", c.text);
+        kelString problem(u"stale");
+        EXPECT_EQ(app.openApplicationDatabase(name("VelJewelry.ini"), c.firstStart, problem), c.opened);
+        if (c.opened) {
+            EXPECT_TRUE(problem.isEmpty()) << problem;
+            ASSERT_NE(app.getDatabase(), nullptr);
+            EXPECT_EQ(app.getDatabase()->IsOpen(), 1);
+            app.getDatabase()->Close();
+        } else {
+            EXPECT_TRUE(problem.contains(kelString::fromUtf8(c.problem), false)) << problem;
+            EXPECT_TRUE(problem.endsWith(name("VelJewelry.ini"), true)) << "the box names the settings file";
+        }
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder)) files.push_back(entry.path().filename());
+        const bool created = std::find(files.begin(), files.end(), "VelJewelry.db") != files.end();
+        EXPECT_EQ(created, std::string(c.name).find("start") != std::string::npos) << "no database made on a guess";
+        EXPECT_EQ(files.size(), created ? 2u : 1u);
+    }
+}
+
 namespace {
 
-// The program's own application object, started on the test's data folder; the lower layers' hooks
-// are let go again at the end, as the folder goes with the test.
+// The program's own application object, started on the test's data folder as start-up does (the
+// window layer installed first); the lower layers' hooks are let go again at the end, as the folder
+// goes with the test.
 class StartedApplication : public Application {
 protected:
     void SetUp() override {
         Application::SetUp();
+        kelApplication::installWindowLayer();
         getApplication().init(kelString::fromUtf8(dataFolder), kelString::fromUtf8(dataFolder + "/images"),
                               name("VelJewelry.ini"));
     }
-    void TearDown() override {
-        kelFile::setLogWriter(nullptr);
-        kelPrinterRecordManager::setFilePathSource(nullptr);
-        setApplicationDatabaseProvider(nullptr);
-        Application::TearDown();
-    }
+    corvanta::test::HookGuard<CoreHooks, DatabaseHooks, PlatformHooks> hooks{coreHooks(), databaseHooks(),
+                                                                             platformHooks()};
 };
 
 } // namespace
@@ -267,18 +335,54 @@ TEST_F(Application, CreatesTheDatabaseObjectOfTheDialect) {
     }
 }
 
-TEST_F(Application, OwnsTheGatewayObjectOfItsHelper) {
-    struct Gateway : kelPaymentGatewayObject {
-        explicit Gateway(bool& gone) : gone(gone) {}
-        ~Gateway() override { gone = true; }
+TEST_F(Application, HandsOutTheGatewayFacadeThatTheHookMakesAndOwnsIt) {
+    // Without a maker the facade has no gateway and says so only by its answers.
+    {
+        kelApplication app;
+        IPaymentGatewayHelper& none = app.getPaymentGatewayHelper();
+        none.SetPaymentGateway(kelString(u"Authorize.Net"));
+        kelString name(u"left over"), authorization, transaction;
+        none.GetGatewayName(name);
+        EXPECT_TRUE(name.isEmpty());
+        EXPECT_EQ(none.Authorize(authorization, transaction, kelString(u"1.00"), kelString(u"4007000000027"),
+                                 kelString(u"0130"), kelString(), kelString(), kelString()),
+                  0);
+        EXPECT_EQ(none.CancelTransaction(kelString(), kelString(u"123"), kelString(u"AUTH_ONLY")), 0);
+        EXPECT_EQ(&app.getPaymentGatewayHelper(), &none) << "one facade for the whole run";
+    }
+
+    struct Facade : IPaymentGatewayHelper {
+        explicit Facade(bool& gone) : gone(gone) {}
+        ~Facade() override { gone = true; }
+        void SetPaymentGateway(const kelString&) override {}
+        void SetTestMode(int32_t) override {}
+        void SetCredentials(const kelString&, const kelString&) override {}
+        void GetGatewayName(kelString& out) override { out = kelString(u"made"); }
+        int32_t Authorize(kelString&, kelString&, const kelString&, const kelString&, const kelString&,
+                          const kelString&, const kelString&, const kelString&) override {
+            return 0;
+        }
+        int32_t IsApproved() override { return 0; }
+        void GetResponseCode(kelString&) override {}
+        void GetResponseReasonText(kelString&) override {}
+        int32_t CancelTransaction(const kelString&, const kelString&, const kelString&) override { return 0; }
         bool& gone;
     };
     bool gone = false;
+    int made = 0;
+    corvanta::test::HookGuard hooks{platformHooks()};
+    platformHooks().paymentGatewayHelper = [&] {
+        ++made;
+        return std::make_unique<Facade>(gone);
+    };
     {
         kelApplication app;
-        EXPECT_TRUE(app.getPaymentGatewayHelper().getGatewayCode().isEmpty());
-        EXPECT_EQ(app.getPaymentGatewayHelper().getGateway(), nullptr);
-        app.getPaymentGatewayHelper().setGateway(std::make_unique<Gateway>(gone));
+        kelString name;
+        app.getPaymentGatewayHelper().GetGatewayName(name);
+        app.getPaymentGatewayHelper().GetGatewayName(name);
+        EXPECT_EQ(name.toUtf8(), "made");
+        EXPECT_EQ(made, 1);
+        EXPECT_FALSE(gone);
     }
     EXPECT_TRUE(gone);
 }

@@ -2,9 +2,11 @@
 // it is skipped, visibility by class name, handlers, the F1 tooltip and the drag-and-drop calls.
 #include <gtest/gtest.h>
 
+#include "gui/platform/PlatformHooks.h"
 #include "gui/platform/WindowTestSupport.h"
 #include "gui/platform/kelContainerWalkers.h"
 #include "gui/platform/kelTheme.h"
+#include "support/HookGuard.h"
 
 using namespace testwin;
 
@@ -89,8 +91,8 @@ TEST(kelComponent, RepaintIsSkippedWhenItCannotShow) {
         void (*setUp)(Probe&);
     } cases[] = {
         {"painting off", [](Probe& p) { p.paintEnabled = 0; }},
-        {"not visible", [](Probe& p) { p.visible = 0; }},
-        {"hidden by its container", [](Probe& p) { p.shown = 0; }},
+        {"not visible", [](Probe& p) { p.setVisibleFlag(0); }},
+        {"hidden by its container", [](Probe& p) { p.setShownFlag(0); }},
         {"zero width", [](Probe& p) { p.width = 0; }},
         {"zero height", [](Probe& p) { p.height = 0; }},
     };
@@ -161,7 +163,7 @@ TEST(kelComponent, SettingTheSameVisibilityTwiceDoesNothing) {
 TEST(kelComponent, VisibilityReachesPanelsByClassNameIgnoringCase) {
     struct Panel : kelContainer, IShownPanel {
         void setShown(int32_t flag) override {
-            shown = flag;
+            setShownFlag(flag);
             for (kelComponent* c : children)
                 applyShownFlag(c, flag);
             ++calls;
@@ -250,11 +252,13 @@ public:
 } // namespace
 
 TEST(kelComponent, F1ShowsTheHelpTextJustBelowTheComponent) {
-    kelWindow::setTooltipMaker(
-        []() -> std::unique_ptr<IWindowTooltip> { return std::make_unique<RecordingTooltip>(); });
     shownTip = ShownTip();
     getApplication().focusedComponentId = -1;
     {
+        corvanta::test::HookGuard hooks{platformHooks()};
+        platformHooks().windowTooltip = []() -> std::unique_ptr<IWindowTooltip> {
+            return std::make_unique<RecordingTooltip>();
+        };
         TestDialog dialog;
         kelComponent field, helpless;
         dialog.place(field, 40, 50, 120, 30);
@@ -266,7 +270,6 @@ TEST(kelComponent, F1ShowsTheHelpTextJustBelowTheComponent) {
         dialog.f1KeyPressed(keyEvent());
         dialog.showTooltip(1, 2, kelString());
     }
-    kelWindow::setTooltipMaker(nullptr);
     getApplication().focusedComponentId = -1;
     EXPECT_EQ(shownTip.texts, std::vector<std::string>{"Type the customer's last name"});
     EXPECT_EQ(shownTip.x, 40);

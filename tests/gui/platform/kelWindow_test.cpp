@@ -65,8 +65,8 @@ TEST_F(Routing, PressOnEmptyPanelAreaGoesToThePanel) {
 }
 
 TEST_F(Routing, HiddenComponentsAreNotHit) {
-    overlap.shown = 0;
-    panel.visible = 0;
+    overlap.setShownFlag(0);
+    panel.setVisibleFlag(0);
     dialog.mousePressed(mouseAt(40, 30));
     EXPECT_TRUE(overlap.log.empty());
     EXPECT_TRUE(inPanel.log.empty());
@@ -105,6 +105,33 @@ TEST_F(Routing, MovesAlsoReachTheComponentThePointerLeft) {
     EXPECT_EQ(dialog.getHoverComponent(), &beside);
 }
 
+TEST_F(Routing, AReplacedContentPaneTakesItsHoverAndPressedComponentsWithIt) {
+    // The screen's pane and its components are destroyed once another pane replaces it; the next
+    // pointer events must not reach them (the sanitizers would see the freed component).
+    auto pane = std::make_unique<kelContainer>();
+    auto hovered = std::make_unique<Probe>("hovered");
+    auto pressed = std::make_unique<Probe>("pressed");
+    pane->setBounds(0, 0, 400, 300);
+    dialog.setContentPane(pane.get());
+    dialog.place(*hovered, 20, 20, 50, 30, pane.get());
+    dialog.place(*pressed, 100, 20, 50, 30, pane.get());
+    dialog.mouseMoved(mouseAt(30, 30));
+    dialog.mousePressed(mouseAt(110, 30));
+    ASSERT_EQ(dialog.getHoverComponent(), hovered.get());
+    ASSERT_EQ(dialog.getPressedComponent(), pressed.get());
+
+    dialog.setContentPane(nullptr);
+    EXPECT_EQ(dialog.getHoverComponent(), nullptr);
+    EXPECT_EQ(dialog.getPressedComponent(), nullptr);
+    hovered.reset();
+    pressed.reset();
+    pane.reset();
+    dialog.mouseMoved(mouseAt(110, 30));
+    dialog.mouseReleased(mouseAt(110, 30));
+    dialog.mouseMoved(mouseAt(40, 30));
+    EXPECT_EQ(inPanel.last(), "move") << "the window's own pane is routed to again";
+}
+
 TEST_F(Routing, DoubleClickAndRightPressSkipDisabledTargets) {
     overlap.enabled = 0;
     dialog.mouseDoubleClicked(mouseAt(40, 30));
@@ -125,7 +152,7 @@ TEST_F(Routing, WheelGoesToTheFirstMatch) {
 
 TEST_F(Routing, ResizeReachesEveryEnabledShowingComponent) {
     second.enabled = 0;
-    beside.shown = 0;
+    beside.setShownFlag(0);
     dialog.windowResized(WindowEvent());
     EXPECT_EQ(inPanel.last(), "resized");
     EXPECT_EQ(overlap.last(), "resized");
@@ -184,11 +211,11 @@ TEST_F(Focus, TabWalksShowingFocusableComponentsAndWraps) {
 
 TEST_F(Focus, TabSkipsHiddenAndDisabledComponents) {
     kelComponent::setFocus(&a);
-    panel.shown = 0; // b and c are no longer showing
+    panel.setShownFlag(0); // b and c are no longer showing
     dialog.tabKeyPressed(keyEvent(VK_TAB_CODE));
     EXPECT_EQ(focused(), &a); // the only candidate keeps it
 
-    panel.shown = 1;
+    panel.setShownFlag(1);
     b.enabled = 0;
     dialog.tabKeyPressed(keyEvent(VK_TAB_CODE));
     EXPECT_EQ(focused(), &c);
@@ -240,7 +267,7 @@ TEST_F(Focus, NavigationKeysReachADisabledFocusedComponentOthersDoNot) {
     // Hidden, even the navigation keys are dropped.
     b.enabled = 1;
     b.clear();
-    b.shown = 0;
+    b.setShownFlag(0);
     dialog.upKeyPressed(keyEvent());
     EXPECT_TRUE(b.log.empty());
 }

@@ -1,14 +1,18 @@
 // Speed of start-up: the whole program, from its start until it ends by itself once its message
 // loop can only wait (headless display, CORVANTA_HEADLESS_STOP_WHEN_IDLE), against a trivial SDL2 +
 // Cairo program that opens a window of the same size on SDL's in-memory display, paints it and
-// ends; reported as a ratio. Both run in a shared data folder after one start that made it.
-// Figures only; nothing here passes or fails.
+// ends (this executable, started with --sdl-cairo-window); reported as a ratio. The program runs in
+// a data folder that one start made before. Figures only; nothing here passes or fails.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <cairo.h>
 #include <spawn.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,6 +20,35 @@
 extern char** environ;
 
 namespace {
+
+constexpr const char* yardstickOption = "--sdl-cairo-window";
+
+// The yardstick: a window of the given size on SDL's display, painted once with Cairo and shown.
+int openSdlCairoWindow(int width, int height) {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+    SDL_Window* window = SDL_CreateWindow("Corvanta", 0, 0, width, height, 0);
+    SDL_Surface* screen = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
+    if (screen == nullptr) return 1;
+    cairo_surface_t* pixels = cairo_image_surface_create_for_data(
+        static_cast<unsigned char*>(screen->pixels), CAIRO_FORMAT_RGB24, screen->w, screen->h, screen->pitch);
+    cairo_t* cr = cairo_create(pixels);
+    cairo_set_source_rgb(cr, 0.94, 0.94, 0.94);
+    cairo_paint(cr);
+    cairo_rectangle(cr, 20.5, 20.5, width - 41, height - 41);
+    cairo_set_source_rgb(cr, 0.5, 0.5, 0.5);
+    cairo_stroke(cr);
+    cairo_destroy(cr);
+    cairo_surface_destroy(pixels);
+    SDL_UpdateWindowSurface(window);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}
+
+std::string ownPath() {
+    std::error_code ignored;
+    return std::filesystem::read_symlink("/proc/self/exe", ignored).string();
+}
 
 // The programs' environment: ours with the given settings in front.
 class Environment {
@@ -71,23 +104,23 @@ void StartupAgainstSdlCairoWindow(benchmark::State& state) {
         {"CORVANTA_HOME=" + dataFolder(), "CORVANTA_DISPLAY=headless", "CORVANTA_HEADLESS_STOP_WHEN_IDLE=1"});
     Environment yardstick({"SDL_VIDEODRIVER=dummy"});
     // The headless screen is 1280 x 1024, and the main frame fills it.
-    const std::vector<std::string> size{"1280", "1024"};
-    if (runSeconds(CORVANTA_PROGRAM, {}, corvanta) < 0 ||
-        runSeconds(YARDSTICK_PROGRAM, size, yardstick) < 0) {
+    const std::vector<std::string> window{yardstickOption, "1280", "1024"};
+    const std::string self = ownPath();
+    if (runSeconds(CORVANTA_PROGRAM, {}, corvanta) < 0 || runSeconds(self.c_str(), window, yardstick) < 0) {
         state.SkipWithError("a program did not start and end by itself");
         return;
     }
     double programTotal = 0, yardstickTotal = 0;
     for (auto _ : state) {
         const double program = runSeconds(CORVANTA_PROGRAM, {}, corvanta);
-        const double window = runSeconds(YARDSTICK_PROGRAM, size, yardstick);
-        if (program < 0 || window < 0) {
+        const double sdlCairo = runSeconds(self.c_str(), window, yardstick);
+        if (program < 0 || sdlCairo < 0) {
             state.SkipWithError("a program did not end well");
             return;
         }
         programTotal += program;
-        yardstickTotal += window;
-        state.SetIterationTime(program + window);
+        yardstickTotal += sdlCairo;
+        state.SetIterationTime(program + sdlCairo);
     }
     const double rounds = static_cast<double>(state.iterations());
     state.counters["program_ms"] = programTotal / rounds * 1000.0;
@@ -103,4 +136,11 @@ BENCHMARK(StartupAgainstSdlCairoWindow)
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (argc == 4 && std::strcmp(argv[1], yardstickOption) == 0)
+        return openSdlCairoWindow(std::atoi(argv[2]), std::atoi(argv[3]));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

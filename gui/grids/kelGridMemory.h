@@ -1,0 +1,30 @@
+// The grid whose rows are texts kept in memory: the sale screen's order lines, pickers, dashboard lists
+// and most setup lists. Cell i of a row belongs to the grid's column i, so all columns are added
+// before the first row. It cannot re-sort its rows.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/kelString.h"
+#include "gui/grids/kelGrid.h"
+
+class kelGridMemory : public kelGrid {
+public:
+    kelGridMemory() = default;
+    ~kelGridMemory() override = default;
+
+    int64_t storeRowCount() override { return static_cast<int64_t>(rows.size()); }
+    int64_t storeAddRow() override;
+    int32_t storeCommitRow() override { return 1; }
+    int32_t storeReload(const kelString&, int32_t) override { return 0; }
+    int32_t storeIsEditable() override { return 1; }
+    int32_t storeDeleteRow(int64_t row) override;
+    int32_t storeDeleteAllRows() override;
+    int32_t storeSetCell(int64_t row, const kelString& column, const kelString& value) override;
+    int32_t storeGetCell(int64_t row, const kelString& column, kelString& out) override;
+
+private:
+    // A new row has no cells until its first cell is set.
+    std::vector<std::vector<kelString>> rows;
+};

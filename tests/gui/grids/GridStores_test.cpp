@@ -1,0 +1,194 @@
+// The store contract of the grid, run once against each of the three stores: rows in memory, rows in a
+// table of the grid cache, rows of a table of the application database (a real SQLite file). Where
+// the stores differ on purpose, a capability of the store says so.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "GridTestSupport.h"
+#include "gui/grids/kelGridCache.h"
+#include "gui/grids/kelGridDatabase.h"
+#include "gui/grids/kelGridMemory.h"
+
+using namespace gridtest;
+
+namespace {
+
+enum class Store { Memory, Cache, Database };
+
+std::string storeName(const ::testing::TestParamInfo<Store>& info) {
+    switch (info.param) {
+    case Store::Memory: return "Memory";
+    case Store::Cache: return "Cache";
+    default: return "Database";
+    }
+}
+
+class StoreContract : public ::testing::TestWithParam<Store> {
+protected:
+    void SetUp() override {
+        gridCache();
+        switch (GetParam()) {
+        case Store::Memory: grid = std::make_unique<kelGridMemory>(); break;
+        case Store::Cache: grid = std::make_unique<kelGridCache>(); break;
+        case Store::Database: grid = std::make_unique<kelGridDatabase>(); break;
+        }
+        grid->addColumn(k(u"Name"), k(u"Name"), 50, 0, 1, 1, kelString());
+        grid->addColumn(k(u"Qty"), k(u"Qty"), 50, 2, 1, 1, kelString());
+        app.table(u"Items", {u"Name", u"Qty"});
+    }
+    bool isDatabase() const { return GetParam() == Store::Database; }
+
+    // The store opened with the three rows (pear, 3), (apple, 1), (fig, 2).
+    void fill() {
+        const std::vector<std::pair<std::u16string, std::u16string>> rows{{u"pear", u"3"}, {u"apple", u"1"},
+                                                                          {u"fig", u"2"}};
+        if (isDatabase()) {
+            for (const auto& [name, qty] : rows) app.row(u"Items", {{u"Name", name}, {u"Qty", qty}});
+            ASSERT_EQ(asDatabase().open(k(u"Items"), k(u"NativeID"), 1), 1);
+            return;
+        }
+        if (GetParam() == Store::Cache) {
+            ASSERT_EQ(asCache().createTable(), 1);
+        }
+        for (const auto& [name, qty] : rows) {
+            const int64_t row = grid->storeAddRow();
+            ASSERT_GE(row, 0);
+            ASSERT_EQ(grid->setCellValue(row, k(u"Name"), kelString(name)), 1);
+            ASSERT_EQ(grid->setCellValue(row, k(u"Qty"), kelString(qty)), 1);
+            ASSERT_EQ(grid->storeCommitRow(), 1);
+        }
+    }
+    std::vector<std::string> column(const char16_t* name = u"Name") {
+        std::vector<std::string> out;
+        for (int64_t r = 0; r < grid->storeRowCount(); ++r) {
+            kelString v;
+            grid->storeGetCell(r, kelString(name), v);
+            out.push_back(u8(v));
+        }
+        return out;
+    }
+    kelGridDatabase& asDatabase() { return static_cast<kelGridDatabase&>(*grid); }
+    kelGridCache& asCache() { return static_cast<kelGridCache&>(*grid); }
+    // Opens the store again as a screen does after a save (memory rows stay as they are).
+    void reopen() {
+        if (isDatabase()) {
+            ASSERT_EQ(asDatabase().open(k(u"Items"), k(u"NativeID"), 1), 1);
+        } else if (GetParam() == Store::Cache) {
+            ASSERT_EQ(asCache().open(kelString(), 1), 1);
+        }
+    }
+
+    corvanta::test::TempHome home;
+    HeadlessBoxes boxes;
+    AppDatabase app{home.root()};
+    std::unique_ptr<kelGrid> grid;
+};
+
+} // namespace
+
+TEST_P(StoreContract, AStoreThatIsNotOpenHasNoRowsAndRefusesANewOne) {
+    if (GetParam() == Store::Memory) GTEST_SKIP() << "a memory store is always open";
+    EXPECT_EQ(grid->storeRowCount(), 0);
+    EXPECT_EQ(grid->storeAddRow(), -1) << "refused, never row 0";
+    kelString out(u"x");
+    EXPECT_EQ(grid->storeGetCell(0, k(u"Name"), out), 0);
+    EXPECT_TRUE(out.isEmpty());
+    EXPECT_EQ(grid->storeSetCell(0, k(u"Name"), k(u"x")), 0);
+    EXPECT_EQ(grid->storeDeleteRow(0), 0);
+    EXPECT_EQ(grid->storeCommitRow(), 0);
+    EXPECT_EQ(grid->getSelectedRow(), -1);
+}
+
+TEST_P(StoreContract, CellsAreReadAndWrittenByRowAndColumnName) {
+    fill();
+    EXPECT_EQ(grid->storeRowCount(), 3);
+    EXPECT_EQ(column(), (std::vector<std::string>{"pear", "apple", "fig"}));
+    EXPECT_EQ(grid->storeIsEditable(), isDatabase() ? 0 : 1);
+    ASSERT_EQ(grid->storeSetCell(1, k(u"qty"), k(u"10")), 1) << "names ignore case";
+    EXPECT_EQ(column(u"Qty"), (std::vector<std::string>{"3", "10", "2"}));
+    for (int64_t bad : {int64_t(-1), int64_t(3)}) {
+        kelString out(u"x");
+        EXPECT_EQ(grid->storeGetCell(bad, k(u"Name"), out), 0) << bad;
+        EXPECT_TRUE(out.isEmpty());
+        EXPECT_EQ(grid->storeSetCell(bad, k(u"Name"), k(u"x")), 0) << bad;
+        EXPECT_EQ(grid->storeDeleteRow(bad), 0) << bad;
+    }
+    kelString out;
+    EXPECT_EQ(grid->storeGetCell(0, k(u"Missing"), out), 0);
+    EXPECT_EQ(grid->storeSetCell(0, k(u"Missing"), k(u"x")), 0);
+    // A name that is no grid column still reaches the store: the cache and database stores read that
+    // column of their recordset.
+    EXPECT_EQ(grid->getCellValue(0, k(u"keluid"), out), GetParam() == Store::Memory ? 0 : 1);
+    if (isDatabase()) {
+        EXPECT_EQ(u8(out), "k1");
+    }
+}
+
+TEST_P(StoreContract, CommittedRowsOutliveAReopen) {
+    fill();
+    ASSERT_EQ(grid->storeSetCell(2, k(u"Name"), k(u"fig tree")), 1);
+    ASSERT_EQ(grid->storeCommitRow(), 1);
+    reopen();
+    EXPECT_EQ(column(), (std::vector<std::string>{"pear", "apple", "fig tree"}));
+}
+
+TEST_P(StoreContract, RowsAreAddedSelectedAndDeleted) {
+    fill();
+    if (!isDatabase()) {
+        EXPECT_EQ(grid->storeAddRow(), 3);
+        EXPECT_EQ(grid->getSelectedRow(), 3);
+        kelString out(u"x");
+        EXPECT_EQ(grid->storeGetCell(3, k(u"Name"), out), 1) << "a new row has empty cells";
+        EXPECT_TRUE(out.isEmpty());
+        ASSERT_EQ(grid->storeDeleteRow(3), 1);
+    }
+    ASSERT_EQ(grid->storeDeleteRow(1), 1);
+    EXPECT_EQ(column(), (std::vector<std::string>{"pear", "fig"}));
+    if (isDatabase()) {
+        EXPECT_EQ(app.count(u"Items"), 2) << "the row left the table at once";
+    }
+    ASSERT_EQ(grid->storeDeleteAllRows(), 1);
+    if (isDatabase()) {
+        EXPECT_EQ(grid->storeRowCount(), 2) << "a database store deletes nothing for all rows";
+        EXPECT_EQ(app.count(u"Items"), 2);
+    } else {
+        EXPECT_EQ(grid->storeRowCount(), 0);
+    }
+}
+
+TEST_P(StoreContract, ReloadSortsWhereTheStoreCan) {
+    fill();
+    const int32_t reloaded = grid->storeReload(k(u"Name"), 0);
+    if (GetParam() == Store::Memory) {
+        EXPECT_EQ(reloaded, 0) << "memory rows keep their order";
+        EXPECT_EQ(column(), (std::vector<std::string>{"pear", "apple", "fig"}));
+        return;
+    }
+    EXPECT_EQ(reloaded, 1);
+    EXPECT_EQ(column(), (std::vector<std::string>{"pear", "fig", "apple"}));
+    EXPECT_EQ(grid->getSelectedRow(), -1) << "a reopened store starts with nothing selected";
+    EXPECT_EQ(grid->getTopRow(), 0);
+}
+
+TEST_P(StoreContract, FiltersAreHandedToTheRecordsetWithTheirValuesBound) {
+    if (GetParam() == Store::Memory) GTEST_SKIP() << "a memory store does not filter";
+    fill();
+    grid->addFilter(k(u"Name"), k(u"contains"), k(u"p"), 0, 0);
+    grid->addFilter(k(u"Qty"), k(u"<>"), k(u"1' OR '1'='1"), 0, 0);
+    reopen();
+    EXPECT_EQ(column(), (std::vector<std::string>{"pear", "apple"}));
+    grid->clearFilters();
+    grid->addFilter(k(u"Name\" OR 1=1 --"), k(u"="), k(u"x"), 0, 0);
+    if (isDatabase()) {
+        EXPECT_EQ(asDatabase().open(k(u"Items"), kelString(), 1), 0);
+    } else {
+        EXPECT_EQ(asCache().open(kelString(), 1), 0);
+    }
+    EXPECT_EQ(grid->storeRowCount(), 0) << "a refused term fails the open instead of being dropped";
+    EXPECT_NE(HeadlessBoxes::shown().find("Database Error: Invalid filter term"), std::string::npos)
+        << HeadlessBoxes::shown();
+}
+
+INSTANTIATE_TEST_SUITE_P(Grids, StoreContract, ::testing::Values(Store::Memory, Store::Cache, Store::Database),
+                         storeName);
