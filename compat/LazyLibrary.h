@@ -1,10 +1,11 @@
 // Libraries that start-up does not use are opened when they are first called: the display library
 // (SDL2, which the headless display never calls), the transfer library behind mail and HTTPS
-// (libcurl) and the print system's client (libcups). The program links against our own definitions
-// of their functions (LazySdl.cpp, LazyCurl.cpp, LazyCups.cpp), each of which finds the real
-// function on its first call, so starting the program maps none of them before it needs them, nor
-// the dozens of libraries that they bring along. A function of theirs that is missing from those
-// lists is a link error: add it there, in the shape of its neighbours.
+// (libcurl), the print system's client (libcups) and the ODBC driver manager. The program links
+// against our own definitions of their functions (LazySdl.cpp, LazyCurl.cpp, LazyCups.cpp,
+// LazyOdbc.cpp), each of which finds the real function on its first call, so starting the program
+// maps none of them before it needs them, nor the dozens of libraries that they bring along. A
+// function of theirs that is missing from those lists is a link error: add it there, in the shape
+// of its neighbours.
 #pragma once
 
 namespace compat {
