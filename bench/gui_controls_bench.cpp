@@ -14,6 +14,7 @@
 #include "compat/win32/Display.h"
 #include "compat/win32/Window.h"
 #include "gui/controls/kelButton.h"
+#include "gui/controls/kelControlsLayer.h"
 #include "gui/controls/kelLabel.h"
 #include "gui/controls/kelTablePanel.h"
 #include "gui/controls/kelTextField.h"
@@ -149,6 +150,7 @@ void RepaintAgainstDirectDrawing(benchmark::State& state) {
         setenv("CORVANTA_DISPLAY", "headless", 1);
         compat::InitDisplay();
         kelApplication::installWindowLayer();
+        installControlsLayer();
         // As in the program, whose main frame switches the on-screen keyboard off at start-up.
         getApplication().setOnScreenKeyboard(0);
         return std::make_unique<ControlWindow>();

@@ -1,30 +1,18 @@
 // Speed of start-up: the whole program, from its start until it ends by itself once its message
 // loop can only wait (headless display, CORVANTA_HEADLESS_STOP_WHEN_IDLE), against a trivial SDL2 +
 // Cairo program that opens a window of the same size on SDL's in-memory display, paints it and
-// ends (this executable, started with --sdl-cairo-window); reported as a ratio. The program runs in
-// a data folder that one start made before. Figures only; nothing here passes or fails.
+// ends (this source built alone as main_bench_window); reported as a ratio. The program runs in a
+// data folder that one start made before. Figures only; nothing here passes or fails.
+#ifdef CORVANTA_SDL_CAIRO_WINDOW
 #include <SDL.h>
-#include <benchmark/benchmark.h>
 #include <cairo.h>
-#include <spawn.h>
-#include <stdlib.h>
-#include <sys/wait.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <string>
-#include <vector>
-
-extern char** environ;
-
-namespace {
-
-constexpr const char* yardstickOption = "--sdl-cairo-window";
 
 // The yardstick: a window of the given size on SDL's display, painted once with Cairo and shown.
-int openSdlCairoWindow(int width, int height) {
+int main(int argc, char** argv) {
+    const int width = argc > 2 ? std::atoi(argv[1]) : 1280;
+    const int height = argc > 2 ? std::atoi(argv[2]) : 1024;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
     SDL_Window* window = SDL_CreateWindow("Corvanta", 0, 0, width, height, 0);
     SDL_Surface* screen = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
@@ -45,10 +33,20 @@ int openSdlCairoWindow(int width, int height) {
     return 0;
 }
 
-std::string ownPath() {
-    std::error_code ignored;
-    return std::filesystem::read_symlink("/proc/self/exe", ignored).string();
-}
+#else
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
 
 // The programs' environment: ours with the given settings in front.
 class Environment {
@@ -104,16 +102,16 @@ void StartupAgainstSdlCairoWindow(benchmark::State& state) {
         {"CORVANTA_HOME=" + dataFolder(), "CORVANTA_DISPLAY=headless", "CORVANTA_HEADLESS_STOP_WHEN_IDLE=1"});
     Environment yardstick({"SDL_VIDEODRIVER=dummy"});
     // The headless screen is 1280 x 1024, and the main frame fills it.
-    const std::vector<std::string> window{yardstickOption, "1280", "1024"};
-    const std::string self = ownPath();
-    if (runSeconds(CORVANTA_PROGRAM, {}, corvanta) < 0 || runSeconds(self.c_str(), window, yardstick) < 0) {
+    const std::vector<std::string> window{"1280", "1024"};
+    if (runSeconds(CORVANTA_PROGRAM, {}, corvanta) < 0 ||
+        runSeconds(SDL_CAIRO_WINDOW, window, yardstick) < 0) {
         state.SkipWithError("a program did not start and end by itself");
         return;
     }
     double programTotal = 0, yardstickTotal = 0;
     for (auto _ : state) {
         const double program = runSeconds(CORVANTA_PROGRAM, {}, corvanta);
-        const double sdlCairo = runSeconds(self.c_str(), window, yardstick);
+        const double sdlCairo = runSeconds(SDL_CAIRO_WINDOW, window, yardstick);
         if (program < 0 || sdlCairo < 0) {
             state.SkipWithError("a program did not end well");
             return;
@@ -136,11 +134,5 @@ BENCHMARK(StartupAgainstSdlCairoWindow)
 
 } // namespace
 
-int main(int argc, char** argv) {
-    if (argc == 4 && std::strcmp(argv[1], yardstickOption) == 0)
-        return openSdlCairoWindow(std::atoi(argv[2]), std::atoi(argv[3]));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();
+#endif
