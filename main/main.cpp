@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/sale/SaleLayer.h"
 #include "compat/win32/Display.h"
 #include "core/App_Software.h"
 #include "core/kelFile.h"
@@ -16,6 +17,7 @@
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelFrame.h"
 #include "gui/platform/kelMessageBox.h"
+#include "records/AdminLogin.h"
 
 namespace {
 
@@ -67,10 +69,13 @@ int main() {
     }
     kelApplication::installWindowLayer();
     installControlsLayer();
+    installSaleLayer();
 
     kelApplication& app = getApplication();
     app.init(dataFolder, imagesFolder, settingsPath);
     writeDefaultSettings(settingsPath, databasePath);
+    // The default administrator password comes with the installation's shipped settings.
+    AdminLogin::InstallDefaultPassword(kelString::fromUtf8(CORVANTA_ASSETS_DIR "/settings/Defaults.ini"));
     app.createDatabase(settingsPath);
 
     kelString name, provider, server, port, user, password, dialect;

@@ -65,10 +65,12 @@ void kelTablePanel::addRow(int32_t height, int32_t maximum) {
 void kelTablePanel::add(kelComponent* component, int32_t column, int32_t row, int32_t columnSpan,
                         int32_t rowSpan, int32_t) {
     if (component == nullptr || hasChild(component)) return;
-    component->layoutColumn = component->requestedColumn = column;
-    component->layoutRow = component->requestedRow = row;
-    component->layoutColumnSpan = component->requestedColumnSpan = columnSpan;
-    component->layoutRowSpan = component->requestedRowSpan = rowSpan;
+    kelTablePlacement cell;
+    cell.column = cell.requestedColumn = column;
+    cell.row = cell.requestedRow = row;
+    cell.columnSpan = cell.requestedColumnSpan = columnSpan;
+    cell.rowSpan = cell.requestedRowSpan = rowSpan;
+    component->setPlacement(cell);
     component->setBounds(0, 0, 0, 0);
     kelContainer::add(component);
     component->setParent(this);
@@ -95,7 +97,7 @@ void kelTablePanel::useParentBackground() {
 }
 
 void kelTablePanel::setShown(int32_t flag) {
-    shown = flag;
+    setShownFlag(flag);
     if (flag != 0) panelShown();
     for (kelComponent* child : children)
         applyShownFlag(child, flag);
@@ -218,19 +220,21 @@ void kelTablePanel::layoutCells(int32_t areaX, int32_t areaY, int32_t areaWidth,
             child->setBounds(0, 0, 0, 0);
             continue;
         }
-        child->layoutColumn = std::clamp(child->layoutColumn, 0, columnCount - 1);
-        child->layoutRow = std::clamp(child->layoutRow, 0, rowCount - 1);
-        if (child->layoutColumnSpan < 1) child->layoutColumnSpan = 1;
-        if (child->layoutRowSpan < 1) child->layoutRowSpan = 1;
-        while (child->layoutColumn + child->layoutColumnSpan > columnCount)
-            --child->layoutColumnSpan;
-        while (child->layoutRow + child->layoutRowSpan > rowCount)
-            --child->layoutRowSpan;
+        kelTablePlacement cell = child->getPlacement();
+        cell.column = std::clamp(cell.column, 0, columnCount - 1);
+        cell.row = std::clamp(cell.row, 0, rowCount - 1);
+        if (cell.columnSpan < 1) cell.columnSpan = 1;
+        if (cell.rowSpan < 1) cell.rowSpan = 1;
+        while (cell.column + cell.columnSpan > columnCount)
+            --cell.columnSpan;
+        while (cell.row + cell.rowSpan > rowCount)
+            --cell.rowSpan;
+        child->setPlacement(cell);
 
-        const kelTablePanelColumn& first = columns[child->layoutColumn];
-        const kelTablePanelColumn& last = columns[child->layoutColumn + child->layoutColumnSpan - 1];
-        const kelTablePanelRow& top = rows[child->layoutRow];
-        const kelTablePanelRow& bottom = rows[child->layoutRow + child->layoutRowSpan - 1];
+        const kelTablePanelColumn& first = columns[cell.column];
+        const kelTablePanelColumn& last = columns[cell.column + cell.columnSpan - 1];
+        const kelTablePanelRow& top = rows[cell.row];
+        const kelTablePanelRow& bottom = rows[cell.row + cell.rowSpan - 1];
         int32_t cx = first.position;
         const int32_t cw = last.position + last.size - cx;
         int32_t cy = top.position;

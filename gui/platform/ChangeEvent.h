@@ -11,6 +11,9 @@ public:
     ChangeEvent& operator=(const ChangeEvent&) = default;
     ~ChangeEvent() override = default;
 
+    // Grids: the row and the column of the edited cell.
+    int64_t rowValue = 0;
+    int64_t columnValue = 0;
     // A text field fills only the new text; a masked field both.
     kelString oldText;
     kelString newText;

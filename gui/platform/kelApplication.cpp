@@ -15,6 +15,7 @@
 #include "core/kelTextFile.h"
 #include "db/DatabaseHooks.h"
 #include "db/kelDatabase.h"
+#include "gui/platform/PlatformHooks.h"
 #include "gui/platform/PrinterSettings.h"
 #include "gui/platform/Win32Dialog.h"
 #include "gui/platform/Win32Frame.h"
@@ -82,11 +83,20 @@ kelApplication::~kelApplication() {
     database.reset();
 }
 
+IPaymentGatewayHelper& kelApplication::getPaymentGatewayHelper() {
+    if (!paymentGatewayHelper) paymentGatewayHelper = makePaymentGatewayHelper();
+    return *paymentGatewayHelper;
+}
+
 kelApplication& getApplication() {
     // Built on first use so that components made during static initialisation still get ids.
     static kelApplication application;
     return application;
 }
+
+IDatabase* GetDatabase() { return applicationDatabase(); }
+
+kelString CurrentEmployeeKey() { return getApplication().userKey; }
 
 // ---- Folders and the log.
 

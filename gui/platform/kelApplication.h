@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/kelString.h"
+#include "gui/platform/IPaymentGatewayHelper.h"
 #include "gui/platform/kelColor.h"
 #include "gui/platform/kelMutex.h"
-#include "gui/platform/kelPaymentGatewayHelper.h"
 #include "gui/platform/kelUserRights.h"
 
 class IDatabase;
@@ -35,7 +35,8 @@ public:
 
     kelFrame* getMainWindow() const { return mainWindow; }
     void setMainWindow(kelFrame* frame) { mainWindow = frame; }
-    kelPaymentGatewayHelper& getPaymentGatewayHelper() { return paymentGatewayHelper; }
+    // The card-gateway facade, made by the hook on first use and owned until the application goes.
+    IPaymentGatewayHelper& getPaymentGatewayHelper();
     void setOnScreenKeyboard(int32_t flag) { onScreenKeyboard = flag; }
 
     // ---- Folders and the log.
@@ -126,7 +127,7 @@ public:
 
 private:
     std::unique_ptr<IDatabase> database;
-    kelPaymentGatewayHelper paymentGatewayHelper;
+    std::unique_ptr<IPaymentGatewayHelper> paymentGatewayHelper;
     kelMutex mutex;
     kelString dataFolder;
     kelString imagesFolder;
@@ -136,6 +137,14 @@ private:
 
 // The process-wide application object, made on first use.
 kelApplication& getApplication();
+
+// The application database as every record, grid and report reaches it at each call: the one the
+// started application object holds (tests may register their own through the database layer's
+// provider); null when there is none.
+IDatabase* GetDatabase();
+// The key of the logged-in employee that records stamp as the one who acted: the application
+// object's userKey, which the login sets ("0" for the administrator). Records read it, never write it.
+kelString CurrentEmployeeKey();
 
 // The names of the installed printers; the list is emptied first.
 void listInstalledPrinters(std::vector<kelString>& out);

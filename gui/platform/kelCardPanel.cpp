@@ -31,7 +31,7 @@ void kelCardPanel::showCardComponent(kelComponent* card, int32_t flag) {
 void kelCardPanel::addCard(const kelString& name, kelComponent* component) {
     if (component == nullptr || hasChild(component)) return;
     component->setBounds(0, 0, 0, 0);
-    component->shown = children.empty() ? 1 : 0;
+    component->setShownFlag(children.empty() ? 1 : 0);
     add(component);
     cards.emplace_back(name, component->getId());
     component->setParent(this);
@@ -66,7 +66,7 @@ void kelCardPanel::showCard(const kelString& name, int32_t) {
 }
 
 void kelCardPanel::applyVisibility(int32_t flag) {
-    shown = flag;
+    setShownFlag(flag);
     for (const ComponentName& card : cards) {
         if (kelComponent* component = findComponentById(card.componentId)) showCardComponent(component, 0);
     }

@@ -105,7 +105,7 @@ void kelComponent::paintNow(kelDrawable* g) {
     paint(g, area);
     g->setTextColor(kelDrawable::getComponentForegroundColor());
     painted = 1;
-    if (scrollBarShown != 0) paintScrollBar(g);
+    if (scrollBar.shown != 0) paintScrollBar(g);
     if (border != 0) g->drawGrayBorder(bounds, 0);
     if (kelWindow* window = getWindow()) window->flushArea(x, y, width, height);
 }

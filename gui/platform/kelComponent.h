@@ -22,7 +22,9 @@
 #include "gui/platform/kelMouseHandler.h"
 #include "gui/platform/kelPoint.h"
 #include "gui/platform/kelRect.h"
+#include "gui/platform/kelScrollBarState.h"
 #include "gui/platform/kelSelectionHandler.h"
+#include "gui/platform/kelTablePlacement.h"
 
 class kelDrawable;
 class kelWindow;
@@ -130,6 +132,18 @@ public:
     void setParentId(int32_t containerId) { parentId = containerId; }
     kelString getClassName() const { return componentClassName; }
     bool isShowing() const { return visible != 0 && shown != 0; }
+    // The component's own visibility flag. setVisibleFlag only stores it; setVisible also passes it
+    // to the panels inside and repaints.
+    int32_t getVisibleFlag() const { return visible; }
+    void setVisibleFlag(int32_t flag) { visible = flag; }
+    // The flag a container clears when it hides the component (card panels, tabbed panes).
+    int32_t getShownFlag() const { return shown; }
+    void setShownFlag(int32_t flag) { shown = flag; }
+    // The cell inside a table panel; the panel sets it when the component is added and corrects it
+    // on every layout.
+    const kelTablePlacement& getPlacement() const { return placement; }
+    void setPlacement(const kelTablePlacement& cell) { placement = cell; }
+    const kelScrollBarState& getScrollBar() const { return scrollBar; }
     int32_t isEnabled() const { return enabled; }
     int32_t isRequired() const { return required; }
     void setRequired(int32_t flag) { required = flag; }
@@ -211,24 +225,10 @@ public:
     kelString text;
     kelString secondText;
     int32_t required = 0;
-    int32_t visible = 1;
     int32_t enabled = 1;
     int32_t focusable = 1;
     kelColor foreground;
     kelColor background;
-
-    // The built-in scroll bar as last laid out (zero-sized while it is not shown).
-    kelRect scrollTrack;
-    kelRect scrollThumb;
-    kelRect scrollLineUp;
-    kelRect scrollLineDown;
-    kelRect scrollPageUp;
-    kelRect scrollPageDown;
-    kelRect scrollTopPart;
-    kelRect scrollBottomPart;
-    int32_t scrollBarShown = 0;
-    int32_t pressedScrollPart = -1;
-    int32_t thumbDragY = -1;
 
     kelString helpText;
     int32_t paintEnabled = 1;
@@ -256,8 +256,6 @@ public:
 
     kelComponent* parent = nullptr;
     kelWindow* cachedWindow = nullptr;
-    // Cleared by a container that hides the component (card panels, tabbed panes).
-    int32_t shown = 1;
     uint32_t lastMouseMessage = 0;
 
     int32_t x = 0;
@@ -267,17 +265,6 @@ public:
     int32_t id = 0;
     int32_t parentId = -1;
 
-    // Placement inside a table panel: the cell as the layout uses (and corrects) it, and the cell
-    // as it was asked for.
-    int32_t layoutColumn = 0;
-    int32_t layoutRow = 0;
-    int32_t layoutColumnSpan = 1;
-    int32_t layoutRowSpan = 1;
-    int32_t requestedColumn = 0;
-    int32_t requestedRow = 0;
-    int32_t requestedColumnSpan = 1;
-    int32_t requestedRowSpan = 1;
-
 protected:
     // The scroll bar: laid out by paintNow (narrowing the content area), drawn after paint.
     void layoutScrollBar(kelDrawable* g, kelRect& area);
@@ -285,4 +272,10 @@ protected:
     // The first-row change of a part's action; true when the row moved.
     bool runScrollPart(int32_t part);
     void resetScrollBar();
+
+private:
+    int32_t visible = 1;
+    int32_t shown = 1;
+    kelTablePlacement placement;
+    kelScrollBarState scrollBar;
 };

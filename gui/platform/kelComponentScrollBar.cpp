@@ -22,15 +22,15 @@ bool inRect(const kelRect& r, int32_t px, int32_t py) {
 
 void kelComponent::resetScrollBar() {
     const kelRect empty(x + width - 1, y, 0, 0);
-    scrollTrack = empty;
-    scrollThumb = empty;
-    scrollLineUp = empty;
-    scrollLineDown = empty;
-    scrollPageUp = empty;
-    scrollPageDown = empty;
-    scrollTopPart = empty;
-    scrollBottomPart = empty;
-    scrollBarShown = 0;
+    scrollBar.track = empty;
+    scrollBar.thumb = empty;
+    scrollBar.lineUp = empty;
+    scrollBar.lineDown = empty;
+    scrollBar.pageUp = empty;
+    scrollBar.pageDown = empty;
+    scrollBar.topPart = empty;
+    scrollBar.bottomPart = empty;
+    scrollBar.shown = 0;
 }
 
 void kelComponent::layoutScrollBar(kelDrawable* g, kelRect& area) {
@@ -43,7 +43,7 @@ void kelComponent::layoutScrollBar(kelDrawable* g, kelRect& area) {
     }
     const int64_t count = getScrollRowCount();
     if (count <= page) return;
-    scrollBarShown = 1;
+    scrollBar.shown = 1;
 
     const int32_t right = x + width - 1;
     int32_t stripX = right - (stripWidth - 1);
@@ -51,30 +51,30 @@ void kelComponent::layoutScrollBar(kelDrawable* g, kelRect& area) {
     area = kelRect(x, y, stripX - x, height);
 
     const int32_t h = std::min(height / 6, maxPartHeight);
-    scrollTopPart = kelRect(stripX, y, stripWidth, h);
-    scrollPageUp = kelRect(stripX, y + h, stripWidth, h);
-    scrollLineUp = kelRect(stripX, y + 2 * h, stripWidth, h);
+    scrollBar.topPart = kelRect(stripX, y, stripWidth, h);
+    scrollBar.pageUp = kelRect(stripX, y + h, stripWidth, h);
+    scrollBar.lineUp = kelRect(stripX, y + 2 * h, stripWidth, h);
     const int32_t bottom = y + height - 1;
-    scrollBottomPart = kelRect(stripX, bottom - h + 1, stripWidth, h);
-    scrollPageDown = kelRect(stripX, bottom - 2 * h + 1, stripWidth, h);
-    scrollLineDown = kelRect(stripX, bottom - 3 * h + 1, stripWidth, h);
+    scrollBar.bottomPart = kelRect(stripX, bottom - h + 1, stripWidth, h);
+    scrollBar.pageDown = kelRect(stripX, bottom - 2 * h + 1, stripWidth, h);
+    scrollBar.lineDown = kelRect(stripX, bottom - 3 * h + 1, stripWidth, h);
 
-    const int32_t lineUpBottom = scrollLineUp.y + scrollLineUp.height - 1;
-    const int32_t trackHeight = scrollLineDown.y - lineUpBottom - 1;
+    const int32_t lineUpBottom = scrollBar.lineUp.y + scrollBar.lineUp.height - 1;
+    const int32_t trackHeight = scrollBar.lineDown.y - lineUpBottom - 1;
     if (trackHeight > minTrackForThumb && count > 0 && count > page) {
-        scrollTrack = kelRect(stripX, lineUpBottom + 1, stripWidth, trackHeight);
+        scrollBar.track = kelRect(stripX, lineUpBottom + 1, stripWidth, trackHeight);
         const int64_t first = getScrollPosition();
-        int32_t thumbY = scrollTrack.y + static_cast<int32_t>(trackHeight * first / (count - page));
-        if (thumbY + thumbHeight - 1 > scrollLineDown.y - 1) thumbY = scrollLineDown.y - thumbHeight;
-        scrollThumb = kelRect(stripX, thumbY, stripWidth, thumbHeight);
+        int32_t thumbY = scrollBar.track.y + static_cast<int32_t>(trackHeight * first / (count - page));
+        if (thumbY + thumbHeight - 1 > scrollBar.lineDown.y - 1) thumbY = scrollBar.lineDown.y - thumbHeight;
+        scrollBar.thumb = kelRect(stripX, thumbY, stripWidth, thumbHeight);
     } else {
-        scrollTrack = kelRect(stripX, lineUpBottom + 1, 0, 0);
-        scrollThumb = scrollTrack;
+        scrollBar.track = kelRect(stripX, lineUpBottom + 1, 0, 0);
+        scrollBar.thumb = scrollBar.track;
     }
 }
 
 void kelComponent::paintScrollBar(kelDrawable* g) {
-    const int32_t stripX = scrollTopPart.x;
+    const int32_t stripX = scrollBar.topPart.x;
     const kelRect strip(stripX, y, x + width - stripX, height);
     g->fillRectWithColor(strip, getThemeBackgroundColor());
 
@@ -83,14 +83,14 @@ void kelComponent::paintScrollBar(kelDrawable* g) {
     const int64_t count = getScrollRowCount();
     const int32_t canGoUp = first > 0 ? 1 : 0;
     const int32_t canGoDown = first + page - 1 < count - 1 ? 1 : 0;
-    g->drawUpArrowButton(scrollLineUp, canGoUp);
-    g->drawDownArrowButton(scrollLineDown, canGoDown);
-    g->drawUpArrowOverBarButton(scrollPageUp, canGoUp);
-    g->drawDownArrowUnderBarButton(scrollPageDown, canGoDown);
-    g->drawArrowToTopButton(scrollTopPart, canGoUp);
-    g->drawArrowToBottomButton(scrollBottomPart, canGoDown);
+    g->drawUpArrowButton(scrollBar.lineUp, canGoUp);
+    g->drawDownArrowButton(scrollBar.lineDown, canGoDown);
+    g->drawUpArrowOverBarButton(scrollBar.pageUp, canGoUp);
+    g->drawDownArrowUnderBarButton(scrollBar.pageDown, canGoDown);
+    g->drawArrowToTopButton(scrollBar.topPart, canGoUp);
+    g->drawArrowToBottomButton(scrollBar.bottomPart, canGoDown);
 
-    const kelRect thumbArea = scrollThumb.height > 0 ? scrollThumb : scrollTrack;
+    const kelRect thumbArea = scrollBar.thumb.height > 0 ? scrollBar.thumb : scrollBar.track;
     g->fillCreamGradient(thumbArea, 0);
     g->drawGrayBorder(thumbArea, 0);
     g->drawGrayBorder(strip, 0);
@@ -133,7 +133,7 @@ bool kelComponent::runScrollPart(int32_t part) {
 }
 
 void kelComponent::processMousePressed(const MouseEvent& event) {
-    thumbDragY = -1;
+    scrollBar.thumbDragY = -1;
     dragPressed = 0;
     if (isScrollable() != 0) {
         const int32_t px = event.x;
@@ -141,31 +141,31 @@ void kelComponent::processMousePressed(const MouseEvent& event) {
         const struct {
             const kelRect* rect;
             int32_t part;
-        } parts[] = {{&scrollLineUp, ScrollLineUp}, {&scrollLineDown, ScrollLineDown},
-                     {&scrollPageUp, ScrollPageUp}, {&scrollPageDown, ScrollPageDown},
-                     {&scrollTopPart, ScrollTop},   {&scrollBottomPart, ScrollBottom}};
+        } parts[] = {{&scrollBar.lineUp, ScrollLineUp}, {&scrollBar.lineDown, ScrollLineDown},
+                     {&scrollBar.pageUp, ScrollPageUp}, {&scrollBar.pageDown, ScrollPageDown},
+                     {&scrollBar.topPart, ScrollTop},   {&scrollBar.bottomPart, ScrollBottom}};
         bool partHit = false;
         for (const auto& p : parts) {
             if (inRect(*p.rect, px, py)) {
-                pressedScrollPart = p.part;
+                scrollBar.pressedPart = p.part;
                 partHit = true;
                 repaint();
                 break;
             }
         }
-        if (!partHit && inRect(scrollTrack, px, py)) {
-            const int32_t lineUpBottom = scrollLineUp.y + scrollLineUp.height - 1;
-            const int32_t thumbBottom = scrollThumb.y + scrollThumb.height - 1;
-            if (py > lineUpBottom && py < scrollThumb.y) {
+        if (!partHit && inRect(scrollBar.track, px, py)) {
+            const int32_t lineUpBottom = scrollBar.lineUp.y + scrollBar.lineUp.height - 1;
+            const int32_t thumbBottom = scrollBar.thumb.y + scrollBar.thumb.height - 1;
+            if (py > lineUpBottom && py < scrollBar.thumb.y) {
                 const int64_t first = getScrollPosition();
                 if (first > 0) {
                     setScrollPosition(std::max<int64_t>(first - getScrollPageSize(), 0));
                     repaint();
                 }
-            } else if (py > thumbBottom && py < scrollLineDown.y) {
+            } else if (py > thumbBottom && py < scrollBar.lineDown.y) {
                 if (runScrollPart(ScrollPageDown)) repaint();
-            } else if (inRect(scrollThumb, px, py)) {
-                thumbDragY = py;
+            } else if (inRect(scrollBar.thumb, px, py)) {
+                scrollBar.thumbDragY = py;
             }
         }
     }
@@ -190,30 +190,30 @@ void kelComponent::processMouseReleased(const MouseEvent& event) {
         dropHandler->dropPerformed(drop);
         return;
     }
-    const int32_t part = pressedScrollPart;
-    thumbDragY = -1;
-    pressedScrollPart = -1;
+    const int32_t part = scrollBar.pressedPart;
+    scrollBar.thumbDragY = -1;
+    scrollBar.pressedPart = -1;
     repaint();
     if (isScrollable() != 0 && part >= ScrollLineUp && part <= ScrollBottom) {
         const kelRect* rect = nullptr;
         switch (part) {
         case ScrollLineUp:
-            rect = &scrollLineUp;
+            rect = &scrollBar.lineUp;
             break;
         case ScrollLineDown:
-            rect = &scrollLineDown;
+            rect = &scrollBar.lineDown;
             break;
         case ScrollPageUp:
-            rect = &scrollPageUp;
+            rect = &scrollBar.pageUp;
             break;
         case ScrollPageDown:
-            rect = &scrollPageDown;
+            rect = &scrollBar.pageDown;
             break;
         case ScrollTop:
-            rect = &scrollTopPart;
+            rect = &scrollBar.topPart;
             break;
         default:
-            rect = &scrollBottomPart;
+            rect = &scrollBar.bottomPart;
             break;
         }
         if (!inRect(*rect, event.x, event.y)) return;
@@ -223,31 +223,33 @@ void kelComponent::processMouseReleased(const MouseEvent& event) {
 }
 
 void kelComponent::processMouseMoved(const MouseEvent& event) {
-    if (thumbDragY > 0 && isScrollable() != 0) {
+    if (scrollBar.thumbDragY > 0 && isScrollable() != 0) {
         int32_t px = 0;
         int32_t py = 0;
         getMousePosition(px, py);
         const int64_t count = getScrollRowCount();
         const int64_t page = getScrollPageSize();
-        if (py == thumbDragY || count <= 0 || scrollTrack.height <= scrollThumb.height || count <= page) {
+        if (py == scrollBar.thumbDragY || count <= 0 || scrollBar.track.height <= scrollBar.thumb.height ||
+            count <= page) {
             mouseMoved(event);
             return;
         }
-        const int32_t trackTop = scrollTrack.y;
-        const int32_t trackBottom = scrollTrack.y + scrollTrack.height - 1;
-        int32_t thumbTop = py - scrollThumb.height / 2 + 1;
+        const int32_t trackTop = scrollBar.track.y;
+        const int32_t trackBottom = scrollBar.track.y + scrollBar.track.height - 1;
+        int32_t thumbTop = py - scrollBar.thumb.height / 2 + 1;
         if (thumbTop < trackTop) thumbTop = trackTop;
-        if (thumbTop + scrollThumb.height - 1 > trackBottom) thumbTop = trackBottom - scrollThumb.height + 1;
-        scrollThumb.y = thumbTop;
-        thumbDragY = py;
+        if (thumbTop + scrollBar.thumb.height - 1 > trackBottom)
+            thumbTop = trackBottom - scrollBar.thumb.height + 1;
+        scrollBar.thumb.y = thumbTop;
+        scrollBar.thumbDragY = py;
         int64_t first = 0;
         if (thumbTop == trackTop) {
             first = 0;
-        } else if (thumbTop + scrollThumb.height - 1 >= trackBottom) {
+        } else if (thumbTop + scrollBar.thumb.height - 1 >= trackBottom) {
             first = count - page;
         } else {
             first = static_cast<int64_t>(thumbTop - trackTop + 1) * (count - page) /
-                    (scrollTrack.height - scrollThumb.height);
+                    (scrollBar.track.height - scrollBar.thumb.height);
         }
         setScrollPosition(first);
         repaint();
@@ -257,9 +259,9 @@ void kelComponent::processMouseMoved(const MouseEvent& event) {
 }
 
 void kelComponent::processMouseDoubleClicked(const MouseEvent& event) {
-    thumbDragY = -1;
+    scrollBar.thumbDragY = -1;
     dragPressed = 0;
-    if (isScrollable() != 0 && event.x >= scrollTopPart.x) return;
+    if (isScrollable() != 0 && event.x >= scrollBar.topPart.x) return;
     mouseDoubleClicked(event);
 }
 

@@ -32,26 +32,26 @@ void applyShownFlag(kelComponent* component, int32_t flag) {
         if (auto* panel = dynamic_cast<IShownPanel*>(component)) {
             panel->setShown(flag);
         } else {
-            component->shown = flag;
+            component->setShownFlag(flag);
         }
     } else if (name.equalsIgnoreCase(kelCardPanel::className())) {
         if (auto* cards = dynamic_cast<kelCardPanel*>(component)) {
             cards->applyVisibility(flag);
         } else {
-            component->shown = flag;
+            component->setShownFlag(flag);
         }
     } else if (name.equalsIgnoreCase(splitterPanelClassName())) {
         applySplitterVisibility(component, flag);
     } else if (name.equalsIgnoreCase(accordionHorizontalClassName())) {
         applyAccordionVisibility(component, flag);
     } else {
-        component->shown = flag;
+        component->setShownFlag(flag);
     }
 }
 
 void applyAccordionVisibility(kelComponent* accordion, int32_t flag) {
     if (accordion == nullptr) return;
-    accordion->shown = flag;
+    accordion->setShownFlag(flag);
     if (auto* sections = dynamic_cast<kelContainer*>(accordion)) {
         for (kelComponent* section : sections->getChildren())
             applyShownFlag(section, flag);
@@ -60,7 +60,7 @@ void applyAccordionVisibility(kelComponent* accordion, int32_t flag) {
 
 void applySplitterVisibility(kelComponent* splitter, int32_t flag) {
     if (splitter == nullptr) return;
-    splitter->shown = flag;
+    splitter->setShownFlag(flag);
     if (flag == 0) return;
     if (auto* sides = dynamic_cast<ISplitterSides*>(splitter)) {
         applyShownFlag(sides->getFirstSide(), flag);

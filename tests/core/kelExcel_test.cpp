@@ -109,7 +109,7 @@ TEST_F(kelExcelTest, ReadsIntegersEightBitTextsAndSheetsNamedOnlyInUtf16) {
 TEST_F(kelExcelTest, WorkbookOfAnotherSpreadsheetProgramReadsCellByCell) {
     // Written by LibreOffice Calc from a small table; dates and times are day numbers with a date
     // format in the file, so they read as numbers.
-    const auto file = std::filesystem::path(__FILE__).parent_path() / "data" / "OtherProgram.xls";
+    const auto file = std::filesystem::path(CORVANTA_TESTS_DIR) / "core" / "data" / "OtherProgram.xls";
     kelExcel in;
     ASSERT_TRUE(in.load(kelString::fromUtf8(file.string())));
     const kelString sheet = in.getSheetName(0);

@@ -39,7 +39,7 @@ X509* NewCertificate(EVP_PKEY* key, const char* commonName, long serial) {
 
 } // namespace
 
-TestCertificates::TestCertificates(const std::string& commonName) {
+TestCertificates::TestCertificates(const std::string& commonName, const std::string& serverNames) {
     caKey = EVP_EC_gen("P-256");
     serverPrivateKey = EVP_EC_gen("P-256");
     Require(caKey && serverPrivateKey, "keys");
@@ -56,7 +56,7 @@ TestCertificates::TestCertificates(const std::string& commonName) {
     AddExtension(serverCert, caCert, NID_basic_constraints, "critical,CA:FALSE");
     AddExtension(serverCert, caCert, NID_key_usage, "critical,digitalSignature");
     AddExtension(serverCert, caCert, NID_ext_key_usage, "serverAuth");
-    AddExtension(serverCert, caCert, NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost");
+    AddExtension(serverCert, caCert, NID_subject_alt_name, serverNames.c_str());
     AddExtension(serverCert, caCert, NID_authority_key_identifier, "keyid:always");
     Require(X509_sign(serverCert, caKey, EVP_sha256()) > 0, "server signature");
 

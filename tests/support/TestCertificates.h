@@ -11,8 +11,10 @@ namespace corvanta::test {
 
 class TestCertificates {
 public:
-    // commonName names the authority, so that two sets never trust each other.
-    explicit TestCertificates(const std::string& commonName = "Corvanta Test CA");
+    // commonName names the authority, so that two sets never trust each other. serverNames are the
+    // subject alternative names of the server certificate, in OpenSSL's notation.
+    explicit TestCertificates(const std::string& commonName = "Corvanta Test CA",
+                              const std::string& serverNames = "IP:127.0.0.1,DNS:localhost");
     ~TestCertificates();
     TestCertificates(const TestCertificates&) = delete;
     TestCertificates& operator=(const TestCertificates&) = delete;

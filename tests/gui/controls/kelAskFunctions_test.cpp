@@ -48,7 +48,7 @@ TEST_F(AskDialogs, StringFieldSpansOneToFiveColumnsElseAllSix) {
         int32_t password = 0;
         then([&] {
             auto* d = open<kelGetStringDialog>();
-            EXPECT_EQ(d->entryField.layoutColumnSpan, c.columns) << c.span;
+            EXPECT_EQ(d->entryField.getPlacement().columnSpan, c.columns) << c.span;
             press(VK_RETURN); // Enter means OK
         });
         EXPECT_EQ(askString(nullptr, u"Name", text, password, u"", c.span), 1);
@@ -170,7 +170,7 @@ TEST_F(AskDialogs, MultipleInputRefusesBlankRequiredRowsNamingThem) {
     dialog.setTitle(u"Adding a new Customer");
     then([&] {
         for (auto [row, columns] : {std::pair{0, 1}, {1, 3}, {2, 6}, {3, 2}, {4, 6}}) {
-            EXPECT_EQ(dialog.getRow(row).field.layoutColumnSpan, columns) << row;
+            EXPECT_EQ(dialog.getRow(row).field.getPlacement().columnSpan, columns) << row;
         }
         press(VK_RETURN);
     });

@@ -90,19 +90,19 @@ TEST(kelTablePanelLayout, ChildrenTakeTheirCellsAndSpans) {
     panel.add(&zeroSpan, 1, 0, 0, 0, -1);
     panel.add(&longSpan, 2, 0, 4, 1, -1);
     panel.add(&hidden, 0, 0, 1, 1, -1);
-    hidden.visible = 0;
+    hidden.setVisibleFlag(0);
     panel.layoutCells(0, 0, 302, 81);
 
     // Gaps between spanned cells belong to the child.
     EXPECT_EQ(spanning.getBounds().width, 201);
     EXPECT_EQ(spanning.getBounds().height, 81);
-    EXPECT_EQ(beyond.layoutColumn, 2);
-    EXPECT_EQ(beyond.requestedColumn, 5);
+    EXPECT_EQ(beyond.getPlacement().column, 2);
+    EXPECT_EQ(beyond.getPlacement().requestedColumn, 5);
     EXPECT_EQ(beyond.getX(), 202);
     EXPECT_EQ(beyond.getY(), 41);
-    EXPECT_EQ(zeroSpan.layoutColumnSpan, 1);
-    EXPECT_EQ(zeroSpan.layoutRowSpan, 1);
-    EXPECT_EQ(longSpan.layoutColumnSpan, 1);
+    EXPECT_EQ(zeroSpan.getPlacement().columnSpan, 1);
+    EXPECT_EQ(zeroSpan.getPlacement().rowSpan, 1);
+    EXPECT_EQ(longSpan.getPlacement().columnSpan, 1);
     EXPECT_EQ(longSpan.getWidth(), 100);
     EXPECT_EQ(hidden.getBounds().width, 0);
     EXPECT_EQ(hidden.getX(), 0);
@@ -149,7 +149,7 @@ TEST(kelTablePanelLayout, OneStretchingCellWithOneChildFillsTheInnerArea) {
     panel.add(&other, 0, 0, 1, 1, -1);
     panel.layoutCells(5, 6, 500, 400);
     EXPECT_EQ(child.getHeight(), 30);
-    EXPECT_EQ(child.layoutColumn, 0);
+    EXPECT_EQ(child.getPlacement().column, 0);
     EXPECT_EQ(other.getWidth(), 460);
 }
 
@@ -164,7 +164,7 @@ TEST(kelTablePanelLayout, NothingIsPlacedWithoutGridOrWhileHidden) {
 
     panel.addColumn(100, -1);
     panel.addRow(100, -1);
-    panel.shown = 0;
+    panel.setShownFlag(0);
     panel.layoutCells(0, 0, 200, 200);
     EXPECT_EQ(child.getWidth(), 0);
 }
@@ -176,8 +176,8 @@ TEST(kelTablePanel, AddIgnoresNullAndKeepsTheFirstPlacement) {
     panel.add(&child, 1, 2, 3, 4, -1);
     panel.add(&child, 0, 0, 1, 1, -1);
     ASSERT_EQ(panel.getChildren().size(), 1u);
-    EXPECT_EQ(child.requestedColumn, 1);
-    EXPECT_EQ(child.requestedRowSpan, 4);
+    EXPECT_EQ(child.getPlacement().requestedColumn, 1);
+    EXPECT_EQ(child.getPlacement().requestedRowSpan, 4);
     EXPECT_EQ(child.getParent(), &panel);
     EXPECT_EQ(child.parentId, panel.getId());
     EXPECT_EQ(panel.getClassName().compareTo(u"kelTablePanel"), 0);

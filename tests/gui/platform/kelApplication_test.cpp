@@ -13,6 +13,7 @@
 #include "core/kelIniFile.h"
 #include "db/DatabaseHooks.h"
 #include "db/IDatabase.h"
+#include "gui/platform/PlatformHooks.h"
 #include "gui/platform/PrinterSettings.h"
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelPrinterRecordManager.h"
@@ -267,18 +268,54 @@ TEST_F(Application, CreatesTheDatabaseObjectOfTheDialect) {
     }
 }
 
-TEST_F(Application, OwnsTheGatewayObjectOfItsHelper) {
-    struct Gateway : kelPaymentGatewayObject {
-        explicit Gateway(bool& gone) : gone(gone) {}
-        ~Gateway() override { gone = true; }
+TEST_F(Application, HandsOutTheGatewayFacadeThatTheHookMakesAndOwnsIt) {
+    // Without a maker the facade has no gateway and says so only by its answers.
+    {
+        kelApplication app;
+        IPaymentGatewayHelper& none = app.getPaymentGatewayHelper();
+        none.SetPaymentGateway(kelString(u"Authorize.Net"));
+        kelString name(u"left over"), authorization, transaction;
+        none.GetGatewayName(name);
+        EXPECT_TRUE(name.isEmpty());
+        EXPECT_EQ(none.Authorize(authorization, transaction, kelString(u"1.00"), kelString(u"4007000000027"),
+                                 kelString(u"0130"), kelString(), kelString(), kelString()),
+                  0);
+        EXPECT_EQ(none.CancelTransaction(kelString(), kelString(u"123"), kelString(u"AUTH_ONLY")), 0);
+        EXPECT_EQ(&app.getPaymentGatewayHelper(), &none) << "one facade for the whole run";
+    }
+
+    struct Facade : IPaymentGatewayHelper {
+        explicit Facade(bool& gone) : gone(gone) {}
+        ~Facade() override { gone = true; }
+        void SetPaymentGateway(const kelString&) override {}
+        void SetTestMode(int32_t) override {}
+        void SetCredentials(const kelString&, const kelString&) override {}
+        void GetGatewayName(kelString& out) override { out = kelString(u"made"); }
+        int32_t Authorize(kelString&, kelString&, const kelString&, const kelString&, const kelString&,
+                          const kelString&, const kelString&, const kelString&) override {
+            return 0;
+        }
+        int32_t IsApproved() override { return 0; }
+        void GetResponseCode(kelString&) override {}
+        void GetResponseReasonText(kelString&) override {}
+        int32_t CancelTransaction(const kelString&, const kelString&, const kelString&) override { return 0; }
         bool& gone;
     };
     bool gone = false;
+    int made = 0;
+    setPaymentGatewayHelperMaker([&] {
+        ++made;
+        return std::make_unique<Facade>(gone);
+    });
     {
         kelApplication app;
-        EXPECT_TRUE(app.getPaymentGatewayHelper().getGatewayCode().isEmpty());
-        EXPECT_EQ(app.getPaymentGatewayHelper().getGateway(), nullptr);
-        app.getPaymentGatewayHelper().setGateway(std::make_unique<Gateway>(gone));
+        kelString name;
+        app.getPaymentGatewayHelper().GetGatewayName(name);
+        app.getPaymentGatewayHelper().GetGatewayName(name);
+        EXPECT_EQ(name.toUtf8(), "made");
+        EXPECT_EQ(made, 1);
+        EXPECT_FALSE(gone);
     }
+    setPaymentGatewayHelperMaker(nullptr);
     EXPECT_TRUE(gone);
 }

@@ -49,30 +49,31 @@ struct ScrollBar : FocusReset {
 } // namespace
 
 TEST_F(ScrollBar, GeometryOfATallComponent) {
-    EXPECT_EQ(rows.scrollBarShown, 1);
+    EXPECT_EQ(rows.getScrollBar().shown, 1);
     EXPECT_EQ(rows.lastArea.width, 179); // the contents give up a 21-pixel strip
     const struct {
         const kelRect& part;
         int32_t y;
-    } parts[] = {{rows.scrollTopPart, 0},    {rows.scrollPageUp, 21},    {rows.scrollLineUp, 42},
-                 {rows.scrollLineDown, 137}, {rows.scrollPageDown, 158}, {rows.scrollBottomPart, 179}};
+    } parts[] = {{rows.getScrollBar().topPart, 0},    {rows.getScrollBar().pageUp, 21},
+                 {rows.getScrollBar().lineUp, 42},    {rows.getScrollBar().lineDown, 137},
+                 {rows.getScrollBar().pageDown, 158}, {rows.getScrollBar().bottomPart, 179}};
     for (const auto& p : parts) {
         EXPECT_EQ(p.part.x, 179);
         EXPECT_EQ(p.part.y, p.y);
         EXPECT_EQ(p.part.width, 21);
         EXPECT_EQ(p.part.height, 21);
     }
-    EXPECT_EQ(rows.scrollTrack.y, 63);
-    EXPECT_EQ(rows.scrollTrack.height, 74);
-    EXPECT_EQ(rows.scrollThumb.y, 63);
-    EXPECT_EQ(rows.scrollThumb.height, 20);
+    EXPECT_EQ(rows.getScrollBar().track.y, 63);
+    EXPECT_EQ(rows.getScrollBar().track.height, 74);
+    EXPECT_EQ(rows.getScrollBar().thumb.y, 63);
+    EXPECT_EQ(rows.getScrollBar().thumb.height, 20);
 
     rows.first = 45;
     rows.repaint();
-    EXPECT_EQ(rows.scrollThumb.y, 63 + 74 * 45 / 90);
+    EXPECT_EQ(rows.getScrollBar().thumb.y, 63 + 74 * 45 / 90);
     rows.first = 90;
     rows.repaint();
-    EXPECT_EQ(rows.scrollThumb.y, 137 - 20); // kept above the line-down part
+    EXPECT_EQ(rows.getScrollBar().thumb.y, 137 - 20); // kept above the line-down part
 }
 
 TEST_F(ScrollBar, PartHeightFollowsTheComponentHeight) {
@@ -84,17 +85,17 @@ TEST_F(ScrollBar, PartHeightFollowsTheComponentHeight) {
     for (const auto& c : cases) {
         rows.setSize(200, c.height);
         rows.repaint();
-        EXPECT_EQ(rows.scrollLineUp.height, c.partHeight) << c.height;
-        EXPECT_EQ(rows.scrollThumb.height > 0, c.thumb) << c.height;
+        EXPECT_EQ(rows.getScrollBar().lineUp.height, c.partHeight) << c.height;
+        EXPECT_EQ(rows.getScrollBar().thumb.height > 0, c.thumb) << c.height;
     }
 }
 
 TEST_F(ScrollBar, NoBarWhenEveryRowFits) {
     rows.count = 10;
     rows.repaint();
-    EXPECT_EQ(rows.scrollBarShown, 0);
+    EXPECT_EQ(rows.getScrollBar().shown, 0);
     EXPECT_EQ(rows.lastArea.width, 200);
-    EXPECT_EQ(rows.scrollLineDown.width, 0);
+    EXPECT_EQ(rows.getScrollBar().lineDown.width, 0);
 }
 
 TEST_F(ScrollBar, PageSizeIsLearnedByPaintingOnce) {
@@ -108,13 +109,13 @@ TEST_F(ScrollBar, PageSizeIsLearnedByPaintingOnce) {
     dialog.place(learner, 300, 0, 100, 200);
     learner.repaint();
     EXPECT_EQ(learner.paints, 2);
-    EXPECT_EQ(learner.scrollBarShown, 1);
+    EXPECT_EQ(learner.getScrollBar().shown, 1);
 }
 
 TEST_F(ScrollBar, NarrowComponentGivesTheWholeWidthToTheBar) {
     rows.setSize(15, 200);
     rows.repaint();
-    EXPECT_EQ(rows.scrollLineUp.x, 0);
+    EXPECT_EQ(rows.getScrollBar().lineUp.x, 0);
     EXPECT_EQ(rows.lastArea.width, 0);
 }
 
@@ -125,34 +126,34 @@ TEST_F(ScrollBar, PartActionsOnRelease) {
         const kelRect* part;
         int64_t to;
     } cases[] = {
-        {"line down", 0, &rows.scrollLineDown, 1},
-        {"line down at the last page", 90, &rows.scrollLineDown, 90},
-        {"line up", 5, &rows.scrollLineUp, 4},
-        {"line up at the top", 0, &rows.scrollLineUp, 0},
-        {"page down from the top", 0, &rows.scrollPageDown, 10},
-        {"page down near the end", 85, &rows.scrollPageDown, 90},
-        {"page up", 5, &rows.scrollPageUp, 0},
-        {"page up by a page", 40, &rows.scrollPageUp, 30},
-        {"to the top", 57, &rows.scrollTopPart, 0},
-        {"to the bottom", 3, &rows.scrollBottomPart, 90},
+        {"line down", 0, &rows.getScrollBar().lineDown, 1},
+        {"line down at the last page", 90, &rows.getScrollBar().lineDown, 90},
+        {"line up", 5, &rows.getScrollBar().lineUp, 4},
+        {"line up at the top", 0, &rows.getScrollBar().lineUp, 0},
+        {"page down from the top", 0, &rows.getScrollBar().pageDown, 10},
+        {"page down near the end", 85, &rows.getScrollBar().pageDown, 90},
+        {"page up", 5, &rows.getScrollBar().pageUp, 0},
+        {"page up by a page", 40, &rows.getScrollBar().pageUp, 30},
+        {"to the top", 57, &rows.getScrollBar().topPart, 0},
+        {"to the bottom", 3, &rows.getScrollBar().bottomPart, 90},
     };
     for (const auto& c : cases) {
         rows.first = c.from;
         rows.repaint();
         click(c.part->x + 5, middleOf(*c.part));
         EXPECT_EQ(rows.first, c.to) << c.what;
-        EXPECT_EQ(rows.pressedScrollPart, -1) << c.what;
+        EXPECT_EQ(rows.getScrollBar().pressedPart, -1) << c.what;
     }
 }
 
 TEST_F(ScrollBar, ReleasingOutsideThePressedPartDoesNothing) {
     rows.clear();
-    dialog.mousePressed(mouseAt(185, middleOf(rows.scrollLineDown)));
-    EXPECT_EQ(rows.pressedScrollPart, kelComponent::ScrollLineDown);
-    dialog.mouseReleased(mouseAt(185, middleOf(rows.scrollPageDown)));
+    dialog.mousePressed(mouseAt(185, middleOf(rows.getScrollBar().lineDown)));
+    EXPECT_EQ(rows.getScrollBar().pressedPart, kelComponent::ScrollLineDown);
+    dialog.mouseReleased(mouseAt(185, middleOf(rows.getScrollBar().pageDown)));
     EXPECT_EQ(rows.first, 0);
     EXPECT_EQ(rows.log, std::vector<std::string>{"press"}); // no release reached the component
-    EXPECT_EQ(rows.pressedScrollPart, -1);
+    EXPECT_EQ(rows.getScrollBar().pressedPart, -1);
 }
 
 TEST_F(ScrollBar, ClicksInTheTrackPageAroundTheThumb) {
@@ -172,7 +173,7 @@ TEST_F(ScrollBar, DraggingTheThumbFollowsThePointerWhileTheButtonIsDown) {
     Probe other;
     dialog.place(other, 0, 300, 200, 50);
     dialog.mousePressed(mouseAt(185, 70)); // on the thumb
-    EXPECT_EQ(rows.thumbDragY, 70);
+    EXPECT_EQ(rows.getScrollBar().thumbDragY, 70);
 
     struct Step {
         int32_t pointerY;
@@ -190,7 +191,7 @@ TEST_F(ScrollBar, DraggingTheThumbFollowsThePointerWhileTheButtonIsDown) {
     dialog.mouseMoved(mouseAt(185, 320));
     EXPECT_EQ(rows.last(), "move");
     dialog.mouseReleased(mouseAt(185, 320));
-    EXPECT_EQ(rows.thumbDragY, -1);
+    EXPECT_EQ(rows.getScrollBar().thumbDragY, -1);
     rows.pointerY = 10;
     dialog.mouseMoved(mouseAt(50, 50));
     EXPECT_EQ(rows.first, 90);
@@ -200,11 +201,11 @@ TEST_F(ScrollBar, DraggingTheThumbFollowsThePointerWhileTheButtonIsDown) {
 TEST_F(ScrollBar, NoThumbInAShortTrackButThePartsStillWork) {
     rows.setSize(200, 150); // parts 21 high, track 24
     rows.repaint();
-    EXPECT_EQ(rows.scrollThumb.height, 0);
+    EXPECT_EQ(rows.getScrollBar().thumb.height, 0);
     dialog.mousePressed(mouseAt(185, 70));
-    EXPECT_EQ(rows.thumbDragY, -1);
+    EXPECT_EQ(rows.getScrollBar().thumbDragY, -1);
     dialog.mouseReleased(mouseAt(185, 70));
-    click(185, middleOf(rows.scrollBottomPart));
+    click(185, middleOf(rows.getScrollBar().bottomPart));
     EXPECT_EQ(rows.first, 90);
 }
 

@@ -59,8 +59,8 @@ TEST(kelComponent, RepaintIsSkippedWhenItCannotShow) {
         void (*setUp)(Probe&);
     } cases[] = {
         {"painting off", [](Probe& p) { p.paintEnabled = 0; }},
-        {"not visible", [](Probe& p) { p.visible = 0; }},
-        {"hidden by its container", [](Probe& p) { p.shown = 0; }},
+        {"not visible", [](Probe& p) { p.setVisibleFlag(0); }},
+        {"hidden by its container", [](Probe& p) { p.setShownFlag(0); }},
         {"zero width", [](Probe& p) { p.width = 0; }},
         {"zero height", [](Probe& p) { p.height = 0; }},
     };
@@ -131,7 +131,7 @@ TEST(kelComponent, SettingTheSameVisibilityTwiceDoesNothing) {
 TEST(kelComponent, VisibilityReachesPanelsByClassNameIgnoringCase) {
     struct Panel : kelContainer, IShownPanel {
         void setShown(int32_t flag) override {
-            shown = flag;
+            setShownFlag(flag);
             for (kelComponent* c : children)
                 applyShownFlag(c, flag);
             ++calls;

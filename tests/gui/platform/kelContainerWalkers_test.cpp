@@ -40,17 +40,17 @@ TEST(kelContainerWalkers, AccordionShowsOnlyTheCurrentCardOfItsCardPanel) {
     accordion.add(&plain);
 
     applyShownFlag(&accordion, 0);
-    EXPECT_EQ(accordion.shown, 0);
+    EXPECT_EQ(accordion.getShownFlag(), 0);
     EXPECT_FALSE(cards.isShowing());
     EXPECT_FALSE(second.isShowing());
-    EXPECT_EQ(plain.shown, 0);
+    EXPECT_EQ(plain.getShownFlag(), 0);
 
     applyShownFlag(&accordion, 1);
-    EXPECT_EQ(accordion.shown, 1);
+    EXPECT_EQ(accordion.getShownFlag(), 1);
     EXPECT_TRUE(cards.isShowing());
     EXPECT_FALSE(first.isShowing());
     EXPECT_TRUE(second.isShowing());
-    EXPECT_EQ(plain.shown, 1);
+    EXPECT_EQ(plain.getShownFlag(), 1);
 }
 
 TEST(kelContainerWalkers, HidingASplitterLeavesItsSides) {
@@ -63,26 +63,26 @@ TEST(kelContainerWalkers, HidingASplitterLeavesItsSides) {
     splitter.second = &right;
 
     applyShownFlag(&splitter, 0);
-    EXPECT_EQ(splitter.shown, 0);
-    EXPECT_EQ(left.shown, 1);
+    EXPECT_EQ(splitter.getShownFlag(), 0);
+    EXPECT_EQ(left.getShownFlag(), 1);
     EXPECT_TRUE(card.isShowing());
 
-    left.shown = 0;
+    left.setShownFlag(0);
     right.applyVisibility(0);
     applyShownFlag(&splitter, 1);
-    EXPECT_EQ(splitter.shown, 1);
-    EXPECT_EQ(left.shown, 1);
+    EXPECT_EQ(splitter.getShownFlag(), 1);
+    EXPECT_EQ(left.getShownFlag(), 1);
     EXPECT_TRUE(card.isShowing());
 
     splitter.second = nullptr; // a null side is skipped
     applyShownFlag(&splitter, 1);
-    EXPECT_EQ(splitter.shown, 1);
+    EXPECT_EQ(splitter.getShownFlag(), 1);
 }
 
 TEST(kelContainerWalkers, OtherComponentsTakeTheFlagDirectly) {
     kelComponent c;
     applyShownFlag(&c, 0);
-    EXPECT_EQ(c.shown, 0);
-    EXPECT_EQ(c.visible, 1);
+    EXPECT_EQ(c.getShownFlag(), 0);
+    EXPECT_EQ(c.getVisibleFlag(), 1);
     applyShownFlag(nullptr, 1); // nothing to do
 }

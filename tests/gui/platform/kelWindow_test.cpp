@@ -65,8 +65,8 @@ TEST_F(Routing, PressOnEmptyPanelAreaGoesToThePanel) {
 }
 
 TEST_F(Routing, HiddenComponentsAreNotHit) {
-    overlap.shown = 0;
-    panel.visible = 0;
+    overlap.setShownFlag(0);
+    panel.setVisibleFlag(0);
     dialog.mousePressed(mouseAt(40, 30));
     EXPECT_TRUE(overlap.log.empty());
     EXPECT_TRUE(inPanel.log.empty());
@@ -125,7 +125,7 @@ TEST_F(Routing, WheelGoesToTheFirstMatch) {
 
 TEST_F(Routing, ResizeReachesEveryEnabledShowingComponent) {
     second.enabled = 0;
-    beside.shown = 0;
+    beside.setShownFlag(0);
     dialog.windowResized(WindowEvent());
     EXPECT_EQ(inPanel.last(), "resized");
     EXPECT_EQ(overlap.last(), "resized");
@@ -184,11 +184,11 @@ TEST_F(Focus, TabWalksShowingFocusableComponentsAndWraps) {
 
 TEST_F(Focus, TabSkipsHiddenAndDisabledComponents) {
     kelComponent::setFocus(&a);
-    panel.shown = 0; // b and c are no longer showing
+    panel.setShownFlag(0); // b and c are no longer showing
     dialog.tabKeyPressed(keyEvent(VK_TAB_CODE));
     EXPECT_EQ(focused(), &a); // the only candidate keeps it
 
-    panel.shown = 1;
+    panel.setShownFlag(1);
     b.enabled = 0;
     dialog.tabKeyPressed(keyEvent(VK_TAB_CODE));
     EXPECT_EQ(focused(), &c);
@@ -240,7 +240,7 @@ TEST_F(Focus, NavigationKeysReachADisabledFocusedComponentOthersDoNot) {
     // Hidden, even the navigation keys are dropped.
     b.enabled = 1;
     b.clear();
-    b.shown = 0;
+    b.setShownFlag(0);
     dialog.upKeyPressed(keyEvent());
     EXPECT_TRUE(b.log.empty());
 }

@@ -1,0 +1,59 @@
+#include "records/RecordOperations.h"
+
+#include "db/SqlStatement.h"
+#include "gui/platform/kelApplication.h"
+
+namespace {
+
+int32_t setValues(RecordRecordset& recordset, const ColumnValueList& values) {
+    // A column that the table lacks is refused by the recordset and left out; the rest is written.
+    for (const ColumnValue& value : values) recordset.SetValue(value.column, value.value);
+    return 1;
+}
+
+// The statement text up to its condition, then "WHERE keluid = ?" with the key bound.
+int32_t executeOnKey(const kelString& head, const kelString& key) {
+    IDatabase* database = GetDatabase();
+    if (database == nullptr) return 0;
+    SqlStatement statement(head + u" WHERE keluid = ");
+    statement.appendText(key);
+    return database->Execute(statement);
+}
+
+}  // namespace
+
+int32_t InsertRecordRow(const kelString& table, const ColumnValueList& values, kelString& key,
+                        kelString& nativeId, kelString& error) {
+    RecordRecordset recordset;
+    if (!recordset.OpenForAppend(table) || !recordset.AddNew()) return 0;
+    setValues(recordset, values);
+    if (!recordset.Update(key, nativeId)) {
+        recordset.Database().GetLastError(error);
+        return 0;
+    }
+    return 1;
+}
+
+int32_t UpdateRecordRow(const kelString& table, const kelString& key, const ColumnValueList& values,
+                        kelString& nativeId, kelString& error) {
+    RecordRecordset recordset;
+    if (!recordset.AddFilter(kelString(u"keluid"), kelString(u"="), key)) return 0;
+    // No active row with the key: deleted or deactivated meanwhile, or never stored. Writing nothing
+    // keeps a retired row retired.
+    if (!recordset.Open(table) || !recordset.MoveFirst()) return 0;
+    setValues(recordset, values);
+    kelString writtenKey;
+    if (!recordset.Update(writtenKey, nativeId)) {
+        recordset.Database().GetLastError(error);
+        return 0;
+    }
+    return 1;
+}
+
+int32_t DeleteRecordRows(const kelString& table, const kelString& key) {
+    return executeOnKey(kelString(u"DELETE FROM ") + table, key);
+}
+
+int32_t DeactivateRecordRows(const kelString& table, const kelString& key) {
+    return executeOnKey(kelString(u"UPDATE ") + table + u" SET isactive = 'N'", key);
+}

@@ -1,0 +1,203 @@
+// The operations that every record class shares, written once over the class's column table
+// (records/RecordTable.h). A record class stays a plain class: its own operations keep their names and
+// signatures and call these, and its particular rules (validations, defaults from elsewhere, repairs
+// after loading, extra finds) stay in the class:
+//
+//     int32_t GenericType::Reset() { return ResetRecord(*this); }
+//     int32_t GenericType::Save(kelString& error) {
+//         if (TypeName.isEmpty()) { error = u"TypeName cannot be null"; return 0; }
+//         return SaveRecord(*this, error);
+//     }
+//
+// A template reaches the class T through T::TableName(), T::ColumnTable(), the members keluid and
+// NativeID, and for loads and finds through the class's own Reset and Load, so that what a class adds
+// there applies everywhere. Every operation but CreateRecordTable works on the application database
+// (GetDatabase) at each call and closes the recordset it opens before it returns.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <variant>
+
+#include "core/kelString.h"
+#include "db/ColumnValue.h"
+#include "db/IDatabase.h"
+#include "gui/platform/kelApplication.h"
+#include "records/RecordRecordset.h"
+#include "records/RecordTable.h"
+#include "records/RecordValue.h"
+
+// One condition of a find: the column equals the value, ignoring letter case.
+struct RecordMatch {
+    const char16_t* column;
+    kelString value;
+};
+
+// The columns that a write sets; an empty list means every declared column.
+using RecordColumnNames = std::initializer_list<const char16_t*>;
+
+// ---- The non-template halves (records/RecordOperations.cpp).
+
+// Inserts a row of the values; gives the new key and number. 1 when written; on a failed write the
+// error text becomes the database's last error; without a recordset 0 and the error text unchanged.
+int32_t InsertRecordRow(const kelString& table, const ColumnValueList& values, kelString& key,
+                        kelString& nativeId, kelString& error);
+// Writes the values into the active row with the key; gives its number. 0 with the error text
+// unchanged when no active row has the key; on a failed write the database's last error.
+int32_t UpdateRecordRow(const kelString& table, const kelString& key, const ColumnValueList& values,
+                        kelString& nativeId, kelString& error);
+// One statement on the rows with the key, the key bound as a parameter; the statement's result.
+int32_t DeleteRecordRows(const kelString& table, const kelString& key);
+int32_t DeactivateRecordRows(const kelString& table, const kelString& key);
+
+// ---- One column's value.
+
+// The text that a write stores for the column's member.
+template <class T>
+kelString StoredText(const T& record, const RecordColumn<T>& column) {
+    return std::visit(
+        [&](auto member) -> kelString {
+            if constexpr (std::is_same_v<decltype(member), std::monostate>) return kelString();
+            else return RecordValue::Stored(record.*member, column.form);
+        },
+        column.member);
+}
+
+// Sets the column's member from a stored text (form Plain for a Reset default).
+template <class T>
+void ReadStoredText(T& record, const RecordColumn<T>& column, const kelString& text, ColumnForm form) {
+    std::visit(
+        [&](auto member) {
+            if constexpr (!std::is_same_v<decltype(member), std::monostate>) RecordValue::Read(record.*member, text, form);
+        },
+        column.member);
+}
+
+// ---- The shared operations.
+
+// keluid and NativeID empty, every column's member its default. Result 1.
+template <class T>
+int32_t ResetRecord(T& record) {
+    record.keluid = kelString();
+    record.NativeID = kelString();
+    for (const RecordColumn<T>& column : T::ColumnTable().columns) {
+        ReadStoredText(record, column, kelString(column.defaultValue), ColumnForm::Plain);
+    }
+    return 1;
+}
+
+// The class's Reset, then keluid, NativeID and every column from the current row of the recordset, by
+// name; a column that the row lacks (a table not yet upgraded) leaves its member at the default.
+// Does not move the recordset. Result 1.
+template <class T>
+int32_t LoadRecord(T& record, int32_t recordsetId) {
+    record.Reset();
+    IDatabase* database = GetDatabase();
+    if (database == nullptr) return 1;
+    kelString value;
+    if (database->RecordsetGetValue(recordsetId, kelString(u"keluid"), value)) record.keluid = value;
+    if (database->RecordsetGetValue(recordsetId, kelString(u"NativeID"), value)) record.NativeID = value;
+    for (const RecordColumn<T>& column : T::ColumnTable().columns) {
+        if (database->RecordsetGetValue(recordsetId, kelString(column.name), value)) {
+            ReadStoredText(record, column, value, column.form);
+        }
+    }
+    return 1;
+}
+
+// The stored texts of the columns a write sets, in column order.
+template <class T>
+ColumnValueList RecordValues(const T& record, RecordColumnNames only = {}) {
+    ColumnValueList values;
+    for (const RecordColumn<T>& column : T::ColumnTable().columns) {
+        if (std::holds_alternative<std::monostate>(column.member)) continue;
+        bool chosen = only.size() == 0;
+        for (const char16_t* name : only) chosen = chosen || kelString(name).equalsIgnoreCase(column.name);
+        if (chosen) values.push_back({kelString(column.name), StoredText(record, column)});
+    }
+    return values;
+}
+
+// A new row of the record; on success the record takes its keluid and NativeID.
+template <class T>
+int32_t InsertRecord(T& record, kelString& error, RecordColumnNames only = {}) {
+    kelString key, nativeId;
+    if (!InsertRecordRow(T::TableName(), RecordValues(record, only), key, nativeId, error)) return 0;
+    record.keluid = key;
+    record.NativeID = nativeId;
+    return 1;
+}
+
+// The record written into its active row; on success the record takes the row's NativeID.
+template <class T>
+int32_t UpdateRecord(T& record, kelString& error, RecordColumnNames only = {}) {
+    kelString nativeId;
+    if (!UpdateRecordRow(T::TableName(), record.keluid, RecordValues(record, only), nativeId, error)) return 0;
+    record.NativeID = nativeId;
+    return 1;
+}
+
+// The common save after the class's validations: insert when keluid is empty, else update.
+template <class T>
+int32_t SaveRecord(T& record, kelString& error) {
+    return record.keluid.isEmpty() ? InsertRecord(record, error) : UpdateRecord(record, error);
+}
+
+// Deletes the rows with the key for good (also deactivated ones); 1 when the statement ran.
+template <class T>
+int32_t RemoveRecord(const kelString& key) {
+    return DeleteRecordRows(T::TableName(), key);
+}
+
+// Marks the rows with the key deactivated; only isactive changes. 1 when the statement ran.
+template <class T>
+int32_t DeactivateRecord(const kelString& key) {
+    return DeactivateRecordRows(T::TableName(), key);
+}
+
+// The class's Reset, then the first active row whose columns equal the values (ignoring letter case),
+// latest update first, through the class's Load. 1 when a row was loaded; else 0 and the defaults.
+template <class T>
+int32_t FindRecord(T& record, std::initializer_list<RecordMatch> matches) {
+    record.Reset();
+    RecordRecordset recordset;
+    if (!recordset.IsCreated()) return 0;
+    for (const RecordMatch& match : matches) {
+        if (!recordset.AddFilter(kelString(match.column), kelString(u"="), match.value)) return 0;
+    }
+    if (!recordset.Open(T::TableName()) || !recordset.MoveFirst()) return 0;
+    record.Load(recordset.Id());
+    return 1;
+}
+
+template <class T>
+int32_t FindRecordByKeluid(T& record, const kelString& key) {
+    return FindRecord(record, {{u"keluid", key}});
+}
+
+// For tables of one row: the class's Reset, then the latest active row. 1 when a row was loaded.
+template <class T>
+int32_t LoadActiveRecord(T& record) {
+    record.Reset();
+    RecordRecordset recordset;
+    if (!recordset.AddFilter(kelString(u"isactive"), kelString(u"<>"), kelString(u"N"))) return 0;
+    if (!recordset.Open(T::TableName()) || !recordset.MoveFirst()) return 0;
+    record.Load(recordset.Id());
+    return 1;
+}
+
+// Creates the table, or upgrades an older one: each declared column and index that it lacks is added;
+// what it has stays as it is, and nothing is dropped or narrowed. What the database refuses (the
+// table, column or index exists) is skipped. Result 1.
+template <class T>
+int32_t CreateRecordTable(IDatabase& database) {
+    const kelString table = T::TableName();
+    database.CreateTable(table);
+    for (const RecordColumn<T>& column : T::ColumnTable().columns) {
+        const int32_t length = column.type == ColumnType::Varchar ? column.length : 0;
+        database.AddColumn(table, kelString(column.name), RecordValue::TypeText(column.type), 80, length, 0, 0, 0,
+                           0, 0, kelString());
+    }
+    for (const char16_t* index : T::ColumnTable().indexes) database.CreateIndex(table, kelString(index), 0);
+    return 1;
+}

@@ -1,0 +1,48 @@
+#include "records/RecordRecordset.h"
+
+#include "db/IDatabase.h"
+#include "gui/platform/kelApplication.h"
+
+RecordRecordset::RecordRecordset() : database(GetDatabase()) {
+    if (database != nullptr && !database->RecordsetNew(id)) id = 0;
+}
+
+RecordRecordset::~RecordRecordset() {
+    if (!IsCreated()) return;
+    // A write that failed keeps its values pending and the close would try it again; the operation has
+    // already reported the failure, so the values go.
+    if (!database->RecordsetClose(id)) {
+        database->RecordsetCancelUpdate(id);
+        database->RecordsetClose(id);
+    }
+}
+
+int32_t RecordRecordset::AddFilter(const kelString& column, const kelString& op, const kelString& value) {
+    return IsCreated() ? database->RecordsetAddFilterColumn(id, column, op, value, 0, 0) : 0;
+}
+
+int32_t RecordRecordset::Open(const kelString& table) {
+    return IsCreated() ? database->RecordsetOpen(id, table, kelString(), 1) : 0;
+}
+
+int32_t RecordRecordset::OpenForAppend(const kelString& table) {
+    return IsCreated() ? database->RecordsetOpenForAppend(id, table) : 0;
+}
+
+int32_t RecordRecordset::AddNew() { return IsCreated() ? database->RecordsetAddNew(id) : 0; }
+
+int32_t RecordRecordset::MoveFirst() { return IsCreated() ? database->RecordsetMoveFirst(id) : 0; }
+
+int32_t RecordRecordset::MoveNext() { return IsCreated() ? database->RecordsetMoveNext(id) : 0; }
+
+int32_t RecordRecordset::GetValue(const kelString& column, kelString& value) {
+    return IsCreated() ? database->RecordsetGetValue(id, column, value) : 0;
+}
+
+int32_t RecordRecordset::SetValue(const kelString& column, const kelString& value) {
+    return IsCreated() ? database->RecordsetSetValue(id, column, value) : 0;
+}
+
+int32_t RecordRecordset::Update(kelString& key, kelString& nativeId) {
+    return IsCreated() ? database->RecordsetUpdate(id, key, nativeId) : 0;
+}

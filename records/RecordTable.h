@@ -1,0 +1,50 @@
+// The column table of a record class: every declared column of its table once, in create order, with
+// the member that holds it, its type and length, its Reset default and its stored form, and then the
+// table's own indexes. The shared record operations (records/RecordOperations.h) do everything that
+// is common to the record classes from this one table; a class states it in its source file.
+#pragma once
+
+#include <cstdint>
+#include <variant>
+#include <vector>
+
+#include "core/kelString.h"
+#include "gui/platform/kelColor.h"
+
+// The two types of declared columns: text of 1 to 1024 characters, or a decimal number with two
+// digits after the point (no length).
+enum class ColumnType { Varchar, Decimal };
+
+// How the member reaches its column, beyond the stored form of its type (records/RecordValue.h).
+enum class ColumnForm {
+    Plain,
+    // The column holds the stored-text cipher's copy (EncryptField); the member keeps the plain text.
+    Enciphered,
+    // A double written in plain fixed-point form with six decimals instead of rounded to two.
+    SixDecimals,
+};
+
+template <class T>
+struct RecordColumn {
+    // The member that holds the column's value: a text, a flag, a number, a whole number or a colour.
+    // std::monostate only for a table that has no record objects.
+    using Member = std::variant<std::monostate, kelString T::*, bool T::*, double T::*, int32_t T::*, kelColor T::*>;
+
+    const char16_t* name = u"";
+    Member member;
+    ColumnType type = ColumnType::Varchar;
+    // Characters of a Varchar column; 0 for Decimal.
+    int32_t length = 0;
+    // The Reset default in stored text form ("STOCK", "Y", "20.0", "0,0,0"); empty means empty, false
+    // or zero.
+    const char16_t* defaultValue = u"";
+    ColumnForm form = ColumnForm::Plain;
+};
+
+template <class T>
+struct RecordTable {
+    std::vector<RecordColumn<T>> columns;
+    // Columns with a plain (not unique) index of the table's own, in create order; the database layer
+    // indexes keluid and lastupdatedate itself.
+    std::vector<const char16_t*> indexes;
+};
