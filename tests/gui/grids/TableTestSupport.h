@@ -1,0 +1,163 @@
+// What the table tests share: a table on the main frame of the headless window layer (so that the
+// file dialog, the date dialog, message boxes and the printer run as in the program), the application
+// database on a real SQLite file with a customer table of any size made by one statement, menus
+// answered from a script, and recorders of what the table fires.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GridTestSupport.h"
+#include "compat/FakeCupsServer.h"
+#include "compat/PdfText.h"
+#include "compat/win32/Print.h"
+#include "gui/controls/AskDialogSupport.h"
+#include "gui/controls/kelContextMenu.h"
+#include "gui/grids/kelTable.h"
+#include "gui/platform/kelDrawable.h"
+#include "gui/platform/kelWindow.h"
+#include "support/TempHome.h"
+
+namespace tabletest {
+
+namespace hl = compat::headless;
+using gridtest::k;
+using gridtest::u8;
+
+struct ButtonClick {
+    int64_t row = -1;
+    std::string column;
+};
+
+class ButtonRecorder : public kelTableListener {
+public:
+    void buttonColumnClicked(kelTable* table, int64_t row, const kelString& column) override {
+        clicks.push_back({row, column.toUtf8()});
+    }
+    std::vector<ButtonClick> clicks;
+};
+
+// The customer search of the "Main" card: a "Select" button, the names, the telephone with the phone
+// mask, the city, a balance, and the key as an invisible column.
+inline void addCustomerColumns(kelTable& table, int32_t balanceTotal = 0) {
+    table.setPaintEnabled(0);
+    table.setTitle(k(u"SEARCH RESULTS"));
+    table.addColumn(k(u"Select"), k(u"Select"), 8, 4, 0, 17, kelString());
+    table.addColumn(k(u"FirstName"), k(u"First Name"), 20, 0, 0, 1, kelString());
+    table.addColumn(k(u"LastName"), k(u"Last Name"), 20, 0, 0, 1, kelString());
+    table.addColumn(k(u"Telephone"), k(u"Telephone"), 16, 0, 0, 16, kelString());
+    table.addColumn(k(u"keluid"), k(u"Key"), 10, 0, 0, 1, kelString(), 9, 2, {255, 255, 255}, {0, 0, 0}, 0);
+    table.addColumn(k(u"City"), k(u"City"), 16, 0, 0, 1, kelString());
+    table.addColumn(k(u"Balance"), k(u"Balance"), 12, 2, 0, 6, kelString(), 9, 2, {255, 255, 255}, {0, 0, 0}, 1, 0,
+                    0, 1, balanceTotal);
+    table.setPaintEnabled(1);
+}
+
+// Row i (1 to n) of the customer table: FirstName "F00001", LastName "L" and a five-digit number that
+// runs through 0..n-1 in another order than i (so that a sort moves every row), Telephone ten digits,
+// City one of four, Balance i cents.
+inline std::string lastNameOf(int i, int n) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "L%05d", static_cast<int>((static_cast<long long>(i) * 7919) % n));
+    return buffer;
+}
+
+class TableScreen : public askdialogs::AskDialogs {
+protected:
+    void SetUp() override {
+        AskDialogs::SetUp();
+        corvanta::test::pointCupsNowhere();
+        compat::ClearPrintJobRecords();
+        compat::ClearPrintDialogScript();
+        compat::SetPdfPrinterFolder((home.root() / "pdf").string());
+        data = std::make_unique<gridtest::AppDatabase>(home.root());
+        kelContextMenu::setRunner([this](const std::vector<kelContextMenu::Item>& items, int32_t x, int32_t y,
+                                         kelWindow*) {
+            std::vector<std::string> texts;
+            for (const auto& item : items) texts.push_back(item.separator ? "-" : item.text.toUtf8());
+            menus.push_back(texts);
+            menuPoints.push_back({x, y});
+            if (menuAnswers.empty()) return 0;
+            const int32_t answer = menuAnswers.front();
+            menuAnswers.erase(menuAnswers.begin());
+            return answer;
+        });
+        kelContainer* pane = frame->getContentContainer();
+        ASSERT_NE(pane, nullptr);
+        pane->add(&table);
+        table.setParent(pane);
+        table.setBounds(10, 10, 760, 420);
+        events.listenTo(table);
+        table.setListener(&buttons);
+        kelDrawable* g = table.getGraphics(&table);
+        ASSERT_NE(g, nullptr);
+        g->setFont(kelDrawable::getDefaultFontName(), kelDrawable::getDefaultFontSize(), 0, 0, 0);
+        line = g->getLineHeight();
+        g->setFont(kelDrawable::getDefaultFontName(), kelDrawable::getDefaultFontSize(), 1, 0, 0);
+        boldLine = g->getLineHeight();
+    }
+    void TearDown() override {
+        kelContextMenu::setRunner(nullptr);
+        compat::ClearPrintDialogScript();
+        compat::SetPdfPrinterFolder({});
+        AskDialogs::TearDown();
+    }
+
+    // The customer table with n rows, made in one statement.
+    void customers(int n) {
+        data->table(u"Customer", {u"FirstName", u"LastName", u"Telephone", u"City", u"Balance"});
+        const std::string sql =
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(n) +
+            ") INSERT INTO Customer(keluid, isactive, FirstName, LastName, Telephone, City, Balance) "
+            "SELECT 'c' || i, 'Y', printf('F%05d', i), printf('L%05d', (i * 7919) % " + std::to_string(n) +
+            "), printf('555%07d', i), CASE i % 4 WHEN 0 THEN 'Austin' WHEN 1 THEN 'Boston' WHEN 2 THEN 'Chicago' "
+            "ELSE 'Denver' END, printf('%.2f', i / 100.0) FROM n";
+        ASSERT_EQ(data->db->Execute(kelString::fromUtf8(sql)), 1) << u8(data->db->GetLastError());
+    }
+    std::string cell(int64_t row, const char16_t* column) {
+        kelString value;
+        table.getCellValue(row, kelString(column), value);
+        return value.toUtf8();
+    }
+    HWND window() const { return frame->getHandle(); }
+    kelColor pixel(int x, int y) const {
+        const COLORREF c = compat::GetWindowPixel(window(), x, y);
+        return kelColor(GetRValue(c), GetGValue(c), GetBValue(c));
+    }
+    static bool same(const kelColor& a, const kelColor& b) {
+        return a.red == b.red && a.green == b.green && a.blue == b.blue;
+    }
+    // A click through the window, as the user makes it.
+    void click(int x, int y) { hl::Click(window(), x, y); }
+    void click(const kelRect& r) { click(r.x + r.width / 2, r.y + r.height / 2); }
+    void doubleClick(const kelRect& r) {
+        hl::AdvanceInputTime(1000);
+        hl::DoubleClick(window(), r.x + r.width / 2, r.y + r.height / 2);
+        hl::AdvanceInputTime(1000);
+    }
+    kelRect cellRect(int64_t row, const char16_t* column) const {
+        return table.getCellRect(row, table.findColumn(kelString(column)));
+    }
+    // The text of a whole PDF printout.
+    static std::string printed(size_t job = 0) {
+        if (compat::PrintJobRecords().size() <= job) return {};
+        return corvanta::test::pdfText(compat::PrintJobRecords()[job].pdfPath);
+    }
+
+    corvanta::test::TempHome home;
+    std::unique_ptr<gridtest::AppDatabase> data;
+    kelTable table;
+    gridtest::EventLog events;
+    ButtonRecorder buttons;
+    std::vector<int32_t> menuAnswers;
+    std::vector<std::vector<std::string>> menus;
+    std::vector<std::pair<int32_t, int32_t>> menuPoints;
+    int32_t line = 22;
+    int32_t boldLine = 22;
+};
+
+} // namespace tabletest
