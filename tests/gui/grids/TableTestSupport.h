@@ -18,7 +18,9 @@
 #include "gui/controls/AskDialogSupport.h"
 #include "gui/controls/kelContextMenu.h"
 #include "gui/grids/kelTable.h"
+#include "gui/platform/WindowLayerSupport.h"
 #include "gui/platform/kelDrawable.h"
+#include "gui/platform/kelFrame.h"
 #include "gui/platform/kelWindow.h"
 #include "support/TempHome.h"
 
@@ -66,10 +68,25 @@ inline std::string lastNameOf(int i, int n) {
     return buffer;
 }
 
-class TableScreen : public askdialogs::AskDialogs {
+// A main frame that routes input to its components as the program's frames do (the window layer's
+// recording frame keeps the input for itself).
+class TableFrame : public kelFrame {
+public:
+    void actionPerformed(const ActionEvent&) override {}
+};
+
+class TableScreen : public winlayer::WindowLayer {
 protected:
     void SetUp() override {
-        AskDialogs::SetUp();
+        WindowLayer::SetUp();
+        hl::ClearMessageBoxRecords();
+        controltest::stopClock(2025, 1, 15);
+        frame = std::make_unique<TableFrame>();
+        // A plain container: the table keeps the bounds the test gives it.
+        frame->setContentPane(&pane);
+        attach(*frame);
+        ShowWindow(window(), SW_SHOW);
+        compat::DispatchPendingMessages();
         corvanta::test::pointCupsNowhere();
         compat::ClearPrintJobRecords();
         compat::ClearPrintDialogScript();
@@ -86,10 +103,13 @@ protected:
             menuAnswers.erase(menuAnswers.begin());
             return answer;
         });
-        kelContainer* pane = frame->getContentContainer();
-        ASSERT_NE(pane, nullptr);
-        pane->add(&table);
-        table.setParent(pane);
+        MoveWindow(window(), 0, 0, 900, 700, FALSE);
+        compat::DispatchPendingMessages();
+        RECT client{};
+        GetClientRect(window(), &client);
+        pane.setBounds(0, 0, client.right, client.bottom);
+        pane.add(&table);
+        table.setParent(&pane);
         table.setBounds(10, 10, 760, 420);
         events.listenTo(table);
         table.setListener(&buttons);
@@ -104,8 +124,14 @@ protected:
         kelContextMenu::setRunner(nullptr);
         compat::ClearPrintDialogScript();
         compat::SetPdfPrinterFolder({});
-        AskDialogs::TearDown();
+        frame.reset();
+        clearClockOverride();
+        WindowLayer::TearDown();
     }
+
+    // Keys for a modal dialog the test runs into; the boxes shown so far as "title: text" lines.
+    static void press(int virtualKey) { hl::PressKey(virtualKey); }
+    static std::string boxes() { return askdialogs::AskDialogs::boxes(); }
 
     // The customer table with n rows, made in one statement.
     void customers(int n) {
@@ -131,13 +157,40 @@ protected:
     static bool same(const kelColor& a, const kelColor& b) {
         return a.red == b.red && a.green == b.green && a.blue == b.blue;
     }
-    // A click through the window, as the user makes it.
-    void click(int x, int y) { hl::Click(window(), x, y); }
+    // Input through the window, as the user gives it, handled at once.
+    static void pump() { compat::DispatchPendingMessages(); }
+    // Each click comes a second after the last one, so that two clicks are never one double click.
+    void click(int x, int y, hl::Button button = hl::Button::Left) {
+        hl::AdvanceInputTime(1000);
+        hl::Click(window(), x, y, button);
+        pump();
+    }
     void click(const kelRect& r) { click(r.x + r.width / 2, r.y + r.height / 2); }
     void doubleClick(const kelRect& r) {
         hl::AdvanceInputTime(1000);
         hl::DoubleClick(window(), r.x + r.width / 2, r.y + r.height / 2);
+        pump();
         hl::AdvanceInputTime(1000);
+    }
+    void moveTo(int x, int y) {
+        hl::MouseMove(window(), x, y);
+        pump();
+    }
+    static void buttonDown() {
+        hl::MouseDown();
+        pump();
+    }
+    static void buttonUp() {
+        hl::MouseUp();
+        pump();
+    }
+    static void key(int virtualKey, std::initializer_list<int> modifiers = {}) {
+        hl::PressKey(virtualKey, modifiers);
+        pump();
+    }
+    static void type(const std::u16string& text) {
+        hl::TypeText(text);
+        pump();
     }
     kelRect cellRect(int64_t row, const char16_t* column) const {
         return table.getCellRect(row, table.findColumn(kelString(column)));
@@ -149,6 +202,8 @@ protected:
     }
 
     corvanta::test::TempHome home;
+    kelContainer pane;
+    std::unique_ptr<TableFrame> frame;
     std::unique_ptr<gridtest::AppDatabase> data;
     kelTable table;
     gridtest::EventLog events;
