@@ -103,7 +103,7 @@ protected:
             menuAnswers.erase(menuAnswers.begin());
             return answer;
         });
-        MoveWindow(window(), 0, 0, 900, 700, FALSE);
+        MoveWindow(window(), 0, 0, 1100, 760, FALSE);
         compat::DispatchPendingMessages();
         RECT client{};
         GetClientRect(window(), &client);
