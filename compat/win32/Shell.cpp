@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <strings.h>
 #include <thread>
 
 #include "compat/win32/Files.h"
@@ -123,4 +124,21 @@ BOOL SHGetSpecialFolderPathW(HWND, LPWSTR path, int csidl, BOOL create) {
 BOOL GetOpenFileNameW(OPENFILENAMEW* dialog) {
     if (!dialog || !openFileDialog) return FALSE;
     return openFileDialog(dialog);
+}
+
+HINSTANCE ShellExecuteW(HWND, LPCWSTR operation, LPCWSTR file, LPCWSTR, LPCWSTR, INT) {
+    const auto result = [](intptr_t code) { return reinterpret_cast<HINSTANCE>(code); };
+    const std::string verb = compat::PathToUtf8(operation);
+    if (!verb.empty() && strcasecmp(verb.c_str(), "open") != 0) return result(SE_ERR_NOASSOC);
+    std::string target = compat::PathToUtf8(file);
+    if (target.empty()) return result(SE_ERR_FNF);
+    if (target.find("://") == std::string::npos) {
+        struct stat st {};
+        if (::stat(target.c_str(), &st) != 0) return result(SE_ERR_FNF);
+        // A name that starts with '-' would read as an option of the opener.
+        if (target[0] == '-') target = "./" + target;
+    }
+    const std::string opener = compat::FindProgramOnPath("xdg-open");
+    if (opener.empty() || !compat::StartProgram(opener, {opener, target})) return result(SE_ERR_NOASSOC);
+    return result(42);
 }

@@ -36,6 +36,17 @@ struct OPENFILENAMEW {
 // and when the path does not fit in MAX_PATH units. With create the folder is made when missing.
 BOOL SHGetSpecialFolderPathW(HWND owner, LPWSTR path, int csidl, BOOL create);
 
+// Results of ShellExecuteW at or below 32 are failures.
+#define SE_ERR_FNF 2
+#define SE_ERR_NOASSOC 31
+
+// The verb "open" (or none) of a file or a URL: the desktop's opener, xdg-open found on PATH, started
+// with the path as its one argument, without a shell; it does not wait. The parameters, folder and
+// show command are not read. Answers a value above 32 when the opener started, SE_ERR_FNF for a file
+// that is not there, SE_ERR_NOASSOC for another verb or when there is no opener.
+HINSTANCE ShellExecuteW(HWND owner, LPCWSTR operation, LPCWSTR file, LPCWSTR parameters, LPCWSTR directory,
+                        INT showCommand);
+
 // TRUE when the user chose a file (its path is in lpstrFile), FALSE on cancel.
 BOOL GetOpenFileNameW(OPENFILENAMEW* dialog);
 

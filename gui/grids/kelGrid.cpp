@@ -194,6 +194,7 @@ int32_t kelGrid::setSelectedCellValue(const kelString& column, const kelString& 
 
 int32_t kelGrid::removeRow(int64_t row) {
     if (!isValidRow(row) || !storeDeleteRow(row)) return 0;
+    modified = 1;
     const int64_t count = storeRowCount();
     if (selectedRow >= count) {
         selectedRow = count - 1;
@@ -287,6 +288,7 @@ void kelGrid::resetPageForOpen() {
 
 int64_t kelGrid::rowAdded(int64_t row) {
     if (row >= 0) selectedRow = row;
+    modified = 1;
     repaint();
     return row;
 }

@@ -5,6 +5,10 @@
 // sort state); kelGridPaint.cpp, kelGridInput.cpp and kelGridExport.cpp draw it, answer the user and
 // export its rows.
 //
+// The modified flag is set by every change the user makes through the grid (a typed, deleted or chosen
+// cell value, a row added or removed) and cleared by clearModified, removeAllRows and reset, so a
+// screen that clears it after loading its rows can ask it before closing ("SAVE CHANGES?").
+//
 // Invariants:
 //   1. Every visible column stands before every invisible one; the visible columns are the leading
 //      run of the column list.
@@ -22,6 +26,8 @@
 #include "gui/grids/kelGridFilter.h"
 #include "gui/platform/kelColor.h"
 #include "gui/platform/kelComponent.h"
+#include "gui/platform/kelPoint.h"
+#include "gui/platform/kelRect.h"
 
 class kelGrid : public kelComponent {
 public:
@@ -42,6 +48,48 @@ public:
     virtual int32_t storeDeleteAllRows() = 0;
     virtual int32_t storeSetCell(int64_t row, const kelString& column, const kelString& value) = 0;
     virtual int32_t storeGetCell(int64_t row, const kelString& column, kelString& out) = 0;
+
+    // ---- Painting and input (kelGridPaint.cpp, kelGridInput.cpp).
+    void paint(kelDrawable* g, const kelRect& area) override;
+    void mousePressed(const MouseEvent& event) override;
+    void mouseReleased(const MouseEvent& event) override;
+    void mouseDoubleClicked(const MouseEvent& event) override;
+    void rightMousePressed(const MouseEvent& event) override { ignoreEvent(); }
+    void mouseMoved(const MouseEvent& event) override;
+    void mouseWheelMoved(const MouseEvent& event) override;
+    void keyTyped(const KeyEvent& event) override;
+    void upKeyPressed(const KeyEvent& event) override;
+    void downKeyPressed(const KeyEvent& event) override;
+    void pageUpKeyPressed(const KeyEvent& event) override;
+    void pageDownKeyPressed(const KeyEvent& event) override;
+    void leftKeyPressed(const KeyEvent& event) override;
+    void rightKeyPressed(const KeyEvent& event) override;
+    void homeKeyPressed(const KeyEvent& event) override;
+    void endKeyPressed(const KeyEvent& event) override;
+    void insertKeyPressed(const KeyEvent& event) override { ignoreEvent(); }
+    void deleteKeyPressed(const KeyEvent& event) override;
+    void backspaceKeyPressed(const KeyEvent& event) override;
+    void enterKeyPressed(const KeyEvent& event) override { ignoreEvent(); }
+    // 1 when it moved the selection; 0 lets the window move the focus on.
+    int32_t tabKeyPressed(const KeyEvent& event) override;
+    void escapeKeyPressed(const KeyEvent& event) override { ignoreEvent(); }
+    void focusGained(const FocusEvent& event) override { repaint(); }
+    void focusLost(const FocusEvent& event) override { repaint(); }
+    void ignoreEvent() {}
+
+    // ---- Exports of every row and column (kelGridExport.cpp); all feedback is by message boxes.
+    // Workbooks "output_1.xls", "output_2.xls" ... of at most 5000 rows each.
+    void exportToExcel();
+    // "TableData_Piped.txt": UTF-16LE, fields joined by "|", lines ended by CR LF; a "|", a line
+    // break or a backslash inside a text is written as an escape (see escapePipedField).
+    void exportToPipedText();
+    static constexpr int32_t rowsPerWorkbook = 5000;
+    // The form in which a text stands in the pipe-delimited file: "\\" for a backslash, "\p" for
+    // "|", "\r" and "\n" for the line breaks; every other character as it is. No field of the file
+    // ever holds a "|" or a line break of its own, so the columns never shift; unescapePipedField
+    // gives the text back.
+    static kelString escapePipedField(const kelString& text);
+    static kelString unescapePipedField(const kelString& field);
 
     // ---- Configuration; each setter repaints unless said otherwise.
     void setTitle(const kelString& text);
@@ -111,6 +159,25 @@ public:
     int32_t isWholeTextSelected() const { return wholeTextSelected; }
     int32_t getCaretPosition() const { return caretPosition; }
 
+    // The layout of the last paint.
+    int64_t getRowsPerPage() const { return rowsPerPage; }
+    int32_t getRowHeight() const { return rowHeight; }
+    const std::vector<kelGridCellRect>& getCellHitList() const { return cellHitList; }
+    const kelRect& getHeaderRect() const { return headerRect; }
+    const kelRect& getPagingBarRect() const { return pagingBarRect; }
+    const kelRect& getFirstPageRect() const { return firstPageRect; }
+    const kelRect& getPrevPageRect() const { return prevPageRect; }
+    const kelRect& getNextPageRect() const { return nextPageRect; }
+    const kelRect& getLastPageRect() const { return lastPageRect; }
+    const kelRect& getAddButtonRect() const { return addButtonRect; }
+    const kelRect& getEditButtonRect() const { return editButtonRect; }
+    const kelRect& getDeleteButtonRect() const { return deleteButtonRect; }
+    // The paging bar's numbers at the last paint; 0 and 0 while it shows no pages.
+    int64_t getPageCount() const { return pageCount; }
+    int64_t getCurrentPage() const { return currentPage; }
+    // The rectangle of a cell at the last paint; empty when it was not drawn.
+    kelRect getCellRect(int64_t row, int32_t column) const;
+
     // Sorts by the column as the header's double click does: ascending for a new column, the other
     // way round for the current one; the sort state changes only when the store reloaded.
     int32_t sortByColumn(const kelString& column);
@@ -123,6 +190,38 @@ protected:
     bool isValidRow(int64_t row) { return row >= 0 && row < storeRowCount(); }
     void recomputeWholeTextSelected();
 
+private:
+    // Painting.
+    void paintCaption(kelDrawable* g, const kelRect& area, int32_t captionHeight);
+    void layoutColumns(const kelRect& area, int32_t rowNumberWidth);
+    void paintHeader(kelDrawable* g, int32_t lineHeight);
+    void paintCell(kelDrawable* g, const kelRect& cell, int64_t row, int32_t column);
+    void paintEditor(kelDrawable* g, const kelRect& cell, const kelString& text, int32_t hidden);
+    void paintPagingBar(kelDrawable* g, const kelRect& area, int32_t pagingHeight);
+    kelString displayText(const kelGridColumn& column, const kelString& value) const;
+
+    // Input.
+    // The drawn cell under the point, of a valid row and a visible column; null elsewhere.
+    const kelGridCellRect* hitCell(int32_t x, int32_t y, bool edgesIncluded);
+    void selectCell(int64_t row, int32_t column, bool release = false);
+    void selectionMoved(int64_t previousRow, int32_t previousColumn, bool alwaysNotify = false);
+    bool isEditableCell();
+    // The selected cell's text changed by the user: stored, marked modified and reported.
+    void userEdit(const kelString& oldText, const kelString& newText);
+    void fireSelection();
+    void fireAction(const kelString& command, const kelString& second);
+    void pickTime();
+    void pickLookup(const MouseEvent& event);
+    void ctrlHome();
+    void ctrlEnd();
+    bool caretKeyAllowed(kelString& text);
+
+    // Exports.
+    kelString chooseExportFolder();
+    kelString exportCell(int64_t row, const kelGridColumn& column);
+    void openExportedFile(const kelString& path);
+
+protected:
     kelString title;
     std::vector<kelGridColumn> columns;
     std::vector<kelGridFilter> filters;
@@ -145,4 +244,22 @@ protected:
     int32_t caretPosition = 0;
     kelGridComputedColumnListener* computedColumnListener = nullptr;
     std::vector<kelGridCellRect> cellHitList;
+
+    // Layout of the last paint, read by the mouse and key handlers.
+    int64_t rowsPerPage = 0;
+    int32_t rowHeight = 20;
+    kelRect headerRect;
+    kelRect pagingBarRect;
+    kelRect firstPageRect;
+    kelRect prevPageRect;
+    kelRect nextPageRect;
+    kelRect lastPageRect;
+    kelRect addButtonRect;
+    kelRect editButtonRect;
+    kelRect deleteButtonRect;
+    int64_t pageCount = 0;
+    int64_t currentPage = 0;
+    // Pointer tracking between a press and its release.
+    int32_t tracking = 0;
+    kelPoint pointer;
 };

@@ -8,11 +8,11 @@
 
 namespace corvanta::test {
 
-FakeMailProgram::FakeMailProgram(const std::filesystem::path& folder) {
+FakeMailProgram::FakeMailProgram(const std::filesystem::path& folder, const std::string& program) : name(program) {
     bin = folder / "fake-bin";
-    record = folder / "fake-mailer-arguments";
+    record = folder / ("fake-" + program + "-arguments");
     std::filesystem::create_directories(bin);
-    const std::filesystem::path script = bin / "xdg-email";
+    const std::filesystem::path script = bin / program;
     // printf is built into the shell, so the script needs nothing from $PATH.
     std::ofstream(script) << "#!/bin/sh\n"
                           << "for a in \"$@\"; do printf '%s\\0' \"$a\"; done > '" << record.string() << "'\n"
@@ -58,7 +58,7 @@ void FakeMailProgram::exitWith(const char* code) const { setenv("FAKE_MAILER_EXI
 
 void FakeMailProgram::uninstall() const {
     std::error_code ignored;
-    std::filesystem::remove(bin / "xdg-email", ignored);
+    std::filesystem::remove(bin / name, ignored);
 }
 
 } // namespace corvanta::test

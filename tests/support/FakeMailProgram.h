@@ -1,5 +1,6 @@
 // The desktop's mail program is outside the machine: this puts a stand-in xdg-email first and alone on
 // $PATH for the fixture's life. It records its arguments and exits with $FAKE_MAILER_EXIT (0 when unset).
+// Another desktop program (xdg-open) is stood in for the same way when its name is given.
 #pragma once
 
 #include <filesystem>
@@ -10,7 +11,7 @@ namespace corvanta::test {
 
 class FakeMailProgram {
 public:
-    explicit FakeMailProgram(const std::filesystem::path& folder);
+    explicit FakeMailProgram(const std::filesystem::path& folder, const std::string& program = "xdg-email");
     ~FakeMailProgram();
     FakeMailProgram(const FakeMailProgram&) = delete;
     FakeMailProgram& operator=(const FakeMailProgram&) = delete;
@@ -20,11 +21,12 @@ public:
     bool ran() const;
     void forgetRuns() const;
     void exitWith(const char* code) const;
-    // Leaves $PATH without any xdg-email.
+    // Leaves $PATH without the program.
     void uninstall() const;
 
 private:
     std::filesystem::path bin;
+    std::string name;
     std::filesystem::path record;
     std::string oldPath;
     bool hadPath = false;

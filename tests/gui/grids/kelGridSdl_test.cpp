@@ -1,0 +1,219 @@
+// A grid on a real display: the test starts its own X server (Xvfb), runs a frame holding a memory grid
+// through the SDL back end, and works it as a user would with real X input from xdotool: the paging
+// bar's "Next Page", a click on a cell, a typed value and Enter. Screen dumps read back with xwd show
+// the page and the edited value where the grid painted them.
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "compat/win32/Display.h"
+#include "gui/grids/kelGridMemory.h"
+#include "gui/platform/kelApplication.h"
+#include "gui/platform/kelContainer.h"
+#include "gui/platform/kelDrawable.h"
+#include "gui/platform/kelFrame.h"
+#include "gui/platform/kelTimer.h"
+#include "support/LeakCheck.h"
+#include "support/TempHome.h"
+#include "support/XDisplay.h"
+
+namespace {
+
+using corvanta::test::runCommand;
+using corvanta::test::XScreenshot;
+using corvanta::test::XvfbServer;
+
+constexpr int gridX = 20, gridY = 20, gridWidth = 560, gridHeight = 330;
+
+// Paints the children where they were placed (the frame's content pane of this test).
+class PlacingPane : public kelContainer {
+public:
+    void paint(kelDrawable* g, const kelRect&) override {
+        for (kelComponent* child : children) child->paintNow(g);
+    }
+};
+
+// How many pixels of the rectangle differ between two dumps, or between a dump and the window's own
+// pixels (given at the window's place on the screen).
+int differing(const XScreenshot& a, const XScreenshot& b, const kelRect& r) {
+    int n = 0;
+    for (int y = r.y; y < r.y + r.height; ++y)
+        for (int x = r.x; x < r.x + r.width; ++x) n += a.pixel(x, y) == b.pixel(x, y) ? 0 : 1;
+    return n;
+}
+
+class GridFrame : public kelFrame, public kelTimerHandler {
+public:
+    GridFrame() {
+        grid.setTitle(kelString(u"Stock"));
+        grid.addColumn(kelString(u"Name"), kelString(u"Name"), 2, 0, 1, 1, kelString());
+        grid.addColumn(kelString(u"Qty"), kelString(u"Qty"), 1, 2, 1, 6, kelString());
+        grid.setPaintEnabled(0);
+        for (int i = 0; i < 30; ++i) {
+            const int64_t row = grid.storeAddRow();
+            grid.setCellValue(row, kelString(u"Name"), kelString(u"Item ") + kelString(i + 1));
+            grid.setCellValue(row, kelString(u"Qty"), kelString(i));
+        }
+        grid.setSelectedRow(0);
+        grid.setPaintEnabled(1);
+        grid.clearModified();
+    }
+    void actionPerformed(const ActionEvent&) override {}
+    void windowOpening(const WindowEvent&) override {
+        setContentPane(&pane);
+        pane.add(&grid);
+        grid.setParent(&pane);
+        grid.setBounds(gridX, gridY, gridWidth, gridHeight);
+    }
+    void windowOpened(const WindowEvent&) override { driver.start(this, 50, 0); }
+
+    // The middle of a rectangle of the grid, on the screen.
+    std::pair<std::string, std::string> onScreen(const kelRect& r) const {
+        return {std::to_string(origin.x + r.x + r.width / 2), std::to_string(origin.y + r.y + r.height / 2)};
+    }
+    bool clickAt(const kelRect& r) {
+        const auto [x, y] = onScreen(r);
+        return runCommand({"xdotool", "mousemove", x, y, "click", "1"}) == 0;
+    }
+    kelRect gridOnScreen() const { return kelRect(origin.x + gridX, origin.y + gridY, gridWidth, gridHeight); }
+    kelRect cellOnScreen(const kelRect& cell) const {
+        return kelRect(origin.x + cell.x + 1, origin.y + cell.y + 1, cell.width - 2, cell.height - 2);
+    }
+
+    void onTimer(int64_t) override {
+        if (++ticks > 400) return finish("the display test ran out of time in step " + std::to_string(step));
+        kelString value;
+        switch (step) {
+        case 0: {
+            if (grid.getNextPageRect().width == 0) return;
+            POINT p{0, 0};
+            ClientToScreen(getHandle(), &p);
+            origin = {p.x, p.y};
+            if (!firstPage.take(display, shotPath)) return;
+            // The grid's caption band is on the screen.
+            const auto caption = firstPage.pixel(origin.x + gridX + 5, origin.y + gridY + 5);
+            if (!kelColor(caption.r, caption.g, caption.b).isSimilar(kelDrawable::getHeaderCellBackgroundColor()))
+                return;
+            step = clickAt(grid.getNextPageRect()) ? 1 : 99;
+            if (step == 99) finish("xdotool could not click");
+            return;
+        }
+        case 1:
+            // The first press of "Next Page" takes the selection to the page's last row, the second
+            // turns the page.
+            if (grid.getSelectedRow() != grid.getLastPaintedRow() || grid.getTopRow() != 0) return;
+            step = clickAt(grid.getNextPageRect()) ? 2 : 99;
+            if (step == 99) finish("xdotool could not click");
+            return;
+        case 2:
+            if (grid.getTopRow() != grid.getRowsPerPage() || grid.getCurrentPage() != 2) return;
+            editedRow = grid.getTopRow() + 2;
+            if (!clickAt(grid.getCellRect(editedRow, 0))) return finish("xdotool could not click the cell");
+            step = 3;
+            return;
+        case 3:
+            if (grid.getSelectedRow() != editedRow || !grid.hasFocus() || !grid.isWholeTextSelected()) return;
+            if (!secondPage.take(display, shotPath)) return;
+            editedCell = grid.getCellRect(editedRow, 0);
+            if (runCommand({"xdotool", "type", "--delay", "30", "Opal ring"}) != 0) return finish("typing failed");
+            step = 4;
+            return;
+        case 4:
+            grid.getCellValue(editedRow, kelString(u"Name"), value);
+            if (value.toUtf8() != "Opal ring") return;
+            if (runCommand({"xdotool", "key", "Return"}) != 0) return finish("Enter failed");
+            step = 5;
+            return;
+        case 5:
+            if (!edited.take(display, shotPath)) return;
+            // What the screen shows is what the window painted.
+            window = compat::ReadWindowPixels(getHandle());
+            finish({});
+            return;
+        default: return;
+        }
+    }
+    void finish(const std::string& error) {
+        failure = error;
+        driver.stop();
+        step = 99;
+        PostMessageW(getHandle(), WM_CLOSE, 0, 0);
+    }
+
+    PlacingPane pane;
+    kelGridMemory grid;
+    kelTimer driver;
+    XScreenshot firstPage, secondPage, edited;
+    compat::WindowPixels window;
+    std::string display, shotPath, failure;
+    POINT origin{0, 0};
+    kelRect editedCell;
+    int64_t editedRow = -1;
+    int step = 0;
+    int ticks = 0;
+};
+
+} // namespace
+
+TEST(GridOnRealDisplay, PagesAndEditsACellWithRealInput) {
+    corvanta::test::TempHome home;
+    XvfbServer server;
+    ASSERT_EQ(server.start("1280x1024x24"), "");
+#if defined(__SANITIZE_ADDRESS__)
+    // SDL and the X libraries keep a few blocks of their own for good; the leak check of our code is
+    // the headless tests'.
+    __lsan_disable();
+#endif
+    corvanta::test::skipLeakCheckAtExit();
+    compat::ShutdownDisplay();
+    setenv("DISPLAY", server.display.c_str(), 1);
+    unsetenv("WAYLAND_DISPLAY");
+    setenv("CORVANTA_DISPLAY", "sdl", 1);
+    ASSERT_EQ(compat::InitDisplay(), "");
+    ASSERT_EQ(compat::CurrentDisplay(), compat::DisplayKind::Sdl);
+    kelApplication::installWindowLayer();
+    getApplication().focusedComponentId = -1;
+
+    {
+        GridFrame frame;
+        frame.display = server.display;
+        frame.shotPath = (home.root() / "screen.xwd").string();
+        frame.setTitle(u"Corvanta");
+        frame.setBounds(100, 100, 640, 420);
+        ASSERT_NE(frame.getHandle(), nullptr);
+        EXPECT_EQ(frame.run(), 1);
+        ASSERT_EQ(frame.failure, "");
+
+        kelString value;
+        frame.grid.getCellValue(frame.editedRow, kelString(u"Name"), value);
+        EXPECT_EQ(value.toUtf8(), "Opal ring");
+        EXPECT_EQ(frame.grid.getCurrentPage(), 2);
+        EXPECT_EQ(frame.grid.isModified(), 1);
+        // Paging changed the rows on the screen; the typed value changed the edited cell there.
+        EXPECT_GT(differing(frame.firstPage, frame.secondPage, frame.gridOnScreen()), 0);
+        const kelRect cell = frame.cellOnScreen(frame.editedCell);
+        EXPECT_GT(differing(frame.secondPage, frame.edited, cell), 0) << "the screen shows the edited value";
+        // The dump of the grid's area is the window's own paint, pixel for pixel.
+        int mismatched = 0;
+        const kelRect grid = frame.gridOnScreen();
+        for (int y = 0; y < grid.height; ++y) {
+            for (int x = 0; x < grid.width; ++x) {
+                const uint32_t argb = frame.window.at(gridX + x, gridY + y);
+                const XScreenshot::Rgb expected{int(argb >> 16 & 0xFF), int(argb >> 8 & 0xFF), int(argb & 0xFF)};
+                mismatched += frame.edited.pixel(grid.x + x, grid.y + y) == expected ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(mismatched, 0);
+    }
+
+    kelApplication::removeWindowLayer();
+    compat::ShutdownDisplay();
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_enable();
+#endif
+    setenv("CORVANTA_DISPLAY", "headless", 1);
+}
