@@ -1,6 +1,5 @@
 #include "gui/grids/kelRowExport.h"
 
-#include <string>
 #include <vector>
 
 #include "compat/win32/Shell.h"
@@ -72,11 +71,10 @@ kelString kelRowExport::chooseFolder(kelComponent& owner) {
 }
 
 void kelRowExport::openExportedFile(kelComponent& owner, const kelString& path) {
-    std::string target = path.toUtf8();
-    // A name that starts with '-' would read as an option of the opener.
-    if (!target.empty() && target[0] == '-') target = "./" + target;
-    const std::string opener = compat::FindProgramOnPath("xdg-open");
-    if (target.empty() || !kelFile::exists(path) || opener.empty() || !compat::StartProgram(opener, {opener, target})) {
+    kelWindow* window = owner.getWindow();
+    const HINSTANCE started = ShellExecuteW(window ? window->getHandle() : nullptr, u"open", path.getBuffer(), nullptr,
+                                            nullptr, SW_SHOWNORMAL);
+    if (reinterpret_cast<intptr_t>(started) <= 32) {
         owner.showError(kelString(u"The exported file could not be opened: ") + path, kelString(viewTitle));
     }
 }

@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "TableTestSupport.h"
 #include "core/kelExcel.h"
 #include "core/kelUtilities.h"
 #include "gui/controls/kelFileBrowser.h"
 #include "gui/grids/kelRowExport.h"
+#include "support/FakeMailProgram.h"
 
 using namespace tabletest;
 namespace fs = std::filesystem;
@@ -405,12 +407,19 @@ TEST_F(CustomerSearch, TheTextExportEscapesSeparatorsAsTheImportReadsThem) {
     fs::create_directories(folder);
     std::ofstream(folder / "TableData_Piped.txt") << "an older export";
     kelFileBrowser::setLastFolder(kelString::fromUtf8(folder.string()));
-    hl::ScriptMessageBoxAnswer(IDNO);
+    corvanta::test::FakeMailProgram opener(home.root(), "xdg-open");
+    hl::ScriptMessageBoxAnswer(IDYES);
     then([] { press(VK_RETURN); });
     menuAnswers = {kelTable::exportToTextCommand};
     click(table.getMenuButtonRect());
     const fs::path file = folder / "TableData_Piped.txt";
     EXPECT_EQ(boxes(), "View output file: File(s) saved as : " + file.string() + "\nWould you like to open it now?");
+    bool opened = false;
+    for (int i = 0; i < 200 && !opened; ++i) {
+        opened = opener.arguments() == std::vector<std::string>{file.string()};
+        if (!opened) std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    EXPECT_TRUE(opened) << "the desktop's opener, started with the path as its one argument";
 
     const std::u16string text = readUtf16Le(file);
     ASSERT_FALSE(text.empty());
