@@ -1,13 +1,15 @@
 #include "records/RecordOperations.h"
 
 #include "db/SqlStatement.h"
+#include "db/kelDatabase.h"
 #include "gui/platform/kelApplication.h"
 
 namespace {
 
 int32_t setValues(RecordRecordset& recordset, const ColumnValueList& values) {
     // A column that the table lacks is refused by the recordset and left out; the rest is written.
-    for (const ColumnValue& value : values) recordset.SetValue(value.column, value.value);
+    for (const ColumnValue& value : values)
+        recordset.SetValue(value.column, value.value);
     return 1;
 }
 
@@ -20,7 +22,7 @@ int32_t executeOnKey(const kelString& head, const kelString& key) {
     return database->Execute(statement);
 }
 
-}  // namespace
+} // namespace
 
 int32_t InsertRecordRow(const kelString& table, const ColumnValueList& values, kelString& key,
                         kelString& nativeId, kelString& error) {
@@ -56,4 +58,23 @@ int32_t DeleteRecordRows(const kelString& table, const kelString& key) {
 
 int32_t DeactivateRecordRows(const kelString& table, const kelString& key) {
     return executeOnKey(kelString(u"UPDATE ") + table + u" SET isactive = 'N'", key);
+}
+
+int32_t ExecuteRecordStatement(const SqlStatement& statement) {
+    IDatabase* database = GetDatabase();
+    return database != nullptr ? database->Execute(statement) : 0;
+}
+
+int32_t ExecuteRecordStatement(const SqlStatement& statement, kelString& error) {
+    IDatabase* database = GetDatabase();
+    if (database == nullptr) return 0;
+    if (database->Execute(statement)) return 1;
+    database->GetLastError(error);
+    return 0;
+}
+
+int32_t OpenRecordCursor(ReadOnlyCursor& cursor, const SqlStatement& query) {
+    auto* database = dynamic_cast<kelDatabase*>(GetDatabase());
+    if (database == nullptr) return 0;
+    return cursor.Open(database->GetNativeConnection(), database->GetConnectionType(), query);
 }

@@ -64,11 +64,8 @@ public:
     static int drawLine(kelDrawable& surface, int y, int x, int width, int boxed, int ruledBelow,
                         int ruledThrough, const std::vector<kelPrintItem>& items, int& height);
 
-    // How a cell's stored value becomes its shown text (value, kind, mask, unused, decimals). The
-    // controls layer registers formatFieldValue at start-up; until then values print as stored.
-    using ValueFormatter = kelString (*)(const kelString& value, int32_t kind, const kelString& mask,
-                                         int32_t unused, int32_t decimals);
-    static void setValueFormatter(ValueFormatter formatter);
+    // A cell's stored value becomes its shown text through the controls layer's formatting
+    // (PlatformHooks::printedValue).
 
     // The printable body area of the open document, in device pixels.
     const kelRect& getPageArea() const { return pageArea; }

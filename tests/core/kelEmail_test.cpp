@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "core/CoreHooks.h"
 #include "core/kelEmail.h"
 #include "support/FakeMailProgram.h"
+#include "support/HookGuard.h"
 #include "support/MailReader.h"
 #include "support/SmtpTestServer.h"
 #include "support/TempHome.h"
@@ -37,12 +39,9 @@ protected:
         std::ofstream(caFile) << certificates.caPem();
         setenv("CORVANTA_CA_FILE", caFile.c_str(), 1);
         shownBoxes.clear();
-        kelEmail::setErrorBox(RecordBox);
+        coreHooks().showMailError = RecordBox;
     }
-    ~kelEmailTest() override {
-        unsetenv("CORVANTA_CA_FILE");
-        kelEmail::setErrorBox(nullptr);
-    }
+    ~kelEmailTest() override { unsetenv("CORVANTA_CA_FILE"); }
 
     SmtpTestServer::Options serverOptions(SmtpTestServer::Tls tls, const char* user = "", const char* password = "") {
         SmtpTestServer::Options o;
@@ -72,6 +71,7 @@ protected:
     }
 
     corvanta::test::TempHome home;
+    corvanta::test::HookGuard<CoreHooks> hooks{coreHooks()};
     corvanta::test::TestCertificates certificates;
 };
 
@@ -234,6 +234,6 @@ TEST_F(kelEmailTest, MapiErrorsAreShownInBoxes) {
     EXPECT_EQ(shownBoxes[1].title.compareTo(u"MAPI Library"), 0);
     EXPECT_TRUE(email.getLastError().isEmpty()) << "the MAPI path leaves the last error alone";
 
-    kelEmail::setErrorBox(nullptr);
+    coreHooks().showMailError = nullptr;
     EXPECT_EQ(email.send(u"client@example.com", u"Hi", u"Body"), 0) << "without a box the failure is still 0";
 }

@@ -1,0 +1,30 @@
+#include "records/LiveAdjustments.h"
+
+#include "gui/platform/kelApplication.h"
+#include "records/Product.h"
+#include "records/RecordOperations.h"
+
+int32_t AdjustProductInventory(const kelString& productKey, const kelString& serialNumber, int32_t quantity,
+                               kelString& error) {
+    if (productKey.isEmpty() || quantity == 0) return 1;
+    return Product::UpdateStock(productKey, serialNumber, quantity, error);
+}
+
+int32_t AdjustProductInventory(const kelString& productKey, const kelString& serialNumber, int32_t quantity) {
+    kelString error;
+    return AdjustProductInventory(productKey, serialNumber, quantity, error);
+}
+
+int32_t AdjustCustomerBalance(const kelString& customerKey, double amount, kelString& error) {
+    kelString walkIn;
+    kelApplication::getWalkInCustomerKey(walkIn);
+    if (customerKey.isEmpty() || customerKey.equalsIgnoreCase(walkIn) || amount == 0) return 1;
+    SqlStatement statement(u"UPDATE Customer SET Balance = COALESCE(Balance, 0) + ");
+    statement.appendNumber(kelString(amount, 2)).append(u" WHERE keluid = ").appendText(customerKey);
+    return ExecuteRecordStatement(statement, error);
+}
+
+int32_t AdjustCustomerBalance(const kelString& customerKey, double amount) {
+    kelString error;
+    return AdjustCustomerBalance(customerKey, amount, error);
+}

@@ -1,0 +1,61 @@
+// A purchase order to one supplier with its lines, saved, found and removed as one document in one
+// transaction. Its NativeID is the order number shown and printed.
+//
+// Life of an order: built in memory (Reset, ClearDetails, one AddDetail per line) --Save--> stored;
+// stored --FindByKeluid / FindByNativeID--> held again, edited --Save--> stored (every save replaces all
+// its lines, which get new keys; a line keeps what was received through its ReceivedQuantity);
+// receiving adds to a stored line (PurchaseOrderDetail::AddReceivedQuantity); --Remove--> gone with
+// its lines.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/kelString.h"
+#include "records/PurchaseOrderDetail.h"
+#include "records/RecordTable.h"
+
+class IDatabase;
+
+class PurchaseOrderHeader {
+public:
+    kelString keluid;
+    kelString NativeID;
+    // The held lines, in the order they were added (and, once stored, written).
+    std::vector<PurchaseOrderLine> lines;
+    // Eight characters, "YYYYMMDD"; today after Reset.
+    kelString OrderDate;
+    kelString SupplierID;
+    kelString PaymentTerm;
+    kelString OrderNote;
+
+    PurchaseOrderHeader();
+    static kelString TableName() { return kelString(u"PurchaseOrderHeader"); }
+    static const RecordTable<PurchaseOrderHeader>& ColumnTable();
+
+    int32_t Reset();
+    // Appends a line with an empty key and nothing received; gives its index.
+    int32_t AddDetail(const kelString& sku, const kelString& supplierSku, const kelString& name, double orderQuantity,
+                      double unitCost);
+    int32_t AddDetail(const kelString& productKey, const kelString& sku, const kelString& supplierSku,
+                      const kelString& name, double orderQuantity, double unitCost);
+    int32_t ClearDetails();
+    int32_t GetDetailCount() const { return static_cast<int32_t>(lines.size()); }
+    // Copies the line at the index; 0 and nothing copied for an index outside the lines.
+    int32_t GetDetail(int32_t index, PurchaseOrderLine& out) const;
+
+    // The header and all its lines in one transaction: 1 when committed; 0 on a failed check (its
+    // message) or after any failure, rolled back, with keluid and NativeID as they were.
+    int32_t Save(kelString& error);
+    // The header and its lines, in the order they were written. 1 when both were read; 0 when there is
+    // no such order (the record reset) or its lines cannot be read (the header loaded).
+    int32_t FindByKeluid(const kelString& key);
+    int32_t FindByNativeID(const kelString& orderNumber);
+    static int32_t GetKeluidByNativeID(const kelString& orderNumber, kelString& key);
+    // Deletes the header and its lines in one transaction; 1 when committed.
+    static int32_t Remove(const kelString& key);
+    // Builds PurchaseOrderHeader and PurchaseOrderDetail.
+    static int32_t CreateTable(IDatabase& database);
+    kelString GetKeluid() const { return keluid; }
+    kelString GetNativeID() const { return NativeID; }
+};

@@ -1,0 +1,27 @@
+#include "records/RecordTransaction.h"
+
+#include "db/IDatabase.h"
+#include "gui/platform/kelApplication.h"
+
+RecordTransaction::RecordTransaction() : database(GetDatabase()) {
+    begun = database != nullptr && database->BeginTransaction() ? 1 : 0;
+}
+
+RecordTransaction::~RecordTransaction() {
+    if (begun) database->RollbackTransaction();
+}
+
+int32_t RecordTransaction::Commit(kelString& error) {
+    if (!begun) return 0;
+    if (database->CommitTransaction()) {
+        begun = 0;
+        return 1;
+    }
+    database->GetLastError(error);
+    return 0;
+}
+
+int32_t RecordTransaction::Commit() {
+    kelString error;
+    return Commit(error);
+}

@@ -1,0 +1,29 @@
+// One transaction of the application database for a record operation that writes several rows as one
+// (a document with its lines): begun on construction, rolled back on destruction unless Commit
+// succeeded, so that every failure path undoes what was written.
+#pragma once
+
+#include <cstdint>
+
+#include "core/kelString.h"
+
+class IDatabase;
+
+class RecordTransaction {
+public:
+    RecordTransaction();
+    ~RecordTransaction();
+    RecordTransaction(const RecordTransaction&) = delete;
+    RecordTransaction& operator=(const RecordTransaction&) = delete;
+
+    // 1 when the transaction was begun (there is a database and it began one).
+    int32_t IsBegun() const { return begun; }
+    // 1 when committed; else the database's last error in the error text, and the transaction is
+    // rolled back.
+    int32_t Commit(kelString& error);
+    int32_t Commit();
+
+private:
+    IDatabase* database = nullptr;
+    int32_t begun = 0;
+};
