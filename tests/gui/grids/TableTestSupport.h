@@ -1,6 +1,6 @@
 // What the table tests share: a table on the main frame of the headless window layer (so that the
 // file dialog, the date dialog, message boxes and the printer run as in the program), the application
-// database on a real SQLite file with a customer table of any size made by one statement, menus
+// database on a real SQLite file with a customer table of any size made by one statement, popup menus
 // answered from a script, and recorders of what the table fires.
 #pragma once
 
@@ -16,6 +16,7 @@
 #include "compat/PdfText.h"
 #include "compat/win32/Print.h"
 #include "gui/controls/AskDialogSupport.h"
+#include "gui/controls/TablePanelPanes.h"
 #include "gui/controls/kelContextMenu.h"
 #include "gui/grids/kelTable.h"
 #include "gui/platform/WindowLayerSupport.h"
@@ -92,16 +93,16 @@ protected:
         compat::ClearPrintDialogScript();
         compat::SetPdfPrinterFolder((home.root() / "pdf").string());
         data = std::make_unique<gridtest::AppDatabase>(home.root());
-        kelContextMenu::setRunner([this](const std::vector<kelContextMenu::Item>& items, int32_t x, int32_t y,
-                                         kelWindow*) {
+        hl::ClearMenuRecords();
+        hl::SetStandingMenuAnswer([this](const hl::MenuRecord& menu) {
             std::vector<std::string> texts;
-            for (const auto& item : items) texts.push_back(item.separator ? "-" : item.text.toUtf8());
+            for (const auto& item : menu.items) texts.push_back(item.separator ? "-" : kelString(item.text).toUtf8());
             menus.push_back(texts);
-            menuPoints.push_back({x, y});
+            menuPoints.push_back({menu.at.x, menu.at.y});
             if (menuAnswers.empty()) return 0;
             const int32_t answer = menuAnswers.front();
             menuAnswers.erase(menuAnswers.begin());
-            return answer;
+            return static_cast<int>(answer);
         });
         MoveWindow(window(), 0, 0, 1100, 760, FALSE);
         compat::DispatchPendingMessages();
@@ -121,7 +122,7 @@ protected:
         boldLine = g->getLineHeight();
     }
     void TearDown() override {
-        kelContextMenu::setRunner(nullptr);
+        hl::SetStandingMenuAnswer(nullptr);
         compat::ClearPrintDialogScript();
         compat::SetPdfPrinterFolder({});
         frame.reset();
@@ -202,6 +203,8 @@ protected:
     }
 
     corvanta::test::TempHome home;
+    // Dialogs (the folder and date dialogs) get table panels as their content panes.
+    controltest::TablePanelPanes panes;
     kelContainer pane;
     std::unique_ptr<TableFrame> frame;
     std::unique_ptr<gridtest::AppDatabase> data;
