@@ -60,21 +60,28 @@ inline void addCustomerColumns(kelTable& table, int32_t balanceTotal = 0) {
     table.setPaintEnabled(1);
 }
 
-// Row i (1 to n) of the customer table: FirstName "F00001", LastName "L" and a five-digit number that
-// runs through 0..n-1 in another order than i (so that a sort moves every row), Telephone ten digits,
-// City one of four, Balance i cents.
-inline std::string lastNameOf(int i, int n) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "L%05d", static_cast<int>((static_cast<long long>(i) * 7919) % n));
-    return buffer;
-}
-
 // A main frame that routes input to its components as the program's frames do (the window layer's
 // recording frame keeps the input for itself).
 class TableFrame : public kelFrame {
 public:
     void actionPerformed(const ActionEvent&) override {}
 };
+
+// Row i (1 to n) of the customer table: keluid "c" and i, FirstName "F" and i in five digits, LastName
+// "L" and (i x 7919) mod n in five digits (every number once, in another order than i, so that a sort
+// moves every row), Telephone "555" and i in seven digits, City one of four by i mod 4, Balance i
+// cents.
+inline void makeCustomers(gridtest::AppDatabase& data, int n) {
+    data.table(u"Customer", {u"FirstName", u"LastName", u"Telephone", u"City", u"Balance"});
+    const std::string count = std::to_string(n);
+    const std::string sql =
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + count +
+        ") INSERT INTO Customer(keluid, isactive, FirstName, LastName, Telephone, City, Balance) "
+        "SELECT 'c' || i, 'Y', printf('F%05d', i), printf('L%05d', (i * 7919) % " + count +
+        "), printf('555%07d', i), CASE i % 4 WHEN 0 THEN 'Austin' WHEN 1 THEN 'Boston' WHEN 2 THEN 'Chicago' "
+        "ELSE 'Denver' END, printf('%.2f', i / 100.0) FROM n";
+    ASSERT_EQ(data.db->Execute(kelString::fromUtf8(sql)), 1) << u8(data.db->GetLastError());
+}
 
 class TableScreen : public winlayer::WindowLayer {
 protected:
@@ -135,16 +142,7 @@ protected:
     static std::string boxes() { return askdialogs::AskDialogs::boxes(); }
 
     // The customer table with n rows, made in one statement.
-    void customers(int n) {
-        data->table(u"Customer", {u"FirstName", u"LastName", u"Telephone", u"City", u"Balance"});
-        const std::string sql =
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(n) +
-            ") INSERT INTO Customer(keluid, isactive, FirstName, LastName, Telephone, City, Balance) "
-            "SELECT 'c' || i, 'Y', printf('F%05d', i), printf('L%05d', (i * 7919) % " + std::to_string(n) +
-            "), printf('555%07d', i), CASE i % 4 WHEN 0 THEN 'Austin' WHEN 1 THEN 'Boston' WHEN 2 THEN 'Chicago' "
-            "ELSE 'Denver' END, printf('%.2f', i / 100.0) FROM n";
-        ASSERT_EQ(data->db->Execute(kelString::fromUtf8(sql)), 1) << u8(data->db->GetLastError());
-    }
+    void customers(int n) { makeCustomers(*data, n); }
     std::string cell(int64_t row, const char16_t* column) {
         kelString value;
         table.getCellValue(row, kelString(column), value);
