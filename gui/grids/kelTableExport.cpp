@@ -85,6 +85,9 @@ void kelTable::print(int32_t, int32_t) {
     do {
         for (const ListBaseColumn& column : columns) report.setValue(column.title, printedValue(column, currentRow));
         report.print();
+        // No page after the first row: the print dialog was cancelled (or the printer failed), so the
+        // printout ends here instead of asking again for every row.
+        if (report.getPageRect().width <= 0) break;
     } while (moveNext(row));
     report.clear();
 }

@@ -362,6 +362,14 @@ TEST_F(CustomerSearch, TheTableMenuPrintsTheSearchOnThePdfPrinter) {
     }
     // The invisible key column has no share of the page.
     EXPECT_EQ(text.find(cell(0, u"keluid")), std::string::npos);
+
+    // A cancelled print dialog ends the printout at once.
+    compat::ClearPrintDialogScript();
+    compat::ScriptPrintDialogCancel();
+    const size_t dialogs = compat::PrintDialogRecords().size();
+    table.print(0, 0);
+    EXPECT_EQ(compat::PrintDialogRecords().size(), dialogs + 1) << "asked once, not once per row";
+    EXPECT_EQ(compat::PrintJobRecords().size(), 1u);
 }
 
 TEST_F(CustomerSearch, ExportsToWorkbooksWriteTheVisibleColumnsOfEveryRow) {
