@@ -23,7 +23,7 @@ struct TablePaint : TableScreen {
 
 } // namespace
 
-TEST_F(TablePaint, TheRowNumberColumnKeepsBetweenThirtyAndEightyPixels) {
+TEST_F(TablePaint, ASmallTableHasThirtyPixelsOfRowNumbersAndOneOrTwoHeaderLines) {
     customers(9);
     table.addColumn(k(u"FirstName"), k(u"First Name"), 10, 0, 0, 1, kelString());
     ASSERT_EQ(table.open(k(u"Customer"), 1), 1);
@@ -37,6 +37,15 @@ TEST_F(TablePaint, TheRowNumberColumnKeepsBetweenThirtyAndEightyPixels) {
     EXPECT_EQ(table.getScrollBar().shown, 0);
     // A single visible column fills the header.
     EXPECT_EQ(table.getColumn(0).headerRect.width, table.getHeaderRect().width);
+    EXPECT_EQ(table.getHeaderRect().height, line + line / 5);
+    // A line break in any drawn title makes the whole header two lines high; one of an invisible
+    // column does not.
+    table.addColumn(k(u"City"), k(u"Home\ncity"), 0, 0, 0, 1, kelString(), 9, 2, {}, {}, 0);
+    table.repaint();
+    EXPECT_EQ(table.getHeaderRect().height, line + line / 5);
+    table.addColumn(k(u"LastName"), k(u"Last\nName"), 10, 0, 0, 1, kelString());
+    table.repaint();
+    EXPECT_EQ(table.getHeaderRect().height, 2 * (line + line / 5));
 
 }
 
