@@ -5,6 +5,7 @@
 #include "compat/win32/Gdi.h"
 #include "compat/win32/Print.h"
 #include "gui/platform/PlatformHooks.h"
+#include "gui/platform/deliverPrintJob.h"
 
 namespace {
 
@@ -180,17 +181,18 @@ int kelLinePrinter::placeLine(const kelPrintLine& line) {
 }
 
 int kelLinePrinter::close() {
+    int delivered = 1;
     if (openFlag) {
         if (pageStarted) {
             if (!pending.items.empty()) placeLine(pending);
             EndPage(printerDC);
         }
-        EndDoc(printerDC);
+        delivered = deliverPrintJob(printerDC);
         releaseDevice();
     }
     openFlag = 0;
     pageStarted = 0;
-    return 1;
+    return delivered;
 }
 
 int kelLinePrinter::measureLine(kelDrawable& surface, const std::vector<kelPrintItem>& items) {

@@ -51,7 +51,7 @@ public:
     // An empty line with a grey rule through its middle; the flags stay 0, 0, 1 until startLine.
     void printFlaggedBlankLine();
     // Places a pending line that still has cells (when a page is started), ends the page and the
-    // document. Always 1.
+    // document. 1, or 0 when the document could not be delivered (the user has been told why).
     int close();
 
     // One line at the current position, starting a page (with its headers and footers) when none

@@ -41,7 +41,13 @@ void kelWindow::addTransientComponent(kelComponent* component) {
 }
 
 void kelWindow::setContentPane(kelContainer* pane) {
-    contentPane = pane != nullptr ? pane : ownContentPane.get();
+    kelContainer* next = pane != nullptr ? pane : ownContentPane.get();
+    // The old pane's components may be destroyed with it: no later pointer event may reach them.
+    if (next != contentPane) {
+        hoverComponent = nullptr;
+        pressedComponent = nullptr;
+    }
+    contentPane = next;
     contentPane->setParent(this);
 }
 

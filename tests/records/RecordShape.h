@@ -216,7 +216,9 @@ protected:
                 EXPECT_EQ(declared[i].length, 0);
             }
         }
-        std::set<std::string> indexes{table.toUtf8() + "_keluid", table.toUtf8() + "_lastupdatedate"};
+        // The database layer's own: the key, the date, and the recordsets' default order.
+        std::set<std::string> indexes{table.toUtf8() + "_keluid", table.toUtf8() + "_lastupdatedate",
+                                      table.toUtf8() + "_order"};
         for (const char16_t* index : T::ColumnTable().indexes)
             indexes.insert(table.toUtf8() + "_" + kelString(index).toUtf8());
         EXPECT_EQ(indexNames(table), indexes);
