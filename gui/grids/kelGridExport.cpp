@@ -15,7 +15,9 @@ public:
     int64_t rowCount() override { return grid.storeRowCount(); }
     int32_t columnCount() override { return grid.getColumnCount(); }
     kelString columnTitle(int32_t c) override { return grid.getColumn(c).title; }
-    int32_t isNumberColumn(int32_t c) override { return grid.getColumn(c).type == kelGridColumn::typeDecimal ? 1 : 0; }
+    int32_t isNumberColumn(int32_t c) override {
+        return grid.getColumn(c).type == kelGridColumn::typeDecimal ? 1 : 0;
+    }
     kelString cellText(int64_t row, int32_t c) override {
         kelString value;
         if (!grid.getCellValue(row, grid.getColumn(c).name, value)) return kelString();
@@ -30,9 +32,13 @@ private:
 
 } // namespace
 
-kelString kelGrid::escapePipedField(const kelString& text) { return kelRowExport::escapePipedField(text); }
+kelString kelGrid::escapePipedField(const kelString& text) {
+    return kelRowExport::escapePipedField(text);
+}
 
-kelString kelGrid::unescapePipedField(const kelString& field) { return kelRowExport::unescapePipedField(field); }
+kelString kelGrid::unescapePipedField(const kelString& field) {
+    return kelRowExport::unescapePipedField(field);
+}
 
 void kelGrid::exportToExcel() {
     GridRows rows(*this);

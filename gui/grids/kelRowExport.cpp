@@ -30,11 +30,21 @@ kelString kelRowExport::escapePipedField(const kelString& text) {
     for (int32_t i = 0; i < text.length(); ++i) {
         const char16_t c = text.charAt(i);
         switch (c) {
-        case u'\\': out.append(u"\\\\"); break;
-        case u'|': out.append(u"\\p"); break;
-        case u'\r': out.append(u"\\r"); break;
-        case u'\n': out.append(u"\\n"); break;
-        default: out.append(c); break;
+        case u'\\':
+            out.append(u"\\\\");
+            break;
+        case u'|':
+            out.append(u"\\p");
+            break;
+        case u'\r':
+            out.append(u"\\r");
+            break;
+        case u'\n':
+            out.append(u"\\n");
+            break;
+        default:
+            out.append(c);
+            break;
         }
     }
     return out;
@@ -55,7 +65,9 @@ kelString kelRowExport::unescapePipedField(const kelString& field) {
     return out;
 }
 
-kelString kelRowExport::maskedText(const kelString& text) { return kelString().fill(u'*', text.length()); }
+kelString kelRowExport::maskedText(const kelString& text) {
+    return kelString().fill(u'*', text.length());
+}
 
 kelString kelRowExport::chooseFolder(kelComponent& owner) {
     kelFileDialog dialog;
@@ -72,8 +84,8 @@ kelString kelRowExport::chooseFolder(kelComponent& owner) {
 
 void kelRowExport::openExportedFile(kelComponent& owner, const kelString& path) {
     kelWindow* window = owner.getWindow();
-    const HINSTANCE started = ShellExecuteW(window ? window->getHandle() : nullptr, u"open", path.getBuffer(), nullptr,
-                                            nullptr, SW_SHOWNORMAL);
+    const HINSTANCE started = ShellExecuteW(window ? window->getHandle() : nullptr, u"open", path.getBuffer(),
+                                            nullptr, nullptr, SW_SHOWNORMAL);
     if (reinterpret_cast<intptr_t>(started) <= 32) {
         owner.showError(kelString(u"The exported file could not be opened: ") + path, kelString(viewTitle));
     }
@@ -95,7 +107,8 @@ void kelRowExport::exportToExcel(kelComponent& owner, Source& source) {
         kelExcel workbook;
         workbook.newWorkbook();
         const kelString sheet = workbook.getSheetName(0);
-        for (int32_t c = 0; c < columnCount; ++c) workbook.setCellText(sheet, 0, c, source.columnTitle(c));
+        for (int32_t c = 0; c < columnCount; ++c)
+            workbook.setCellText(sheet, 0, c, source.columnTitle(c));
         for (int32_t sheetRow = 1; sheetRow <= rowsPerWorkbook && exported < count; ++sheetRow, ++exported) {
             for (int32_t c = 0; c < columnCount; ++c) {
                 const kelString text = source.cellText(exported, c);
@@ -114,8 +127,9 @@ void kelRowExport::exportToExcel(kelComponent& owner, Source& source) {
             owner.showError(kelString(u"Error saving output file: ") + name, kelString(saveErrorTitle));
             return;
         }
-        if (owner.askQuestion(kelString(u"Would you like the program to automatically open the exported file"),
-                              kelString(viewTitle), 5) == 1) {
+        if (owner.askQuestion(
+                kelString(u"Would you like the program to automatically open the exported file"),
+                kelString(viewTitle), 5) == 1) {
             openExportedFile(owner, name);
         }
     }

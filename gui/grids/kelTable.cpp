@@ -17,7 +17,9 @@ kelTable::~kelTable() {
     rowsFromCache = 0;
 }
 
-IDatabase* kelTable::database() const { return getApplication().getDatabase(); }
+IDatabase* kelTable::database() const {
+    return getApplication().getDatabase();
+}
 
 int64_t kelTable::readRowCount() {
     int64_t count = 0;
@@ -30,7 +32,9 @@ int64_t kelTable::readRowCount() {
     return count < 0 ? 0 : count;
 }
 
-bool kelTable::hasRowsAndColumns() { return visibleColumnCount() > 0 && readRowCount() > 0; }
+bool kelTable::hasRowsAndColumns() {
+    return visibleColumnCount() > 0 && readRowCount() > 0;
+}
 
 void kelTable::setTitle(const kelString& text) {
     title = text;
@@ -38,9 +42,10 @@ void kelTable::setTitle(const kelString& text) {
 }
 
 int32_t kelTable::addColumn(const kelString& name, const kelString& columnTitle, int32_t relativeWidth,
-                            int32_t alignment, int32_t editable, int32_t type, const kelString& format, int32_t,
-                            int32_t, kelColor background, kelColor text, int32_t visible, int32_t, int32_t, int32_t,
-                            int32_t showTotal, const kelString&, const kelString&, int32_t maxLength) {
+                            int32_t alignment, int32_t editable, int32_t type, const kelString& format,
+                            int32_t, int32_t, kelColor background, kelColor text, int32_t visible, int32_t,
+                            int32_t, int32_t, int32_t showTotal, const kelString&, const kelString&,
+                            int32_t maxLength) {
     ListBaseColumn column;
     column.name = name;
     column.title = columnTitle;
@@ -106,7 +111,8 @@ int32_t kelTable::getColumnName(int32_t index, kelString& out) const {
 
 int32_t kelTable::visibleColumnCount() const {
     int32_t count = 0;
-    while (count < getColumnCount() && columns[static_cast<size_t>(count)].visible) ++count;
+    while (count < getColumnCount() && columns[static_cast<size_t>(count)].visible)
+        ++count;
     return count;
 }
 
@@ -185,7 +191,8 @@ void kelTable::setCurrentCell(int64_t row, int32_t column) {
     }
 }
 
-void kelTable::fireCellChanged(int64_t row, int32_t column, const kelString& oldText, const kelString& newText) {
+void kelTable::fireCellChanged(int64_t row, int32_t column, const kelString& oldText,
+                               const kelString& newText) {
     ChangeEvent event;
     event.setCommandId(getId());
     event.setSourceId(getId());
@@ -296,8 +303,8 @@ int32_t kelTable::getLookupText(const kelString& column, const kelString& key, k
     }
     // A key added to the lookup table since the choices were read: read them again, once per key.
     const ListBaseColumn settings = columns[static_cast<size_t>(index)];
-    setColumnLookup(settings.name, settings.lookupTable, settings.lookupKeyColumn, settings.lookupDisplayColumns,
-                    settings.lookupFlag);
+    setColumnLookup(settings.name, settings.lookupTable, settings.lookupKeyColumn,
+                    settings.lookupDisplayColumns, settings.lookupFlag);
     ListBaseColumn& record = columns[static_cast<size_t>(index)];
     if (find(record.choices, out)) return 1;
     kelProperty pair;

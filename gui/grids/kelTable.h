@@ -95,7 +95,8 @@ public:
 
     // ---- Rows (kelTableRows.cpp).
     // Used by the next open that succeeds; 1.
-    int32_t addFilter(const kelString& column, const kelString& op, const kelString& value, int32_t a, int32_t b);
+    int32_t addFilter(const kelString& column, const kelString& op, const kelString& value, int32_t a,
+                      int32_t b);
     // 1 when the rows now come from a recordset of the application database on the table.
     int32_t open(const kelString& table, int32_t repaintAfter);
     // The same on a table of the table's own cache database (getCache), whose rows can be edited.

@@ -27,7 +27,9 @@ public:
     }
 
 private:
-    const kelTable::ListBaseColumn& column(int32_t c) const { return table.getColumn(exported[static_cast<size_t>(c)]); }
+    const kelTable::ListBaseColumn& column(int32_t c) const {
+        return table.getColumn(exported[static_cast<size_t>(c)]);
+    }
 
     kelTable& table;
     std::vector<int32_t> exported;
@@ -37,7 +39,8 @@ private:
 
 std::vector<int32_t> kelTable::exportedColumns() const {
     std::vector<int32_t> exported;
-    for (int32_t c = 0; c < visibleColumnCount(); ++c) exported.push_back(c);
+    for (int32_t c = 0; c < visibleColumnCount(); ++c)
+        exported.push_back(c);
     return exported;
 }
 
@@ -80,10 +83,13 @@ void kelTable::print(int32_t, int32_t) {
     if (!moveFirst(row)) return;
     kelGenericReport report;
     report.setTitles(formatTextDate(textDateToday()), title, kelString());
-    for (int32_t line = 1; line <= 4; ++line) report.setHeaderLine(line, kelString());
-    for (const ListBaseColumn& column : columns) report.addColumn(column.title, column.relativeWidth, 4);
+    for (int32_t line = 1; line <= 4; ++line)
+        report.setHeaderLine(line, kelString());
+    for (const ListBaseColumn& column : columns)
+        report.addColumn(column.title, column.relativeWidth, 4);
     do {
-        for (const ListBaseColumn& column : columns) report.setValue(column.title, printedValue(column, currentRow));
+        for (const ListBaseColumn& column : columns)
+            report.setValue(column.title, printedValue(column, currentRow));
         report.print();
         // No page after the first row: the print dialog was cancelled (or the printer failed), so the
         // printout ends here instead of asking again for every row.

@@ -58,7 +58,8 @@ void kelTable::toggleCheck() {
     const ListBaseColumn* column = currentColumnRecord();
     if (!column) return;
     const kelString value = currentCellText();
-    storeCurrentCell(value.equalsIgnoreCase(column->checkedText) ? column->uncheckedText : column->checkedText);
+    storeCurrentCell(value.equalsIgnoreCase(column->checkedText) ? column->uncheckedText
+                                                                 : column->checkedText);
 }
 
 void kelTable::takeChoice(int32_t choice) {
@@ -236,7 +237,8 @@ void kelTable::endResize(int32_t releaseX) {
             to = c - 1;
         }
         if (delta != 0) {
-            for (int32_t i = from; i <= to; ++i) columns[static_cast<size_t>(i)].pixelWidth += delta;
+            for (int32_t i = from; i <= to; ++i)
+                columns[static_cast<size_t>(i)].pixelWidth += delta;
             dragged.pixelWidth = resizeX - columnX + 1;
             for (int32_t i = firstColumn; i <= lastColumn; ++i) {
                 columns[static_cast<size_t>(i)].relativeWidth = columns[static_cast<size_t>(i)].pixelWidth;
@@ -280,7 +282,8 @@ void kelTable::rightMousePressed(const MouseEvent& e) {
         return;
     }
     mousePressed(e);
-    if (isValidRow(currentRow) && currentColumn >= 0 && currentColumn < getColumnCount()) showCellMenu(e.x, e.y);
+    if (isValidRow(currentRow) && currentColumn >= 0 && currentColumn < getColumnCount())
+        showCellMenu(e.x, e.y);
 }
 
 int32_t kelTable::showCellMenu(int32_t px, int32_t py) {
@@ -293,7 +296,8 @@ int32_t kelTable::showCellMenu(int32_t px, int32_t py) {
     kelString value;
     if (row < 0 || !getCellValue(row, columns[static_cast<size_t>(c)].name, value)) return 0;
     const kelString name = columns[static_cast<size_t>(c)].name;
-    if (columns[static_cast<size_t>(c)].type == kelRowExport::hiddenTextType) value = kelRowExport::maskedText(value);
+    if (columns[static_cast<size_t>(c)].type == kelRowExport::hiddenTextType)
+        value = kelRowExport::maskedText(value);
 
     kelContextMenu menu;
     menu.addItem(kelString(u"Show full cell value"), showFullValueCommand);
@@ -338,7 +342,9 @@ void kelTable::mouseWheelMoved(const MouseEvent& e) {
         return;
     }
     setPaintEnabled(0);
-    for (int32_t i = 0; i < -steps; ++i) downKeyPressed(KeyEvent());
-    for (int32_t i = 0; i < steps; ++i) upKeyPressed(KeyEvent());
+    for (int32_t i = 0; i < -steps; ++i)
+        downKeyPressed(KeyEvent());
+    for (int32_t i = 0; i < steps; ++i)
+        upKeyPressed(KeyEvent());
     setPaintEnabled(1);
 }

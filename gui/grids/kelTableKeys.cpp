@@ -9,7 +9,9 @@
 
 namespace {
 
-bool isPlace(char16_t maskCharacter) { return maskCharacter == u'#' || maskCharacter == u'*'; }
+bool isPlace(char16_t maskCharacter) {
+    return maskCharacter == u'#' || maskCharacter == u'*';
+}
 
 // The text cut to the mask's length or completed with the mask's own characters.
 kelString alignWithMask(const kelString& text, const kelString& mask) {
@@ -24,7 +26,9 @@ int32_t kelTable::choiceCount() const {
     return column ? static_cast<int32_t>(column->choices.size()) : 0;
 }
 
-int32_t kelTable::shownChoiceSpan() const { return std::max(lastShownChoice - firstShownChoice + 1, 1); }
+int32_t kelTable::shownChoiceSpan() const {
+    return std::max(lastShownChoice - firstShownChoice + 1, 1);
+}
 
 bool kelTable::isEditingCaretType() const {
     const ListBaseColumn* column = currentColumnRecord();
@@ -168,8 +172,10 @@ void kelTable::leftKeyPressed(const KeyEvent& e) {
     const kelString text = currentCellText();
     int32_t caret = std::clamp(caretPosition, 0, text.length());
     if (e.ctrlDown) {
-        while (caret > 0 && text.charAt(caret - 1) == u' ') --caret;
-        while (caret > 0 && text.charAt(caret - 1) != u' ') --caret;
+        while (caret > 0 && text.charAt(caret - 1) == u' ')
+            --caret;
+        while (caret > 0 && text.charAt(caret - 1) != u' ')
+            --caret;
     } else if (caret > 0) {
         --caret;
     }
@@ -182,8 +188,10 @@ void kelTable::rightKeyPressed(const KeyEvent& e) {
     const kelString text = currentCellText();
     int32_t caret = std::clamp(caretPosition, 0, text.length());
     if (e.ctrlDown) {
-        while (caret < text.length() && text.charAt(caret) != u' ') ++caret;
-        while (caret < text.length() && text.charAt(caret) == u' ') ++caret;
+        while (caret < text.length() && text.charAt(caret) != u' ')
+            ++caret;
+        while (caret < text.length() && text.charAt(caret) == u' ')
+            ++caret;
     } else if (caret < text.length()) {
         ++caret;
     }
@@ -254,12 +262,14 @@ void kelTable::keyTyped(const KeyEvent& e) {
     const kelString text = currentCellText();
     switch (column->type) {
     case ListBaseColumn::typeMasked: {
-        if (!isInputCharacter(c)) return;
         const kelString& mask = column->format;
+        // Without a mask there is no place to fill, and cutting the text to it would empty the cell.
+        if (!isInputCharacter(c) || mask.isEmpty()) return;
         kelString aligned = alignWithMask(text, mask);
         bool placed = false;
         int32_t caret = std::clamp(caretPosition, 0, aligned.length());
-        while (caret < aligned.length() && !isPlace(mask.charAt(caret))) ++caret;
+        while (caret < aligned.length() && !isPlace(mask.charAt(caret)))
+            ++caret;
         if (caret < aligned.length() && (mask.charAt(caret) == u'*' || kelString::isDigit(c))) {
             aligned.setCharAt(caret, c);
             ++caret;
@@ -315,9 +325,11 @@ void kelTable::backspaceKeyPressed(const KeyEvent&) {
     const kelString text = currentCellText();
     if (column->type == ListBaseColumn::typeMasked) {
         const kelString& mask = column->format;
+        if (mask.isEmpty()) return;
         kelString aligned = alignWithMask(text, mask);
         int32_t at = std::clamp(caretPosition, 0, aligned.length()) - 1;
-        while (at >= 0 && !isPlace(mask.charAt(at))) --at;
+        while (at >= 0 && !isPlace(mask.charAt(at)))
+            --at;
         if (at >= 0) {
             aligned.setCharAt(at, mask.charAt(at) == u'#' ? u'0' : u' ');
             caretPosition = at;
@@ -340,6 +352,7 @@ void kelTable::deleteKeyPressed(const KeyEvent&) {
     if (!column) return;
     const kelString text = currentCellText();
     if (column->type == ListBaseColumn::typeMasked) {
+        if (column->format.isEmpty()) return;
         kelString empty = column->format;
         for (int32_t i = 0; i < empty.length(); ++i) {
             if (empty.charAt(i) == u'#') empty.setCharAt(i, u'0');

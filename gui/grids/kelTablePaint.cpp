@@ -126,11 +126,13 @@ void kelTable::paint(kelDrawable* g, const kelRect& area) {
     lastVisibleRow = std::min<int64_t>(firstVisibleRow + pageSize - 1, count - 1);
 
     int64_t widthSum = 0;
-    for (int32_t c = 0; c < drawnCount; ++c) widthSum += columns[static_cast<size_t>(c)].relativeWidth;
+    for (int32_t c = 0; c < drawnCount; ++c)
+        widthSum += columns[static_cast<size_t>(c)].relativeWidth;
     for (int32_t c = 0; c < drawnCount; ++c) {
         ListBaseColumn& column = columns[static_cast<size_t>(c)];
-        column.pixelWidth = widthSum > 0 ? static_cast<int32_t>(column.relativeWidth * headerRect.width / widthSum)
-                                         : headerRect.width / drawnCount;
+        column.pixelWidth = widthSum > 0
+                                ? static_cast<int32_t>(column.relativeWidth * headerRect.width / widthSum)
+                                : headerRect.width / drawnCount;
     }
 
     paintHeader(g, drawnCount);
@@ -175,7 +177,8 @@ void kelTable::paintHeader(kelDrawable* g, int32_t drawnCount) {
         ListBaseColumn& column = columns[static_cast<size_t>(i)];
         lastColumn = i;
         column.headerRect = kelRect(x, headerRect.y, column.pixelWidth, headerRect.height);
-        if (i == drawnCount - 1 && column.headerRect.getRight() < right) column.headerRect.width = right - x + 1;
+        if (i == drawnCount - 1 && column.headerRect.getRight() < right)
+            column.headerRect.width = right - x + 1;
         const kelRect& h = column.headerRect;
         if (column.type != ListBaseColumn::typeButton) {
             g->setTextColor(kelDrawable::getHeaderTextColor());
@@ -240,7 +243,8 @@ void kelTable::paintCell(kelDrawable* g, const kelRect& cell, int64_t row, int32
         int32_t side = cell.height - 3;
         if (cell.width < cell.height - 3) side = cell.width - 3;
         if (side > 0) {
-            const kelRect box(cell.x + (cell.width - side) / 2 + 1, cell.y + (cell.height - side) / 2 + 1, side, side);
+            const kelRect box(cell.x + (cell.width - side) / 2 + 1, cell.y + (cell.height - side) / 2 + 1,
+                              side, side);
             g->drawCheckCell(box, isEnabled(), value.equalsIgnoreCase(column.checkedText) ? 1 : 0, 0, 4, 1);
         }
         return;
@@ -326,7 +330,8 @@ void kelTable::paintEditor(kelDrawable* g) {
         int32_t side = cell.height - 3;
         if (cell.width < cell.height - 3) side = cell.width - 3;
         if (side > 0) {
-            const kelRect box(cell.x + (cell.width - side) / 2 + 1, cell.y + (cell.height - side) / 2 + 1, side, side);
+            const kelRect box(cell.x + (cell.width - side) / 2 + 1, cell.y + (cell.height - side) / 2 + 1,
+                              side, side);
             g->drawCheckCell(box, isEnabled(), value.equalsIgnoreCase(column.checkedText) ? 1 : 0, 0, 4, 1);
         }
         return;
@@ -350,11 +355,13 @@ void kelTable::paintEditor(kelDrawable* g) {
     selectDefaultFont(g, 0);
     caretPosition = std::clamp(caretPosition, 0, value.length());
     int32_t shown = value.length();
-    while (shown > 0 && g->getTextWidth(value.left(shown)) > cell.width) --shown;
+    while (shown > 0 && g->getTextWidth(value.left(shown)) > cell.width)
+        --shown;
     g->drawText(value.left(shown), cell, 0, 1, 1);
     if (hasFocus()) {
         const int32_t caretX = cell.x + g->getTextWidth(value.left(caretPosition));
-        drawLine(g, caretX, cell.y + 2, caretX, cell.getBottom() - 2, kelDrawable::getComponentForegroundColor());
+        drawLine(g, caretX, cell.y + 2, caretX, cell.getBottom() - 2,
+                 kelDrawable::getComponentForegroundColor());
     }
     if (column.type == ListBaseColumn::typeDate && column.datePicker) {
         const int32_t bx = std::max(cell.getRight() - 19, cell.x);

@@ -48,10 +48,10 @@ int32_t kelTable::openRecordset(const kelString& table, int32_t repaintAfter, bo
         // the one asked for.
         bool termsTaken = true;
         for (const kelGridFilter& f : filters) {
-            const int32_t taken = fromCache ? cache.RecordsetAddFilterColumn(handle, f.column, f.op, f.value, f.matchKind,
-                                                                             f.rawValue)
-                                            : db->RecordsetAddFilterColumn(handle, f.column, f.op, f.value,
-                                                                           f.matchKind, f.rawValue);
+            const int32_t taken =
+                fromCache
+                    ? cache.RecordsetAddFilterColumn(handle, f.column, f.op, f.value, f.matchKind, f.rawValue)
+                    : db->RecordsetAddFilterColumn(handle, f.column, f.op, f.value, f.matchKind, f.rawValue);
             termsTaken = termsTaken && taken;
         }
         const int32_t opened = termsTaken && (fromCache ? cache.RecordsetOpen(handle, table, kelString(), 1)

@@ -55,8 +55,8 @@ inline void addCustomerColumns(kelTable& table, int32_t balanceTotal = 0) {
     table.addColumn(k(u"Telephone"), k(u"Telephone"), 16, 0, 0, 16, kelString());
     table.addColumn(k(u"keluid"), k(u"Key"), 10, 0, 0, 1, kelString(), 9, 2, {255, 255, 255}, {0, 0, 0}, 0);
     table.addColumn(k(u"City"), k(u"City"), 16, 0, 0, 1, kelString());
-    table.addColumn(k(u"Balance"), k(u"Balance"), 12, 2, 0, 6, kelString(), 9, 2, {255, 255, 255}, {0, 0, 0}, 1, 0,
-                    0, 1, balanceTotal);
+    table.addColumn(k(u"Balance"), k(u"Balance"), 12, 2, 0, 6, kelString(), 9, 2, {255, 255, 255}, {0, 0, 0},
+                    1, 0, 0, 1, balanceTotal);
     table.setPaintEnabled(1);
 }
 
@@ -77,7 +77,8 @@ inline void makeCustomers(gridtest::AppDatabase& data, int n) {
     const std::string sql =
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + count +
         ") INSERT INTO Customer(keluid, isactive, FirstName, LastName, Telephone, City, Balance) "
-        "SELECT 'c' || i, 'Y', printf('F%05d', i), printf('L%05d', (i * 7919) % " + count +
+        "SELECT 'c' || i, 'Y', printf('F%05d', i), printf('L%05d', (i * 7919) % " +
+        count +
         "), printf('555%07d', i), CASE i % 4 WHEN 0 THEN 'Austin' WHEN 1 THEN 'Boston' WHEN 2 THEN 'Chicago' "
         "ELSE 'Denver' END, printf('%.2f', i / 100.0) FROM n";
     ASSERT_EQ(data.db->Execute(kelString::fromUtf8(sql)), 1) << u8(data.db->GetLastError());
@@ -103,7 +104,8 @@ protected:
         hl::ClearMenuRecords();
         hl::SetStandingMenuAnswer([this](const hl::MenuRecord& menu) {
             std::vector<std::string> texts;
-            for (const auto& item : menu.items) texts.push_back(item.separator ? "-" : kelString(item.text).toUtf8());
+            for (const auto& item : menu.items)
+                texts.push_back(item.separator ? "-" : kelString(item.text).toUtf8());
             menus.push_back(texts);
             menuPoints.push_back({menu.at.x, menu.at.y});
             if (menuAnswers.empty()) return 0;

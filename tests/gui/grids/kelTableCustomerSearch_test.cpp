@@ -49,7 +49,8 @@ std::u16string readUtf16Le(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), {});
     std::u16string text;
-    for (size_t i = 0; i + 1 < bytes.size(); i += 2) text += char16_t(bytes[i] | (bytes[i + 1] << 8));
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2)
+        text += char16_t(bytes[i] | (bytes[i + 1] << 8));
     return text;
 }
 
@@ -162,7 +163,8 @@ TEST_F(CustomerSearch, KeysAndTheWheelMoveTheCurrentRowAndKeepItOnThePage) {
     EXPECT_EQ(table.getFirstVisibleRow(), kCustomers - 1 - page);
     key(VK_HOME);
     EXPECT_EQ(current(), 0);
-    for (int i = 0; i < page; ++i) key(VK_DOWN);
+    for (int i = 0; i < page; ++i)
+        key(VK_DOWN);
     EXPECT_EQ(current(), page);
     EXPECT_EQ(table.getFirstVisibleRow(), 1) << "the page follows the row down by one";
     key(VK_NEXT);
@@ -339,15 +341,16 @@ TEST_F(CustomerSearch, TheTableMenuPrintsTheSearchOnThePdfPrinter) {
     menuAnswers = {kelTable::printCommand};
     click(table.getMenuButtonRect());
     ASSERT_EQ(menus.size(), 1u);
-    EXPECT_EQ(menus[0], (std::vector<std::string>{"Export to Excel", "Export to Text (Pipe Delimited Text File)",
-                                                  "Print"}));
+    EXPECT_EQ(menus[0], (std::vector<std::string>{"Export to Excel",
+                                                  "Export to Text (Pipe Delimited Text File)", "Print"}));
     ASSERT_EQ(compat::PrintJobRecords().size(), 1u);
     EXPECT_EQ(compat::PrintJobRecords()[0].printer, u"PDF");
     EXPECT_EQ(events.selections.size(), 10u) << "back to the first row, then one step per row";
     EXPECT_EQ(current(), 9) << "printing leaves the last row current";
 
     const std::string text = printed();
-    std::vector<std::string> order{"01/15/2025", "SEARCH RESULTS", "Select", "First Name", "Last Name", "City"};
+    std::vector<std::string> order{"01/15/2025", "SEARCH RESULTS", "Select",
+                                   "First Name", "Last Name",      "City"};
     for (int i = 0; i < 10; ++i) {
         order.push_back("Select");
         order.push_back(cell(i, u"FirstName"));
@@ -382,25 +385,30 @@ TEST_F(CustomerSearch, ExportsToWorkbooksWriteTheVisibleColumnsOfEveryRow) {
     menuAnswers = {kelTable::exportToExcelCommand};
     table.setCurrentCell(7, 2);
     click(table.getMenuButtonRect());
-    const std::string question = "View output file: Would you like the program to automatically open the exported file";
-    EXPECT_EQ(boxes(), question + " | " + question + " | Export completed: 2 file(s) exported to folder: " +
-                           folder.string() + "/");
+    const std::string question =
+        "View output file: Would you like the program to automatically open the exported file";
+    EXPECT_EQ(boxes(), question + " | " + question +
+                           " | Export completed: 2 file(s) exported to folder: " + folder.string() + "/");
     EXPECT_EQ(current(), 7) << "the export leaves the table as it was";
     EXPECT_FALSE(fs::exists(folder / "output_3.xls"));
 
-    const std::vector<std::string> titles{"Select", "First Name", "Last Name", "Telephone", "City", "Balance"};
+    const std::vector<std::string> titles{"Select",    "First Name", "Last Name",
+                                          "Telephone", "City",       "Balance"};
     for (int book = 1; book <= 2; ++book) {
         SCOPED_TRACE(book);
         kelExcel workbook;
-        ASSERT_TRUE(workbook.load(kelString::fromUtf8((folder / ("output_" + std::to_string(book) + ".xls")).string())));
+        ASSERT_TRUE(workbook.load(
+            kelString::fromUtf8((folder / ("output_" + std::to_string(book) + ".xls")).string())));
         const kelString sheet = workbook.getSheetName(0);
         EXPECT_EQ(workbook.getRowCount(sheet), 5001);
         EXPECT_EQ(workbook.getColumnCount(sheet), 6) << "no invisible column";
-        for (int c = 0; c < 6; ++c) EXPECT_EQ(u8(workbook.getCellText(sheet, 0, c)), titles[static_cast<size_t>(c)]);
+        for (int c = 0; c < 6; ++c)
+            EXPECT_EQ(u8(workbook.getCellText(sheet, 0, c)), titles[static_cast<size_t>(c)]);
         const int64_t row = (book - 1) * 5000 + 4999; // the last sheet row
         EXPECT_EQ(u8(workbook.getCellText(sheet, 5000, 0)), "Select");
         EXPECT_EQ(u8(workbook.getCellText(sheet, 5000, 1)), cell(row, u"FirstName"));
-        EXPECT_EQ(u8(workbook.getCellText(sheet, 5000, 3)), cell(row, u"Telephone")) << "stored, not formatted";
+        EXPECT_EQ(u8(workbook.getCellText(sheet, 5000, 3)), cell(row, u"Telephone"))
+            << "stored, not formatted";
         EXPECT_EQ(u8(workbook.getCellText(sheet, 5000, 5)),
                   u8(kelString(kelString::fromUtf8(cell(row, u"Balance")).toDouble(), 5)))
             << "a decimal column is a number";
@@ -408,7 +416,8 @@ TEST_F(CustomerSearch, ExportsToWorkbooksWriteTheVisibleColumnsOfEveryRow) {
 }
 
 TEST_F(CustomerSearch, TheTextExportEscapesSeparatorsAsTheImportReadsThem) {
-    ASSERT_EQ(data->db->Execute(k(u"UPDATE Customer SET City = 'Fort|Worth\\West' WHERE keluid = 'c10000'")), 1);
+    ASSERT_EQ(data->db->Execute(k(u"UPDATE Customer SET City = 'Fort|Worth\\West' WHERE keluid = 'c10000'")),
+              1);
     ASSERT_EQ(data->db->Execute(k(u"UPDATE Customer SET FirstName = '' WHERE keluid = 'c9999'")), 1);
     ASSERT_EQ(table.open(k(u"Customer"), 1), 1);
     const fs::path folder = home.root() / "exports";
@@ -421,7 +430,8 @@ TEST_F(CustomerSearch, TheTextExportEscapesSeparatorsAsTheImportReadsThem) {
     menuAnswers = {kelTable::exportToTextCommand};
     click(table.getMenuButtonRect());
     const fs::path file = folder / "TableData_Piped.txt";
-    EXPECT_EQ(boxes(), "View output file: File(s) saved as : " + file.string() + "\nWould you like to open it now?");
+    EXPECT_EQ(boxes(),
+              "View output file: File(s) saved as : " + file.string() + "\nWould you like to open it now?");
     bool opened = false;
     for (int i = 0; i < 200 && !opened; ++i) {
         opened = opener.arguments() == std::vector<std::string>{file.string()};
@@ -438,7 +448,8 @@ TEST_F(CustomerSearch, TheTextExportEscapesSeparatorsAsTheImportReadsThem) {
     EXPECT_EQ(lines[0], u"Select|First Name|Last Name|Telephone|City|Balance");
     EXPECT_EQ(lines[1], u"Select|F10000|L00000|5550010000|Fort\\pWorth\\\\West|100.00");
     EXPECT_EQ(split(lines[2], u"|")[1], u"") << "an empty cell is an empty field";
-    for (size_t i = 1; i <= static_cast<size_t>(kCustomers); ++i) ASSERT_EQ(split(lines[i], u"|").size(), 6u) << i;
+    for (size_t i = 1; i <= static_cast<size_t>(kCustomers); ++i)
+        ASSERT_EQ(split(lines[i], u"|").size(), 6u) << i;
     EXPECT_EQ(u8(kelRowExport::unescapePipedField(kelString(split(lines[1], u"|")[4]))), "Fort|Worth\\West");
 }
 

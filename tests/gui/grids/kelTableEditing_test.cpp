@@ -31,9 +31,11 @@ struct TableEditing : TableScreen {
         // The lookup table of the kinds lives in the application database; its recordset gives the
         // newest row first, so K1 is written last and is the first choice.
         data->table(u"Kinds", {u"KindKey", u"KindName"});
-        const char16_t* kinds[] = {u"Ring", u"Bracelet", u"Necklace", u"Watch", u"Brooch", u"Anklet", u"Earring", u"Pendant"};
+        const char16_t* kinds[] = {u"Ring",   u"Bracelet", u"Necklace", u"Watch",
+                                   u"Brooch", u"Anklet",   u"Earring",  u"Pendant"};
         for (int i = 7; i >= 0; --i) {
-            data->row(u"Kinds", {{u"KindKey", u"K" + std::u16string(1, char16_t(u'1' + i))}, {u"KindName", kinds[i]}});
+            data->row(u"Kinds",
+                      {{u"KindKey", u"K" + std::u16string(1, char16_t(u'1' + i))}, {u"KindName", kinds[i]}});
         }
         kelDatabaseCache& cache = table.getCache();
         ASSERT_EQ(cache.CreateTable(k(u"Items")), 1);
@@ -84,8 +86,8 @@ struct TableEditing : TableScreen {
     std::string lastChange() const {
         if (events.changes.empty()) return "none";
         const ChangeEvent& e = events.changes.back();
-        return std::to_string(e.rowValue) + "," + std::to_string(e.columnValue) + ": " + u8(e.oldText) + " -> " +
-               u8(e.newText);
+        return std::to_string(e.rowValue) + "," + std::to_string(e.columnValue) + ": " + u8(e.oldText) +
+               " -> " + u8(e.newText);
     }
     // A press inside the right end of a cell, where its drop-down or calendar button is.
     void clickButtonOf(int64_t row, const char16_t* column) {
@@ -217,7 +219,8 @@ TEST_F(TableEditing, TheChoiceListOfALookupCellTakesTheMouseAndTheKeys) {
     EXPECT_EQ(table.getFirstShownChoice(), 0);
     type(u"w");
     EXPECT_EQ(table.getHighlightedChoice(), 0) << "letters need the cell to be edited";
-    for (int i = 0; i < 3; ++i) key(VK_DOWN);
+    for (int i = 0; i < 3; ++i)
+        key(VK_DOWN);
     key(VK_RETURN);
     EXPECT_EQ(table.isChoiceListOpen(), 0);
     EXPECT_EQ(cell(1, u"Kind"), "K4");
@@ -322,13 +325,13 @@ TEST_F(TableEditing, PasteWritesACacheCellAndHiddenTextsStayMasked) {
     std::ifstream in(folder / "TableData_Piped.txt", std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), {});
     std::string ascii;
-    for (size_t i = 0; i < bytes.size(); i += 2) ascii += bytes[i];
+    for (size_t i = 0; i < bytes.size(); i += 2)
+        ascii += bytes[i];
     EXPECT_EQ(ascii, "Name|Price|Phone|Done|Kind|Due|Pin\r\n"
                      "Platinum|10||y|K1||****\r\n"
                      "Silver chain||5551234567|N|K2||\r\n"
                      "Pearl|7.5|||K9||**\r\n")
         << "cells as stored (a lookup its key), hidden texts masked";
-
 
     compat::ScriptPrintDialogAnswer(u"PDF");
     table.print(0, 0);

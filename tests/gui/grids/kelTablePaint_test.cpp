@@ -46,7 +46,6 @@ TEST_F(TablePaint, ASmallTableHasThirtyPixelsOfRowNumbersAndOneOrTwoHeaderLines)
     table.addColumn(k(u"LastName"), k(u"Last\nName"), 10, 0, 0, 1, kelString());
     table.repaint();
     EXPECT_EQ(table.getHeaderRect().height, 2 * (line + line / 5));
-
 }
 
 TEST_F(TablePaint, WidthsAreSharedOutOverTheHeaderAndTheLastColumnReachesItsEnd) {
@@ -59,7 +58,8 @@ TEST_F(TablePaint, WidthsAreSharedOutOverTheHeaderAndTheLastColumnReachesItsEnd)
     ASSERT_EQ(table.open(k(u"Customer"), 1), 1);
     ASSERT_EQ(table.getHeaderRect().width, 900);
     const int32_t expected[] = {300, 300, 200, 100};
-    for (int32_t c = 0; c < 4; ++c) EXPECT_EQ(table.getColumn(c).headerRect.width, expected[c]) << c;
+    for (int32_t c = 0; c < 4; ++c)
+        EXPECT_EQ(table.getColumn(c).headerRect.width, expected[c]) << c;
 
     table.setBounds(10, 10, 939, 300); // 901 pixels: the last column takes the pixel left over
     table.repaint();

@@ -14,12 +14,12 @@
 
 #include "TableTestSupport.h"
 #include "compat/win32/Display.h"
-#include "gui/controls/ControlHost.h"
-#include "gui/platform/kelContainer.h"
-#include "gui/platform/kelTimer.h"
 #include "core/CoreHooks.h"
 #include "db/DatabaseHooks.h"
+#include "gui/controls/ControlHost.h"
 #include "gui/platform/PlatformHooks.h"
+#include "gui/platform/kelContainer.h"
+#include "gui/platform/kelTimer.h"
 #include "support/HookGuard.h"
 #include "support/LeakCheck.h"
 #include "support/XDisplay.h"
@@ -39,7 +39,8 @@ constexpr int kCustomers = 10000;
 class PlacingPane : public kelContainer {
 public:
     void paint(kelDrawable* g, const kelRect&) override {
-        for (kelComponent* child : children) child->paintNow(g);
+        for (kelComponent* child : children)
+            child->paintNow(g);
     }
 };
 
@@ -68,10 +69,12 @@ public:
     std::string screenY(int y) const { return std::to_string(origin.y + y); }
     // A double click in the middle of a rectangle of the table, with real X input.
     bool doubleClick(const kelRect& r) {
-        return runCommand({"xdotool", "mousemove", screenX(r.x + r.width / 2), screenY(r.y + r.height / 2), "click",
-                           "--repeat", "2", "--delay", "80", "1"}) == 0;
+        return runCommand({"xdotool", "mousemove", screenX(r.x + r.width / 2), screenY(r.y + r.height / 2),
+                           "click", "--repeat", "2", "--delay", "80", "1"}) == 0;
     }
-    kelRect tableOnScreen() const { return kelRect(origin.x + tableX, origin.y + tableY, tableWidth, tableHeight); }
+    kelRect tableOnScreen() const {
+        return kelRect(origin.x + tableX, origin.y + tableY, tableWidth, tableHeight);
+    }
 
     void onTimer(int64_t) override {
         if (++ticks > 600) return finish("the display test ran out of time in step " + std::to_string(step));
@@ -93,20 +96,22 @@ public:
             return;
         }
         case 1: {
-            if (!table.getSortColumn().equalsIgnoreCase(u"LastName") || table.getSortDirection() != u'A') return;
+            if (!table.getSortColumn().equalsIgnoreCase(u"LastName") || table.getSortDirection() != u'A')
+                return;
             // The thumb, pressed and dragged in steps to the end of its track.
             const kelRect thumb = bar.thumb;
             const std::string x = screenX(thumb.x + thumb.width / 2);
-            std::vector<std::string> drag{"xdotool", "mousemove", x, screenY(thumb.y + thumb.height / 2), "mousedown",
-                                          "1"};
+            std::vector<std::string> drag{"xdotool",   "mousemove", x, screenY(thumb.y + thumb.height / 2),
+                                          "mousedown", "1"};
             for (int y = thumb.y + 20; y < bar.track.getBottom(); y += 40) {
-                for (const std::string& part : {std::string("sleep"), std::string("0.05"), std::string("mousemove"),
-                                                x, screenY(y)})
+                for (const std::string& part :
+                     {std::string("sleep"), std::string("0.05"), std::string("mousemove"), x, screenY(y)})
                     drag.push_back(part);
             }
-            for (const std::string& part : {std::string("sleep"), std::string("0.05"), std::string("mousemove"), x,
-                                            screenY(bar.track.getBottom()), std::string("sleep"), std::string("0.05"),
-                                            std::string("mouseup"), std::string("1")})
+            for (const std::string& part :
+                 {std::string("sleep"), std::string("0.05"), std::string("mousemove"), x,
+                  screenY(bar.track.getBottom()), std::string("sleep"), std::string("0.05"),
+                  std::string("mouseup"), std::string("1")})
                 drag.push_back(part);
             if (runCommand(drag) != 0) return finish("xdotool could not drag the thumb");
             step = 2;
@@ -114,7 +119,9 @@ public:
         }
         case 2: {
             if (table.getFirstVisibleRow() != kCustomers - table.getPageSize()) {
-                if (++waits > 100) return finish("the thumb drag ended at row " + std::to_string(table.getFirstVisibleRow()));
+                if (++waits > 100)
+                    return finish("the thumb drag ended at row " +
+                                  std::to_string(table.getFirstVisibleRow()));
                 return;
             }
             clickedRow = kCustomers - 2;
@@ -131,7 +138,8 @@ public:
             finish({});
             return;
         }
-        default: return;
+        default:
+            return;
         }
     }
     void finish(const std::string& error) {
@@ -216,7 +224,8 @@ TEST(TableOnRealDisplay, SortsScrollsToTheEndAndOpensARowWithRealInput) {
         for (int y = 0; y < onScreen.height; ++y) {
             for (int x = 0; x < onScreen.width; ++x) {
                 const uint32_t argb = frame.window.at(tableX + x, tableY + y);
-                const XScreenshot::Rgb expected{int(argb >> 16 & 0xFF), int(argb >> 8 & 0xFF), int(argb & 0xFF)};
+                const XScreenshot::Rgb expected{int(argb >> 16 & 0xFF), int(argb >> 8 & 0xFF),
+                                                int(argb & 0xFF)};
                 mismatched += frame.after.pixel(onScreen.x + x, onScreen.y + y) == expected ? 0 : 1;
             }
         }

@@ -14,13 +14,20 @@ struct TableModel : TableScreen {
     // Three customers and one deactivated one.
     void fewCustomers() {
         data->table(u"Customer", {u"FirstName", u"LastName", u"Telephone", u"City", u"Balance"});
-        data->row(u"Customer", {{u"FirstName", u"Ann"}, {u"LastName", u"Baker"}, {u"Telephone", u"5551112222"},
+        data->row(u"Customer", {{u"FirstName", u"Ann"},
+                                {u"LastName", u"Baker"},
+                                {u"Telephone", u"5551112222"},
                                 {u"City", u"Boston"}});
-        data->row(u"Customer", {{u"FirstName", u"Andy"}, {u"LastName", u"Bell"}, {u"Telephone", u"5553334444"},
+        data->row(u"Customer", {{u"FirstName", u"Andy"},
+                                {u"LastName", u"Bell"},
+                                {u"Telephone", u"5553334444"},
                                 {u"City", u"Austin"}});
-        data->row(u"Customer", {{u"FirstName", u"Bob"}, {u"LastName", u"Baxter"}, {u"Telephone", u"5551119999"},
+        data->row(u"Customer", {{u"FirstName", u"Bob"},
+                                {u"LastName", u"Baxter"},
+                                {u"Telephone", u"5551119999"},
                                 {u"City", u"Boston"}});
-        ASSERT_EQ(data->db->Execute(k(u"INSERT INTO Customer(keluid, isactive, FirstName) VALUES('gone', 'N', 'Ann')")),
+        ASSERT_EQ(data->db->Execute(
+                      k(u"INSERT INTO Customer(keluid, isactive, FirstName) VALUES('gone', 'N', 'Ann')")),
                   1);
     }
 };
@@ -39,7 +46,8 @@ TEST_F(TableModel, ColumnsFollowTheirTypeRulesAndVisibleOnesStandFirst) {
     EXPECT_EQ(table.addColumn(k(u"Kind"), k(u"Kind"), 10, 0, 1, 5, kelString()), 2);
     EXPECT_EQ(table.addColumn(k(u"Phone"), k(u"Phone"), 10, 0, 1, 16, kelString()), 3);
     EXPECT_EQ(table.addColumn(k(u"Pick"), k(u"Pick"), 10, 0, 1, 17, kelString()), 4);
-    EXPECT_EQ(table.addColumn(k(u"Note"), k(u"Note"), 10, 0, 1, 1, kelString(), 9, 2, {}, {}, 1, 0, 0, 1, 1), 5);
+    EXPECT_EQ(table.addColumn(k(u"Note"), k(u"Note"), 10, 0, 1, 1, kelString(), 9, 2, {}, {}, 1, 0, 0, 1, 1),
+              5);
     ASSERT_EQ(table.getColumnCount(), 6);
     EXPECT_EQ(table.visibleColumnCount(), 5);
     const std::vector<std::string> order{"Due", "Kind", "Phone", "Pick", "Note", "Key"};
@@ -85,7 +93,8 @@ TEST_F(TableModel, CellsAreReadThroughTheRecordsetAndNeverWritten) {
     EXPECT_EQ(u8(value), "Select") << "a button column gives its title";
     EXPECT_EQ(table.getCellValue(0, k(u"keluid"), value), 1) << "an invisible column is read like any other";
     EXPECT_FALSE(value.isEmpty());
-    EXPECT_EQ(table.getCellValue(0, k(u"lastupdatedate"), value), 1) << "any column of the recordset, not only ours";
+    EXPECT_EQ(table.getCellValue(0, k(u"lastupdatedate"), value), 1)
+        << "any column of the recordset, not only ours";
     EXPECT_EQ(table.getCellValue(0, k(u"NoSuchColumn"), value), 0);
 
     const std::string before = cell(1, u"City");
@@ -161,7 +170,8 @@ TEST_F(TableModel, LookupColumnsShowTheTextOfTheirKey) {
     table.addColumn(k(u"identityemployeeno"), k(u"Clerk"), 20, 0, 0, 2, kelString());
     table.addColumn(k(u"Amount"), k(u"Amount"), 20, 2, 0, 6, kelString());
     ASSERT_EQ(table.open(k(u"Sale"), 0), 1);
-    EXPECT_EQ(table.setColumnLookup(k(u"nope"), k(u"Employee"), k(u"EmployeeNo"), k(u"FirstName+LastName"), 3), 0);
+    EXPECT_EQ(
+        table.setColumnLookup(k(u"nope"), k(u"Employee"), k(u"EmployeeNo"), k(u"FirstName+LastName"), 3), 0);
     ASSERT_EQ(table.setColumnLookup(k(u"IDENTITYEMPLOYEENO"), k(u"Employee"), k(u"EmployeeNo"),
                                     k(u"FirstName+LastName"), 3),
               1);
@@ -306,4 +316,28 @@ TEST_F(TableModel, TheScrollPositionShowsAWholePageAndMovesTheCurrentRow) {
     table.setScrollPosition(8);
     EXPECT_EQ(table.getFirstVisibleRow(), 0);
     EXPECT_EQ(table.getLastVisibleRow(), 8);
+}
+
+TEST_F(TableModel, AMaskedColumnWithoutAMaskKeepsItsText) {
+    kelDatabaseCache& cache = table.getCache();
+    ASSERT_EQ(cache.CreateTable(k(u"Codes")), 1);
+    ASSERT_EQ(cache.AddColumn(k(u"Codes"), k(u"Code"), k(u"varchar"), 80, 20), 1);
+    int32_t handle = 0;
+    ASSERT_EQ(cache.RecordsetNew(handle), 1);
+    ASSERT_EQ(cache.RecordsetOpen(handle, k(u"Codes"), kelString(), 1), 1);
+    ASSERT_EQ(cache.RecordsetAddNew(handle), 1);
+    ASSERT_EQ(cache.RecordsetSetValue(handle, k(u"Code"), k(u"AB-1")), 1);
+    kelString key;
+    ASSERT_EQ(cache.RecordsetUpdate(handle, key), 1);
+    cache.RecordsetClose(handle);
+    table.addColumn(k(u"Code"), k(u"Code"), 20, 0, 1, 3, kelString());
+    ASSERT_EQ(table.openCache(k(u"Codes"), 1), 1);
+    const kelRect code = cellRect(0, u"Code");
+    table.mousePressed(controltest::pressAt(code));
+    ASSERT_EQ(table.isCurrentCellEditable(), 1);
+    table.keyTyped(controltest::typed(u'7'));
+    table.backspaceKeyPressed(KeyEvent());
+    table.deleteKeyPressed(KeyEvent());
+    EXPECT_EQ(cell(0, u"Code"), "AB-1") << "no place to fill, and nothing cut away";
+    EXPECT_TRUE(events.changes.empty());
 }
