@@ -182,7 +182,7 @@ template <class T> void expectTableBuilt(IDatabase& db, const std::set<std::stri
             EXPECT_EQ(declared[i].length, 0);
         }
     }
-    // The layer's own indexes: the key, the day, and the default order of its recordsets.
+    // The database layer's own: the key, the date, and the recordsets' default order.
     std::set<std::string> indexes{table.toUtf8() + "_keluid", table.toUtf8() + "_lastupdatedate",
                                   table.toUtf8() + "_order"};
     for (const char16_t* index : T::ColumnTable().indexes)
