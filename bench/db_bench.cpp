@@ -1,7 +1,8 @@
 // Speed of the database layer on the embedded engine: (a) 10,000 row inserts through
 // IDatabase::InsertRow in one transaction against the same rows through raw prepared SQLite
-// statements, reported as a ratio; (b) opening a recordset on a 100,000-row table and moving to rows
-// 0, 50,000 and 99,950. Figures only; nothing here passes or fails.
+// statements, reported as the ratio layer_per_raw; (b) opening a recordset on a 100,000-row table and
+// moving to rows 0, 50, 50,000 and 99,950, with the page at row 99,950 against the page at row 50 as
+// the ratio far_per_near. Figures only; nothing here passes or fails.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -97,12 +98,14 @@ double rawInsertSeconds(sqlite3* handle, const std::string& table) {
 }
 
 void InsertRowAgainstRawSqlite(benchmark::State& state) {
-    int round = 0;
+    // A fresh file for every round of every repetition: a file of an earlier round would already hold
+    // the raw rows' keys, and their inserts would fail at once instead of writing.
+    static int round = 0;
     double layerTotal = 0, rawTotal = 0;
     for (auto _ : state) {
         const std::string file = folder().file("insert" + std::to_string(round++) + ".db");
         kelDatabase db;
-        db.OpenConnectionString(kelString::fromUtf8(file));
+        db.CreateDatabase(kelString::fromUtf8(file), {}, {}, 0, {}, {}, 0);
         makeTable(db, kelString(u"LayerRows"));
         makeTable(db, kelString(u"RawRows"));
         const double layer = layerInsertSeconds(db, kelString(u"LayerRows"));
@@ -116,7 +119,7 @@ void InsertRowAgainstRawSqlite(benchmark::State& state) {
     state.counters["raw_ms"] = rawTotal / rounds * 1000.0;
     state.counters["layer_per_raw"] = rawTotal > 0 ? layerTotal / rawTotal : 0.0;
 }
-BENCHMARK(InsertRowAgainstRawSqlite)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(InsertRowAgainstRawSqlite)->UseManualTime()->Iterations(3)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
 constexpr int tableRows = 100000;
 
@@ -124,7 +127,7 @@ constexpr int tableRows = 100000;
 kelDatabase& bigDatabase() {
     static kelDatabase* db = [] {
         auto* database = new kelDatabase;
-        database->OpenConnectionString(kelString::fromUtf8(folder().file("big.db")));
+        database->CreateDatabase(kelString::fromUtf8(folder().file("big.db")), {}, {}, 0, {}, {}, 0);
         makeTable(*database, kelString(u"Big"));
         sqlite3* handle = static_cast<sqlite3*>(database->GetNativeHandle());
         sqlite3_exec(handle, "BEGIN TRANSACTION", nullptr, nullptr, nullptr);
@@ -184,7 +187,43 @@ void MoveToRow(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(MoveToRow)->Arg(0)->Arg(50000)->Arg(99950)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(MoveToRow)->Arg(0)->Arg(50)->Arg(50000)->Arg(99950)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// The time to make one row available that is not in the page cache.
+double pageSeconds(kelDatabase& db, int32_t id, int64_t row) {
+    kelString name;
+    const auto start = std::chrono::steady_clock::now();
+    db.RecordsetMoveTo(id, row);
+    benchmark::DoNotOptimize(db.RecordsetGetValue(id, kelString(u"Name"), name));
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    return elapsed.count();
+}
+
+// The page at row 99,950 of 100,000 against the page at row 50, the first one the open does not
+// cache: paging should cost the same wherever the page lies.
+void FarPageAgainstNearPage(benchmark::State& state) {
+    kelDatabase& db = bigDatabase();
+    double nearTotal = 0, farTotal = 0;
+    for (auto _ : state) {
+        int32_t near = 0, far = 0;
+        db.RecordsetNew(near);
+        db.RecordsetOpen(near, kelString(u"Big"), kelString(), 1);
+        db.RecordsetNew(far);
+        db.RecordsetOpen(far, kelString(u"Big"), kelString(), 1);
+        const double nearSeconds = pageSeconds(db, near, 50);
+        const double farSeconds = pageSeconds(db, far, 99950);
+        db.RecordsetClose(near);
+        db.RecordsetClose(far);
+        nearTotal += nearSeconds;
+        farTotal += farSeconds;
+        state.SetIterationTime(nearSeconds + farSeconds);
+    }
+    const double rounds = static_cast<double>(state.iterations());
+    state.counters["row50_ms"] = nearTotal / rounds * 1000.0;
+    state.counters["row99950_ms"] = farTotal / rounds * 1000.0;
+    state.counters["far_per_near"] = nearTotal > 0 ? farTotal / nearTotal : 0.0;
+}
+BENCHMARK(FarPageAgainstNearPage)->UseManualTime()->Iterations(10)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -47,7 +47,7 @@ IDatabase& applicationDatabase() {
         std::ofstream(ini) << "[CONNECTIONTYPE]\nSqlDialect=SQLITE\n";
         getApplication().createDatabase(kelString::fromUtf8(ini));
         IDatabase* database = getApplication().getDatabase();
-        database->Open(kelString::fromUtf8(folder.file("big.db")), {}, {}, 0, {}, {}, 0);
+        database->CreateDatabase(kelString::fromUtf8(folder.file("big.db")), {}, {}, 0, {}, {}, 0);
         const kelString table(u"Big");
         database->CreateTable(table);
         database->AddColumn(table, kelString(u"Name"), kelString(u"varchar"), 80, 60);

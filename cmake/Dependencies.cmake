@@ -10,4 +10,5 @@ pkg_check_modules(PANGO REQUIRED IMPORTED_TARGET pango pangocairo pangoft2)
 pkg_check_modules(PIXBUF REQUIRED IMPORTED_TARGET gdk-pixbuf-2.0)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
+# Only the tests: a second, independent reader of the workbooks we write.
 pkg_check_modules(FREEXL REQUIRED IMPORTED_TARGET freexl)

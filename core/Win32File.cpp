@@ -4,10 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
+#include <string_view>
 
 #include "compat/win32/Files.h"
 #include "compat/win32/Shell.h"
+#include "core/kelAtomicFile.h"
 #include "core/kelFile.h"
 #include "core/kelTextFile.h"
 
@@ -43,9 +46,17 @@ kelString modifiedText(const FILETIME& written) {
            twoDigits(t.wMilliseconds, 3);
 }
 
+// Folders the program makes hold its data (customers, sales, settings): only their owner may enter.
 void makeFolder(const kelString& prefix) {
     if (prefix.length() == 0 || prefix.charAt(prefix.length() - 1) == u':') return;
-    CreateDirectoryW(prefix.getBuffer(), nullptr);  // an existing folder is no error here
+    ::mkdir(compat::PathToUtf8(prefix.getBuffer()).c_str(), 0700);  // an existing folder is no error here
+}
+
+// The whole file under the name, replacing it in one step; a failure is logged like a failed open.
+int replaceWhole(const kelString& name, std::string_view bytes) {
+    if (kelAtomicFile::writeFile(name, bytes) == 1) return 1;
+    kelFile::writeLog(name + u": " + systemErrorText(static_cast<DWORD>(errno)));
+    return 0;
 }
 
 } // namespace
@@ -127,7 +138,31 @@ int Win32File::exists(const kelString& name) {
 void Win32File::deleteFile(const kelString& name) { DeleteFileW(name.getBuffer()); }
 
 int Win32File::copyFile(const kelString& from, const kelString& to, int failIfExists) {
-    return CopyFileW(from.getBuffer(), to.getBuffer(), failIfExists ? TRUE : FALSE) ? 1 : 0;
+    const std::string source = compat::PathToUtf8(from.getBuffer()), target = compat::PathToUtf8(to.getBuffer());
+    const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return 0;
+    struct stat from_ {}, to_ {};
+    // A copy onto the file itself (by its own name, a link or another path) would only destroy it.
+    if (::fstat(in, &from_) != 0 || S_ISDIR(from_.st_mode) ||
+        (::stat(target.c_str(), &to_) == 0 && to_.st_dev == from_.st_dev && to_.st_ino == from_.st_ino)) {
+        ::close(in);
+        return 0;
+    }
+    // The copy is made beside the target and renamed over it: a failed copy leaves the old target.
+    kelAtomicFile out(to);
+    bool ok = out.isOpen();
+    char buffer[65536];
+    while (ok) {
+        const ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        ok = out.write(buffer, static_cast<size_t>(n)) == 1;
+    }
+    ::close(in);
+    return ok && out.commit(!failIfExists) ? 1 : 0;
 }
 
 int Win32File::readBytes(const kelString& name, void* buffer, uint32_t count) {
@@ -139,10 +174,8 @@ int Win32File::readBytes(const kelString& name, void* buffer, uint32_t count) {
 }
 
 int Win32File::writeBytes(const kelString& name, const void* data, uint32_t count) {
-    Win32File file;
-    if (!file.create(name, 0)) return 0;
-    int ok = file.rewind() && file.write(data, count);
-    return file.close() && ok;
+    // The record files are rewritten whole: a kill or a full disk keeps the old file.
+    return replaceWhole(name, std::string_view(static_cast<const char*>(data), count));
 }
 
 int32_t Win32File::readTextFile(const kelString& name, kelString& text, int32_t maxChars) {
@@ -160,21 +193,16 @@ int32_t Win32File::readTextFile(const kelString& name, kelString& text, int32_t 
 }
 
 int Win32File::writeTextFile(const kelString& name, const kelString& text) {
-    kelTextFile file;
-    if (!file.open(name, "wt")) return 0;
     std::string bytes;
     bytes.reserve(static_cast<size_t>(text.length()));
     for (int i = 0; i < text.length(); ++i) {
         char16_t c = text.charAt(i);
-        if (c > 0xFF) {
-            // What came before stays written; the stream closes with the object.
-            file.write(bytes);
-            return 0;
-        }
+        // A text that cannot be written whole is not written at all: the old file stays.
+        if (c > 0xFF) return 0;
+        if (c == u'\n') bytes += '\r';
         bytes += static_cast<char>(c);
     }
-    int ok = file.write(bytes);
-    return file.close() && ok;
+    return replaceWhole(name, bytes);
 }
 
 kelString Win32File::getFileName(const kelString& path) {
@@ -223,8 +251,12 @@ kelString Win32File::getTempFolder() {
     getProgramFilesDrive(folder);
     folder.append(u"temp");
     createFolders(folder);
-    // Report pages and exports lie here: nobody else may read them.
-    ::chmod(folder.toUtf8().c_str(), 0700);
+    // Report pages and exports lie here: nobody else may read them. A link put in its place could point
+    // the mode change, and the files, anywhere: it is refused, and so is anything but our own folder.
+    const std::string name = compat::PathToUtf8(folder.getBuffer());
+    struct stat info {};
+    if (::lstat(name.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid()) return kelString();
+    if ((info.st_mode & 0777) != 0700 && ::chmod(name.c_str(), 0700) != 0) return kelString();
     folder.append(u'/');
     return folder;
 }

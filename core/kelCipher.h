@@ -21,6 +21,13 @@ public:
     // not enciphered under this key; empty without a key.
     void decryptText(kelString& out, const std::string& stored);
 
+    // The length of the stored form of the longest text of that many UTF-16 characters (each at most
+    // three UTF-8 bytes): what a column that keeps such values enciphered must hold.
+    static constexpr int32_t storedLength(int32_t characters) {
+        const int32_t blocks = (3 * characters + 15) / 16;
+        return 4 * ((16 * blocks + 2) / 3);
+    }
+
     // The key file's full path: the data root, the application name, keyFileName.
     static kelString keyFilePath();
     // Reads the installation key, making it first when there is none. 1 on success.

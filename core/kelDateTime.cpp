@@ -1,5 +1,7 @@
 #include "core/kelDateTime.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <ctime>
 #include <optional>
@@ -108,6 +110,56 @@ kelString textTimestampNowMs() {
            padded(now.minute, 2) + padded(now.second, 2) + padded(now.millisecond, 3);
 }
 
+namespace {
+
+void writeDigits(char* out, int32_t value, int width) {
+    for (int i = width - 1; i >= 0; --i) {
+        out[i] = char('0' + value % 10);
+        value /= 10;
+    }
+}
+
+void writeStamp(char (&stamp)[17], const kelClockReading& r) {
+    writeDigits(stamp, r.year, 4);
+    writeDigits(stamp + 4, r.month, 2);
+    writeDigits(stamp + 6, r.day, 2);
+    writeDigits(stamp + 8, r.hour, 2);
+    writeDigits(stamp + 10, r.minute, 2);
+    writeDigits(stamp + 12, r.second, 2);
+    writeDigits(stamp + 14, r.millisecond, 3);
+}
+
+} // namespace
+
+void textTimestampNowMs(char (&stamp)[17]) {
+    if (clockOverride) {
+        writeStamp(stamp, *clockOverride);
+        return;
+    }
+    // The local calendar (localtime_r) is the costly part; within one second of the clock it is the same.
+    static time_t cachedSecond = -1;
+    static char cachedCalendar[14];
+    struct timespec now {};
+    clock_gettime(CLOCK_REALTIME, &now);
+    if (now.tv_sec != cachedSecond) {
+        struct tm local {};
+        localtime_r(&now.tv_sec, &local);
+        kelClockReading r;
+        r.year = local.tm_year + 1900;
+        r.month = local.tm_mon + 1;
+        r.day = local.tm_mday;
+        r.hour = local.tm_hour;
+        r.minute = local.tm_min;
+        r.second = local.tm_sec;
+        char full[17];
+        writeStamp(full, r);
+        std::copy(full, full + 14, cachedCalendar);
+        cachedSecond = now.tv_sec;
+    }
+    std::copy(cachedCalendar, cachedCalendar + 14, stamp);
+    writeDigits(stamp + 14, int32_t(now.tv_nsec / 1000000), 3);
+}
+
 kelString displayTimestampNow() {
     kelClockReading now = readClock();
     return displayDate(padded(now.year, 4), padded(now.month, 2), padded(now.day, 2)) + u"-" + padded(now.hour, 2) +
@@ -201,7 +253,7 @@ kelString parseDateInput(const kelString& input) {
                 month = a;
                 day = b;
             } else {
-                if (b > 12) return input;
+                if (b > 12) return kelString();
                 day = a;
                 month = b;
             }
@@ -210,19 +262,18 @@ kelString parseDateInput(const kelString& input) {
             month = b;
             day = c;
             if (b > 12) {
-                if (c > 12) return input;
+                if (c > 12) return kelString();
                 month = c;
                 day = b;
             }
         } else {
-            return input;  // two-digit years are not accepted
+            return kelString();  // two-digit years are not accepted
         }
     } else {
-        return input;
+        return kelString();
     }
-    // A day that its month does not have (2/31, 0/0) is no date at all.
-    if (day < 1 || day > daysInMonth(year, month)) return input;
-    if (groups.size() == 1) return groups[0];
+    // Only a date that exists and fits the stored form (years 1900 to 9999) is taken.
+    if (!isValidDate(year, month, day)) return kelString();
     return padded(year, 4) + padded(month, 2) + padded(day, 2);
 }
 
@@ -252,34 +303,37 @@ int32_t daysInMonth(int32_t year, int32_t month) {
 }
 
 bool isValidDate(int32_t year, int32_t month, int32_t day) {
-    return year >= 1900 && month >= 1 && month <= 12 && day >= 1 && day <= daysInMonth(year, month);
+    // Four-digit years only: a stored date is eight digits.
+    return year >= 1900 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= daysInMonth(year, month);
 }
 
 int32_t julianDayNumber(int32_t month, int32_t day, int32_t year) {
-    int32_t y = year, m = month + 1;
+    // In 64 bits and clamped: a huge year (from a typed or imported date) must not overflow.
+    int64_t y = year, m = int64_t(month) + 1;
     if (month <= 2) {
-        y = year - 1;
-        m = month + 13;
+        y = int64_t(year) - 1;
+        m = int64_t(month) + 13;
     }
-    auto jdn = static_cast<int32_t>(std::floor(365.25 * y) + std::floor(30.6001 * m) + day + 1720995);
-    if (day + 31 * (month + 12 * year) >= 588829) {
-        int32_t a = y / 100;
+    const double days = std::floor(365.25 * double(y)) + std::floor(30.6001 * double(m)) + double(day) + 1720995.0;
+    int64_t jdn = int64_t(std::clamp(days, -9.0e15, 9.0e15));
+    if (int64_t(day) + 31 * (int64_t(month) + 12 * int64_t(year)) >= 588829) {
+        const int64_t a = y / 100;
         jdn = jdn + 2 - a + a / 4;
     }
-    return jdn;
+    return int32_t(std::clamp<int64_t>(jdn, INT32_MIN, INT32_MAX));
 }
 
 kelString weekdayName(int32_t year, int32_t month, int32_t day) {
     static const char16_t* const names[] = {u"Sunday",   u"Monday", u"Tuesday", u"Wednesday",
                                             u"Thursday", u"Friday", u"Saturday"};
-    int32_t weekday = (julianDayNumber(month, day, year) + 1) % 7;
+    int32_t weekday = int32_t((int64_t(julianDayNumber(month, day, year)) + 1) % 7);
     if (weekday < 0) weekday += 7;
     return kelString(names[weekday]);
 }
 
 int32_t firstWeekdayOfMonth(int32_t year, int32_t month, int32_t day) {
     if (month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month)) return -1;
-    int32_t weekday = (julianDayNumber(month, 1, year) + 1) % 7;
+    const int32_t weekday = int32_t((int64_t(julianDayNumber(month, 1, year)) + 1) % 7);
     return weekday < 0 ? weekday + 7 : weekday;
 }
 
@@ -309,12 +363,49 @@ void previousTextDate(kelString& date) {
     date = writeTextDate(year, month, day);
 }
 
+namespace {
+
+// Days since 1 March of year 0 in the proleptic Gregorian calendar, and back (Howard Hinnant's
+// days-from-civil): constant time for any count of days.
+int64_t civilDayNumber(int64_t year, int64_t month, int64_t day) {
+    year -= month <= 2;
+    const int64_t era = (year >= 0 ? year : year - 399) / 400;
+    const int64_t yearOfEra = year - era * 400;
+    const int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra;
+}
+
+void civilDate(int64_t number, int32_t& year, int32_t& month, int32_t& day) {
+    const int64_t era = (number >= 0 ? number : number - 146096) / 146097;
+    const int64_t dayOfEra = number - era * 146097;
+    const int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const int64_t monthIndex = (5 * dayOfYear + 2) / 153;
+    day = int32_t(dayOfYear - (153 * monthIndex + 2) / 5 + 1);
+    month = int32_t(monthIndex < 10 ? monthIndex + 3 : monthIndex - 9);
+    year = int32_t(yearOfEra + era * 400 + (month <= 2));
+}
+
+// Moves a date by a number of days, kept within 0001-01-01 and 9999-12-31 so that it stays eight
+// digits. A text that is no calendar date is left as it is.
+void moveTextDate(kelString& date, int64_t days) {
+    int32_t year, month, day;
+    splitTextDate(date, year, month, day);
+    if (date.length() != 8 || year < 1 || year > 9999 || day < 1 || day > daysInMonth(year, month)) return;
+    const int64_t first = civilDayNumber(1, 1, 1), last = civilDayNumber(9999, 12, 31);
+    civilDate(std::clamp(civilDayNumber(year, month, day) + days, first, last), year, month, day);
+    date = padded(year, 4) + padded(month, 2) + padded(day, 2);
+}
+
+} // namespace
+
 void addDaysToTextDate(kelString& date, int32_t days) {
-    for (int32_t i = 0; i < days; ++i) nextTextDate(date);
+    if (days >= 1) moveTextDate(date, days);
 }
 
 void subtractDaysFromTextDate(kelString& date, int32_t days) {
-    for (int32_t i = 0; i < days; ++i) previousTextDate(date);
+    if (days >= 1) moveTextDate(date, -int64_t(days));
 }
 
 int32_t daysBetweenTextDates(const kelString& from, const kelString& to) {

@@ -36,6 +36,9 @@ kelString textTimeNowMs();       // HHMMSSmmm
 kelString textTimestampNow();    // YYYYMMDDHHMMSS
 kelString textTimestampNowMs();  // YYYYMMDDHHMMSSmmm
 kelString displayTimestampNow(); // MM/DD/YYYY-HH:MM:SS
+// textTimestampNowMs as ASCII into the caller's 17 bytes (no zero), for the database layer's audit
+// columns: the calendar part is worked out once per second, not for every row.
+void textTimestampNowMs(char (&stamp)[17]);
 
 // Conversion.
 void splitTextDate(const kelString& date, int32_t& year, int32_t& month, int32_t& day);
@@ -45,8 +48,8 @@ kelString formatTextTime(const kelString& hhmm);
 kelString formatHourMinute(const kelString& hour, const kelString& minute);
 kelString formatTextTimestamp(const kelString& stamp);
 kelString parseDisplayDate(const kelString& display);
-// A typed or imported date as YYYYMMDD; an empty text for a lone digit group that is not 8 digits;
-// the input unchanged when it cannot be read as a date that exists.
+// A typed or imported date as YYYYMMDD, only for a date that isValidDate accepts; an empty text for
+// everything else, so that a caller can always tell failure from success.
 kelString parseDateInput(const kelString& input);
 kelString makeTextTime(int32_t hour, int32_t minute);
 void splitTextTime(const kelString& hhmm, int32_t& hour, int32_t& minute);
@@ -55,6 +58,7 @@ void splitDisplayTime(const kelString& hmm, int32_t& hour, int32_t& minute);
 // Calendar. Months run 1 to 12; weekdays 0 (Sunday) to 6.
 bool isLeapYear(int32_t year);
 int32_t daysInMonth(int32_t year, int32_t month);
+// Years 1900 to 9999.
 bool isValidDate(int32_t year, int32_t month, int32_t day);
 // Julian calendar before 15 October 1582, Gregorian from then on.
 int32_t julianDayNumber(int32_t month, int32_t day, int32_t year);
@@ -62,6 +66,8 @@ kelString weekdayName(int32_t year, int32_t month, int32_t day);
 int32_t firstWeekdayOfMonth(int32_t year, int32_t month, int32_t day);
 void nextTextDate(kelString& date);
 void previousTextDate(kelString& date);
+// Nothing when days < 1. Computed with day numbers (any count costs the same) and kept within years
+// 1 to 9999; a text that is no calendar date stays as it is.
 void addDaysToTextDate(kelString& date, int32_t days);
 void subtractDaysFromTextDate(kelString& date, int32_t days);
 // 0 unless from < to, both 8 characters and both from 1900 on.

@@ -4,11 +4,10 @@
 
 #include "compat/mail/CkMailMan.h"
 #include "compat/mapi/SimpleMapi.h"
+#include "core/CoreHooks.h"
 #include "core/kelFile.h"
 
 namespace {
-
-kelEmail::ErrorBox errorBox = nullptr;
 
 const char16_t* const kSendFailed =
     u"Error sending email, please check your email configuration information to make sure they are correct:\n";
@@ -16,7 +15,7 @@ const char16_t* const kAttachmentFailed = u"Failed to add the attachment to the 
 const char16_t* const kLineBreak = u"Error sending email: the recipient, sender or subject contains a line break.";
 
 void ShowError(const kelString& message, const kelString& title) {
-    if (errorBox) errorBox(message, title);
+    if (coreHooks().showMailError) coreHooks().showMailError(message, title);
 }
 
 bool HasLineBreak(const kelString& text) { return text.indexOf(u"\r", 0, true) >= 0 || text.indexOf(u"\n", 0, true) >= 0; }
@@ -123,8 +122,6 @@ struct MapiLibrary {
 };
 
 } // namespace
-
-void kelEmail::setErrorBox(ErrorBox box) { errorBox = box; }
 
 kelEmail::kelEmail() = default;
 

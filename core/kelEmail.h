@@ -11,11 +11,7 @@
 
 class kelEmail {
 public:
-    // How the Simple MAPI path shows an error box (no owner). The application object points this at
-    // its error message box at start-up; until then those errors go unshown.
-    using ErrorBox = void (*)(const kelString& message, const kelString& title);
-    static void setErrorBox(ErrorBox box);
-
+    // The Simple MAPI path shows its error boxes through core/CoreHooks.h (showMailError).
     kelEmail();
     virtual ~kelEmail();
 

@@ -31,6 +31,10 @@ bool kelExcel::saveAs(const kelString& fileName) {
     return workbook && workbook->SaveAs(fileName.toUtf8().c_str());
 }
 
+kelString kelExcel::getLastError() const {
+    return workbook ? kelString::fromUtf8(workbook->GetLastError()) : kelString(u"The workbook could not be created.");
+}
+
 YExcel::BasicExcelWorksheet* kelExcel::findSheet(const kelString& name) {
     if (!workbook) return nullptr;
     if (YExcel::BasicExcelWorksheet* sheet = workbook->GetWorksheet(name.toUtf8().c_str())) return sheet;

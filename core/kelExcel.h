@@ -1,6 +1,7 @@
 // kelExcel: the program's only access to Excel 97-2003 workbooks, over the workbook kit. The exports
 // make a workbook, fill the first sheet by name and save it; the import loads a file and reads every
-// cell of a sheet as text. Texts are UTF-16 on this side; every failure answers 0, false or "".
+// cell of a sheet as text. Texts are UTF-16 on this side; every failure answers 0, false or "", and a
+// failed load or save leaves its reason in getLastError for the caller's message.
 #pragma once
 
 #include <memory>
@@ -22,7 +23,10 @@ public:
     // One empty sheet, named "Sheet1". Always 1.
     int newWorkbook();
     bool load(const kelString& fileName);
+    // False, with the file as it was, when a text is over 32767 characters or writing fails.
     bool saveAs(const kelString& fileName);
+    // Why the last load or saveAs failed; empty after a success.
+    kelString getLastError() const;
 
     int getRowCount(const kelString& sheetName);
     int getColumnCount(const kelString& sheetName);

@@ -1,9 +1,6 @@
 #include "core/kelFile.h"
 
-namespace {
-kelFile::LogWriter logWriter = nullptr;
-kelFile::WindowOfComponent windowOfComponent = nullptr;
-} // namespace
+#include "core/CoreHooks.h"
 
 kelString getPathSeparator() { return kelString(u"/"); }
 char16_t getPathSeparatorChar() { return u'/'; }
@@ -13,13 +10,10 @@ int copyFileIfAbsent(const kelString& from, const kelString& to) { return kelFil
 kelFile::kelFile() : peer(std::make_unique<Win32File>()) {}
 kelFile::~kelFile() = default;
 
-void kelFile::setLogWriter(LogWriter writer) { logWriter = writer; }
-void kelFile::setWindowOfComponent(WindowOfComponent resolver) { windowOfComponent = resolver; }
-
 void kelFile::writeLog(const kelString& text) {
-    if (logWriter) logWriter(text);
+    if (coreHooks().writeLog) coreHooks().writeLog(text);
 }
 
 HWND kelFile::windowOf(kelComponent* component) {
-    return windowOfComponent ? windowOfComponent(component) : nullptr;
+    return coreHooks().windowOfComponent ? coreHooks().windowOfComponent(component) : nullptr;
 }

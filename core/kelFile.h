@@ -84,13 +84,8 @@ public:
         return Win32File::browseForFile(owner, out, mustExist, title, initialFile, defaultExtension, initialFolder);
     }
 
-    // Hooks that the application object fills at start-up: the log writer (kelApplication::writeLog;
-    // until it is set, open failures go unlogged) and the platform window of a component's window, or
-    // of the main window for a null component.
-    using LogWriter = void (*)(const kelString& text);
-    using WindowOfComponent = HWND (*)(kelComponent* component);
-    static void setLogWriter(LogWriter writer);
-    static void setWindowOfComponent(WindowOfComponent resolver);
+    // The log and the owner window of the layers above (core/CoreHooks.h says what each does while
+    // no layer has filled it).
     static void writeLog(const kelString& text);
     static HWND windowOf(kelComponent* component);
 

@@ -13,6 +13,8 @@ double roundDecimal(double value, int decimals) {
     double p = 1.0;
     for (int i = 0; i < decimals; ++i) p *= 10.0;
     double r = value;
+    // A value so large that it has no decimals to round (its product would overflow) stays as it is.
+    if (!std::isfinite(value * p)) return value;
     if (value > 0)
         r = std::floor(value * p + 0.5) / p;
     else if (value < 0)
@@ -322,13 +324,11 @@ void emitInteger(Output& out, const Directive& dir, char16_t conversion, const k
 
 void emitReal(Output& out, const Directive& dir, char16_t conversion, double value) {
     const bool upper = conversion == u'F' || conversion == u'E' || conversion == u'G';
+    // No number text ever reads "inf" or "nan": such a value is shown (and stored) as the zero that
+    // reading an unreadable number gives.
+    if (!std::isfinite(value)) value = 0.0;
     const bool negative = std::signbit(value);
     std::u16string sign = negative ? u"-" : dir.plus ? u"+" : dir.space ? u" " : u"";
-    if (std::isnan(value) || std::isinf(value)) {
-        if (std::isnan(value) && negative) sign = dir.plus ? u"+" : dir.space ? u" " : u"";
-        emitNumber(out, dir, sign, std::isnan(value) ? (upper ? u"NAN" : u"nan") : (upper ? u"INF" : u"inf"), false);
-        return;
-    }
     const int precision = dir.precision < 0 ? 6 : dir.precision;
     const Decimal d = expand(std::fabs(value));
     std::string body;
@@ -381,7 +381,9 @@ int32_t formatArgs(char16_t* buffer, int32_t capacity, const char16_t* format, c
             const kelFormatArg* a = takeArg();
             const int64_t w = a ? signedOf(*a) : 0;
             if (w < 0) dir.left = true;
-            dir.width = int(std::min<int64_t>(w < 0 ? -w : w, capacity));
+            // The magnitude as unsigned: -INT64_MIN does not fit a signed 64-bit number.
+            const uint64_t magnitude = w < 0 ? uint64_t(0) - uint64_t(w) : uint64_t(w);
+            dir.width = int(std::min<uint64_t>(magnitude, uint64_t(capacity)));
         } else {
             while (isDigit(*p)) dir.width = std::min(dir.width * 10 + (*p++ - u'0'), int(capacity));
         }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/kelAtomicFile.h"
 #include "core/kelTextFile.h"
 
 namespace {
@@ -9,6 +10,18 @@ namespace {
 kelString trimmed(kelString text) {
     text.trim();
     return text;
+}
+
+bool hasLineBreak(const kelString& text) {
+    return text.contains(kelString(u"\r"), true) || text.contains(kelString(u"\n"), true);
+}
+
+// A name, key or value that would come back as another line, another key or another section: a line
+// break anywhere, a key that a reader would take for a section or cut at its '='.
+bool isRefused(const kelString& section, const kelString& key, const kelString& value) {
+    if (hasLineBreak(section) || hasLineBreak(key) || hasLineBreak(value)) return true;
+    if (key.isEmpty() || key.charAt(0) == u'[' || key.contains(kelString(u"="), true)) return true;
+    return section.contains(kelString(u"]"), true);
 }
 
 } // namespace
@@ -19,7 +32,11 @@ bool kelIniFile::load(const kelString& name) {
     fileName = name;
     sections.clear();
     std::string bytes;
+    bool first = true;
     while (file.readLine(bytes)) {
+        // A byte-order mark that an editor put in front of the first line is no part of it.
+        if (first && bytes.rfind("\xEF\xBB\xBF", 0) == 0) bytes.erase(0, 3);
+        first = false;
         if (bytes.empty()) continue;
         kelString line = kelString::fromUtf8(bytes);
         if (bytes[0] == '[') {
@@ -49,8 +66,9 @@ kelString kelIniFile::getValue(const kelString& section, const kelString& key) c
     return kelString();
 }
 
-bool kelIniFile::setValue(const kelString& section, const kelString& key, const kelString& value) {
+int32_t kelIniFile::setValue(const kelString& section, const kelString& key, const kelString& value) {
     const kelString s = trimmed(section), k = trimmed(key);
+    if (isRefused(s, k, value)) return valueRefused;
     bool found = false;
     for (auto& candidate : sections) {
         if (!candidate.name.equalsIgnoreCase(s)) continue;
@@ -58,7 +76,7 @@ bool kelIniFile::setValue(const kelString& section, const kelString& key, const 
         for (auto& entry : candidate.entries) {
             if (entry.first.equalsIgnoreCase(k)) {
                 entry.second = value;
-                return true;
+                return valueReplaced;
             }
         }
         // Added here and the walk goes on: a later section of the same name may hold the key.
@@ -70,7 +88,7 @@ bool kelIniFile::setValue(const kelString& section, const kelString& key, const 
         added.entries.emplace_back(k, value);
         sections.push_back(std::move(added));
     }
-    return false;
+    return valueAdded;
 }
 
 bool kelIniFile::saveAs(const kelString& name, bool overwrite) {
@@ -79,15 +97,13 @@ bool kelIniFile::saveAs(const kelString& name, bool overwrite) {
         kelTextFile existing;
         if (existing.open(name, "rt")) return false;
     }
-    kelTextFile file;
-    if (!file.open(name, "wt+")) return false;
     std::string text;
     for (const auto& section : sections) {
-        text += "[" + section.name.toUtf8() + "]\n";
-        for (const auto& entry : section.entries) text += entry.first.toUtf8() + "=" + entry.second.toUtf8() + "\n";
+        text += "[" + section.name.toUtf8() + "]\r\n";
+        for (const auto& entry : section.entries) text += entry.first.toUtf8() + "=" + entry.second.toUtf8() + "\r\n";
     }
-    int written = file.write(text);
-    return file.close() && written;
+    // Written beside the file and renamed over it: a kill or a full disk never leaves it empty.
+    return kelAtomicFile::writeFile(name, text, overwrite) == 1;
 }
 
 bool kelIniFile::save() {

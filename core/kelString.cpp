@@ -139,32 +139,25 @@ int64_t parseInteger(std::u16string_view s, int64_t minimum, int64_t maximum) {
 
 // ---- construction and assignment ----
 
-kelString::kelString() { text.reserve(reservedLength); }
+// No room is reserved up front: short texts live inside the object, and the many texts that are
+// built once and never grow would otherwise each carry 100 bytes they do not use.
+kelString::kelString() = default;
 
-kelString::kelString(const kelString& other) {
-    text.reserve(reservedLength);
-    text = other.text;
-}
+kelString::kelString(const kelString& other) : text(other.text) {}
 
 kelString::kelString(kelString&& other) noexcept : text(std::move(other.text)) { other.text.clear(); }
 
 kelString::kelString(const char16_t* value) {
-    text.reserve(reservedLength);
     if (value) text.assign(value);
 }
 
 kelString::kelString(const char16_t* value, int32_t count) {
-    text.reserve(reservedLength);
     if (value && count > 0) text.assign(value, size_t(count));
 }
 
-kelString::kelString(std::u16string_view value) {
-    text.reserve(reservedLength);
-    text.assign(value);
-}
+kelString::kelString(std::u16string_view value) : text(value) {}
 
 kelString::kelString(char16_t character) {
-    text.reserve(reservedLength);
     if (character) text.push_back(character);
 }
 
@@ -498,21 +491,9 @@ double kelString::toDouble() const {
     }
     double value = 0.0;
     const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
-    if (error == std::errc::result_out_of_range) {
-        // Too large or too small for a double: decide by the decimal exponent of the first digit.
-        const size_t e = ascii.find('e');
-        const std::string mantissa = ascii.substr(0, e);
-        int64_t exponent = e == std::string::npos ? 0 : std::strtoll(ascii.c_str() + e + 1, nullptr, 10);
-        const size_t point = mantissa.find('.');
-        const size_t intEnd = point == std::string::npos ? mantissa.size() : point;
-        const size_t firstNonZero = mantissa.find_first_not_of("0.");
-        if (firstNonZero == std::string::npos)
-            value = 0.0;
-        else if (firstNonZero < intEnd)
-            value = (exponent + int64_t(intEnd - firstNonZero)) > 0 ? HUGE_VAL : 0.0;
-        else
-            value = (exponent - int64_t(firstNonZero - intEnd - 1)) > 0 ? HUGE_VAL : 0.0;
-    }
+    // Beyond what a double holds (1e400, or 1e-400) the text is unreadable like any other: 0, never
+    // an infinity that would be stored as "inf" and read back as 0 anyway.
+    if (error != std::errc() || !std::isfinite(value)) return 0.0;
     return negative ? -value : value;
 }
 

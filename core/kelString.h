@@ -15,8 +15,6 @@
 
 class kelString : public kelObject {
 public:
-    // Room reserved by every constructor, so that texts built up piece by piece rarely reallocate.
-    static constexpr int32_t reservedLength = 50;
     // The longest text that format produces (its buffer holds one more unit for the zero).
     static constexpr int32_t maxFormattedLength = 8095;
 

@@ -1,6 +1,8 @@
 #include "core/kelTextFile.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -13,10 +15,26 @@ int kelTextFile::open(const kelString& name, const char* mode) {
     std::string binaryMode;
     for (const char* m = mode; m && *m; ++m)
         if (*m != 't' && *m != 'b') binaryMode += *m;
-    binaryMode += 'b';
-    // The same path rules as the file calls: either separator.
-    stream = std::fopen(compat::PathToUtf8(name.getBuffer()).c_str(), binaryMode.c_str());
     failed = false;
+    if (binaryMode.empty()) {
+        errno = EINVAL;
+        return 0;
+    }
+    const bool update = binaryMode.find('+') != std::string::npos;
+    int flags = O_CLOEXEC | (update ? O_RDWR : 0);
+    if (binaryMode[0] == 'w') flags |= O_CREAT | O_TRUNC | (update ? 0 : O_WRONLY);
+    else if (binaryMode[0] == 'a') flags |= O_CREAT | O_APPEND | (update ? 0 : O_WRONLY);
+    else if (binaryMode[0] != 'r') {
+        errno = EINVAL;
+        return 0;
+    }
+    // The same path rules as the file calls: either separator. A file made here (a settings file, the
+    // log) is the user's own: nobody else may read it.
+    const int fd = ::open(compat::PathToUtf8(name.getBuffer()).c_str(), flags, 0600);
+    if (fd >= 0) {
+        stream = ::fdopen(fd, (binaryMode + 'b').c_str());
+        if (!stream) ::close(fd);
+    }
     struct stat st {};
     if (stream && fstat(fileno(stream), &st) == 0 && S_ISDIR(st.st_mode)) {
         // A folder opens for reading here, but it is no text file.

@@ -1,30 +1,21 @@
 #include "db/DatabaseHooks.h"
 
 #include <iostream>
-#include <utility>
 
-namespace {
-InvalidFunctionHandler& invalidFunctionHandler() {
-    static InvalidFunctionHandler handler;
-    return handler;
+DatabaseHooks& databaseHooks() {
+    static DatabaseHooks hooks;
+    return hooks;
 }
-ApplicationDatabaseProvider& databaseProvider() {
-    static ApplicationDatabaseProvider provider;
-    return provider;
-}
-}  // namespace
-
-void setInvalidFunctionHandler(InvalidFunctionHandler handler) { invalidFunctionHandler() = std::move(handler); }
 
 void showInvalidFunction(const kelString& message) {
     const kelString title(u"Invalid function");
-    if (invalidFunctionHandler()) {
-        invalidFunctionHandler()(message, title);
+    if (databaseHooks().showInvalidFunction) {
+        databaseHooks().showInvalidFunction(message, title);
     } else {
         std::cerr << title << ": " << message << '\n';
     }
 }
 
-void setApplicationDatabaseProvider(ApplicationDatabaseProvider provider) { databaseProvider() = std::move(provider); }
-
-IDatabase* applicationDatabase() { return databaseProvider() ? databaseProvider()() : nullptr; }
+IDatabase* applicationDatabase() {
+    return databaseHooks().applicationDatabase ? databaseHooks().applicationDatabase() : nullptr;
+}

@@ -1,7 +1,9 @@
 // The two services of the application that the database layer calls before the application object
 // exists in the build order: the "Invalid function" error box for misuse of the recordset interface,
-// and the application database from which the translation dictionary loads. The application object
-// registers both at start-up; tests register their own.
+// and the application database from which the translation dictionary loads. One table for the layer;
+// only the window layer's install function (kelApplication::installWindowLayer) fills it, at start-up;
+// tests fill it under a HookGuard (tests/support/HookGuard.h). Every hook is a std::function, and each
+// says what happens while it is empty.
 #pragma once
 
 #include <functional>
@@ -10,13 +12,16 @@
 
 class IDatabase;
 
-// Shows an error box owned by the main window. Without a registered handler the text goes to the
-// standard error stream.
-using InvalidFunctionHandler = std::function<void(const kelString& message, const kelString& title)>;
-void setInvalidFunctionHandler(InvalidFunctionHandler handler);
-void showInvalidFunction(const kelString& message);
+struct DatabaseHooks {
+    // Shows an error box owned by the main window. Empty: the text goes to the standard error stream.
+    std::function<void(const kelString& message, const kelString& title)> showInvalidFunction;
+    // The application database, null when there is none. Empty: there is none.
+    std::function<IDatabase*()> applicationDatabase;
+};
 
-// The application database, null when there is none; without a registered provider there is none.
-using ApplicationDatabaseProvider = std::function<IDatabase*()>;
-void setApplicationDatabaseProvider(ApplicationDatabaseProvider provider);
+// The table of the process.
+DatabaseHooks& databaseHooks();
+
+// The hooks as the database layer calls them, with their empty behaviour.
+void showInvalidFunction(const kelString& message);
 IDatabase* applicationDatabase();

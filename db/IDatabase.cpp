@@ -67,7 +67,8 @@ const Recordset* IDatabase::FindRecordset(int32_t id) const {
 void IDatabase::closeAllRecordsets(bool write) {
     while (!recordsets.empty()) {
         Recordset& last = *recordsets.back();
-        if (write && last.open) writePending(last);
+        // Values whose write was reported as failed are not stored later behind the user's back.
+        if (write && last.open && !last.writeFailed) writePending(last);
         recordsets.pop_back();
     }
 }
@@ -97,11 +98,13 @@ int32_t IDatabase::RecordsetAddFilterColumn(int32_t id, const kelString& column,
         return 0;
     }
     RecordsetFilter filter(column, op, value, matchKind, rawValue);
+    // A refused term stays in the list, where it matches no row: a caller that ignores the 0 and opens
+    // (or deletes) all the same must never reach the whole table.
+    recordset->filters.push_back(filter);
     if (!filter.isValid()) {
         lastError = kelString(u"Invalid filter term: ") + column + u' ' + op;
         return 0;
     }
-    recordset->filters.push_back(filter);
     return 1;
 }
 
@@ -116,6 +119,9 @@ int32_t IDatabase::RecordsetSetDistinctClause(int32_t id, const kelString& claus
     trimmed.trim();
     if (!trimmed.isEmpty() && !isSqlIdentifier(trimmed)) {
         lastError = kelString(u"Invalid SQL name: ") + trimmed;
+        // As for a refused filter term: the recordset then matches nothing (and stays read-only).
+        recordset->filters.emplace_back(kelString(), kelString(u"="), kelString(), 0, 0);
+        recordset->readOnly = 1;
         return 0;
     }
     recordset->distinctClause = trimmed;
@@ -130,7 +136,10 @@ int32_t IDatabase::openQuery(Recordset& recordset) {
     for (const RecordsetFilter& filter : filters) {
         if (filter.column.equalsIgnoreCase(u"isActive")) filtersActive = true;
     }
-    if (!filtersActive) filters.emplace_back(kelString(u"isActive"), kelString(u"<>"), kelString(u"N"), 0, 0);
+    if (!filtersActive) {
+        filters.emplace_back(kelString(u"isActive"), kelString(u"<>"), kelString(u"N"), 0, 0);
+        filters.back().hidesDeletedRows = 1;
+    }
     return QueryRecordset(recordset.id, recordset.tableName, filters, recordset.orderColumn, recordset.ascending,
                           recordset.pageStart, pageSize);
 }
@@ -170,10 +179,12 @@ int32_t IDatabase::writeRow(Recordset& recordset, kelString& key, kelString& nat
         if (recordset.pendingValues.empty()) return 0;
         int64_t unusedValue = 0;
         if (!InsertRow(recordset.id, recordset.tableName, recordset.pendingValues, unusedValue, key, nativeId)) {
+            recordset.writeFailed = 1;
             return 0;
         }
         recordset.newRow = 0;
         recordset.pendingValues.clear();
+        recordset.writeFailed = 0;
         return 1;
     }
     const int64_t row = recordset.currentRow;
@@ -194,9 +205,11 @@ int32_t IDatabase::writeRow(Recordset& recordset, kelString& key, kelString& nat
     }
     if (!UpdateRow(recordset.id, recordset.tableName, 0, current.key, pairs)) {
         key = kelString();
+        recordset.writeFailed = 1;
         return 0;
     }
     current.changed = 0;
+    recordset.writeFailed = 0;
     return 1;
 }
 
@@ -421,7 +434,7 @@ int32_t IDatabase::RecordsetClose(int32_t id) {
     for (auto it = recordsets.begin(); it != recordsets.end(); ++it) {
         if ((*it)->id != id) continue;
         // A write that fails keeps the recordset and its values: the caller learns of it and may try
-        // again; the database object drops whatever is left when it goes.
+        // again. The database object drops them unwritten when it goes (closeAllRecordsets).
         if ((*it)->open && !writePending(**it)) return 0;
         recordsets.erase(it);
         return 1;
@@ -434,6 +447,7 @@ int32_t IDatabase::RecordsetCancelUpdate(int32_t id) {
     if (!recordset || !recordset->open) return 0;
     recordset->pendingValues.clear();
     recordset->newRow = 0;
+    recordset->writeFailed = 0;
     // Changed rows are read again from the database on the next access.
     for (const RecordsetRow& row : recordset->pageCache) {
         if (row.changed) {

@@ -54,7 +54,8 @@ public:
                               const kelString& key) = 0;
     virtual int32_t DeletePage(int32_t id, int64_t firstRow, int64_t count) = 0;
 
-    // Connections.
+    // Connections. Open and OpenConnectionString reach an existing database only (a missing SQLite
+    // file is an error, never a new empty database); CreateDatabase makes a missing one.
     virtual int32_t CreateDatabase(const kelString& name, const kelString& driver, const kelString& server,
                                    int32_t port, const kelString& user, const kelString& password,
                                    int32_t windowsAuthentication) = 0;
@@ -77,9 +78,14 @@ public:
                               const kelString& unused7 = kelString()) = 0;
     virtual int32_t CreateIndex(const kelString& table, const kelString& column, int32_t unique) = 0;
 
+    // No nesting: a second begin fails on SQLite. Any number of schema operations (CreateTable,
+    // AddColumn, CreateIndex, also failing ones) may run inside one transaction and are committed or
+    // rolled back together; a schema build should run in one, so that it is written to disk once.
     virtual int32_t BeginTransaction() = 0;
     virtual int32_t CommitTransaction() = 0;
     virtual int32_t RollbackTransaction() = 0;
+    // 1 while a transaction begun by BeginTransaction (or by the caller's own statement) is open.
+    virtual int32_t InTransaction() { return 0; }
     // The statement reaches the engine as written; values go to its "?" markers.
     virtual int32_t Execute(const kelString& statement) = 0;
     virtual int32_t Execute(const kelString& statement, const std::vector<SqlParameter>& parameters) = 0;

@@ -148,6 +148,10 @@ bool ODBCConnection::runDirect(Handle statement, const kelString& text, const st
             lengths[i] = 0;
             bound = SQLBindParameter(statement, number, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 0, 0,
                                      const_cast<double*>(&parameter.number), 0, &lengths[i]);
+        } else if (parameter.kind == SqlParameter::Kind::Integer) {
+            lengths[i] = 0;
+            bound = SQLBindParameter(statement, number, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_BIGINT, 0, 0,
+                                     const_cast<int64_t*>(&parameter.integer), 0, &lengths[i]);
         } else {
             const auto units = static_cast<SQLULEN>(parameter.text.length());
             lengths[i] = static_cast<SQLLEN>(units * sizeof(SQLWCHAR));
@@ -160,10 +164,34 @@ bool ODBCConnection::runDirect(Handle statement, const kelString& text, const st
             return false;
         }
     }
-    SQLRETURN result = SQLExecDirectW(statement, wide(text), SQL_NTS);
+    // An empty text runs the statement prepared on the handle before.
+    SQLRETURN result = text.isEmpty() ? SQLExecute(statement) : SQLExecDirectW(statement, wide(text), SQL_NTS);
     if (SQL_SUCCEEDED(result) || (noDataIsSuccess && result == SQL_NO_DATA)) return true;
     ReadDiagnostics(SQL_HANDLE_STMT, statement);
     return false;
+}
+
+ODBCConnection::Handle ODBCConnection::Prepare(const kelString& statement) {
+    if (!connected) return nullptr;
+    StatementGuard guard(newStatement());
+    if (!guard.get()) return nullptr;
+    if (!SQL_SUCCEEDED(SQLPrepareW(guard.get(), wide(statement), SQL_NTS))) {
+        ReadDiagnostics(SQL_HANDLE_STMT, guard.get());
+        return nullptr;
+    }
+    return guard.release();
+}
+
+void ODBCConnection::CloseCursor(Handle statement) {
+    if (connected && statement) SQLFreeStmt(statement, SQL_CLOSE);
+}
+
+bool ODBCConnection::ExecutePrepared(Handle statement, const std::vector<SqlParameter>& parameters) {
+    if (!connected || !statement) return false;
+    // The result of the run before, and its values, go first.
+    SQLFreeStmt(statement, SQL_CLOSE);
+    SQLFreeStmt(statement, SQL_RESET_PARAMS);
+    return runDirect(statement, kelString(), parameters, true);
 }
 
 bool ODBCConnection::Execute(const kelString& statement) { return Execute(statement, {}); }

@@ -48,6 +48,12 @@ public:
     Handle ExecuteQuery(const kelString& statement);
     Handle ExecuteQuery(const kelString& statement, const std::vector<SqlParameter>& parameters);
     bool CloseStatement(Handle statement);
+    // A statement prepared once (SQLPrepare) and run again and again with new values; the caller
+    // frees the handle with CloseStatement. Each run first closes the result of the run before.
+    Handle Prepare(const kelString& statement);
+    bool ExecutePrepared(Handle statement, const std::vector<SqlParameter>& parameters);
+    // Ends the result of a prepared statement's run (its rows are not needed any more).
+    void CloseCursor(Handle statement);
     bool FetchNext(Handle statement);
     int32_t GetColumnCount(Handle statement);
     bool DescribeColumn(Handle statement, int32_t index, kelString& name, int32_t& sqlType, int32_t& size,

@@ -3,12 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "core/kelString.h"
 #include "db/ColumnValue.h"
 #include "db/RecordsetColumn.h"
 #include "db/RecordsetFilter.h"
+#include "db/RecordsetPlans.h"
 #include "db/RecordsetRow.h"
 #include "db/SqlParameter.h"
 
@@ -33,6 +35,9 @@ public:
     std::vector<RecordsetRow> pageCache;
     ColumnValueList pendingValues;
     int32_t newRow = 0;
+    // 1 when the last write of pending values failed (and was reported); the database object's
+    // destructor then drops them instead of writing them without notice.
+    int32_t writeFailed = 0;
     // SELECT ... FROM ... WHERE ... without order and paging, with the values bound to its markers.
     kelString selectText;
     std::vector<SqlParameter> selectParameters;
@@ -40,6 +45,9 @@ public:
     kelString countText;
     // 1 when the table has the NativeID column, which then breaks ties between equal order values.
     int32_t hasNativeId = 0;
+    // Prepared statements and the ordered row keys, kept by the database object.
+    std::unique_ptr<RecordsetInsertPlan> insertPlan;
+    RecordsetKeys keys;
 
     bool isNewRecordset() const { return selectText.compareTo(newRecordsetText) == 0; }
     // Index of the column in the column list (names ignoring case), or -1.

@@ -18,6 +18,9 @@ public:
     // 0: the value is a text and is bound as a parameter. 1: the value is written into the statement
     // as it stands, so it must be a number or a column name.
     int32_t rawValue = 0;
+    // 1 for the term isActive <> 'N' that RecordsetOpen adds itself to hide rows marked deleted. It
+    // means the same as any such term but may be written in a form the engine answers faster.
+    int32_t hidesDeletedRows = 0;
 
     RecordsetFilter() = default;
     RecordsetFilter(const kelString& column, const kelString& op, const kelString& value, int32_t matchKind,

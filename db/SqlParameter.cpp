@@ -8,6 +8,13 @@ SqlParameter SqlParameter::fromText(const kelString& value) {
     return parameter;
 }
 
+SqlParameter SqlParameter::fromInteger(int64_t value) {
+    SqlParameter parameter;
+    parameter.kind = Kind::Integer;
+    parameter.integer = value;
+    return parameter;
+}
+
 SqlParameter SqlParameter::fromNumberText(const kelString& value) {
     SqlParameter parameter;
     parameter.kind = Kind::Number;

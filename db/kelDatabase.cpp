@@ -1,7 +1,10 @@
 // Connections, transactions and statements of kelDatabase.
 #include "db/kelDatabase.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "db/ReadOnlyCursor.h"
 #include "db/SqliteBind.h"
@@ -9,10 +12,32 @@
 
 namespace {
 
-// SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXCLUSIVE | SQLITE_OPEN_NOMUTEX. The
-// connection is used by the user-interface thread only, so SQLite's own mutex is left out; SQLite
-// ignores the exclusive bit on this call, so an existing file opens as it is.
-constexpr int sqliteOpenFlags = 0x8016;
+// SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX: the connection is used by the user-interface thread
+// only, so SQLite's own mutex is left out. An open never creates the file: a settings file cut inside
+// the database name must not make the shop sell into a new, empty database. Only CreateDatabase adds
+// SQLITE_OPEN_CREATE.
+constexpr int sqliteOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
+
+// The database holds customers and sales: its file (and so SQLite's journal, which takes the file's
+// mode) is its owner's alone. A file made before is narrowed when it is open to others.
+void restrictDatabaseFile(const std::string& path, bool create) {
+    if (create) {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) ::close(fd);
+    }
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 077) != 0)
+        ::chmod(path.c_str(), 0600);
+}
+
+// SQLite's memory statistics take a global mutex for every allocation; nothing here reads them. It
+// must be said before SQLite starts, so it is said while the program loads.
+const int memoryStatisticsOff = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+
+bool isBusy(int code) {
+    const int primary = code & 0xFF;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
 
 kelString withoutBraces(const kelString& text) {
     kelString value = text;
@@ -37,8 +62,9 @@ kelString connectionValue(const kelString& value) {
     return misreadable ? braced(value) : value;
 }
 
-// The DRIVER attribute of a connection string (braces removed), or empty when it names none.
-kelString driverAttribute(const kelString& text) {
+// The attributes of a connection string, in order, with braces removed from their values.
+std::vector<std::pair<kelString, kelString>> connectionAttributes(const kelString& text) {
+    std::vector<std::pair<kelString, kelString>> attributes;
     const int32_t n = text.length();
     int32_t i = 0;
     while (i < n) {
@@ -66,9 +92,9 @@ kelString driverAttribute(const kelString& text) {
         }
         if (i < n) ++i;  // the ';'
         key.trim();
-        if (key.equalsIgnoreCase(u"DRIVER")) return value;
+        if (!key.isEmpty()) attributes.emplace_back(key, value);
     }
-    return kelString();
+    return attributes;
 }
 
 }  // namespace
@@ -97,7 +123,21 @@ int32_t kelDatabase::IsKnownDriver(const kelString& driver) {
 }
 
 int32_t kelDatabase::checkDriverInConnectionString(const kelString& text) {
-    const kelString driver = driverAttribute(text);
+    // The driver manager reads the last of several equal attributes, a check of the first would let
+    // a second one through: a string naming the library (or a file DSN) twice is refused outright.
+    static const char16_t* const single[] = {u"DRIVER", u"FILEDSN", u"SAVEFILE"};
+    kelString driver;
+    for (const char16_t* name : single) {
+        int32_t seen = 0;
+        for (const auto& attribute : connectionAttributes(text)) {
+            if (!attribute.first.equalsIgnoreCase(name)) continue;
+            if (++seen > 1) {
+                lastError = kelString(u"Invalid ODBC connection string: more than one ") + name + u" attribute";
+                return 0;
+            }
+            if (kelString(name).equalsIgnoreCase(u"DRIVER")) driver = attribute.second;
+        }
+    }
     if (driver.isEmpty() || IsKnownDriver(driver)) return 1;
     lastError = kelString(u"Unknown ODBC driver: ") + driver;
     return 0;
@@ -127,25 +167,36 @@ int32_t kelDatabase::Open(const kelString& name, const kelString& driver, const 
                           const kelString& user, const kelString& password, int32_t windowsAuthentication) {
     if (connectionType == connectionTypeSqlite) return OpenConnectionString(name);
     if (connectionType != connectionTypeOdbc) return 0;
-    const kelString text = BuildConnectionString(driver, server, name, port, user, password, windowsAuthentication);
+    kelString text = BuildConnectionString(driver, server, name, port, user, password, windowsAuthentication);
     if (text.isEmpty()) return 0;
+    // An SQLite driver would create a missing file; an open is for an existing database only.
+    if (dialect == dialectSqlite) text.append(u"NoCreat=1;");
     if (!OpenConnectionString(text)) return 0;
     connectionText = name;
     return 1;
 }
 
-int32_t kelDatabase::OpenConnectionString(const kelString& text) {
+int32_t kelDatabase::OpenConnectionString(const kelString& text) { return openConnection(text, false); }
+
+int32_t kelDatabase::openConnection(const kelString& text, bool create) {
     if (text.isEmpty()) return 0;
     if (connectionType == connectionTypeSqlite) {
         // A connection left open would otherwise be lost with its handle.
         if (native.sqlite) Close();
         connectionText = text;
+        const std::string path = text.toUtf8();
+        restrictDatabaseFile(path, create);
         sqlite3* handle = nullptr;
-        int result = sqlite3_open_v2(text.toUtf8().c_str(), &handle, sqliteOpenFlags, nullptr);
+        int result = sqlite3_open_v2(path.c_str(), &handle, sqliteOpenFlags | (create ? SQLITE_OPEN_CREATE : 0),
+                                     nullptr);
+        // Another station or a backup may hold the write lock for a moment: waiting for it is better
+        // than failing the sale at once.
+        if (handle) sqlite3_busy_timeout(handle, busyTimeoutMs);
         // SQLite opens the file lazily: reading the schema shows at once whether it is a database.
         if (result == SQLITE_OK) result = sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
         if (result != SQLITE_OK) {
             lastError = kelString::fromUtf8(handle ? sqlite3_errmsg(handle) : sqlite3_errstr(result));
+            if ((result & 0xFF) == SQLITE_CANTOPEN) lastError.append(kelString(u": ") + text);
             sqlite3_close(handle);
             return 0;
         }
@@ -191,7 +242,7 @@ int32_t kelDatabase::CreateDatabase(const kelString& name, const kelString& driv
                                     int32_t windowsAuthentication) {
     if (name.isEmpty()) return 0;
     connectionText = name;
-    if (connectionType == connectionTypeSqlite) return OpenConnectionString(name);
+    if (connectionType == connectionTypeSqlite) return openConnection(name, true);
     if (connectionType != connectionTypeOdbc) return 0;
     kelString text;
     if (dialect == dialectSqlServer || dialect == dialectDb2) {
@@ -227,6 +278,7 @@ int32_t kelDatabase::CreateDatabase(const kelString& name, const kelString& driv
 
 int32_t kelDatabase::Close() {
     if (!openFlag) return 1;
+    clearPreparedStatements();
     if (connectionType == connectionTypeSqlite) {
         sqlite3_close_v2(native.sqlite);
         native.sqlite = nullptr;
@@ -236,6 +288,7 @@ int32_t kelDatabase::Close() {
     if (connectionType == connectionTypeOdbc) {
         native.odbc->Disconnect();
         openFlag = 0;
+        odbcTransaction = 0;
         return 1;
     }
     return 0;
@@ -247,11 +300,22 @@ void* kelDatabase::GetNativeHandle() {
     return nullptr;
 }
 
+void kelDatabase::SetBusyTimeout(int32_t milliseconds) {
+    busyTimeoutMs = milliseconds < 0 ? 0 : milliseconds;
+    if (native.sqlite) sqlite3_busy_timeout(native.sqlite, busyTimeoutMs);
+}
+
+void kelDatabase::recordSqliteError(int result, const char* message) {
+    const kelString engine = kelString::fromUtf8(message ? message : sqlite3_errmsg(native.sqlite));
+    // The lock outlasted the wait: the user is told what happened and that trying again may work.
+    lastError = isBusy(result) ? kelString(busyText) + u" (" + engine + u")" : engine;
+}
+
 int32_t kelDatabase::sqliteExec(const kelString& statement) {
     char* message = nullptr;
     const int result = sqlite3_exec(native.sqlite, statement.toUtf8().c_str(), nullptr, nullptr, &message);
     if (result == SQLITE_OK) return 1;
-    lastError = kelString::fromUtf8(message ? message : sqlite3_errmsg(native.sqlite));
+    recordSqliteError(result, message);
     sqlite3_free(message);
     return 0;
 }
@@ -276,19 +340,28 @@ int32_t kelDatabase::odbcExecute(const kelString& statement, const std::vector<S
 
 int32_t kelDatabase::BeginTransaction() {
     if (!openFlag) return 0;
-    if (connectionType == connectionTypeSqlite) return sqliteExec(kelString(u"BEGIN TRANSACTION"));
+    // IMMEDIATE takes the write lock at the start (waiting for it as long as the busy timeout allows),
+    // so a transaction never fails half-way because another connection began writing meanwhile.
+    if (connectionType == connectionTypeSqlite) return sqliteExec(kelString(u"BEGIN IMMEDIATE TRANSACTION"));
     if (connectionType == connectionTypeOdbc) {
-        if (native.odbc->BeginTransaction()) return 1;
+        if (native.odbc->BeginTransaction()) return odbcTransaction = 1;
         lastError = native.odbc->GetLastError();
         return 0;
     }
     return 1;
 }
 
+int32_t kelDatabase::InTransaction() {
+    if (!openFlag) return 0;
+    if (connectionType == connectionTypeSqlite) return sqlite3_get_autocommit(native.sqlite) ? 0 : 1;
+    return connectionType == connectionTypeOdbc ? odbcTransaction : 0;
+}
+
 int32_t kelDatabase::CommitTransaction() {
     if (!openFlag) return 0;
     if (connectionType == connectionTypeSqlite) return sqliteExec(kelString(u"COMMIT TRANSACTION"));
     if (connectionType == connectionTypeOdbc) {
+        odbcTransaction = 0;  // the connection is back in autocommit whatever the end gave
         if (native.odbc->CommitTransaction()) return 1;
         lastError = native.odbc->GetLastError();
         return 0;
@@ -300,6 +373,7 @@ int32_t kelDatabase::RollbackTransaction() {
     if (!openFlag) return 0;
     if (connectionType == connectionTypeSqlite) return sqliteExec(kelString(u"ROLLBACK TRANSACTION"));
     if (connectionType == connectionTypeOdbc) {
+        odbcTransaction = 0;
         if (native.odbc->RollbackTransaction()) return 1;
         lastError = native.odbc->GetLastError();
         return 0;
@@ -322,7 +396,7 @@ int32_t kelDatabase::Execute(const kelString& statement, const std::vector<SqlPa
         while (result == SQLITE_OK || result == SQLITE_ROW) result = sqlite3_step(prepared);
     }
     const bool ok = result == SQLITE_DONE || (result == SQLITE_OK && !prepared);
-    if (!ok) lastError = kelString::fromUtf8(sqlite3_errmsg(native.sqlite));
+    if (!ok) recordSqliteError(result, nullptr);
     sqlite3_finalize(prepared);
     return ok ? 1 : 0;
 }

@@ -52,6 +52,7 @@ public:
     int32_t BeginTransaction() override;
     int32_t CommitTransaction() override;
     int32_t RollbackTransaction() override;
+    int32_t InTransaction() override;
     using IDatabase::Execute;
     int32_t Execute(const kelString& statement) override;
     int32_t Execute(const kelString& statement, const std::vector<SqlParameter>& parameters) override;
@@ -70,6 +71,13 @@ public:
     // The backup itself belongs to the application shell; the database object cannot make one.
     int32_t BackupToDrive(const kelString&) override { return 0; }
 
+    // How long a statement waits for another connection's lock before it fails (SQLite), 5 seconds
+    // unless set; the failure's text then begins with busyText.
+    static constexpr int32_t defaultBusyTimeoutMs = 5000;
+    static constexpr const char16_t* busyText =
+        u"The database is in use by another program or station and stayed locked; please try again";
+    void SetBusyTimeout(int32_t milliseconds);
+
     NativeConnection* GetNativeConnection() { return &native; }
     void EnsureSystemLocationTable();
     int32_t SaveSystemLocation(const LocationRecord& record);
@@ -79,6 +87,10 @@ public:
     // terms. A term that is not valid (see RecordsetFilter::isValid) is written as a condition that
     // holds for no row, so that it can never widen what a statement reaches.
     kelString BuildWhereClause(const std::vector<RecordsetFilter>& filters, std::vector<SqlParameter>& parameters);
+    // The same, knowing the table's columns: a term on a numeric column, or with a raw number as its
+    // value, compares numbers and is not folded to upper case.
+    kelString BuildWhereClause(const std::vector<RecordsetFilter>& filters, std::vector<SqlParameter>& parameters,
+                               const std::vector<RecordsetColumn>& tableColumns);
     // The statements of CreateTable and AddColumn for the current dialect (empty when refused).
     kelString BuildCreateTableStatement(const kelString& table) const;
     kelString BuildAddColumnStatement(const kelString& table, const kelString& column, const kelString& type,
@@ -108,12 +120,18 @@ public:
 private:
     int32_t openFlag = 0;
     int64_t insertCounter = 0;
+    int32_t busyTimeoutMs = defaultBusyTimeoutMs;
+    // ODBC: 1 between a successful BeginTransaction and its end (the driver manager cannot be asked).
+    int32_t odbcTransaction = 0;
     NativeConnection native;
     kelString databaseUserPassword;
 
     // SQLite's own SQL forms: the embedded engine, or an ODBC driver over SQLite.
     bool sqliteForms() const { return connectionType == connectionTypeSqlite || dialect == dialectSqlite; }
+    // The open of OpenConnectionString; only CreateDatabase creates a missing SQLite file.
+    int32_t openConnection(const kelString& text, bool create);
     int32_t sqliteExec(const kelString& statement);
+    void recordSqliteError(int result, const char* message);
     // ODBC execution, forgiving the server's "exists already" answers to schema statements.
     int32_t odbcExecute(const kelString& statement, const std::vector<SqlParameter>& parameters);
     int32_t runSchemaStatement(const kelString& statement);
@@ -121,4 +139,24 @@ private:
     int32_t checkDriverInConnectionString(const kelString& text);
     int32_t openCursor(ReadOnlyCursor& cursor, const kelString& statement,
                        const std::vector<SqlParameter>& parameters = {});
+
+    // The prepared insert of a recordset (kelDatabaseInsert.cpp).
+    RecordsetInsertPlan* insertPlanFor(Recordset& recordset, const kelString& table, const ColumnValueList& pairs);
+    kelString buildInsertText(const RecordsetInsertPlan& plan, const ColumnValueList& pairs) const;
+    int32_t prepareInsert(RecordsetInsertPlan& plan, const ColumnValueList& pairs);
+    int32_t insertSqlite(RecordsetInsertPlan& plan, const ColumnValueList& pairs, kelString& outNativeId);
+    int32_t insertOdbc(RecordsetInsertPlan& plan, const ColumnValueList& pairs, kelString& outNativeId);
+    // Frees every recordset's prepared statements: before the connection closes, and when a table
+    // changes its shape. They are prepared again when next needed.
+    void clearPreparedStatements();
+
+    // Pages read by key (kelDatabasePages.cpp).
+    struct PageRow {
+        int64_t key = 0;
+        RecordsetRow row;
+    };
+    int32_t readKeys(Recordset& recordset);
+    int32_t fetchPageByKeys(Recordset& recordset, int64_t firstRow, int32_t pageSize);
+    int32_t readPageSqlite(Recordset& recordset, const std::vector<int64_t>& pageKeys, std::vector<PageRow>& rows);
+    int32_t readPageOdbc(Recordset& recordset, const std::vector<int64_t>& pageKeys, std::vector<PageRow>& rows);
 };

@@ -67,9 +67,13 @@ kelString kelDatabase::BuildCreateTableStatement(const kelString& table) const {
 int32_t kelDatabase::CreateTable(const kelString& table) {
     if (!openFlag || connectionType == connectionTypeMariaDb) return 0;
     if (!checkName(table)) return 0;
+    clearPreparedStatements();
     if (!runSchemaStatement(BuildCreateTableStatement(table))) return 0;
     CreateIndex(table, kelString(u"keluid"), 1);
     CreateIndex(table, kelString(u"lastupdatedate"), 0);
+    // The recordsets' default order (BuildOrderPart), with the deleted-row flag, so that a recordset's
+    // keys are read from the index in order, without sorting the table.
+    Execute(kelString(u"CREATE INDEX ") + table + u"_order ON " + table + u"(lastupdatedate, lastupdatetime, NativeID, isactive)");
     return 1;
 }
 
@@ -92,6 +96,7 @@ int32_t kelDatabase::AddColumn(const kelString& table, const kelString& column, 
     if (!type.equalsIgnoreCase(u"varchar") && !type.equalsIgnoreCase(u"decimal")) return 0;
     if (type.equalsIgnoreCase(u"varchar") && size <= 0) return 0;
     if (!checkName(table) || !checkName(column)) return 0;
+    clearPreparedStatements();
     return runSchemaStatement(BuildAddColumnStatement(table, column, type, size));
 }
 
@@ -161,12 +166,27 @@ std::vector<RecordsetColumn> kelDatabase::GetTableColumns(const kelString& table
 }
 
 void kelDatabase::EnsureSystemLocationTable() {
-    // On an existing table these fail by design; their texts are no error of the open.
+    // Only what is missing is made, and a new table is made in one transaction (one write to the disk,
+    // not one per column); an existing complete table costs no write at all, so an open never waits
+    // for another station's write lock. Failures here are no error of the open.
     const kelString previousError = lastError;
     const kelString table(systemLocationTable);
-    CreateTable(table);
-    for (const LocationColumn& column : locationColumns) {
-        AddColumn(table, kelString(column.name), kelString(u"varchar"), 100, column.size);
+    const std::vector<RecordsetColumn> existing = GetTableColumns(table);
+    auto exists = [&existing](const char16_t* name) {
+        for (const RecordsetColumn& column : existing) {
+            if (column.name.equalsIgnoreCase(name)) return true;
+        }
+        return false;
+    };
+    bool complete = !existing.empty();
+    for (const LocationColumn& column : locationColumns) complete = complete && exists(column.name);
+    if (!complete) {
+        const bool own = !InTransaction() && BeginTransaction();
+        if (existing.empty()) CreateTable(table);
+        for (const LocationColumn& column : locationColumns) {
+            if (!exists(column.name)) AddColumn(table, kelString(column.name), kelString(u"varchar"), 100, column.size);
+        }
+        if (own && !CommitTransaction()) RollbackTransaction();
     }
     lastError = previousError;
 }

@@ -9,44 +9,21 @@
 #include "core/kelDateTime.h"
 #include "db/ReadOnlyCursor.h"
 #include "db/SqlNames.h"
+#include "db/SqlColumns.h"
 #include "db/kelDatabase.h"
+
+using namespace sqlcolumns;
 
 namespace {
 
 // Today as YYYYMMDD and now as HHMMSSmmm, from one clock reading so that the audit texts of one
 // statement agree (also across midnight).
 void readAuditClock(kelString& date, kelString& time) {
-    const kelString stamp = textTimestampNowMs();
-    date = stamp.left(8);
-    time = stamp.right(9);
-}
-
-bool isAuditColumnOnInsert(const kelString& column) {
-    static const char16_t* const names[] = {u"keluid",         u"NativeID",   u"lastupdatedate", u"lastupdatetime",
-                                            u"updatedatetime", u"locationid", u"isactive",       u"createddate"};
-    for (const char16_t* name : names) {
-        if (column.equalsIgnoreCase(name)) return true;
-    }
-    return false;
-}
-
-bool isAuditColumnOnUpdate(const kelString& column) {
-    static const char16_t* const names[] = {u"keluid", u"NativeID", u"lastupdatetime", u"updatedatetime",
-                                            u"lastupdatedate"};
-    for (const char16_t* name : names) {
-        if (column.equalsIgnoreCase(name)) return true;
-    }
-    return false;
-}
-
-bool isNumericColumn(const Recordset& recordset, const kelString& column) {
-    const int32_t index = recordset.columnIndex(column);
-    return index >= 0 && recordset.columns[static_cast<size_t>(index)].numeric == 1;
-}
-
-const kelString& noColumnsText(const kelString& table, kelString& out) {
-    out = kelString(u"Table ") + table + u" does not contain any columns - Invalid table";
-    return out;
+    char stamp[17];
+    textTimestampNowMs(stamp);
+    const std::u16string units(stamp, stamp + 17);
+    date = kelString(units.data(), 8);
+    time = kelString(units.data() + 8, 9);
 }
 
 }  // namespace
@@ -59,6 +36,18 @@ kelString kelDatabase::QuoteLiteral(const kelString& value) const {
 
 kelString kelDatabase::BuildWhereClause(const std::vector<RecordsetFilter>& filters,
                                         std::vector<SqlParameter>& parameters) {
+    return BuildWhereClause(filters, parameters, {});
+}
+
+kelString kelDatabase::BuildWhereClause(const std::vector<RecordsetFilter>& filters,
+                                        std::vector<SqlParameter>& parameters,
+                                        const std::vector<RecordsetColumn>& tableColumns) {
+    auto isNumeric = [&tableColumns](const kelString& column) {
+        for (const RecordsetColumn& known : tableColumns) {
+            if (known.name.equalsIgnoreCase(column)) return known.numeric == 1;
+        }
+        return false;
+    };
     kelString text;
     for (size_t i = 0; i < filters.size(); ++i) {
         const RecordsetFilter& filter = filters[i];
@@ -67,7 +56,17 @@ kelString kelDatabase::BuildWhereClause(const std::vector<RecordsetFilter>& filt
             text.append(u"1=0");
             continue;
         }
-        const bool folded = !filter.column.equalsIgnoreCase(u"NativeID");
+        if (filter.hidesDeletedRows && sqliteForms()) {
+            // UPPER(isActive)<>'N', with NULL counted as active, without a call and a new text per
+            // row (SQLite folds A-Z only, so 'n' is the one other value it folds to 'N').
+            text.append(u"isActive IS NOT ? AND isActive IS NOT ?");
+            parameters.push_back(SqlParameter::fromText(kelString(u"N")));
+            parameters.push_back(SqlParameter::fromText(kelString(u"n")));
+            continue;
+        }
+        // Case is folded for texts only: UPPER() turns a number into text, and "10" < "9" as text.
+        const bool folded = !filter.column.equalsIgnoreCase(u"NativeID") && !isNumeric(filter.column) &&
+                            !(filter.rawValue && isSqlNumber(filter.value));
         const kelString column = folded ? kelString(u"UPPER(") + filter.column + u')' : filter.column;
         kelString value = filter.value;
         if (folded && !filter.rawValue) value.toUpper();
@@ -135,79 +134,6 @@ kelString kelDatabase::BuildPagingPart(int64_t firstRow, int64_t count) const {
            kelString(static_cast<long long>(firstRow));
 }
 
-int32_t kelDatabase::QueryRecordset(int32_t id, const kelString& table, const std::vector<RecordsetFilter>& filters,
-                                    const kelString& orderColumn, int32_t ascending, int64_t firstRow,
-                                    int32_t pageSize) {
-    Recordset* recordset = findRecordset(id);
-    if (!recordset || !checkName(table)) return 0;
-    const std::vector<RecordsetColumn> columns = GetTableColumns(table);
-    if (columns.empty()) {
-        noColumnsText(table, lastError);
-        return 0;
-    }
-    const bool distinct = !recordset->distinctClause.isEmpty();
-    kelString select(u"SELECT ");
-    int32_t hasNativeId = 0;
-    if (distinct) {
-        select.append(kelString(u"DISTINCT ") + recordset->distinctClause);
-    }
-    for (size_t i = 0; i < columns.size(); ++i) {
-        if (columns[i].name.equalsIgnoreCase(u"NativeID")) hasNativeId = 1;
-        if (distinct) continue;
-        if (i > 0) select.append(u',');
-        select.append(columns[i].name);
-    }
-    std::vector<SqlParameter> parameters;
-    kelString from = kelString(u" FROM ") + table;
-    if (!filters.empty()) from.append(kelString(u" WHERE ") + BuildWhereClause(filters, parameters));
-    const kelString count = kelString(u"SELECT count(") +
-                            (distinct ? kelString(u"DISTINCT ") + recordset->distinctClause : kelString(u"*")) +
-                            u") as TotalMatchingRecordCount" + from;
-    recordset->rowCount = 0;
-    recordset->tableName = table;
-    recordset->selectText = select + from;
-    recordset->selectParameters = parameters;
-    recordset->countText = count;
-    recordset->orderColumn = orderColumn;
-    recordset->ascending = ascending;
-    recordset->hasNativeId = hasNativeId;
-    ReadOnlyCursor cursor;
-    if (!openCursor(cursor, count, parameters) || !cursor.FetchNext()) {
-        lastError = cursor.GetLastError();
-        return 0;
-    }
-    recordset->rowCount = cursor.GetValueAt(0).toInt64();
-    cursor.Close();
-    return FetchPage(id, firstRow, pageSize);
-}
-
-int32_t kelDatabase::FetchPage(int32_t id, int64_t firstRow, int32_t pageSize) {
-    Recordset* recordset = findRecordset(id);
-    if (!recordset) return 0;
-    if (recordset->isNewRecordset()) return 1;
-    if (!recordset->orderColumn.isEmpty() && !checkName(recordset->orderColumn)) return 0;
-    kelString statement = recordset->selectText + BuildOrderPart(*recordset);
-    if (firstRow >= 0 && pageSize > 0) statement.append(BuildPagingPart(firstRow, pageSize));
-    ReadOnlyCursor cursor;
-    if (!openCursor(cursor, statement, recordset->selectParameters)) {
-        lastError = cursor.GetLastError();
-        return 0;
-    }
-    recordset->open = 1;
-    cursor.ReadColumns(recordset->columns);
-    const int32_t keyIndex = recordset->columnIndex(kelString(u"keluid"));
-    const int32_t columnCount = static_cast<int32_t>(recordset->columns.size());
-    while (cursor.FetchNext()) {
-        RecordsetRow row;
-        row.values.reserve(recordset->columns.size());
-        for (int32_t i = 0; i < columnCount; ++i) row.values.push_back(cursor.GetValueAt(i));
-        if (keyIndex >= 0) row.key = row.values[static_cast<size_t>(keyIndex)];
-        recordset->pageCache.push_back(std::move(row));
-    }
-    cursor.Close();
-    return 1;
-}
-
 int32_t kelDatabase::PrepareAppendRecordset(int32_t id, const kelString& table) {
     Recordset* recordset = findRecordset(id);
     if (!recordset || !checkName(table)) return 0;
@@ -225,6 +151,8 @@ int32_t kelDatabase::PrepareAppendRecordset(int32_t id, const kelString& table) 
     recordset->selectText = kelString(Recordset::newRecordsetText);
     recordset->selectParameters.clear();
     recordset->columns = std::move(columns);
+    recordset->insertPlan.reset();
+    recordset->keys.active = 0;
     return 1;
 }
 
@@ -239,51 +167,6 @@ int32_t kelDatabase::LoadRow(const kelString& table, int32_t, int32_t, const kel
     }
     if (!cursor.FetchNext()) return 0;
     for (ColumnValue& pair : pairs) pair.value = cursor.GetValue(pair.column);
-    return 1;
-}
-
-int32_t kelDatabase::InsertRow(int32_t id, const kelString& table, const ColumnValueList& pairs, int64_t& outValue,
-                               kelString& outKey, kelString& outNativeId) {
-    Recordset* recordset = findRecordset(id);
-    if (!recordset || !checkName(table)) return 0;
-    for (const ColumnValue& pair : pairs) {
-        if (!isAuditColumnOnInsert(pair.column) && !checkName(pair.column)) return 0;
-    }
-    ++insertCounter;
-    kelString date, time;
-    readAuditClock(date, time);
-    const kelString stamp = date + time;
-    // The counter's low 32 bits as a signed number, so that keys of one millisecond still differ.
-    const kelString key = stamp + kelString(static_cast<int>(static_cast<int32_t>(static_cast<uint32_t>(insertCounter))));
-
-    SqlStatement statement(kelString(u"INSERT INTO ") + table +
-                           u"(keluid, lastupdatedate,lastupdatetime,updatedatetime,locationid,isactive,createddate");
-    for (const ColumnValue& pair : pairs) {
-        if (!isAuditColumnOnInsert(pair.column)) statement.append(kelString(u",") + pair.column);
-    }
-    statement.append(u") VALUES(");
-    const kelString fixed[] = {key, date, time, stamp, kelString(u"1"), kelString(u"Y"), date};
-    for (size_t i = 0; i < 7; ++i) {
-        if (i > 0) statement.append(u",");
-        statement.appendText(fixed[i]);
-    }
-    for (const ColumnValue& pair : pairs) {
-        if (isAuditColumnOnInsert(pair.column)) continue;
-        statement.append(u",");
-        if (isNumericColumn(*recordset, pair.column)) statement.appendNumber(pair.value);
-        else statement.appendText(pair.value);
-    }
-    statement.append(u")");
-    if (!Execute(statement)) return 0;
-
-    outValue = -1;
-    outKey = key;
-    SqlStatement readBack(kelString(u"SELECT NativeID FROM ") + table + u" WHERE keluid=");
-    readBack.appendText(key);
-    ReadOnlyCursor cursor;
-    if (openCursor(cursor, readBack.text, readBack.parameters) && cursor.FetchNext()) {
-        outNativeId = cursor.GetValueAt(0);
-    }
     return 1;
 }
 

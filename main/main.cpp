@@ -1,7 +1,9 @@
 // Corvanta program entry: the start-up of the program as far as the toolkit carries it. It selects
-// the edition, lays out the folders, hands them to the application object, opens the application
-// database and runs the main frame until it closes. The application shell's own main frame, login
-// and schema build take their places here as they come.
+// the edition, lays out the folders, installs every layer's hooks in layer order, hands the folders
+// to the application object, opens the application database and runs the main frame until it
+// closes. The install functions of the later layers (grids, records, then the application areas in
+// build order) and the application shell's own main frame, login and schema build take their places
+// here as they come.
 #include <cstdio>
 #include <string>
 
@@ -18,6 +20,7 @@
 #include "gui/platform/kelFrame.h"
 #include "gui/platform/kelMessageBox.h"
 #include "records/AdminLogin.h"
+#include "records/Employee.h"
 
 namespace {
 
@@ -28,13 +31,14 @@ public:
 };
 
 // A first start has no settings file yet: it gets one for the embedded database in the data folder.
-void writeDefaultSettings(const kelString& settingsPath, const kelString& databasePath) {
-    if (kelFile::exists(settingsPath)) return;
+// 1 when this is the first start (the file was written here), so that the database may be created.
+int32_t writeDefaultSettings(const kelString& settingsPath, const kelString& databasePath) {
+    if (kelFile::exists(settingsPath)) return 0;
     kelIniFile settings;
     settings.setValue(u"CONNECTIONTYPE", u"SqlDialect", u"SQLITE");
     settings.setValue(u"CONNECTIONTYPE", u"RebuildDatabase", u"N");
     settings.setValue(u"Connection", u"DatabaseName", databasePath);
-    kelApplication::saveSettingsFile(settings, settingsPath);
+    return kelApplication::saveSettingsFile(settings, settingsPath);
 }
 
 // The program's own images (button faces, icons) are copied into the images folder when missing there,
@@ -67,28 +71,26 @@ int main() {
         std::fprintf(stderr, "%s\n", problem.c_str());
         return 1;
     }
+    // The only place that fills hooks: each layer's install function, bottom up.
     kelApplication::installWindowLayer();
     installControlsLayer();
     installSaleLayer();
 
     kelApplication& app = getApplication();
     app.init(dataFolder, imagesFolder, settingsPath);
-    writeDefaultSettings(settingsPath, databasePath);
-    // The default administrator password comes with the installation's shipped settings.
-    AdminLogin::InstallDefaultPassword(kelString::fromUtf8(CORVANTA_ASSETS_DIR "/settings/Defaults.ini"));
-    app.createDatabase(settingsPath);
+    const int32_t firstStart = writeDefaultSettings(settingsPath, databasePath);
+    // The default administrator and employee passwords come with the installation's shipped settings.
+    const kelString shippedSettings = kelString::fromUtf8(CORVANTA_ASSETS_DIR "/settings/Defaults.ini");
+    AdminLogin::InstallDefaultPassword(shippedSettings);
+    Employee::InstallDefaultPassword(shippedSettings);
 
-    kelString name, provider, server, port, user, password, dialect;
-    int32_t windowsAuthentication = 0, rebuild = 0;
-    app.readConnectionSettings(settingsPath, name, provider, server, port, user, password, windowsAuthentication,
-                               dialect, rebuild);
-    IDatabase* database = app.getDatabase();
-    if (database->Open(name, provider, server, port.toInt(), user, password, windowsAuthentication) == 0) {
-        kelString error;
-        database->GetLastError(error);
-        showWarningMessage(nullptr, error + u"\n" + settingsPath, u"Connection Error");
+    // The settings file is read once; its connection values choose the database object and open it.
+    kelString problem;
+    if (!app.openApplicationDatabase(settingsPath, firstStart, problem)) {
+        showWarningMessage(nullptr, problem, u"Connection Error");
         return 0;
     }
+    IDatabase* database = app.getDatabase();
     // A new installation gets the translation tables, so the label menu's "Change Text" works at once.
     ensureTranslationTables(*database);
     loadLanguageSettings();

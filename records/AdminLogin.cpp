@@ -1,13 +1,12 @@
 #include "records/AdminLogin.h"
 
-#include "core/kelIniFile.h"
-#include "gui/platform/kelApplication.h"
+#include "records/InstallationPassword.h"
 #include "records/RecordOperations.h"
 
 namespace {
 constexpr const char16_t* settingsSection = u"Administrator";
 constexpr const char16_t* settingsKey = u"DefaultPassword";
-}  // namespace
+} // namespace
 
 const RecordTable<AdminLogin>& AdminLogin::ColumnTable() {
     using enum ColumnType;
@@ -21,7 +20,9 @@ const RecordTable<AdminLogin>& AdminLogin::ColumnTable() {
     return table;
 }
 
-AdminLogin::AdminLogin() { Reset(); }
+AdminLogin::AdminLogin() {
+    Reset();
+}
 
 int32_t AdminLogin::Reset() {
     ResetRecord(*this);
@@ -29,7 +30,9 @@ int32_t AdminLogin::Reset() {
     return 1;
 }
 
-int32_t AdminLogin::Load(int32_t recordsetId) { return LoadRecord(*this, recordsetId); }
+int32_t AdminLogin::Load(int32_t recordsetId) {
+    return LoadRecord(*this, recordsetId);
+}
 
 int32_t AdminLogin::Save(kelString& error) {
     if (UserName.isEmpty()) {
@@ -43,39 +46,20 @@ int32_t AdminLogin::Save(kelString& error) {
     return SaveRecord(*this, error);
 }
 
-int32_t AdminLogin::LoadActive() { return LoadActiveRecord(*this); }
-
-int32_t AdminLogin::CreateTable(IDatabase& database) { return CreateRecordTable<AdminLogin>(database); }
-
-kelString AdminLogin::DefaultPassword() {
-    kelIniFile settings;
-    if (!settings.load(getApplication().getSettingsFilePath())) return kelString();
-    return kelApplication::revealSettingsPassword(settings.getValue(settingsSection, settingsKey));
+int32_t AdminLogin::LoadActive() {
+    return LoadActiveRecord(*this);
 }
 
+int32_t AdminLogin::CreateTable(IDatabase& database) {
+    return CreateRecordTable<AdminLogin>(database);
+}
+
+kelString AdminLogin::DefaultPassword() { return InstallationPassword::Read(settingsSection, settingsKey); }
+
 int32_t AdminLogin::SetDefaultPassword(const kelString& password) {
-    const kelString path = getApplication().getSettingsFilePath();
-    if (path.isEmpty()) return 0;
-    kelIniFile settings;
-    settings.load(path);
-    const kelString protectedPassword = kelApplication::protectSettingsPassword(password);
-    // Without the installation's key nothing is stored rather than the clear text.
-    if (protectedPassword.isEmpty()) return 0;
-    settings.setValue(settingsSection, settingsKey, protectedPassword);
-    return kelApplication::saveSettingsFile(settings, path);
+    return InstallationPassword::Store(settingsSection, settingsKey, password);
 }
 
 int32_t AdminLogin::InstallDefaultPassword(const kelString& shippedSettingsFile) {
-    kelIniFile settings;
-    settings.load(getApplication().getSettingsFilePath());
-    const kelString stored = settings.getValue(settingsSection, settingsKey);
-    if (kelApplication::isProtectedSettingsPassword(stored)) return 1;
-    kelString password = stored;
-    if (password.isEmpty()) {
-        kelIniFile shipped;
-        if (!shipped.load(shippedSettingsFile)) return 0;
-        password = shipped.getValue(settingsSection, settingsKey);
-        if (password.isEmpty()) return 0;
-    }
-    return SetDefaultPassword(password);
+    return InstallationPassword::Install(settingsSection, settingsKey, shippedSettingsFile);
 }

@@ -10,7 +10,7 @@ void repairEmpty(kelString& value, const char16_t* fallback) {
     if (value.isEmpty()) value = fallback;
 }
 
-}  // namespace
+} // namespace
 
 const RecordTable<BusinessSettings>& BusinessSettings::ColumnTable() {
     using enum ColumnType;
@@ -66,9 +66,13 @@ const RecordTable<BusinessSettings>& BusinessSettings::ColumnTable() {
     return table;
 }
 
-BusinessSettings::BusinessSettings() { Reset(); }
+BusinessSettings::BusinessSettings() {
+    Reset();
+}
 
-int32_t BusinessSettings::Reset() { return ResetRecord(*this); }
+int32_t BusinessSettings::Reset() {
+    return ResetRecord(*this);
+}
 
 int32_t BusinessSettings::Load(int32_t recordsetId) {
     LoadRecord(*this, recordsetId);
@@ -86,7 +90,9 @@ int32_t BusinessSettings::Load(int32_t recordsetId) {
     return 1;
 }
 
-int32_t BusinessSettings::Save(kelString& error) { return SaveRecord(*this, error); }
+int32_t BusinessSettings::Save(kelString& error) {
+    return SaveRecord(*this, error);
+}
 
 int32_t BusinessSettings::LoadActive() {
     Reset();

@@ -16,11 +16,17 @@ const RecordTable<Category>& Category::ColumnTable() {
     return table;
 }
 
-Category::Category() { Reset(); }
+Category::Category() {
+    Reset();
+}
 
-int32_t Category::Reset() { return ResetRecord(*this); }
+int32_t Category::Reset() {
+    return ResetRecord(*this);
+}
 
-int32_t Category::Load(int32_t recordsetId) { return LoadRecord(*this, recordsetId); }
+int32_t Category::Load(int32_t recordsetId) {
+    return LoadRecord(*this, recordsetId);
+}
 
 int32_t Category::Save(kelString& error) {
     if (Name.isEmpty()) {
@@ -36,12 +42,18 @@ int32_t Category::Save(kelString& error) {
     return SaveRecord(*this, error);
 }
 
-int32_t Category::Remove(const kelString& key) { return RemoveRecord<Category>(key); }
+int32_t Category::Remove(const kelString& key) {
+    return RemoveRecord<Category>(key);
+}
 
-int32_t Category::FindByKeluid(const kelString& key) { return FindRecordByKeluid(*this, key); }
+int32_t Category::FindByKeluid(const kelString& key) {
+    return FindRecordByKeluid(*this, key);
+}
 
 int32_t Category::FindByNameAndCategoryType(const kelString& name, const kelString& type) {
     return FindRecord(*this, {{u"Name", name}, {u"CategoryType", type}});
 }
 
-int32_t Category::CreateTable(IDatabase& database) { return CreateRecordTable<Category>(database); }
+int32_t Category::CreateTable(IDatabase& database) {
+    return CreateRecordTable<Category>(database);
+}

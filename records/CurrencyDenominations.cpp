@@ -24,15 +24,25 @@ const RecordTable<CurrencyDenominations>& CurrencyDenominations::ColumnTable() {
     return table;
 }
 
-CurrencyDenominations::CurrencyDenominations() { Reset(); }
+CurrencyDenominations::CurrencyDenominations() {
+    Reset();
+}
 
-int32_t CurrencyDenominations::Reset() { return ResetRecord(*this); }
+int32_t CurrencyDenominations::Reset() {
+    return ResetRecord(*this);
+}
 
-int32_t CurrencyDenominations::Load(int32_t recordsetId) { return LoadRecord(*this, recordsetId); }
+int32_t CurrencyDenominations::Load(int32_t recordsetId) {
+    return LoadRecord(*this, recordsetId);
+}
 
-int32_t CurrencyDenominations::Save(kelString& error) { return SaveRecord(*this, error); }
+int32_t CurrencyDenominations::Save(kelString& error) {
+    return SaveRecord(*this, error);
+}
 
-int32_t CurrencyDenominations::LoadActive() { return LoadActiveRecord(*this); }
+int32_t CurrencyDenominations::LoadActive() {
+    return LoadActiveRecord(*this);
+}
 
 int32_t CurrencyDenominations::CreateTable(IDatabase& database) {
     return CreateRecordTable<CurrencyDenominations>(database);

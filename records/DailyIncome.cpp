@@ -14,10 +14,18 @@ const RecordTable<DailyIncome>& DailyIncome::ColumnTable() {
     return table;
 }
 
-DailyIncome::DailyIncome() { Reset(); }
+DailyIncome::DailyIncome() {
+    Reset();
+}
 
-int32_t DailyIncome::Reset() { return ResetRecord(*this); }
+int32_t DailyIncome::Reset() {
+    return ResetRecord(*this);
+}
 
-int32_t DailyIncome::Load(int32_t recordsetId) { return LoadRecord(*this, recordsetId); }
+int32_t DailyIncome::Load(int32_t recordsetId) {
+    return LoadRecord(*this, recordsetId);
+}
 
-int32_t DailyIncome::CreateTable(IDatabase& database) { return CreateRecordTable<DailyIncome>(database); }
+int32_t DailyIncome::CreateTable(IDatabase& database) {
+    return CreateRecordTable<DailyIncome>(database);
+}

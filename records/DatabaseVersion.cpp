@@ -8,4 +8,6 @@ const RecordTable<DatabaseVersion>& DatabaseVersion::ColumnTable() {
     return table;
 }
 
-int32_t DatabaseVersion::CreateTable(IDatabase& database) { return CreateRecordTable<DatabaseVersion>(database); }
+int32_t DatabaseVersion::CreateTable(IDatabase& database) {
+    return CreateRecordTable<DatabaseVersion>(database);
+}

@@ -4,20 +4,25 @@
 
 const RecordTable<Department>& Department::ColumnTable() {
     using enum ColumnType;
-    static const RecordTable<Department> table{
-        {
-            {u"Location", &Department::Location, Varchar, 80},
-            {u"Name", &Department::Name, Varchar, 80},
-        },
-        {u"Name"}};
+    static const RecordTable<Department> table{{
+                                                   {u"Location", &Department::Location, Varchar, 80},
+                                                   {u"Name", &Department::Name, Varchar, 80},
+                                               },
+                                               {u"Name"}};
     return table;
 }
 
-Department::Department() { Reset(); }
+Department::Department() {
+    Reset();
+}
 
-int32_t Department::Reset() { return ResetRecord(*this); }
+int32_t Department::Reset() {
+    return ResetRecord(*this);
+}
 
-int32_t Department::Load(int32_t recordsetId) { return LoadRecord(*this, recordsetId); }
+int32_t Department::Load(int32_t recordsetId) {
+    return LoadRecord(*this, recordsetId);
+}
 
 int32_t Department::Save(kelString& error) {
     if (Name.isEmpty()) {
@@ -32,10 +37,18 @@ int32_t Department::Save(kelString& error) {
     return SaveRecord(*this, error);
 }
 
-int32_t Department::Remove(const kelString& key) { return RemoveRecord<Department>(key); }
+int32_t Department::Remove(const kelString& key) {
+    return RemoveRecord<Department>(key);
+}
 
-int32_t Department::FindByKeluid(const kelString& key) { return FindRecordByKeluid(*this, key); }
+int32_t Department::FindByKeluid(const kelString& key) {
+    return FindRecordByKeluid(*this, key);
+}
 
-int32_t Department::FindByName(const kelString& name) { return FindRecord(*this, {{u"Name", name}}); }
+int32_t Department::FindByName(const kelString& name) {
+    return FindRecord(*this, {{u"Name", name}});
+}
 
-int32_t Department::CreateTable(IDatabase& database) { return CreateRecordTable<Department>(database); }
+int32_t Department::CreateTable(IDatabase& database) {
+    return CreateRecordTable<Department>(database);
+}

@@ -25,10 +25,18 @@ const RecordTable<FuelPurchase>& FuelPurchase::ColumnTable() {
     return table;
 }
 
-FuelPurchase::FuelPurchase() { Reset(); }
+FuelPurchase::FuelPurchase() {
+    Reset();
+}
 
-int32_t FuelPurchase::Reset() { return ResetRecord(*this); }
+int32_t FuelPurchase::Reset() {
+    return ResetRecord(*this);
+}
 
-int32_t FuelPurchase::Load(int32_t recordsetId) { return LoadRecord(*this, recordsetId); }
+int32_t FuelPurchase::Load(int32_t recordsetId) {
+    return LoadRecord(*this, recordsetId);
+}
 
-int32_t FuelPurchase::CreateTable(IDatabase& database) { return CreateRecordTable<FuelPurchase>(database); }
+int32_t FuelPurchase::CreateTable(IDatabase& database) {
+    return CreateRecordTable<FuelPurchase>(database);
+}

@@ -29,11 +29,17 @@ const RecordTable<FuelTank>& FuelTank::ColumnTable() {
     return table;
 }
 
-FuelTank::FuelTank() { Reset(); }
+FuelTank::FuelTank() {
+    Reset();
+}
 
-int32_t FuelTank::Reset() { return ResetRecord(*this); }
+int32_t FuelTank::Reset() {
+    return ResetRecord(*this);
+}
 
-int32_t FuelTank::Load(int32_t recordsetId) { return LoadRecord(*this, recordsetId); }
+int32_t FuelTank::Load(int32_t recordsetId) {
+    return LoadRecord(*this, recordsetId);
+}
 
 int32_t FuelTank::Save(kelString& error) {
     if (TankNo.isEmpty()) {
@@ -47,10 +53,18 @@ int32_t FuelTank::Save(kelString& error) {
     return SaveRecord(*this, error);
 }
 
-int32_t FuelTank::Deactivate(const kelString& key) { return DeactivateRecord<FuelTank>(key); }
+int32_t FuelTank::Deactivate(const kelString& key) {
+    return DeactivateRecord<FuelTank>(key);
+}
 
-int32_t FuelTank::FindByKeluid(const kelString& key) { return FindRecordByKeluid(*this, key); }
+int32_t FuelTank::FindByKeluid(const kelString& key) {
+    return FindRecordByKeluid(*this, key);
+}
 
-int32_t FuelTank::FindByTankNo(const kelString& tankNo) { return FindRecord(*this, {{u"TankNo", tankNo}}); }
+int32_t FuelTank::FindByTankNo(const kelString& tankNo) {
+    return FindRecord(*this, {{u"TankNo", tankNo}});
+}
 
-int32_t FuelTank::CreateTable(IDatabase& database) { return CreateRecordTable<FuelTank>(database); }
+int32_t FuelTank::CreateTable(IDatabase& database) {
+    return CreateRecordTable<FuelTank>(database);
+}

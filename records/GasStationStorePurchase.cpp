@@ -17,10 +17,18 @@ const RecordTable<GasStationStorePurchase>& GasStationStorePurchase::ColumnTable
     return table;
 }
 
-GasStationStorePurchase::GasStationStorePurchase() { Reset(); }
+GasStationStorePurchase::GasStationStorePurchase() {
+    Reset();
+}
 
-int32_t GasStationStorePurchase::Reset() { return ResetRecord(*this); }
+int32_t GasStationStorePurchase::Reset() {
+    return ResetRecord(*this);
+}
 
-int32_t GasStationStorePurchase::Load(int32_t recordsetId) { return LoadRecord(*this, recordsetId); }
+int32_t GasStationStorePurchase::Load(int32_t recordsetId) {
+    return LoadRecord(*this, recordsetId);
+}
 
-int32_t GasStationStorePurchase::CreateTable(IDatabase& database) { return CreateRecordTable<GasStationStorePurchase>(database); }
+int32_t GasStationStorePurchase::CreateTable(IDatabase& database) {
+    return CreateRecordTable<GasStationStorePurchase>(database);
+}

@@ -15,10 +15,18 @@ const RecordTable<GasStationStoreSale>& GasStationStoreSale::ColumnTable() {
     return table;
 }
 
-GasStationStoreSale::GasStationStoreSale() { Reset(); }
+GasStationStoreSale::GasStationStoreSale() {
+    Reset();
+}
 
-int32_t GasStationStoreSale::Reset() { return ResetRecord(*this); }
+int32_t GasStationStoreSale::Reset() {
+    return ResetRecord(*this);
+}
 
-int32_t GasStationStoreSale::Load(int32_t recordsetId) { return LoadRecord(*this, recordsetId); }
+int32_t GasStationStoreSale::Load(int32_t recordsetId) {
+    return LoadRecord(*this, recordsetId);
+}
 
-int32_t GasStationStoreSale::CreateTable(IDatabase& database) { return CreateRecordTable<GasStationStoreSale>(database); }
+int32_t GasStationStoreSale::CreateTable(IDatabase& database) {
+    return CreateRecordTable<GasStationStoreSale>(database);
+}

@@ -23,13 +23,21 @@ const RecordTable<PriceAdjustment>& PriceAdjustment::ColumnTable() {
     return table;
 }
 
-PriceAdjustment::PriceAdjustment() { Reset(); }
+PriceAdjustment::PriceAdjustment() {
+    Reset();
+}
 
-int32_t PriceAdjustment::Reset() { return ResetRecord(*this); }
+int32_t PriceAdjustment::Reset() {
+    return ResetRecord(*this);
+}
 
-int32_t PriceAdjustment::Load(int32_t recordsetId) { return LoadRecord(*this, recordsetId); }
+int32_t PriceAdjustment::Load(int32_t recordsetId) {
+    return LoadRecord(*this, recordsetId);
+}
 
-int32_t PriceAdjustment::CreateTable(IDatabase& database) { return CreateRecordTable<PriceAdjustment>(database); }
+int32_t PriceAdjustment::CreateTable(IDatabase& database) {
+    return CreateRecordTable<PriceAdjustment>(database);
+}
 
 double PriceAdjustment::ComputeAdjustment(double quantity, double pricePerUnit, double quantityPerPackage,
                                           double packagePrice, double& calculatedAmount, double& saleAmount) {

@@ -8,7 +8,8 @@ namespace {
 
 int32_t setValues(RecordRecordset& recordset, const ColumnValueList& values) {
     // A column that the table lacks is refused by the recordset and left out; the rest is written.
-    for (const ColumnValue& value : values) recordset.SetValue(value.column, value.value);
+    for (const ColumnValue& value : values)
+        recordset.SetValue(value.column, value.value);
     return 1;
 }
 
@@ -21,7 +22,7 @@ int32_t executeOnKey(const kelString& head, const kelString& key) {
     return database->Execute(statement);
 }
 
-}  // namespace
+} // namespace
 
 int32_t InsertRecordRow(const kelString& table, const ColumnValueList& values, kelString& key,
                         kelString& nativeId, kelString& error) {

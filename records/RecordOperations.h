@@ -30,10 +30,12 @@
 #include "records/RecordTable.h"
 #include "records/RecordValue.h"
 
-// One condition of a find: the column equals the value, ignoring letter case.
+// One condition of a find: the column equals the value, ignoring letter case; or, with the operator
+// "<>", differs from it (an empty or NULL column differs from every value).
 struct RecordMatch {
     const char16_t* column;
     kelString value;
+    const char16_t* op = u"=";
 };
 
 // The columns that a write sets; an empty list means every declared column (on an update, every one
@@ -71,12 +73,13 @@ int32_t OpenRecordCursor(ReadOnlyCursor& cursor, const SqlStatement& query);
 // ---- One column's value.
 
 // The text that a write stores for the column's member.
-template <class T>
-kelString StoredText(const T& record, const RecordColumn<T>& column) {
+template <class T> kelString StoredText(const T& record, const RecordColumn<T>& column) {
     return std::visit(
         [&](auto member) -> kelString {
-            if constexpr (std::is_same_v<decltype(member), std::monostate>) return kelString();
-            else return RecordValue::Stored(record.*member, column.form);
+            if constexpr (std::is_same_v<decltype(member), std::monostate>)
+                return kelString();
+            else
+                return RecordValue::Stored(record.*member, column.form);
         },
         column.member);
 }
@@ -86,7 +89,8 @@ template <class T>
 void ReadStoredText(T& record, const RecordColumn<T>& column, const kelString& text, ColumnForm form) {
     std::visit(
         [&](auto member) {
-            if constexpr (!std::is_same_v<decltype(member), std::monostate>) RecordValue::Read(record.*member, text, form);
+            if constexpr (!std::is_same_v<decltype(member), std::monostate>)
+                RecordValue::Read(record.*member, text, form);
         },
         column.member);
 }
@@ -94,8 +98,7 @@ void ReadStoredText(T& record, const RecordColumn<T>& column, const kelString& t
 // ---- The shared operations.
 
 // keluid and NativeID empty, every column's member its default. Result 1.
-template <class T>
-int32_t ResetRecord(T& record) {
+template <class T> int32_t ResetRecord(T& record) {
     record.keluid = kelString();
     record.NativeID = kelString();
     for (const RecordColumn<T>& column : T::ColumnTable().columns) {
@@ -107,8 +110,7 @@ int32_t ResetRecord(T& record) {
 // keluid, NativeID and every column from the current row of the recordset, by name, over what the
 // record holds: a column that the row lacks (a table not yet upgraded) leaves its member as it was.
 // Does not move the recordset. Result 1.
-template <class T>
-int32_t LoadRecordColumns(T& record, int32_t recordsetId) {
+template <class T> int32_t LoadRecordColumns(T& record, int32_t recordsetId) {
     IDatabase* database = GetDatabase();
     if (database == nullptr) return 1;
     kelString value;
@@ -124,8 +126,7 @@ int32_t LoadRecordColumns(T& record, int32_t recordsetId) {
 
 // The class's Reset, then LoadRecordColumns: a column that the row lacks leaves its member at the
 // default.
-template <class T>
-int32_t LoadRecord(T& record, int32_t recordsetId) {
+template <class T> int32_t LoadRecord(T& record, int32_t recordsetId) {
     record.Reset();
     return LoadRecordColumns(record, recordsetId);
 }
@@ -149,13 +150,13 @@ int32_t LoadRecords(const char16_t* column, const kelString& value, std::vector<
     return 1;
 }
 
-// The stored texts of the columns a write sets, in column order. A column written on insert only is
-// left out of an update unless it is named.
+// The stored texts of the columns a write sets, in column order (never a load-only column). A column
+// written on insert only is left out of an update unless it is named.
 template <class T>
 ColumnValueList RecordValues(const T& record, RecordColumnNames only = {}, RecordWrite write = RecordWrite::Insert) {
     ColumnValueList values;
     for (const RecordColumn<T>& column : T::ColumnTable().columns) {
-        if (std::holds_alternative<std::monostate>(column.member)) continue;
+        if (std::holds_alternative<std::monostate>(column.member) || column.form == ColumnForm::LoadOnly) continue;
         bool chosen = only.size() == 0 && (write == RecordWrite::Insert || column.write == ColumnWrite::Always);
         for (const char16_t* name : only) chosen = chosen || kelString(name).equalsIgnoreCase(column.name);
         if (chosen) values.push_back({kelString(column.name), StoredText(record, column)});
@@ -170,8 +171,7 @@ inline void DropColumnValue(ColumnValueList& values, const char16_t* column) {
 }
 
 // A new row of the record; on success the record takes its keluid and NativeID.
-template <class T>
-int32_t InsertRecord(T& record, kelString& error, RecordColumnNames only = {}) {
+template <class T> int32_t InsertRecord(T& record, kelString& error, RecordColumnNames only = {}) {
     kelString key, nativeId;
     if (!InsertRecordRow(T::TableName(), RecordValues(record, only), key, nativeId, error)) return 0;
     record.keluid = key;
@@ -180,8 +180,7 @@ int32_t InsertRecord(T& record, kelString& error, RecordColumnNames only = {}) {
 }
 
 // The record written into its active row; on success the record takes the row's NativeID.
-template <class T>
-int32_t UpdateRecord(T& record, kelString& error, RecordColumnNames only = {}) {
+template <class T> int32_t UpdateRecord(T& record, kelString& error, RecordColumnNames only = {}) {
     kelString nativeId;
     if (!UpdateRecordRow(T::TableName(), record.keluid, RecordValues(record, only, RecordWrite::Update), nativeId,
                          error)) {
@@ -192,46 +191,40 @@ int32_t UpdateRecord(T& record, kelString& error, RecordColumnNames only = {}) {
 }
 
 // The common save after the class's validations: insert when keluid is empty, else update.
-template <class T>
-int32_t SaveRecord(T& record, kelString& error) {
+template <class T> int32_t SaveRecord(T& record, kelString& error) {
     return record.keluid.isEmpty() ? InsertRecord(record, error) : UpdateRecord(record, error);
 }
 
 // Deletes the rows with the key for good (also deactivated ones); 1 when the statement ran.
-template <class T>
-int32_t RemoveRecord(const kelString& key) {
+template <class T> int32_t RemoveRecord(const kelString& key) {
     return DeleteRecordRows(T::TableName(), key);
 }
 
 // Marks the rows with the key deactivated; only isactive changes. 1 when the statement ran.
-template <class T>
-int32_t DeactivateRecord(const kelString& key) {
+template <class T> int32_t DeactivateRecord(const kelString& key) {
     return DeactivateRecordRows(T::TableName(), key);
 }
 
-// The class's Reset, then the first active row whose columns equal the values (ignoring letter case),
+// The class's Reset, then the first active row that meets every condition (ignoring letter case),
 // latest update first, through the class's Load. 1 when a row was loaded; else 0 and the defaults.
-template <class T>
-int32_t FindRecord(T& record, std::initializer_list<RecordMatch> matches) {
+template <class T> int32_t FindRecord(T& record, std::initializer_list<RecordMatch> matches) {
     record.Reset();
     RecordRecordset recordset;
     if (!recordset.IsCreated()) return 0;
     for (const RecordMatch& match : matches) {
-        if (!recordset.AddFilter(kelString(match.column), kelString(u"="), match.value)) return 0;
+        if (!recordset.AddFilter(kelString(match.column), kelString(match.op), match.value)) return 0;
     }
     if (!recordset.Open(T::TableName()) || !recordset.MoveFirst()) return 0;
     record.Load(recordset.Id());
     return 1;
 }
 
-template <class T>
-int32_t FindRecordByKeluid(T& record, const kelString& key) {
+template <class T> int32_t FindRecordByKeluid(T& record, const kelString& key) {
     return FindRecord(record, {{u"keluid", key}});
 }
 
 // For tables of one row: the class's Reset, then the latest active row. 1 when a row was loaded.
-template <class T>
-int32_t LoadActiveRecord(T& record) {
+template <class T> int32_t LoadActiveRecord(T& record) {
     record.Reset();
     RecordRecordset recordset;
     if (!recordset.AddFilter(kelString(u"isactive"), kelString(u"<>"), kelString(u"N"))) return 0;
@@ -243,15 +236,15 @@ int32_t LoadActiveRecord(T& record) {
 // Creates the table, or upgrades an older one: each declared column and index that it lacks is added;
 // what it has stays as it is, and nothing is dropped or narrowed. What the database refuses (the
 // table, column or index exists) is skipped. Result 1.
-template <class T>
-int32_t CreateRecordTable(IDatabase& database) {
+template <class T> int32_t CreateRecordTable(IDatabase& database) {
     const kelString table = T::TableName();
     database.CreateTable(table);
     for (const RecordColumn<T>& column : T::ColumnTable().columns) {
         const int32_t length = column.type == ColumnType::Varchar ? column.length : 0;
-        database.AddColumn(table, kelString(column.name), RecordValue::TypeText(column.type), 80, length, 0, 0, 0,
-                           0, 0, kelString());
+        database.AddColumn(table, kelString(column.name), RecordValue::TypeText(column.type), 80, length, 0,
+                           0, 0, 0, 0, kelString());
     }
-    for (const char16_t* index : T::ColumnTable().indexes) database.CreateIndex(table, kelString(index), 0);
+    for (const char16_t* index : T::ColumnTable().indexes)
+        database.CreateIndex(table, kelString(index), 0);
     return 1;
 }

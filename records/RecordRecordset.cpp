@@ -29,11 +29,17 @@ int32_t RecordRecordset::OpenForAppend(const kelString& table) {
     return IsCreated() ? database->RecordsetOpenForAppend(id, table) : 0;
 }
 
-int32_t RecordRecordset::AddNew() { return IsCreated() ? database->RecordsetAddNew(id) : 0; }
+int32_t RecordRecordset::AddNew() {
+    return IsCreated() ? database->RecordsetAddNew(id) : 0;
+}
 
-int32_t RecordRecordset::MoveFirst() { return IsCreated() ? database->RecordsetMoveFirst(id) : 0; }
+int32_t RecordRecordset::MoveFirst() {
+    return IsCreated() ? database->RecordsetMoveFirst(id) : 0;
+}
 
-int32_t RecordRecordset::MoveNext() { return IsCreated() ? database->RecordsetMoveNext(id) : 0; }
+int32_t RecordRecordset::MoveNext() {
+    return IsCreated() ? database->RecordsetMoveNext(id) : 0;
+}
 
 int32_t RecordRecordset::GetValue(const kelString& column, kelString& value) {
     return IsCreated() ? database->RecordsetGetValue(id, column, value) : 0;

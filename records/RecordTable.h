@@ -22,6 +22,9 @@ enum class ColumnForm {
     Enciphered,
     // A double written in plain fixed-point form with six decimals instead of rounded to two.
     SixDecimals,
+    // Read by Load like any column, never written by the record's saves: a column that other programs
+    // or older versions keep, whose stored value a save must leave as it is.
+    LoadOnly,
 };
 
 // When a write sets the column. A figure that bookkeeping keeps up to date behind the record's back
@@ -32,11 +35,11 @@ enum class ColumnWrite {
     OnInsert,
 };
 
-template <class T>
-struct RecordColumn {
+template <class T> struct RecordColumn {
     // The member that holds the column's value: a text, a flag, a number, a whole number or a colour.
     // std::monostate only for a table that has no record objects.
-    using Member = std::variant<std::monostate, kelString T::*, bool T::*, double T::*, int32_t T::*, kelColor T::*>;
+    using Member =
+        std::variant<std::monostate, kelString T::*, bool T::*, double T::*, int32_t T::*, kelColor T::*>;
 
     const char16_t* name = u"";
     Member member;
@@ -50,8 +53,7 @@ struct RecordColumn {
     ColumnWrite write = ColumnWrite::Always;
 };
 
-template <class T>
-struct RecordTable {
+template <class T> struct RecordTable {
     std::vector<RecordColumn<T>> columns;
     // Columns with a plain (not unique) index of the table's own, in create order; the database layer
     // indexes keluid and lastupdatedate itself.

@@ -30,4 +30,4 @@ void Read(kelColor& member, const kelString& text, ColumnForm form);
 // "varchar" or "decimal", as the database layer's AddColumn takes them.
 kelString TypeText(ColumnType type);
 
-}  // namespace RecordValue
+} // namespace RecordValue

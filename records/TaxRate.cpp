@@ -16,9 +16,11 @@ bool sameRates(const TaxRate& stored, const TaxRate& typed) {
            std::fabs(stored.Tax3Rate.toDouble() - typed.Tax3Rate.toDouble()) < sameRate;
 }
 
-kelString trimmed(kelString value) { return value.trim(); }
+kelString trimmed(kelString value) {
+    return value.trim();
+}
 
-}  // namespace
+} // namespace
 
 const RecordTable<TaxRate>& TaxRate::ColumnTable() {
     using enum ColumnType;
@@ -34,11 +36,17 @@ const RecordTable<TaxRate>& TaxRate::ColumnTable() {
     return table;
 }
 
-TaxRate::TaxRate() { Reset(); }
+TaxRate::TaxRate() {
+    Reset();
+}
 
-int32_t TaxRate::Reset() { return ResetRecord(*this); }
+int32_t TaxRate::Reset() {
+    return ResetRecord(*this);
+}
 
-int32_t TaxRate::Load(int32_t recordsetId) { return LoadRecord(*this, recordsetId); }
+int32_t TaxRate::Load(int32_t recordsetId) {
+    return LoadRecord(*this, recordsetId);
+}
 
 int32_t TaxRate::Save(kelString& error) {
     // 1. Whether there is anything to write.
@@ -74,7 +82,8 @@ int32_t TaxRate::Save(kelString& error) {
         kelString dayBefore = TaxEffectiveDate;
         previousTextDate(dayBefore);
         kelString unusedKey, unusedNumber;
-        if (!recordset.SetValue(kelString(u"TaxEndDate"), dayBefore) || !recordset.Update(unusedKey, unusedNumber)) {
+        if (!recordset.SetValue(kelString(u"TaxEndDate"), dayBefore) ||
+            !recordset.Update(unusedKey, unusedNumber)) {
             recordset.Database().GetLastError(error);
             return 0;
         }
@@ -103,4 +112,6 @@ int32_t TaxRate::LoadCurrent() {
     return loaded;
 }
 
-int32_t TaxRate::CreateTable(IDatabase& database) { return CreateRecordTable<TaxRate>(database); }
+int32_t TaxRate::CreateTable(IDatabase& database) {
+    return CreateRecordTable<TaxRate>(database);
+}

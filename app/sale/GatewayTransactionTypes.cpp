@@ -1,10 +1,20 @@
 #include "app/sale/GatewayTransactionTypes.h"
 
-kelString TransactionTypeAuthOnly() { return kelString(u"AUTH_ONLY"); }
-kelString TransactionTypeAuthCapture() { return kelString(u"AUTH_CAPTURE"); }
-kelString TransactionTypeCaptureOnly() { return kelString(u"CAPTURE_ONLY"); }
-kelString TransactionTypeVoid() { return kelString(u"VOID"); }
-kelString TransactionTypeCredit() { return kelString(u"CREDIT"); }
+kelString TransactionTypeAuthOnly() {
+    return kelString(u"AUTH_ONLY");
+}
+kelString TransactionTypeAuthCapture() {
+    return kelString(u"AUTH_CAPTURE");
+}
+kelString TransactionTypeCaptureOnly() {
+    return kelString(u"CAPTURE_ONLY");
+}
+kelString TransactionTypeVoid() {
+    return kelString(u"VOID");
+}
+kelString TransactionTypeCredit() {
+    return kelString(u"CREDIT");
+}
 
 kelString TransactionStatusText(const kelString& transactionType) {
     if (transactionType.equalsIgnoreCase(TransactionTypeAuthOnly())) return kelString(u"Authorized");

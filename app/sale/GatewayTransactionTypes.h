@@ -4,11 +4,11 @@
 
 #include "core/kelString.h"
 
-kelString TransactionTypeAuthOnly();     // "AUTH_ONLY"
-kelString TransactionTypeAuthCapture();  // "AUTH_CAPTURE"
-kelString TransactionTypeCaptureOnly();  // "CAPTURE_ONLY"
-kelString TransactionTypeVoid();         // "VOID"
-kelString TransactionTypeCredit();       // "CREDIT"
+kelString TransactionTypeAuthOnly();    // "AUTH_ONLY"
+kelString TransactionTypeAuthCapture(); // "AUTH_CAPTURE"
+kelString TransactionTypeCaptureOnly(); // "CAPTURE_ONLY"
+kelString TransactionTypeVoid();        // "VOID"
+kelString TransactionTypeCredit();      // "CREDIT"
 
 // "Authorized", "Captured", "Captured", "Voided", "Refunded"; any other text, the empty one included,
 // gives the empty text.

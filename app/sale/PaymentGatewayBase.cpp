@@ -2,7 +2,8 @@
 
 #include "app/sale/GatewayTransactionTypes.h"
 
-int32_t PaymentGatewayBase::ReverseTransaction(const kelString& authorizationCode, const kelString& transactionId,
+int32_t PaymentGatewayBase::ReverseTransaction(const kelString& authorizationCode,
+                                               const kelString& transactionId,
                                                const kelString& transactionType) {
     if (!IsReversibleTransactionType(transactionType)) return 1;
     return CancelTransaction(authorizationCode, transactionId, transactionType);

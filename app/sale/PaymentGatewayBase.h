@@ -14,7 +14,7 @@ public:
     static constexpr int32_t statusError = 0;
     static constexpr int32_t statusApproved = 1;
     static constexpr int32_t statusDeclined = 2;
-    static constexpr int32_t statusHeld = 4;  // held for review
+    static constexpr int32_t statusHeld = 4; // held for review
 
     PaymentGatewayBase() = default;
     PaymentGatewayBase(const PaymentGatewayBase&) = delete;
@@ -37,7 +37,8 @@ public:
     virtual int32_t PriorAuthCapture(kelString& authorizationCodeOut, kelString& transactionIdOut,
                                      const kelString& amount, const kelString& transactionId) = 0;
     virtual int32_t VoidTransaction(const kelString& transactionId) = 0;
-    virtual int32_t Credit(const kelString& amount, const kelString& transactionId, const kelString& cardNumber) = 0;
+    virtual int32_t Credit(const kelString& amount, const kelString& transactionId,
+                           const kelString& cardNumber) = 0;
     // A payment of a reversible type (AUTH_ONLY, AUTH_CAPTURE, CAPTURE_ONLY) is cancelled at the gateway
     // with CancelTransaction; any other passes with 1 without an exchange.
     virtual int32_t ReverseTransaction(const kelString& authorizationCode, const kelString& transactionId,
@@ -56,7 +57,7 @@ public:
 
 protected:
     int32_t status = statusError;
-    int32_t testFlag = 0;  // non-zero: requests go to the gateway's test endpoint
+    int32_t testFlag = 0; // non-zero: requests go to the gateway's test endpoint
     kelString loginId;
     kelString transactionKey;
     // Of the last reply that carried them.

@@ -6,7 +6,5 @@
 #include "gui/platform/PlatformHooks.h"
 
 void installSaleLayer() {
-    setPaymentGatewayHelperMaker([] { return std::make_unique<kelPaymentGatewayHelper>(); });
+    platformHooks().paymentGatewayHelper = [] { return std::make_unique<kelPaymentGatewayHelper>(); };
 }
-
-void removeSaleLayer() { setPaymentGatewayHelperMaker(nullptr); }

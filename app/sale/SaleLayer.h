@@ -1,7 +1,6 @@
-// Puts the sale layer under the hooks that the lower layers leave open: the application object's
-// card-gateway facade. Start-up installs it once, after the controls layer.
+// The install function of the sale area, the only place that fills the hooks it serves in the layers
+// below: the application object's card-gateway facade (PlatformHooks). Start-up calls it once, after
+// the controls layer.
 #pragma once
 
 void installSaleLayer();
-// Puts the hooks back to their empty state (for tests).
-void removeSaleLayer();

@@ -44,7 +44,9 @@ void Wipe(std::string& secret) {
 
 } // namespace
 
-kelString AuthorizeNetGatewayCode() { return kelString(u"Authorize.Net"); }
+kelString AuthorizeNetGatewayCode() {
+    return kelString(u"Authorize.Net");
+}
 
 // ---- Requests.
 
@@ -81,7 +83,8 @@ kelString kelAuthorizeNet::BuildAuthCaptureQuery(const kelString& amount, const 
     return query;
 }
 
-kelString kelAuthorizeNet::BuildPriorAuthCaptureQuery(const kelString& amount, const kelString& transactionId) const {
+kelString kelAuthorizeNet::BuildPriorAuthCaptureQuery(const kelString& amount,
+                                                      const kelString& transactionId) const {
     kelString query = BuildBaseQuery();
     query.append(u"&x_type=PRIOR_AUTH_CAPTURE");
     AppendField(query, u"&x_trans_id=", transactionId);
@@ -116,8 +119,8 @@ int32_t kelAuthorizeNet::SendGatewayRequest(const kelString& query) {
     responseTransactionId = kelString();
 
     const CardGatewaySettings settings = ReadCardGatewaySettings(getApplication().getSettingsFilePath());
-    const std::string url =
-        "https://" + (testFlag != 0 ? settings.testHost : settings.liveHost).toUtf8() + "/gateway/transact.dll";
+    const std::string url = "https://" + (testFlag != 0 ? settings.testHost : settings.liveHost).toUtf8() +
+                            "/gateway/transact.dll";
     CkHttp http;
     http.put_ConnectTimeout(settings.connectTimeoutSeconds);
     http.put_ExchangeTimeout(settings.exchangeTimeoutSeconds);
@@ -146,10 +149,18 @@ int32_t kelAuthorizeNet::SendGatewayRequest(const kelString& query) {
     if (fields.size() > 0) {
         responseCode = fields[0];
         switch (responseCode.toLong()) {
-        case statusApproved: SetApproved(); break;
-        case statusDeclined: SetDeclined(); break;
-        case statusHeld: SetHeld(); break;
-        default: SetError(); break;
+        case statusApproved:
+            SetApproved();
+            break;
+        case statusDeclined:
+            SetDeclined();
+            break;
+        case statusHeld:
+            SetHeld();
+            break;
+        default:
+            SetError();
+            break;
         }
     }
     if (fields.size() > 3) responseReasonText = fields[3];
@@ -176,12 +187,14 @@ int32_t kelAuthorizeNet::CancelTransaction(const kelString&, const kelString& tr
     return VoidTransaction(transactionId) == 1 && IsApproved() == 1 ? 1 : 0;
 }
 
-void kelAuthorizeNet::GetGatewayName(kelString& out) { out = AuthorizeNetGatewayCode(); }
+void kelAuthorizeNet::GetGatewayName(kelString& out) {
+    out = AuthorizeNetGatewayCode();
+}
 
 int32_t kelAuthorizeNet::AuthorizeOnly(kelString& authorizationCodeOut, kelString& transactionIdOut,
                                        const kelString& amount, const kelString& cardNumber,
-                                       const kelString& expirationDate, const kelString&, const kelString& firstName,
-                                       const kelString& lastName) {
+                                       const kelString& expirationDate, const kelString&,
+                                       const kelString& firstName, const kelString& lastName) {
     return sendAuthorization(authorizationCodeOut, transactionIdOut,
                              BuildAuthOnlyQuery(amount, cardNumber, expirationDate, firstName, lastName));
 }
@@ -196,14 +209,16 @@ int32_t kelAuthorizeNet::AuthorizeAndCapture(kelString& authorizationCodeOut, ke
 
 int32_t kelAuthorizeNet::PriorAuthCapture(kelString& authorizationCodeOut, kelString& transactionIdOut,
                                           const kelString& amount, const kelString& transactionId) {
-    return sendAuthorization(authorizationCodeOut, transactionIdOut, BuildPriorAuthCaptureQuery(amount, transactionId));
+    return sendAuthorization(authorizationCodeOut, transactionIdOut,
+                             BuildPriorAuthCaptureQuery(amount, transactionId));
 }
 
 int32_t kelAuthorizeNet::VoidTransaction(const kelString& transactionId) {
     return SendGatewayRequest(BuildVoidQuery(transactionId));
 }
 
-int32_t kelAuthorizeNet::Credit(const kelString& amount, const kelString& transactionId, const kelString& cardNumber) {
+int32_t kelAuthorizeNet::Credit(const kelString& amount, const kelString& transactionId,
+                                const kelString& cardNumber) {
     return SendGatewayRequest(BuildCreditQuery(amount, transactionId, cardNumber));
 }
 

@@ -23,17 +23,19 @@ public:
                               const kelString& transactionType) override;
     void GetGatewayName(kelString& out) override;
     // The zip code is accepted and not sent.
-    int32_t AuthorizeOnly(kelString& authorizationCodeOut, kelString& transactionIdOut, const kelString& amount,
-                          const kelString& cardNumber, const kelString& expirationDate, const kelString& zipCode,
+    int32_t AuthorizeOnly(kelString& authorizationCodeOut, kelString& transactionIdOut,
+                          const kelString& amount, const kelString& cardNumber,
+                          const kelString& expirationDate, const kelString& zipCode,
                           const kelString& firstName, const kelString& lastName) override;
     int32_t AuthorizeAndCapture(kelString& authorizationCodeOut, kelString& transactionIdOut,
                                 const kelString& amount, const kelString& cardNumber,
                                 const kelString& expirationDate, const kelString& zipCode,
                                 const kelString& firstName, const kelString& lastName) override;
-    int32_t PriorAuthCapture(kelString& authorizationCodeOut, kelString& transactionIdOut, const kelString& amount,
-                             const kelString& transactionId) override;
+    int32_t PriorAuthCapture(kelString& authorizationCodeOut, kelString& transactionIdOut,
+                             const kelString& amount, const kelString& transactionId) override;
     int32_t VoidTransaction(const kelString& transactionId) override;
-    int32_t Credit(const kelString& amount, const kelString& transactionId, const kelString& cardNumber) override;
+    int32_t Credit(const kelString& amount, const kelString& transactionId,
+                   const kelString& cardNumber) override;
 
     // The form body of each request: the head, then the fields of its type in the gateway's order.
     kelString BuildBaseQuery() const;
@@ -54,7 +56,8 @@ public:
     int32_t SendGatewayRequest(const kelString& query);
 
 private:
-    int32_t sendAuthorization(kelString& authorizationCodeOut, kelString& transactionIdOut, const kelString& query);
+    int32_t sendAuthorization(kelString& authorizationCodeOut, kelString& transactionIdOut,
+                              const kelString& query);
 };
 
 // Cuts the text at every "|": each "|" ends a field and the text after the last one is one more field,

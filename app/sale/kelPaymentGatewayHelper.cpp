@@ -13,7 +13,8 @@ PaymentGatewayBase* kelPaymentGatewayHelper::requireGateway() {
 
 void kelPaymentGatewayHelper::SetPaymentGateway(const kelString& code) {
     if (!code.equalsIgnoreCase(AuthorizeNetGatewayCode())) {
-        showErrorMessage(nullptr, kelString(u"Gateway Code: ") + code, kelString(u"Invalid Payment Gateway Code"));
+        showErrorMessage(nullptr, kelString(u"Gateway Code: ") + code,
+                         kelString(u"Invalid Payment Gateway Code"));
         return;
     }
     gateway.reset();
@@ -40,8 +41,8 @@ int32_t kelPaymentGatewayHelper::Authorize(kelString& authorizationCode, kelStri
                                            const kelString& firstName, const kelString& lastName) {
     PaymentGatewayBase* current = requireGateway();
     if (!current) return 0;
-    return current->AuthorizeAndCapture(authorizationCode, transactionId, amount, cardNumber, expirationDate, zipCode,
-                                        firstName, lastName);
+    return current->AuthorizeAndCapture(authorizationCode, transactionId, amount, cardNumber, expirationDate,
+                                        zipCode, firstName, lastName);
 }
 
 int32_t kelPaymentGatewayHelper::IsApproved() {
@@ -59,7 +60,8 @@ void kelPaymentGatewayHelper::GetResponseReasonText(kelString& out) {
     if (PaymentGatewayBase* current = requireGateway()) out = current->GetResponseReasonText();
 }
 
-int32_t kelPaymentGatewayHelper::CancelTransaction(const kelString& authorizationCode, const kelString& transactionId,
+int32_t kelPaymentGatewayHelper::CancelTransaction(const kelString& authorizationCode,
+                                                   const kelString& transactionId,
                                                    const kelString& transactionType) {
     // Cash, checks and payments already voided or refunded can be deleted on an installation without
     // a card account.

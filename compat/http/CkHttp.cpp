@@ -41,9 +41,13 @@ CkHttp::CkHttp() {
     if (const char* ca = std::getenv("CORVANTA_CA_FILE")) tlsCaFile = ca;
 }
 
-void CkHttp::put_ConnectTimeout(int seconds) { connectTimeout = seconds >= 1 ? seconds : defaultConnectTimeout; }
+void CkHttp::put_ConnectTimeout(int seconds) {
+    connectTimeout = seconds >= 1 ? seconds : defaultConnectTimeout;
+}
 
-void CkHttp::put_ExchangeTimeout(int seconds) { exchangeTimeout = seconds >= 1 ? seconds : defaultExchangeTimeout; }
+void CkHttp::put_ExchangeTimeout(int seconds) {
+    exchangeTimeout = seconds >= 1 ? seconds : defaultExchangeTimeout;
+}
 
 std::unique_ptr<CkHttpResponse> CkHttp::PostUrlEncoded(const char* url, const CkHttpRequest& request) {
     lastError = "PostUrlEncoded:\n";
@@ -90,7 +94,8 @@ std::unique_ptr<CkHttpResponse> CkHttp::PostUrlEncoded(const char* url, const Ck
         // curl's own texts name the host at most; the URL's path, the body and the answer never reach them.
         const std::string reason = curl_easy_strerror(result);
         lastError += "  Failed: " + reason + "\n";
-        if (errorBuffer[0] != '\0' && reason != errorBuffer) lastError += std::string("  ") + errorBuffer + "\n";
+        if (errorBuffer[0] != '\0' && reason != errorBuffer)
+            lastError += std::string("  ") + errorBuffer + "\n";
         return nullptr;
     }
     long status = 0;

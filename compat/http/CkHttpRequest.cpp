@@ -10,7 +10,9 @@ void Wipe(std::string& text) {
 }
 } // namespace
 
-CkHttpRequest::~CkHttpRequest() { Wipe(bodyText); }
+CkHttpRequest::~CkHttpRequest() {
+    Wipe(bodyText);
+}
 
 void CkHttpRequest::LoadBodyFromString(const char* utf8) {
     Wipe(bodyText);

@@ -4,7 +4,8 @@
 
 #include "compat/Utf8.h"
 
-CkHttpResponse::CkHttpResponse(int statusCode, std::string body) : status(statusCode), bodyBytes(std::move(body)) {}
+CkHttpResponse::CkHttpResponse(int statusCode, std::string body)
+    : status(statusCode), bodyBytes(std::move(body)) {}
 
 bool CkHttpResponse::get_BodyStr(CkString& out) const {
     out.clear();

@@ -41,17 +41,22 @@ bool CkEmail::AddFileAttachment(const char* path, CkString& contentType) {
     contentType.clear();
     std::string p = path ? path : "";
     lastError = "AddFileAttachment:\n  path: " + p + "\n";
-    int fd = p.empty() ? -1 : ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking, so that a FIFO or a device is refused at once instead of waited for.
+    int fd = p.empty() ? -1 : ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         lastError += std::string("  Failed to open the file: ") + std::strerror(p.empty() ? ENOENT : errno) + "\n";
         return false;
     }
     struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        lastError += "  The attachment is not a regular file.\n";
+        return false;
+    }
     std::string data;
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    if (!ok) errno = EISDIR;
+    bool ok = true;
     char buffer[65536];
-    while (ok) {
+    for (;;) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) ok = false;

@@ -24,7 +24,8 @@ public:
     bool AddCC(const char* friendlyName, const char* emailAddress);
     bool AddBcc(const char* friendlyName, const char* emailAddress);
 
-    // Reads the whole file now; its content type (by extension) comes back in contentType.
+    // Reads the whole file now; its content type (by extension) comes back in contentType. Only a
+    // regular file is taken: a FIFO, device or folder fails at once.
     bool AddFileAttachment(const char* path, CkString& contentType);
 
     // Never null; valid until the next call on this object.

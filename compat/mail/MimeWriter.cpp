@@ -7,7 +7,8 @@
 namespace compat::mime {
 namespace {
 
-constexpr size_t kLineLimit = 78;  // RFC 5322's recommended line length
+constexpr size_t kLineLimit = 78;         // RFC 5322's recommended line length
+constexpr size_t kEncodedLineLimit = 76;  // RFC 2047: a line that holds an encoded word
 
 bool IsPrintableAscii(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
@@ -29,9 +30,15 @@ std::string Trimmed(std::string_view text) {
     return std::string(text.substr(first, last - first + 1));
 }
 
-// Folds plain ASCII at spaces so that lines stay short where the words allow it.
-std::string FoldAscii(std::string_view text, size_t used) {
-    std::string out;
+// The length of the last line of a header text that started `used` characters into its line.
+size_t LastLineLength(std::string_view text, size_t used) {
+    const size_t fold = text.rfind("\r\n");
+    return fold == std::string_view::npos ? used + text.size() : text.size() - fold - 2;
+}
+
+// Folds plain ASCII at spaces; false when a word leaves a line longer than 78 characters.
+bool FoldAscii(std::string_view text, size_t used, std::string& out) {
+    out.clear();
     size_t lineLength = used;
     size_t pos = 0;
     while (pos < text.size()) {
@@ -44,24 +51,41 @@ std::string FoldAscii(std::string_view text, size_t used) {
         }
         out += word;
         lineLength += word.size();
+        if (lineLength > kLineLimit) return false;
         pos = space;
     }
-    return out;
+    return true;
 }
 
-// RFC 2047 encoded words of at most 75 characters, never splitting a UTF-8 sequence.
-std::string EncodedWords(std::string_view utf8, const char* separator = "\r\n ") {
-    constexpr size_t kBytesPerWord = 45;  // 60 base64 characters plus the 12 of "=?UTF-8?B?" and "?="
+// RFC 2047 "B" encoded words of UTF-8, never splitting a UTF-8 sequence, folded so that every line
+// stays within 76 characters: the first after the `used` characters before it, the others after
+// their leading space. With another separator (inside a quoted parameter) every word is 75 long.
+std::string EncodedWords(std::string_view utf8, size_t used, const char* separator = "\r\n ") {
+    constexpr size_t kWordFrame = 12;  // "=?UTF-8?B?" and "?="
+    constexpr size_t kLongestWord = 75;
+    const bool folded = std::string_view(separator) == "\r\n ";
     std::string out;
-    size_t pos = 0;
-    while (pos < utf8.size()) {
-        size_t count = std::min(kBytesPerWord, utf8.size() - pos);
+    size_t lineUsed = used;
+    // Without room for a word of a whole character (up to four bytes, eight base64 characters)
+    // after what precedes it, the first word starts on the next line.
+    if (folded && lineUsed + kWordFrame + 8 > kEncodedLineLimit) {
+        out = "\r\n ";
+        lineUsed = 1;
+    }
+    for (size_t pos = 0; pos < utf8.size();) {
+        const size_t room = folded ? std::min(kLongestWord, kEncodedLineLimit - lineUsed) : kLongestWord;
+        size_t count = std::min((room - kWordFrame) / 4 * 3, utf8.size() - pos);
         while (count > 1 && pos + count < utf8.size() &&
                (static_cast<unsigned char>(utf8[pos + count]) & 0xC0) == 0x80)
             --count;
-        if (!out.empty()) out += separator;
-        out += "=?UTF-8?B?" + EncodeBase64(utf8.substr(pos, count), false) + "?=";
+        const std::string word = "=?UTF-8?B?" + EncodeBase64(utf8.substr(pos, count), false) + "?=";
+        out += word;
+        lineUsed += word.size();
         pos += count;
+        if (pos < utf8.size()) {
+            out += separator;
+            lineUsed = 1;
+        }
     }
     return out;
 }
@@ -71,8 +95,10 @@ bool IsAtext(char c) {
                                                               std::string_view::npos;
 }
 
-std::string DisplayName(std::string_view name) {
-    if (!IsPrintableAscii(name)) return EncodedWords(name);
+// A display name as it stands `used` characters into its line: as it is, quoted, or as encoded words
+// when it is not printable ASCII or too long for a line of its own.
+std::string DisplayName(std::string_view name, size_t used) {
+    if (!IsPrintableAscii(name) || used + name.size() + 2 > kLineLimit) return EncodedWords(name, used);
     if (std::all_of(name.begin(), name.end(), IsAtext) && name.find("=?") == std::string_view::npos)
         return std::string(name);
     std::string quoted = "\"";
@@ -83,18 +109,26 @@ std::string DisplayName(std::string_view name) {
     return quoted + "\"";
 }
 
-std::string FormatAddress(const Address& a) {
+// "Name <addr>" starting `used` characters into its line; the address goes on a line of its own when
+// it would make the name's last line too long.
+std::string FormatAddress(const Address& a, size_t used) {
     std::string address = WithoutControls(a.address);
     std::string name = WithoutControls(a.name);
     if (name.empty() || name == address) return address;
-    return DisplayName(name) + " <" + address + ">";
+    std::string out = DisplayName(name, used);
+    const size_t limit = out.find("=?") != std::string::npos ? kEncodedLineLimit : kLineLimit;
+    out += LastLineLength(out, used) + address.size() + 3 > limit ? "\r\n <" : " <";
+    return out + address + ">";
 }
 
-std::string FormatAddressList(const std::vector<Address>& list) {
+std::string FormatAddressList(const std::vector<Address>& list, size_t used) {
     std::string out;
     for (const auto& a : list) {
-        if (!out.empty()) out += ",\r\n ";
-        out += FormatAddress(a);
+        if (!out.empty()) {
+            out += ",\r\n ";
+            used = 1;
+        }
+        out += FormatAddress(a, used);
     }
     return out;
 }
@@ -155,7 +189,7 @@ std::string FileNameParameters(const std::string& rawName, std::string& namePara
         nameParameter = "name=" + quoted;
         return "filename=" + quoted;
     }
-    nameParameter = "name=\"" + EncodedWords(name, " ") + "\"";  // no folding inside quotes
+    nameParameter = "name=\"" + EncodedWords(name, 0, " ") + "\"";  // no folding inside quotes
     std::string encoded = "filename*=UTF-8''";  // RFC 2231
     for (unsigned char c : name) {
         if (std::isalnum(c) || std::string_view("!#$&+-.^_`|~").find(static_cast<char>(c)) != std::string_view::npos) {
@@ -218,8 +252,10 @@ std::string EncodeBase64(std::string_view data, bool wrap) {
 
 std::string EncodeHeaderText(std::string_view utf8, size_t firstLineUsed) {
     std::string text = WithoutControls(utf8);
-    if (IsPrintableAscii(text) && text.find("=?") == std::string::npos) return FoldAscii(text, firstLineUsed);
-    return EncodedWords(text);
+    std::string folded;
+    if (IsPrintableAscii(text) && text.find("=?") == std::string::npos && FoldAscii(text, firstLineUsed, folded))
+        return folded;
+    return EncodedWords(text, firstLineUsed);
 }
 
 std::string ContentTypeForFile(std::string_view fileName) {
@@ -256,9 +292,9 @@ std::string BuildMessage(const Message& message, std::time_t now, uint64_t uniqu
     std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(unique));
     std::string out;
     out += "Date: " + FormatDate(now) + "\r\n";
-    out += "From: " + FormatAddress(message.from) + "\r\n";
-    if (!message.to.empty()) out += "To: " + FormatAddressList(message.to) + "\r\n";
-    if (!message.cc.empty()) out += "Cc: " + FormatAddressList(message.cc) + "\r\n";
+    out += "From: " + FormatAddress(message.from, 6) + "\r\n";
+    if (!message.to.empty()) out += "To: " + FormatAddressList(message.to, 4) + "\r\n";
+    if (!message.cc.empty()) out += "Cc: " + FormatAddressList(message.cc, 4) + "\r\n";
     out += "Subject: " + EncodeHeaderText(message.subject, 9) + "\r\n";
     out += "Message-ID: <" + std::string(hex) + ".corvanta@" + DomainOf(message.from.address) + ">\r\n";
     out += "MIME-Version: 1.0\r\n";

@@ -40,9 +40,9 @@ Address ParseAddress(std::string_view text);
 // Base64 (RFC 4648); with wrap, lines of 76 characters each ending in CR LF.
 std::string EncodeBase64(std::string_view data, bool wrap);
 
-// The header text as it goes on the wire after "Field: ": unchanged when it is printable ASCII and short,
-// else RFC 2047 "B" encoded words of UTF-8, folded between words. firstLineUsed is the length of what
-// precedes it on the first line.
+// The header text as it goes on the wire after "Field: ": printable ASCII folded at its spaces when every
+// line then keeps within 78 characters, else RFC 2047 "B" encoded words of UTF-8 on lines of at most 76.
+// firstLineUsed is the length of what precedes it on the first line.
 std::string EncodeHeaderText(std::string_view utf8, size_t firstLineUsed);
 
 // The type by the file name's extension; "application/octet-stream" when unknown.

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <spawn.h>
@@ -58,6 +59,29 @@ std::string RecipientAddress(const MapiRecipDesc& r) {
     std::string a = r.lpszAddress && *r.lpszAddress ? r.lpszAddress : (r.lpszName ? r.lpszName : "");
     if (a.size() > 5 && strncasecmp(a.c_str(), "SMTP:", 5) == 0) a.erase(0, 5);
     return a;
+}
+
+// A value as a mailto: address carries it (RFC 6068): every byte but letters, digits, "-._~", "@"
+// and "/" as %XX, and each line break as %0D%0A.
+std::string MailtoEncoded(std::string_view value) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(value.size() * 3);
+    for (size_t i = 0; i < value.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(value[i]);
+        if (c == '\r' || c == '\n') {
+            out += "%0D%0A";
+            if (c == '\r' && i + 1 < value.size() && value[i + 1] == '\n') ++i;
+        } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                   (c != 0 && std::strchr("-._~@/", c))) {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
 }
 
 ULONG ResultOfMailer(int status) {
@@ -139,40 +163,39 @@ ULONG MapiSendMail(LHANDLE session, ULONG_PTR, lpMapiMessage message, FLAGS, ULO
     if (message->nRecipCount > 0 && !message->lpRecips) return MAPI_E_FAILURE;
     if (message->nFileCount > 0 && !message->lpFiles) return MAPI_E_FAILURE;
 
-    std::vector<std::string> arguments{library.mailer, "--utf8"};
-    auto addText = [&arguments](const char* option, const char* text) {
-        if (!text || !*text) return true;  // xdg-email refuses an empty value
-        if (std::strlen(text) > kLongestArgument) return false;
-        arguments.push_back(option);
-        arguments.push_back(text);
-        return true;
+    // The whole message goes over as one mailto: address that we encode ourselves: xdg-email's own
+    // encoding passes each value through the shell's echo, which reads backslashes as escapes.
+    std::string to, query;
+    auto addField = [&query](const char* name, const std::string& value) {
+        query += (query.empty() ? "?" : "&") + std::string(name) + "=" + MailtoEncoded(value);
     };
-    if (!addText("--subject", message->lpszSubject) || !addText("--body", message->lpszNoteText))
-        return MAPI_E_TEXT_TOO_LARGE;
-
+    for (ULONG i = 0; i < message->nRecipCount; ++i) {
+        const MapiRecipDesc& r = message->lpRecips[i];
+        const char* field = r.ulRecipClass == MAPI_TO    ? "to"
+                            : r.ulRecipClass == MAPI_CC  ? "cc"
+                            : r.ulRecipClass == MAPI_BCC ? "bcc"
+                                                         : nullptr;
+        if (!field) return MAPI_E_BAD_RECIPTYPE;
+        std::string address = RecipientAddress(r);
+        if (address.empty() || HasControl(address)) return MAPI_E_INVALID_RECIPS;
+        if (r.ulRecipClass == MAPI_TO) to += (to.empty() ? "" : ",") + MailtoEncoded(address);
+        else addField(field, address);
+    }
+    if (message->lpszSubject && *message->lpszSubject) addField("subject", message->lpszSubject);
+    if (message->lpszNoteText && *message->lpszNoteText) addField("body", message->lpszNoteText);
     for (ULONG i = 0; i < message->nFileCount; ++i) {
         const char* path = message->lpFiles[i].lpszPathName;
         struct stat st {};
         if (!path || !*path || ::stat(path, &st) != 0 || !S_ISREG(st.st_mode)) return MAPI_E_ATTACHMENT_NOT_FOUND;
         if (::access(path, R_OK) != 0) return MAPI_E_ATTACHMENT_OPEN_FAILURE;
-        arguments.push_back("--attach");
-        arguments.push_back(path);
+        char* full = ::realpath(path, nullptr);
+        if (!full) return MAPI_E_ATTACHMENT_NOT_FOUND;
+        addField("attach", full);
+        std::free(full);
     }
-
-    for (ULONG i = 0; i < message->nRecipCount; ++i) {
-        const MapiRecipDesc& r = message->lpRecips[i];
-        const char* option = r.ulRecipClass == MAPI_TO    ? "--to"
-                             : r.ulRecipClass == MAPI_CC  ? "--cc"
-                             : r.ulRecipClass == MAPI_BCC ? "--bcc"
-                                                          : nullptr;
-        if (!option) return MAPI_E_BAD_RECIPTYPE;
-        std::string address = RecipientAddress(r);
-        if (address.empty() || HasControl(address)) return MAPI_E_INVALID_RECIPS;
-        if (address.size() > kLongestArgument) return MAPI_E_TEXT_TOO_LARGE;
-        arguments.push_back(option);
-        arguments.push_back(address);
-    }
-    return RunMailer(library.mailer, std::move(arguments));
+    std::string mailto = "mailto:" + to + query;
+    if (mailto.size() > kLongestArgument) return MAPI_E_TEXT_TOO_LARGE;
+    return RunMailer(library.mailer, {library.mailer, "--utf8", std::move(mailto)});
 }
 
 // Through void (*)(), the one function type that every function pointer may be cast to and from.

@@ -1,7 +1,8 @@
 // Simple MAPI as the program loads it at run time: LoadLibraryW("mapi32.dll"), GetProcAddress of the
 // five calls below, FreeLibrary. Our stand-in hands the prepared message to the desktop's mail program
-// through xdg-email (each value a separate argument, no shell), which shows it to the user, who sends
-// it; so every MAPISendMail behaves as with MAPI_DIALOG. Without xdg-email on $PATH the library cannot
+// through xdg-email (no shell), as one mailto: address that we encode ourselves so that every text
+// arrives unchanged; the mail program shows it to the user, who sends it, so every MAPISendMail behaves
+// as with MAPI_DIALOG. Without xdg-email on $PATH the library cannot
 // be loaded. Only "mapi32.dll" is known to LoadLibraryW. Texts are 8-bit, taken as UTF-8.
 #pragma once
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "compat/win32/Menu.h"
 #include "compat/win32/Window.h"
 
 namespace compat {
@@ -101,6 +102,26 @@ void ScriptMessageBoxAnswer(int answer);
 void ScriptMessageBoxAnswer(std::function<int(const MessageBoxRecord&)> answer);
 const std::vector<MessageBoxRecord>& MessageBoxRecords();
 void ClearMessageBoxRecords();
+
+// Popup menus (TrackPopupMenu), beside the boxes: each popup takes the next scripted answer (the id of
+// an item to choose, 0 to dismiss it, or a function that sees the menu's record and returns one);
+// without a scripted answer it takes the standing answer when one is set. A scripted popup opens no
+// menu window. kMenuByInput, and a popup without any answer, stays open for injected input. An id
+// that is no enabled item of the menu (or of its submenus) dismisses it. Every popup is recorded.
+struct MenuRecord {
+    HWND owner = nullptr;
+    POINT at{};                      // the screen point it was asked for
+    std::vector<MenuItemView> items; // the items of its first level (rectangles empty)
+    bool scripted = false;           // answered from the script or the standing answer
+    UINT result = 0;                 // the chosen id, 0 when dismissed
+};
+constexpr int kMenuByInput = -1;
+void ScriptMenuAnswer(int answer);
+void ScriptMenuAnswer(std::function<int(const MenuRecord&)> answer);
+// Answers every popup that the script has no answer for; an empty function takes it away.
+void SetStandingMenuAnswer(std::function<int(const MenuRecord&)> answer);
+const std::vector<MenuRecord>& MenuRecords();
+void ClearMenuRecords();
 
 // What the display shows besides pixels: the cursor set last (its IDC_ number, e.g. 32512 for the
 // arrow) and the caret.

@@ -150,7 +150,8 @@ HANDLE CreateFileW(LPCWSTR fileName, DWORD desiredAccess, DWORD shareMode, LPVOI
     case TRUNCATE_EXISTING: break;
     default: SetLastError(EINVAL); return INVALID_HANDLE_VALUE;
     }
-    int fd = ::open(name.c_str(), flags, 0666);
+    // Files the program makes hold its records: readable by their owner only.
+    int fd = ::open(name.c_str(), flags, 0600);
     if (fd < 0) {
         setErrno();
         return INVALID_HANDLE_VALUE;

@@ -209,5 +209,7 @@ HWND WindowFromDC(HDC dc);
 // Runs once when DeleteDC deletes a context made by CreateSurfaceDC (a printer finishing its job);
 // the context is still valid during the call. DeleteSurfaceDC does not run it.
 void SetSurfaceDCDeleteHook(HDC dc, std::function<void(HDC)> hook);
+// The exact size of a page context's page in points, from which its device size is computed.
+void SetSurfaceDCPageSize(HDC dc, double widthPoints, double heightPoints);
 
 } // namespace compat

@@ -22,12 +22,17 @@ void SizeOf(const Context& context, int& width, int& height) {
         return;
     }
     // A page surface is measured in points.
-    cairo_t* cr = cairo_create(target);
-    double x1, y1, x2, y2;
-    cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
-    cairo_destroy(cr);
-    width = static_cast<int>(std::lround((x2 - x1) * context.dpi / 72.0));
-    height = static_cast<int>(std::lround((y2 - y1) * context.dpi / 72.0));
+    double points[2] = {context.pageWidthPoints, context.pageHeightPoints};
+    if (points[0] <= 0 || points[1] <= 0) {
+        cairo_t* cr = cairo_create(target);
+        double x1, y1, x2, y2;
+        cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+        cairo_destroy(cr);
+        points[0] = x2 - x1;
+        points[1] = y2 - y1;
+    }
+    width = static_cast<int>(std::lround(points[0] * context.dpi / 72.0));
+    height = static_cast<int>(std::lround(points[1] * context.dpi / 72.0));
 }
 
 Canvas::Canvas(Context& context, bool drawing) : dc(context), isDrawing(drawing) {
@@ -41,10 +46,7 @@ Canvas::Canvas(Context& context, bool drawing) : dc(context), isDrawing(drawing)
     cr = cairo_create(target);
     isVector = cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE;
     if (isVector) {
-        double x1, y1, x2, y2;
-        cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
-        targetWidth = static_cast<int>(std::lround((x2 - x1) * context.dpi / 72.0));
-        targetHeight = static_cast<int>(std::lround((y2 - y1) * context.dpi / 72.0));
+        SizeOf(context, targetWidth, targetHeight);
         cairo_scale(cr, 72.0 / context.dpi, 72.0 / context.dpi);
     } else {
         targetWidth = cairo_image_surface_get_width(target);
@@ -104,6 +106,13 @@ HWND WindowFromDC(HDC dc) {
 void SetSurfaceDCDeleteHook(HDC dc, std::function<void(HDC)> hook) {
     Context* context = ContextOf(dc);
     if (context && !context->memory) context->onDelete = std::move(hook);
+}
+
+void SetSurfaceDCPageSize(HDC dc, double widthPoints, double heightPoints) {
+    Context* context = ContextOf(dc);
+    if (!context || context->memory) return;
+    context->pageWidthPoints = widthPoints;
+    context->pageHeightPoints = heightPoints;
 }
 
 } // namespace compat

@@ -75,6 +75,10 @@ struct Context {
     cairo_surface_t* (*windowSurface)(HWND) = nullptr;
     void (*windowChanged)(HWND) = nullptr;
     std::function<void(HDC)> onDelete;
+    // A page's exact size in points (a printer's media), when its surface cannot say: Cairo's
+    // extents of a page surface are rounded up to whole points.
+    double pageWidthPoints = 0;
+    double pageHeightPoints = 0;
     PangoContext* pango = nullptr; // made on first use of text
 
     Object*& slot(Kind kind) { return selected[static_cast<int>(kind)]; }

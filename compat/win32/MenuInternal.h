@@ -81,4 +81,8 @@ struct BarTracking {
 UINT TrackMenu(HMENU menu, UINT flags, POINT at, HWND owner, BarTracking* bar);
 bool IsTrackingMenu();
 
+// A popup of TrackPopupMenu: recorded, answered from the headless display's script when it has an
+// answer, tracked otherwise. Returns the chosen id, 0 when none.
+UINT ShowPopupMenu(HMENU menu, UINT flags, POINT at, HWND owner);
+
 } // namespace compat::detail

@@ -504,7 +504,7 @@ BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, const
         SetLastError(ERROR_POPUP_ALREADY_ACTIVE);
         return FALSE;
     }
-    UINT id = compat::detail::TrackMenu(menu, flags, POINT{x, y}, owner, nullptr);
+    UINT id = compat::detail::ShowPopupMenu(menu, flags, POINT{x, y}, owner);
     if (flags & TPM_RETURNCMD) return static_cast<BOOL>(id);
     if (id != 0 && IsWindow(owner)) PostMessageW(owner, WM_COMMAND, id, 0);
     return TRUE;

@@ -1,6 +1,8 @@
 // Picture decoding through gdk-pixbuf and drawing through Cairo. The format is recognised from
 // the data's first bytes and only the loaders of the five accepted formats are ever used, so a
-// file of another kind never reaches a decoder.
+// file of another kind never reaches a decoder. The sizes a picture declares (a GIF's screen and
+// every frame, the PNG, JPEG, BMP and ICO headers, and what gdk-pixbuf reports) are checked
+// before anything is decoded: a few bytes can declare a picture of gigabytes.
 #include "compat/win32/Picture.h"
 
 #include <fcntl.h>
@@ -34,9 +36,113 @@ const char* formatOf(const unsigned char* d, size_t n) {
     return nullptr;
 }
 
-// Refuses pictures too large to hold; the loader is told to make a tiny one instead.
+bool sizeAllowed(long long width, long long height) {
+    return width > 0 && height > 0 && width <= maxSide && height <= maxSide && width * height <= maxPixels;
+}
+
+unsigned le16(const unsigned char* p) { return p[0] | p[1] << 8u; }
+long long le32(const unsigned char* p) {
+    return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | p[1] << 8u | p[2] << 16u | static_cast<uint32_t>(p[3]) << 24u);
+}
+unsigned be16(const unsigned char* p) { return p[0] << 8u | p[1]; }
+unsigned long long be32(const unsigned char* p) {
+    return static_cast<unsigned long long>(p[0]) << 24 | p[1] << 16u | p[2] << 8u | p[3];
+}
+
+bool pngSizeAllowed(const unsigned char* d, size_t n) {
+    return n >= 24 && std::memcmp(d + 12, "IHDR", 4) == 0 && sizeAllowed(be32(d + 16), be32(d + 20));
+}
+
+// The frame header (SOFn) gives the size; the walk over the segments before it ends with the data.
+bool jpegSizeAllowed(const unsigned char* d, size_t n) {
+    size_t at = 2;
+    while (at + 4 <= n) {
+        if (d[at] != 0xFF) return false;
+        const unsigned char marker = d[at + 1];
+        if (marker == 0xFF) {
+            ++at;
+        } else if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {
+            at += 2;
+        } else if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+            return at + 9 <= n && sizeAllowed(be16(d + at + 7), be16(d + at + 5));
+        } else if (marker == 0xD9 || marker == 0xDA) {
+            return false;  // the picture's data starts (or it ends) without a frame header
+        } else {
+            at += 2 + be16(d + at + 2);
+        }
+    }
+    return false;
+}
+
+bool bmpSizeAllowed(const unsigned char* d, size_t n) {
+    if (n < 26) return false;
+    const long long header = le32(d + 14);
+    if (header == 12) return sizeAllowed(le16(d + 18), le16(d + 20));
+    if (header < 40) return false;
+    const long long height = le32(d + 22);
+    return sizeAllowed(le32(d + 18), height < 0 ? -height : height);  // negative: rows top-down
+}
+
+// Every image of the icon, whichever gdk-pixbuf would pick: its PNG header or its bitmap header
+// (whose height counts the picture and its mask).
+bool icoSizeAllowed(const unsigned char* d, size_t n) {
+    const size_t count = n >= 6 ? le16(d + 4) : 0;
+    if (count == 0 || n < 6 + 16 * count) return false;
+    for (size_t i = 0; i < count; ++i) {
+        const unsigned long long at = static_cast<uint32_t>(le32(d + 6 + 16 * i + 12));
+        if (at >= n) return false;
+        const unsigned char* image = d + at;
+        const size_t left = n - static_cast<size_t>(at);
+        if (left >= 8 && std::memcmp(image, "\x89PNG\r\n\x1a\n", 8) == 0) {
+            if (!pngSizeAllowed(image, left)) return false;
+        } else if (left < 12 || !sizeAllowed(le32(image + 4), le32(image + 8) / 2)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Skips a run of GIF data sub-blocks (a length byte, then that many bytes, up to a zero length).
+size_t skipGifBlocks(const unsigned char* d, size_t n, size_t at) {
+    while (at < n) {
+        const size_t length = d[at++];
+        if (length == 0) break;
+        at += length;
+    }
+    return at;
+}
+
+// The logical screen and every frame (its size and where it lies on the screen). `firstFrameEnd` is
+// where the first frame's data ends: only the first frame is shown, so only it is decoded.
+bool gifSizeAllowed(const unsigned char* d, size_t n, size_t& firstFrameEnd) {
+    if (n < 13 || !sizeAllowed(le16(d + 6), le16(d + 8))) return false;
+    size_t at = 13;
+    if (d[10] & 0x80) at += 3u << ((d[10] & 7) + 1);
+    firstFrameEnd = 0;
+    while (at < n && d[at] != 0x3B) {
+        if (d[at] == 0x21) {
+            at = skipGifBlocks(d, n, at + 2);
+        } else if (d[at] == 0x2C) {
+            if (at + 10 > n) return false;
+            const unsigned char* frame = d + at + 1;
+            if (!sizeAllowed(le16(frame + 4), le16(frame + 6)) ||
+                !sizeAllowed(le16(frame) + le16(frame + 4), le16(frame + 2) + le16(frame + 6)))
+                return false;
+            at += 10;
+            if (frame[8] & 0x80) at += 3u << ((frame[8] & 7) + 1);
+            at = skipGifBlocks(d, n, at + 1);
+            if (firstFrameEnd == 0) firstFrameEnd = std::min(at, n);
+        } else {
+            break;  // not a block of the format: the decoder says what it makes of it
+        }
+    }
+    return true;
+}
+
+// Gdk-pixbuf's own report, in case it reads a size other than the header's; the loader is then
+// told to make a tiny picture, and its result is never used.
 void checkSize(GdkPixbufLoader* loader, int width, int height, gpointer tooLarge) {
-    if (width > maxSide || height > maxSide || static_cast<long long>(width) * height > maxPixels) {
+    if (!sizeAllowed(width, height)) {
         *static_cast<bool*>(tooLarge) = true;
         gdk_pixbuf_loader_set_size(loader, 1, 1);
     }
@@ -126,6 +232,21 @@ std::unique_ptr<Picture> LoadPictureFromMemory(const void* data, size_t size) {
     const auto* bytes = static_cast<const unsigned char*>(data);
     const char* format = formatOf(bytes, size);
     if (!format) return nullptr;
+    size_t gifEnd = 0;
+    const bool allowed = std::strcmp(format, "png") == 0    ? pngSizeAllowed(bytes, size)
+                         : std::strcmp(format, "jpeg") == 0 ? jpegSizeAllowed(bytes, size)
+                         : std::strcmp(format, "bmp") == 0  ? bmpSizeAllowed(bytes, size)
+                         : std::strcmp(format, "ico") == 0  ? icoSizeAllowed(bytes, size)
+                                                            : gifSizeAllowed(bytes, size, gifEnd);
+    if (!allowed) return nullptr;
+    // A GIF is decoded up to the end of its first frame, with its trailer after it.
+    std::vector<unsigned char> firstFrame;
+    if (gifEnd > 0 && gifEnd < size) {
+        firstFrame.assign(bytes, bytes + gifEnd);
+        firstFrame.push_back(0x3B);
+        bytes = firstFrame.data();
+        size = firstFrame.size();
+    }
     GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type(format, nullptr);
     if (!loader) return nullptr;
     bool tooLarge = false;
@@ -136,8 +257,8 @@ std::unique_ptr<Picture> LoadPictureFromMemory(const void* data, size_t size) {
         ok = gdk_pixbuf_loader_write(loader, bytes + at, std::min(chunk, size - at), nullptr);
     ok = gdk_pixbuf_loader_close(loader, nullptr) && ok;
     cairo_surface_t* surface = nullptr;
-    GdkPixbuf* pixbuf = gdk_pixbuf_loader_get_pixbuf(loader);
-    if (ok && !tooLarge && pixbuf) surface = surfaceOf(pixbuf);
+    GdkPixbuf* pixbuf = ok && !tooLarge ? gdk_pixbuf_loader_get_pixbuf(loader) : nullptr;
+    if (pixbuf) surface = surfaceOf(pixbuf);
     g_object_unref(loader);
     if (!surface) return nullptr;
     return std::unique_ptr<Picture>(new Picture(surface));

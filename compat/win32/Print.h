@@ -37,6 +37,9 @@
 #ifndef ERROR_INVALID_PRINTER_NAME
 #define ERROR_INVALID_PRINTER_NAME 1801u
 #endif
+#ifndef ERROR_PRINT_CANCELLED
+#define ERROR_PRINT_CANCELLED 63u  // set by EndDoc when a job did not reach its printer
+#endif
 #ifndef ERROR_CANCELLED
 #define ERROR_CANCELLED 1223u
 #endif
@@ -112,7 +115,8 @@ int StartPage(HDC dc);
 // Closes the page; a positive value, or SP_ERROR outside a started page.
 int EndPage(HDC dc);
 // Ends an open page, finishes the PDF and hands it over; a document without pages prints nothing.
-// SP_ERROR when CUPS refused the job or the file could not be written.
+// SP_ERROR when CUPS refused the job or the file could not be written: compat::LastPrintFailure
+// then says why.
 int EndDoc(HDC dc);
 // Drops the job; nothing reaches the printer.
 int AbortDoc(HDC dc);
@@ -145,8 +149,11 @@ struct PrintJobRecord {
     bool delivered = false; // written (PDF printer) or accepted by CUPS
     std::string pdfPath;    // the file written by the "PDF" printer
     int cupsJobId = 0;      // the job number CUPS gave
+    std::string failure;    // why it was not delivered
 };
 const std::vector<PrintJobRecord>& PrintJobRecords();
+// Why the last EndDoc could not deliver its job, as a sentence for the user; empty after a success.
+std::u16string LastPrintFailure();
 void ClearPrintJobRecords();
 
 // The print dialog is a window of this layer: the printers in a list (the default one selected),

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <map>
 #include <memory>
@@ -90,10 +91,19 @@ std::string fileStem(const std::u16string& document) {
     return stem;
 }
 
+std::string& lastFailure() {
+    static std::string failure;
+    return failure;
+}
+
 // Writes a new file in the PDF printer's folder, never over an existing file or through a link.
-bool writePdfFile(const Job& job, std::string& path) {
+// `why` says what went wrong when it answers false.
+bool writePdfFile(const Job& job, std::string& path, std::string& why) {
     const std::string folder = PdfPrinterFolder();
-    if (!makeFolders(folder)) return false;
+    if (!makeFolders(folder)) {
+        why = "The folder " + folder + " cannot be used: " + std::strerror(errno);
+        return false;
+    }
     char stamp[32] = {};
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -105,6 +115,7 @@ bool writePdfFile(const Job& job, std::string& path) {
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0) {
             if (errno == EEXIST) continue;
+            why = "The file " + path + " cannot be made: " + std::strerror(errno);
             return false;
         }
         size_t done = 0;
@@ -114,19 +125,30 @@ bool writePdfFile(const Job& job, std::string& path) {
             if (n <= 0) break;
             done += size_t(n);
         }
-        const bool ok = done == job.pdf.size() && ::close(fd) == 0;
-        if (!ok) ::unlink(path.c_str());
-        return ok;
+        int error = done == job.pdf.size() ? 0 : errno;
+        if (::close(fd) != 0 && error == 0) error = errno;
+        if (error != 0) {
+            why = "The file " + path + " cannot be written: " + std::strerror(error ? error : EIO);
+            ::unlink(path.c_str());
+        }
+        return error == 0;
     }
+    why = "The folder " + folder + " holds too many printouts of this name.";
     return false;
 }
 
-// One CUPS job with the PDF as its document. Answers the job id, 0 when CUPS refused it.
-int sendToCups(const Job& job) {
+// One CUPS job with the PDF as its document. Answers the job id, 0 when CUPS refused it (with its
+// reason in `why`).
+int sendToCups(const Job& job, std::string& why) {
     const char* queue = job.destination.cupsName.c_str();
     const std::string title = ToUtf8(job.document.empty() ? std::u16string(u"Printout") : job.document);
+    auto refused = [&why] {
+        const char* text = cupsLastErrorString();
+        why = std::string("The print system refused the job: ") + (text && *text ? text : "no reason given");
+        return 0;
+    };
     const int id = cupsCreateJob(CUPS_HTTP_DEFAULT, queue, title.c_str(), 0, nullptr);
-    if (id <= 0) return 0;
+    if (id <= 0) return refused();
     bool ok = cupsStartDocument(CUPS_HTTP_DEFAULT, queue, id, title.c_str(), CUPS_FORMAT_PDF, 1) ==
               HTTP_STATUS_CONTINUE;
     for (size_t done = 0; ok && done < job.pdf.size();) {
@@ -136,14 +158,17 @@ int sendToCups(const Job& job) {
     }
     const ipp_status_t status = cupsFinishDocument(CUPS_HTTP_DEFAULT, queue);
     if (!ok || status > IPP_STATUS_OK_CONFLICTING) {
+        refused();
         cupsCancelJob2(CUPS_HTTP_DEFAULT, queue, id, 0);
         return 0;
     }
     return id;
 }
 
-void record(const Job& job, bool aborted, bool delivered, const std::string& path, int cupsId) {
+void record(const Job& job, bool aborted, bool delivered, const std::string& path, int cupsId,
+            const std::string& failure = {}) {
     PrintJobRecord r;
+    r.failure = failure;
     r.printer = job.destination.name;
     r.document = job.document;
     r.pages = job.pages;
@@ -180,6 +205,7 @@ HDC CreateDCW(LPCWSTR driver, LPCWSTR device, LPCWSTR port, const void* devMode)
     HDC dc = compat::CreateSurfaceDC(job->surface, printerDpi);
     if (!dc) return nullptr;
     compat::SetSurfaceDCDeleteHook(dc, [](HDC deleted) { jobs().erase(deleted); });
+    compat::SetSurfaceDCPageSize(dc, job->destination.pageWidth, job->destination.pageHeight);
     jobs()[dc] = std::move(job);
     return dc;
 }
@@ -217,8 +243,11 @@ int EndDoc(HDC dc) {
     if (job->state == State::InPage) EndPage(dc);
     cairo_surface_finish(job->surface);
     job->state = State::Done;
+    lastFailure().clear();
     if (cairo_surface_status(job->surface) != CAIRO_STATUS_SUCCESS) {
-        record(*job, false, false, {}, 0);
+        lastFailure() = std::string("The printout could not be drawn: ") +
+                        cairo_status_to_string(cairo_surface_status(job->surface));
+        record(*job, false, false, {}, 0, lastFailure());
         return SP_ERROR;
     }
     if (job->pages == 0) {
@@ -228,11 +257,12 @@ int EndDoc(HDC dc) {
     }
     std::string path;
     int cupsId = 0;
-    const bool delivered =
-        job->destination.isPdf ? writePdfFile(*job, path) : (cupsId = sendToCups(*job)) > 0;
-    record(*job, false, delivered, delivered ? path : std::string(), cupsId);
+    const bool delivered = job->destination.isPdf ? writePdfFile(*job, path, lastFailure())
+                                                  : (cupsId = sendToCups(*job, lastFailure())) > 0;
+    record(*job, false, delivered, delivered ? path : std::string(), cupsId, lastFailure());
     job->pdf.clear();
     job->pdf.shrink_to_fit();
+    if (!delivered) SetError(ERROR_PRINT_CANCELLED);
     return delivered ? 1 : SP_ERROR;
 }
 
@@ -250,6 +280,10 @@ namespace compat {
 
 const std::vector<PrintJobRecord>& PrintJobRecords() {
     return records();
+}
+
+std::u16string LastPrintFailure() {
+    return FromUtf8(lastFailure());
 }
 void ClearPrintJobRecords() {
     records().clear();

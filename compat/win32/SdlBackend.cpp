@@ -201,14 +201,17 @@ public:
         SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0"); // the program captures the pointer itself
         SDL_SetHint(SDL_HINT_APP_NAME, "Corvanta");
+        // Windows are drawn in software into SDL's window surface. With framebuffer acceleration the
+        // first SDL_GetWindowSurface re-creates the X window for a renderer, at the position it was
+        // created at rather than where it has since been moved: dialogs showed at (100, 100) while
+        // the layer (and every click) had them centred.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             error = SDL_GetError();
             return false;
         }
         SDL_EventState(SDL_SYSWMEVENT, SDL_DISABLE);
         SDL_StartTextInput();
-        const char* driver = SDL_GetCurrentVideoDriver();
-        x11_ = driver && std::strcmp(driver, "x11") == 0;
         started_ = true;
         return true;
     }
@@ -250,9 +253,11 @@ public:
 
     void windowDestroyed(WindowData& w) override {
         if (!w.native) return;
+        const bool popup = isPopupMenu(w);
         byId_.erase(SDL_GetWindowID(sdlWindow(w)));
         SDL_DestroyWindow(sdlWindow(w));
         w.native = nullptr;
+        if (popup) returnFocusFromPopup(w);
     }
 
     void windowShown(WindowData& w, bool activate) override {
@@ -263,7 +268,9 @@ public:
     }
 
     void windowHidden(WindowData& w) override {
-        if (w.native) SDL_HideWindow(sdlWindow(w));
+        if (!w.native) return;
+        SDL_HideWindow(sdlWindow(w));
+        if (isPopupMenu(w)) returnFocusFromPopup(w);
     }
 
     void windowMoved(WindowData& w) override {
@@ -371,13 +378,10 @@ public:
 
     void captureMouse(bool on) override { SDL_CaptureMouse(on ? SDL_TRUE : SDL_FALSE); }
 
-    bool cursorPos(POINT& p) override {
-        if (!x11_) return false; // Wayland tells no global position: the last event's stands
-        int x, y;
-        SDL_GetGlobalMouseState(&x, &y);
-        p = POINT{x, y};
-        return true;
-    }
+    // No cursorPos of our own: the pointer position is the last pointer event's (WindowInput keeps
+    // it). SDL's global mouse state on X11 follows raw motion events, which input through XTest
+    // (xdotool, remote-desktop servers) does not bring, so it went stale: hover stopped following
+    // the pointer and a thumb drag stopped after its first step.
 
     void wait(int timeoutMs) override {
         SDL_Event e;
@@ -426,6 +430,19 @@ private:
         if (!w.native || (w.exStyle & WS_EX_NOACTIVATE)) return;
         SDL_RaiseWindow(sdlWindow(w));
         SDL_SetWindowInputFocus(sdlWindow(w));
+    }
+
+    static bool isPopupMenu(const WindowData& w) { return (flagsFor(w) & SDL_WINDOW_POPUP_MENU) != 0; }
+
+    // A popup menu takes the X input focus while it is shown, and without a window manager nothing
+    // gives it back when it goes: the keyboard went dead after the first menu. The focus returns to
+    // the window that owns the popup (past any owning popups of a submenu chain).
+    void returnFocusFromPopup(const WindowData& popup) {
+        WindowSystem& system = WindowSystem::get();
+        WindowData* owner = system.find(popup.owner);
+        for (int depth = 0; owner && isPopupMenu(*owner) && depth < 16; ++depth) owner = system.find(owner->owner);
+        if (!owner || !owner->native || !owner->visible) return;
+        SDL_SetWindowInputFocus(sdlWindow(*owner));
     }
 
     HWND handleOf(Uint32 windowId) const {
@@ -545,7 +562,6 @@ private:
     }
 
     bool started_ = false;
-    bool x11_ = false;
     std::unordered_map<Uint32, HWND> byId_;
     std::map<SDL_SystemCursor, SDL_Cursor*> cursors_;
     HWND lostFocus_ = nullptr;

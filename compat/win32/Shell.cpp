@@ -12,13 +12,12 @@
 #include <strings.h>
 #include <thread>
 
+#include "compat/CompatHooks.h"
 #include "compat/win32/Files.h"
 
 extern char** environ;
 
 namespace {
-
-compat::OpenFileDialogFunction openFileDialog = nullptr;
 
 std::string homeFolder() {
     if (const char* home = std::getenv("HOME"); home && *home) return home;
@@ -42,8 +41,6 @@ bool makeFolders(const std::string& path) {
 } // namespace
 
 namespace compat {
-
-void SetOpenFileDialog(OpenFileDialogFunction function) { openFileDialog = function; }
 
 std::string DataRoot() {
     std::string root;
@@ -122,8 +119,8 @@ BOOL SHGetSpecialFolderPathW(HWND, LPWSTR path, int csidl, BOOL create) {
 }
 
 BOOL GetOpenFileNameW(OPENFILENAMEW* dialog) {
-    if (!dialog || !openFileDialog) return FALSE;
-    return openFileDialog(dialog);
+    if (!dialog || !compatHooks().openFileDialog) return FALSE;
+    return compatHooks().openFileDialog(dialog);
 }
 
 HINSTANCE ShellExecuteW(HWND, LPCWSTR operation, LPCWSTR file, LPCWSTR, LPCWSTR, INT) {

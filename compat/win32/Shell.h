@@ -52,10 +52,6 @@ BOOL GetOpenFileNameW(OPENFILENAMEW* dialog);
 
 namespace compat {
 
-using OpenFileDialogFunction = BOOL (*)(OPENFILENAMEW* dialog);
-// The function that shows the open-file dialog; null restores the answer "cancel".
-void SetOpenFileDialog(OpenFileDialogFunction function);
-
 // The data root as an absolute UTF-8 path (a relative setting is taken from the current folder),
 // without a trailing '/'.
 std::string DataRoot();

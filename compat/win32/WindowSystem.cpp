@@ -65,6 +65,7 @@ void WindowSystem::shutdown() {
     input.reset();
     FreeClipboard();
     ResetMessageBoxes();
+    ResetMenuScript();
     backend_.reset();
     triedStart_ = false;
     startError_.clear();

@@ -188,5 +188,6 @@ bool NextModalMessage(MSG& msg, ModalQuit& quit);
 IconData* FindIcon(HICON icon);
 void FreeClipboard();
 void ResetMessageBoxes();
+void ResetMenuScript();
 
 } // namespace compat::detail

@@ -1,7 +1,5 @@
 #include "compat/workbook/BasicExcel.h"
 
-#include <freexl.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -9,10 +7,13 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "compat/workbook/Biff8Reader.h"
 #include "compat/workbook/Biff8Writer.h"
 #include "compat/workbook/CompoundFile.h"
+#include "compat/workbook/CompoundFileReader.h"
 #include "compat/Utf8.h"
 
 namespace YExcel {
@@ -35,101 +36,101 @@ bool IsAscii(std::string_view text) {
     return true;
 }
 
-struct FreeXlHandle {
-    const void* handle = nullptr;
-    ~FreeXlHandle() {
-        if (handle) freexl_close(handle);
-    }
-};
+// Files beyond this are refused before they are read: the kit holds every cell in memory.
+constexpr uint64_t kMaxFileBytes = 128ull << 20;
+constexpr size_t kMaxTextLength = 32767;  // the most characters a cell of the format holds
 
-// Day number of "YYYY-MM-DD" in the calendar by which FreeXL turns day numbers into dates: every year
-// divisible by 4 is a leap year (so 1900 has its 29 February, as in Excel's own count).
-bool DayOfDate(const char* text, long& day) {
-    int y = 0, m = 0, d = 0;
-    if (std::sscanf(text, "%d-%d-%d", &y, &m, &d) != 3 || y < 1 || m < 1 || m > 12 || d < 1 || d > 31) return false;
-    static const int daysBefore[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-    day = 365L * y + (y - 1) / 4 + daysBefore[m - 1] + (m > 2 && y % 4 == 0 ? 1 : 0) + d;
-    return true;
-}
-
-bool SecondsOfTime(const char* text, double& seconds) {
-    int h = 0, m = 0;
-    double s = 0;
-    if (std::sscanf(text, "%d:%d:%lf", &h, &m, &s) != 3) return false;
-    seconds = h * 3600.0 + m * 60.0 + s;
-    return true;
-}
-
-// FreeXL answers the date and time cells as text; the file held them as day numbers, which this kit
-// gives back as numbers like any other.
-bool SerialOfDateTime(const FreeXL_CellValue& value, unsigned int dateMode, double& serial) {
-    const char* text = value.value.text_value;
-    if (!text) return false;
-    // Day 1 is 1 January 1900, or 2 January 1904 in the 1904 system.
-    long epoch = 0;
-    DayOfDate(dateMode == FREEXL_BIFF_DATEMODE_1904 ? "1904-01-01" : "1899-12-31", epoch);
-    long days = 0;
-    double seconds = 0;
-    switch (value.type) {
-    case FREEXL_CELL_DATE:
-        if (!DayOfDate(text, days)) return false;
-        serial = static_cast<double>(days - epoch);
-        return true;
-    case FREEXL_CELL_DATETIME: {
-        const char* space = std::strchr(text, ' ');
-        if (!DayOfDate(text, days) || !space || !SecondsOfTime(space + 1, seconds)) return false;
-        serial = static_cast<double>(days - epoch) + seconds / 86400.0;
-        return true;
-    }
-    case FREEXL_CELL_TIME:
-        if (!SecondsOfTime(text, seconds)) return false;
-        serial = seconds / 86400.0;
-        return true;
-    default:
+bool ReadWholeFile(const char* path, std::string& bytes, std::string& error) {
+    // Not blocking, so that a FIFO or a device given as a workbook is refused instead of waited for.
+    int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        error = std::string("The workbook file cannot be opened: ") + std::strerror(errno);
         return false;
     }
+    struct stat info {};
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (!ok) error = "The workbook is not a regular file.";
+    else if (static_cast<uint64_t>(info.st_size) > kMaxFileBytes) {
+        ok = false;
+        error = "The workbook file is larger than the 128 MB that can be read.";
+    }
+    if (ok) {
+        bytes.resize(static_cast<size_t>(info.st_size));
+        size_t done = 0;
+        while (done < bytes.size()) {
+            ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            done += static_cast<size_t>(n);
+        }
+        bytes.resize(done);
+    }
+    ::close(fd);
+    return ok;
 }
 
-void StoreValue(BasicExcelCell& cell, const FreeXL_CellValue& value, unsigned int dateMode) {
-    switch (value.type) {
-    case FREEXL_CELL_INT:
-        cell.SetInteger(value.value.int_value);
-        break;
-    case FREEXL_CELL_DOUBLE:
-        cell.SetDouble(value.value.double_value);
-        break;
-    case FREEXL_CELL_TEXT:
-    case FREEXL_CELL_SST_TEXT:
-        cell.SetWString(compat::Utf8ToUtf16(value.value.text_value ? value.value.text_value : "").c_str());
-        break;
-    case FREEXL_CELL_DATE:
-    case FREEXL_CELL_DATETIME:
-    case FREEXL_CELL_TIME: {
-        double serial = 0;
-        if (!SerialOfDateTime(value, dateMode, serial)) break;
-        if (serial == std::floor(serial) && std::fabs(serial) < 2147483647.0) cell.SetInteger(static_cast<int>(serial));
-        else cell.SetDouble(serial);
-        break;
-    }
-    default:
-        break;
-    }
-}
-
-bool WriteWholeFile(const char* path, const std::string& bytes) {
-    int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
+bool WriteAll(int fd, const std::string& bytes) {
     size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
+        if (n <= 0) return false;
         done += static_cast<size_t>(n);
     }
-    bool ok = done == bytes.size();
-    if (::close(fd) != 0) ok = false;
-    if (!ok) ::unlink(path);
+    return true;
+}
+
+// Writes a file beside the target and renames it over the target, so that a failed save leaves the
+// old workbook as it was. A workbook that replaces another keeps that one's permissions.
+bool ReplaceFile(const char* path, const std::string& bytes, std::string& error) {
+    const std::string target = path;
+    const size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+    struct stat old {};
+    const bool replacing = ::stat(path, &old) == 0 && S_ISREG(old.st_mode);
+    std::string temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = folder + "." + base + "." + std::to_string(::getpid()) + "." + std::to_string(attempt) + ".tmp";
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) {
+        error = std::string("The workbook cannot be written: ") + std::strerror(errno);
+        return false;
+    }
+    bool ok = (!replacing || ::fchmod(fd, old.st_mode & 07777) == 0) && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    int saved = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        saved = errno;
+    }
+    if (ok && ::rename(temporary.c_str(), path) != 0) {
+        ok = false;
+        saved = errno;
+    }
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        error = std::string("The workbook cannot be written: ") + std::strerror(saved);
+    }
     return ok;
+}
+
+// The first text that is too long for a cell, described for the user; empty when all fit.
+std::string TooLongText(const std::vector<std::unique_ptr<BasicExcelWorksheet>>& sheets) {
+    for (const auto& sheet : sheets) {
+        for (const auto& [key, cell] : sheet->Cells()) {
+            size_t length = 0;
+            if (cell.Type() == BasicExcelCell::WSTRING) length = std::char_traits<char16_t>::length(cell.GetWString());
+            else if (cell.Type() == BasicExcelCell::STRING) length = compat::Utf8ToUtf16(cell.GetString()).size();
+            if (length <= kMaxTextLength) continue;
+            return "The text in row " + std::to_string(key / BasicExcelWorksheet::maxCols + 1) + ", column " +
+                   std::to_string(key % BasicExcelWorksheet::maxCols + 1) + " of sheet \"" + compat::Utf16ToUtf8(sheet->GetName()) +
+                   "\" has " + std::to_string(length) + " characters; a workbook cell holds at most 32767.";
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -146,51 +147,39 @@ void BasicExcel::Close() { sheets.clear(); }
 
 bool BasicExcel::Load(const char* utf8Path) {
     Close();
-    if (!utf8Path) return false;
-    FreeXlHandle file;
-    if (freexl_open(utf8Path, &file.handle) != FREEXL_OK) return false;
-    unsigned int password = 0, dateMode = 0, count = 0;
-    if (freexl_get_info(file.handle, FREEXL_BIFF_PASSWORD, &password) != FREEXL_OK ||
-        password == FREEXL_BIFF_OBFUSCATED)
+    lastError.clear();
+    std::string file, stream;
+    std::vector<compat::workbook::ReadSheet> read;
+    if (!utf8Path || !ReadWholeFile(utf8Path, file, lastError) ||
+        !compat::workbook::ReadCompoundStream(file, u"Workbook", stream, lastError) ||
+        !compat::workbook::ReadWorkbookStream(stream, read, lastError))
         return false;
-    if (freexl_get_info(file.handle, FREEXL_BIFF_DATEMODE, &dateMode) != FREEXL_OK) dateMode = FREEXL_BIFF_DATEMODE_1900;
-    if (freexl_get_info(file.handle, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK) return false;
-
-    for (unsigned short index = 0; index < count; ++index) {
-        const char* name = nullptr;
-        unsigned int rows = 0;
-        unsigned short cols = 0;
-        if (freexl_get_worksheet_name(file.handle, index, &name) != FREEXL_OK ||
-            freexl_select_active_worksheet(file.handle, index) != FREEXL_OK ||
-            freexl_worksheet_dimensions(file.handle, &rows, &cols) != FREEXL_OK) {
-            Close();
-            return false;
-        }
-        std::string utf8Name = name ? name : "";
+    for (auto& r : read) {
         auto sheet = std::make_unique<BasicExcelWorksheet>();
-        setName(*sheet, compat::Utf8ToUtf16(utf8Name), IsAscii(utf8Name));
-        sheet->declaredRows = std::min<size_t>(rows, BasicExcelWorksheet::maxRows);
-        sheet->declaredCols = std::min<size_t>(cols, BasicExcelWorksheet::maxCols);
-        for (unsigned int r = 0; r < sheet->declaredRows; ++r) {
-            for (unsigned short c = 0; c < sheet->declaredCols; ++c) {
-                FreeXL_CellValue value{};
-                if (freexl_get_cell_value(file.handle, r, c, &value) != FREEXL_OK || value.type == FREEXL_CELL_NULL)
-                    continue;
-                BasicExcelCell cell;
-                StoreValue(cell, value, dateMode);
-                if (cell.Type() != BasicExcelCell::UNDEFINED)
-                    sheet->cells.emplace(static_cast<uint32_t>(r * BasicExcelWorksheet::maxCols + c), cell);
-            }
-        }
+        const std::string utf8Name = compat::Utf16ToUtf8(r.name);
+        setName(*sheet, std::move(r.name), IsAscii(utf8Name));
+        sheet->declaredRows = r.declaredRows;
+        sheet->declaredCols = r.declaredCols;
+        sheet->cells = std::move(r.cells);
         sheets.push_back(std::move(sheet));
     }
     return true;
 }
 
 bool BasicExcel::SaveAs(const char* utf8Path) const {
-    if (!utf8Path || !*utf8Path || sheets.empty()) return false;
+    lastError.clear();
+    if (!utf8Path || !*utf8Path) {
+        lastError = "The workbook has no file name.";
+        return false;
+    }
+    if (sheets.empty()) {
+        lastError = "The workbook has no sheet.";
+        return false;
+    }
+    lastError = TooLongText(sheets);
+    if (!lastError.empty()) return false;
     std::string stream = compat::workbook::BuildWorkbookStream(sheets);
-    return WriteWholeFile(utf8Path, compat::workbook::BuildCompoundFile(u"Workbook", stream));
+    return ReplaceFile(utf8Path, compat::workbook::BuildCompoundFile(u"Workbook", stream), lastError);
 }
 
 BasicExcelWorksheet* BasicExcel::GetWorksheet(size_t index) {

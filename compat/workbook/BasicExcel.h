@@ -1,6 +1,6 @@
 // The workbook kit behind kelExcel: Excel 97-2003 workbooks (BIFF8 in an OLE2 compound file) held in
-// memory. Saving is our own writer; loading reads the file through FreeXL. Files that FreeXL cannot
-// read (encrypted, not BIFF, broken) do not load. 8-bit texts of this kit are UTF-8.
+// memory, read and written by our own bounds-checked code. Files that cannot be read (encrypted, older
+// than BIFF8, damaged) do not load, and the kit says why. 8-bit texts of this kit are UTF-8.
 // Sheet names: at most 31 characters, none of : \ / ? * [ ], unique ignoring the case of A-Z.
 // A loaded sheet gets an 8-bit name when its name is ASCII, else a UTF-16 one.
 #pragma once
@@ -24,8 +24,11 @@ public:
     void New(int sheets = 3);
     // Replaces the workbook with the file's; false (and an empty workbook) when it cannot be read.
     bool Load(const char* utf8Path);
-    // Writes the whole workbook; false when it has no sheet or the file cannot be written.
+    // Writes the whole workbook into a new file that then replaces the old one; false, with the old file
+    // untouched, when it has no sheet, a text is longer than a cell holds (32767) or writing fails.
     bool SaveAs(const char* utf8Path) const;
+    // Why the last Load or SaveAs failed, as a sentence for the user; empty after a success.
+    const std::string& GetLastError() const { return lastError; }
     void Close();
 
     size_t GetTotalWorkSheets() const { return sheets.size(); }
@@ -46,6 +49,7 @@ private:
     static void setName(BasicExcelWorksheet& sheet, std::u16string name, bool eightBit);
 
     std::vector<std::unique_ptr<BasicExcelWorksheet>> sheets;
+    mutable std::string lastError;
 };
 
 } // namespace YExcel

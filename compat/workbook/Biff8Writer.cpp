@@ -31,10 +31,9 @@ constexpr uint16_t kBlank = 0x0201;
 
 constexpr size_t kMaxRecordData = 8224;
 constexpr uint16_t kCellXf = 15;  // the first cell format after the 15 style formats
-// FreeXL follows a shared string over at most one CONTINUE record, so a string never spans more than
-// two records, and a text is cut to what two records hold: a header of 3 bytes and a flag byte.
-constexpr size_t kMaxOneByteText = (kMaxRecordData - 3) + (kMaxRecordData - 1);
-constexpr size_t kMaxTwoByteText = (kMaxRecordData - 3) / 2 + (kMaxRecordData - 1) / 2;
+// What two records hold of one string (a header of 3 bytes, then a flag byte): a string that two
+// records can hold never spans three, which simple readers that follow one CONTINUE record need.
+constexpr size_t TwoRecordText(size_t charSize) { return (kMaxRecordData - 3) / charSize + (kMaxRecordData - 1) / charSize; }
 
 void Record(std::string& out, uint16_t type, const std::string& data) {
     Put16(out, type);
@@ -55,17 +54,6 @@ std::string Bof(uint16_t kind) {
 
 bool FitsLatin1(std::u16string_view text) {
     return std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x100; });
-}
-
-// The text as it is written, cut without splitting a surrogate pair.
-std::u16string CellText(std::u16string text) {
-    const size_t limit = FitsLatin1(text) ? kMaxOneByteText : kMaxTwoByteText;
-    if (text.size() > limit) {
-        size_t length = limit;
-        if (text[length - 1] >= 0xD800 && text[length - 1] <= 0xDBFF) --length;
-        text.resize(length);
-    }
-    return text;
 }
 
 // A short string (8-bit length), as sheet and font names are stored.
@@ -153,13 +141,13 @@ bool IsText(const YExcel::BasicExcelCell& cell) {
 }
 
 std::u16string TextOf(const YExcel::BasicExcelCell& cell) {
-    if (cell.Type() == YExcel::BasicExcelCell::STRING) return CellText(Utf8ToUtf16(cell.GetString()));
-    return CellText(cell.GetWString());
+    if (cell.Type() == YExcel::BasicExcelCell::STRING) return Utf8ToUtf16(cell.GetString());
+    return cell.GetWString();
 }
 
 // Writes SST and its CONTINUE records at the end of out. A string's characters may run on into the next
 // record, which then starts with the string's compression flag again; a string's header is never split,
-// and no string spans more than two records.
+// and a string that two records hold spans no more than two.
 // The stream positions of every bucket-th string go into EXTSST.
 void WriteSharedStrings(std::string& out, const SharedStrings& strings) {
     const uint32_t unique = static_cast<uint32_t>(strings.texts.size());
@@ -186,10 +174,11 @@ void WriteSharedStrings(std::string& out, const SharedStrings& strings) {
         const std::u16string& text = strings.texts[i];
         const bool compressed = FitsLatin1(text);
         const size_t charSize = compressed ? 1 : 2;
-        // Here when the header and a first character fit and the rest fits in one more record; else the
-        // string starts a record of its own, which with the next one holds any text CellText lets pass.
+        // Here when the header and a first character fit, and a text that two records hold then needs
+        // no third; else the string starts a record of its own.
         const size_t fitHere = room() >= 3 ? (room() - 3) / charSize : 0;
-        if (fitHere == 0 || (text.size() > fitHere && (text.size() - fitHere) * charSize > kMaxRecordData - 1)) {
+        const bool thirdRecord = text.size() > fitHere && (text.size() - fitHere) * charSize > kMaxRecordData - 1;
+        if (fitHere == 0 || (thirdRecord && text.size() <= TwoRecordText(charSize))) {
             endRecord();
             beginRecord(kContinue);
         }

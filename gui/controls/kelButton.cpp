@@ -1,6 +1,7 @@
 #include "gui/controls/kelButton.h"
 
 #include "db/Translation.h"
+#include "gui/platform/kelAlignment.h"
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelDrawable.h"
 #include "gui/platform/kelTheme.h"
@@ -101,6 +102,6 @@ void kelButton::paint(kelDrawable* g, const kelRect& area) {
     if (imageOnly) {
         kelRect drawn;
         g->drawImage(imagePath, kelRect(area.x + 2, area.y + 2, area.width - 4, area.height - 4), 1, drawn,
-                     4);
+                     kelAlignment::centre);
     }
 }

@@ -5,6 +5,7 @@
 #include "core/kelFile.h"
 #include "gui/controls/kelKeyedItems.h"
 #include "gui/controls/kelLabelTextMenu.h"
+#include "gui/platform/kelAlignment.h"
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelDrawable.h"
 #include "gui/platform/kelTheme.h"
@@ -460,18 +461,18 @@ void kelButtonGrid::paint(kelDrawable* g, const kelRect& area) {
 
             if (!item.imagePath.isEmpty()) {
                 kelRect drawn;
-                if (g->drawImage(item.imagePath, picture, 0, drawn, 4) == 0 && showImageSizeHint != 0) {
+                if (g->drawImage(item.imagePath, picture, 0, drawn, kelAlignment::centre) == 0 && showImageSizeHint != 0) {
                     g->setTextColor(kelColor(168, 168, 168));
                     kelString hint(u"Image Size\n");
                     hint += kelString(img);
                     hint += u"x";
                     hint += kelString(img);
-                    g->drawWrappedText(hint, picture, 4);
+                    g->drawWrappedText(hint, picture, kelAlignment::centre);
                 }
             }
             if (!item.captionLines.empty()) {
                 g->setTextColor(foreground);
-                g->drawText(item.captionLines.front(), caption, 4, 1, 1);
+                g->drawText(item.captionLines.front(), caption, kelAlignment::centre, 1, 1);
             }
             ++lastVisible;
             g->drawGrayBorder(cell);
@@ -481,7 +482,7 @@ void kelButtonGrid::paint(kelDrawable* g, const kelRect& area) {
     if (!title.isEmpty()) {
         g->fillRectWithColor(titleBand, kelDrawable::getHeaderCellBackgroundColor());
         g->setTextColor(kelDrawable::getHeaderCellTextColor());
-        g->drawText(title, titleBand, 4, 1, 1);
+        g->drawText(title, titleBand, kelAlignment::centre, 1, 1);
         g->drawLineWithColor(titleBand.x, titleBand.getBottom(), titleBand.getRight(), titleBand.getBottom(),
                              kelColor(128, 128, 128));
     }

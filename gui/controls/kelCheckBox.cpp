@@ -1,13 +1,14 @@
 #include "gui/controls/kelCheckBox.h"
 
 #include "gui/controls/kelLabelTextMenu.h"
+#include "gui/platform/kelAlignment.h"
 #include "gui/platform/kelDrawable.h"
 #include "gui/platform/kelWindow.h"
 
 kelCheckBox::kelCheckBox() {
     componentClassName = className();
     commandId = getId();
-    alignment = 0;
+    alignment = kelAlignment::left;
 }
 
 void kelCheckBox::setText(const kelString& value) {

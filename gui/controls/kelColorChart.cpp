@@ -1,5 +1,6 @@
 #include "gui/controls/kelColorChart.h"
 
+#include "gui/platform/kelAlignment.h"
 #include "gui/platform/kelDrawable.h"
 
 namespace {
@@ -48,7 +49,7 @@ void kelColorChart::paint(kelDrawable* g, const kelRect& area) {
             cell.bounds = kelRect(area.x + gap + c * (cellWidth + gap), area.y + gap + r * (cellHeight + gap),
                                   cellWidth, cellHeight);
             g->fillRectWithColor(cell.bounds, cell.color);
-            g->draw3DButton(cell.bounds, 1, kelString(), 0);
+            g->draw3DButton(cell.bounds, 1, kelString(), kelAlignment::left);
         }
     }
     g->drawGrayBorder(area);

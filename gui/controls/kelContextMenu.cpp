@@ -1,17 +1,24 @@
 #include "gui/controls/kelContextMenu.h"
 
+#include "gui/platform/kelPopupMenu.h"
+
 namespace {
 
-kelContextMenu::Runner& runner() {
-    static kelContextMenu::Runner installed;
-    return installed;
+int32_t showAsPopup(const std::vector<kelContextMenu::Item>& items, int32_t x, int32_t y, kelWindow* owner) {
+    kelPopupMenu popup;
+    for (const kelContextMenu::Item& item : items) {
+        if (item.separator != 0) {
+            popup.addSeparator();
+        } else {
+            popup.addItem(item.text, item.id, item.enabled);
+        }
+    }
+    // A popup without any window to own it answers -1; to the caller that is a dismissed menu.
+    const int32_t chosen = popup.show(x, y, owner);
+    return chosen > 0 ? chosen : 0;
 }
 
 } // namespace
-
-void kelContextMenu::setRunner(Runner menuRunner) {
-    runner() = std::move(menuRunner);
-}
 
 void kelContextMenu::addItem(const kelString& text, int32_t id, int32_t enabled) {
     if (shown != 0) return;
@@ -32,7 +39,7 @@ void kelContextMenu::addSeparator() {
 int32_t kelContextMenu::show(int32_t x, int32_t y, kelWindow* owner) {
     if (shown != 0) return result;
     shown = 1;
-    if (runner()) result = runner()(items, x, y, owner);
+    result = showAsPopup(items, x, y, owner);
     // A disabled item or a separator cannot be chosen.
     bool valid = false;
     for (const Item& item : items) {

@@ -1,11 +1,9 @@
 // The context menus that the controls open under the pointer (Copy, Paste, Select All, the label
-// menu). A menu is built on the stack, filled, and shown once; show answers the chosen item's id, 0
-// when nothing was chosen. The showing itself is done by the runner that the menu code of the
-// program installs; until one is installed every menu answers 0, as a dismissed menu does.
+// menu). A menu is built on the stack, filled, and shown once as a popup menu over the window; show
+// answers the chosen item's id, 0 when nothing was chosen (also when there is no window to own it).
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "core/kelString.h"
@@ -21,18 +19,14 @@ public:
         int32_t separator = 0;
     };
 
-    // Shows the items at the screen point over the window and answers the chosen id (0: none).
-    using Runner =
-        std::function<int32_t(const std::vector<Item>& items, int32_t x, int32_t y, kelWindow* owner)>;
-    static void setRunner(Runner runner);
-
     kelContextMenu() = default;
     virtual ~kelContextMenu() = default;
 
     // The English text; the popup menu that shows it passes it through the translation.
     void addItem(const kelString& text, int32_t id, int32_t enabled = 1);
     void addSeparator();
-    // The second and later calls show nothing and answer the first call's result.
+    // Shows the items at the screen point over the window (the main window when null). The second and
+    // later calls show nothing and answer the first call's result.
     int32_t show(int32_t x, int32_t y, kelWindow* owner);
 
     const std::vector<Item>& getItems() const { return items; }

@@ -1,8 +1,8 @@
-// Puts the controls layer under the hooks that the lower layers leave open: context menus shown as
-// real popups, the on-screen keyboard, the label menu, the tab rename prompt, formatted printed cells,
-// the e-mail error box and the open-file dialog. Start-up installs it once, after the window layer.
+// The install function of the controls layer, the only place that fills the hooks it serves in the
+// layers below: every window's content pane as a table panel, the label menu of the chrome, the tab
+// rename prompt, formatted printed cells (PlatformHooks), the e-mail error box (CoreHooks), the
+// open-file dialog (CompatHooks), and the on-screen keyboard of its own fields. main calls it once,
+// after kelApplication::installWindowLayer.
 #pragma once
 
 void installControlsLayer();
-// Puts every hook back to its empty state (for tests that need the lower layers alone).
-void removeControlsLayer();

@@ -5,6 +5,7 @@
 #include "core/kelDateTime.h"
 #include "gui/controls/kelCalendarDate.h"
 #include "gui/controls/kelSpinBoxLayout.h"
+#include "gui/platform/kelAlignment.h"
 #include "gui/platform/kelDrawable.h"
 #include "gui/platform/kelWindow.h"
 
@@ -88,7 +89,7 @@ void kelDateSelector::paint(kelDrawable* g, const kelRect& b) {
                                              : kelDrawable::getComponentBackgroundColor());
         g->setTextColor(active ? kelDrawable::getHighlightTextColor()
                                : kelDrawable::getComponentForegroundColor());
-        g->drawText(a.text, *a.rect, 0, 1, 1);
+        g->drawText(a.text, *a.rect, kelAlignment::left, 1, 1);
         if (a.part != YearPart) {
             g->drawLineWithColor(a.rect->getRight(), a.rect->y, a.rect->getRight(), a.rect->getBottom() + 1,
                                  kelDrawable::getComponentForegroundColor());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "gui/platform/kelAlignment.h"
 #include "gui/platform/kelComponent.h"
 #include "gui/platform/kelGraphics.h"
 #include "gui/platform/kelPopupMenu.h"
@@ -442,9 +443,9 @@ void kelDropdownList::paintPopup(HDC dc, const kelRect& client) {
         if (thumbY + thumbHeight - 1 > track.getBottom()) thumbY = track.getBottom() - thumbHeight + 1;
         thumb = kelRect(barX, thumbY, scrollBarWidth, thumbHeight);
         g.drawUpArrowButton(upArrow, firstVisible > 0 ? 1 : 0);
-        if (pressedArrow == upArrowTimer) g.draw3DButton(upArrow, 0, kelString(), 0);
+        if (pressedArrow == upArrowTimer) g.draw3DButton(upArrow, 0, kelString(), kelAlignment::left);
         g.drawDownArrowButton(downArrow, lastVisible < count - 1 ? 1 : 0);
-        if (pressedArrow == downArrowTimer) g.draw3DButton(downArrow, 0, kelString(), 0);
+        if (pressedArrow == downArrowTimer) g.draw3DButton(downArrow, 0, kelString(), kelAlignment::left);
         if (thumbHeight > 0)
             g.drawButton(thumb, kelString(), 1, 0, 0, 0, kelString(), 0, kelColor(), kelColor(), 0);
         rowWidth = barX - list.x;
@@ -465,7 +466,7 @@ void kelDropdownList::paintPopup(HDC dc, const kelRect& client) {
         } else {
             g.setTextColor(kelColor(0, 0, 0));
         }
-        g.drawText(item.firstText, row, 0, 1, 1);
+        g.drawText(item.firstText, row, kelAlignment::left, 1, 1);
         item.bounds = row;
         y += rowHeight;
     }

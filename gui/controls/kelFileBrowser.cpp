@@ -5,6 +5,7 @@
 #include "core/kelFile.h"
 #include "gui/controls/kelAskFunctions.h"
 #include "gui/controls/kelContextMenu.h"
+#include "gui/platform/kelAlignment.h"
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelDrawable.h"
 #include "gui/platform/kelWindow.h"
@@ -24,7 +25,7 @@ bool isSeparator(char16_t c) {
 // A raised 20 x 20 button with an arrow and a shaft.
 void drawPageArrow(kelDrawable* g, const kelRect& r, bool forward) {
     g->drawButton(r, kelString(), 1, 0, 0, 0, kelString(), 0, kelColor(), kelColor(), 0);
-    g->draw3DButton(r, 1, kelString(), 0);
+    g->draw3DButton(r, 1, kelString(), kelAlignment::left);
     kelRect arrow(r.x + 3, r.y + 3, r.width - 6, r.height - 6);
     if (forward)
         g->drawRightArrow(arrow, black, 1);
@@ -196,15 +197,15 @@ void kelFileBrowser::paint(kelDrawable* g, const kelRect& b) {
         kelRect(header.x + 3, header.y + 3, g->getTextWidth(u" << Previous Directory:") + 30, 26);
     g->drawButton(previousButton, kelString(), 1, 0, 0, 0, kelString(), 0, kelColor(), kelColor(), 0);
     g->setTextColor(green);
-    g->drawText(previousText, previousButton, 0, 1, 1);
+    g->drawText(previousText, previousButton, kelAlignment::left, 1, 1);
     const kelRect currentCaption(previousButton.getRight() + 15, header.y,
                                  g->getTextWidth(u" | Current Directory: "), header.height);
     g->setTextColor(fore);
-    g->drawText(u" | Current Directory:", currentCaption, 0, 1, 1);
+    g->drawText(u" | Current Directory:", currentCaption, kelAlignment::left, 1, 1);
     if (!currentFolder.isEmpty()) {
         const int32_t fx = currentCaption.getRight() + 5;
         const kelRect folderBox(fx, header.y, header.getRight() - fx + 1, header.height);
-        if (folderBox.width > 0) g->drawText(currentFolder, folderBox, 0, 1, 1);
+        if (folderBox.width > 0) g->drawText(currentFolder, folderBox, kelAlignment::left, 1, 1);
     }
 
     footer = kelRect(inner.x + 3, inner.getBottom() - 3 - 20 + 1, inner.width - 6, 20);
@@ -254,7 +255,7 @@ void kelFileBrowser::paint(kelDrawable* g, const kelRect& b) {
         } else {
             g->setTextColor(fore);
         }
-        if (nameBox.width > 0) g->drawText(e.name, nameBox, 0, 1, 1);
+        if (nameBox.width > 0) g->drawText(e.name, nameBox, kelAlignment::left, 1, 1);
         y += rowHeight;
         ++i;
     }

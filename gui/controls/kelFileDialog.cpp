@@ -32,8 +32,8 @@ BOOL openFileDialog(OPENFILENAMEW* request) {
 
 } // namespace
 
-void kelFileDialog::installAsOpenFileDialog() {
-    compat::SetOpenFileDialog(&openFileDialog);
+BOOL kelFileDialog::runAsOpenFileDialog(OPENFILENAMEW* request) {
+    return openFileDialog(request);
 }
 
 void kelFileDialog::setFolderMode(int32_t flag) {

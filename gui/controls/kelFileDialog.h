@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "compat/win32/Shell.h"
 #include "gui/controls/kelFileBrowser.h"
 #include "gui/controls/kelLabel.h"
 #include "gui/controls/kelStandardDialog.h"
@@ -28,8 +29,9 @@ public:
     kelFileBrowser& getBrowser() { return browser; }
     kelTextField& getFileNameField() { return fileName; }
 
-    // Makes this dialog the platform's open-file dialog (start-up calls it once).
-    static void installAsOpenFileDialog();
+    // The platform's open-file dialog shown as this dialog (installControlsLayer makes it the one
+    // GetOpenFileNameW shows): TRUE when the user chose a file that fits the caller's buffer.
+    static BOOL runAsOpenFileDialog(OPENFILENAMEW* request);
 
 protected:
     void otherAction(const ActionEvent& event) override;

@@ -1,6 +1,7 @@
 #include "gui/controls/kelGetAmountOrPercentageDialog.h"
 
 #include "gui/controls/kelTablePanel.h"
+#include "gui/platform/kelAlignment.h"
 
 void kelGetAmountOrPercentageDialog::setRange(double min, double max, int32_t decimalCount) {
     if (max < min) return;
@@ -19,11 +20,11 @@ void kelGetAmountOrPercentageDialog::windowOpening(const WindowEvent&) {
     for (int32_t h : {25, 25, 25, 25, 25, 15, 30})
         pane->addRow(h, -1);
     promptLabel.setText(flatten(prompt));
-    promptLabel.setAlignment(0);
+    promptLabel.setAlignment(kelAlignment::left);
     hintLabel.setText(rangeHint);
-    hintLabel.setAlignment(0);
+    hintLabel.setAlignment(kelAlignment::left);
     percentageLabel.setText(u"Percentage:");
-    percentageLabel.setAlignment(0);
+    percentageLabel.setAlignment(kelAlignment::left);
     amountField.setDecimalPlaces(2);
     percentageSpinner.setRange(0, 100, 1);
     pane->add(&promptLabel, 0, 0, 4, 1);

@@ -1,6 +1,7 @@
 #include "gui/controls/kelGetDateRangeDialog.h"
 
 #include "gui/controls/kelTablePanel.h"
+#include "gui/platform/kelAlignment.h"
 
 kelGetDateRangeDialog::kelGetDateRangeDialog() {
     startDate = startCalendar.getSelectedDate();
@@ -15,9 +16,9 @@ void kelGetDateRangeDialog::windowOpening(const WindowEvent&) {
     for (int32_t h : {30, 30, kelTablePanel::stretch})
         pane->addRow(h, -1);
     startLabel.setText(u"Start Date");
-    startLabel.setAlignment(4);
+    startLabel.setAlignment(kelAlignment::centre);
     endLabel.setText(u"End Date");
-    endLabel.setAlignment(4);
+    endLabel.setAlignment(kelAlignment::centre);
     pane->add(&startLabel, 0, 0, 1, 1);
     pane->add(&startCalendar, 0, 1, 1, 2);
     pane->add(&endLabel, 2, 0, 1, 1);

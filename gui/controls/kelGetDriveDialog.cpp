@@ -4,6 +4,7 @@
 
 #include "core/kelFile.h"
 #include "gui/controls/kelTablePanel.h"
+#include "gui/platform/kelAlignment.h"
 
 void kelGetDriveDialog::windowOpening(const WindowEvent&) {
     kelTablePanel* pane = beginContents(500, 180, 20, 10, 20, 10);
@@ -12,7 +13,7 @@ void kelGetDriveDialog::windowOpening(const WindowEvent&) {
     for (int32_t h : {25, 25, 10, 30})
         pane->addRow(h, -1);
     driveLabel.setText(u"Drive");
-    driveLabel.setAlignment(0);
+    driveLabel.setAlignment(kelAlignment::left);
     // The machine's own drives (folder roots here) take the place of a fixed list of letters.
     driveList.removeAllItems();
     std::vector<kelFileEntry> drives;

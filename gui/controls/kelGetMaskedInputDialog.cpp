@@ -1,6 +1,7 @@
 #include "gui/controls/kelGetMaskedInputDialog.h"
 
 #include "gui/controls/kelTablePanel.h"
+#include "gui/platform/kelAlignment.h"
 
 void kelGetMaskedInputDialog::windowOpening(const WindowEvent&) {
     kelTablePanel* pane = beginContents(500, 180, 20, 10, 20, 10);
@@ -9,7 +10,7 @@ void kelGetMaskedInputDialog::windowOpening(const WindowEvent&) {
     for (int32_t h : {25, 25, 15, 30})
         pane->addRow(h, -1);
     promptLabel.setText(flatten(prompt));
-    promptLabel.setAlignment(0);
+    promptLabel.setAlignment(kelAlignment::left);
     pane->add(&promptLabel, 0, 0, 4, 1);
     pane->add(&entryField, 0, 1, 4, 1);
     pane->add(&okButton, 2, 3, 1, 1);

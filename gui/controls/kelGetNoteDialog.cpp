@@ -1,6 +1,7 @@
 #include "gui/controls/kelGetNoteDialog.h"
 
 #include "gui/controls/kelTablePanel.h"
+#include "gui/platform/kelAlignment.h"
 
 kelGetNoteDialog::kelGetNoteDialog() {
     setOkOnEnter(0);
@@ -14,7 +15,7 @@ void kelGetNoteDialog::windowOpening(const WindowEvent&) {
     for (int32_t h : {25, kelTablePanel::stretch, 15, 30})
         pane->addRow(h, -1);
     promptLabel.setText(flatten(prompt));
-    promptLabel.setAlignment(0);
+    promptLabel.setAlignment(kelAlignment::left);
     textArea.setText(note);
     pane->add(&promptLabel, 0, 0, 3, 1);
     pane->add(&textArea, 0, 1, 3, 1);

@@ -1,6 +1,7 @@
 #include "gui/controls/kelGetNumberDialog.h"
 
 #include "gui/controls/kelTablePanel.h"
+#include "gui/platform/kelAlignment.h"
 
 void kelGetNumberDialog::setRange(double min, double max, int32_t decimalCount) {
     if (max < min) return;
@@ -20,9 +21,9 @@ void kelGetNumberDialog::windowOpening(const WindowEvent&) {
     for (int32_t h : {25, 25, 25, 15, 30})
         pane->addRow(h, -1);
     promptLabel.setText(flatten(prompt));
-    promptLabel.setAlignment(0);
+    promptLabel.setAlignment(kelAlignment::left);
     hintLabel.setText(rangeHint);
-    hintLabel.setAlignment(0);
+    hintLabel.setAlignment(kelAlignment::left);
     pane->add(&promptLabel, 0, 0, 4, 1);
     pane->add(&entryField, 0, 1, 1, 1);
     pane->add(&hintLabel, 0, 2, 4, 1);

@@ -1,6 +1,7 @@
 #include "gui/controls/kelGetTimeDialog.h"
 
 #include "gui/controls/kelTablePanel.h"
+#include "gui/platform/kelAlignment.h"
 
 void kelGetTimeDialog::windowOpening(const WindowEvent&) {
     setTitle(title);
@@ -11,7 +12,7 @@ void kelGetTimeDialog::windowOpening(const WindowEvent&) {
         pane->addRow(h, -1);
     // The time dialog shows its prompt as given, line breaks included.
     promptLabel.setText(prompt);
-    promptLabel.setAlignment(0);
+    promptLabel.setAlignment(kelAlignment::left);
     pane->add(&promptLabel, 0, 0, 4, 1);
     pane->add(&timeSelector, 0, 1, 4, 1);
     pane->add(&okButton, 2, 3, 1, 1);

@@ -4,6 +4,7 @@
 #include "db/Translation.h"
 #include "gui/controls/kelCalendarDate.h"
 #include "gui/controls/kelCalendarMonthMenu.h"
+#include "gui/platform/kelAlignment.h"
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelDrawable.h"
 
@@ -83,8 +84,8 @@ void kelHorizontalCalendar::paint(kelDrawable* g, const kelRect& area) {
 
     const kelRect inner(area.x + 10, area.y + 10, area.width - 20, area.height - 20);
     const int32_t captionWidth = previousYearRect.x - 1 - inner.x;
-    g->drawText(u" Year:", kelRect(inner.x, previousYearRect.y, captionWidth, rowHeight), 0, 1, 1);
-    g->drawText(kelString().setInt(getShownYear(), 4, u'0'), yearField, 4, 1, 1);
+    g->drawText(u" Year:", kelRect(inner.x, previousYearRect.y, captionWidth, rowHeight), kelAlignment::left, 1, 1);
+    g->drawText(kelString().setInt(getShownYear(), 4, u'0'), yearField, kelAlignment::centre, 1, 1);
     g->drawLineWithColor(yearField.getRight(), yearField.y, yearField.getRight(), yearField.getBottom() + 1,
                          fore);
 
@@ -107,13 +108,13 @@ void kelHorizontalCalendar::paint(kelDrawable* g, const kelRect& area) {
             g->setTextColor(kelDrawable::getHighlightTextColor());
         }
         if (i >= first && running <= days) {
-            g->drawText(kelString().setInt(running, 2, u'0'), cell.rect, 4, 1, 1);
+            g->drawText(kelString().setInt(running, 2, u'0'), cell.rect, kelAlignment::centre, 1, 1);
             cell.state = 1;
             ++running;
         } else {
             cell.state = 0;
         }
-        if (n == day - 1) g->draw3DButton(cell.rect, 1, kelString(), 0);
+        if (n == day - 1) g->draw3DButton(cell.rect, 1, kelString(), kelAlignment::left);
         if (n == todayDay - 1 && month == todayMonth && year == todayYear)
             g->drawRectWithColor(cell.rect, todayOutline);
     }
@@ -123,7 +124,7 @@ void kelHorizontalCalendar::paint(kelDrawable* g, const kelRect& area) {
     for (int32_t column = 0; column < 21; ++column) {
         const kelRect& under = dayCells[column].rect;
         g->drawText(kelCalendarDate::shortWeekdayName(column % 7),
-                    kelRect(under.x, band.y, under.width, band.height), 4, 1, 1);
+                    kelRect(under.x, band.y, under.width, band.height), kelAlignment::centre, 1, 1);
     }
     g->drawGrayBorder(band);
 
@@ -131,7 +132,7 @@ void kelHorizontalCalendar::paint(kelDrawable* g, const kelRect& area) {
     g->drawRightArrowButton(nextYearRect, 1);
     g->drawButton(todayRect, kelString(), 1, 0, 0, 0, kelString(), 0, kelColor(), kelColor(), 0);
     g->setTextColor(todayGreen);
-    g->drawText(u"Today", todayRect, 4, 1, 1);
+    g->drawText(u"Today", todayRect, kelAlignment::centre, 1, 1);
     g->setTextColor(oldText);
     g->drawGrayBorder(area);
 }

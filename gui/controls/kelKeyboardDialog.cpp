@@ -47,6 +47,9 @@ void setUpKeyGrid(kelButtonGrid& grid, int32_t columns, kelActionHandler* handle
     grid.setColumns(columns);
     grid.setRows(5);
     grid.setShowImageSizeHint(0);
+    // The keys have no pictures: with the picture box left of the caption (style 0) a 60-pixel key
+    // has no room left for its caption, so the caption takes the key's width under an empty box.
+    grid.setButtonStyle(1);
     grid.setHorizontalGap(3);
     grid.setVerticalGap(3);
     grid.setFont(kelApplication::getDefaultFontSize(), 1);

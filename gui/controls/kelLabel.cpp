@@ -4,6 +4,7 @@
 #include "gui/controls/kelContextMenu.h"
 #include "gui/controls/kelLabelTextMenu.h"
 #include "gui/controls/kelTablePanel.h"
+#include "gui/platform/kelAlignment.h"
 #include "gui/platform/kelDrawable.h"
 #include "gui/platform/kelTheme.h"
 
@@ -12,11 +13,10 @@ kelLabel::kelLabel() {
     background = getThemeBackgroundColor();
     foreground = kelDrawable::getThemeTextColor();
     transparent = 1;
-    alignment = 2;
+    alignment = kelAlignment::right;
     bold = 0;
     italic = 0;
     setFocusable(0);
-    installLabelTextMenu();
 }
 
 void kelLabel::setText(const kelString& value) {

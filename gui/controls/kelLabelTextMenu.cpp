@@ -79,11 +79,9 @@ void reportSaveFailure(kelComponent* component, IDatabase* database) {
 
 } // namespace
 
-void installLabelTextMenu() {
-    kelTablePanel::setLabelTextMenu(&showLabelTextMenu);
-}
+namespace {
 
-int32_t ensureTranslationTables(IDatabase& database) {
+int32_t makeTranslationTables(IDatabase& database) {
     if (!hasTable(database, settingsTable)) {
         if (database.CreateTable(kelString(settingsTable)) == 0) return 0;
         for (const char16_t* column : {u"language_name", u"is_right_to_left", u"date_format"}) {
@@ -120,6 +118,19 @@ int32_t ensureTranslationTables(IDatabase& database) {
         database.CreateIndex(kelString(dictionaryTable), kelString(u"label"), 0);
     }
     return 1;
+}
+
+} // namespace
+
+int32_t ensureTranslationTables(IDatabase& database) {
+    if (hasTable(database, settingsTable) && hasTable(database, dictionaryTable)) return 1;
+    // Made in one transaction: one write to the disk, and nothing half-made when a step fails.
+    const bool own = !database.InTransaction() && database.BeginTransaction();
+    const int32_t made = makeTranslationTables(database);
+    if (!own) return made;
+    if (made && database.CommitTransaction()) return 1;
+    database.RollbackTransaction();
+    return 0;
 }
 
 int32_t loadLabelLanguageValues(const kelString& labelKey, kelDictionary& values) {

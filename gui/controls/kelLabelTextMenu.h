@@ -43,10 +43,6 @@ inline void resetLabelTranslation(const kelString& label, const kelString& text)
     saveLabelTranslation(label, text);
 }
 
-// Gives the frame titles of table panels the same menu. Every label installs it, so that a program
-// with screens has it.
-void installLabelTextMenu();
-
 // Creates language_settings (with one row for English) and language_dictionary in the standard table
 // shape where they do not exist. 1 when both exist afterwards. Start-up calls it when it opens the
 // application database; the label menu calls it again before it reads or writes.

@@ -2,6 +2,7 @@
 
 #include "core/kelFile.h"
 #include "gui/controls/kelTablePanel.h"
+#include "gui/platform/kelAlignment.h"
 #include "gui/platform/kelApplication.h"
 
 namespace {
@@ -62,13 +63,13 @@ int32_t kelLanguageLabelValuesDialog::buildLayout() {
     pane->addRow(30, -1);
 
     labelCaption.setText(kelString(u"Label:"));
-    labelCaption.setAlignment(2);
+    labelCaption.setAlignment(kelAlignment::right);
     pane->add(&labelCaption, 1, 0, 1, 1);
     pane->add(&labelField, 2, 0, 2, 1);
     for (int32_t i = 0; i < languageCount; ++i) {
         kelLabel& caption = languageCaptions[static_cast<size_t>(i)];
         caption.setText(kelString(captions[static_cast<size_t>(i)]));
-        caption.setAlignment(2);
+        caption.setAlignment(kelAlignment::right);
         pane->add(&caption, 1, i + 1, 1, 1);
         pane->add(&languageFields[static_cast<size_t>(i)], 2, i + 1, 2, 1);
     }

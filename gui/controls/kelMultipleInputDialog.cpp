@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gui/controls/kelTablePanel.h"
+#include "gui/platform/kelAlignment.h"
 
 void kelMultipleInputDialog::addField(const kelString& caption, const kelString& initialText,
                                       int32_t required, int32_t fieldSize) {
@@ -36,7 +37,7 @@ void kelMultipleInputDialog::windowOpening(const WindowEvent&) {
     for (int32_t i = 0; i < n; ++i) {
         Row& row = *rows[i];
         row.caption.setText(flatten(row.caption.getText()));
-        row.caption.setAlignment(0);
+        row.caption.setAlignment(kelAlignment::left);
         pane->add(&row.caption, 0, 2 * i, 6, 1);
         pane->add(&row.field, 0, 2 * i + 1, columnsForSize(row.fieldSize), 1);
     }

@@ -2,6 +2,7 @@
 
 #include "db/Translation.h"
 #include "gui/controls/kelLabelTextMenu.h"
+#include "gui/platform/kelAlignment.h"
 #include "gui/platform/kelDrawable.h"
 #include "gui/platform/kelWindow.h"
 
@@ -80,7 +81,7 @@ void kelRadioButton::paint(kelDrawable* g, const kelRect& r) {
             }
             option.bounds = bounds;
             lastVisible = i;
-            g->drawRadioButton(bounds, option.text, i == selectedIndex ? 1 : 0, isEnabled(), 0, 0, 0, 0, 0);
+            g->drawRadioButton(bounds, option.text, i == selectedIndex ? 1 : 0, isEnabled(), 0, 0, 0, 0, kelAlignment::left);
         }
         return;
     }
@@ -95,7 +96,7 @@ void kelRadioButton::paint(kelDrawable* g, const kelRect& r) {
         option.bounds = kelRect(left, y, right - left + 1, h);
         lastVisible = i;
         g->drawRadioButton(option.bounds, option.text, i == selectedIndex ? 1 : 0, isEnabled(), 0, 0, 0, 0,
-                           0);
+                           kelAlignment::left);
         y = option.bounds.getBottom() + 5;
     }
 }

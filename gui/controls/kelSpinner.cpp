@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gui/platform/kelAlignment.h"
 #include "gui/platform/kelDrawable.h"
 #include "gui/platform/kelWindow.h"
 
@@ -187,7 +188,7 @@ void kelSpinner::paint(kelDrawable* g, const kelRect& area) {
     g->fillFieldBackground(area, enabledLook);
     const kelColor textColour = kelDrawable::getFieldTextColor(enabledLook);
     g->setTextColor(textColour);
-    if (!value.isEmpty()) g->drawText(value, textBox, 4, 1, 1);
+    if (!value.isEmpty()) g->drawText(value, textBox, kelAlignment::centre, 1, 1);
 
     if (acceptsKeyboardEntry()) {
         clampCaret();
@@ -201,8 +202,8 @@ void kelSpinner::paint(kelDrawable* g, const kelRect& area) {
     g->drawLeftArrowButton(decrementButton, enabledLook);
     g->drawRightArrowButton(incrementButton, enabledLook);
     if (incrementPressed != 0 && incrementButton.contains(mouseX, mouseY))
-        g->draw3DButton(incrementButton, 0, kelString(), 0);
+        g->draw3DButton(incrementButton, 0, kelString(), kelAlignment::left);
     else if (decrementPressed != 0 && decrementButton.contains(mouseX, mouseY))
-        g->draw3DButton(decrementButton, 0, kelString(), 0);
+        g->draw3DButton(decrementButton, 0, kelString(), kelAlignment::left);
     g->drawGrayBorder(area);
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "gui/controls/kelLabelTextMenu.h"
+#include "gui/platform/kelAlignment.h"
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelDrawable.h"
 #include "gui/platform/kelTheme.h"
@@ -11,8 +13,6 @@ kelColor kelTablePanel::cardColor(241, 241, 241);
 const kelColor kelTablePanel::cardOutlineColor(98, 98, 98);
 
 namespace {
-
-kelTablePanel::LabelTextMenu labelTextMenu = nullptr;
 
 // Single-line controls stand 30 pixels high at the top of a taller cell.
 constexpr int32_t singleLineHeight = 30;
@@ -26,27 +26,13 @@ bool isSingleLineControl(const kelString& name) {
     return false;
 }
 
-// Every window's content pane is a table panel once the controls layer is part of the program.
-std::unique_ptr<kelContainer> makeTablePanel() {
-    return std::make_unique<kelTablePanel>();
-}
-const bool contentPaneMakerInstalled = [] {
-    kelWindow::setContentPaneMaker(&makeTablePanel);
-    return true;
-}();
-
 } // namespace
 
 kelTablePanel* kelWindow::getContentPane() {
     return dynamic_cast<kelTablePanel*>(contentPane);
 }
 
-void kelTablePanel::setLabelTextMenu(LabelTextMenu menu) {
-    labelTextMenu = menu;
-}
-
 kelTablePanel::kelTablePanel() {
-    (void)contentPaneMakerInstalled;
     componentClassName = className();
     background = getThemeBackgroundColor();
     foreground = kelDrawable::getThemeTextColor();
@@ -313,7 +299,7 @@ void kelTablePanel::paint(kelDrawable* g, const kelRect& area) {
             g->setFont(kelApplication::getDefaultFontName(), kelApplication::getDefaultFontSize(), 1, 0, 0);
             kelString shownTitle(u" ");
             shownTitle.append(borderTitle).append(u" ");
-            g->drawText(shownTitle, titleRect, 4, 1, 1);
+            g->drawText(shownTitle, titleRect, kelAlignment::centre, 1, 1);
             g->setTextColor(savedText);
             g->drawRectWithColor(titleRect, kelColor(92, 92, 92));
         } else {
@@ -333,7 +319,7 @@ void kelTablePanel::paintChildren(kelDrawable* g) {
 }
 
 void kelTablePanel::rightMousePressed(const MouseEvent& event) {
-    if (borderTitle.length() == 0 || !titleRect.contains(event.x, event.y) || labelTextMenu == nullptr)
-        return;
-    if (labelTextMenu(this, kelPoint(event.screenX, event.screenY), borderTitle, 1) != 0) repaint();
+    if (borderTitle.length() == 0 || !titleRect.contains(event.x, event.y)) return;
+    // The frame title's label menu; non-zero when the title's stored text changed.
+    if (showLabelTextMenu(this, kelPoint(event.screenX, event.screenY), borderTitle, 1) != 0) repaint();
 }

@@ -68,12 +68,6 @@ public:
     static kelColor cardColor;
     static const kelColor cardOutlineColor;
 
-    // The label menu of the frame title; the controls' label-translation code installs it.
-    // It answers non-zero when the title's stored text changed.
-    using LabelTextMenu = int32_t (*)(kelComponent* component, const kelPoint& screenPosition,
-                                      const kelString& label, int32_t showMenu);
-    static void setLabelTextMenu(LabelTextMenu menu);
-
 private:
     // Sizes one axis (columns or rows) into the available length and sets the positions.
     static void layoutAxis(std::vector<kelTablePanelColumn>& cells, int32_t available, int32_t start,

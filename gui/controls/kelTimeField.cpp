@@ -4,6 +4,7 @@
 #include "gui/controls/kelContextMenu.h"
 #include "gui/controls/kelSpinBoxLayout.h"
 #include "gui/controls/kelTimeOfDay.h"
+#include "gui/platform/kelAlignment.h"
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelDrawable.h"
 #include "gui/platform/kelTheme.h"
@@ -85,7 +86,7 @@ void kelTimeField::paint(kelDrawable* g, const kelRect& a) {
         } else {
             g->setTextColor(kelDrawable::getMenuButtonTextColor());
         }
-        g->drawText(b.text, *b.box, 0, 1, 1);
+        g->drawText(b.text, *b.box, kelAlignment::left, 1, 1);
         g->drawGrayBorder(*b.box);
     }
     g->setTextColor(oldText);

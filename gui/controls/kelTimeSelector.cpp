@@ -4,6 +4,7 @@
 
 #include "gui/controls/kelSpinBoxLayout.h"
 #include "gui/controls/kelTimeOfDay.h"
+#include "gui/platform/kelAlignment.h"
 #include "gui/platform/kelDrawable.h"
 
 namespace {
@@ -63,7 +64,7 @@ void kelTimeSelector::paint(kelDrawable* g, const kelRect& a) {
         g->fillRectWithColor(*b.box, active ? kelDrawable::getHighlightColor()
                                             : kelDrawable::getComponentBackgroundColor());
         g->setTextColor(textColour);
-        g->drawText(b.text, *b.box, 0, 1, 1);
+        g->drawText(b.text, *b.box, kelAlignment::left, 1, 1);
         if (b.field != periodField) {
             g->drawLineWithColor(b.box->getRight(), b.box->y, b.box->getRight(), b.box->getBottom() + 1,
                                  textColour);

@@ -4,6 +4,7 @@
 #include "db/Translation.h"
 #include "gui/controls/kelCalendarDate.h"
 #include "gui/controls/kelCalendarMonthMenu.h"
+#include "gui/platform/kelAlignment.h"
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelDrawable.h"
 
@@ -72,12 +73,12 @@ void kelVerticalCalendar::paint(kelDrawable* g, const kelRect& area) {
     nextYearRect = kelRect(todayRect.x - 28, bar.y, 25, 25);
     const kelRect yearCell(previousYearRect.getRight(), bar.y,
                            nextYearRect.x - previousYearRect.getRight() + 1, 25);
-    g->drawHeaderCell(yearCell, u"Year " + kelString().setInt(getShownYear(), 4, u'0'), 4);
+    g->drawHeaderCell(yearCell, u"Year " + kelString().setInt(getShownYear(), 4, u'0'), kelAlignment::centre);
     g->drawLeftArrowButton(previousYearRect, 1);
     g->drawRightArrowButton(nextYearRect, 1);
     g->drawButton(todayRect, kelString(), 1, 0, 0, 0, kelString(), 0, kelColor(), kelColor(), 0);
     g->setTextColor(todayGreen);
-    g->drawText(u"Today", todayRect, 4, 1, 1);
+    g->drawText(u"Today", todayRect, kelAlignment::centre, 1, 1);
 
     const int32_t rowHeight = g->getLineHeight() + 6;
     const kelRect months(bar.x, bar.getBottom() + 2, bar.width, 2 * rowHeight);
@@ -127,7 +128,7 @@ void kelVerticalCalendar::paint(kelDrawable* g, const kelRect& area) {
             const kelRect cell(cx, cy, cw, cellHeight);
             if (r == 0) {
                 g->setTextColor(white);
-                g->drawText(kelCalendarDate::shortWeekdayName(c % 7), cell, 4, 1, 1);
+                g->drawText(kelCalendarDate::shortWeekdayName(c % 7), cell, kelAlignment::centre, 1, 1);
                 continue;
             }
             if ((r == 1 && c < first) || dayNumber > days) continue;
@@ -138,8 +139,8 @@ void kelVerticalCalendar::paint(kelDrawable* g, const kelRect& area) {
             } else {
                 g->setTextColor(fore);
             }
-            g->drawText(kelString().setInt(dayNumber, 2, u'0'), cell, 4, 1, 1);
-            if (selected) g->draw3DButton(cell, 1, kelString(), 0);
+            g->drawText(kelString().setInt(dayNumber, 2, u'0'), cell, kelAlignment::centre, 1, 1);
+            if (selected) g->draw3DButton(cell, 1, kelString(), kelAlignment::left);
             if (dayNumber == todayDay && monthIndex + 1 == todayMonth && year == todayYear) {
                 g->drawRectWithColor(cell, red);
             }

@@ -3,6 +3,7 @@
 #include "core/kelDateTime.h"
 #include "db/Translation.h"
 #include "gui/controls/kelCalendarDate.h"
+#include "gui/platform/kelAlignment.h"
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelDrawable.h"
 
@@ -36,7 +37,7 @@ void kelYearMonthCalendar::paint(kelDrawable* g, const kelRect& area) {
     nextYearRect = kelRect(bar.getRight() - 24, bar.y, 25, 25);
     const kelRect yearCell(previousYearRect.getRight(), bar.y,
                            nextYearRect.x - previousYearRect.getRight() + 1, 25);
-    g->drawHeaderCell(yearCell, kelString().setInt(getShownYear(), 4, u'0'), 4);
+    g->drawHeaderCell(yearCell, kelString().setInt(getShownYear(), 4, u'0'), kelAlignment::centre);
     g->drawLeftArrowButton(previousYearRect, 1);
     g->drawRightArrowButton(nextYearRect, 1);
 
@@ -63,7 +64,7 @@ void kelYearMonthCalendar::paint(kelDrawable* g, const kelRect& area) {
         if (m == monthIndex) {
             g->fillHighlight(monthRects[m]);
             g->setTextColor(kelDrawable::getHighlightTextColor());
-            g->drawText(kelCalendarDate::shortMonthName(m), monthRects[m], 4, 1, 1);
+            g->drawText(kelCalendarDate::shortMonthName(m), monthRects[m], kelAlignment::centre, 1, 1);
             g->setTextColor(kelDrawable::getComponentForegroundColor());
         } else {
             g->drawButton(monthRects[m], kelCalendarDate::shortMonthName(m), 1, 0, 0, 0, kelString(), 0,

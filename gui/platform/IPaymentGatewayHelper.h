@@ -19,8 +19,9 @@ public:
     virtual void GetGatewayName(kelString& out) = 0;
     // 1 when the gateway answered (read IsApproved for its verdict), 0 when no exchange took place.
     virtual int32_t Authorize(kelString& authorizationCode, kelString& transactionId, const kelString& amount,
-                              const kelString& cardNumber, const kelString& expirationDate, const kelString& zipCode,
-                              const kelString& firstName, const kelString& lastName) = 0;
+                              const kelString& cardNumber, const kelString& expirationDate,
+                              const kelString& zipCode, const kelString& firstName,
+                              const kelString& lastName) = 0;
     virtual int32_t IsApproved() = 0;
     virtual void GetResponseCode(kelString& out) = 0;
     virtual void GetResponseReasonText(kelString& out) = 0;

@@ -1,15 +1,13 @@
 #include "gui/platform/PlatformHooks.h"
 
-#include <utility>
-
 #include "gui/platform/IPaymentGatewayHelper.h"
 
-namespace {
-
-PaymentGatewayHelperMaker& gatewayHelperMaker() {
-    static PaymentGatewayHelperMaker maker;
-    return maker;
+PlatformHooks& platformHooks() {
+    static PlatformHooks hooks;
+    return hooks;
 }
+
+namespace {
 
 // A program built without the sale layer: no card can be authorised and no payment reversed.
 class NoPaymentGatewayHelper : public IPaymentGatewayHelper {
@@ -18,8 +16,8 @@ public:
     void SetTestMode(int32_t) override {}
     void SetCredentials(const kelString&, const kelString&) override {}
     void GetGatewayName(kelString& out) override { out = kelString(); }
-    int32_t Authorize(kelString&, kelString&, const kelString&, const kelString&, const kelString&, const kelString&,
-                      const kelString&, const kelString&) override {
+    int32_t Authorize(kelString&, kelString&, const kelString&, const kelString&, const kelString&,
+                      const kelString&, const kelString&, const kelString&) override {
         return 0;
     }
     int32_t IsApproved() override { return 0; }
@@ -30,11 +28,9 @@ public:
 
 } // namespace
 
-void setPaymentGatewayHelperMaker(PaymentGatewayHelperMaker maker) { gatewayHelperMaker() = std::move(maker); }
-
 std::unique_ptr<IPaymentGatewayHelper> makePaymentGatewayHelper() {
-    if (gatewayHelperMaker()) {
-        if (std::unique_ptr<IPaymentGatewayHelper> made = gatewayHelperMaker()()) return made;
+    if (platformHooks().paymentGatewayHelper) {
+        if (std::unique_ptr<IPaymentGatewayHelper> made = platformHooks().paymentGatewayHelper()) return made;
     }
     return std::make_unique<NoPaymentGatewayHelper>();
 }

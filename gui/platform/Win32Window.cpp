@@ -2,12 +2,11 @@
 
 #include "compat/win32/Gdi.h"
 #include "compat/win32/MessageBox.h"
+#include "gui/platform/PlatformHooks.h"
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelWindow.h"
 
 namespace {
-
-DatabaseExportRunner databaseExportRunner = nullptr;
 
 int32_t keyDown(int virtualKey) { return (GetKeyState(virtualKey) & 0x8000) != 0 ? 1 : 0; }
 
@@ -68,7 +67,7 @@ bool dispatchKeyDown(kelWindow* object, WPARAM key, const KeyEvent& event) {
     case VK_F11: object->f11KeyPressed(event); return true;
     case VK_F12:
         if (event.ctrlDown && event.shiftDown) {
-            if (databaseExportRunner != nullptr) databaseExportRunner(object);
+            if (platformHooks().databaseExport) platformHooks().databaseExport(object);
         } else {
             object->f12KeyPressed(event);
         }
@@ -102,8 +101,6 @@ kelString toolkitCreditsText() {
     return kelString(u"Lumora\nA GUI framework for desktop programs on Win32 windows and GDI.\n"
                      u"Credits: the Corvanta developers and the authors of the libraries it is built on.");
 }
-
-void setDatabaseExportRunner(DatabaseExportRunner runner) { databaseExportRunner = runner; }
 
 kelWindow* windowObjectOf(HWND window) {
     return reinterpret_cast<kelWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));

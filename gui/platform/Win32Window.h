@@ -38,10 +38,8 @@ int32_t registerToolkitWindowClass(const char16_t* className, HINSTANCE instance
 int32_t getScreenWidth();
 int32_t getScreenHeight();
 
-// Ctrl+Shift+F12 in any window runs the database export dialog modally over that window. The
-// administration screens install it; until then the keys do nothing.
-using DatabaseExportRunner = void (*)(kelWindow* parent);
-void setDatabaseExportRunner(DatabaseExportRunner runner);
+// Ctrl+Shift+F12 in any window runs the database export dialog of the administration area
+// (PlatformHooks::databaseExport).
 
 // A parent component of this class name is taken as a window by the dialog runner.
 class kelPanel {

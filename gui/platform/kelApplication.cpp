@@ -8,6 +8,7 @@
 
 #include "compat/win32/Window.h"
 #include "core/App_Software.h"
+#include "core/CoreHooks.h"
 #include "core/kelCipher.h"
 #include "core/kelDateTime.h"
 #include "core/kelFile.h"
@@ -31,8 +32,6 @@ namespace {
 constexpr const char16_t* protectedMark = u"kelenc1:";
 
 bool isYes(const kelString& value) { return value.equalsIgnoreCase(u"Y") || value.equalsIgnoreCase(u"true"); }
-
-void logThroughApplication(const kelString& text) { getApplication().writeLog(text); }
 
 HWND nativeWindowOf(kelComponent* component) {
     kelWindow* window = nullptr;
@@ -61,21 +60,16 @@ BOOL collectWindowOfProcess(HWND window, LPARAM param) {
 kelApplication::kelApplication() { userRights.clear(); }
 
 void kelApplication::installWindowLayer() {
-    kelDialog::setPlatformMaker(&Win32Dialog::make);
-    kelFrame::setPlatformMaker(&Win32Frame::make);
-    kelWindow::setTooltipMaker(&kelTooltip::make);
-    kelFile::setWindowOfComponent(&nativeWindowOf);
-    setInvalidFunctionHandler([](const kelString& message, const kelString& title) {
+    // The lower layers reach the one application object of the program, never a stand-alone one.
+    coreHooks().writeLog = [](const kelString& text) { getApplication().writeLog(text); };
+    coreHooks().windowOfComponent = &nativeWindowOf;
+    databaseHooks().showInvalidFunction = [](const kelString& message, const kelString& title) {
         showErrorMessage(getApplication().getMainWindow(), message, title);
-    });
-}
-
-void kelApplication::removeWindowLayer() {
-    kelDialog::setPlatformMaker(nullptr);
-    kelFrame::setPlatformMaker(nullptr);
-    kelWindow::setTooltipMaker(nullptr);
-    kelFile::setWindowOfComponent(nullptr);
-    setInvalidFunctionHandler(nullptr);
+    };
+    databaseHooks().applicationDatabase = [] { return getApplication().getDatabase(); };
+    platformHooks().dialogPlatform = &Win32Dialog::make;
+    platformHooks().framePlatform = &Win32Frame::make;
+    platformHooks().windowTooltip = &kelTooltip::make;
 }
 
 kelApplication::~kelApplication() {
@@ -94,9 +88,13 @@ kelApplication& getApplication() {
     return application;
 }
 
-IDatabase* GetDatabase() { return applicationDatabase(); }
+IDatabase* GetDatabase() {
+    return applicationDatabase();
+}
 
-kelString CurrentEmployeeKey() { return getApplication().userKey; }
+kelString CurrentEmployeeKey() {
+    return getApplication().userKey;
+}
 
 // ---- Folders and the log.
 
@@ -105,15 +103,15 @@ void kelApplication::init(const kelString& data, const kelString& images, const 
     imagesFolder = images;
     settingsFilePath = settings;
     logFilePath = dataFolder + getPathSeparator() + GetSoftware()->GetEdition() + u"Log.txt";
-    {
-        kelTextFile log;
-        if (log.open(logFilePath, "wt+")) log.close();
-    }
-    // The lower layers reach the one application object of the program, never a stand-alone one.
-    if (this != &getApplication()) return;
-    kelFile::setLogWriter(&logThroughApplication);
-    kelPrinterRecordManager::setFilePathSource([] { return getApplication().getPrinterFilePath(); });
-    setApplicationDatabaseProvider([] { return getApplication().getDatabase(); });
+    // The data folder and the log hold customers and sales: an installation made open to others is
+    // narrowed to its owner.
+    restrictToOwner(dataFolder, 0700);
+    restrictToOwner(logFilePath, 0600);
+    // The log of the last run is kept (it may be the only account of a crash): lines are appended, and
+    // a log grown past its size limit becomes the one older log, replacing the one before.
+    struct stat logInfo {};
+    if (::stat(logFilePath.toUtf8().c_str(), &logInfo) == 0 && logInfo.st_size > logSizeLimit)
+        ::rename(logFilePath.toUtf8().c_str(), getOlderLogFilePath().toUtf8().c_str());
 }
 
 void kelApplication::getStartupPaths(kelString& data, kelString& images, kelString& settings) const {
@@ -201,9 +199,40 @@ void kelApplication::createDatabase(const kelString& path) {
     int32_t windowsAuthentication = 0, rebuild = 0;
     readConnectionSettings(path, name, provider, server, port, user, password, windowsAuthentication, dialect,
                            rebuild);
+    createDatabaseForDialect(dialect);
+}
+
+void kelApplication::createDatabaseForDialect(const kelString& sqlDialect) {
+    database.reset();
     auto created = std::make_unique<kelDatabase>();
-    created->SetConnectionType(connectionTypeOf(dialect));
+    created->SetConnectionType(connectionTypeOf(sqlDialect));
     database = std::move(created);
+}
+
+int32_t kelApplication::openApplicationDatabase(const kelString& settingsPath, int32_t firstStart,
+                                                kelString& problem) {
+    problem = kelString();
+    // One read of the settings file gives the connection type and every connection value.
+    kelString name, provider, server, port, user, password, dialect;
+    int32_t windowsAuthentication = 0, rebuild = 0;
+    readConnectionSettings(settingsPath, name, provider, server, port, user, password, windowsAuthentication, dialect,
+                           rebuild);
+    kelString dialectText = dialect;
+    dialectText.trim();
+    if (dialectText.isEmpty()) {
+        database.reset();
+        problem = kelString(u"The settings file is damaged or unreadable: it names no SqlDialect.\n") + settingsPath;
+        return 0;
+    }
+    createDatabaseForDialect(dialect);
+    const int32_t opened =
+        firstStart ? database->CreateDatabase(name, provider, server, port.toInt(), user, password, windowsAuthentication)
+                   : database->Open(name, provider, server, port.toInt(), user, password, windowsAuthentication);
+    if (opened) return 1;
+    kelString error;
+    database->GetLastError(error);
+    problem = error + u"\n" + settingsPath;
+    return 0;
 }
 
 // ---- The protected password form.
@@ -229,21 +258,21 @@ kelString kelApplication::revealSettingsPassword(const kelString& stored) {
     return plain;
 }
 
-void kelApplication::restrictSettingsFile(const kelString& path) {
+void kelApplication::restrictSettingsFile(const kelString& path) { restrictToOwner(path, 0600); }
+
+void kelApplication::restrictToOwner(const kelString& path, int32_t mode) {
     const std::string name = path.toUtf8();
     struct stat info {};
-    if (::stat(name.c_str(), &info) == 0 && (info.st_mode & 077) != 0) ::chmod(name.c_str(), 0600);
+    if (::lstat(name.c_str(), &info) == 0 && !S_ISLNK(info.st_mode) && (info.st_mode & 077) != 0)
+        ::chmod(name.c_str(), static_cast<mode_t>(mode));
 }
 
 int32_t kelApplication::saveSettingsFile(kelIniFile& file, const kelString& path) {
     const kelString stored = file.getValue(u"Connection", u"Password");
     if (!stored.isEmpty() && !isProtectedSettingsPassword(stored))
         file.setValue(u"Connection", u"Password", protectSettingsPassword(stored));
-    // The mode is settled before the first byte is written, so the password is never readable by others.
-    const std::string name = path.toUtf8();
-    int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-    if (fd >= 0) ::close(fd);
-    restrictSettingsFile(path);
+    // The file is written as a new file of mode 0600 and renamed into place, so the password is never
+    // readable by others and a failed save keeps the old file.
     return file.saveAs(path, true) ? 1 : 0;
 }
 

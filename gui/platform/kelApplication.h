@@ -40,15 +40,22 @@ public:
     void setOnScreenKeyboard(int32_t flag) { onScreenKeyboard = flag; }
 
     // ---- Folders and the log.
-    // Stores the three paths and empties the log file, so that every start begins with an empty log;
-    // from then on the file layer's open failures are logged here.
+    // Stores the three paths; from then on the file layer's open failures are logged here. The log of
+    // the last run is kept: new lines are appended, and a log grown past logSizeLimit bytes is first
+    // renamed to the older log (getOlderLogFilePath), replacing the one before. The data folder and
+    // the log are narrowed to their owner when they are open to others.
     void init(const kelString& data, const kelString& images, const kelString& settings);
+    static constexpr int64_t logSizeLimit = 1024 * 1024;
     void getStartupPaths(kelString& data, kelString& images, kelString& settings) const;
     kelString getDataFolder() const { return dataFolder; }
     kelString getImagesFolder() const { return imagesFolder; }
     kelString getSettingsFilePath() const { return settingsFilePath; }
     // The data folder, "/", the edition name and "Log.txt"; empty before init.
     kelString getLogFilePath() const { return logFilePath; }
+    // The data folder, "/", the edition name and "Log.old.txt"; empty before init.
+    kelString getOlderLogFilePath() const {
+        return logFilePath.isEmpty() ? kelString() : logFilePath.left(logFilePath.length() - 4) + u".old.txt";
+    }
     // One line "YYYYMMDDHHMMSS: text"; a text that is empty once trimmed of spaces and line ends is
     // not written, and a log that cannot be opened loses the line.
     void writeLog(const kelString& text);
@@ -68,6 +75,15 @@ public:
                                    const kelString& sqlDialect, int32_t rebuild);
     // Replaces the application database object by a new, unopened one of the type the settings ask for.
     void createDatabase(const kelString& path);
+    // The same for a SQL dialect already read from the settings (start-up reads the file once).
+    void createDatabaseForDialect(const kelString& sqlDialect);
+    // The start-up's open of the application database. A settings file that cannot be read or names
+    // no SqlDialect is damaged: no connection type is guessed and nothing is opened. An existing
+    // database is opened as it is and never created, so a damaged DatabaseName cannot lead to a new,
+    // empty database; only the first start (the program has just written the default settings)
+    // creates it. 1 when open; otherwise problem holds the text of the start-up's "Connection Error"
+    // box: the database's error text (or the damage) and the settings file's path.
+    int32_t openApplicationDatabase(const kelString& settingsPath, int32_t firstStart, kelString& problem);
     IDatabase* getDatabase() const { return database.get(); }
     // The connection type that a SqlDialect text asks for: "SQLITE" and "MARIADB" (any case) their own,
     // anything else ODBC.
@@ -84,13 +100,16 @@ public:
     static int32_t saveSettingsFile(kelIniFile& file, const kelString& path);
     // Narrows the file to mode 0600 when it is open to others.
     static void restrictSettingsFile(const kelString& path);
+    // Narrows a file or folder (never a link) to the mode when its group or others have any right.
+    static void restrictToOwner(const kelString& path, int32_t mode);
 
     // ---- Windows.
-    // From this call on every new dialog and frame gets its native window, back buffer and loop from
-    // the platform's window layer, and the lower layers' window and error-box hooks are served. Start-up
-    // calls it before the first window is made; remove undoes it (tests).
+    // The install function of this layer, the only place that fills the hooks it serves: from this
+    // call on every new dialog and frame gets its native window, back buffer and loop from the
+    // platform's window layer (PlatformHooks), and the lower layers reach the application object for
+    // the log, the owner window, the "Invalid function" box and the application database (CoreHooks,
+    // DatabaseHooks). main calls it first, before the first window is made.
     static void installWindowLayer();
-    static void removeWindowLayer();
     // Sends WM_CLOSE to every other top-level window of the program, innermost dialogs first, each
     // running its closing sequence before the next is asked, then posts WM_CLOSE to the main frame,
     // whose closing sequence ends the program. Nothing without a main window.

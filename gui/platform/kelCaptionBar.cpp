@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "db/Translation.h"
+#include "gui/platform/kelAlignment.h"
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelDrawable.h"
 
@@ -36,7 +37,7 @@ void kelCaptionBar::paint(kelDrawable* g, const kelRect& area) {
     g->fillBlueGradient(area);
     g->setFont(kelApplication::getDefaultFontName(), kelApplication::getDefaultFontSize(), 1, 0, 0);
     g->setTextColor(white);
-    g->drawText(kelString(u"   ") + captionTitle, area, 0, 1, 1);
+    g->drawText(kelString(u"   ") + captionTitle, area, kelAlignment::left, 1, 1);
 
     const int32_t s = std::min(18, area.height - 4);
     const int32_t top = area.y + (area.height - s) / 2;
@@ -44,7 +45,7 @@ void kelCaptionBar::paint(kelDrawable* g, const kelRect& area) {
     if (closeFlag != 0) {
         closeRect = buttonAgainst(r, top, s, area);
         g->fillRedGradient(closeRect);
-        g->drawText(u"X", closeRect, 4, 1, 1);
+        g->drawText(u"X", closeRect, kelAlignment::centre, 1, 1);
         g->drawRectWithColor(closeRect, white);
         r = closeRect.x - 5;
     }
@@ -55,7 +56,7 @@ void kelCaptionBar::paint(kelDrawable* g, const kelRect& area) {
     }
     if (minimizeFlag != 0) {
         minimizeRect = buttonAgainst(r, top, s, area);
-        g->drawText(u"-", minimizeRect, 4, 1, 1);
+        g->drawText(u"-", minimizeRect, kelAlignment::centre, 1, 1);
         g->drawRectWithColor(minimizeRect, white);
     }
     g->drawGrayBorder(area);

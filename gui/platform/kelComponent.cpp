@@ -189,17 +189,17 @@ void kelComponent::showError(const kelString& message, const kelString& title) {
 
 int32_t kelComponent::askQuestion(const kelString& message, const kelString& title, int32_t buttonSet) {
     UINT buttons = MB_YESNO;
-    if (buttonSet == 6) buttons = MB_YESNOCANCEL;
-    if (buttonSet == 7) buttons = MB_OKCANCEL;
+    if (buttonSet == askYesNoCancel) buttons = MB_YESNOCANCEL;
+    if (buttonSet == askOkCancel) buttons = MB_OKCANCEL;
     switch (MessageBoxW(messageBoxOwner(this), message.getBuffer(), title.getBuffer(),
                         buttons | MB_ICONQUESTION)) {
     case IDYES:
-        return 1;
+        return answeredYes;
     case IDNO:
-        return 2;
+        return answeredNo;
     case IDOK:
-        return 3;
+        return answeredOk;
     default:
-        return 4;
+        return answeredOther;
     }
 }

@@ -197,7 +197,14 @@ public:
 
     // Message boxes owned by the component's top-level window. askQuestion's button sets: 5 Yes
     // and No, 6 Yes, No and Cancel, 7 OK and Cancel (others: Yes and No); it answers 1 Yes, 2 No,
-    // 3 OK, 4 anything else.
+    // 3 OK, 4 anything else. Callers name the codes:
+    static constexpr int32_t askYesNo = 5;
+    static constexpr int32_t askYesNoCancel = 6;
+    static constexpr int32_t askOkCancel = 7;
+    static constexpr int32_t answeredYes = 1;
+    static constexpr int32_t answeredNo = 2;
+    static constexpr int32_t answeredOk = 3;
+    static constexpr int32_t answeredOther = 4;
     void showInformation(const kelString& message, const kelString& title);
     void showWarning(const kelString& message, const kelString& title);
     void showError(const kelString& message, const kelString& title);

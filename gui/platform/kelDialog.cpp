@@ -1,20 +1,13 @@
 #include "gui/platform/kelDialog.h"
 
 #include "db/Translation.h"
+#include "gui/platform/PlatformHooks.h"
 #include "gui/platform/kelDrawable.h"
 #include "gui/platform/paintWindowContent.h"
 
-namespace {
-kelDialog::PlatformMaker platformMaker = nullptr;
-} // namespace
-
-void kelDialog::setPlatformMaker(PlatformMaker maker) {
-    platformMaker = maker;
-}
-
 kelDialog::kelDialog() {
     componentClassName = className();
-    if (platformMaker != nullptr) platformDialog = platformMaker();
+    if (platformHooks().dialogPlatform) platformDialog = platformHooks().dialogPlatform();
 }
 
 kelDialog::~kelDialog() = default;

@@ -47,9 +47,7 @@ public:
     void setPlatformDialog(std::unique_ptr<IDialogPlatform> platform) {
         platformDialog = std::move(platform);
     }
-    using PlatformMaker = std::unique_ptr<IDialogPlatform> (*)();
-    // The window layer installs the maker of every new dialog's platform part.
-    static void setPlatformMaker(PlatformMaker maker);
+    // Every new dialog takes its platform part from the window layer (PlatformHooks::dialogPlatform).
 
     static kelString className() { return kelString(u"kelDialog"); }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "db/Translation.h"
+#include "gui/platform/kelAlignment.h"
 #include "gui/platform/kelDrawable.h"
 #include "gui/platform/kelTheme.h"
 
@@ -243,28 +244,28 @@ void kelDrawable::drawButton(const kelRect& area, const kelString& text, int ena
     }
 
     if (imagePath.length() == 0) {
-        drawText(text, box, 4, 1, 1);
+        drawText(text, box, kelAlignment::centre, 1, 1);
     } else if (imageAbove) {
         kelRect imageBox(box.x, box.y, box.width, box.height - (getLineHeight() + 10));
         kelRect drawn = imageBox;
-        if (imageBox.width > 0 && imageBox.height > 0) drawImage(imagePath, imageBox, 0, drawn, 4);
+        if (imageBox.width > 0 && imageBox.height > 0) drawImage(imagePath, imageBox, 0, drawn, kelAlignment::centre);
         const int top = drawn.getBottom() + 5;
         kelRect textBox(box.x, top, box.width, box.getBottom() - top + 1);
         if (textBox.width > 0 && textBox.height > 0) {
             const bool breaks = text.indexOf(u"\n", 0, true) >= 0 || text.indexOf(u"\r", 0, true) >= 0;
             if (!breaks && getTextWidth(text) < box.width)
-                drawText(text, textBox, 1, 1, 0);
+                drawText(text, textBox, kelAlignment::topCentre, 1, 0);
             else
-                drawWrappedText(text, textBox, 1);
+                drawWrappedText(text, textBox, kelAlignment::topCentre);
         }
     } else {
         const int side = std::min(box.width / 3, box.height - 6);
         kelRect imageBox(box.x + 3, box.y + (box.height - side) / 2, side, side);
         kelRect drawn = imageBox;
-        if (imageBox.width > 0 && imageBox.height > 0) drawImage(imagePath, imageBox, 0, drawn, 4);
+        if (imageBox.width > 0 && imageBox.height > 0) drawImage(imagePath, imageBox, 0, drawn, kelAlignment::centre);
         const int left = imageBox.getRight() + 2;
         kelRect textBox(left, box.y, box.getRight() - left + 1, box.height);
-        if (textBox.width > 0 && textBox.height > 0) drawText(text, textBox, 4, 1, 1);
+        if (textBox.width > 0 && textBox.height > 0) drawText(text, textBox, kelAlignment::centre, 1, 1);
     }
 
     drawRectWithColor(area, outlineGrey);
@@ -310,7 +311,7 @@ int kelDrawable::drawRadioButton(const kelRect& a, const kelString& text, int ch
     }
     if (textBox.width <= 0) return 0;
     setTextColor(getThemeTextColor());
-    return drawText(text, textBox, rightToLeft ? 2 : 0, 1, 1);
+    return drawText(text, textBox, rightToLeft ? kelAlignment::right : kelAlignment::left, 1, 1);
 }
 
 void kelDrawable::drawCheckBox(const kelRect& a, const kelString& text, int checked, int enabled, int,
@@ -335,11 +336,11 @@ void kelDrawable::drawCheckBox(const kelRect& a, const kelString& text, int chec
         setTextColor(noFill ? black : getThemeTextColor());
     if (alignment == 2) {
         kelRect textBox(a.x, a.y, mark.x - 1 - a.x, a.height);
-        if (textBox.width > 0) drawText(text, textBox, 2, 1, 1);
+        if (textBox.width > 0) drawText(text, textBox, kelAlignment::right, 1, 1);
     } else {
         const int textX = mark.getRight() + 5;
         kelRect textBox(textX, a.y, a.getRight() - textX - 1, a.height);
-        if (textBox.width > 0) drawText(text, textBox, 0, 1, 1);
+        if (textBox.width > 0) drawText(text, textBox, kelAlignment::left, 1, 1);
     }
 }
 
@@ -447,7 +448,7 @@ void kelDrawable::drawCheckCell(const kelRect& a, int enabled, int checked, int,
             bx = a.getRight() - side + 1;
         const kelRect box(bx, a.y + (a.height - side) / 2, side, side);
         fillRectWithColor(box, enabled ? white : kelColor(212, 212, 212));
-        draw3DButton(box, 0, kelString(), 0);
+        draw3DButton(box, 0, kelString(), kelAlignment::left);
         if (checked) {
             setTextColor(black);
             drawLine(box.x + 1, box.y + 1, box.getRight() - 1, box.getBottom() - 1);
@@ -488,7 +489,7 @@ void kelDrawable::drawVerticalArrowButton(const kelRect& a, int enabled,
     ColourKeeper keep(*this);
     drawButton(a, kelString(), enabled, 0, 0, 0, kelString(), 0, black, black, 0);
     (this->*arrow)(a, enabled ? getMenuButtonTextColor() : grey, 0);
-    draw3DButton(a, 0, kelString(), 0);
+    draw3DButton(a, 0, kelString(), kelAlignment::left);
     drawGrayBorder(a);
 }
 
@@ -523,7 +524,7 @@ void kelDrawable::drawDropDownField(const kelRect& a, const kelString& text, kel
         setTextColor(selected ? getHighlightTextColor() : getFieldTextColor(1));
     else
         setTextColor(getDisabledTextColor());
-    drawText(kelString(u"  ") + text, textBox, 0, 1, 1);
+    drawText(kelString(u"  ") + text, textBox, kelAlignment::left, 1, 1);
 
     const int bx = textBox.getRight() + 1;
     button = kelRect(bx, a.y, a.getRight() - bx + 1, a.height);
@@ -545,7 +546,7 @@ void kelDrawable::drawSpinField(const kelRect& a, const kelString& text, kelRect
     const kelRect value(vx, a.y, right.x - 2 - vx + 1, a.height);
     fillRectWithColor(value, highlighted ? getHighlightColor() : getFieldBackgroundColor(1));
     setTextColor(highlighted ? getHighlightTextColor() : getFieldTextColor(1));
-    drawText(kelString(u" ") + text, value, 4, 1, 1);
+    drawText(kelString(u" ") + text, value, kelAlignment::centre, 1, 1);
     drawGrayBorder(a);
 }
 
@@ -566,7 +567,7 @@ void kelDrawable::drawIconGridItem(const kelRect& a, const kelString& caption, i
     fillRectWithColor(kelRect(seatX, inner.y - margin + 1, seat, margin), f);
     fillRectWithColor(kelRect(seatX, inner.getBottom(), seat, margin), f);
     setTextColor(f);
-    drawText(caption, inner, 4, 1, 1);
+    drawText(caption, inner, kelAlignment::centre, 1, 1);
     inner = kelRect(inner.x + 1, inner.y + 1, inner.width - 1, inner.height - 1);
 }
 

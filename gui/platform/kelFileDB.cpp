@@ -90,8 +90,10 @@ const kelFileDB::Table* kelFileDB::find(const kelString& name) const {
 const kelString& kelFileDB::storeFolder() {
     if (folder.isEmpty()) {
         // A folder of our own (mkdtemp makes it 0700 under a name nobody could guess beforehand).
-        std::string pattern = kelFile::getTempFolder().toUtf8() + "pages-XXXXXX";
-        if (::mkdtemp(pattern.data())) folder = kelString::fromUtf8(pattern).append(u'/');
+        // Without the private temporary folder (it may have been replaced by a link) there is none.
+        const kelString temp = kelFile::getTempFolder();
+        std::string pattern = temp.toUtf8() + "pages-XXXXXX";
+        if (!temp.isEmpty() && ::mkdtemp(pattern.data())) folder = kelString::fromUtf8(pattern).append(u'/');
     }
     return folder;
 }

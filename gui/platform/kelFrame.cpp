@@ -1,25 +1,18 @@
 #include "gui/platform/kelFrame.h"
 
 #include "compat/win32/Window.h"
+#include "gui/platform/PlatformHooks.h"
 #include "gui/platform/Win32Frame.h"
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelDrawable.h"
 #include "gui/platform/paintWindowContent.h"
-
-namespace {
-kelFrame::PlatformMaker platformMaker = nullptr;
-} // namespace
-
-void kelFrame::setPlatformMaker(PlatformMaker maker) {
-    platformMaker = maker;
-}
 
 kelFrame::kelFrame() {
     componentClassName = className();
     getApplication().setMainWindow(this);
     contentPane->setParent(this);
     setMaximized();
-    if (platformMaker != nullptr) platformFrame = platformMaker();
+    if (platformHooks().framePlatform) platformFrame = platformHooks().framePlatform();
     setInstance(GetModuleHandleW(nullptr));
     // The native window exists from here on, hidden until run.
     if (auto* platform = dynamic_cast<Win32Frame*>(platformFrame.get())) platform->create(this, getTitle());

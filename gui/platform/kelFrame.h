@@ -41,8 +41,7 @@ public:
 
     IFramePlatform* getPlatformFrame() const { return platformFrame.get(); }
     void setPlatformFrame(std::unique_ptr<IFramePlatform> platform) { platformFrame = std::move(platform); }
-    using PlatformMaker = std::unique_ptr<IFramePlatform> (*)();
-    static void setPlatformMaker(PlatformMaker maker);
+    // Every new frame takes its platform part from the window layer (PlatformHooks::framePlatform).
 
     static kelString className() { return kelString(u"kelFrame"); }
 

@@ -69,8 +69,12 @@ void kelGenericReport::setValue(const kelString& caption, const kelString& text)
 
 int kelGenericReport::openDocument() {
     if (documentOpen) return 1;
+    if (printoutCancelled) return 0;
     // No stored printer: the user picks one in the print dialog each time.
-    if (!printer.open(kelString()) || !printer.startDocument()) return 0;
+    if (!printer.open(kelString()) || !printer.startDocument()) {
+        printoutCancelled = 1;
+        return 0;
+    }
     documentOpen = 1;
     pageNumber = 1;
     return 1;
@@ -165,17 +169,20 @@ void kelGenericReport::drawPageFrame() {
 }
 
 int kelGenericReport::endDocument() {
+    int delivered = 1;
+    printoutCancelled = 0;
     if (documentOpen) {
         if (pageStarted) {
             drawPageFrame();
             printer.endPage();
         }
         pageStarted = 0;
-        if (!printer.endDocument()) printer.abortDocument();
+        delivered = printer.endDocument();
+        if (!delivered) printer.abortDocument();
         documentOpen = 0;
         columnsPlaced = 0;
     }
-    return 1;
+    return delivered;
 }
 
 void kelGenericReport::clear() {

@@ -6,6 +6,8 @@
 //
 // States: no document -> document open (first print, after the print dialog) -> page started ->
 // page finished with its frame -> ... -> document ended (endDocument, clear or the destructor).
+// A print dialog that is cancelled (or a document that cannot start) ends the whole printout: the
+// rows after it print nothing and ask nothing until endDocument or clear.
 #pragma once
 
 #include <cstdint>
@@ -49,6 +51,8 @@ public:
     void setValue(const kelString& caption, const kelString& text);
     // Prints the current row, starting the document (print dialog) and pages as needed.
     void print();
+    // 1 when the document reached its printer (or none was open); 0 when it could not be delivered,
+    // which the printer has told the user.
     int endDocument();
     // Ends an open document and removes the columns and row values.
     void clear();
@@ -79,6 +83,7 @@ private:
     kelRect pageRect;
     kelPrinter printer;
     int32_t documentOpen = 0;
+    int32_t printoutCancelled = 0;
     int32_t pageStarted = 0;
     int32_t columnsPlaced = 0;
     int32_t lineHeight = 0;

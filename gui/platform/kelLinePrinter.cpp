@@ -4,12 +4,12 @@
 
 #include "compat/win32/Gdi.h"
 #include "compat/win32/Print.h"
+#include "gui/platform/PlatformHooks.h"
+#include "gui/platform/deliverPrintJob.h"
 
 namespace {
 
 const kelColor ruleGrey(158, 158, 158);
-
-kelLinePrinter::ValueFormatter valueFormatter = nullptr;
 
 kelPrintItem makeItem(const kelString& text, int weight, int alignment, int valueKind,
                       const kelColor& background, const kelColor& foreground, const kelString& fontName,
@@ -31,8 +31,8 @@ kelPrintItem makeItem(const kelString& text, int weight, int alignment, int valu
 }
 
 kelString shownText(const kelPrintItem& item) {
-    if (!valueFormatter) return item.text;
-    return valueFormatter(item.text, item.valueKind, kelString(), 9, 2);
+    if (!platformHooks().printedValue) return item.text;
+    return platformHooks().printedValue(item.text, item.valueKind, kelString(), 9, 2);
 }
 
 int emptyLineHeight(kelDrawable& surface) {
@@ -41,10 +41,6 @@ int emptyLineHeight(kelDrawable& surface) {
 }
 
 } // namespace
-
-void kelLinePrinter::setValueFormatter(ValueFormatter formatter) {
-    valueFormatter = formatter;
-}
 
 kelLinePrinter::~kelLinePrinter() {
     close();
@@ -185,17 +181,18 @@ int kelLinePrinter::placeLine(const kelPrintLine& line) {
 }
 
 int kelLinePrinter::close() {
+    int delivered = 1;
     if (openFlag) {
         if (pageStarted) {
             if (!pending.items.empty()) placeLine(pending);
             EndPage(printerDC);
         }
-        EndDoc(printerDC);
+        delivered = deliverPrintJob(printerDC);
         releaseDevice();
     }
     openFlag = 0;
     pageStarted = 0;
-    return 1;
+    return delivered;
 }
 
 int kelLinePrinter::measureLine(kelDrawable& surface, const std::vector<kelPrintItem>& items) {

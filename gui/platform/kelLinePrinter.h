@@ -51,7 +51,7 @@ public:
     // An empty line with a grey rule through its middle; the flags stay 0, 0, 1 until startLine.
     void printFlaggedBlankLine();
     // Places a pending line that still has cells (when a page is started), ends the page and the
-    // document. Always 1.
+    // document. 1, or 0 when the document could not be delivered (the user has been told why).
     int close();
 
     // One line at the current position, starting a page (with its headers and footers) when none
@@ -64,11 +64,8 @@ public:
     static int drawLine(kelDrawable& surface, int y, int x, int width, int boxed, int ruledBelow,
                         int ruledThrough, const std::vector<kelPrintItem>& items, int& height);
 
-    // How a cell's stored value becomes its shown text (value, kind, mask, unused, decimals). The
-    // controls layer registers formatFieldValue at start-up; until then values print as stored.
-    using ValueFormatter = kelString (*)(const kelString& value, int32_t kind, const kelString& mask,
-                                         int32_t unused, int32_t decimals);
-    static void setValueFormatter(ValueFormatter formatter);
+    // A cell's stored value becomes its shown text through the controls layer's formatting
+    // (PlatformHooks::printedValue).
 
     // The printable body area of the open document, in device pixels.
     const kelRect& getPageArea() const { return pageArea; }

@@ -3,17 +3,7 @@
 #include "gui/platform/kelMenu.h"
 #include "gui/platform/kelWindow.h"
 
-namespace {
-
-HMENU handleOfBar(kelMenuBar* bar) {
-    return bar->getHandle();
-}
-
-} // namespace
-
-kelMenuBar::kelMenuBar() {
-    kelWindow::setMenuHandleOf(&handleOfBar);
-}
+kelMenuBar::kelMenuBar() = default;
 
 int kelMenuBar::addMenu(kelMenu& menu) {
     return platformBar.addMenu(menu.getPlatformMenu());

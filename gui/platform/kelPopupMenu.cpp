@@ -1,12 +1,7 @@
 #include "gui/platform/kelPopupMenu.h"
 
+#include "gui/platform/PlatformHooks.h"
 #include "gui/platform/kelMenu.h"
-
-namespace {
-
-kelPopupMenu::LabelTextMenu labelTextMenu = nullptr;
-
-} // namespace
 
 void kelPopupMenu::addItem(const kelString& text, int32_t id, int32_t enabled) {
     platformPopup.addItem(text, id, enabled);
@@ -24,12 +19,8 @@ int32_t kelPopupMenu::show(int32_t x, int32_t y, kelWindow* window) {
     return platformPopup.show(x, y, window);
 }
 
-void kelPopupMenu::setLabelTextMenu(LabelTextMenu menu) {
-    labelTextMenu = menu;
-}
-
 int32_t kelPopupMenu::showLabelTextMenu(kelComponent* component, const kelPoint& screenPosition,
                                         const kelString& label, int32_t showMenu) {
-    if (labelTextMenu == nullptr) return 0;
-    return labelTextMenu(component, screenPosition, label, showMenu);
+    if (!platformHooks().labelTextMenu) return 0;
+    return platformHooks().labelTextMenu(component, screenPosition, label, showMenu);
 }

@@ -35,11 +35,8 @@ public:
     Win32PopupMenu& getPlatformPopup() { return platformPopup; }
 
     // The label menu of the controls layer ("Change Text", "Reset To Default Text"), which the
-    // chrome components open on a right click over a text. It answers non-zero when the label's
-    // stored translation changed. The controls layer installs it; until then it answers 0.
-    using LabelTextMenu = int32_t (*)(kelComponent* component, const kelPoint& screenPosition,
-                                      const kelString& label, int32_t showMenu);
-    static void setLabelTextMenu(LabelTextMenu menu);
+    // chrome components open on a right click over a text (PlatformHooks::labelTextMenu). It answers
+    // non-zero when the label's stored translation changed.
     static int32_t showLabelTextMenu(kelComponent* component, const kelPoint& screenPosition,
                                      const kelString& label, int32_t showMenu);
 

@@ -2,6 +2,7 @@
 
 #include "compat/win32/Gdi.h"
 #include "compat/win32/Print.h"
+#include "gui/platform/deliverPrintJob.h"
 
 kelPrinter::~kelPrinter() {
     close();
@@ -54,7 +55,7 @@ int kelPrinter::endPage() {
 
 int kelPrinter::endDocument() {
     if (!openFlag) return 0;
-    return EndDoc(printerDC) > 0 ? 1 : 0;
+    return deliverPrintJob(printerDC);
 }
 
 int kelPrinter::abortDocument() {

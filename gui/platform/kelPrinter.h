@@ -24,6 +24,7 @@ public:
     int startDocument();
     int startPage();
     int endPage();
+    // 0 when the job could not be delivered; the user has then been told why, and it is logged.
     int endDocument();
     int abortDocument();
     // The printable rectangle in device units for margins given as whole percentages of the

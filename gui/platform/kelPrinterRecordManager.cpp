@@ -16,10 +16,13 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string>
 
 #include "compat/win32/MessageBox.h"
 #include "compat/win32/Print.h"
+#include "core/kelAtomicFile.h"
 #include "core/kelFile.h"
+#include "gui/platform/kelApplication.h"
 
 namespace {
 
@@ -32,8 +35,6 @@ constexpr int sizeAt = 1200;
 constexpr int marginsAt = 1208, marginsBytes = 50;
 
 using Record = unsigned char[kelPrinterRecordManager::recordSize];
-
-kelPrinterRecordManager::FilePathSource filePathSource = nullptr;
 
 void putText(Record& record, int at, int bytes, const kelString& text) {
     const int units = std::min(text.length(), bytes / 2 - 1);
@@ -157,13 +158,10 @@ void showSaveError(const char16_t* message) {
 } // namespace
 
 kelPrinterRecordManager::kelPrinterRecordManager()
-    : filePath(filePathSource ? filePathSource() : defaultFilePath()) {}
+    : filePath(getApplication().getDataFolder().isEmpty() ? defaultFilePath()
+                                                          : getApplication().getPrinterFilePath()) {}
 
 kelPrinterRecordManager::~kelPrinterRecordManager() = default;
-
-void kelPrinterRecordManager::setFilePathSource(FilePathSource source) {
-    filePathSource = source;
-}
 
 kelString kelPrinterRecordManager::defaultFilePath() {
     kelString path;
@@ -174,52 +172,44 @@ kelString kelPrinterRecordManager::defaultFilePath() {
 int kelPrinterRecordManager::savePrinters(const std::vector<PrinterSettings>& list) {
     if (filePath.isEmpty()) return 0;
     if (list.empty()) return 1;
-    kelFile file;
-    if (!file.openExclusive(filePath, 1)) {
+    if (list.size() > size_t(std::numeric_limits<int32_t>::max() / recordSize)) return 0;
+    // Bytes beyond the new records stay as they were; only the count bounds what is read back.
+    std::string tail;
+    {
+        kelFile old;
+        const int64_t size = kelFile::exists(filePath) && old.open(filePath, 0) ? old.getSize() : -1;
+        const int64_t keptFrom = 4 + int64_t(list.size()) * recordSize;
+        if (size > keptFrom && old.seek(keptFrom)) {
+            tail.resize(size_t(size - keptFrom));
+            if (!old.read(tail.data(), uint32_t(tail.size()))) tail.clear();
+        }
+    }
+    // The new file is written beside the old one and renamed over it only when it is complete: a kill
+    // or a full disk in the middle leaves the old printers, never a file cut short.
+    kelAtomicFile file(filePath);
+    if (!file.isOpen()) {
         showSaveError(u"Error opening printer file");
         return 0;
     }
-    const auto writeCount = [&file](size_t count) {
-        unsigned char bytes[4];
-        putCount(bytes, static_cast<int32_t>(count));
-        if (!file.seek(0)) {
-            showSaveError(u"File seek error - 1");
-            return false;
-        }
-        if (!file.write(bytes, sizeof bytes)) {
-            showSaveError(u"File write error - 1");
-            return false;
-        }
-        return true;
-    };
-    if (list.size() > size_t(std::numeric_limits<int32_t>::max() / recordSize) || !writeCount(list.size())) {
-        file.close();
+    unsigned char count[4];
+    putCount(count, static_cast<int32_t>(list.size()));
+    if (!file.write(count, sizeof count)) {
+        showSaveError(u"File write error - 1");
         return 0;
     }
-
-    int result = 1;
-    size_t written = 0;
-    int64_t position = 4;
     for (const PrinterSettings& settings : list) {
-        if (!file.seek(position)) {
-            showSaveError(u"File seek error - 2");
-            result = 0;
-            continue;
-        }
         Record record;
         fillRecord(record, settings);
         if (!file.write(record, sizeof record)) {
             showSaveError(u"File write error - 2");
-            result = 0;
-            continue;
+            return 0;
         }
-        position += recordSize;
-        ++written;
     }
-    // The count must not promise a record that is not there (or is a stale one from before).
-    if (written != list.size() && !writeCount(written)) result = 0;
-    file.close();
-    return result;
+    if (!file.write(tail.data(), tail.size()) || !file.commit()) {
+        showSaveError(u"File write error - 2");
+        return 0;
+    }
+    return 1;
 }
 
 int kelPrinterRecordManager::loadPrinters(std::vector<PrinterSettings>& list) {

@@ -17,9 +17,9 @@ public:
     explicit kelPrinterRecordManager(const kelString& filePath) : filePath(filePath) {}
     virtual ~kelPrinterRecordManager();
 
-    // 1 when every record was written. An empty list leaves the file alone and gives 1. The count
-    // at the start of the file is the number of records actually written, so a record that failed
-    // leaves no stale one behind in its place. Errors are shown in an error box without owner.
+    // 1 when every record was written. An empty list leaves the file alone and gives 1. The file is
+    // replaced whole (kelAtomicFile): a failed save leaves the old file as it was. Errors are shown
+    // in an error box without owner.
     int savePrinters(const std::vector<PrinterSettings>& list);
     // 1 when the whole file was read; list holds every record that could be read either way.
     // A missing file gives 0 without a message.
@@ -29,10 +29,8 @@ public:
 
     const kelString& getFilePath() const { return filePath; }
 
-    // The application object says where the printer file lives (kelApplication::getPrinterFilePath);
-    // until it does, the data root's "Corvanta/kelPrinters.dat".
-    using FilePathSource = kelString (*)();
-    static void setFilePathSource(FilePathSource source);
+    // The printer file is the application object's (kelApplication::getPrinterFilePath) once start-up
+    // has given it its data folder; until then the data root's "Corvanta/kelPrinters.dat".
     static kelString defaultFilePath();
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gui/platform/kelAlignment.h"
 #include "gui/platform/kelDrawable.h"
 #include "gui/platform/kelPopupMenu.h"
 #include "gui/platform/kelToolBar.h"
@@ -112,7 +113,7 @@ void kelRibbon::paint(kelDrawable* g, const kelRect& area) {
         const kelRect header(x, tabStripRect.y + 1, g->getTextWidth(tab.name) + 16, tabStripRect.height - 2);
         if (header.getRight() > tabStripRect.getRight()) break;
         tab.headerRect = header;
-        g->drawText(tab.name, header, 4, 1, 1);
+        g->drawText(tab.name, header, kelAlignment::centre, 1, 1);
         if (i == selectedTab) {
             // One outline around the header and the item area, open between them.
             g->drawLineWithColor(header.x, items.y, header.x, header.y, grey);
@@ -143,10 +144,10 @@ void kelRibbon::paint(kelDrawable* g, const kelRect& area) {
             const kelRect picture(r.x, r.y, r.width, r.height - line - 4);
             kelRect drawn;
             if (item.imagePath.length() > 0 && picture.width > 0 && picture.height > 0)
-                g->drawImage(item.imagePath, picture, 0, drawn, 4);
-            g->drawText(item.text, kelRect(r.x, r.getBottom() - 3 - line, r.width, line + 4), 4, 1, 1);
+                g->drawImage(item.imagePath, picture, 0, drawn, kelAlignment::centre);
+            g->drawText(item.text, kelRect(r.x, r.getBottom() - 3 - line, r.width, line + 4), kelAlignment::centre, 1, 1);
             if (static_cast<int32_t>(i) == pressedItem)
-                g->draw3DButton(r, 0, kelString(), 0);
+                g->draw3DButton(r, 0, kelString(), kelAlignment::left);
             else
                 g->drawRectWithColor(r, grey);
         }

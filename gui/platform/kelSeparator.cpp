@@ -1,5 +1,6 @@
 #include "gui/platform/kelSeparator.h"
 
+#include "gui/platform/kelAlignment.h"
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelDrawable.h"
 #include "gui/platform/kelPopupMenu.h"
@@ -16,7 +17,7 @@ kelSeparator::kelSeparator() {
     componentClassName = className();
     background = getThemeBackgroundColor();
     foreground = kelDrawable::getThemeTextColor();
-    alignment = 0;
+    alignment = kelAlignment::left;
     setFocusable(0);
 }
 
@@ -48,7 +49,7 @@ void kelSeparator::paint(kelDrawable* g, const kelRect& area) {
     const kelRect box(x, area.y, tw, area.height);
     g->fillRectWithColor(box, getBackgroundColor());
     g->setTextColor(getForegroundColor());
-    g->drawText(shown, box, 0, 1, 1);
+    g->drawText(shown, box, kelAlignment::left, 1, 1);
 }
 
 void kelSeparator::rightMousePressed(const MouseEvent& event) {

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "gui/platform/PlatformHooks.h"
+#include "gui/platform/kelAlignment.h"
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelDrawable.h"
 #include "gui/platform/kelPopupMenu.h"
 
 namespace {
-
-kelTabBar::TextPrompt textPrompt = nullptr;
 
 // Tabs narrower than this are laid out but not drawn.
 constexpr int32_t smallestDrawnTab = 22;
@@ -18,10 +18,6 @@ kelColor darker(const kelColor& c, int32_t by) {
 }
 
 } // namespace
-
-void kelTabBar::setTextPrompt(TextPrompt prompt) {
-    textPrompt = prompt;
-}
 
 kelTabBar::kelTabBar() {
     componentClassName = className();
@@ -146,7 +142,7 @@ void kelTabBar::drawTab(kelDrawable* g, const kelRect& r, const kelString& label
     g->setFont(kelApplication::getDefaultFontName(), kelApplication::getDefaultFontSize(), selected ? 1 : 0,
                0, 0);
     g->setTextColor(selected ? kelColor(255, 255, 255) : kelColor(0, 0, 0));
-    g->drawText(label, kelRect(r.x + 4, r.y, r.width - 4, r.height), 4, 1, 1);
+    g->drawText(label, kelRect(r.x + 4, r.y, r.width - 4, r.height), kelAlignment::centre, 1, 1);
     const kelColor outline(148, 148, 148);
     g->drawLineWithColor(r.x, bottom, r.x, r.y + 10, outline);
     g->drawLineWithColor(r.x, r.y + 10, r.x + 10, r.y, outline);
@@ -208,10 +204,11 @@ void kelTabBar::rightMousePressed(const MouseEvent& event) {
                             [&](const TabEntry& t) { return t.name.compareTo(name) == 0; });
     if (tab == tabs.end()) return;
     if (chosen == renameCommand) {
-        if (textPrompt == nullptr) return;
+        if (!platformHooks().tabTextPrompt) return;
         kelString text;
         int32_t password = 0;
-        if (textPrompt(this, u"Tab (New) Name:", text, password, u"Renaming Tab", -1) != 1) return;
+        if (platformHooks().tabTextPrompt(this, u"Tab (New) Name:", text, password, u"Renaming Tab", -1) != 1)
+            return;
         tab = std::find_if(tabs.begin(), tabs.end(),
                            [&](const TabEntry& t) { return t.name.compareTo(name) == 0; });
         if (tab == tabs.end() || text.length() == 0) return;

@@ -48,12 +48,7 @@ public:
     int32_t getLastVisible() const { return lastVisible; }
     kelRect getOverflowRect() const { return overflowRect; }
 
-    // The text prompt of the controls layer (the standard string dialog) that "Rename Tab" uses:
-    // parent, prompt, in/out text, password flag, title, field span; 1 when the user confirmed.
-    // The controls layer installs it; until then renaming does nothing.
-    using TextPrompt = int32_t (*)(kelComponent* parent, const kelString& prompt, kelString& text,
-                                   int32_t& passwordFlag, const kelString& title, int32_t fieldSpan);
-    static void setTextPrompt(TextPrompt prompt);
+    // "Rename Tab" asks for the name through the controls layer's text prompt (PlatformHooks::tabTextPrompt).
 
     static kelString className() { return kelString(u"kelTabBar"); }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/kelFile.h"
+#include "gui/platform/kelAlignment.h"
 #include "gui/platform/kelDrawable.h"
 #include "gui/platform/kelPopupMenu.h"
 #include "gui/platform/kelWindow.h"
@@ -154,7 +155,7 @@ void kelToolBar::paint(kelDrawable* g, const kelRect& area) {
     if (title.length() > 0) {
         g->setFont(kelDrawable::getDefaultFontName(), 14, 1, 0, 0);
         g->setTextColor(kelDrawable::getThemeTextColor());
-        g->drawText(title + u"   ", r, 2, 1, 1);
+        g->drawText(title + u"   ", r, kelAlignment::right, 1, 1);
         g->setFont(kelDrawable::getDefaultFontName(), fontSize, 1, 0, 0);
     }
 
@@ -261,16 +262,16 @@ void kelToolBar::drawEntry(kelDrawable* g, kelToolbarButton& entry) {
     } else {
         g->setTextColor(kelDrawable::getDisabledTextColor());
     }
-    if (entry.showText != 0 && entry.text.length() > 0) g->drawText(entry.text, entry.textRect, 4, 1, 1);
+    if (entry.showText != 0 && entry.text.length() > 0) g->drawText(entry.text, entry.textRect, kelAlignment::centre, 1, 1);
     if (entry.imagePath.length() > 0) {
         kelRect drawn;
-        g->drawImage(entry.imagePath, entry.imageRect, 1, drawn, 4);
+        g->drawImage(entry.imagePath, entry.imageRect, 1, drawn, kelAlignment::centre);
     }
     if (entry.frameStyle != 0) {
         if (entry.pressed != 0)
-            g->draw3DButton(entry.entryRect, 0, kelString(), 0);
+            g->draw3DButton(entry.entryRect, 0, kelString(), kelAlignment::left);
         else
-            g->drawSunkenBox(entry.entryRect, frameGrey, kelString(), 0);
+            g->drawSunkenBox(entry.entryRect, frameGrey, kelString(), kelAlignment::left);
     } else if (entry.pressed != 0) {
         g->drawRectWithColor(entry.entryRect, frameGrey);
     }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "gui/platform/Win32Window.h"
+#include "gui/platform/kelAlignment.h"
 #include "gui/platform/kelComponent.h"
 #include "gui/platform/kelGraphics.h"
 
@@ -118,7 +119,7 @@ void kelTooltip::paint(HDC dc, const kelRect& client) {
     surface.getGraphic()->attachDC(dc);
     surface.setFont(u"Arial", 9, 0, 0, 0);
     surface.fillRectWithColor(client, kelColor(255, 255, 255));
-    if (!text.isEmpty()) surface.drawWrappedText(text, client, 4);
+    if (!text.isEmpty()) surface.drawWrappedText(text, client, kelAlignment::centre);
     surface.releaseBackBuffer();
 }
 

@@ -4,35 +4,20 @@
 
 #include "compat/win32/Window.h"
 #include "core/kelUtilities.h"
+#include "gui/platform/PlatformHooks.h"
 #include "gui/platform/kelApplication.h"
-
-namespace {
-
-kelWindow::ContentPaneMaker contentPaneMaker = nullptr;
-kelWindow::TooltipMaker tooltipMaker = nullptr;
-kelWindow::MenuHandleOf menuHandleOf = nullptr;
-
-} // namespace
-
-void kelWindow::setContentPaneMaker(ContentPaneMaker maker) {
-    contentPaneMaker = maker;
-}
-void kelWindow::setTooltipMaker(TooltipMaker maker) {
-    tooltipMaker = maker;
-}
-void kelWindow::setMenuHandleOf(MenuHandleOf lookup) {
-    menuHandleOf = lookup;
-}
+#include "gui/platform/kelMenuBar.h"
 
 kelWindow::kelWindow() {
     componentClassName = className();
     setBounds(0, 0, 400, 300);
     isWindowObject = 1;
     instance = GetModuleHandleW(nullptr);
-    ownContentPane = contentPaneMaker != nullptr ? contentPaneMaker() : std::make_unique<kelContainer>();
+    ownContentPane =
+        platformHooks().contentPane ? platformHooks().contentPane() : std::make_unique<kelContainer>();
     contentPane = ownContentPane.get();
     contentPane->setParent(this);
-    if (tooltipMaker != nullptr) tooltip = tooltipMaker();
+    if (platformHooks().windowTooltip) tooltip = platformHooks().windowTooltip();
 }
 
 kelWindow::~kelWindow() {
@@ -56,14 +41,20 @@ void kelWindow::addTransientComponent(kelComponent* component) {
 }
 
 void kelWindow::setContentPane(kelContainer* pane) {
-    contentPane = pane != nullptr ? pane : ownContentPane.get();
+    kelContainer* next = pane != nullptr ? pane : ownContentPane.get();
+    // The old pane's components may be destroyed with it: no later pointer event may reach them.
+    if (next != contentPane) {
+        hoverComponent = nullptr;
+        pressedComponent = nullptr;
+    }
+    contentPane = next;
     contentPane->setParent(this);
 }
 
 void kelWindow::setMenuBar(kelMenuBar* bar) {
     kelWindow* root = getRootWindow();
     if (root == nullptr) return;
-    HMENU menu = (bar != nullptr && menuHandleOf != nullptr) ? menuHandleOf(bar) : nullptr;
+    HMENU menu = bar != nullptr ? bar->getHandle() : nullptr;
     if (root->getHandle() != nullptr && IsWindow(root->getHandle())) SetMenu(root->getHandle(), menu);
     menuBar = bar;
     if (bar != nullptr) menuBarAttached = 1;

@@ -133,20 +133,13 @@ public:
     kelString getIconPath() const { return iconPath; }
     void setIconPath(const kelString& path) { iconPath = path; }
 
-    // The content pane is a table panel (the controls layer supplies it, see setContentPaneMaker);
+    // The content pane is a table panel (the controls layer supplies it, PlatformHooks::contentPane);
     // getContentPane answers it as one. getContentContainer serves the layers below the controls.
     kelTablePanel* getContentPane();
     kelContainer* getContentContainer() const { return contentPane; }
     // A screen may put its own pane in place of the window's; null puts the own one back.
     void setContentPane(kelContainer* pane);
     bool isContentPaneReplaced() const { return contentPane != ownContentPane.get(); }
-    using ContentPaneMaker = std::unique_ptr<kelContainer> (*)();
-    static void setContentPaneMaker(ContentPaneMaker maker);
-    using TooltipMaker = std::unique_ptr<IWindowTooltip> (*)();
-    static void setTooltipMaker(TooltipMaker maker);
-    // The native menu handle of a bar; the menu code installs it.
-    using MenuHandleOf = HMENU (*)(kelMenuBar* bar);
-    static void setMenuHandleOf(MenuHandleOf lookup);
 
     // ---- The native window.
     HINSTANCE getInstance() const { return instance; }

@@ -2,8 +2,14 @@
 
 #include <freexl.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "compat/workbook/BasicExcel.h"
@@ -150,13 +156,9 @@ TEST_F(BasicExcelTest, SharedStringsRunningOverSeveralRecordsReadBack) {
         text.append(static_cast<size_t>(i % 37), i % 3 == 0 ? u'\u0416' : u'x');
         texts.push_back(text);
     }
-    // Long texts are cut to what FreeXL reads of one shared string: 16444 one-byte or 8221 two-byte
-    // characters.
+    // The longest texts that two records hold, which FreeXL (following one CONTINUE record) reads too.
     texts.push_back(std::u16string(16444, u'a'));
     texts.push_back(std::u16string(8220, u'\u00e4') + u"\u0416");
-    texts.push_back(std::u16string(40000, u'z'));
-    texts.push_back(std::u16string(9000, u'\u00e4') + u"\u0416");
-    texts.push_back(std::u16string(8220, u'x') + u"\U0001F600");  // the cut never splits the pair
     for (size_t i = 0; i < texts.size(); ++i) sheet->Cell(i, 0)->SetWString(texts[i].c_str());
     ASSERT_TRUE(book.SaveAs(path("strings.xls").c_str()));
 
@@ -166,13 +168,80 @@ TEST_F(BasicExcelTest, SharedStringsRunningOverSeveralRecordsReadBack) {
     unsigned short cols = 0;
     file.select(0, rows, cols);
     ASSERT_EQ(rows, texts.size());
-    texts[texts.size() - 3].resize(16444);
-    texts[texts.size() - 2].resize(8221);
-    texts[texts.size() - 1].resize(8220);
+    BasicExcel loaded;
+    ASSERT_TRUE(loaded.Load(path("strings.xls").c_str()));
     for (size_t i = 0; i < texts.size(); ++i) {
         ASSERT_EQ(FreeXlFile::text(file.cell(static_cast<unsigned int>(i), 0)), compat::Utf16ToUtf8(texts[i]))
             << "row " << i;
+        ASSERT_TRUE(loaded.GetWorksheet(size_t{0})->FindCell(i, 0)->GetWString() == texts[i]) << "row " << i;
     }
+}
+
+TEST_F(BasicExcelTest, TextsUpToTheFormatsLimitAreWrittenWholeAndLongerOnesAreRefused) {
+    const std::vector<std::u16string> texts = {
+        std::u16string(16445, u'a'),                      // one more than two records hold
+        std::u16string(32767, u'z'),                      // the format's limit, one byte a character
+        std::u16string(32767, u'\u0416'),                 // and two bytes a character
+        std::u16string(32765, u'x') + u"\U0001F600",      // a surrogate pair at the very end
+        std::u16string(5000, u'y') + std::u16string(5000, u'\u00e4') + std::u16string(5000, u'\u20ac'),
+    };
+    BasicExcel book;
+    book.New(1);
+    BasicExcelWorksheet* sheet = book.GetWorksheet(size_t{0});
+    for (size_t i = 0; i < texts.size(); ++i) sheet->Cell(i, 1)->SetWString(texts[i].c_str());
+    ASSERT_TRUE(book.SaveAs(path("long.xls").c_str())) << book.GetLastError();
+    EXPECT_EQ(book.GetLastError(), "");
+    BasicExcel loaded;
+    ASSERT_TRUE(loaded.Load(path("long.xls").c_str())) << loaded.GetLastError();
+    for (size_t i = 0; i < texts.size(); ++i)
+        EXPECT_TRUE(loaded.GetWorksheet(size_t{0})->FindCell(i, 1)->GetWString() == texts[i]) << "row " << i;
+
+    // One character over the limit: nothing is written and the old file stays as it was.
+    std::ifstream before(path("long.xls"), std::ios::binary);
+    const std::string old((std::istreambuf_iterator<char>(before)), {});
+    sheet->Cell(6, 2)->SetString(std::string(32768, 'q').c_str());
+    EXPECT_FALSE(book.SaveAs(path("long.xls").c_str()));
+    EXPECT_EQ(book.GetLastError(),
+              "The text in row 7, column 3 of sheet \"Sheet1\" has 32768 characters; a workbook cell holds at most 32767.");
+    std::ifstream after(path("long.xls"), std::ios::binary);
+    EXPECT_TRUE(std::string((std::istreambuf_iterator<char>(after)), {}) == old);
+}
+
+TEST_F(BasicExcelTest, AFailedSaveKeepsTheOldWorkbookAndASuccessfulOneItsPermissions) {
+    BasicExcel book;
+    book.New(1);
+    book.GetWorksheet(size_t{0})->Cell(0, 0)->SetWString(u"old");
+    ASSERT_TRUE(book.SaveAs(path("book.xls").c_str()));
+    ASSERT_EQ(::chmod(path("book.xls").c_str(), 0640), 0);
+
+    // A file size limit makes the writing fail halfway (as a full disk would), even for root.
+    for (size_t r = 0; r < 3000; ++r) book.GetWorksheet(size_t{0})->Cell(r, 1)->SetDouble(r + 0.5);
+    struct rlimit previous {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+    void (*previousHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = previous;
+    small.rlim_cur = 20000;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool saved = book.SaveAs(path("book.xls").c_str());
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_FALSE(saved);
+    EXPECT_NE(book.GetLastError().find("cannot be written"), std::string::npos) << book.GetLastError();
+
+    BasicExcel old;
+    ASSERT_TRUE(old.Load(path("book.xls").c_str())) << "the old workbook is still there";
+    EXPECT_TRUE(old.GetWorksheet(size_t{0})->FindCell(0, 0)->GetWString() == std::u16string(u"old"));
+    EXPECT_EQ(old.GetWorksheet(size_t{0})->FindCell(0, 1), nullptr);
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(home.root())) files += entry.is_regular_file();
+    EXPECT_EQ(files, 1u) << "no half-written file is left behind";
+
+    ASSERT_TRUE(book.SaveAs(path("book.xls").c_str()));
+    struct stat info {};
+    ASSERT_EQ(::stat(path("book.xls").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    ASSERT_TRUE(old.Load(path("book.xls").c_str()));
+    EXPECT_EQ(old.GetWorksheet(size_t{0})->FindCell(2999, 1)->GetDouble(), 2999.5);
 }
 
 TEST_F(BasicExcelTest, LargeWorkbookWithAFatListBeyondTheHeaderReadsBack) {

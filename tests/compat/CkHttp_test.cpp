@@ -74,7 +74,9 @@ TEST_F(CkHttpTest, AnswersThatAreNotTextGiveNoBodyText) {
         bool text;
     } cases[] = {
         {"", true},
-        {"Gr\xc3\xbc\xc3\x9f" "e", true},
+        {"Gr\xc3\xbc\xc3\x9f"
+         "e",
+         true},
         {"\xff\xfe broken", false},
         {std::string("a\0b", 3), false},
     };
@@ -108,7 +110,7 @@ TEST_F(CkHttpTest, ServersThatCannotBeTrustedOrDoNotAnswerGiveNoResponse) {
     struct Case {
         const char* what;
         std::string url;
-        std::string reason;  // a part of the last error text
+        std::string reason; // a part of the last error text
         std::string trusted;
     } cases[] = {
         {"plain http", "http://" + failing.hostAndPort() + "/gateway/transact.dll", "Only https://", caFile},

@@ -235,3 +235,54 @@ TEST_F(CkMailManTest, LineBreaksInHeaderTextsAreRefusedBeforeConnecting) {
     EXPECT_NE(std::string(email.lastErrorText()).find("line break"), std::string::npos);
     EXPECT_TRUE(server.sessions(0).empty()) << "nothing may reach the server";
 }
+
+TEST_F(CkMailManTest, EveryHeaderLineFitsItsLimitAndReadsBackAsWritten) {
+    // Lines that hold an encoded word keep within 76 characters, all others within 78 (far below the
+    // format's hard limit of 998).
+    const std::string umlautName = "Schmuckgesch\xc3\xa4" "ft M\xc3\xbcller & S\xc3\xb6hne am Marktplatz der sch\xc3\xb6nen Altstadt";
+    std::string emojis;
+    for (int i = 0; i < 60; ++i) emojis += "\xf0\x9f\x98\x80";
+    struct Case {
+        std::string subject, fromName, toName;
+        bool plainSubject;  // stays readable ASCII, folded at its spaces
+    };
+    const Case cases[] = {
+        {std::string(2000, 'x'), "Shop", "", false},
+        {"Rechnung f\xc3\xbcr M\xc3\xa4rz \xe2\x9c\x93, mit einem recht langen Betreff \xc3\xa0 la carte und noch mehr",
+         umlautName, umlautName, false},
+        {emojis, "", std::string(300, 'n'), false},
+        {"Your order 12345 is ready for pickup at the counter of our shop in the old town, open until six",
+         std::string(90, 'a') + " " + std::string(90, 'b'), "Client", true},
+    };
+    for (const Case& c : cases) {
+        SmtpTestServer server(serverOptions(SmtpTestServer::Tls::StartTls));
+        CkMailMan mailman;
+        configure(mailman, server.port(), false);
+        CkEmail email;
+        email.put_From(c.fromName.empty() ? "owner@shop.example" : (c.fromName + " <owner@shop.example>").c_str());
+        email.put_Subject(c.subject.c_str());
+        email.put_Body("Body");
+        ASSERT_TRUE(email.AddTo(c.toName.empty() ? "client@example.com" : c.toName.c_str(), "client@example.com"));
+        ASSERT_TRUE(mailman.SendEmail(email)) << mailman.lastErrorText();
+        const auto sessions = server.sessions();
+        ASSERT_EQ(sessions.size(), 1u);
+        const std::string& raw = sessions[0].data;
+        const std::string header = raw.substr(0, raw.find("\r\n\r\n"));
+        for (size_t start = 0; start < header.size();) {
+            size_t end = header.find("\r\n", start);
+            if (end == std::string::npos) end = header.size();
+            const std::string line = header.substr(start, end - start);
+            EXPECT_LE(line.size(), line.find("=?") != std::string::npos ? 76u : 78u) << line;
+            start = end + 2;
+        }
+        auto mail = ParseMail(raw);
+        EXPECT_EQ(mail.subject, c.subject);
+        EXPECT_EQ(mail.header("Subject").find("=?") == std::string::npos, c.plainSubject) << mail.header("Subject");
+        if (!c.fromName.empty()) {
+            EXPECT_EQ(corvanta::test::DecodeHeaderWords(mail.header("From")), c.fromName + " <owner@shop.example>");
+        }
+        if (!c.toName.empty()) {
+            EXPECT_EQ(corvanta::test::DecodeHeaderWords(mail.header("To")), c.toName + " <client@example.com>");
+        }
+    }
+}

@@ -472,3 +472,66 @@ TEST_F(MenuTest, TheMenuBarStripCarriesTheWindowsMenuAndPostsItsChoices) {
     EXPECT_FALSE(IsMenu(file));
     DestroyMenu(none);
 }
+
+TEST_F(MenuTest, ScriptedAnswersChooseWithoutAMenuWindow) {
+    HMENU sub = CreatePopupMenu();
+    append(sub, stringItem(u"Inner", 9));
+    HMENU m = sample();
+    appendSubmenu(m, u"More", sub, 40);
+    struct Case {
+        const char* what;
+        int answer;
+        UINT chosen;
+    } cases[] = {
+        {"an enabled item", 3, 3},       {"an item of a submenu", 9, 9}, {"dismissed", 0, 0},
+        {"a greyed item is never chosen", 2, 0}, {"no item of the menu", 77, 0},
+    };
+    hl::ClearMenuRecords();
+    for (const Case& c : cases) {
+        hl::ScriptMenuAnswer(c.answer);
+        EXPECT_EQ(track(m, 120, 130), c.chosen) << c.what;
+        EXPECT_TRUE(compat::OpenMenus().empty()) << c.what;
+    }
+    ASSERT_EQ(hl::MenuRecords().size(), std::size(cases));
+    const hl::MenuRecord& first = hl::MenuRecords().front();
+    EXPECT_EQ(first.owner, owner);
+    EXPECT_EQ(first.at.x, 120);
+    EXPECT_EQ(first.at.y, 130);
+    EXPECT_TRUE(first.scripted);
+    ASSERT_EQ(first.items.size(), 5u);
+    EXPECT_EQ(first.items[0].text, u"Open");
+    EXPECT_TRUE(first.items[1].grayed);
+    EXPECT_TRUE(first.items[2].separator);
+    EXPECT_TRUE(first.items[4].submenu);
+
+    // A function sees the record; the standing answer takes every popup the script has none for.
+    hl::ScriptMenuAnswer([](const hl::MenuRecord& r) { return static_cast<int>(r.items.back().id == 40 ? 1 : 0); });
+    EXPECT_EQ(track(m), 1u);
+    int standingCalls = 0;
+    hl::SetStandingMenuAnswer([&](const hl::MenuRecord&) {
+        ++standingCalls;
+        return 3;
+    });
+    EXPECT_EQ(track(m), 3u);
+    EXPECT_EQ(track(m), 3u);
+    EXPECT_EQ(standingCalls, 2);
+
+    // kMenuByInput, and no answer at all, leave the menu to the user.
+    hl::SetStandingMenuAnswer(nullptr);
+    hl::ScriptMenuAnswer(hl::kMenuByInput);
+    then([] { clickItem(0, 0); });
+    EXPECT_EQ(track(m), 1u);
+    then([] { hl::PressKey(VK_ESCAPE); });
+    EXPECT_EQ(track(m), 0u);
+    EXPECT_FALSE(hl::MenuRecords().back().scripted);
+
+    // Without TPM_RETURNCMD the scripted choice reaches the owner as WM_COMMAND.
+    hl::ScriptMenuAnswer(3);
+    log.clear();
+    EXPECT_TRUE(TrackPopupMenu(m, TPM_NONOTIFY, 150, 150, 0, owner, nullptr));
+    compat::DispatchPendingMessages();
+    const auto commands = only({WM_COMMAND});
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].wParam, 3u);
+    DestroyMenu(m);
+}

@@ -195,3 +195,74 @@ TEST_F(PictureFiles, OtherDataIsNotDecoded) {
     EXPECT_FALSE(compat::LoadPicture(u""));
     EXPECT_FALSE(compat::LoadPictureFromMemory(nullptr, 10));
 }
+
+TEST_F(PictureFiles, DeclaredSizesOverTheLimitAreRefusedBeforeAnythingIsDecoded) {
+    // 35 bytes declaring a 40000 x 40000 screen: decoding it took gigabytes before it was refused.
+    const Bytes hugeScreen = {0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x40, 0x9c, 0x40, 0x9c, 0x80, 0x00,
+                              0x00, 0x00, 0x00, 0x00, 0xff, 0xff, 0xff, 0x2c, 0x00, 0x00, 0x00, 0x00,
+                              0x01, 0x00, 0x01, 0x00, 0x00, 0x02, 0x02, 0x44, 0x01, 0x00, 0x3b};
+    // A small screen whose second frame is huge, or lies far outside it.
+    auto gifWithSecondFrame = [](int left, int width) {
+        Bytes b = gifTwoFrames();
+        const size_t second = 13 + 6 + 23 + 8 + 1;  // the second frame's left edge
+        b[second] = left & 0xFF, b[second + 1] = left >> 8, b[second + 4] = width & 0xFF, b[second + 5] = width >> 8;
+        return b;
+    };
+    Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                 0, 0, 0x9c, 0x40, 0, 0, 0x9c, 0x40, 8, 6, 0, 0, 0, 0, 0, 0, 0};
+    const Bytes jpeg = {0xFF, 0xD8, 0xFF, 0xE0, 0, 16, 'J', 'F', 'I', 'F', 0, 1, 1, 0, 0, 1, 0, 1, 0, 0,
+                        0xFF, 0xC0, 0, 17, 8, 0x9c, 0x40, 0x9c, 0x40, 3, 1, 0x22, 0, 2, 0x11, 1, 3, 0x11, 1};
+    auto bmpOf = [](int32_t width, int32_t height) {
+        Bytes b = bmp2x2();
+        for (int i = 0; i < 4; ++i) b[18 + i] = (width >> (8 * i)) & 0xFF, b[22 + i] = (height >> (8 * i)) & 0xFF;
+        return b;
+    };
+    auto icoOf = [](const Bytes& image) {
+        Bytes b = {0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 1, 0, 32, 0, 0, 0, 0, 0, 22, 0, 0, 0};
+        b[14] = image.size() & 0xFF, b[15] = (image.size() >> 8) & 0xFF;
+        b.insert(b.end(), image.begin(), image.end());
+        return b;
+    };
+    Bytes dib(40, 0);
+    dib[0] = 40, dib[4] = 0x40, dib[5] = 0x9c, dib[8] = 0x80, dib[9] = 0x38, dib[10] = 0x01;  // 40000 x 2*40000
+
+    struct Case {
+        const char* name;
+        Bytes bytes;
+    };
+    const Case cases[] = {
+        {"screen.gif", hugeScreen},
+        {"frame.gif", gifWithSecondFrame(0, 20000)},
+        {"far.gif", gifWithSecondFrame(16384, 1)},
+        {"huge.png", png},
+        {"huge.jpg", jpeg},
+        {"huge.bmp", bmpOf(40000, 40000)},
+        {"tall.bmp", bmpOf(2, -40000)},  // rows top-down
+        {"png.ico", icoOf(png)},
+        {"bitmap.ico", icoOf(dib)},
+    };
+    for (const auto& c : cases) EXPECT_FALSE(compat::LoadPicture(write(c.name, c.bytes).c_str())) << c.name;
+    // The same pictures within the limit still load.
+    EXPECT_TRUE(compat::LoadPicture(write("ok.gif", gifWithSecondFrame(0, 1)).c_str()));
+    EXPECT_TRUE(compat::LoadPicture(write("topdown.bmp", bmpOf(2, -2)).c_str()));
+}
+
+TEST_F(PictureFiles, TheShippedPicturesLoadAndTheKeyboardFitsItsSpot) {
+    const std::filesystem::path images = std::filesystem::path(CORVANTA_TESTS_DIR).parent_path() / "assets" / "images";
+    for (const char* name : {"ok.gif", "cancel.gif", "keyboard.gif"}) {
+        auto picture = compat::LoadPicture((images / name).u16string().c_str());
+        ASSERT_TRUE(picture) << name;
+        // HIMETRIC at 96 pixels per inch back to pixels.
+        EXPECT_LE(MulDiv(picture->Width(), 96, 2540), 25) << name;
+        EXPECT_LE(MulDiv(picture->Height(), 96, 2540), 30) << name;
+    }
+    // The keyboard spot of a text field is 25 pixels wide: the picture is drawn there, with dark keys
+    // on a light body and its corners see-through.
+    auto keyboard = compat::LoadPicture((images / "keyboard.gif").u16string().c_str());
+    GdiCanvas canvas(25, 30, white);
+    renderWhole(*keyboard, canvas.dc, 2, 9, 21, 12);
+    EXPECT_EQ(canvas.pixel(2, 9), white) << "a see-through corner";
+    const COLORREF key = canvas.pixel(2 + 2, 9 + 2), body = canvas.pixel(2 + 1, 9 + 1);
+    EXPECT_LT(GetRValue(key), 128);
+    EXPECT_GT(GetRValue(body), 200);
+}

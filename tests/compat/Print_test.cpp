@@ -7,6 +7,7 @@
 
 #include "FakeCupsServer.h"
 #include "PdfText.h"
+#include "compat/Utf8.h"
 #include "compat/win32/Gdi.h"
 #include "compat/win32/Print.h"
 #include "support/TempHome.h"
@@ -210,9 +211,9 @@ TEST_F(PrinterJob, ACupsDestinationGetsThePdfAsOneJobOnItsDefaultMedia) {
     FakeCupsServer cups({{"Kitchen", "iso_a4_210x297mm", true}, {"Office", "", false}});
     HDC dc = CreateDCW(nullptr, u"Kitchen", nullptr, nullptr);
     ASSERT_NE(dc, nullptr);
-    // A4 is 4961 x 7016 device units; the context measures its page in whole points.
-    EXPECT_NEAR(GetDeviceCaps(dc, PHYSICALWIDTH), 4961, 600 / 72);
-    EXPECT_NEAR(GetDeviceCaps(dc, PHYSICALHEIGHT), 7016, 600 / 72);
+    // A4 (210 x 297 mm) is 4961 x 7016 device units, from the exact media size.
+    EXPECT_EQ(GetDeviceCaps(dc, PHYSICALWIDTH), 4961);
+    EXPECT_EQ(GetDeviceCaps(dc, PHYSICALHEIGHT), 7016);
     ASSERT_GT(startDoc(dc), 0);
     printPages(dc, {u"Two burgers", u"One salad"});
     ASSERT_GT(EndDoc(dc), 0);
@@ -245,9 +246,12 @@ TEST_F(PrinterJob, AJobThatCupsRefusesFailsItsEnd) {
     startDoc(dc);
     printPages(dc, {u"lost"});
     EXPECT_EQ(EndDoc(dc), SP_ERROR);
+    EXPECT_EQ(GetLastError(), ERROR_PRINT_CANCELLED);
+    EXPECT_TRUE(compat::LastPrintFailure().starts_with(u"The print system refused the job: "));
     DeleteDC(dc);
     ASSERT_EQ(compat::PrintJobRecords().size(), 1u);
     EXPECT_FALSE(compat::PrintJobRecords()[0].delivered);
+    EXPECT_EQ(compat::PrintJobRecords()[0].failure, compat::Utf16ToUtf8(compat::LastPrintFailure()));
     EXPECT_TRUE(cups.documents().empty());
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -39,7 +40,7 @@ TEST_F(SimpleMapiTest, LibraryLoadsOnlyAsMapi32AndOnlyWithAMailProgram) {
     EXPECT_EQ(LoadLibraryW(u"mapi32.dll"), nullptr);
 }
 
-TEST_F(SimpleMapiTest, MessageReachesTheMailProgramAsSeparateArguments) {
+TEST_F(SimpleMapiTest, MessageReachesTheMailProgramAsOneMailtoAddress) {
     const std::string attachment = (home.root() / "order 12; $(touch x).pdf").string();
     std::ofstream(attachment) << "pdf";
     HMODULE module = LoadLibraryW(u"mapi32.dll");
@@ -80,11 +81,60 @@ TEST_F(SimpleMapiTest, MessageReachesTheMailProgramAsSeparateArguments) {
     message.lpFiles = &file;
 
     ASSERT_EQ(send(session, 0, &message, MAPI_DIALOG, 0), SUCCESS_SUCCESS);
-    EXPECT_EQ(mailer.arguments(), (std::vector<std::string>{"--utf8", "--subject", subject, "--body", body, "--attach",
-                                                     attachment, "--to", "client@example.com", "--cc",
-                                                     "copy@example.com", "--bcc", "hidden@example.com"}));
+    const std::vector<std::string> arguments = mailer.arguments();
+    ASSERT_EQ(arguments.size(), 2u);
+    EXPECT_EQ(arguments[0], "--utf8");
+    EXPECT_EQ(arguments[1].rfind("mailto:client@example.com?cc=copy@example.com&bcc=hidden@example.com&subject=", 0), 0u)
+        << arguments[1];
+    const corvanta::test::MailtoMessage sent = mailer.message();
+    EXPECT_EQ(sent.to, std::vector<std::string>{"client@example.com"});
+    EXPECT_EQ(sent.cc, std::vector<std::string>{"copy@example.com"});
+    EXPECT_EQ(sent.bcc, std::vector<std::string>{"hidden@example.com"});
+    EXPECT_EQ(sent.subject, subject);
+    EXPECT_EQ(sent.body, "Line one\r\nLine two\r\n-- \r\nShop") << "line breaks as a mailto: address has them";
+    EXPECT_EQ(sent.attach, std::vector<std::string>{std::filesystem::canonical(attachment).string()});
     EXPECT_EQ(logoff(session, 0, 0, 0), SUCCESS_SUCCESS);
     EXPECT_EQ(logoff(session, 0, 0, 0), static_cast<ULONG>(MAPI_E_INVALID_SESSION));
+    FreeLibrary(module);
+}
+
+TEST_F(SimpleMapiTest, SubjectAndBodyReachTheDesktopUnchangedThroughTheRealXdgEmail) {
+    // xdg-email's own encoding echoes every value through the shell, where "C:\neu" gains a line break
+    // and everything after "\c" is lost.
+    mailer.useRealXdgEmail();
+    HMODULE module = LoadLibraryW(u"mapi32.dll");
+    ASSERT_NE(module, nullptr);
+    auto send = proc<LPMAPISENDMAIL>(module, "MAPISendMail");
+    struct Case {
+        std::string subject, body, bodySent;
+    };
+    const Case cases[] = {
+        {"C:\\neu \\c lost?", "Path C:\\neu\\tabelle\\c.xls\nend \\0101 \\\\ \\x41",
+         "Path C:\\neu\\tabelle\\c.xls\r\nend \\0101 \\\\ \\x41"},
+        {"$(touch pwned) `id` $HOME", "\"double\" 'single' $(echo hi) & ? = + % #",
+         "\"double\" 'single' $(echo hi) & ? = + % #"},
+        {"-n", "-e -n\n\tindented\n\n", "-e -n\r\n\tindented\r\n\r\n"},
+        {"Gr\xc3\xbc\xc3\x9f" "e \xe2\x82\xac", "\xc3\xa4\xc3\xb6\xc3\xbc", "\xc3\xa4\xc3\xb6\xc3\xbc"},
+    };
+    for (const Case& c : cases) {
+        std::string subject = c.subject, body = c.body;
+        char to[] = "client@example.com";
+        MapiRecipDesc recipient;
+        recipient.ulRecipClass = MAPI_TO;
+        recipient.lpszAddress = to;
+        MapiMessage message;
+        message.lpszSubject = subject.data();
+        message.lpszNoteText = body.data();
+        message.nRecipCount = 1;
+        message.lpRecips = &recipient;
+        mailer.forgetRuns();
+        ASSERT_EQ(send(0, 0, &message, MAPI_DIALOG, 0), SUCCESS_SUCCESS) << c.subject;
+        const corvanta::test::MailtoMessage sent = mailer.message();
+        EXPECT_EQ(sent.to, std::vector<std::string>{"client@example.com"});
+        EXPECT_EQ(sent.subject, c.subject);
+        EXPECT_EQ(sent.body, c.bodySent);
+    }
+    EXPECT_FALSE(std::filesystem::exists(home.root() / "pwned"));
     FreeLibrary(module);
 }
 

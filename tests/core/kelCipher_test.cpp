@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "core/CoreHooks.h"
 #include "core/kelAes.h"
 #include "core/kelBase64.h"
 #include "core/kelCipher.h"
 #include "core/kelFile.h"
+#include "support/HookGuard.h"
 #include "support/TempHome.h"
 
 namespace {
@@ -87,6 +89,23 @@ TEST(StoredTextCipher, RoundTripsAndHasTheStoredShape) {
     }
 }
 
+TEST(StoredTextCipher, StoredLengthHoldsTheLongestTextOfACharacterCount) {
+    corvanta::test::TempHome home;
+    // Three-byte characters are the widest per UTF-16 unit; a surrogate pair takes four bytes for two.
+    for (int32_t count : {1, 5, 6, 16, 40, 100}) {
+        kelString widest, pairs, plain;
+        for (int32_t i = 0; i < count; ++i) {
+            widest.append(kelString(u"\u20ac"));
+            plain.append(kelString(u"p"));
+        }
+        for (int32_t i = 0; i + 1 < count; i += 2) pairs.append(kelString(u"\U0001F511"));
+        EXPECT_EQ(EncryptField(widest).length(), kelCipher::storedLength(count)) << count;
+        EXPECT_LE(EncryptField(pairs).length(), kelCipher::storedLength(count)) << count;
+        EXPECT_LE(EncryptField(plain).length(), kelCipher::storedLength(count)) << count;
+    }
+    EXPECT_EQ(kelCipher::storedLength(0), 0);
+}
+
 TEST(StoredTextCipher, MakesOnePrivateKeyPerInstallation) {
     kelString first, second;
     {
@@ -139,10 +158,12 @@ TEST(StoredTextCipher, ForeignValuesAndMissingKeysNeverFailLoudly) {
     corvanta::test::TempHome damaged;
     writeKey(shortKey);
     logged.clear();
-    kelFile::setLogWriter(recordLog);
     kelString field = u"secret";
-    EncryptField(field);
-    kelFile::setLogWriter(nullptr);
+    {
+        corvanta::test::HookGuard hooks{coreHooks()};
+        coreHooks().writeLog = recordLog;
+        EncryptField(field);
+    }
     EXPECT_TRUE(field.isEmpty());  // never the clear text in its place
     EXPECT_EQ(logged.size(), 1u);
     EXPECT_EQ(readKey(), shortKey);  // a damaged key file is not replaced

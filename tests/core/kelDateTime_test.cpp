@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "core/kelDateTime.h"
 
 namespace {
@@ -65,11 +67,16 @@ TEST(DateText, ParseDateInput) {
     const Case cases[] = {
         {u"3/15/2024", "20240315"},  {u"15.3.2024", "20240315"}, {u"2024-03-15", "20240315"},
         {u"2024-15-03", "20240315"}, {u"20240315", "20240315"},  {u" 2/29/2024 ", "20240229"},
-        {u"2024315", ""},            {u"abc", "abc"},             {u"3/15/24", "3/15/24"},
-        {u"13/13/2024", "13/13/2024"}, {u"2024-13-13", "2024-13-13"}, {u"3-15", "3-15"},
+        // Every failure is an empty text, so that no caller can take it for a date.
+        {u"2024315", ""},            {u"abc", ""},                {u"3/15/24", ""},
+        {u"13/13/2024", ""},         {u"2024-13-13", ""},         {u"3-15", ""},
         // Days that their month does not have are no dates.
-        {u"2/31/2024", "2/31/2024"}, {u"0/0/2024", "0/0/2024"},   {u"2/29/2023", "2/29/2023"},
-        {u"4/31/2024", "4/31/2024"}, {u"20240231", "20240231"},   {u"2024-02-00", "2024-02-00"},
+        {u"2/31/2024", ""},          {u"0/0/2024", ""},           {u"2/29/2023", ""},
+        {u"4/31/2024", ""},          {u"20240231", ""},           {u"2024-02-00", ""},
+        {u"20240230", ""},
+        // Only years that the stored form holds: 1900 to 9999.
+        {u"1/1/248", ""},            {u"2/2/99999", ""},          {u"18991231", ""},
+        {u"12/31/1899", ""},         {u"1/1/1900", "19000101"},   {u"12/31/9999", "99991231"},
     };
     for (const auto& c : cases) EXPECT_EQ(parseDateInput(c.in).toUtf8(), c.out) << kelString(c.in);
 }
@@ -112,6 +119,35 @@ TEST(DateText, Calendar) {
     EXPECT_EQ(d.toUtf8(), "20230301");
     subtractDaysFromTextDate(d, -5);
     EXPECT_EQ(d.toUtf8(), "20230301");
+}
+
+TEST(DateText, DayStepsOfAnySizeStayEightDigits) {
+    // Any count costs the same, and the result never runs past the stored form.
+    struct Case {
+        const char16_t* from;
+        int32_t days;  // positive: forward, negative: back
+        const char* to;
+    };
+    const Case cases[] = {
+        {u"20240101", 1000000, "47611128"},       {u"20240101", INT32_MAX, "99991231"},
+        {u"99991230", 5, "99991231"},             {u"20240101", -INT32_MAX, "00010101"},
+        {u"19000101", -1, "18991231"},            {u"20000229", 365 * 4 + 1, "20040229"},
+        {u"20240231", 1, "20240231"},             {u"", 3, ""},
+    };
+    for (const Case& c : cases) {
+        kelString d = c.from;
+        if (c.days > 0) addDaysToTextDate(d, c.days);
+        else subtractDaysFromTextDate(d, -c.days);
+        EXPECT_EQ(d.toUtf8(), c.to) << kelString(c.from) << " " << c.days;
+    }
+    // Huge years reach the day number only from program arguments; they must not overflow.
+    EXPECT_EQ(weekdayName(2024, 3, 1).toUtf8(), "Friday");
+    const int32_t extremes[] = {INT32_MAX, INT32_MIN, 99999999, -99999999};
+    for (int32_t year : extremes) {
+        (void)julianDayNumber(1, 1, year);
+        (void)julianDayNumber(INT32_MAX, INT32_MAX, year);
+        EXPECT_FALSE(weekdayName(year, 6, 15).isEmpty());
+    }
 }
 
 TEST(DateText, DaysAndSecondsBetween) {

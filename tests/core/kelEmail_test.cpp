@@ -2,15 +2,19 @@
 
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "core/CoreHooks.h"
 #include "core/kelEmail.h"
 #include "support/FakeMailProgram.h"
+#include "support/HookGuard.h"
 #include "support/MailReader.h"
 #include "support/SmtpTestServer.h"
 #include "support/TempHome.h"
@@ -37,12 +41,9 @@ protected:
         std::ofstream(caFile) << certificates.caPem();
         setenv("CORVANTA_CA_FILE", caFile.c_str(), 1);
         shownBoxes.clear();
-        kelEmail::setErrorBox(RecordBox);
+        coreHooks().showMailError = RecordBox;
     }
-    ~kelEmailTest() override {
-        unsetenv("CORVANTA_CA_FILE");
-        kelEmail::setErrorBox(nullptr);
-    }
+    ~kelEmailTest() override { unsetenv("CORVANTA_CA_FILE"); }
 
     SmtpTestServer::Options serverOptions(SmtpTestServer::Tls tls, const char* user = "", const char* password = "") {
         SmtpTestServer::Options o;
@@ -72,6 +73,7 @@ protected:
     }
 
     corvanta::test::TempHome home;
+    corvanta::test::HookGuard<CoreHooks> hooks{coreHooks()};
     corvanta::test::TestCertificates certificates;
 };
 
@@ -171,6 +173,15 @@ TEST_F(kelEmailTest, NothingIsSentForABadAttachmentOrALineBreakInAHeaderText) {
     EXPECT_EQ(missing.send(u"client@example.com", u"Hi", u"Body"), 0);
     EXPECT_EQ(missing.getLastError().compareTo(u"Failed to add the attachment to the email:\n"), 0)
         << missing.getLastError();
+    // Only regular files are attached: a FIFO would block the program, a folder is no file.
+    ASSERT_EQ(::mkfifo((home.root() / "pipe.pdf").c_str(), 0600), 0);
+    for (const char* name : {"pipe.pdf", ""}) {
+        kelEmail other;
+        other.setSettings(0, 0, u"shop@example.com", u"127.0.0.1", Port(server), u"", u"", u"");
+        other.addAttachment(kelString::fromUtf8((home.root() / name).string()));
+        EXPECT_EQ(other.send(u"client@example.com", u"Hi", u"Body"), 0) << name;
+        EXPECT_EQ(other.getLastError().compareTo(u"Failed to add the attachment to the email:\n"), 0) << name;
+    }
 
     struct Case {
         kelString from;
@@ -205,9 +216,11 @@ TEST_F(kelEmailTest, MapiHandsTheMessageToTheMailProgramWithTheFirstAttachment) 
         email.addAttachment(first);
         email.addAttachment(second);
         ASSERT_EQ(email.send(c.to, u"Order 12", u"Line 1\nLine 2"), 1);
-        EXPECT_EQ(mailer.arguments(),
-                  (std::vector<std::string>{"--utf8", "--subject", "Order 12", "--body", "Line 1\nLine 2", "--attach",
-                                            first.toUtf8(), "--to", c.passedAs}));
+        const corvanta::test::MailtoMessage sent = mailer.message();
+        EXPECT_EQ(sent.to, std::vector<std::string>{c.passedAs});
+        EXPECT_EQ(sent.subject, "Order 12");
+        EXPECT_EQ(sent.body, "Line 1\r\nLine 2");
+        EXPECT_EQ(sent.attach, std::vector<std::string>{std::filesystem::canonical(first.toUtf8()).string()});
         EXPECT_TRUE(email.getLastError().isEmpty());
     }
     EXPECT_TRUE(shownBoxes.empty());
@@ -234,6 +247,6 @@ TEST_F(kelEmailTest, MapiErrorsAreShownInBoxes) {
     EXPECT_EQ(shownBoxes[1].title.compareTo(u"MAPI Library"), 0);
     EXPECT_TRUE(email.getLastError().isEmpty()) << "the MAPI path leaves the last error alone";
 
-    kelEmail::setErrorBox(nullptr);
+    coreHooks().showMailError = nullptr;
     EXPECT_EQ(email.send(u"client@example.com", u"Hi", u"Body"), 0) << "without a box the failure is still 0";
 }

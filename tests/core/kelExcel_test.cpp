@@ -137,3 +137,24 @@ TEST_F(kelExcelTest, UnreadableFilesAndUnwritablePlacesFail) {
     excel.newWorkbook();
     EXPECT_FALSE(excel.saveAs(path("no-folder/output_1.xls")));
 }
+
+TEST_F(kelExcelTest, ATextOverTheCellLimitOrADamagedFileFailsWithItsReason) {
+    kelExcel out;
+    out.newWorkbook();
+    EXPECT_TRUE(out.setCellText(u"Sheet1", 0, 0, kelString(std::u16string(32767, u'n').c_str())));
+    ASSERT_TRUE(out.saveAs(path("notes.xls")));
+    EXPECT_TRUE(out.getLastError().isEmpty());
+    EXPECT_TRUE(out.setCellText(u"Sheet1", 1, 0, kelString(std::u16string(40000, u'n').c_str())));
+    EXPECT_FALSE(out.saveAs(path("notes.xls")));
+    EXPECT_EQ(out.getLastError().compareTo(u"The text in row 2, column 1 of sheet \"Sheet1\" has 40000 characters; "
+                                           u"a workbook cell holds at most 32767."),
+              0)
+        << out.getLastError();
+
+    kelExcel in;
+    ASSERT_TRUE(in.load(path("notes.xls"))) << "the file saved before is kept";
+    EXPECT_EQ(in.getCellText(u"Sheet1", 0, 0).length(), 32767);
+    { std::ofstream(path("short.xls").toUtf8(), std::ios::binary) << std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8); }
+    EXPECT_FALSE(in.load(path("short.xls")));
+    EXPECT_EQ(in.getLastError().compareTo(u"The file is not an Excel 97-2003 workbook."), 0) << in.getLastError();
+}

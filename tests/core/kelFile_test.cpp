@@ -9,14 +9,23 @@
 #include <string>
 #include <vector>
 
+#include "compat/CompatHooks.h"
 #include "compat/win32/Shell.h"
+#include "core/CoreHooks.h"
 #include "core/kelFile.h"
+#include "support/ChildProcess.h"
+#include "support/HookGuard.h"
 #include "support/TempHome.h"
 
 namespace {
 
 std::vector<std::string> logged;
 void recordLog(const kelString& text) { logged.push_back(text.toUtf8()); }
+
+int modeOf(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+}
 
 std::string readRaw(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -29,12 +38,12 @@ class FileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         logged.clear();
-        kelFile::setLogWriter(recordLog);
+        coreHooks().writeLog = recordLog;
     }
-    void TearDown() override { kelFile::setLogWriter(nullptr); }
     kelString path(const std::string& name) const { return kelString::fromUtf8(root() + "/" + name); }
     std::string root() const { return home.root().string(); }
     corvanta::test::TempHome home;
+    corvanta::test::HookGuard<CoreHooks> hooks{coreHooks()};
 };
 
 } // namespace
@@ -166,8 +175,10 @@ TEST_F(FileTest, TextFilesUseCrLfOnDiskAndOneBytePerCharacter) {
     EXPECT_EQ(text.compareTo(u"x\n"), 0);
     EXPECT_EQ(kelFile::readTextFile(path("none.txt"), text, 2), 0);
 
+    // A text that cannot be written whole is not written at all: the file keeps what it held.
+    writeRaw(root() + "/euro.txt", "old");
     EXPECT_EQ(kelFile::writeTextFile(path("euro.txt"), u"ab\u20ac"), 0);
-    EXPECT_EQ(readRaw(root() + "/euro.txt"), "ab");
+    EXPECT_EQ(readRaw(root() + "/euro.txt"), "old");
 }
 
 TEST_F(FileTest, DataRootAndPrivateTempFolder) {
@@ -256,11 +267,12 @@ TEST(FileDialog, CancelsUntilADialogIsRegisteredThenAppendsTheChoice) {
     EXPECT_EQ(kelFile::browseForFile(nullptr, chosen, 1), 0);
     EXPECT_TRUE(chosen.empty());
 
-    compat::SetOpenFileDialog(chooseFile);
-    kelFile::setWindowOfComponent(mainWindow);
-    EXPECT_EQ(kelFile::browseForFile(nullptr, chosen, 1, kelString(), u"logo.gif", u"gif"), 1);
-    compat::SetOpenFileDialog(nullptr);
-    kelFile::setWindowOfComponent(nullptr);
+    {
+        corvanta::test::HookGuard hooks{compatHooks(), coreHooks()};
+        compatHooks().openFileDialog = chooseFile;
+        coreHooks().windowOfComponent = mainWindow;
+        EXPECT_EQ(kelFile::browseForFile(nullptr, chosen, 1, kelString(), u"logo.gif", u"gif"), 1);
+    }
     ASSERT_EQ(chosen.size(), 1u);
     EXPECT_EQ(chosen[0].toUtf8(), "/srv/shop/logo.gif");
     EXPECT_EQ(seenTitle, u"Please select or enter a file name");
@@ -269,4 +281,78 @@ TEST(FileDialog, CancelsUntilADialogIsRegisteredThenAppendsTheChoice) {
     EXPECT_EQ(seen.hwndOwner, reinterpret_cast<HWND>(0x1234));
     EXPECT_TRUE(seen.Flags & OFN_FILEMUSTEXIST);
     EXPECT_EQ(seen.lpstrFilter, nullptr);
+}
+
+TEST_F(FileTest, CopyOntoTheSameFileIsRefusedAndLeavesItWhole) {
+    writeRaw(root() + "/a.txt", "the only copy");
+    std::filesystem::create_symlink(root() + "/a.txt", root() + "/link.txt");
+    std::filesystem::create_hard_link(root() + "/a.txt", root() + "/hard.txt");
+    const char* sameFile[] = {"a.txt", "link.txt", "hard.txt", "./a.txt"};
+    for (const char* target : sameFile) {
+        EXPECT_EQ(kelFile::copyFile(path("a.txt"), path(target), 0), 0) << target;
+        EXPECT_EQ(kelFile::copyFile(path("link.txt"), path(target), 0), 0) << target;
+    }
+    EXPECT_EQ(readRaw(root() + "/a.txt"), "the only copy");
+    EXPECT_EQ(kelFile::copyFile(path("missing.txt"), path("b.txt"), 0), 0);
+    EXPECT_FALSE(std::filesystem::exists(root() + "/b.txt"));
+}
+
+TEST_F(FileTest, AWriteOrCopyThatFailsHalfWayKeepsTheOldFile) {
+    // The file-size limit stands for a full disk: the new bytes do not fit, the old ones must stay.
+    const std::string big(64 * 1024, 'n');
+    writeRaw(root() + "/big.dat", big);
+    writeRaw(root() + "/record.dat", "old record");
+    writeRaw(root() + "/copy.dat", "old copy");
+    const int result = corvanta::test::runWithFileSizeLimit(16 * 1024, [&] {
+        const int written = kelFile::writeBytes(path("record.dat"), big.data(), uint32_t(big.size()));
+        const int copied = kelFile::copyFile(path("big.dat"), path("copy.dat"), 0);
+        const int text = kelFile::writeTextFile(path("record.dat"), kelString::fromUtf8(big));
+        return written * 4 + copied * 2 + text;
+    });
+    EXPECT_EQ(result, 0) << "every write reports its failure";
+    EXPECT_EQ(readRaw(root() + "/record.dat"), "old record");
+    EXPECT_EQ(readRaw(root() + "/copy.dat"), "old copy");
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(root())) names.insert(entry.path().filename());
+    EXPECT_EQ(names, (std::set<std::string>{"big.dat", "record.dat", "copy.dat"})) << "no temporary file is left";
+}
+
+TEST_F(FileTest, ARecordFileKilledWhileWrittenIsTheOldOneOrTheNewOne) {
+    const std::string versions[2] = {std::string(256 * 1024, 'a'), std::string(256 * 1024, 'b')};
+    writeRaw(root() + "/record.dat", versions[0]);
+    for (uint32_t round = 0; round < 6; ++round) {
+        const int64_t delay = corvanta::test::killRepeatedWorkAtRandomMoment(
+            [&](int n) { kelFile::writeBytes(path("record.dat"), versions[n % 2].data(), 256 * 1024); }, 3000, round);
+        const std::string left = readRaw(root() + "/record.dat");
+        EXPECT_TRUE(left == versions[0] || left == versions[1]) << "killed after " << delay << " us: " << left.size();
+    }
+}
+
+TEST_F(FileTest, WhatTheProgramMakesIsTheOwnersAlone) {
+    kelFile::createFolders(path("data/images/"));
+    EXPECT_EQ(modeOf(root() + "/data"), 0700);
+    EXPECT_EQ(modeOf(root() + "/data/images"), 0700);
+    kelFile file;
+    ASSERT_EQ(file.create(path("data/record.dat"), 1), 1);
+    file.close();
+    EXPECT_EQ(modeOf(root() + "/data/record.dat"), 0600);
+    ASSERT_EQ(kelFile::writeBytes(path("data/bytes.dat"), "x", 1), 1);
+    EXPECT_EQ(modeOf(root() + "/data/bytes.dat"), 0600);
+    ASSERT_EQ(kelFile::writeTextFile(path("data/text.txt"), u"x"), 1);
+    EXPECT_EQ(modeOf(root() + "/data/text.txt"), 0600);
+    writeRaw(root() + "/shared.txt", "x");
+    ::chmod((root() + "/shared.txt").c_str(), 0644);
+    ASSERT_EQ(kelFile::copyFile(path("shared.txt"), path("data/copy.txt"), 1), 1);
+    EXPECT_EQ(modeOf(root() + "/data/copy.txt"), 0600);
+}
+
+TEST_F(FileTest, ATempFolderReplacedByALinkIsRefused) {
+    // Another account could point the link at a folder of its own and read the report pages there.
+    std::filesystem::create_directory(root() + "/elsewhere");
+    ::chmod((root() + "/elsewhere").c_str(), 0755);
+    std::filesystem::create_directory_symlink(root() + "/elsewhere", root() + "/temp");
+    EXPECT_TRUE(kelFile::getTempFolder().isEmpty());
+    EXPECT_EQ(modeOf(root() + "/elsewhere"), 0755) << "the link's target keeps its mode";
+    std::filesystem::remove(root() + "/temp");
+    EXPECT_EQ(kelFile::getTempFolder().toUtf8(), root() + "/temp/");
 }

@@ -97,8 +97,10 @@ TEST(kelStringNumbers, ParsingStopsAtTheFirstForeignCharacter) {
         {u"inf", 0.0},     {u"nan", 0.0},   {u"0x10", 0.0},     {u"1e-400", 0.0}, {u"12.345", 12.345},
     };
     for (const auto& r : reals) EXPECT_DOUBLE_EQ(kelString(r.text).toDouble(), r.expected) << kelString(r.text);
-    EXPECT_EQ(kelString(u"1e400").toDouble(), std::numeric_limits<double>::infinity());
-    EXPECT_EQ(kelString(u"-1e400").toDouble(), -std::numeric_limits<double>::infinity());
+    // Beyond a double's range a number is unreadable like any other text: 0, never an infinity.
+    const char16_t* outOfRange[] = {u"1e400", u"-1e400", u"1e99999999999999999999", u"9e9223372036854775807",
+                                    u"1e-9223372036854775808"};
+    for (const char16_t* text : outOfRange) EXPECT_EQ(kelString(text).toDouble(), 0.0) << kelString(text);
 }
 
 TEST(kelStringFormat, DirectivesTheProgramUses) {
@@ -130,12 +132,17 @@ TEST(kelStringFormat, DirectivesTheProgramUses) {
         {kelString().format(u"%x %u", -1, int8_t(-1)), "ffffffff 255"},
         {kelString().format(u"%.3d|%.0d|%3.2d", 7, 0, 5), "007|| 05"},
         {kelString().format(u"%*d|%-*d|%.*f", 4, 7, 3, 8, 1, 0.25), "   7|8  |0.3"},
+        // The most negative width asks for a left-aligned field as wide as the output allows.
+        {kelString().format(u"%*d|", INT64_MIN, 5).left(3), "5  "},
         {kelString().format(u"%c%c%C", u'o', 'k', u"!"), "ok!"},
         {kelString().format(u"%.3s|%5s|%-4s|", u"abcdef", u"ab", u"ab"), "abc|   ab|ab  |"},
         {kelString().format(u"%e|%.2E|%g|%g|%g|%G", 1234.5, 0.000125, 0.0001, 1e-5, 123456789.0, 2.5e20),
          "1.234500e+03|1.25E-04|0.0001|1e-05|1.23457e+08|2.5E+20"},
         {kelString().format(u"%g|%#g|%.0e", 100.0, 1.0, 25.0), "100|1.00000|3e+01"},
-        {kelString().format(u"%f|%F|%5.1f", std::nan(""), -HUGE_VAL, HUGE_VAL), "nan|-INF|  inf"},
+        // No number text reads "inf" or "nan": such values show as the 0 they would read back as.
+        {kelString().format(u"%f|%F|%5.1f|%g", std::nan(""), -HUGE_VAL, HUGE_VAL, HUGE_VAL), "0.000000|0.000000|  0.0|0"},
+        {kelString(HUGE_VAL, 2), "0.00"},
+        {kelString(1e308, 2).left(4), "1000"},
         {kelString().format(u"100%% %d%%", 5), "100% 5%"},
         {kelString().format(u"%d %s %f", 3.9, 12, u"2.5"), "3 12 2.500000"},
         {kelString().format(u"%k|%", 1), "%k|%"},

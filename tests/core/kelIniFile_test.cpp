@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
 #include "core/kelIniFile.h"
+#include "support/ChildProcess.h"
 #include "support/TempHome.h"
 
 namespace {
@@ -122,4 +127,103 @@ TEST_F(IniFileTest, FailuresLeaveFilesAndObjectAlone) {
     EXPECT_EQ(ini.getValue(u"K", u"v").toUtf8(), "1");
     EXPECT_TRUE(ini.save());  // still the loaded name
     EXPECT_EQ(read("keep.ini"), "[K]\r\nv=1\r\n");
+}
+
+TEST_F(IniFileTest, AByteOrderMarkDoesNotHideTheFirstSection) {
+    write("bom.ini", "\xEF\xBB\xBF[CONNECTIONTYPE]\r\nSqlDialect=SQLITE\r\n[Connection]\r\nServer=s\r\n");
+    kelIniFile ini;
+    ASSERT_TRUE(ini.load(name("bom.ini")));
+    EXPECT_EQ(ini.getValue(u"CONNECTIONTYPE", u"SqlDialect").toUtf8(), "SQLITE");
+    EXPECT_EQ(ini.getValue(u"Connection", u"Server").toUtf8(), "s");
+}
+
+TEST_F(IniFileTest, LineBreaksAndSectionLikeKeysAreRefused) {
+    kelIniFile ini;
+    ASSERT_EQ(ini.setValue(u"Connection", u"Server", u"db.local"), kelIniFile::valueAdded);
+    struct Case {
+        const char16_t *section, *key, *value;
+    };
+    const Case refused[] = {
+        // A database name carrying a second line would override Server when read back.
+        {u"Connection", u"DatabaseName", u"/srv/shop.db\nServer=evil.example"},
+        {u"Connection", u"DatabaseName", u"/srv/shop.db\r[CONNECTIONTYPE]"},
+        {u"Connection", u"Data\nServer", u"x"},
+        {u"Connection", u"[Theme]", u"x"},
+        {u"Connection", u"Server=evil.example", u"x"},
+        {u"Connection", u"  ", u"x"},
+        {u"Conn\nection", u"k", u"x"},
+        {u"Conn]ection", u"k", u"x"},
+    };
+    for (const Case& c : refused) {
+        EXPECT_EQ(ini.setValue(c.section, c.key, c.value), kelIniFile::valueRefused) << kelString(c.key);
+    }
+    ASSERT_TRUE(ini.saveAs(name("safe.ini"), true));
+    EXPECT_EQ(read("safe.ini"), "[Connection]\r\nServer=db.local\r\n");
+    kelIniFile back;
+    ASSERT_TRUE(back.load(name("safe.ini")));
+    EXPECT_EQ(back.getValue(u"Connection", u"Server").toUtf8(), "db.local");
+    EXPECT_EQ(ini.setValue(u"Connection", u"Server", u"a=b [c]"), kelIniFile::valueReplaced)
+        << "'=' and brackets inside a value read back as they are";
+}
+
+namespace {
+
+// Two versions of a settings file large enough that a save takes a while.
+kelIniFile settingsVersion(char mark) {
+    kelIniFile ini;
+    for (int i = 0; i < 1000; ++i) {
+        ini.setValue(u"Connection", kelString(u"Key") + kelString(i), kelString(u"value ") + kelString(char16_t(mark)) +
+                                                                           kelString(u" of line ") + kelString(i));
+    }
+    return ini;
+}
+
+std::string bytesOf(kelIniFile ini, const std::string& path) {
+    EXPECT_TRUE(ini.saveAs(kelString::fromUtf8(path), true));
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+} // namespace
+
+TEST_F(IniFileTest, AKillDuringASaveLeavesTheOldFileOrTheNewOneWhole) {
+    const std::string one = bytesOf(settingsVersion('1'), file("one.ini"));
+    const std::string two = bytesOf(settingsVersion('2'), file("two.ini"));
+    const kelString target = name("shop.ini");
+    kelIniFile versions[2] = {settingsVersion('2'), settingsVersion('1')};
+    const uint32_t seed = std::random_device()();
+    for (uint32_t round = 0; round < 12; ++round) {
+        write("shop.ini", one);
+        const int64_t delay = corvanta::test::killRepeatedWorkAtRandomMoment(
+            [&](int n) { versions[n % 2].saveAs(target, true); }, 5000, seed + round);
+        const std::string left = read("shop.ini");
+        EXPECT_TRUE(left == one || left == two)
+            << "killed after " << delay << " us (seed " << seed + round << "): " << left.size() << " bytes left";
+    }
+}
+
+TEST_F(IniFileTest, AFullDiskFailsTheSaveAndKeepsTheOldFile) {
+    write("shop.ini", "[CONNECTIONTYPE]\r\nSqlDialect=SQLITE\r\n");
+    const int result = corvanta::test::runWithFileSizeLimit(4096, [&] {
+        kelIniFile ini;
+        if (!ini.load(name("shop.ini"))) return 2;
+        for (int i = 0; i < 1000; ++i) ini.setValue(u"Connection", kelString(u"Key") + kelString(i), u"a longer value");
+        return ini.save() ? 1 : 0;
+    });
+    EXPECT_EQ(result, 0) << "the save reports the failure";
+    EXPECT_EQ(read("shop.ini"), "[CONNECTIONTYPE]\r\nSqlDialect=SQLITE\r\n");
+    // No half-written temporary file is left beside it.
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(home.root())) ++files;
+    EXPECT_EQ(files, 1);
+}
+
+TEST_F(IniFileTest, ASavedFileIsTheOwnersAlone) {
+    kelIniFile ini;
+    ini.setValue(u"Connection", u"Password", u"kelenc1:x");
+    ASSERT_TRUE(ini.saveAs(name("new.ini"), false));
+    struct stat info {};
+    ASSERT_EQ(::stat(file("new.ini").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_FALSE(ini.saveAs(name("new.ini"), false)) << "without overwrite an existing file stays";
 }

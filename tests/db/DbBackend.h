@@ -85,7 +85,7 @@ protected:
             ASSERT_FALSE(OdbcConfiguration::instance().driverPath().empty())
                 << "the SQLite ODBC driver (Debian package libsqliteodbc) is not installed";
         }
-        ASSERT_EQ(1, openDatabase(db)) << db.GetLastError();
+        ASSERT_EQ(1, openDatabase(db, true)) << db.GetLastError();
     }
 
     bool odbc() const { return GetParam() == Backend::Odbc; }
@@ -93,14 +93,19 @@ protected:
     // embedded engine knows which table columns hold numbers.
     bool knowsNumericColumns() const { return !odbc(); }
 
-    // Opens another database object on the same file, the way this back end reaches it.
-    int32_t openDatabase(kelDatabase& database) const {
+    // Opens another database object on the same file, the way this back end reaches it; with create
+    // (the fixture's own database) the file is made first.
+    int32_t openDatabase(kelDatabase& database, bool create = false) const {
         if (!odbc()) {
             database.SetConnectionType(connectionTypeSqlite);
+            if (create) return database.CreateDatabase(text(path), kelString(), kelString(), 0, kelString(), kelString(), 0);
             return database.OpenConnectionString(text(path));
         }
         database.SetConnectionType(connectionTypeOdbc);
         database.SetDialect(dialectSqlite);
+        if (create) {
+            return database.CreateDatabase(text(path), kelString(u"SQLite3"), kelString(), 0, kelString(), kelString(), 0);
+        }
         return database.Open(text(path), kelString(u"SQLite3"), kelString(), 0, kelString(), kelString(), 0);
     }
 

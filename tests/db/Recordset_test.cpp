@@ -7,6 +7,7 @@
 #include "core/kelDateTime.h"
 #include "db/DatabaseHooks.h"
 #include "db/IDatabase.h"
+#include "support/HookGuard.h"
 
 using dbtest::DbBackendTest;
 
@@ -26,16 +27,14 @@ protected:
         DbBackendTest::SetUp();
         if (HasFatalFailure()) return;
         boxes.clear();
-        setInvalidFunctionHandler([](const kelString& message, const kelString& title) {
+        databaseHooks().showInvalidFunction = [](const kelString& message, const kelString& title) {
             boxes.push_back({message, title});
-        });
+        };
         makeTable(u"Customer", {u"LastName", u"City", u"Category"});
         ASSERT_EQ(1, db.AddColumn(kelString(u"Customer"), kelString(u"Balance"), kelString(u"decimal")));
     }
-    void TearDown() override {
-        setInvalidFunctionHandler(nullptr);
-        clearClockOverride();
-    }
+    void TearDown() override { clearClockOverride(); }
+    corvanta::test::HookGuard<DatabaseHooks> hooks{databaseHooks()};
 
     // Adds a row through a recordset opened for appending; gives its key.
     kelString add(std::initializer_list<std::pair<const char16_t*, kelString>> values) {
@@ -430,6 +429,132 @@ TEST_P(RecordsetTest, FailedWritesAreReportedAndStayPending) {
     EXPECT_EQ(1, db.RecordsetCancelUpdate(rows));
     EXPECT_EQ(u"free", value(rows, u"LastName").view()) << "read again after the cancel";
     EXPECT_EQ(1, db.RecordsetClose(rows));
+}
+
+TEST_P(RecordsetTest, AWriteReportedAsFailedIsNeverStoredLaterWithoutNotice) {
+    ASSERT_EQ(1, db.CreateIndex(kelString(u"Customer"), kelString(u"LastName"), 1));
+    add({{u"LastName", kelString(u"taken")}});
+    {
+        kelDatabase station;
+        ASSERT_EQ(1, openDatabase(station));
+        int32_t id = 0;
+        ASSERT_EQ(1, station.RecordsetNew(id));
+        ASSERT_EQ(1, station.RecordsetOpenForAppend(id, kelString(u"Customer")));
+        ASSERT_EQ(1, station.RecordsetAddNew(id));
+        ASSERT_EQ(1, station.RecordsetSetValue(id, kelString(u"LastName"), kelString(u"taken")));
+        ASSERT_EQ(1, station.RecordsetSetValue(id, kelString(u"City"), kelString(u"told it failed")));
+        EXPECT_EQ(0, station.RecordsetClose(id)) << "the user is told the save failed";
+        // The other row that made it fail goes away before the program ends.
+        ASSERT_EQ(1, db.Execute(kelString(u"DELETE FROM Customer WHERE LastName = 'taken'")));
+    }
+    EXPECT_EQ(u"0", scalar(kelString(u"SELECT count(*) FROM Customer WHERE City = 'told it failed'")).view())
+        << "the end of the program must not write what the user was told had failed";
+}
+
+TEST_P(RecordsetTest, ARefusedTermThatIsIgnoredNeverReachesTheWholeTable) {
+    add({{u"LastName", kelString(u"a")}});
+    add({{u"LastName", kelString(u"b")}});
+    int32_t id = 0;
+    ASSERT_EQ(1, db.RecordsetNew(id));
+    EXPECT_EQ(0, db.RecordsetAddFilterColumn(id, kelString(u"LastName; --"), kelString(u"="), kelString(u"a")));
+    ASSERT_EQ(1, db.RecordsetOpen(id, kelString(u"Customer"), kelString(), 1));
+    EXPECT_EQ(0, rowCount(id));
+    EXPECT_EQ(1, db.RecordsetDeleteAll(id));
+    EXPECT_EQ(1, db.RecordsetClose(id));
+    int32_t distinct = 0;
+    ASSERT_EQ(1, db.RecordsetNew(distinct));
+    EXPECT_EQ(0, db.RecordsetSetDistinctClause(distinct, kelString(u"City) FROM Customer; --")));
+    ASSERT_EQ(1, db.RecordsetOpen(distinct, kelString(u"Customer"), kelString(), 1));
+    EXPECT_EQ(0, rowCount(distinct));
+    EXPECT_EQ(0, db.RecordsetDeleteAll(distinct)) << "read-only";
+    EXPECT_EQ(u"2", scalar(kelString(u"SELECT count(*) FROM Customer")).view()) << "every row survives";
+}
+
+TEST_P(RecordsetTest, NumbersAreComparedAsNumbers) {
+    if (!knowsNumericColumns()) GTEST_SKIP() << "the driver reports decimal columns as text";
+    ASSERT_EQ(1, db.AddColumn(kelString(u"Customer"), kelString(u"Shipped"), kelString(u"decimal")));
+    add({{u"LastName", kelString(u"nine")}, {u"Balance", kelString(u"9")}, {u"Shipped", kelString(u"10")}});
+    add({{u"LastName", kelString(u"ten")}, {u"Balance", kelString(u"10")}, {u"Shipped", kelString(u"9")}});
+    add({{u"LastName", kelString(u"hundred")}, {u"Balance", kelString(u"100.5")}, {u"Shipped", kelString(u"2")}});
+    struct Case {
+        const char16_t* op;
+        const char16_t* value;
+        int32_t raw;
+        int64_t rows;
+    };
+    const Case cases[] = {
+        {u">=", u"10", 1, 2}, {u">=", u"10", 0, 2}, {u"<", u"10", 1, 1},
+        {u">", u"Shipped", 1, 2}, {u"=", u"9", 0, 1}, {u"<>", u"10", 0, 2},
+    };
+    for (const Case& c : cases) {
+        int32_t id = 0;
+        ASSERT_EQ(1, db.RecordsetNew(id));
+        ASSERT_EQ(1, db.RecordsetAddFilterColumn(id, kelString(u"Balance"), kelString(c.op), kelString(c.value), 0, c.raw));
+        ASSERT_EQ(1, db.RecordsetOpen(id, kelString(u"Customer"), kelString(), 1)) << db.GetLastError();
+        EXPECT_EQ(c.rows, rowCount(id)) << "Balance " << kelString(c.op) << ' ' << kelString(c.value);
+        db.RecordsetClose(id);
+    }
+}
+
+TEST_P(RecordsetTest, KeptInsertsFollowTheTableAndStoreWhatAFreshStatementWould) {
+    int32_t id = 0;
+    ASSERT_EQ(1, db.RecordsetNew(id));
+    ASSERT_EQ(1, db.RecordsetOpenForAppend(id, kelString(u"Customer")));
+    auto insert = [&](ColumnValueList pairs) {
+        int64_t value = 0;
+        kelString key, nativeId;
+        EXPECT_EQ(1, db.InsertRow(id, kelString(u"Customer"), pairs, value, key, nativeId)) << db.GetLastError();
+        EXPECT_EQ(-1, value);
+        return nativeId;
+    };
+    // Numbers are bound as their six-decimal text read back, however they are written.
+    const char16_t* numbers[] = {u"12.5",          u"0.1",        u"-0",       u"1e3",        u"12.3456789",
+                                 u"1234567890.125", u"99999999.99", u"  7",      u"abc",        u"",
+                                 u"123456789012345", u".5",       u"-1234.000001"};
+    int64_t expectedId = 0;
+    for (const char16_t* number : numbers) {
+        EXPECT_EQ(kelString(++expectedId).view(),
+                  insert({{kelString(u"LastName"), kelString(u"n\u00e9")}, {kelString(u"Balance"), kelString(number)}}).view());
+        if (knowsNumericColumns()) {
+            ReadOnlyCursor same;
+            ASSERT_EQ(1, same.Open(db.GetNativeConnection(), db.GetConnectionType(),
+                                   kelString(u"SELECT count(*) FROM Customer WHERE NativeID = ? AND Balance = ?"),
+                                   {SqlParameter::fromInteger(expectedId), SqlParameter::fromNumberText(kelString(number))}));
+            ASSERT_EQ(1, same.FetchNext());
+            EXPECT_EQ(u"1", same.GetValueAt(0).view()) << kelString(number);
+        }
+    }
+    EXPECT_EQ(u"n\u00e9", scalar(kelString(u"SELECT LastName FROM Customer WHERE NativeID = 1")).view());
+    // Another set of columns, and a column added meanwhile.
+    insert({{kelString(u"City"), kelString(u"Austin")}});
+    ASSERT_EQ(1, db.AddColumn(kelString(u"Customer"), kelString(u"Phone"), kelString(u"varchar"), 80, 20));
+    ASSERT_EQ(1, db.RecordsetClose(id));
+    ASSERT_EQ(1, db.RecordsetNew(id));
+    ASSERT_EQ(1, db.RecordsetOpenForAppend(id, kelString(u"Customer")));
+    insert({{kelString(u"City"), kelString(u"Waco")}, {kelString(u"Phone"), kelString(u"555")}});
+    EXPECT_EQ(u"555", scalar(kelString(u"SELECT Phone FROM Customer WHERE City = 'Waco'")).view());
+    EXPECT_EQ(1, db.RecordsetClose(id));
+
+    // A NativeID that is no rowid is read back by key; a table without one gives none.
+    ASSERT_EQ(1, db.Execute(kelString(u"CREATE TABLE Imported(keluid VARCHAR(40), lastupdatedate VARCHAR(20), "
+                                      u"lastupdatetime VARCHAR(20), updatedatetime VARCHAR(17), locationid VARCHAR(20), "
+                                      u"isactive VARCHAR(1), CreatedDate VARCHAR(10), Name VARCHAR(20), NativeID TEXT "
+                                      u"DEFAULT 'given')")));
+    ASSERT_EQ(1, db.Execute(kelString(u"CREATE TABLE Plain(keluid VARCHAR(40), lastupdatedate VARCHAR(20), "
+                                      u"lastupdatetime VARCHAR(20), updatedatetime VARCHAR(17), locationid VARCHAR(20), "
+                                      u"isactive VARCHAR(1), CreatedDate VARCHAR(10), Name VARCHAR(20))")));
+    for (const char16_t* table : {u"Imported", u"Plain"}) {
+        int32_t other = 0;
+        ASSERT_EQ(1, db.RecordsetNew(other));
+        ASSERT_EQ(1, db.RecordsetOpenForAppend(other, kelString(table)));
+        int64_t value = 0;
+        kelString key, nativeId(u"untouched");
+        ASSERT_EQ(1, db.InsertRow(other, kelString(table), {{kelString(u"Name"), kelString(u"x")}}, value, key, nativeId))
+            << db.GetLastError();
+        EXPECT_EQ(std::u16string_view(table) == u"Imported" ? u"given" : u"untouched", nativeId.view());
+        EXPECT_EQ(key.view(), scalar(kelString(u"SELECT keluid FROM ") + kelString(table)).view());
+        EXPECT_EQ(1, db.RecordsetClose(other));
+    }
 }
 
 DB_BACKENDS(RecordsetTest);

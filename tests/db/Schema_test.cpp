@@ -1,5 +1,6 @@
 // Tables, columns, indexes, the catalogue, the company-profile table and the text dump, on both back
 // ends.
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <fstream>
@@ -149,6 +150,79 @@ TEST_P(SchemaTest, TextDumpWritesEveryTableForTheUserAlone) {
     std::string word;
     kept >> word;
     EXPECT_EQ("keep", word);
+}
+
+namespace {
+
+// Counts the commits of an SQLite connection: each one is a write to the disk (and an fsync).
+class CommitCounter {
+public:
+    explicit CommitCounter(void* handle) : handle(static_cast<sqlite3*>(handle)) {
+        sqlite3_commit_hook(this->handle, &CommitCounter::count, this);
+    }
+    ~CommitCounter() { sqlite3_commit_hook(handle, nullptr, nullptr); }
+    int commits = 0;
+
+private:
+    static int count(void* self) {
+        ++static_cast<CommitCounter*>(self)->commits;
+        return 0;
+    }
+    sqlite3* handle;
+};
+
+}  // namespace
+
+TEST_P(SchemaTest, AWholeSchemaBuildRunsInOneTransaction) {
+    makeTable(u"Existing", {u"Name"});
+    // A build that meets what is there already: the failures change nothing and end nothing.
+    ASSERT_EQ(1, db.BeginTransaction()) << db.GetLastError();
+    EXPECT_EQ(1, db.InTransaction());
+    for (const char16_t* table : {u"Customer", u"Supplier", u"Existing"}) {
+        EXPECT_EQ(std::u16string_view(table) == u"Existing" ? 0 : 1, db.CreateTable(kelString(table)));
+        EXPECT_EQ(std::u16string_view(table) == u"Existing" ? 0 : 1,
+                  db.AddColumn(kelString(table), kelString(u"Name"), kelString(u"varchar"), 80, 40));
+        EXPECT_EQ(1, db.AddColumn(kelString(table), kelString(u"Balance"), kelString(u"decimal")));
+        EXPECT_EQ(1, db.CreateIndex(kelString(table), kelString(u"Name"), 0));
+    }
+    EXPECT_EQ(1, db.InTransaction()) << "a failed schema step keeps the transaction";
+    ASSERT_EQ(1, db.CommitTransaction()) << db.GetLastError();
+    EXPECT_EQ(0, db.InTransaction());
+    EXPECT_EQ(10u, db.GetTableColumns(kelString(u"Supplier")).size());
+    EXPECT_EQ(10u, db.GetTableColumns(kelString(u"Existing")).size());
+
+    ASSERT_EQ(1, db.BeginTransaction());
+    ASSERT_EQ(1, db.CreateTable(kelString(u"Abandoned")));
+    ASSERT_EQ(1, db.RollbackTransaction());
+    EXPECT_TRUE(db.GetTableColumns(kelString(u"Abandoned")).empty()) << "a build rolled back leaves nothing";
+
+    if (odbc()) return;
+    // The layer's own table of a new database is made with one commit, and none when it is complete.
+    ASSERT_EQ(1, db.Execute(kelString(u"DROP TABLE system_locations_table1234")));
+    CommitCounter counter(db.GetNativeHandle());
+    db.EnsureSystemLocationTable();
+    EXPECT_EQ(1, counter.commits);
+    EXPECT_EQ(19u, db.GetTableColumns(kelString(kelDatabase::systemLocationTable)).size());
+    db.EnsureSystemLocationTable();
+    EXPECT_EQ(1, counter.commits) << "nothing is written for a complete table";
+}
+
+TEST_P(SchemaTest, TheRecordsetsDefaultOrderIsAnsweredByAnIndex) {
+    makeTable(u"T", {u"Name"});
+    EXPECT_EQ(u"CREATE INDEX T_order ON T(lastupdatedate, lastupdatetime, NativeID, isactive)",
+              scalar(kelString(u"SELECT sql FROM sqlite_master WHERE name = 'T_order'")).view());
+    // The keys of a default recordset come from the index in order: no sort of the table.
+    Recordset recordset;
+    recordset.hasNativeId = 1;
+    ReadOnlyCursor cursor;
+    ASSERT_EQ(1, cursor.Open(db.GetNativeConnection(), db.GetConnectionType(),
+                             kelString(u"EXPLAIN QUERY PLAN SELECT NativeID FROM T WHERE isActive IS NOT 'N' AND "
+                                       u"isActive IS NOT 'n'") +
+                                 db.BuildOrderPart(recordset)));
+    kelString details;
+    while (cursor.FetchNext()) details.append(cursor.GetValue(kelString(u"detail")) + u";");
+    EXPECT_TRUE(details.contains(kelString(u"COVERING INDEX T_order"), true)) << details;
+    EXPECT_FALSE(details.contains(kelString(u"TEMP B-TREE"), true)) << details;
 }
 
 DB_BACKENDS(SchemaTest);

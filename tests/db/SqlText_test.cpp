@@ -53,7 +53,8 @@ TEST(SqlTextTest, WhereClauseBindsEveryTypedValue) {
         {{u"NativeID", u"=", u"15", 0, 0}, u"NativeID=?", u"15", nullptr},
         {{u"isActive", u"<>", u"N", 0, 0}, u"(UPPER(isActive)<>? or isActive IS NULL  )", u"N", nullptr},
         {{u"LastName", u"=", u"O'Neil", 0, 0}, u"UPPER(LastName)=?", u"O'NEIL", nullptr},
-        {{u"Qty", u">=", u"10", 1, 1}, u"UPPER(Qty)>=UPPER(10)", u"", nullptr},
+        // A raw number is compared as a number: UPPER would turn both sides into text ("10" < "9").
+        {{u"Qty", u">=", u"10", 1, 1}, u"Qty>=10", u"", nullptr},
         {{u"NativeID", u"<", u"OtherID", 0, 1}, u"NativeID<OtherID", u"", nullptr},
         {{u"Name", u"contains", u"Other", 0, 1}, u"UPPER(Name) LIKE UPPER(Other)", u"", nullptr},
         // Terms that could carry SQL never reach the statement: they match no row.

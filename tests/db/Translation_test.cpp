@@ -4,6 +4,7 @@
 
 #include "DbBackend.h"
 #include "db/DatabaseHooks.h"
+#include "support/HookGuard.h"
 
 using dbtest::text;
 
@@ -58,13 +59,11 @@ protected:
 
     void SetUp() override {
         resetLanguageState();
-        ASSERT_EQ(1, db.OpenConnectionString(text((home.root() / "app.db").string())));
-        setApplicationDatabaseProvider([this]() -> IDatabase* { return &db; });
+        ASSERT_EQ(1, db.CreateDatabase(text((home.root() / "app.db").string()), {}, {}, 0, {}, {}, 0));
+        databaseHooks().applicationDatabase = [this]() -> IDatabase* { return &db; };
     }
-    void TearDown() override {
-        setApplicationDatabaseProvider(nullptr);
-        resetLanguageState();
-    }
+    void TearDown() override { resetLanguageState(); }
+    corvanta::test::HookGuard<DatabaseHooks> hooks{databaseHooks()};
 
     void makeLanguageTables(const char16_t* language, const char16_t* rightToLeft) {
         ASSERT_EQ(1, db.CreateTable(kelString(u"language_settings")));
@@ -128,7 +127,7 @@ TEST_F(TranslationTest, WithoutTablesOrDatabaseEverythingShowsInEnglish) {
     EXPECT_EQ(u"MM/DD/YYYY", getLanguageDateFormat().view());
 
     resetLanguageState();
-    setApplicationDatabaseProvider(nullptr);
+    databaseHooks().applicationDatabase = nullptr;
     EXPECT_EQ(0, loadLanguageSettings());
     EXPECT_EQ(0, loadLanguageDictionary());
     EXPECT_EQ(u"Save", translate(kelString(u"Save")).view());

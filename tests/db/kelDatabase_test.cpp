@@ -2,7 +2,11 @@
 // real driver manager.
 #include "db/kelDatabase.h"
 
+#include <sqlite3.h>
+
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "DbBackend.h"
 
@@ -50,7 +54,7 @@ TEST(kelDatabaseTest, ExportsOtherThanTheTextDumpDoNothing) {
     corvanta::test::TempHome home;
     kelDatabase db;
     const kelString target = text((home.root() / "copy.db").string());
-    ASSERT_EQ(1, db.OpenConnectionString(text((home.root() / "a.db").string())));
+    ASSERT_EQ(1, db.CreateDatabase(text((home.root() / "a.db").string()), {}, {}, 0, {}, {}, 0));
     EXPECT_EQ(0, db.ExportToSqlScript(target));
     EXPECT_EQ(0, db.ExportToSqlServer(target, kelString(u"db")));
     EXPECT_EQ(0, db.ExportToDB2(target, kelString(u"db")));
@@ -61,21 +65,38 @@ TEST(kelDatabaseTest, ExportsOtherThanTheTextDumpDoNothing) {
     EXPECT_FALSE(std::filesystem::exists(home.root() / "copy.db"));
 }
 
-TEST(kelDatabaseTest, SqliteOpenCreatesAMissingFileAndReopensIt) {
+TEST(kelDatabaseTest, OpeningNeverCreatesAFileOnlyCreateDatabaseDoes) {
+    // A settings file cut inside DatabaseName must give an error, never a new empty database.
     corvanta::test::TempHome home;
     const auto file = home.root() / "new.db";
     {
         kelDatabase db;
-        ASSERT_EQ(1, db.OpenConnectionString(text(file.string())));
+        EXPECT_EQ(0, db.OpenConnectionString(text(file.string())));
+        EXPECT_EQ(0, db.Open(text(file.string()), kelString(), kelString(), 0, kelString(), kelString(), 0));
+        EXPECT_EQ(0, db.IsOpen());
+        EXPECT_FALSE(std::filesystem::exists(file));
+        EXPECT_TRUE(db.GetLastError().contains(text(file.string()), true)) << db.GetLastError();
+    }
+    {
+        kelDatabase db;
+        ASSERT_EQ(1, db.CreateDatabase(text(file.string()), kelString(), kelString(), 0, kelString(), kelString(), 0));
         EXPECT_TRUE(std::filesystem::exists(file));
+        EXPECT_EQ(std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                  std::filesystem::status(file).permissions())
+            << "customers and sales are for the shop's own account only";
         EXPECT_EQ(u"", db.GetLastError().view()) << "making the system table is no error of the open";
         EXPECT_EQ(file.string(), db.GetConnectionString().toUtf8());
         EXPECT_NE(nullptr, db.GetNativeHandle());
         ASSERT_EQ(1, db.Execute(kelString(u"CREATE TABLE Kept(x)")));
     }
+    // A database made open to others before is narrowed when it is opened.
+    std::filesystem::permissions(file, std::filesystem::perms::group_read | std::filesystem::perms::others_read,
+                                 std::filesystem::perm_options::add);
     kelDatabase again;
     ASSERT_EQ(1, again.CreateDatabase(text(file.string()), kelString(), kelString(), 0, kelString(), kelString(), 0));
-    EXPECT_EQ(1, again.GetTableColumns(kelString(u"Kept")).size());
+    EXPECT_EQ(1, again.GetTableColumns(kelString(u"Kept")).size()) << "an existing file opens as it is";
+    EXPECT_EQ(std::filesystem::perms::none,
+              std::filesystem::status(file).permissions() & std::filesystem::perms::others_read);
     ASSERT_EQ(1, again.Close());
     EXPECT_EQ(0, again.IsOpen());
     EXPECT_EQ(1, again.Open(text(file.string()), kelString(), kelString(), 0, kelString(), kelString(), 0));
@@ -177,6 +198,27 @@ TEST_P(kelDatabaseOdbcTest, OdbcRefusesUnknownDriversAndLibraryPaths) {
     EXPECT_EQ(0, other.IsOpen());
 }
 
+TEST_P(kelDatabaseOdbcTest, OdbcRefusesAConnectionStringThatNamesALibraryTwice) {
+    // The driver manager loads the last DRIVER; a check of the first alone would let this one through.
+    kelDatabase other;
+    other.SetConnectionType(connectionTypeOdbc);
+    other.SetDialect(dialectSqlite);
+    const kelString library = text(dbtest::OdbcConfiguration::instance().driverPath());
+    const kelString database = kelString(u"Database=") + text(path) + u";";
+    const kelString twice[] = {
+        kelString(u"Driver={SQLite3};Driver=") + library + u";" + database,
+        kelString(u"DRIVER=SQLite3;") + database + u"driver={" + library + u"};",
+        kelString(u"Driver=SQLite3;FILEDSN=/tmp/a.dsn;FileDsn=/tmp/b.dsn;") + database,
+        kelString(u"Driver=SQLite3;SAVEFILE=/tmp/a.dsn;savefile=/tmp/b.dsn;") + database,
+    };
+    for (const kelString& connection : twice) {
+        EXPECT_EQ(0, other.OpenConnectionString(connection)) << connection;
+        EXPECT_TRUE(other.GetLastError().contains(kelString(u"more than one"), true)) << other.GetLastError();
+        EXPECT_EQ(0, other.IsOpen());
+    }
+    EXPECT_EQ(1, other.OpenConnectionString(kelString(u"Driver={SQLite3};") + database)) << other.GetLastError();
+}
+
 TEST_P(kelDatabaseOdbcTest, OdbcSqlServerOpenWithWindowsAuthentication) {
     // The SQLite driver, registered as "SQL Server", takes the SQL Server connection string and reads
     // its Database attribute as the file.
@@ -201,6 +243,72 @@ TEST_P(kelDatabaseOdbcTest, OdbcConnectFailureKeepsTheDriverMessage) {
     EXPECT_EQ(0, other.Open(missing, kelString(u"SQLite3"), kelString(), 0, kelString(), kelString(), 0));
     EXPECT_FALSE(other.GetLastError().isEmpty());
     EXPECT_EQ(0, other.IsOpen());
+    // The driver would create a missing file in an existing folder; an open must not.
+    const auto absent = home.root() / "absent.db";
+    EXPECT_EQ(0, other.Open(text(absent.string()), kelString(u"SQLite3"), kelString(), 0, kelString(), kelString(), 0));
+    EXPECT_FALSE(std::filesystem::exists(absent));
+}
+
+namespace {
+
+// A second station: another connection to the same file that takes the write lock and keeps it.
+class LockHolder {
+public:
+    explicit LockHolder(const std::string& path) {
+        sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+        locked = sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    ~LockHolder() {
+        release();
+        sqlite3_close(handle);
+    }
+    void release() {
+        if (locked) sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr);
+        locked = false;
+    }
+    bool locked = false;
+
+private:
+    sqlite3* handle = nullptr;
+};
+
+}  // namespace
+
+TEST(kelDatabaseLockTest, AWriteWaitsForAShortLockAndSaysSoWhenTheLockOutlastsIt) {
+    corvanta::test::TempHome home;
+    const std::string path = (home.root() / "shop.db").string();
+    kelDatabase db;
+    ASSERT_EQ(1, db.CreateDatabase(text(path), {}, {}, 0, {}, {}, 0));
+    ASSERT_EQ(1, db.Execute(kelString(u"CREATE TABLE T(x)")));
+
+    // A lock that ends soon: the insert waits for it instead of failing at once.
+    {
+        LockHolder station(path);
+        ASSERT_TRUE(station.locked);
+        std::thread releaser([&station] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            station.release();
+        });
+        EXPECT_EQ(1, db.Execute(kelString(u"INSERT INTO T VALUES(1)"))) << db.GetLastError();
+        releaser.join();
+    }
+    // A lock that outlasts the wait: the write fails with a message the user can act on, and a
+    // transaction fails at its start, before any of its work was done.
+    LockHolder station(path);
+    ASSERT_TRUE(station.locked);
+    db.SetBusyTimeout(50);
+    EXPECT_EQ(0, db.Execute(kelString(u"INSERT INTO T VALUES(2)")));
+    EXPECT_TRUE(db.GetLastError().startsWith(kelString(kelDatabase::busyText), true)) << db.GetLastError();
+    EXPECT_EQ(0, db.BeginTransaction());
+    EXPECT_TRUE(db.GetLastError().startsWith(kelString(kelDatabase::busyText), true)) << db.GetLastError();
+    station.release();
+    ASSERT_EQ(1, db.BeginTransaction()) << db.GetLastError();
+    ASSERT_EQ(1, db.Execute(kelString(u"INSERT INTO T VALUES(3)")));
+    ASSERT_EQ(1, db.CommitTransaction());
+    ReadOnlyCursor cursor;
+    ASSERT_EQ(1, cursor.Open(db.GetNativeConnection(), db.GetConnectionType(), kelString(u"SELECT group_concat(x) FROM T")));
+    ASSERT_EQ(1, cursor.FetchNext());
+    EXPECT_EQ(u"1,3", cursor.GetValueAt(0).view());
 }
 
 DB_BACKENDS(kelDatabaseBackendTest);

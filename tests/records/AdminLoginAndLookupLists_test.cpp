@@ -26,18 +26,13 @@ protected:
     void SetUp() override {
         RecordDatabaseTest::SetUp();
         if (HasFatalFailure()) return;
-        getApplication().init(text(home.root().string()), text(home.root().string()), text(settingsPath.string()));
-        // init hands the database layer the application object's own database; these tests use theirs.
-        setApplicationDatabaseProvider([this]() -> IDatabase* { return &db; });
+        getApplication().init(text(home.root().string()), text(home.root().string()),
+                              text(settingsPath.string()));
         ASSERT_EQ(1, AdminLogin::CreateTable(db));
     }
-    void TearDown() override {
-        // The application object keeps its paths; what init handed to the lower layers goes.
-        kelFile::setLogWriter(nullptr);
-        kelPrinterRecordManager::setFilePathSource(nullptr);
-        RecordDatabaseTest::TearDown();
+    void writeFile(const std::filesystem::path& path, const std::string& content) {
+        std::ofstream(path) << content;
     }
-    void writeFile(const std::filesystem::path& path, const std::string& content) { std::ofstream(path) << content; }
     kelString setting() {
         kelIniFile settings;
         settings.load(text(settingsPath.string()));
@@ -150,15 +145,15 @@ TEST_F(LookupListTest, AnEntryNeedsTheNameOfItsList) {
 TEST_F(LookupListTest, DenominationsDefaultUntilTheirRowIsSaved) {
     CurrencyDenominations denominations;
     EXPECT_EQ(0, denominations.LoadActive());
-    const char* expected[] = {"0.01", "0.05", "0.10", "0.25", "0.50",  "1.00",
+    const char* expected[] = {"0.01", "0.05", "0.10",  "0.25", "0.50",  "1.00",
                               "2.00", "5.00", "10.00", "20.0", "50.00", "100.00"};
-    const kelString* values[] = {&denominations.Denomination1,  &denominations.Denomination2,
-                                 &denominations.Denomination3,  &denominations.Denomination4,
-                                 &denominations.Denomination5,  &denominations.Denomination6,
-                                 &denominations.Denomination7,  &denominations.Denomination8,
-                                 &denominations.Denomination9,  &denominations.Denomination10,
-                                 &denominations.Denomination11, &denominations.Denomination12};
-    for (int i = 0; i < 12; ++i) EXPECT_EQ(values[i]->toUtf8(), expected[i]) << "Denomination" << i + 1;
+    const kelString* values[] = {
+        &denominations.Denomination1,  &denominations.Denomination2,  &denominations.Denomination3,
+        &denominations.Denomination4,  &denominations.Denomination5,  &denominations.Denomination6,
+        &denominations.Denomination7,  &denominations.Denomination8,  &denominations.Denomination9,
+        &denominations.Denomination10, &denominations.Denomination11, &denominations.Denomination12};
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(values[i]->toUtf8(), expected[i]) << "Denomination" << i + 1;
     EXPECT_EQ(rowCount(CurrencyDenominations::TableName()), 0);
 
     denominations.Denomination12 = u"200.00";
@@ -194,4 +189,4 @@ TEST_F(LookupListTest, IncomeTypesAreFoundByNameInAnyCaseLatestFirst) {
     EXPECT_TRUE(found.Name.isEmpty());
 }
 
-}  // namespace
+} // namespace

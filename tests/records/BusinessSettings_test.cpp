@@ -28,15 +28,26 @@ TEST_F(BusinessSettingsTest, TheFirstLoadActiveStoresTheDefaultsOnce) {
         const char16_t* column;
         const char* value;
     } stored[] = {
-        {u"SundayStartHour", "10"},   {u"SundayEndHour", "18"},          {u"SaturdayEndMinute", "0"},
-        {u"DateFormatPartOne", "MONTH"}, {u"DateFormatPartTwo", "DAY"},  {u"DateFormatPartThree", "YEAR"},
-        {u"TelephoneMask", "(###) ###-####"}, {u"CurrencyName", "Dollar"}, {u"CurrencySymbol", "$"},
-        {u"PrinterMarginBottom", "5"}, {u"WeightUnit", "LB"},             {u"SizeUnit", "Inch"},
-        {u"VolumeUnit", "Gallon"},    {u"IsReservationSystemEnabled", "N"}, {u"IsWaitingListEnabled", "N"},
+        {u"SundayStartHour", "10"},
+        {u"SundayEndHour", "18"},
+        {u"SaturdayEndMinute", "0"},
+        {u"DateFormatPartOne", "MONTH"},
+        {u"DateFormatPartTwo", "DAY"},
+        {u"DateFormatPartThree", "YEAR"},
+        {u"TelephoneMask", "(###) ###-####"},
+        {u"CurrencyName", "Dollar"},
+        {u"CurrencySymbol", "$"},
+        {u"PrinterMarginBottom", "5"},
+        {u"WeightUnit", "LB"},
+        {u"SizeUnit", "Inch"},
+        {u"VolumeUnit", "Gallon"},
+        {u"IsReservationSystemEnabled", "N"},
+        {u"IsWaitingListEnabled", "N"},
         {u"InvoiceNote", ""},
     };
     for (const auto& s : stored) {
-        EXPECT_EQ(this->stored(table, settings.keluid, kelString(s.column)).toUtf8(), s.value) << kelString(s.column);
+        EXPECT_EQ(this->stored(table, settings.keluid, kelString(s.column)).toUtf8(), s.value)
+            << kelString(s.column);
     }
 
     BusinessSettings again;
@@ -52,20 +63,40 @@ TEST_F(BusinessSettingsTest, LoadRepairsMissingUnitsDateFormatAndMask) {
         const char* weight;
         const char* size;
         const char* volume;
-        const char* dateParts;  // one, two, three joined by "/"
+        const char* dateParts; // one, two, three joined by "/"
         const char* mask;
     } cases[] = {
-        {"empty units and mask", {{u"WeightUnit", u""}, {u"SizeUnit", u"  "}, {u"TelephoneMask", u""}},
-         "LB", "Inch", "Gallon", "MONTH/DAY/YEAR", "(###) ###-####"},
+        {"empty units and mask",
+         {{u"WeightUnit", u""}, {u"SizeUnit", u"  "}, {u"TelephoneMask", u""}},
+         "LB",
+         "Inch",
+         "Gallon",
+         "MONTH/DAY/YEAR",
+         "(###) ###-####"},
         {"units and mask as stored",
-         {{u"WeightUnit", u"KG"}, {u"SizeUnit", u"cm"}, {u"VolumeUnit", u"Litre"}, {u"TelephoneMask", u"####-####"}},
-         "KG", "cm", "Litre", "MONTH/DAY/YEAR", "####-####"},
+         {{u"WeightUnit", u"KG"},
+          {u"SizeUnit", u"cm"},
+          {u"VolumeUnit", u"Litre"},
+          {u"TelephoneMask", u"####-####"}},
+         "KG",
+         "cm",
+         "Litre",
+         "MONTH/DAY/YEAR",
+         "####-####"},
         {"one date part missing resets all three",
          {{u"DateFormatPartOne", u"YEAR"}, {u"DateFormatPartTwo", u""}, {u"DateFormatPartThree", u"DAY"}},
-         "LB", "Inch", "Gallon", "MONTH/DAY/YEAR", "(###) ###-####"},
+         "LB",
+         "Inch",
+         "Gallon",
+         "MONTH/DAY/YEAR",
+         "(###) ###-####"},
         {"three parts stay, even with one twice",
          {{u"DateFormatPartOne", u"DAY"}, {u"DateFormatPartTwo", u"DAY"}, {u"DateFormatPartThree", u"YEAR"}},
-         "LB", "Inch", "Gallon", "DAY/DAY/YEAR", "(###) ###-####"},
+         "LB",
+         "Inch",
+         "Gallon",
+         "DAY/DAY/YEAR",
+         "(###) ###-####"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -76,7 +107,8 @@ TEST_F(BusinessSettingsTest, LoadRepairsMissingUnitsDateFormatAndMask) {
         EXPECT_EQ(settings.WeightUnit.toUtf8(), c.weight);
         EXPECT_EQ(settings.SizeUnit.toUtf8(), c.size);
         EXPECT_EQ(settings.VolumeUnit.toUtf8(), c.volume);
-        EXPECT_EQ((settings.DateFormatPartOne + u"/" + settings.DateFormatPartTwo + u"/" + settings.DateFormatPartThree)
+        EXPECT_EQ((settings.DateFormatPartOne + u"/" + settings.DateFormatPartTwo + u"/" +
+                   settings.DateFormatPartThree)
                       .toUtf8(),
                   c.dateParts);
         EXPECT_EQ(settings.TelephoneMask.toUtf8(), c.mask);
@@ -119,4 +151,4 @@ TEST_F(BusinessSettingsTest, WithoutATableNothingIsStoredAndTheDefaultsStay) {
     EXPECT_TRUE(settings.keluid.isEmpty());
 }
 
-}  // namespace
+} // namespace

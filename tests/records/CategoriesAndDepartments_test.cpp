@@ -16,7 +16,8 @@ protected:
         ASSERT_EQ(1, Category::CreateTable(db));
         ASSERT_EQ(1, Department::CreateTable(db));
     }
-    int32_t saveCategory(const char16_t* name, const char16_t* type, kelString& error, Category* out = nullptr) {
+    int32_t saveCategory(const char16_t* name, const char16_t* type, kelString& error,
+                         Category* out = nullptr) {
         Category category;
         category.Name = name;
         category.CategoryType = type;
@@ -48,7 +49,8 @@ TEST_F(CategoryTest, NamesAreRequiredAndUniqueWithinATypeIgnoringCase) {
     };
     for (const Case& c : cases) {
         error = kelString();
-        EXPECT_EQ(saveCategory(c.name, c.type, error), c.result) << kelString(c.name) << "/" << kelString(c.type);
+        EXPECT_EQ(saveCategory(c.name, c.type, error), c.result)
+            << kelString(c.name) << "/" << kelString(c.type);
         EXPECT_EQ(error.toUtf8(), c.message);
     }
 
@@ -76,17 +78,22 @@ TEST_F(CategoryTest, ColoursAndSortOrderRoundTripAndBadColoursLoadBlack) {
     category.ForegroundColor = kelColor(1, 2, 3);
     category.SortOrder = 12;
     ASSERT_EQ(1, category.Save(error)) << error;
-    EXPECT_EQ(stored(Category::TableName(), category.keluid, kelString(u"BackgroundColor")).toUtf8(), "255,128,0");
+    EXPECT_EQ(stored(Category::TableName(), category.keluid, kelString(u"BackgroundColor")).toUtf8(),
+              "255,128,0");
     EXPECT_EQ(stored(Category::TableName(), category.keluid, kelString(u"SortOrder")).toUtf8(), "12");
 
     const struct {
         const char16_t* stored;
         const char* loaded;
-    } colours[] = {{u"10,20,30", "10,20,30"}, {u"256,0,0", "0,0,0"}, {u"red", "0,0,0"}, {u"", "0,0,0"},
+    } colours[] = {{u"10,20,30", "10,20,30"},
+                   {u"256,0,0", "0,0,0"},
+                   {u"red", "0,0,0"},
+                   {u"", "0,0,0"},
                    {u"1,2", "0,0,0"}};
     for (const auto& colour : colours) {
-        const kelString key = insertRow(Category::TableName(), {{u"Name", u"Beer"}, {u"BackgroundColor", colour.stored},
-                                                                {u"SortOrder", u""}});
+        const kelString key =
+            insertRow(Category::TableName(),
+                      {{u"Name", u"Beer"}, {u"BackgroundColor", colour.stored}, {u"SortOrder", u""}});
         Category loaded;
         ASSERT_EQ(1, loaded.FindByKeluid(key));
         EXPECT_EQ(loaded.BackgroundColor.toString().toUtf8(), colour.loaded) << kelString(colour.stored);
@@ -116,4 +123,4 @@ TEST_F(CategoryTest, DepartmentNamesAreRequiredAndUniqueAmongActiveOnes) {
     EXPECT_EQ(found.keluid.toUtf8(), other.keluid.toUtf8());
 }
 
-}  // namespace
+} // namespace

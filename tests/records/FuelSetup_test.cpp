@@ -38,7 +38,9 @@ TEST_F(FuelSetupTest, EachSetupRecordNamesWhatIsMissing) {
     EXPECT_EQ(0, pump.Save(error));
     EXPECT_EQ(error.toUtf8(), "Pump number is not set");
 
-    EXPECT_EQ(rowCount(FuelType::TableName()) + rowCount(FuelTank::TableName()) + rowCount(FuelPump::TableName()), 0);
+    EXPECT_EQ(rowCount(FuelType::TableName()) + rowCount(FuelTank::TableName()) +
+                  rowCount(FuelPump::TableName()),
+              0);
 }
 
 TEST_F(FuelSetupTest, AGradeWithoutCodeIsStoredUnderItsNameAndBlendsAsTheyStand) {
@@ -111,4 +113,4 @@ TEST_F(FuelSetupTest, DeactivatedSetupRowsAreNoLongerFound) {
     EXPECT_EQ(rowCount(FuelType::TableName()), 1);
 }
 
-}  // namespace
+} // namespace

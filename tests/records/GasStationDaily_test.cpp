@@ -25,8 +25,7 @@ protected:
     }
 
     // The row with the key, loaded from a recordset as the screens and dashboards do.
-    template <class T>
-    T load(const kelString& key) {
+    template <class T> T load(const kelString& key) {
         T record;
         int32_t id = 0;
         EXPECT_EQ(1, db.RecordsetNew(id));
@@ -51,13 +50,15 @@ TEST_F(GasStationDailyTest, NumbersLoadFromTheirOwnColumnsAndEmptyReadsZero) {
     EXPECT_EQ(purchase.Quantity, 4.0);
     EXPECT_EQ(purchase.Amount, 10.0);
 
-    PriceAdjustment adjustment = load<PriceAdjustment>(insertRow(
-        PriceAdjustment::TableName(), {{u"Quantity", u"25"}, {u"SaleAmount", u"115"}, {u"AdjustmentAmount", u"-10"}}));
+    PriceAdjustment adjustment = load<PriceAdjustment>(
+        insertRow(PriceAdjustment::TableName(),
+                  {{u"Quantity", u"25"}, {u"SaleAmount", u"115"}, {u"AdjustmentAmount", u"-10"}}));
     EXPECT_EQ(adjustment.SaleAmount, 115.0);
     EXPECT_EQ(adjustment.AdjustmentAmount, -10.0);
     EXPECT_EQ(adjustment.Quantity, 25.0);
 
-    DailyIncome income = load<DailyIncome>(insertRow(DailyIncome::TableName(), {{u"CurrencyTypeID", u"CASH-KEY"}}));
+    DailyIncome income =
+        load<DailyIncome>(insertRow(DailyIncome::TableName(), {{u"CurrencyTypeID", u"CASH-KEY"}}));
     EXPECT_EQ(income.CurrencyTypeID.toUtf8(), "CASH-KEY");
     EXPECT_EQ(income.Amount, 0.0);
 }
@@ -84,12 +85,12 @@ TEST(PriceAdjustmentComputation, ChargesWholePackagesAtThePackagePrice) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         double calculated = -1, sale = -1;
-        const double adjustment =
-            PriceAdjustment::ComputeAdjustment(c.quantity, c.pricePerUnit, c.perPackage, c.packagePrice, calculated, sale);
+        const double adjustment = PriceAdjustment::ComputeAdjustment(c.quantity, c.pricePerUnit, c.perPackage,
+                                                                     c.packagePrice, calculated, sale);
         EXPECT_NEAR(calculated, c.calculated, 1e-9);
         EXPECT_NEAR(sale, c.sale, 1e-9);
         EXPECT_NEAR(adjustment, c.adjustment, 1e-9);
     }
 }
 
-}  // namespace
+} // namespace

@@ -1,11 +1,15 @@
 // The table of record classes that the shared record tests (RecordShape.h) run over: one line per
 // class, in alphabetical order. A class whose Save or validations differ specialises
 // RecordShapeOptions just above its line.
+#include <cmath>
+
 #include "RecordShape.h"
 #include "records/AdminLogin.h"
 #include "records/Appointment.h"
 #include "records/AppointmentRequest.h"
 #include "records/BusinessSettings.h"
+#include "records/CashTip.h"
+#include "records/CashierShift.h"
 #include "records/Category.h"
 #include "records/Consignment.h"
 #include "records/CurrencyDenominations.h"
@@ -14,6 +18,10 @@
 #include "records/DailyIncome.h"
 #include "records/DatabaseVersion.h"
 #include "records/Department.h"
+#include "records/Employee.h"
+#include "records/EmployeePermissions.h"
+#include "records/EmployeeSchedule.h"
+#include "records/EmployeeTimeOff.h"
 #include "records/FuelPump.h"
 #include "records/FuelPurchase.h"
 #include "records/FuelSale.h"
@@ -32,6 +40,7 @@
 #include "records/OrderHeader.h"
 #include "records/OrderPayment.h"
 #include "records/PaymentMethod.h"
+#include "records/PayrollRecord.h"
 #include "records/PriceAdjustment.h"
 #include "records/Product.h"
 #include "records/ProductComboItem.h"
@@ -40,6 +49,7 @@
 #include "records/ProductOption.h"
 #include "records/ProductPart.h"
 #include "records/ProductRentalHistory.h"
+#include "records/PunchInOutRecord.h"
 #include "records/PurchaseOrderDetail.h"
 #include "records/PurchaseOrderHeader.h"
 #include "records/QuoteDetail.h"
@@ -78,6 +88,14 @@ struct RecordShapeOptions<AppointmentRequest> {
 };
 INSTANTIATE_TYPED_TEST_SUITE_P(AppointmentRequest, RecordShape, AppointmentRequest);
 INSTANTIATE_TYPED_TEST_SUITE_P(BusinessSettings, RecordShape, BusinessSettings);
+// Its Save stores the logged-in employee as the reporter.
+template <>
+struct RecordShapeOptions<CashTip> {
+    static constexpr bool commonSave = true;
+    static void Prepare(CashTip& tip) { tip.ReportedByID = CurrentEmployeeKey(); }
+};
+INSTANTIATE_TYPED_TEST_SUITE_P(CashTip, RecordShape, CashTip);
+INSTANTIATE_TYPED_TEST_SUITE_P(CashierShift, RecordShape, CashierShift);
 INSTANTIATE_TYPED_TEST_SUITE_P(Category, RecordShape, Category);
 template <>
 struct RecordShapeOptions<Consignment> {
@@ -91,6 +109,25 @@ INSTANTIATE_TYPED_TEST_SUITE_P(Customer, RecordShape, Customer);
 INSTANTIATE_TYPED_TEST_SUITE_P(DailyIncome, RecordShape, DailyIncome);
 INSTANTIATE_TYPED_TEST_SUITE_P(DatabaseVersion, RecordShape, DatabaseVersion);
 INSTANTIATE_TYPED_TEST_SUITE_P(Department, RecordShape, Department);
+// Its Load sets a commission rate outside 0 to 100 to 0.
+template <>
+struct RecordShapeOptions<Employee> {
+    static constexpr bool commonSave = true;
+    static void Prepare(Employee& employee) { employee.CommissionRate = std::fmod(employee.CommissionRate, 100.0); }
+};
+INSTANTIATE_TYPED_TEST_SUITE_P(Employee, RecordShape, Employee);
+INSTANTIATE_TYPED_TEST_SUITE_P(EmployeePermissions, RecordShape, EmployeePermissions);
+INSTANTIATE_TYPED_TEST_SUITE_P(EmployeeSchedule, RecordShape, EmployeeSchedule);
+// Its Save wants two eight-character dates, the return after the start.
+template <>
+struct RecordShapeOptions<EmployeeTimeOff> {
+    static constexpr bool commonSave = true;
+    static void Prepare(EmployeeTimeOff& leave) {
+        leave.StartDate = u"20240301";
+        leave.ReturnDate = u"20240308";
+    }
+};
+INSTANTIATE_TYPED_TEST_SUITE_P(EmployeeTimeOff, RecordShape, EmployeeTimeOff);
 INSTANTIATE_TYPED_TEST_SUITE_P(FuelPump, RecordShape, FuelPump);
 INSTANTIATE_TYPED_TEST_SUITE_P(FuelPurchase, RecordShape, FuelPurchase);
 INSTANTIATE_TYPED_TEST_SUITE_P(FuelSale, RecordShape, FuelSale);
@@ -217,12 +254,22 @@ struct RecordShapeOptions<Returns> {
 };
 INSTANTIATE_TYPED_TEST_SUITE_P(Returns, RecordShape, Returns);
 INSTANTIATE_TYPED_TEST_SUITE_P(Supplier, RecordShape, Supplier);
-// Its Save adds versions and closes the one in force (TaxRate_test.cpp).
+INSTANTIATE_TYPED_TEST_SUITE_P(PayrollRecord, RecordShape, PayrollRecord);
+// Its Save wants an eight-character punch-in date and a four-character time.
 template <>
-struct RecordShapeOptions<TaxRate> {
+struct RecordShapeOptions<PunchInOutRecord> {
+    static constexpr bool commonSave = true;
+    static void Prepare(PunchInOutRecord& punch) {
+        punch.PunchInDate = u"20240302";
+        punch.PunchInTime = u"0815";
+    }
+};
+INSTANTIATE_TYPED_TEST_SUITE_P(PunchInOutRecord, RecordShape, PunchInOutRecord);
+// Its Save adds versions and closes the one in force (TaxRate_test.cpp).
+template <> struct RecordShapeOptions<TaxRate> {
     static constexpr bool commonSave = false;
     static void Prepare(TaxRate&) {}
 };
 INSTANTIATE_TYPED_TEST_SUITE_P(TaxRate, RecordShape, TaxRate);
 
-}  // namespace recordtest
+} // namespace recordtest

@@ -15,25 +15,30 @@
 #include "db/ReadOnlyCursor.h"
 #include "db/kelDatabase.h"
 #include "gui/platform/kelApplication.h"
+#include "support/HookGuard.h"
 #include "support/TempHome.h"
 
 namespace recordtest {
 
-inline kelString text(const std::string& utf8) { return kelString::fromUtf8(utf8); }
+inline kelString text(const std::string& utf8) {
+    return kelString::fromUtf8(utf8);
+}
 
 class RecordDatabaseTest : public ::testing::Test {
 protected:
     corvanta::test::TempHome home;
     kelDatabase db;
+    corvanta::test::HookGuard<DatabaseHooks> hooks{databaseHooks()};
 
     void SetUp() override {
         db.SetConnectionType(connectionTypeSqlite);
-        ASSERT_EQ(1, db.OpenConnectionString(text((home.root() / "records.db").string()))) << db.GetLastError();
-        setApplicationDatabaseProvider([this]() -> IDatabase* { return &db; });
+        // Opening never creates a database; a test's fresh file is made as the first start makes it.
+        ASSERT_EQ(1, db.CreateDatabase(text((home.root() / "records.db").string()), {}, {}, 0, {}, {}, 0))
+            << db.GetLastError();
+        databaseHooks().applicationDatabase = [this]() -> IDatabase* { return &db; };
         getApplication().userKey = u"EMPLOYEE-1";
     }
     void TearDown() override {
-        setApplicationDatabaseProvider(nullptr);
         getApplication().userKey = kelString();
         clearClockOverride();
     }
@@ -46,12 +51,15 @@ protected:
     // The first value of the first row of a query, or "<none>".
     kelString scalar(const kelString& sql, const std::vector<SqlParameter>& parameters = {}) {
         ReadOnlyCursor cursor;
-        if (!cursor.Open(db.GetNativeConnection(), db.GetConnectionType(), sql, parameters) || !cursor.FetchNext()) {
+        if (!cursor.Open(db.GetNativeConnection(), db.GetConnectionType(), sql, parameters) ||
+            !cursor.FetchNext()) {
             return kelString(u"<none>");
         }
         return cursor.GetValueAt(0);
     }
-    int64_t rowCount(const kelString& table) { return scalar(kelString(u"SELECT COUNT(*) FROM ") + table).toInt64(); }
+    int64_t rowCount(const kelString& table) {
+        return scalar(kelString(u"SELECT COUNT(*) FROM ") + table).toInt64();
+    }
     // One column of the row with the key, as stored, active or not.
     kelString stored(const kelString& table, const kelString& key, const kelString& column) {
         return scalar(kelString(u"SELECT ") + column + u" FROM " + table + u" WHERE keluid = ?",
@@ -61,21 +69,26 @@ protected:
     std::set<std::string> indexNames(const kelString& table) {
         std::set<std::string> names;
         ReadOnlyCursor cursor;
-        const kelString sql = kelString(u"SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL "
-                                        u"AND tbl_name = '") + table + u"'";
+        const kelString sql =
+            kelString(u"SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL "
+                      u"AND tbl_name = '") +
+            table + u"'";
         if (!cursor.Open(db.GetNativeConnection(), db.GetConnectionType(), sql)) return names;
-        while (cursor.FetchNext()) names.insert(cursor.GetValueAt(0).toUtf8());
+        while (cursor.FetchNext())
+            names.insert(cursor.GetValueAt(0).toUtf8());
         return names;
     }
 
     // Adds a row through a recordset opened for appending, as the screens that write rows do; gives its
     // key and number.
-    kelString insertRow(const kelString& table, const ColumnValueList& values, kelString* nativeId = nullptr) {
+    kelString insertRow(const kelString& table, const ColumnValueList& values,
+                        kelString* nativeId = nullptr) {
         int32_t id = 0;
         EXPECT_EQ(1, db.RecordsetNew(id));
         EXPECT_EQ(1, db.RecordsetOpenForAppend(id, table)) << db.GetLastError();
         EXPECT_EQ(1, db.RecordsetAddNew(id));
-        for (const ColumnValue& value : values) db.RecordsetSetValue(id, value.column, value.value);
+        for (const ColumnValue& value : values)
+            db.RecordsetSetValue(id, value.column, value.value);
         kelString key, number;
         EXPECT_EQ(1, db.RecordsetUpdate(id, key, number)) << db.GetLastError();
         EXPECT_EQ(1, db.RecordsetClose(id));
@@ -84,4 +97,4 @@ protected:
     }
 };
 
-}  // namespace recordtest
+} // namespace recordtest

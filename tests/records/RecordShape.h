@@ -19,12 +19,11 @@ namespace recordtest {
 
 // What the shared tests need to know of a class beyond its column table. Specialise it (next to the
 // class's line in RecordClasses_test.cpp) only for a class that differs.
-template <class T>
-struct RecordShapeOptions {
+template <class T> struct RecordShapeOptions {
     // False for a class whose Save is not the common insert and update; its own tests cover it.
     static constexpr bool commonSave = true;
-    // Makes sample values valid for the class: they pass its validations before its Save, and a row of
-    // them written behind its back loads unchanged.
+    // Makes sample values fit the class's rules: its validations before its Save, and the repairs of
+    // its Load for rows written behind its back.
     static void Prepare(T&) {}
     // Creates the other tables that the class's operations write to (a receipt moves a product's stock).
     static void PrepareDatabase(IDatabase&) {}
@@ -42,19 +41,33 @@ constexpr bool commonFind() {
 template <class T>
 concept HasPrepareDatabase = requires(IDatabase& database) { RecordShapeOptions<T>::PrepareDatabase(database); };
 template <class T>
-concept HasReset = requires(T record) { record.Reset(); };
+concept HasReset = requires(T record) {
+    record.Reset();
+};
 template <class T>
-concept HasLoad = requires(T record, int32_t id) { record.Load(id); };
+concept HasLoad = requires(T record, int32_t id) {
+    record.Load(id);
+};
 template <class T>
-concept HasSave = requires(T record, kelString error) { record.Save(error); };
+concept HasSave = requires(T record, kelString error) {
+    record.Save(error);
+};
 template <class T>
-concept HasFindByKeluid = requires(T record, const kelString key) { record.FindByKeluid(key); };
+concept HasFindByKeluid = requires(T record, const kelString key) {
+    record.FindByKeluid(key);
+};
 template <class T>
-concept HasRemove = requires(const kelString key) { T::Remove(key); };
+concept HasRemove = requires(const kelString key) {
+    T::Remove(key);
+};
 template <class T>
-concept HasDeactivate = requires(const kelString key) { T::Deactivate(key); };
+concept HasDeactivate = requires(const kelString key) {
+    T::Deactivate(key);
+};
 template <class T>
-concept HasLoadActive = requires(T record) { record.LoadActive(); };
+concept HasLoadActive = requires(T record) {
+    record.LoadActive();
+};
 
 // A member value that differs per column and per round (1 or 2), and fits the column.
 inline kelString sampleText(int32_t round, int32_t index, int32_t length) {
@@ -65,8 +78,7 @@ inline kelString sampleText(int32_t round, int32_t index, int32_t length) {
     return value.left(length);
 }
 
-template <class T>
-void fillSample(T& record, int32_t round) {
+template <class T> void fillSample(T& record, int32_t round) {
     int32_t index = 0;
     for (const RecordColumn<T>& column : T::ColumnTable().columns) {
         ++index;
@@ -107,9 +119,22 @@ T afterUpdate(const T& updated, const T& inserted) {
     return expected;
 }
 
-// Every column's member, and keluid and NativeID, the same in both records.
+// A save never writes a load-only column: on a new row it keeps its default.
 template <class T>
-void expectSameRecord(const T& expected, const T& actual) {
+void loadOnlyAsANewRowHasThem(T& record) {
+    const T fresh;
+    for (const RecordColumn<T>& column : T::ColumnTable().columns) {
+        if (column.form != ColumnForm::LoadOnly) continue;
+        std::visit(
+            [&](auto member) {
+                if constexpr (!std::is_same_v<decltype(member), std::monostate>) record.*member = fresh.*member;
+            },
+            column.member);
+    }
+}
+
+// Every column's member, and keluid and NativeID, the same in both records.
+template <class T> void expectSameRecord(const T& expected, const T& actual) {
     EXPECT_EQ(expected.keluid.toUtf8(), actual.keluid.toUtf8());
     EXPECT_EQ(expected.NativeID.toUtf8(), actual.NativeID.toUtf8());
     for (const RecordColumn<T>& column : T::ColumnTable().columns) {
@@ -120,7 +145,8 @@ void expectSameRecord(const T& expected, const T& actual) {
                     EXPECT_EQ((expected.*member).toString().toUtf8(), (actual.*member).toString().toUtf8())
                         << kelString(column.name);
                 } else if constexpr (std::is_same_v<Member, kelString T::*>) {
-                    EXPECT_EQ((expected.*member).toUtf8(), (actual.*member).toUtf8()) << kelString(column.name);
+                    EXPECT_EQ((expected.*member).toUtf8(), (actual.*member).toUtf8())
+                        << kelString(column.name);
                 } else if constexpr (!std::is_same_v<Member, std::monostate>) {
                     EXPECT_EQ(expected.*member, actual.*member) << kelString(column.name);
                 }
@@ -129,8 +155,7 @@ void expectSameRecord(const T& expected, const T& actual) {
     }
 }
 
-template <class T>
-class RecordShape : public RecordDatabaseTest {
+template <class T> class RecordShape : public RecordDatabaseTest {
 protected:
     kelString table = T::TableName();
 
@@ -141,12 +166,18 @@ protected:
         if constexpr (HasPrepareDatabase<T>) RecordShapeOptions<T>::PrepareDatabase(db);
     }
 
-    // A row written behind the class's back, holding the sample of the round; gives its key.
+    // A row written behind the class's back, holding the sample of the round (load-only columns
+    // included); gives its key.
     kelString insertSample(int32_t round, T& sample, kelString* nativeId = nullptr) {
         fillSample(sample, round);
         RecordShapeOptions<T>::Prepare(sample);
+        ColumnValueList values;
+        for (const RecordColumn<T>& column : T::ColumnTable().columns) {
+            if (std::holds_alternative<std::monostate>(column.member)) continue;
+            values.push_back({kelString(column.name), StoredText(sample, column)});
+        }
         kelString number;
-        const kelString key = insertRow(table, RecordValues(sample), &number);
+        const kelString key = insertRow(table, values, &number);
         sample.keluid = key;
         sample.NativeID = number;
         if (nativeId) *nativeId = number;
@@ -177,7 +208,8 @@ protected:
                                  u"updatedatetime", u"locationid", u"isactive",       u"CreatedDate"};
         const auto& declared = T::ColumnTable().columns;
         ASSERT_EQ(built.size(), std::size(own) + declared.size());
-        for (size_t i = 0; i < std::size(own); ++i) EXPECT_TRUE(built[i].name.equalsIgnoreCase(own[i]));
+        for (size_t i = 0; i < std::size(own); ++i)
+            EXPECT_TRUE(built[i].name.equalsIgnoreCase(own[i]));
         for (size_t i = 0; i < declared.size(); ++i) {
             const RecordsetColumn& column = built[std::size(own) + i];
             SCOPED_TRACE(kelString(declared[i].name).toUtf8());
@@ -192,8 +224,11 @@ protected:
                 EXPECT_EQ(declared[i].length, 0);
             }
         }
-        std::set<std::string> indexes{table.toUtf8() + "_keluid", table.toUtf8() + "_lastupdatedate"};
-        for (const char16_t* index : T::ColumnTable().indexes) indexes.insert(table.toUtf8() + "_" + kelString(index).toUtf8());
+        // The database layer's own: the key, the date, and the recordsets' default order.
+        std::set<std::string> indexes{table.toUtf8() + "_keluid", table.toUtf8() + "_lastupdatedate",
+                                      table.toUtf8() + "_order"};
+        for (const char16_t* index : T::ColumnTable().indexes)
+            indexes.insert(table.toUtf8() + "_" + kelString(index).toUtf8());
         EXPECT_EQ(indexNames(table), indexes);
     }
 };
@@ -215,8 +250,8 @@ TYPED_TEST_P(RecordShape, CreateTableUpgradesAnOlderTableAndKeepsItsRows) {
     const auto& declared = TypeParam::ColumnTable().columns;
     for (size_t i = 0; i + 1 < declared.size(); ++i) {
         const int32_t length = declared[i].type == ColumnType::Varchar ? declared[i].length : 0;
-        ASSERT_EQ(1, this->db.AddColumn(old, kelString(declared[i].name), RecordValue::TypeText(declared[i].type), 80,
-                                        length));
+        ASSERT_EQ(1, this->db.AddColumn(old, kelString(declared[i].name),
+                                        RecordValue::TypeText(declared[i].type), 80, length));
     }
     ASSERT_EQ(1, this->db.AddColumn(old, kelString(u"RetiredColumn"), kelString(u"varchar"), 80, 10));
     const kelString key = this->insertRow(old, {{kelString(u"RetiredColumn"), kelString(u"kept")}});
@@ -237,6 +272,8 @@ TYPED_TEST_P(RecordShape, ResetGivesBackWhatTheConstructorGave) {
     if constexpr (!HasReset<TypeParam>) {
         GTEST_SKIP() << "no record objects";
     } else {
+        // Defaults of the moment (today's date) stay the same between the two.
+        this->at(2024, 3, 2, 9, 30);
         const TypeParam fresh;
         EXPECT_TRUE(fresh.keluid.isEmpty());
         EXPECT_TRUE(fresh.NativeID.isEmpty());
@@ -280,7 +317,8 @@ TYPED_TEST_P(RecordShape, LoadLeavesTheDefaultOfAColumnTheTableLacks) {
         TypeParam expected = sample;
         std::visit(
             [&](auto member) {
-                if constexpr (!std::is_same_v<decltype(member), std::monostate>) expected.*member = TypeParam().*member;
+                if constexpr (!std::is_same_v<decltype(member), std::monostate>)
+                    expected.*member = TypeParam().*member;
             },
             declared.back().member);
         expectSameRecord(expected, this->loadByKey(key));
@@ -294,6 +332,7 @@ TYPED_TEST_P(RecordShape, SaveInsertsUpdatesAndNeverRevivesARetiredRow) {
         TypeParam record;
         fillSample(record, 1);
         RecordShapeOptions<TypeParam>::Prepare(record);
+        loadOnlyAsANewRowHasThem(record);
         kelString error;
         ASSERT_EQ(1, record.Save(error)) << error;
         EXPECT_GE(record.GetKeluid().length(), 18);
@@ -305,6 +344,7 @@ TYPED_TEST_P(RecordShape, SaveInsertsUpdatesAndNeverRevivesARetiredRow) {
         const TypeParam inserted = record;
         fillSample(record, 2);
         RecordShapeOptions<TypeParam>::Prepare(record);
+        loadOnlyAsANewRowHasThem(record);
         ASSERT_EQ(1, record.Save(error)) << error;
         EXPECT_EQ(record.keluid.toUtf8(), key.toUtf8());
         EXPECT_EQ(this->rowCount(this->table), 1);
@@ -410,9 +450,10 @@ TYPED_TEST_P(RecordShape, FindsRemoveAndDeactivateSeeActiveRowsOnly) {
 }
 
 REGISTER_TYPED_TEST_SUITE_P(RecordShape, CreateTableBuildsTheColumnTableAndASecondRunChangesNothing,
-                            CreateTableUpgradesAnOlderTableAndKeepsItsRows, ResetGivesBackWhatTheConstructorGave,
-                            LoadReadsEveryColumnByName, LoadLeavesTheDefaultOfAColumnTheTableLacks,
+                            CreateTableUpgradesAnOlderTableAndKeepsItsRows,
+                            ResetGivesBackWhatTheConstructorGave, LoadReadsEveryColumnByName,
+                            LoadLeavesTheDefaultOfAColumnTheTableLacks,
                             SaveInsertsUpdatesAndNeverRevivesARetiredRow,
                             FindsRemoveAndDeactivateSeeActiveRowsOnly);
 
-}  // namespace recordtest
+} // namespace recordtest

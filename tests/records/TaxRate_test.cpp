@@ -26,7 +26,9 @@ protected:
         rate.Tax3Rate = u"0.00";
         return rate.Save(error);
     }
-    kelString column(const kelString& key, const char16_t* name) { return stored(table, key, kelString(name)); }
+    kelString column(const kelString& key, const char16_t* name) {
+        return stored(table, key, kelString(name));
+    }
 };
 
 TEST_F(TaxRateTest, AChangeAddsAVersionAndClosesTheOneInForce) {
@@ -109,12 +111,14 @@ TEST_F(TaxRateTest, TheCurrentRowIsTheOpenOneWithTheLatestEffectiveDate) {
     };
     struct Case {
         const char* name;
-        std::vector<Row> rows;  // stored in this order, so later rows are updated later
-        const char* expectedTax1;  // "" when no row is current
+        std::vector<Row> rows;    // stored in this order, so later rows are updated later
+        const char* expectedTax1; // "" when no row is current
     } cases[] = {
         {"March wins over January, stored last", {{u"20240101", u"", u"1"}, {u"20240301", u"", u"3"}}, "3"},
         {"March wins over January, stored first", {{u"20240301", u"", u"3"}, {u"20240101", u"", u"1"}}, "3"},
-        {"a row with an end date is never current", {{u"20240101", u"", u"1"}, {u"20240301", u"20240401", u"3"}}, "1"},
+        {"a row with an end date is never current",
+         {{u"20240101", u"", u"1"}, {u"20240301", u"20240401", u"3"}},
+         "1"},
         {"an open row without a date is never current", {{u"", u"", u"9"}}, ""},
         {"of equal dates the latest updated", {{u"20240301", u"", u"1"}, {u"20240301", u"", u"2"}}, "2"},
         {"no rows", {}, ""},
@@ -125,7 +129,9 @@ TEST_F(TaxRateTest, TheCurrentRowIsTheOpenOneWithTheLatestEffectiveDate) {
         ASSERT_EQ(1, db.Execute(kelString(u"DELETE FROM TaxRate")));
         for (const Row& row : c.rows) {
             at(2024, 6, 1, 9, ++minute);
-            insertRow(table, {{u"TaxEffectiveDate", row.effective}, {u"TaxEndDate", row.end}, {u"Tax1Rate", row.tax1}});
+            insertRow(
+                table,
+                {{u"TaxEffectiveDate", row.effective}, {u"TaxEndDate", row.end}, {u"Tax1Rate", row.tax1}});
         }
         TaxRate current;
         current.Tax1Rate = u"left over";
@@ -134,4 +140,4 @@ TEST_F(TaxRateTest, TheCurrentRowIsTheOpenOneWithTheLatestEffectiveDate) {
     }
 }
 
-}  // namespace
+} // namespace

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -59,6 +60,71 @@ void FakeMailProgram::exitWith(const char* code) const { setenv("FAKE_MAILER_EXI
 void FakeMailProgram::uninstall() const {
     std::error_code ignored;
     std::filesystem::remove(bin / name, ignored);
+}
+
+void FakeMailProgram::useRealXdgEmail() const {
+    uninstall();
+    const std::filesystem::path hook = bin / "xdg-email-hook.sh";
+    std::ofstream(hook) << "#!/bin/sh\nprintf '%s' \"$1\" > '" << record.string() << "'\n";
+    ::chmod(hook.c_str(), 0755);
+    setenv("PATH", (bin.string() + ":/usr/bin:/bin").c_str(), 1);
+}
+
+MailtoMessage FakeMailProgram::message() const {
+    for (const std::string& a : arguments())
+        if (a.rfind("mailto:", 0) == 0) return ParseMailto(a);
+    return {};
+}
+
+namespace {
+
+std::string PercentDecoded(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + 1])) &&
+            std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
+            out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    for (size_t start = 0; start <= text.size();) {
+        size_t end = text.find(separator, start);
+        if (end == std::string::npos) end = text.size();
+        parts.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return parts;
+}
+
+} // namespace
+
+MailtoMessage ParseMailto(const std::string& uri) {
+    MailtoMessage m;
+    const std::string rest = uri.substr(std::string("mailto:").size());
+    const size_t question = rest.find('?');
+    const std::string path = rest.substr(0, question);
+    if (!path.empty())
+        for (const std::string& a : Split(path, ',')) m.to.push_back(PercentDecoded(a));
+    if (question == std::string::npos) return m;
+    for (const std::string& field : Split(rest.substr(question + 1), '&')) {
+        const size_t equals = field.find('=');
+        const std::string name = field.substr(0, equals);
+        const std::string value = equals == std::string::npos ? "" : PercentDecoded(field.substr(equals + 1));
+        if (name == "to") m.to.push_back(value);
+        else if (name == "cc") m.cc.push_back(value);
+        else if (name == "bcc") m.bcc.push_back(value);
+        else if (name == "attach") m.attach.push_back(value);
+        else if (name == "subject") m.subject = value;
+        else if (name == "body") m.body = value;
+    }
+    return m;
 }
 
 } // namespace corvanta::test

@@ -1,6 +1,8 @@
 // The desktop's mail program is outside the machine: this puts a stand-in xdg-email first and alone on
 // $PATH for the fixture's life. It records its arguments and exits with $FAKE_MAILER_EXIT (0 when unset).
-// Another desktop program (xdg-open) is stood in for the same way when its name is given.
+// Another desktop program (xdg-open) is stood in for the same way when its name is given. Or the real
+// xdg-email runs, and a hook of its own (xdg-email-hook.sh) records the mailto: address it would hand
+// to the desktop.
 #pragma once
 
 #include <filesystem>
@@ -8,6 +10,13 @@
 #include <vector>
 
 namespace corvanta::test {
+
+// The fields of a mailto: address, decoded.
+struct MailtoMessage {
+    std::vector<std::string> to, cc, bcc, attach;
+    std::string subject, body;
+};
+MailtoMessage ParseMailto(const std::string& uri);
 
 class FakeMailProgram {
 public:
@@ -23,6 +32,11 @@ public:
     void exitWith(const char* code) const;
     // Leaves $PATH without the program.
     void uninstall() const;
+    // The real xdg-email from /usr/bin instead of the stand-in; what it hands on is recorded as one
+    // argument.
+    void useRealXdgEmail() const;
+    // The mailto: address among the last run's arguments, decoded.
+    MailtoMessage message() const;
 
 private:
     std::filesystem::path bin;

@@ -41,13 +41,20 @@ std::string Trimmed(std::string_view text) {
 
 const char* ReasonOf(int status) {
     switch (status) {
-    case 100: return "Continue";
-    case 200: return "OK";
-    case 302: return "Found";
-    case 400: return "Bad Request";
-    case 404: return "Not Found";
-    case 500: return "Internal Server Error";
-    default: return "Status";
+    case 100:
+        return "Continue";
+    case 200:
+        return "OK";
+    case 302:
+        return "Found";
+    case 400:
+        return "Bad Request";
+    case 404:
+        return "Not Found";
+    case 500:
+        return "Internal Server Error";
+    default:
+        return "Status";
     }
 }
 
@@ -123,7 +130,8 @@ HttpsTestServer::HttpsTestServer(Options opts) : options(opts) {
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = 0;
     socklen_t length = sizeof address;
-    if (::bind(listenFd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listenFd, 8) != 0 ||
+    if (::bind(listenFd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(listenFd, 8) != 0 ||
         ::getsockname(listenFd, reinterpret_cast<sockaddr*>(&address), &length) != 0)
         throw std::runtime_error("https test server: bind");
     listenPort = ntohs(address.sin_port);
@@ -136,11 +144,14 @@ HttpsTestServer::~HttpsTestServer() {
         stopping = true;
     }
     worker.join();
-    for (int fd : heldConnections) ::close(fd);
+    for (int fd : heldConnections)
+        ::close(fd);
     ::close(listenFd);
 }
 
-std::string HttpsTestServer::hostAndPort() const { return "127.0.0.1:" + std::to_string(listenPort); }
+std::string HttpsTestServer::hostAndPort() const {
+    return "127.0.0.1:" + std::to_string(listenPort);
+}
 
 void HttpsTestServer::scriptReply(Reply reply) {
     std::lock_guard lock(mutex);
@@ -205,9 +216,11 @@ void HttpsTestServer::serve(int fd) {
         if (ok) {
             if (EqualIgnoringCase(request.header("Expect"), "100-continue"))
                 ok = stream.send("HTTP/1.1 100 Continue\r\n\r\n");
-            const size_t wanted = std::min<size_t>(std::strtoull(request.header("Content-Length").c_str(), nullptr, 10), kMaxBody);
+            const size_t wanted = std::min<size_t>(
+                std::strtoull(request.header("Content-Length").c_str(), nullptr, 10), kMaxBody);
             std::string body = data.substr(headEnd + 4);
-            while (ok && body.size() < wanted) ok = stream.readMore(body);
+            while (ok && body.size() < wanted)
+                ok = stream.readMore(body);
             request.body = body.substr(0, wanted);
         }
         if (ok) {

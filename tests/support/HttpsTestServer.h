@@ -22,14 +22,14 @@ namespace corvanta::test {
 class HttpsTestServer {
 public:
     struct Options {
-        const TestCertificates* certificates = nullptr;  // required
+        const TestCertificates* certificates = nullptr; // required
         bool silent = false;
     };
 
     struct Request {
         std::string method;
-        std::string target;  // the path with its query, as sent
-        std::vector<std::pair<std::string, std::string>> headers;  // in order, names as sent
+        std::string target;                                       // the path with its query, as sent
+        std::vector<std::pair<std::string, std::string>> headers; // in order, names as sent
         std::string body;
         // The first value of the header, its name compared ignoring case; empty when there is none.
         std::string header(std::string_view name) const;
@@ -37,7 +37,7 @@ public:
 
     struct Reply {
         int status = 200;
-        std::string body;  // sent byte for byte
+        std::string body; // sent byte for byte
         std::string contentType = "text/plain";
     };
 
@@ -73,7 +73,7 @@ private:
     std::vector<Request> received;
     std::deque<Reply> script;
     Reply defaultReply;
-    std::vector<int> heldConnections;  // silent mode: open until the server goes
+    std::vector<int> heldConnections; // silent mode: open until the server goes
     std::thread worker;
 };
 

@@ -70,6 +70,39 @@ XvfbServer::~XvfbServer() {
     }
 }
 
+std::string OpenboxSession::start(const std::string& display, const std::string& folder) {
+    // Openbox runs its --startup command once it manages the screen; that command leaves the mark.
+    const std::string mark = folder + "/openbox-started";
+    ::unlink(mark.c_str());
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    std::vector<std::string> env{"DISPLAY=" + display, "HOME=" + folder, "XDG_CONFIG_HOME=" + folder,
+                                 "PATH=/usr/bin:/bin"};
+    std::vector<std::string> args{"openbox", "--sm-disable", "--startup", "touch " + mark};
+    std::vector<char*> argv = argvOf(args), envp = argvOf(env);
+    const int rc = posix_spawnp(&pid, "openbox", &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) {
+        pid = 0;
+        return "openbox cannot be started (scripts/install-deps installs it)";
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (::access(mark.c_str(), F_OK) != 0) {
+        if (std::chrono::steady_clock::now() > deadline) return "openbox did not start";
+        ::usleep(50 * 1000);
+    }
+    return {};
+}
+
+OpenboxSession::~OpenboxSession() {
+    if (pid > 0) {
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+    }
+}
+
 uint32_t XScreenshot::word(int i) const {
     const unsigned char* p = bytes.data() + i * 4;
     return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
@@ -78,8 +111,14 @@ uint32_t XScreenshot::word(int i) const {
 bool XScreenshot::take(const std::string& display, const std::string& path) {
     bytes.clear();
     if (runCommand({"xwd", "-root", "-silent", "-display", display, "-out", path}) != 0) return false;
-    std::ifstream in(path, std::ios::binary);
-    bytes.assign(std::istreambuf_iterator<char>(in), {});
+    // Read in one go: a dump is megabytes, which byte-wise reading makes slow under the sanitizers.
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in.tellg();
+    if (size <= 0) return false;
+    bytes.resize(static_cast<size_t>(size));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), size);
+    bytes.resize(static_cast<size_t>(in.gcount()));
     return bytes.size() > 100 && (word(11) == 24 || word(11) == 32);
 }
 

@@ -28,6 +28,22 @@ private:
     pid_t pid = 0;
 };
 
+// Debian's openbox as the display's window manager, for the tests that must also hold with one. It
+// ends with the object. start() returns once openbox manages the screen: empty, else what failed.
+class OpenboxSession {
+public:
+    OpenboxSession() = default;
+    OpenboxSession(const OpenboxSession&) = delete;
+    OpenboxSession& operator=(const OpenboxSession&) = delete;
+    ~OpenboxSession();
+
+    // `folder` holds its start-up mark (and its own configuration home).
+    std::string start(const std::string& display, const std::string& folder);
+
+private:
+    pid_t pid = 0;
+};
+
 // One screen dump in the X window dump format (its header is 25 big-endian words).
 class XScreenshot {
 public:

@@ -28,7 +28,9 @@ namespace hl = compat::headless;
 constexpr const char* kApproved = "1|1|1|This transaction has been approved.|ABC123|Y|2149186775|";
 constexpr const char* kDeclined = "2|1|2|This transaction has been declined.|000000|N|0|";
 
-inline kelString k(const char* utf8) { return kelString::fromUtf8(utf8); }
+inline kelString k(const char* utf8) {
+    return kelString::fromUtf8(utf8);
+}
 
 class GatewayTest : public ::testing::Test {
 protected:

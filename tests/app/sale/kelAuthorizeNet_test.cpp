@@ -14,7 +14,8 @@ using namespace gateway;
 
 namespace {
 
-constexpr const char* kHead = "x_version=3.1&x_delim_data=True&x_delim_char=|&x_login=merchant1&x_password=k3yK3y";
+constexpr const char* kHead =
+    "x_version=3.1&x_delim_data=True&x_delim_char=|&x_login=merchant1&x_password=k3yK3y";
 
 class AuthorizeNet : public GatewayTest {
 protected:
@@ -32,21 +33,23 @@ TEST_F(AuthorizeNet, EachRequestPostsItsFieldsAsTheFormBodyInTheGatewaysOrder) {
     struct Case {
         const char* what;
         std::function<int32_t()> send;
-        std::string fields;  // after the head
+        std::string fields; // after the head
     } cases[] = {
         {"void", [&] { return net.VoidTransaction(k("123")); }, "&x_type=VOID&x_trans_id=123"},
         {"authorise and capture without names",
          [&] {
-             return net.AuthorizeAndCapture(code, id, k("12.500000"), k("4007000000027"), k("0130"), k("98765"),
-                                            kelString(), kelString());
+             return net.AuthorizeAndCapture(code, id, k("12.500000"), k("4007000000027"), k("0130"),
+                                            k("98765"), kelString(), kelString());
          },
-         "&x_type=AUTH_CAPTURE&x_exp_date=0130&x_card_num=4007000000027&x_amount=12.500000&x_first_name=&x_last_name="},
+         "&x_type=AUTH_CAPTURE&x_exp_date=0130&x_card_num=4007000000027&x_amount=12.500000&x_first_name=&x_"
+         "last_name="},
         {"authorise only",
          [&] {
-             return net.AuthorizeOnly(code, id, k("8.95"), k("4007000000027"), k("0130"), k("98765"), k("Ann"),
-                                      k("Lee"));
+             return net.AuthorizeOnly(code, id, k("8.95"), k("4007000000027"), k("0130"), k("98765"),
+                                      k("Ann"), k("Lee"));
          },
-         "&x_type=AUTH_ONLY&x_exp_date=0130&x_card_num=4007000000027&x_amount=8.95&x_first_name=Ann&x_last_name=Lee"},
+         "&x_type=AUTH_ONLY&x_exp_date=0130&x_card_num=4007000000027&x_amount=8.95&x_first_name=Ann&x_last_"
+         "name=Lee"},
         {"prior authorisation capture", [&] { return net.PriorAuthCapture(code, id, k("10"), k("777")); },
          "&x_type=PRIOR_AUTH_CAPTURE&x_trans_id=777&x_amount=10"},
         {"credit", [&] { return net.Credit(k("3.00"), k("777"), k("1111")); },
@@ -78,17 +81,20 @@ TEST_F(AuthorizeNet, EveryValueByteButLettersDigitsAndThePointIsPercentEncoded) 
               1);
     const std::string body = lastBody();
     EXPECT_NE(body.find("&x_card_num=4111%26x%5Famount%3D0.01&"), std::string::npos) << body;
-    EXPECT_NE(body.find("&x_login=m%26x%5Ftest%5Frequest%3DTRUE&x_password=a%3Db%20c&"), std::string::npos) << body;
+    EXPECT_NE(body.find("&x_login=m%26x%5Ftest%5Frequest%3DTRUE&x_password=a%3Db%20c&"), std::string::npos)
+        << body;
     EXPECT_NE(body.find("&x_exp_date=01%2F30&"), std::string::npos) << body;
-    EXPECT_NE(body.find("&x_first_name=Zo%C3%AB&x_last_name=O%27Brien%2DSmith%5F%7E"), std::string::npos) << body;
+    EXPECT_NE(body.find("&x_first_name=Zo%C3%AB&x_last_name=O%27Brien%2DSmith%5F%7E"), std::string::npos)
+        << body;
 
     // Read back as the gateway reads a form: the same fields, the typed values intact.
     auto fields = FormFields(body);
     std::vector<std::string> names;
-    for (const auto& f : fields) names.push_back(f.first);
-    EXPECT_EQ(names, (std::vector<std::string>{"x_version", "x_delim_data", "x_delim_char", "x_login", "x_password",
-                                               "x_type", "x_exp_date", "x_card_num", "x_amount", "x_first_name",
-                                               "x_last_name"}));
+    for (const auto& f : fields)
+        names.push_back(f.first);
+    EXPECT_EQ(names, (std::vector<std::string>{"x_version", "x_delim_data", "x_delim_char", "x_login",
+                                               "x_password", "x_type", "x_exp_date", "x_card_num", "x_amount",
+                                               "x_first_name", "x_last_name"}));
     EXPECT_EQ(fields[7].second, "4111&x_amount=0.01");
     EXPECT_EQ(fields[8].second, "12.50");
     EXPECT_EQ(fields[9].second, "Zo\xc3\xab");
@@ -133,12 +139,14 @@ TEST_F(AuthorizeNet, TheReplyIsCutAtBarsAndItsFirstFieldDecidesTheStatus) {
         const char* authorization;
         const char* transaction;
     } cases[] = {
-        {kApproved, 1, PaymentGatewayBase::statusApproved, "1", "This transaction has been approved.", "ABC123",
-         "2149186775"},
-        {kDeclined, 1, PaymentGatewayBase::statusDeclined, "2", "This transaction has been declined.", "000000", "0"},
-        {"4|1|253|Held for review.|H1|P|555|", 1, PaymentGatewayBase::statusHeld, "4", "Held for review.", "H1", "555"},
-        {"3|1|13|The merchant login ID or password is invalid.||P|0|", 1, PaymentGatewayBase::statusError, "3",
-         "The merchant login ID or password is invalid.", "", "0"},
+        {kApproved, 1, PaymentGatewayBase::statusApproved, "1", "This transaction has been approved.",
+         "ABC123", "2149186775"},
+        {kDeclined, 1, PaymentGatewayBase::statusDeclined, "2", "This transaction has been declined.",
+         "000000", "0"},
+        {"4|1|253|Held for review.|H1|P|555|", 1, PaymentGatewayBase::statusHeld, "4", "Held for review.",
+         "H1", "555"},
+        {"3|1|13|The merchant login ID or password is invalid.||P|0|", 1, PaymentGatewayBase::statusError,
+         "3", "The merchant login ID or password is invalid.", "", "0"},
         {"x|1|1|Odd.|A|Y|9|", 1, PaymentGatewayBase::statusError, "x", "Odd.", "A", "9"},
         {"1|1|1", 1, PaymentGatewayBase::statusApproved, "1", "", "", ""},
         {"", 1, PaymentGatewayBase::statusError, "", "", "", ""},
@@ -150,14 +158,14 @@ TEST_F(AuthorizeNet, TheReplyIsCutAtBarsAndItsFirstFieldDecidesTheStatus) {
         // An approval before each case shows that nothing of an earlier reply survives.
         server->scriptReply(kApproved);
         kelString code(u"before"), id(u"before");
-        ASSERT_EQ(net.AuthorizeOnly(code, id, k("1.00"), k("4007000000027"), k("0130"), kelString(), kelString(),
-                                    kelString()),
+        ASSERT_EQ(net.AuthorizeOnly(code, id, k("1.00"), k("4007000000027"), k("0130"), kelString(),
+                                    kelString(), kelString()),
                   1);
         server->scriptReply(c.reply);
         code = kelString(u"kept");
         id = kelString(u"kept");
-        EXPECT_EQ(net.AuthorizeOnly(code, id, k("1.00"), k("4007000000027"), k("0130"), kelString(), kelString(),
-                                    kelString()),
+        EXPECT_EQ(net.AuthorizeOnly(code, id, k("1.00"), k("4007000000027"), k("0130"), kelString(),
+                                    kelString(), kelString()),
                   c.result);
         EXPECT_EQ(net.GetStatus(), c.status);
         EXPECT_EQ(net.IsApproved(), c.status == PaymentGatewayBase::statusApproved ? 1 : 0);
@@ -174,18 +182,15 @@ TEST(SplitDelimited, EndsAFieldAtEveryBar) {
         const char* text;
         std::vector<std::string> fields;
     } cases[] = {
-        {"", {}},
-        {"a|b|", {"a", "b", ""}},
-        {"a", {"a"}},
-        {"|", {"", ""}},
-        {"1||3", {"1", "", "3"}},
+        {"", {}}, {"a|b|", {"a", "b", ""}}, {"a", {"a"}}, {"|", {"", ""}}, {"1||3", {"1", "", "3"}},
     };
     std::vector<kelString> out{k("stale")};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         SplitDelimited(k(c.text), out);
         std::vector<std::string> got;
-        for (const auto& f : out) got.push_back(f.toUtf8());
+        for (const auto& f : out)
+            got.push_back(f.toUtf8());
         EXPECT_EQ(got, c.fields);
     }
 }
@@ -211,8 +216,8 @@ TEST_F(AuthorizeNet, AFailedExchangeShowsTheClientsErrorOnceAndShowsNothingOfThe
         hl::ClearMessageBoxRecords();
 
         kelString code(u"kept"), id(u"kept");
-        EXPECT_EQ(net.AuthorizeAndCapture(code, id, k("12.500000"), k("4007000000027"), k("0130"), kelString(),
-                                          k("Ann"), k("Lee")),
+        EXPECT_EQ(net.AuthorizeAndCapture(code, id, k("12.500000"), k("4007000000027"), k("0130"),
+                                          kelString(), k("Ann"), k("Lee")),
                   0);
         EXPECT_EQ(net.IsApproved(), 0) << "an earlier approval is not reported again";
         EXPECT_TRUE(net.GetResponseCode().isEmpty());

@@ -8,6 +8,8 @@
 #include "app/sale/GatewayTransactionTypes.h"
 #include "app/sale/SaleLayer.h"
 #include "compat/win32/MessageBox.h"
+#include "gui/platform/PlatformHooks.h"
+#include "support/HookGuard.h"
 
 using namespace gateway;
 
@@ -22,7 +24,8 @@ protected:
     }
     std::vector<std::u16string> boxTitles() const {
         std::vector<std::u16string> titles;
-        for (const auto& r : hl::MessageBoxRecords()) titles.push_back(r.title);
+        for (const auto& r : hl::MessageBoxRecords())
+            titles.push_back(r.title);
         return titles;
     }
     kelPaymentGatewayHelper helper;
@@ -37,11 +40,18 @@ TEST_F(Facade, TransactionTypesGiveTheirStatusWordsIgnoringCase) {
         const char* type;
         const char* word;
     } cases[] = {
-        {"AUTH_ONLY", "Authorized"}, {"auth_only", "Authorized"},   {"AUTH_CAPTURE", "Captured"},
-        {"CAPTURE_ONLY", "Captured"}, {"VOID", "Voided"},           {"Credit", "Refunded"},
-        {"", ""},                    {"PRIOR_AUTH_CAPTURE", ""},   {"Cash", ""},
+        {"AUTH_ONLY", "Authorized"},
+        {"auth_only", "Authorized"},
+        {"AUTH_CAPTURE", "Captured"},
+        {"CAPTURE_ONLY", "Captured"},
+        {"VOID", "Voided"},
+        {"Credit", "Refunded"},
+        {"", ""},
+        {"PRIOR_AUTH_CAPTURE", ""},
+        {"Cash", ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(TransactionStatusText(k(c.type)).toUtf8(), c.word) << c.type;
+    for (const auto& c : cases)
+        EXPECT_EQ(TransactionStatusText(k(c.type)).toUtf8(), c.word) << c.type;
     EXPECT_EQ(TransactionTypeAuthOnly().toUtf8(), "AUTH_ONLY");
     EXPECT_EQ(TransactionTypeAuthCapture().toUtf8(), "AUTH_CAPTURE");
     EXPECT_EQ(TransactionTypeCaptureOnly().toUtf8(), "CAPTURE_ONLY");
@@ -52,7 +62,7 @@ TEST_F(Facade, TransactionTypesGiveTheirStatusWordsIgnoringCase) {
 TEST_F(Facade, CancelTransactionLetsAPaymentGoOnlyWhenItNeverReachedTheGatewayOrItsVoidWasApproved) {
     struct Case {
         const char* type;
-        const char* reply;  // null: no request may be sent
+        const char* reply; // null: no request may be sent
         int32_t result;
     } cases[] = {
         {"VOID", nullptr, 1},
@@ -71,7 +81,8 @@ TEST_F(Facade, CancelTransactionLetsAPaymentGoOnlyWhenItNeverReachedTheGatewayOr
         SCOPED_TRACE(std::string("no gateway, ") + c.type);
         hl::ClearMessageBoxRecords();
         EXPECT_EQ(helper.CancelTransaction(k("ABC123"), k("123"), k(c.type)), c.reply ? 0 : 1);
-        EXPECT_EQ(boxTitles(), c.reply ? std::vector<std::u16string>{kNotSet} : std::vector<std::u16string>{});
+        EXPECT_EQ(boxTitles(),
+                  c.reply ? std::vector<std::u16string>{kNotSet} : std::vector<std::u16string>{});
     }
     EXPECT_EQ(requestCount(), 0u);
 
@@ -98,11 +109,12 @@ TEST_F(Facade, AuthorizeChargesTheCardAndTheReplyComesBackThroughTheFacade) {
     useAccount();
     server->scriptReply(kApproved);
     kelString code, id;
-    ASSERT_EQ(helper.Authorize(code, id, k("12.500000"), k("4007000000027"), k("0130"), k("98765"), kelString(),
-                               kelString()),
+    ASSERT_EQ(helper.Authorize(code, id, k("12.500000"), k("4007000000027"), k("0130"), k("98765"),
+                               kelString(), kelString()),
               1);
     EXPECT_EQ(lastBody(),
-              "x_version=3.1&x_delim_data=True&x_delim_char=|&x_login=merchant1&x_password=k3yK3y&x_type=AUTH_CAPTURE"
+              "x_version=3.1&x_delim_data=True&x_delim_char=|&x_login=merchant1&x_password=k3yK3y&x_type="
+              "AUTH_CAPTURE"
               "&x_exp_date=0130&x_card_num=4007000000027&x_amount=12.500000&x_first_name=&x_last_name=");
     EXPECT_EQ(code.toUtf8(), "ABC123");
     EXPECT_EQ(id.toUtf8(), "2149186775");
@@ -172,12 +184,12 @@ TEST_F(Facade, WithoutAGatewayEveryOperationSaysSoAndAnswersNothing) {
 }
 
 TEST_F(Facade, TheSaleLayerPutsThisFacadeBehindTheApplicationObject) {
-    installSaleLayer();
     {
+        corvanta::test::HookGuard hooks{platformHooks()};
+        installSaleLayer();
         kelApplication app;
         EXPECT_NE(dynamic_cast<kelPaymentGatewayHelper*>(&app.getPaymentGatewayHelper()), nullptr);
     }
-    removeSaleLayer();
     kelApplication app;
     EXPECT_EQ(dynamic_cast<kelPaymentGatewayHelper*>(&app.getPaymentGatewayHelper()), nullptr);
 }

@@ -54,14 +54,7 @@ public:
     static void press(int virtualKey) { hl::PressKey(virtualKey); }
 
     // The boxes shown so far, as "title: text" lines.
-    static std::string boxes() {
-        std::string out;
-        for (const auto& r : hl::MessageBoxRecords()) {
-            out +=
-                (out.empty() ? "" : " | ") + kelString(r.title).toUtf8() + ": " + kelString(r.text).toUtf8();
-        }
-        return out;
-    }
+    static std::string boxes() { return corvanta::test::messageBoxes(); }
     static std::u16string str(const kelString& text) { return std::u16string(text.view()); }
 };
 

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "ControlTestEvents.h"
+#include "TablePanelPanes.h"
 #include "core/kelDateTime.h"
 #include "gui/platform/MemorySurface.h"
 #include "gui/platform/WindowTestSupport.h"
+#include "support/ScreenTest.h"
 
 namespace controlhost {
 
@@ -25,7 +27,7 @@ public:
     MemorySurface surface;
 };
 
-class Host : public kelDialog, public kelSelectionHandler {
+class Host : public kelDialog, public corvanta::test::EventRecorder {
 public:
     Host(int width = 900, int height = 600) {
         auto made = std::make_unique<SurfacePlatform>(width, height);
@@ -41,16 +43,13 @@ public:
         control.setParentId(getContentContainer()->getId());
         control.setBounds(x, y, w, h);
         control.setSelectionHandler(this);
-        control.setActionHandler(this);
+        control.setActionHandler(static_cast<EventRecorder*>(this));
         control.repaint();
         return control;
     }
-    void actionPerformed(const ActionEvent& event) override { actions.push_back(event); }
-    void selectionChanged(const SelectionEvent& event) override { selections.push_back(event); }
+    void actionPerformed(const ActionEvent& event) override { EventRecorder::actionPerformed(event); }
 
     SurfacePlatform* platform = nullptr;
-    std::vector<ActionEvent> actions;
-    std::vector<SelectionEvent> selections;
 };
 
 using controltest::pressAt;
@@ -82,6 +81,7 @@ struct ControlTest : ::testing::Test {
         getApplication().focusedComponentId = -1;
         clearClockOverride();
     }
+    controltest::TablePanelPanes panes;
 };
 
 } // namespace controlhost

@@ -1,7 +1,7 @@
 // A screen for the control tests: a dialog on a native window of the headless display whose back
-// buffer measures and draws text for real, one control laid out in its content pane, scripted
-// context menus, the clipboard, the platform's key state, and handlers that record what the control
-// fires.
+// buffer measures and draws text for real, one control laid out in its (table panel) content pane,
+// and the platform's key state; the scripted context menus, the clipboard and the recorder of what
+// the control fires are the screen-test harness's (support/ScreenTest.h).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,15 +13,15 @@
 
 #include "ControlTestEvents.h"
 #include "HeadlessTestWindow.h"
+#include "TablePanelPanes.h"
 #include "compat/win32/Clipboard.h"
 #include "compat/win32/Display.h"
 #include "compat/win32/Window.h"
-#include "core/kelUtilities.h"
-#include "gui/controls/kelContextMenu.h"
 #include "gui/controls/kelTablePanel.h"
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelDialog.h"
 #include "gui/platform/kelGraphics.h"
+#include "support/ScreenTest.h"
 
 namespace controlstest {
 
@@ -57,7 +57,7 @@ public:
 };
 
 // A dialog that lays one control out at a fixed cell and records what reaches its handlers.
-class Screen : public kelDialog, public kelDataChangeHandler {
+class Screen : public kelDialog, public corvanta::test::EventRecorder {
 public:
     Screen(int width = 400, int height = 200) {
         auto made = std::make_unique<HeadlessDialogPlatform>(*this, width, height);
@@ -74,69 +74,41 @@ public:
         pane->addColumn(width, -1);
         pane->addRow(height, -1);
         pane->add(&control, 0, 0, 1, 1);
-        control.setActionHandler(this);
+        control.setActionHandler(static_cast<EventRecorder*>(this));
         control.setDataChangeHandler(this);
         repaint();
         return control;
     }
-    void actionPerformed(const ActionEvent& event) override { actions.push_back(event); }
-    void dataChanged(const ChangeEvent& event) override { changes.push_back(event); }
+    void actionPerformed(const ActionEvent& event) override { EventRecorder::actionPerformed(event); }
     kelColor pixel(int x, int y) {
         const COLORREF c = compat::GetWindowPixel(getHandle(), x, y);
         return kelColor(GetRValue(c), GetGValue(c), GetBValue(c));
     }
     void clearRecords() {
-        actions.clear();
-        changes.clear();
+        clear();
         setModified(0);
     }
 
     HeadlessDialogPlatform* platform = nullptr;
-    std::vector<ActionEvent> actions;
-    std::vector<ChangeEvent> changes;
 };
 
-// The headless display, nobody focused, menus answered from a script, an empty clipboard.
+// The headless display, nobody focused, table panels as content panes, every popup menu answered
+// from menuAnswers (dismissed when none is left) and kept in shownMenus, an empty clipboard.
 struct ControlsTest : ::testing::Test {
     void SetUp() override {
         ASSERT_EQ(compat::InitDisplay(), "");
         getApplication().focusedComponentId = -1;
         getApplication().setOnScreenKeyboard(0);
-        menuAnswers.clear();
-        shownMenus.clear();
-        kelContextMenu::setRunner(
-            [this](const std::vector<kelContextMenu::Item>& items, int32_t, int32_t, kelWindow*) {
-                std::vector<std::u16string> texts;
-                for (const auto& item : items)
-                    texts.emplace_back(item.separator ? u"-" : item.text.view());
-                shownMenus.push_back(texts);
-                if (menuAnswers.empty()) return 0;
-                const int32_t answer = menuAnswers.front();
-                menuAnswers.erase(menuAnswers.begin());
-                return answer;
-            });
         setClipboard(u"");
     }
     void TearDown() override {
-        kelContextMenu::setRunner(nullptr);
         releaseKeys();
         getApplication().focusedComponentId = -1;
         getApplication().setOnScreenKeyboard(1);
     }
 
-    static void setClipboard(const std::u16string& text) {
-        ASSERT_TRUE(OpenClipboard(nullptr));
-        EmptyClipboard();
-        CloseClipboard();
-        if (!text.empty()) {
-            ASSERT_TRUE(copyToClipboard(kelString(text)));
-        }
-    }
-    static std::u16string clipboard() {
-        kelString text;
-        pasteFromClipboard(text);
-        return std::u16string(text.view());
-    }
+    static void setClipboard(const std::u16string& text) { corvanta::test::setClipboard(text); }
+    static std::u16string clipboard() { return corvanta::test::clipboardText(); }
 
     // Holds a modifier down as the platform reports it (the engine reads the live key state).
     void holdKey(int virtualKey) {
@@ -151,8 +123,10 @@ struct ControlsTest : ::testing::Test {
         held.clear();
     }
 
-    std::vector<int32_t> menuAnswers;
-    std::vector<std::vector<std::u16string>> shownMenus;
+    controltest::TablePanelPanes panes;
+    corvanta::test::ScriptedMenus menus;
+    std::vector<int32_t>& menuAnswers = menus.answers;
+    std::vector<std::vector<std::u16string>>& shownMenus = menus.shown;
     std::vector<int> held;
 };
 

@@ -1,7 +1,7 @@
 // Screens for the tests of the list, touch and picker controls: a dialog on a native window of the
-// headless display with several controls placed at fixed bounds, a handler that records action,
-// selection and change events, and event builders. Menus, the clipboard and the display come from
-// the shared controls fixture.
+// headless display with several controls placed at fixed bounds, and event builders. The recorder of
+// action, selection and change events is the screen-test harness's; menus, the clipboard and the
+// display come from the shared controls fixture.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,21 +13,7 @@
 
 namespace listtest {
 
-// Records what the controls report.
-class Recorder : public kelActionHandler, public kelSelectionHandler, public kelDataChangeHandler {
-public:
-    void actionPerformed(const ActionEvent& event) override { actions.push_back(event); }
-    void selectionChanged(const SelectionEvent& event) override { selections.push_back(event); }
-    void dataChanged(const ChangeEvent& event) override { changes.push_back(event); }
-    void clear() {
-        actions.clear();
-        selections.clear();
-        changes.clear();
-    }
-    std::vector<ActionEvent> actions;
-    std::vector<SelectionEvent> selections;
-    std::vector<ChangeEvent> changes;
-};
+using Recorder = corvanta::test::EventRecorder;
 
 class ScreenDialog : public kelDialog {
 public:

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "HeadlessTestWindow.h"
+#include "compat/win32/Display.h"
 #include "gui/controls/kelContextMenu.h"
 #include "gui/controls/kelHorizontalCalendar.h"
 #include "gui/controls/kelVerticalCalendar.h"
@@ -233,22 +235,25 @@ TEST_F(Calendars, PickerReportsYYYYMMBeforeAndAfterEveryPress) {
 }
 
 TEST_F(Calendars, AMonthButtonsRightClickOpensItsLabelMenu) {
+    // The menu is a popup over the host's window: a native window of the headless display.
+    ASSERT_EQ(compat::InitDisplay(), "");
+    controltest::HeadlessTestWindow native(900, 600);
+    host.setHandle(native.window);
     std::vector<std::string> menus;
-    kelContextMenu::setRunner(
-        [&](const std::vector<kelContextMenu::Item>& items, int32_t, int32_t, kelWindow*) {
-            std::string texts;
-            for (const auto& i : items)
-                texts += (texts.empty() ? "" : ",") + i.text.toUtf8();
-            menus.push_back(texts);
-            return 0;
-        });
+    corvanta::test::ScriptedMenus scripted([&](const std::vector<std::u16string>& items) {
+        std::string texts;
+        for (const auto& i : items)
+            texts += (texts.empty() ? "" : ",") + kelString(i).toUtf8();
+        menus.push_back(texts);
+        return 0;
+    });
     auto strip = makeAt<kelHorizontalCalendar>(2025, 1, 15, 900, 140);
     auto grid = makeAt<kelVerticalCalendar>(2025, 1, 15, 360, 330);
     strip->rightMousePressed(pressAt(strip->getMonthRect(4)));
     grid->rightMousePressed(pressAt(grid->getMonthRect(4)));
     strip->rightMousePressed(pressAt(strip->getTodayRect()));
     grid->rightMousePressed(pressAt(grid->getDayRect(3)));
-    kelContextMenu::setRunner(nullptr);
+    host.setHandle(nullptr);
     EXPECT_EQ(menus, Strings({"Change Text,Reset To Default Text", "Change Text,Reset To Default Text"}));
     EXPECT_TRUE(host.selections.empty());
 }

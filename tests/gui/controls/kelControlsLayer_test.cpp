@@ -30,10 +30,7 @@ protected:
         ChromeWindow::SetUp();
         installControlsLayer();
     }
-    void TearDown() override {
-        removeControlsLayer();
-        ChromeWindow::TearDown();
-    }
+    void TearDown() override { ChromeWindow::TearDown(); }
     template <typename D> static D* open() { return dynamic_cast<D*>(windowObjectOf(GetActiveWindow())); }
 
     // Members, so that they outlive the frame whose pane lists them.
@@ -117,8 +114,8 @@ TEST_F(ControlsLayer, RenameTabAsksForTheNameInTheStringDialog) {
 TEST_F(ControlsLayer, ASeparatorsLabelMenuChangesTheTranslation) {
     corvanta::test::TempHome home;
     kelDatabase db;
-    ASSERT_EQ(1, db.OpenConnectionString(kelString::fromUtf8((home.root() / "app.db").string())));
-    setApplicationDatabaseProvider([&db]() -> IDatabase* { return &db; });
+    ASSERT_EQ(1, db.CreateDatabase(kelString::fromUtf8((home.root() / "app.db").string()), {}, {}, 0, {}, {}, 0));
+    databaseHooks().applicationDatabase = [&db]() -> IDatabase* { return &db; };
     resetLanguageState();
 
     separator.setText(u"Register Totals");
@@ -138,7 +135,7 @@ TEST_F(ControlsLayer, ASeparatorsLabelMenuChangesTheTranslation) {
     EXPECT_EQ(offered, (std::vector<std::u16string>{u"Change Text", u"Reset To Default Text"}));
     EXPECT_EQ(str(translate(kelString(u"Register Totals"))), u"Till Totals");
 
-    setApplicationDatabaseProvider(nullptr);
+    databaseHooks().applicationDatabase = nullptr;
     resetLanguageState();
 }
 

@@ -32,8 +32,6 @@ protected:
         kelFileBrowser::setLastFolder(kelString::fromUtf8(root.string()));
     }
     void TearDown() override {
-        kelContextMenu::setRunner(nullptr);
-        compat::SetOpenFileDialog(nullptr);
         kelFileBrowser::setLastFolder(kelString());
         AskDialogs::TearDown();
     }
@@ -128,14 +126,10 @@ TEST_F(FileDialogs, FolderModeChoosesTheFolderShown) {
 
 TEST_F(FileDialogs, TheRightButtonMenuCreatesAFolderWithTheNameAsked) {
     std::vector<std::vector<std::u16string>> menus;
-    kelContextMenu::setRunner(
-        [&](const std::vector<kelContextMenu::Item>& items, int32_t, int32_t, kelWindow*) {
-            std::vector<std::u16string> texts;
-            for (const auto& i : items)
-                texts.emplace_back(i.separator ? u"-" : i.text.view());
-            menus.push_back(texts);
-            return kelFileBrowser::newFolderCommand;
-        });
+    corvanta::test::ScriptedMenus scripted([&](const std::vector<std::u16string>& texts) {
+        menus.push_back(texts);
+        return kelFileBrowser::newFolderCommand;
+    });
     kelFileDialog dialog;
     then([&] {
         const kelRect r = entry("Monthly").bounds;
@@ -161,7 +155,7 @@ TEST_F(FileDialogs, TheRightButtonMenuCreatesAFolderWithTheNameAsked) {
 TEST_F(FileDialogs, BrowseForFileShowsTheInstalledDialog) {
     std::vector<kelString> out;
     EXPECT_EQ(kelFile::browseForFile(nullptr, out, 1), 0); // nothing installed: the answer is cancel
-    kelFileDialog::installAsOpenFileDialog();
+    compatHooks().openFileDialog = &kelFileDialog::runAsOpenFileDialog;
     then([&] { clickEntry("orders.txt", true); });
     EXPECT_EQ(kelFile::browseForFile(nullptr, out, 1), 1);
     ASSERT_EQ(out.size(), 1u);
@@ -174,15 +168,16 @@ TEST_F(FileDialogs, BrowseForFileShowsTheInstalledDialog) {
 
 TEST_F(AskDialogs, TimeFieldMenuOffersPasteOnlyWhenEnabled) {
     std::vector<size_t> itemCounts;
-    kelContextMenu::setRunner(
-        [&](const std::vector<kelContextMenu::Item>& items, int32_t, int32_t, kelWindow*) {
-            itemCounts.push_back(items.size());
-            return items.size() == 2 ? kelTimeField::pasteCommand : kelTimeField::copyCommand;
-        });
+    corvanta::test::ScriptedMenus scripted([&](const std::vector<std::u16string>& items) {
+        itemCounts.push_back(items.size());
+        return items.size() == 2 ? kelTimeField::pasteCommand : kelTimeField::copyCommand;
+    });
+    // The menu is a popup over the field's window: the shown frame's.
+    kelContainer host;
+    frame->setContentPane(&host);
     kelTimeField field;
-    winlayer::RecordingDialog host;
-    host.getContentContainer()->add(&field);
-    field.setParent(host.getContentContainer());
+    host.add(&field);
+    field.setParent(&host);
     copyToClipboard(u"0915");
     field.rightMousePressed(MouseEvent());
     kelString time;
@@ -194,5 +189,5 @@ TEST_F(AskDialogs, TimeFieldMenuOffersPasteOnlyWhenEnabled) {
     pasteFromClipboard(copied);
     EXPECT_EQ(str(copied), u"0915");
     EXPECT_EQ(itemCounts, std::vector<size_t>({2, 1}));
-    kelContextMenu::setRunner(nullptr);
+    frame->setContentPane(nullptr);
 }

@@ -209,3 +209,27 @@ TEST_F(KeyboardDialog, AFieldTakesTheKeyboardsTextBackOnOkOnly) {
     });
     EXPECT_EQ(form.doModal(frame.get()), 1);
 }
+
+TEST_F(KeyboardDialog, EveryKeyShowsItsCaption) {
+    kelKeyboardDialog keyboard(kelKeyboardDialog::kindPlain, kelString(), 2);
+    then([&] {
+        // Dark (text) pixels inside every key but the blank one left of SPACE; the key's face and its
+        // shading are light, its border lies outside the part looked at.
+        for (kelButtonGrid* grid : {&keyboard.getLetterKeys(), &keyboard.getNumberKeys()}) {
+            for (int32_t i = 0; i < grid->getItemCount(); ++i) {
+                if (grid == &keyboard.getLetterKeys() && i == 27) continue;
+                const kelRect key = grid->getItemBounds(i);
+                int inked = 0;
+                for (int y = key.y + 4; y < key.y + key.height - 4; ++y)
+                    for (int x = key.x + 4; x < key.x + key.width - 4; ++x) {
+                        const COLORREF c = compat::GetWindowPixel(keyboard.getHandle(), x, y);
+                        inked += GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 160;
+                    }
+                EXPECT_GT(inked, 0) << "key " << i;
+            }
+        }
+        clickAt(keyboard, keyboard.getCancelButton().getBounds());
+    });
+    keyboard.doModal(frame.get());
+    EXPECT_EQ(keyboard.getResult(), 0);
+}

@@ -3,6 +3,8 @@
 // "Reset To Default Text", Cancel, and a failed save reported to the user.
 #include "gui/controls/kelLabelTextMenu.h"
 
+#include <sqlite3.h>
+
 #include <functional>
 
 #include "ControlsTestSupport.h"
@@ -49,6 +51,7 @@ std::unique_ptr<IDialogPlatform> makeScripted() {
 } // namespace
 
 struct LabelMenuTest : ControlsTest {
+    corvanta::test::HookGuard<DatabaseHooks, PlatformHooks> hooks{databaseHooks(), platformHooks()};
     corvanta::test::TempHome home;
     kelDatabase db;
     Screen screen;
@@ -57,18 +60,16 @@ struct LabelMenuTest : ControlsTest {
     void SetUp() override {
         ControlsTest::SetUp();
         resetLanguageState();
-        ASSERT_EQ(1, db.OpenConnectionString(kelString::fromUtf8((home.root() / "app.db").string())));
-        setApplicationDatabaseProvider([this]() -> IDatabase* { return &db; });
-        kelDialog::setPlatformMaker(&makeScripted);
+        ASSERT_EQ(1, db.CreateDatabase(kelString::fromUtf8((home.root() / "app.db").string()), {}, {}, 0, {}, {}, 0));
+        databaseHooks().applicationDatabase = [this]() -> IDatabase* { return &db; };
+        platformHooks().dialogPlatform = &makeScripted;
         dialogScript = nullptr;
         dialogRuns = 0;
         compat::headless::ClearMessageBoxRecords();
         screen.put(box, 200, 30);
     }
     void TearDown() override {
-        kelDialog::setPlatformMaker(nullptr);
         dialogScript = nullptr;
-        setApplicationDatabaseProvider(nullptr);
         resetLanguageState();
         ControlsTest::TearDown();
     }
@@ -101,8 +102,16 @@ struct LabelMenuTest : ControlsTest {
 };
 
 TEST_F(LabelMenuTest, ANewInstallationGetsItsTablesWithEnglishAsTheLanguage) {
+    // Both tables, their columns and the first row are one commit (one write to the disk), and a
+    // second start writes nothing.
+    int commits = 0;
+    sqlite3_commit_hook(static_cast<sqlite3*>(db.GetNativeHandle()),
+                        [](void* count) { return ++*static_cast<int*>(count), 0; }, &commits);
     EXPECT_EQ(1, ensureTranslationTables(db));
+    EXPECT_EQ(1, commits);
     EXPECT_EQ(1, ensureTranslationTables(db));
+    EXPECT_EQ(1, commits);
+    sqlite3_commit_hook(static_cast<sqlite3*>(db.GetNativeHandle()), nullptr, nullptr);
     ASSERT_EQ(1, loadLanguageSettings());
     EXPECT_EQ(str(getLanguageName()), u"English");
     EXPECT_FALSE(isRightToLeft());
@@ -199,7 +208,7 @@ TEST_F(LabelMenuTest, AFailedSaveIsReportedToTheUser) {
     EXPECT_EQ(compat::headless::MessageBoxRecords().size(), 2u);
 
     // Without a database there is nothing to save into: said so too.
-    setApplicationDatabaseProvider(nullptr);
+    databaseHooks().applicationDatabase = nullptr;
     EXPECT_EQ(0, rightClick(u"Discount", changeTextCommand));
     ASSERT_EQ(compat::headless::MessageBoxRecords().size(), 3u);
     EXPECT_NE(compat::headless::MessageBoxRecords()[2].text.find(u"no database"), std::u16string::npos);
@@ -234,6 +243,9 @@ TEST_F(LabelMenuTest, FrameTitlesOfTablePanelsUseTheMenuOnceAnyLabelExists) {
     ASSERT_EQ(1, ensureTranslationTables(db));
     kelLabel label;
     kelTablePanel panel;
+    // The menu is a popup over the panel's window.
+    screen.getContentContainer()->add(&panel);
+    panel.setParent(screen.getContentContainer());
     panel.setBorderTitle(u"SELECTED CUSTOMER");
     kelGraphics g;
     panel.paint(&g, kelRect(0, 0, 300, 200));

@@ -8,7 +8,9 @@
 #include "compat/PdfText.h"
 #include "compat/win32/Print.h"
 #include "gui/controls/formatFieldValue.h"
+#include "gui/platform/PlatformHooks.h"
 #include "gui/platform/kelLinePrinter.h"
+#include "support/HookGuard.h"
 #include "support/TempHome.h"
 
 TEST(LinePrinterValues, CellsArePrintedInTheirDisplayForm) {
@@ -17,8 +19,9 @@ TEST(LinePrinterValues, CellsArePrintedInTheirDisplayForm) {
     compat::ClearPrintJobRecords();
     compat::ClearPrintDialogScript();
     compat::ScriptPrintDialogAnswer(u"PDF");
-    kelLinePrinter::setValueFormatter(formatFieldValue);
     {
+        corvanta::test::HookGuard hooks{platformHooks()};
+        platformHooks().printedValue = formatFieldValue;
         kelLinePrinter printer;
         ASSERT_EQ(printer.open(), 1);
         const kelColor white(255, 255, 255), black(0, 0, 0);
@@ -29,7 +32,6 @@ TEST(LinePrinterValues, CellsArePrintedInTheirDisplayForm) {
         printer.printLine();
         printer.close();
     }
-    kelLinePrinter::setValueFormatter(nullptr);
     compat::ClearPrintDialogScript();
     ASSERT_EQ(compat::PrintJobRecords().size(), 1u);
     const std::string text = corvanta::test::pdfText(compat::PrintJobRecords()[0].pdfPath);

@@ -54,6 +54,7 @@ kelString k(const fs::path& path) {
 } // namespace
 
 struct PictureBox : ListControls {
+    corvanta::test::HookGuard<CompatHooks> hooks{compatHooks()};
     void SetUp() override {
         ListControls::SetUp();
         images = home.root() / "Corvanta" / "images";
@@ -62,12 +63,11 @@ struct PictureBox : ListControls {
         box = std::make_unique<kelPicture>();
         dialog->place(*box, 20, 20, 120, 100);
         box->setActionHandler(&events);
-        compat::SetOpenFileDialog(&answerDialog);
+        compatHooks().openFileDialog = &answerDialog;
         dialogAnswer.clear();
         dialogCalls = 0;
     }
     void TearDown() override {
-        compat::SetOpenFileDialog(nullptr);
         box.reset();
         dialog.reset();
         ListControls::TearDown();

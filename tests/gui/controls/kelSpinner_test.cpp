@@ -30,6 +30,8 @@ public:
 } // namespace
 
 struct Spinner : ListControls {
+    corvanta::test::HookGuard<CoreHooks, DatabaseHooks, PlatformHooks> hooks{coreHooks(), databaseHooks(),
+                                                                             platformHooks()};
     void SetUp() override {
         ListControls::SetUp();
         kelApplication::installWindowLayer();
@@ -48,7 +50,6 @@ struct Spinner : ListControls {
         MSG quit;
         while (PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
         }
-        kelApplication::removeWindowLayer();
         ListControls::TearDown();
     }
     // Serves the message loop until the condition holds or a generous bound passes.

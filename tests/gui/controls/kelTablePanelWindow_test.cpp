@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "HeadlessTestWindow.h"
+#include "TablePanelPanes.h"
 #include "compat/win32/Display.h"
 #include "compat/win32/MessageBox.h"
 #include "compat/win32/Window.h"
@@ -79,6 +80,7 @@ struct HeadlessScreen : FocusReset {
         FocusReset::SetUp();
         ASSERT_EQ(compat::InitDisplay(), "");
     }
+    controltest::TablePanelPanes panes;
 };
 
 kelColor pixel(HWND window, int x, int y) {

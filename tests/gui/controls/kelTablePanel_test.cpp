@@ -4,9 +4,16 @@
 
 #include <vector>
 
+#include "HeadlessTestWindow.h"
+#include "compat/win32/Display.h"
+#include "gui/controls/kelLabelTextMenu.h"
+#include "gui/controls/kelLanguageLabelValuesDialog.h"
 #include "gui/controls/kelTablePanel.h"
+#include "gui/platform/PlatformHooks.h"
+#include "gui/platform/WindowTestSupport.h"
 #include "gui/platform/kelCardPanel.h"
 #include "gui/platform/kelGraphics.h"
+#include "support/ScreenTest.h"
 
 namespace {
 
@@ -286,22 +293,43 @@ struct MenuCall {
     kelString label;
     kelPoint at;
 };
-MenuCall menuCall;
-int32_t recordLabelMenu(kelComponent*, const kelPoint& at, const kelString& label, int32_t showMenu) {
-    ++menuCall.calls;
-    menuCall.label = label;
-    menuCall.at = at;
-    return showMenu;
-}
+// The translations dialog that "Change Text" opens, as far as this test needs it: the label it is
+// opened for (it is never shown; the window layer's part of the dialog stands in for the window).
+class SeenLabelDialog : public IDialogPlatform {
+public:
+    int32_t run(kelDialog* dialog, kelComponent*, const kelString&) override {
+        if (auto* labels = dynamic_cast<kelLanguageLabelValuesDialog*>(dialog))
+            seenLabel = labels->getLabelField().getText();
+        return 1;
+    }
+    int32_t close(kelDialog*) override { return 1; }
+    kelDrawable* getGraphics(kelDialog*) override { return nullptr; }
+    void flushArea(int32_t, int32_t, int32_t, int32_t) override {}
+    static kelString seenLabel;
+};
+kelString SeenLabelDialog::seenLabel;
 } // namespace
 
 TEST(kelTablePanel, RightClickOnTheTitleOpensTheLabelMenu) {
-    kelTablePanel::setLabelTextMenu(&recordLabelMenu);
+    // The label menu is a popup over the panel's window (a dialog on a native window of the headless
+    // display); "Change Text" opens the translations dialog for the label.
+    ASSERT_EQ(compat::InitDisplay(), "");
+    corvanta::test::HookGuard hooks{platformHooks()};
+    platformHooks().dialogPlatform = [] { return std::make_unique<SeenLabelDialog>(); };
+    corvanta::test::ScriptedMenus menus;
+    menus.answers = {changeTextCommand};
+    compat::headless::ClearMenuRecords();
+    controltest::HeadlessTestWindow native(300, 200);
+    testwin::TestDialog window;
+    window.setHandle(native.window);
     kelGraphics g;
     kelTablePanel panel;
+    window.place(panel, 0, 0, 300, 200);
     panel.setBorderTitle(u"SELECTED CUSTOMER");
     panel.paint(&g, kelRect(0, 0, 300, 200));
-    menuCall = MenuCall();
+    // The translations dialog lays itself out in a table panel, as every window of the program does.
+    platformHooks().contentPane = [] { return std::make_unique<kelTablePanel>(); };
+    MenuCall menuCall;
 
     MouseEvent onTitle;
     onTitle.x = 150;
@@ -309,6 +337,9 @@ TEST(kelTablePanel, RightClickOnTheTitleOpensTheLabelMenu) {
     onTitle.screenX = 1150;
     onTitle.screenY = 510;
     panel.rightMousePressed(onTitle);
+    menuCall.calls = static_cast<int>(menus.shown.size());
+    menuCall.label = SeenLabelDialog::seenLabel;
+    if (!compat::headless::MenuRecords().empty()) menuCall.at.x = compat::headless::MenuRecords().back().at.x;
     EXPECT_EQ(menuCall.calls, 1);
     EXPECT_EQ(menuCall.label.compareTo(u"SELECTED CUSTOMER"), 0);
     EXPECT_EQ(menuCall.at.x, 1150);
@@ -317,6 +348,6 @@ TEST(kelTablePanel, RightClickOnTheTitleOpensTheLabelMenu) {
     below.x = 150;
     below.y = 100;
     panel.rightMousePressed(below);
+    menuCall.calls = static_cast<int>(menus.shown.size());
     EXPECT_EQ(menuCall.calls, 1);
-    kelTablePanel::setLabelTextMenu(nullptr);
 }

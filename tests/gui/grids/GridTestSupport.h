@@ -35,7 +35,8 @@ public:
         getApplication().createDatabase(kelString::fromUtf8(ini.string()));
         db = getApplication().getDatabase();
         const std::string file = (folder / "grid.db").string();
-        EXPECT_EQ(db->Open(kelString::fromUtf8(file), {}, {}, 0, {}, {}, 0), 1);
+        // Opening never creates a database; the test's fresh file is made as the first start makes it.
+        EXPECT_EQ(db->CreateDatabase(kelString::fromUtf8(file), {}, {}, 0, {}, {}, 0), 1);
     }
     ~AppDatabase() {
         db->Close();

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "GridHost.h"
+#include "gui/controls/HeadlessTestWindow.h"
+#include "compat/win32/Display.h"
 #include "compat/win32/Window.h"
+#include "support/ScreenTest.h"
 #include "gui/controls/kelContextMenu.h"
 #include "gui/grids/kelGridCache.h"
 #include "gui/grids/kelGridMemory.h"
@@ -16,7 +19,6 @@ namespace {
 
 class GridInput : public GridHostTest {
 protected:
-    ~GridInput() override { kelContextMenu::setRunner(nullptr); }
     // 25 rows of the columns Name (editable text), Code (read-only), Qty (editable decimal) on a
     // grid that shows 10 rows, selection on row 0.
     void fill(kelGrid& grid, int rows = 25) {
@@ -306,9 +308,11 @@ TEST_F(GridInput, HeaderDoubleClickSortsASortableColumnAndACellDoubleClickGoesTo
 TEST_F(GridInput, LookupCellsChooseFromTheirListAndButtonCellsAct) {
     std::vector<std::vector<std::u16string>> menus;
     int32_t answer = 2;
-    kelContextMenu::setRunner([&](const std::vector<kelContextMenu::Item>& items, int32_t, int32_t, kelWindow*) {
-        std::vector<std::u16string> texts;
-        for (const auto& item : items) texts.emplace_back(item.text.view());
+    // The list is a popup over the host's window: a native window of the headless display.
+    ASSERT_EQ(compat::InitDisplay(), "");
+    controltest::HeadlessTestWindow native(900, 600);
+    host.setHandle(native.window);
+    corvanta::test::ScriptedMenus scripted([&](const std::vector<std::u16string>& texts) {
         menus.push_back(texts);
         return answer;
     });

@@ -210,7 +210,6 @@ TEST(GridOnRealDisplay, PagesAndEditsACellWithRealInput) {
         EXPECT_EQ(mismatched, 0);
     }
 
-    kelApplication::removeWindowLayer();
     compat::ShutdownDisplay();
 #if defined(__SANITIZE_ADDRESS__)
     __lsan_enable();

@@ -1,7 +1,7 @@
 // A frame on the headless window layer for the self-drawn chrome (toolbar, ribbon, tab bar): the
 // component sits in the frame's content pane, paints into the frame's back buffer, and receives the
 // mouse through the real window procedure, so that its menus open over the frame. Steps of the
-// WindowLayer fixture answer those menus.
+// screen-test harness (support/ScreenTest.h) answer those menus by input.
 #pragma once
 
 #include <memory>
@@ -15,13 +15,7 @@ namespace chrome {
 
 namespace hl = compat::headless;
 
-// Records what a component fires.
-struct Recorder : kelActionHandler, kelSelectionHandler {
-    void actionPerformed(const ActionEvent& e) override { actions.push_back(e); }
-    void selectionChanged(const SelectionEvent& e) override { selections.push_back(e); }
-    std::vector<ActionEvent> actions;
-    std::vector<SelectionEvent> selections;
-};
+using Recorder = corvanta::test::EventRecorder;
 
 inline std::u16string str(const kelString& s) {
     return std::u16string(s.view());
@@ -85,28 +79,13 @@ protected:
         const COLORREF c = compat::GetWindowPixel(frame->getHandle(), x, y);
         return kelColor(GetRValue(c), GetGValue(c), GetBValue(c));
     }
-    // The open menu's item texts and its window's top-left corner on the screen.
+    // The open menu's item texts and its window's top-left corner on the screen; a click on an item.
     static std::vector<std::u16string> menuTexts(size_t level = 0) {
-        std::vector<std::u16string> texts;
-        auto menus = compat::OpenMenus();
-        if (menus.size() > level)
-            for (const auto& item : menus[level].items)
-                texts.push_back(item.text);
-        return texts;
+        return corvanta::test::openMenuTexts(level);
     }
-    static POINT menuCorner() {
-        RECT r{};
-        auto menus = compat::OpenMenus();
-        if (!menus.empty()) GetWindowRect(menus[0].window, &r);
-        return POINT{r.left, r.top};
-    }
-    static void chooseItem(size_t item, size_t level = 0) {
-        auto menus = compat::OpenMenus();
-        ASSERT_GT(menus.size(), level);
-        const RECT& r = menus[level].items.at(item).rect;
-        hl::Click(menus[level].window, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
-    }
-    static void dismissMenu() { hl::PressKey(VK_ESCAPE); }
+    static POINT menuCorner() { return corvanta::test::openMenuCorner(); }
+    static void chooseItem(size_t item, size_t level = 0) { corvanta::test::chooseOpenMenuItem(item, level); }
+    static void dismissMenu() { corvanta::test::dismissOpenMenu(); }
 
     kelContainer pane;
     std::unique_ptr<ChromeFrame> frame;

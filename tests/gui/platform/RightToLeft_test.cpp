@@ -7,6 +7,7 @@
 #include "db/DatabaseHooks.h"
 #include "db/Translation.h"
 #include "db/kelDatabase.h"
+#include "support/HookGuard.h"
 #include "support/TempHome.h"
 
 namespace {
@@ -15,7 +16,7 @@ class RightToLeft : public ::testing::Test {
 protected:
     void SetUp() override {
         db.SetConnectionType(connectionTypeSqlite);
-        ASSERT_EQ(db.OpenConnectionString(kelString::fromUtf8((home.root() / "lang.db").string())), 1);
+        ASSERT_EQ(db.CreateDatabase(kelString::fromUtf8((home.root() / "lang.db").string()), {}, {}, 0, {}, {}, 0), 1);
         ASSERT_EQ(db.CreateTable(u"language_settings"), 1) << db.GetLastError();
         for (const char16_t* column : {u"language_name", u"is_right_to_left", u"date_format"})
             ASSERT_EQ(db.AddColumn(u"language_settings", column, u"varchar", 80, 50), 1) << db.GetLastError();
@@ -23,16 +24,16 @@ protected:
                              u"date_format, isactive) VALUES ('1', 'Arabic', 'Y', 'DD/MM/YYYY', 'Y')"),
                   1)
             << db.GetLastError();
-        setApplicationDatabaseProvider([this] { return &db; });
+        databaseHooks().applicationDatabase = [this] { return &db; };
         resetLanguageState();
     }
     void TearDown() override {
-        setApplicationDatabaseProvider(nullptr);
         resetLanguageState();
         db.Close();
     }
     corvanta::test::TempHome home;
     kelDatabase db;
+    corvanta::test::HookGuard<DatabaseHooks> hooks{databaseHooks()};
 };
 
 } // namespace

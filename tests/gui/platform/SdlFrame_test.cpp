@@ -21,13 +21,17 @@
 #include <gtest/gtest.h>
 
 #include "compat/win32/Display.h"
+#include "core/CoreHooks.h"
+#include "db/DatabaseHooks.h"
+#include "gui/platform/PlatformHooks.h"
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelDrawable.h"
 #include "gui/platform/kelFrame.h"
 #include "gui/platform/kelTimer.h"
+#include "support/HookGuard.h"
 #include "support/LeakCheck.h"
-#include "support/XDisplay.h"
 #include "support/TempHome.h"
+#include "support/XDisplay.h"
 
 extern char** environ;
 
@@ -158,9 +162,9 @@ TEST(SdlFrame, PaintedPanelShowsOnTheServerAndRealInputReachesIt) {
     setenv("CORVANTA_DISPLAY", "sdl", 1);
     ASSERT_EQ(compat::InitDisplay(), "");
     ASSERT_EQ(compat::CurrentDisplay(), compat::DisplayKind::Sdl);
-    kelApplication::installWindowLayer();
-
     {
+        corvanta::test::HookGuard hooks{coreHooks(), databaseHooks(), platformHooks()};
+        kelApplication::installWindowLayer();
         DrivenFrame frame;
         frame.display = server.display;
         frame.shotPath = (home.root() / "screen.xwd").string();
@@ -180,7 +184,6 @@ TEST(SdlFrame, PaintedPanelShowsOnTheServerAndRealInputReachesIt) {
         EXPECT_EQ(frame.panel.typed, "ab");
     }
 
-    kelApplication::removeWindowLayer();
     compat::ShutdownDisplay();
 #if defined(__SANITIZE_ADDRESS__)
     __lsan_enable();

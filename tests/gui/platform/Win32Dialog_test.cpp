@@ -208,7 +208,7 @@ TEST_F(ModalDialogs, MaximisedDialogIsMaximisedOnlyOnSmallScreens) {
 
 TEST_F(ModalDialogs, HiddenExportKeysWorkInsideAModalDialog) {
     static kelWindow* exportParent = nullptr;
-    setDatabaseExportRunner([](kelWindow* parent) { exportParent = parent; });
+    platformHooks().databaseExport = [](kelWindow* parent) { exportParent = parent; };
     RecordingDialog dialog;
     dialog.onOpened = [&] {
         hl::PressKey(VK_F12, {VK_CONTROL, VK_SHIFT});

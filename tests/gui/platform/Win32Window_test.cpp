@@ -184,7 +184,7 @@ TEST_F(WindowProcedure, HiddenKeysShowTheCreditsAndRunTheExportDialog) {
     compat::DispatchPendingMessages();
     EXPECT_EQ(frame->count("f12"), 0);
     static kelWindow* exportParent = nullptr;
-    setDatabaseExportRunner([](kelWindow* parent) { exportParent = parent; });
+    platformHooks().databaseExport = [](kelWindow* parent) { exportParent = parent; };
     hl::PressKey(VK_F12, {VK_CONTROL, VK_SHIFT});
     compat::DispatchPendingMessages();
     EXPECT_EQ(exportParent, frame.get());

@@ -4,10 +4,14 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "core/App_Software.h"
+#include "core/CoreHooks.h"
 #include "core/kelDateTime.h"
 #include "core/kelFile.h"
 #include "core/kelIniFile.h"
@@ -17,6 +21,7 @@
 #include "gui/platform/PrinterSettings.h"
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelPrinterRecordManager.h"
+#include "support/HookGuard.h"
 #include "support/TempHome.h"
 
 namespace {
@@ -159,21 +164,27 @@ TEST_F(Application, WritersStoreOnlyTheProtectedForm) {
     EXPECT_TRUE(kelApplication::protectSettingsPassword(kelString()).isEmpty());
 }
 
-TEST_F(Application, InitEmptiesTheLogAndLinesCarryTheTimestamp) {
+TEST_F(Application, InitKeepsTheLastRunsLogAndLinesCarryTheTimestamp) {
+    // The log of a run that crashed is the only account of it: the next start must not empty it.
     write("VelJewelryLog.txt", "left from the last run\r\n");
+    ::chmod(path("VelJewelryLog.txt").c_str(), 0644);
+    ::chmod(dataFolder.c_str(), 0755);
     kelApplication app;
     app.init(kelString::fromUtf8(dataFolder), kelString::fromUtf8(dataFolder + "/images"), name("VelJewelry.ini"));
     EXPECT_EQ(app.getLogFilePath().toUtf8(), path("VelJewelryLog.txt"));
-    EXPECT_EQ(read("VelJewelryLog.txt"), "");
+    EXPECT_EQ(read("VelJewelryLog.txt"), "left from the last run\r\n");
+    EXPECT_EQ(mode("VelJewelryLog.txt"), 0600) << "customers' names reach the log";
+    EXPECT_EQ(mode(""), 0700) << "the data folder is its owner's alone";
 
     app.writeLog(u"\r\n");
     app.writeLog(u"   ");
     app.writeLog(kelString());
-    EXPECT_EQ(read("VelJewelryLog.txt"), "");
+    EXPECT_EQ(read("VelJewelryLog.txt"), "left from the last run\r\n");
 
     app.writeLog(u"  /srv/a.txt: No such file or directory\r\n");
     app.writeLog(u"two\nlines");
     EXPECT_EQ(read("VelJewelryLog.txt"),
+              "left from the last run\r\n"
               "20250307090504: /srv/a.txt: No such file or directory\r\n"
               "20250307090504: two lines\r\n");
 
@@ -184,23 +195,79 @@ TEST_F(Application, InitEmptiesTheLogAndLinesCarryTheTimestamp) {
     EXPECT_EQ(app.getPrinterFilePath().toUtf8(), path("kelPrinters.dat"));
 }
 
+TEST_F(Application, ALogPastItsLimitBecomesTheOlderLogAtTheNextStart) {
+    write("VelJewelryLog.old.txt", "the run before last\r\n");
+    const std::string full(kelApplication::logSizeLimit + 1, 'x');
+    write("VelJewelryLog.txt", full);
+    kelApplication app;
+    app.init(kelString::fromUtf8(dataFolder), kelString::fromUtf8(dataFolder + "/images"), name("VelJewelry.ini"));
+    EXPECT_EQ(app.getOlderLogFilePath().toUtf8(), path("VelJewelryLog.old.txt"));
+    EXPECT_EQ(read("VelJewelryLog.old.txt"), full);
+    app.writeLog(u"new run");
+    EXPECT_EQ(read("VelJewelryLog.txt"), "20250307090504: new run\r\n");
+    EXPECT_EQ(mode("VelJewelryLog.txt"), 0600);
+}
+
+TEST_F(Application, StartupOpensOnlyADatabaseThatExistsAndReportsDamagedSettings) {
+    const std::string database = path("VelJewelry.db");
+    const std::string settings = "[CONNECTIONTYPE]\nSqlDialect=SQLITE\n[Connection]\nDatabaseName=" + database + "\n";
+    struct Case {
+        const char* name;
+        std::string text;  // the settings file; empty: none at all
+        int32_t firstStart;
+        int32_t opened;
+        const char* problem;  // a part of the problem text
+    };
+    const Case cases[] = {
+        // A settings file cut inside DatabaseName: an error, never a new database under the cut name.
+        {"cut name", settings.substr(0, settings.size() - 5), 0, 0, "unable to open"},
+        // Without SqlDialect nothing is guessed: the file is named as damaged.
+        {"empty file", "", 0, 0, "names no SqlDialect"},
+        {"no dialect", "[Connection]\nDatabaseName=" + database + "\n", 0, 0, "names no SqlDialect"},
+        {"database missing", settings, 0, 0, "unable to open"},
+        // The first start, right after the defaults were written, creates the database.
+        {"first start", settings, 1, 1, ""},
+        {"next start", settings, 0, 1, ""},
+        {"next start with a byte-order mark", "\xEF\xBB\xBF" + settings, 0, 1, ""},
+    };
+    kelApplication app;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write("VelJewelry.ini", c.text);
+        kelString problem(u"stale");
+        EXPECT_EQ(app.openApplicationDatabase(name("VelJewelry.ini"), c.firstStart, problem), c.opened);
+        if (c.opened) {
+            EXPECT_TRUE(problem.isEmpty()) << problem;
+            ASSERT_NE(app.getDatabase(), nullptr);
+            EXPECT_EQ(app.getDatabase()->IsOpen(), 1);
+            app.getDatabase()->Close();
+        } else {
+            EXPECT_TRUE(problem.contains(kelString::fromUtf8(c.problem), false)) << problem;
+            EXPECT_TRUE(problem.endsWith(name("VelJewelry.ini"), true)) << "the box names the settings file";
+        }
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder)) files.push_back(entry.path().filename());
+        const bool created = std::find(files.begin(), files.end(), "VelJewelry.db") != files.end();
+        EXPECT_EQ(created, std::string(c.name).find("start") != std::string::npos) << "no database made on a guess";
+        EXPECT_EQ(files.size(), created ? 2u : 1u);
+    }
+}
+
 namespace {
 
-// The program's own application object, started on the test's data folder; the lower layers' hooks
-// are let go again at the end, as the folder goes with the test.
+// The program's own application object, started on the test's data folder as start-up does (the
+// window layer installed first); the lower layers' hooks are let go again at the end, as the folder
+// goes with the test.
 class StartedApplication : public Application {
 protected:
     void SetUp() override {
         Application::SetUp();
+        kelApplication::installWindowLayer();
         getApplication().init(kelString::fromUtf8(dataFolder), kelString::fromUtf8(dataFolder + "/images"),
                               name("VelJewelry.ini"));
     }
-    void TearDown() override {
-        kelFile::setLogWriter(nullptr);
-        kelPrinterRecordManager::setFilePathSource(nullptr);
-        setApplicationDatabaseProvider(nullptr);
-        Application::TearDown();
-    }
+    corvanta::test::HookGuard<CoreHooks, DatabaseHooks, PlatformHooks> hooks{coreHooks(), databaseHooks(),
+                                                                             platformHooks()};
 };
 
 } // namespace
@@ -303,10 +370,11 @@ TEST_F(Application, HandsOutTheGatewayFacadeThatTheHookMakesAndOwnsIt) {
     };
     bool gone = false;
     int made = 0;
-    setPaymentGatewayHelperMaker([&] {
+    corvanta::test::HookGuard hooks{platformHooks()};
+    platformHooks().paymentGatewayHelper = [&] {
         ++made;
         return std::make_unique<Facade>(gone);
-    });
+    };
     {
         kelApplication app;
         kelString name;
@@ -316,6 +384,5 @@ TEST_F(Application, HandsOutTheGatewayFacadeThatTheHookMakesAndOwnsIt) {
         EXPECT_EQ(made, 1);
         EXPECT_FALSE(gone);
     }
-    setPaymentGatewayHelperMaker(nullptr);
     EXPECT_TRUE(gone);
 }

@@ -2,9 +2,11 @@
 // it is skipped, visibility by class name, handlers, the F1 tooltip and the drag-and-drop calls.
 #include <gtest/gtest.h>
 
+#include "gui/platform/PlatformHooks.h"
 #include "gui/platform/WindowTestSupport.h"
 #include "gui/platform/kelContainerWalkers.h"
 #include "gui/platform/kelTheme.h"
+#include "support/HookGuard.h"
 
 using namespace testwin;
 
@@ -220,11 +222,13 @@ public:
 } // namespace
 
 TEST(kelComponent, F1ShowsTheHelpTextJustBelowTheComponent) {
-    kelWindow::setTooltipMaker(
-        []() -> std::unique_ptr<IWindowTooltip> { return std::make_unique<RecordingTooltip>(); });
     shownTip = ShownTip();
     getApplication().focusedComponentId = -1;
     {
+        corvanta::test::HookGuard hooks{platformHooks()};
+        platformHooks().windowTooltip = []() -> std::unique_ptr<IWindowTooltip> {
+            return std::make_unique<RecordingTooltip>();
+        };
         TestDialog dialog;
         kelComponent field, helpless;
         dialog.place(field, 40, 50, 120, 30);
@@ -236,7 +240,6 @@ TEST(kelComponent, F1ShowsTheHelpTextJustBelowTheComponent) {
         dialog.f1KeyPressed(keyEvent());
         dialog.showTooltip(1, 2, kelString());
     }
-    kelWindow::setTooltipMaker(nullptr);
     getApplication().focusedComponentId = -1;
     EXPECT_EQ(shownTip.texts, std::vector<std::string>{"Type the customer's last name"});
     EXPECT_EQ(shownTip.x, 40);

@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "compat/FakeCupsServer.h"
 #include "compat/PdfText.h"
+#include "compat/Utf8.h"
+#include "compat/win32/Display.h"
+#include "compat/win32/MessageBox.h"
 #include "compat/win32/Print.h"
+#include "gui/platform/kelApplication.h"
 #include "gui/platform/kelGenericReport.h"
 #include "gui/platform/kelPrinterRecordManager.h"
 #include "support/TempHome.h"
@@ -192,26 +198,57 @@ TEST_F(GenericReport, WithoutRowsNothingIsAskedOrPrinted) {
     EXPECT_TRUE(compat::PrintJobRecords().empty());
 }
 
-TEST_F(GenericReport, ACancelledDialogPrintsNothingAndTheNextRowAsksAgain) {
+TEST_F(GenericReport, ACancelledDialogEndsTheWholePrintout) {
     compat::ScriptPrintDialogCancel();
     compat::ScriptPrintDialogAnswer(u"PDF");
-    {
-        kelGenericReport report;
-        report.addColumn(kelString(u"A"), 1, 0);
-        report.setValue(kelString(u"A"), kelString(u"dropped row"));
+    kelGenericReport report;
+    report.addColumn(kelString(u"A"), 1, 0);
+    for (int i = 0; i < 500; ++i) {
+        report.setValue(kelString(u"A"), kelString::fromUtf8("dropped row " + std::to_string(i)));
         report.print();
-        EXPECT_TRUE(compat::PrintJobRecords().empty());
-        report.setValue(kelString(u"A"), kelString(u"printed row"));
-        report.print();
-        EXPECT_EQ(report.endDocument(), 1);
-        EXPECT_EQ(compat::PrintDialogRecords().size(), 2u);
-        EXPECT_EQ(compat::PrintDialogRecords()[0].flags,
-                  PD_RETURNDC | PD_NOSELECTION | PD_COLLATE | PD_HIDEPRINTTOFILE);
     }
+    EXPECT_EQ(compat::PrintDialogRecords().size(), 1u) << "one cancel, not one for every row";
+    EXPECT_EQ(compat::PrintDialogRecords()[0].flags, PD_RETURNDC | PD_NOSELECTION | PD_COLLATE | PD_HIDEPRINTTOFILE);
+    EXPECT_EQ(report.endDocument(), 1);
+    EXPECT_TRUE(compat::PrintJobRecords().empty());
+
+    // The next printout asks again.
+    report.setValue(kelString(u"A"), kelString(u"printed row"));
+    report.print();
+    EXPECT_EQ(report.endDocument(), 1);
+    EXPECT_EQ(compat::PrintDialogRecords().size(), 2u);
     ASSERT_EQ(compat::PrintJobRecords().size(), 1u);
     const std::string text = corvanta::test::pdfText(compat::PrintJobRecords()[0].pdfPath);
     EXPECT_EQ(text.find("dropped row"), std::string::npos);
     EXPECT_NE(text.find("printed row"), std::string::npos);
+}
+
+TEST_F(GenericReport, AReportThatCannotBeDeliveredFailsTellsTheUserAndIsLogged) {
+    // The PDF printer's folder lies under a file, so no printout can be written there.
+    const std::string blocked = (home.root() / "blocked").string();
+    { std::ofstream(blocked) << "a file"; }
+    compat::SetPdfPrinterFolder(blocked + "/Printouts");
+    getApplication().init(kelString::fromUtf8(home.root().string()), kelString(), kelString());
+    compat::headless::ClearMessageBoxRecords();
+    compat::ScriptPrintDialogAnswer(u"PDF");
+    kelGenericReport report;
+    report.addColumn(kelString(u"A"), 1, 0);
+    report.setValue(kelString(u"A"), kelString(u"lost row"));
+    report.print();
+    EXPECT_EQ(report.endDocument(), 0);
+    compat::SetPdfPrinterFolder("");
+
+    ASSERT_EQ(compat::headless::MessageBoxRecords().size(), 1u);
+    const auto& box = compat::headless::MessageBoxRecords()[0];
+    EXPECT_EQ(box.icon, MB_ICONERROR);
+    EXPECT_EQ(box.title, u"Printing Failed");
+    EXPECT_EQ(box.text, u"The printout could not be delivered to the printer \"PDF\".\nThe folder " +
+                            compat::Utf8ToUtf16(blocked) + u"/Printouts cannot be used: Not a directory");
+    std::ifstream log(getApplication().getLogFilePath().toUtf8());
+    const std::string logged((std::istreambuf_iterator<char>(log)), {});
+    EXPECT_NE(logged.find(": Printer PDF: The folder " + blocked + "/Printouts cannot be used: Not a directory"),
+              std::string::npos)
+        << logged;
 }
 
 TEST_F(GenericReport, TheSameReportReachesACupsPrinter) {

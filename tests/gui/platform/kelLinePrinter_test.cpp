@@ -6,6 +6,8 @@
 #include "MemorySurface.h"
 #include "compat/FakeCupsServer.h"
 #include "compat/PdfText.h"
+#include "compat/Utf8.h"
+#include "compat/win32/Display.h"
 #include "compat/win32/Gdi.h"
 #include "compat/win32/Print.h"
 #include "gui/platform/kelLinePrinter.h"
@@ -282,4 +284,26 @@ TEST_F(LinePrinterPages, ACancelledDialogLeavesThePrinterClosed) {
     EXPECT_EQ(printer.placeLine(kelPrintLine()), 0);
     EXPECT_EQ(printer.close(), 1);
     EXPECT_TRUE(compat::PrintJobRecords().empty());
+}
+
+TEST_F(LinePrinterPages, APrintoutThatThePrinterRefusesFailsAndTellsTheUser) {
+    corvanta::test::FakeCupsServer cups({{"Office", "", true}});
+    cups.refuseJobs(true);
+    compat::ClearPrintDialogScript();
+    compat::ScriptPrintDialogAnswer(u"Office");
+    compat::headless::ClearMessageBoxRecords();
+    kelLinePrinter printer;
+    ASSERT_EQ(printer.open(), 1);
+    printer.startLine(0, 0, 0);
+    text(printer, u"payroll", 10);
+    printer.printLine();
+    EXPECT_EQ(printer.close(), 0);
+    ASSERT_EQ(compat::PrintJobRecords().size(), 1u);
+    EXPECT_FALSE(compat::PrintJobRecords()[0].delivered);
+    ASSERT_EQ(compat::headless::MessageBoxRecords().size(), 1u);
+    const std::u16string& shown = compat::headless::MessageBoxRecords()[0].text;
+    EXPECT_TRUE(shown.starts_with(u"The printout could not be delivered to the printer \"Office\".\n"
+                                  u"The print system refused the job: "))
+        << compat::Utf16ToUtf8(shown);
+    EXPECT_EQ(printer.close(), 1) << "closed already: nothing more to deliver";
 }

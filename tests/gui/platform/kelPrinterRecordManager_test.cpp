@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "compat/win32/Display.h"
 #include "compat/win32/MessageBox.h"
 #include "gui/platform/kelPrinterRecordManager.h"
+#include "support/ChildProcess.h"
 #include "support/TempHome.h"
 
 namespace {
@@ -254,9 +256,10 @@ TEST_F(PrinterFile, SavingFewerRecordsKeepsTheRestOfTheFileButNotInTheCount) {
     EXPECT_EQ(kelPrinterRecordManager(kelString()).savePrinters({printer(u"A", 10)}), 0);
 }
 
-TEST_F(PrinterFile, ARecordThatCannotBeWrittenLeavesNoPhantomPrinter) {
+TEST_F(PrinterFile, AFailedSaveKeepsTheOldPrintersWhole) {
     // A file-size limit makes the third record's write fail, as a full disk would.
     ASSERT_EQ(manager.savePrinters({printer(u"A", 10)}), 1);
+    const Bytes before = readAll(path);
     struct rlimit previous {};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
     auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
@@ -269,11 +272,25 @@ TEST_F(PrinterFile, ARecordThatCannotBeWrittenLeavesNoPhantomPrinter) {
 
     EXPECT_EQ(result, 0);
     EXPECT_EQ(shownErrors(), (std::vector<std::string>{"kelPrinter.savePrinters: File write error - 2"}));
-    EXPECT_EQ(int32At(readAll(path), 0), 2);
-    std::vector<PrinterSettings> loaded;
-    EXPECT_EQ(manager.loadPrinters(loaded), 1);
-    ASSERT_EQ(loaded.size(), 2u);
-    EXPECT_EQ(loaded[1].printerName.toUtf8(), "B");
+    EXPECT_EQ(readAll(path), before) << "the old file stays as it was";
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(home.root())) names.insert(entry.path().filename());
+    EXPECT_EQ(names, std::set<std::string>{"kelPrinters.dat"}) << "no temporary file is left";
+}
+
+TEST_F(PrinterFile, AKillWhileSavingLeavesTheOldPrintersOrTheNewOnes) {
+    const std::vector<PrinterSettings> versions[2] = {{printer(u"Old report", 10), printer(u"Old receipt", 11)},
+                                                     {printer(u"New report", 10), printer(u"New receipt", 11)}};
+    ASSERT_EQ(manager.savePrinters(versions[0]), 1);
+    const Bytes old = readAll(path);
+    ASSERT_EQ(manager.savePrinters(versions[1]), 1);
+    const Bytes fresh = readAll(path);
+    for (uint32_t round = 0; round < 6; ++round) {
+        const int64_t delay = corvanta::test::killRepeatedWorkAtRandomMoment(
+            [&](int n) { manager.savePrinters(versions[n % 2]); }, 3000, round);
+        const Bytes left = readAll(path);
+        EXPECT_TRUE(left == old || left == fresh) << "killed after " << delay << " us: " << left.size() << " bytes";
+    }
 }
 
 TEST_F(PrinterFile, AFileThatCannotBeOpenedIsReported) {

@@ -105,6 +105,33 @@ TEST_F(Routing, MovesAlsoReachTheComponentThePointerLeft) {
     EXPECT_EQ(dialog.getHoverComponent(), &beside);
 }
 
+TEST_F(Routing, AReplacedContentPaneTakesItsHoverAndPressedComponentsWithIt) {
+    // The screen's pane and its components are destroyed once another pane replaces it; the next
+    // pointer events must not reach them (the sanitizers would see the freed component).
+    auto pane = std::make_unique<kelContainer>();
+    auto hovered = std::make_unique<Probe>("hovered");
+    auto pressed = std::make_unique<Probe>("pressed");
+    pane->setBounds(0, 0, 400, 300);
+    dialog.setContentPane(pane.get());
+    dialog.place(*hovered, 20, 20, 50, 30, pane.get());
+    dialog.place(*pressed, 100, 20, 50, 30, pane.get());
+    dialog.mouseMoved(mouseAt(30, 30));
+    dialog.mousePressed(mouseAt(110, 30));
+    ASSERT_EQ(dialog.getHoverComponent(), hovered.get());
+    ASSERT_EQ(dialog.getPressedComponent(), pressed.get());
+
+    dialog.setContentPane(nullptr);
+    EXPECT_EQ(dialog.getHoverComponent(), nullptr);
+    EXPECT_EQ(dialog.getPressedComponent(), nullptr);
+    hovered.reset();
+    pressed.reset();
+    pane.reset();
+    dialog.mouseMoved(mouseAt(110, 30));
+    dialog.mouseReleased(mouseAt(110, 30));
+    dialog.mouseMoved(mouseAt(40, 30));
+    EXPECT_EQ(inPanel.last(), "move") << "the window's own pane is routed to again";
+}
+
 TEST_F(Routing, DoubleClickAndRightPressSkipDisabledTargets) {
     overlap.enabled = 0;
     dialog.mouseDoubleClicked(mouseAt(40, 30));

@@ -1,0 +1,6 @@
+#include "compat/CompatHooks.h"
+
+CompatHooks& compatHooks() {
+    static CompatHooks hooks;
+    return hooks;
+}

@@ -1,0 +1,6 @@
+#include "core/CoreHooks.h"
+
+CoreHooks& coreHooks() {
+    static CoreHooks hooks;
+    return hooks;
+}

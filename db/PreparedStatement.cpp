@@ -1,0 +1,40 @@
+#include "db/PreparedStatement.h"
+
+#include <sqlite3.h>
+
+#include "db/DatabaseConstants.h"
+#include "db/NativeConnection.h"
+
+PreparedStatement::~PreparedStatement() { clear(); }
+
+int32_t PreparedStatement::prepare(NativeConnection* native, int32_t connectionType, const kelString& statement) {
+    clear();
+    if (!native) return 0;
+    connection = native;
+    text = statement;
+    if (connectionType == connectionTypeSqlite) {
+        if (!native->sqlite) return 0;
+        const std::string utf8 = statement.toUtf8();
+        sqlite3_stmt* prepared = nullptr;
+        // Kept for many runs: SQLite may then plan it with more care.
+        if (sqlite3_prepare_v3(native->sqlite, utf8.c_str(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &prepared,
+                               nullptr) != SQLITE_OK) {
+            sqlite3_finalize(prepared);
+            return 0;
+        }
+        sqliteStatement = prepared;
+        return prepared ? 1 : 0;
+    }
+    if (connectionType == connectionTypeOdbc && native->odbc) {
+        odbcStatement = native->odbc->Prepare(statement);
+        return odbcStatement ? 1 : 0;
+    }
+    return 0;
+}
+
+void PreparedStatement::clear() {
+    if (sqliteStatement) sqlite3_finalize(sqliteStatement);
+    sqliteStatement = nullptr;
+    if (odbcStatement && connection && connection->odbc) connection->odbc->CloseStatement(odbcStatement);
+    odbcStatement = nullptr;
+}

@@ -1,0 +1,104 @@
+#include "records/CashierShift.h"
+
+#include "core/kelDateTime.h"
+#include "gui/platform/kelApplication.h"
+#include "records/RecordOperations.h"
+
+const RecordTable<CashierShift>& CashierShift::ColumnTable() {
+    using enum ColumnType;
+    using C = CashierShift;
+    static const RecordTable<CashierShift> table{
+        {
+            // EntryDate and InDateTime default to the moment of the Reset, which fills them in.
+            {u"EntryDate", &C::EntryDate, Varchar, 10},
+            {u"InDateTime", &C::InDateTime, Varchar, 20},
+            {u"OutDateTime", &C::OutDateTime, Varchar, 20},
+            {u"EmployeeID", &C::EmployeeID, Varchar, 40},
+            {u"IsCheckedOut", &C::IsCheckedOut, Varchar, 1, u"Y"},
+            // The face values are the currency denominations' defaults; the tenth has one decimal.
+            {u"InDenomination1", &C::InDenomination1, Varchar, 10, u"0.01"},
+            {u"InDenomination2", &C::InDenomination2, Varchar, 10, u"0.05"},
+            {u"InDenomination3", &C::InDenomination3, Varchar, 10, u"0.10"},
+            {u"InDenomination4", &C::InDenomination4, Varchar, 10, u"0.25"},
+            {u"InDenomination5", &C::InDenomination5, Varchar, 10, u"0.50"},
+            {u"InDenomination6", &C::InDenomination6, Varchar, 10, u"1.00"},
+            {u"InDenomination7", &C::InDenomination7, Varchar, 10, u"2.00"},
+            {u"InDenomination8", &C::InDenomination8, Varchar, 10, u"5.00"},
+            {u"InDenomination9", &C::InDenomination9, Varchar, 10, u"10.00"},
+            {u"InDenomination10", &C::InDenomination10, Varchar, 10, u"20.0"},
+            {u"InDenomination11", &C::InDenomination11, Varchar, 10, u"50.00"},
+            {u"InDenomination12", &C::InDenomination12, Varchar, 10, u"100.00"},
+            {u"InDenomination1Count", &C::InDenomination1Count, Varchar, 10},
+            {u"InDenomination2Count", &C::InDenomination2Count, Varchar, 10},
+            {u"InDenomination3Count", &C::InDenomination3Count, Varchar, 10},
+            {u"InDenomination4Count", &C::InDenomination4Count, Varchar, 10},
+            {u"InDenomination5Count", &C::InDenomination5Count, Varchar, 10},
+            {u"InDenomination6Count", &C::InDenomination6Count, Varchar, 10},
+            {u"InDenomination7Count", &C::InDenomination7Count, Varchar, 10},
+            {u"InDenomination8Count", &C::InDenomination8Count, Varchar, 10},
+            {u"InDenomination9Count", &C::InDenomination9Count, Varchar, 10},
+            {u"InDenomination10Count", &C::InDenomination10Count, Varchar, 10},
+            {u"InDenomination11Count", &C::InDenomination11Count, Varchar, 10},
+            {u"InDenomination12Count", &C::InDenomination12Count, Varchar, 10},
+            {u"InAdditionalAmount", &C::InAdditionalAmount, Decimal},
+            {u"OutDenomination1", &C::OutDenomination1, Varchar, 10, u"0.01"},
+            {u"OutDenomination2", &C::OutDenomination2, Varchar, 10, u"0.05"},
+            {u"OutDenomination3", &C::OutDenomination3, Varchar, 10, u"0.10"},
+            {u"OutDenomination4", &C::OutDenomination4, Varchar, 10, u"0.25"},
+            {u"OutDenomination5", &C::OutDenomination5, Varchar, 10, u"0.50"},
+            {u"OutDenomination6", &C::OutDenomination6, Varchar, 10, u"1.00"},
+            {u"OutDenomination7", &C::OutDenomination7, Varchar, 10, u"2.00"},
+            {u"OutDenomination8", &C::OutDenomination8, Varchar, 10, u"5.00"},
+            {u"OutDenomination9", &C::OutDenomination9, Varchar, 10, u"10.00"},
+            {u"OutDenomination10", &C::OutDenomination10, Varchar, 10, u"20.0"},
+            {u"OutDenomination11", &C::OutDenomination11, Varchar, 10, u"50.00"},
+            {u"OutDenomination12", &C::OutDenomination12, Varchar, 10, u"100.00"},
+            {u"OutDenomination1Count", &C::OutDenomination1Count, Varchar, 10},
+            {u"OutDenomination2Count", &C::OutDenomination2Count, Varchar, 10},
+            {u"OutDenomination3Count", &C::OutDenomination3Count, Varchar, 10},
+            {u"OutDenomination4Count", &C::OutDenomination4Count, Varchar, 10},
+            {u"OutDenomination5Count", &C::OutDenomination5Count, Varchar, 10},
+            {u"OutDenomination6Count", &C::OutDenomination6Count, Varchar, 10},
+            {u"OutDenomination7Count", &C::OutDenomination7Count, Varchar, 10},
+            {u"OutDenomination8Count", &C::OutDenomination8Count, Varchar, 10},
+            {u"OutDenomination9Count", &C::OutDenomination9Count, Varchar, 10},
+            {u"OutDenomination10Count", &C::OutDenomination10Count, Varchar, 10},
+            {u"OutDenomination11Count", &C::OutDenomination11Count, Varchar, 10},
+            {u"OutDenomination12Count", &C::OutDenomination12Count, Varchar, 10},
+            {u"OutAmountOther", &C::OutAmountOther, Decimal},
+            {u"OutAmountCreditCards", &C::OutAmountCreditCards, Decimal},
+            {u"OutAmountChecks", &C::OutAmountChecks, Decimal},
+            {u"OutAmountNonCash", &C::OutAmountNonCash, Decimal},
+            {u"OutCreditCardPayments", &C::OutCreditCardPayments, Decimal},
+            {u"OutOtherNonCashPayments", &C::OutOtherNonCashPayments, Decimal},
+            {u"OutCashPayments", &C::OutCashPayments, Decimal},
+            {u"OutCashRefunds", &C::OutCashRefunds, Decimal},
+            {u"OutCashPaidouts", &C::OutCashPaidouts, Decimal},
+            {u"OutTips", &C::OutTips, Decimal},
+            {u"OutNote", &C::OutNote, Varchar, 255},
+        },
+        {u"EntryDate", u"EmployeeID", u"IsCheckedOut"}};
+    return table;
+}
+
+CashierShift::CashierShift() { Reset(); }
+
+int32_t CashierShift::Reset() {
+    ResetRecord(*this);
+    EntryDate = textDateToday();
+    InDateTime = textTimestampNow();
+    return 1;
+}
+
+int32_t CashierShift::Load(int32_t recordsetId) { return LoadRecord(*this, recordsetId); }
+
+int32_t CashierShift::Save(kelString& error) { return SaveRecord(*this, error); }
+
+int32_t CashierShift::FindOpenShift() {
+    // "<>" also matches a row whose IsCheckedOut is empty or NULL: such a shift was never closed. The
+    // common find's order is the whole update stamp, date before time of day, so the shift written
+    // last is taken even across midnight.
+    return FindRecord(*this, {{u"EmployeeID", CurrentEmployeeKey()}, {u"IsCheckedOut", kelString(u"Y"), u"<>"}});
+}
+
+int32_t CashierShift::CreateTable(IDatabase& database) { return CreateRecordTable<CashierShift>(database); }

@@ -1,0 +1,107 @@
+// One cashier shift of one employee: when it was opened and closed, the cash put into the drawer at
+// the start (the In block) and the money counted out at the end (the Out block), each by twelve
+// denominations (face value and count, as text), the totals and summary that the closing screen
+// showed, and a closing note. The record stores what the shift screens hand it and computes nothing.
+//
+// States of a shift, and what moves it:
+//   open    IsCheckedOut "N", OutDateTime empty: the start screen saved it for the logged-in employee
+//           (an insert the first time, updates of the same row while it stays open);
+//   closed  IsCheckedOut "Y", OutDateTime set: the closing screen saved the Out block. No screen
+//           changes it again, and the cashiers' income query counts it from then on.
+// A record fresh from Reset holds IsCheckedOut "Y": saved as it is, it is a closed shift.
+#pragma once
+
+#include <cstdint>
+
+#include "core/kelString.h"
+#include "records/RecordTable.h"
+
+class IDatabase;
+
+class CashierShift {
+public:
+    kelString keluid;
+    kelString NativeID;
+    kelString EntryDate;
+    kelString InDateTime;
+    kelString OutDateTime;
+    kelString EmployeeID;
+    bool IsCheckedOut = true;
+    kelString InDenomination1;
+    kelString InDenomination2;
+    kelString InDenomination3;
+    kelString InDenomination4;
+    kelString InDenomination5;
+    kelString InDenomination6;
+    kelString InDenomination7;
+    kelString InDenomination8;
+    kelString InDenomination9;
+    kelString InDenomination10;
+    kelString InDenomination11;
+    kelString InDenomination12;
+    kelString InDenomination1Count;
+    kelString InDenomination2Count;
+    kelString InDenomination3Count;
+    kelString InDenomination4Count;
+    kelString InDenomination5Count;
+    kelString InDenomination6Count;
+    kelString InDenomination7Count;
+    kelString InDenomination8Count;
+    kelString InDenomination9Count;
+    kelString InDenomination10Count;
+    kelString InDenomination11Count;
+    kelString InDenomination12Count;
+    double InAdditionalAmount = 0.0;
+    kelString OutDenomination1;
+    kelString OutDenomination2;
+    kelString OutDenomination3;
+    kelString OutDenomination4;
+    kelString OutDenomination5;
+    kelString OutDenomination6;
+    kelString OutDenomination7;
+    kelString OutDenomination8;
+    kelString OutDenomination9;
+    kelString OutDenomination10;
+    kelString OutDenomination11;
+    kelString OutDenomination12;
+    kelString OutDenomination1Count;
+    kelString OutDenomination2Count;
+    kelString OutDenomination3Count;
+    kelString OutDenomination4Count;
+    kelString OutDenomination5Count;
+    kelString OutDenomination6Count;
+    kelString OutDenomination7Count;
+    kelString OutDenomination8Count;
+    kelString OutDenomination9Count;
+    kelString OutDenomination10Count;
+    kelString OutDenomination11Count;
+    kelString OutDenomination12Count;
+    double OutAmountOther = 0.0;
+    double OutAmountCreditCards = 0.0;
+    double OutAmountChecks = 0.0;
+    double OutAmountNonCash = 0.0;
+    double OutCreditCardPayments = 0.0;
+    double OutOtherNonCashPayments = 0.0;
+    double OutCashPayments = 0.0;
+    double OutCashRefunds = 0.0;
+    double OutCashPaidouts = 0.0;
+    double OutTips = 0.0;
+    kelString OutNote;
+
+    CashierShift();
+    static kelString TableName() { return kelString(u"CashierShift"); }
+    static const RecordTable<CashierShift>& ColumnTable();
+
+    // EntryDate today, InDateTime now (fourteen digits), a closed shift, the twelve default face
+    // values in both blocks (the currency denominations' defaults), empty counts, every amount 0.
+    int32_t Reset();
+    int32_t Load(int32_t recordsetId);
+    // No validation: the screens check what they hand over.
+    int32_t Save(kelString& error);
+    // The logged-in employee's open shift (IsCheckedOut not "Y"), the most recently written first by
+    // date and time of day together. 1 when there is one; else 0 and the Reset values.
+    int32_t FindOpenShift();
+    static int32_t CreateTable(IDatabase& database);
+    kelString GetKeluid() const { return keluid; }
+    kelString GetNativeID() const { return NativeID; }
+};

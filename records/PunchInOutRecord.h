@@ -1,0 +1,50 @@
+// One stretch of work of an employee, from a punch-in to its punch-out, each with its date
+// ("YYYYMMDD") and time ("HHMM"). A row whose PunchOutTime has fewer than four characters is open:
+// the employee is punched in.
+//
+// States of a row, and what moves it:
+//   open    created by the punch clock's punch-in (PunchOutDate and PunchOutTime empty);
+//   closed  the punch-out (or the labor-records screen) wrote PunchOutDate and PunchOutTime.
+// FindTodaysPunch sees only rows punched in today, so an open stretch of an earlier day (one that
+// ran past midnight) is closed on the labor-records screen, not by the punch clock.
+#pragma once
+
+#include <cstdint>
+
+#include "core/kelString.h"
+#include "records/RecordTable.h"
+
+class IDatabase;
+
+class PunchInOutRecord {
+public:
+    kelString keluid;
+    kelString NativeID;
+    kelString PunchedInEmployeeID;
+    kelString PunchedOutEmployeeID;
+    kelString PunchInDate;
+    kelString PunchOutDate;
+    kelString PunchInTime;
+    kelString PunchOutTime;
+
+    PunchInOutRecord();
+    static kelString TableName() { return kelString(u"PunchInOutRecord"); }
+    static const RecordTable<PunchInOutRecord>& ColumnTable();
+
+    int32_t Reset();
+    int32_t Load(int32_t recordsetId);
+    // Trims the employee key, the punch-in date and time in place, each just before its own check;
+    // the punch-out fields are not checked.
+    int32_t Save(kelString& error);
+    static int32_t Remove(const kelString& key);
+    int32_t FindByKeluid(const kelString& key);
+    // The employee's punch of today (PunchInDate today), the most recently written first: written
+    // later by date and time of day together. 1 when there is one.
+    int32_t FindTodaysPunch(const kelString& employeeKey);
+    static int32_t CreateTable(IDatabase& database);
+    kelString GetKeluid() const { return keluid; }
+    kelString GetNativeID() const { return NativeID; }
+
+    // The employee is punched in on this row.
+    bool IsOpen() const { return PunchOutTime.length() < 4; }
+};
