@@ -119,6 +119,13 @@ protected:
         else
             hl::Click(window, cell.x + cell.width / 2, cell.y + cell.height / 2);
     }
+    // A double click on the row whose column holds the value (the way a picker's row is chosen).
+    static void chooseRow(kelGrid& grid, const char16_t* columnName, const kelString& value) {
+        const std::vector<std::string> values = column(grid, columnName);
+        const auto at = std::find(values.begin(), values.end(), u8(value));
+        ASSERT_NE(at, values.end()) << u8(value) << " is not listed";
+        clickCell(grid, at - values.begin(), 0, 2);
+    }
     // Closes the open window through its close box.
     static void closeBox() { PostMessageW(openWindow()->getHandle(), WM_CLOSE, 0, 0); }
 
