@@ -32,6 +32,7 @@ protected:
 
     void SetUp() override {
         db.SetConnectionType(connectionTypeSqlite);
+        // Opening never creates a database; a test's fresh file is made as the first start makes it.
         ASSERT_EQ(1, db.CreateDatabase(text((home.root() / "records.db").string()), {}, {}, 0, {}, {}, 0))
             << db.GetLastError();
         databaseHooks().applicationDatabase = [this]() -> IDatabase* { return &db; };

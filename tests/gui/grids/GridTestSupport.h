@@ -35,6 +35,7 @@ public:
         getApplication().createDatabase(kelString::fromUtf8(ini.string()));
         db = getApplication().getDatabase();
         const std::string file = (folder / "grid.db").string();
+        // Opening never creates a database; the test's fresh file is made as the first start makes it.
         EXPECT_EQ(db->CreateDatabase(kelString::fromUtf8(file), {}, {}, 0, {}, {}, 0), 1);
     }
     ~AppDatabase() {
