@@ -16,7 +16,8 @@ int64_t countParts(const kelString& productKey, const kelString& stockOperator, 
     if (!recordset.AddFilter(u"ProductID", u"=", productKey)) return 0;
     if (!stockOperator.isEmpty() && !recordset.AddFilter(u"IsInStock", stockOperator, u"N")) return 0;
     int64_t count = 0;
-    if (!recordset.Open(ProductPart::TableName(), u"SerialNumber", 1) || !recordset.GetRowCount(count)) return 0;
+    if (!recordset.Open(ProductPart::TableName(), u"SerialNumber", 1) || !recordset.GetRowCount(count))
+        return 0;
     if (count > 0 && recordset.MoveFirst()) recordset.GetValue(u"SerialNumber", firstSerial);
     return count;
 }
@@ -62,8 +63,8 @@ int32_t findPart(kelComponent* parent, const kelString& productKey, ProductPart&
 
 } // namespace
 
-int32_t FindProductBySkuOrName(kelComponent* parent, const kelString& sku, const kelString& name, Product& product,
-                               int32_t& cancelled) {
+int32_t FindProductBySkuOrName(kelComponent* parent, const kelString& sku, const kelString& name,
+                               Product& product, int32_t& cancelled) {
     cancelled = 0;
     if (sku.isEmpty() && name.isEmpty()) return 0;
     int64_t count = 0;
