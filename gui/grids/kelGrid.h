@@ -24,6 +24,7 @@
 #include "gui/grids/kelGridColumn.h"
 #include "gui/grids/kelGridComputedColumnListener.h"
 #include "gui/grids/kelGridFilter.h"
+#include "gui/grids/kelRowExport.h"
 #include "gui/platform/kelColor.h"
 #include "gui/platform/kelComponent.h"
 #include "gui/platform/kelPoint.h"
@@ -77,13 +78,14 @@ public:
     void focusLost(const FocusEvent& event) override { repaint(); }
     void ignoreEvent() {}
 
-    // ---- Exports of every row and column (kelGridExport.cpp); all feedback is by message boxes.
+    // ---- Exports of every row and column (kelGridExport.cpp, written by the export the table shares,
+    // kelRowExport); all feedback is by message boxes.
     // Workbooks "output_1.xls", "output_2.xls" ... of at most 5000 rows each.
     void exportToExcel();
     // "TableData_Piped.txt": UTF-16LE, fields joined by "|", lines ended by CR LF; a "|", a line
     // break or a backslash inside a text is written as an escape (see escapePipedField).
     void exportToPipedText();
-    static constexpr int32_t rowsPerWorkbook = 5000;
+    static constexpr int32_t rowsPerWorkbook = kelRowExport::rowsPerWorkbook;
     // The form in which a text stands in the pipe-delimited file: "\\" for a backslash, "\p" for
     // "|", "\r" and "\n" for the line breaks; every other character as it is. No field of the file
     // ever holds a "|" or a line break of its own, so the columns never shift; unescapePipedField
@@ -215,11 +217,6 @@ private:
     void ctrlHome();
     void ctrlEnd();
     bool caretKeyAllowed(kelString& text);
-
-    // Exports.
-    kelString chooseExportFolder();
-    kelString exportCell(int64_t row, const kelGridColumn& column);
-    void openExportedFile(const kelString& path);
 
 protected:
     kelString title;

@@ -1,0 +1,56 @@
+// The exports that the grid and the table share: every row of a list of columns into a folder the user
+// chooses, as Excel 97-2003 workbooks of at most 5000 rows each ("output_1.xls", "output_2.xls" ...)
+// or as one pipe-delimited UTF-16LE text file ("TableData_Piped.txt"), each offered to the desktop's
+// opener afterwards. The owner (the grid or the table) says which columns go out and gives each cell
+// as it is exported; all feedback is by message boxes over the owner.
+//
+// Rules both keep: cells go out as stored (a lookup its key, a date its digits), a number column as a
+// workbook number; a hidden text (column type 15) goes out masked, as it is shown; in the text file a
+// "|", a line break or a backslash inside a field is written as an escape (escapePipedField) that the
+// data import reads back, so the columns never shift; the opener is started without a shell.
+#pragma once
+
+#include <cstdint>
+
+#include "core/kelString.h"
+
+class kelComponent;
+
+class kelRowExport {
+public:
+    static constexpr int32_t rowsPerWorkbook = 5000;
+    // The column type whose texts are never written out as they are stored.
+    static constexpr int32_t hiddenTextType = 15;
+
+    // What an export reads from its owner. Columns are counted from 0 in export order.
+    class Source {
+    public:
+        virtual ~Source() = default;
+        virtual int64_t rowCount() = 0;
+        virtual int32_t columnCount() = 0;
+        virtual kelString columnTitle(int32_t column) = 0;
+        // 1: the column's cells are written to a workbook as numbers.
+        virtual int32_t isNumberColumn(int32_t column) = 0;
+        // The exported text of a cell; empty when it cannot be read.
+        virtual kelString cellText(int64_t row, int32_t column) = 0;
+    };
+
+    // "No data to export" when there are no rows; else asks for the folder and writes the workbooks.
+    static void exportToExcel(kelComponent& owner, Source& source);
+    // "No data to export" when there are no rows or no columns; else asks for the folder and writes
+    // the text file, replacing an older one.
+    static void exportToPipedText(kelComponent& owner, Source& source);
+
+    // "\\" for a backslash, "\p" for "|", "\r" and "\n" for the line breaks; every other character as
+    // it is. unescapePipedField gives the text back; a backslash before any other character stays.
+    static kelString escapePipedField(const kelString& text);
+    static kelString unescapePipedField(const kelString& field);
+    // A hidden text as it is shown: one "*" per character.
+    static kelString maskedText(const kelString& text);
+
+    // The folder dialog in folder mode; the chosen folder ending in the path separator, empty when
+    // the user cancelled or chose nothing.
+    static kelString chooseFolder(kelComponent& owner);
+    // The desktop's "open" of the file; a box over the owner when it cannot be started.
+    static void openExportedFile(kelComponent& owner, const kelString& path);
+};
