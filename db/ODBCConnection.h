@@ -75,6 +75,10 @@ public:
     std::vector<kelString> GetDriverNames();
 
 private:
+    // The environment and the connection handle, made at the first call that needs them.
+    void makeHandles();
+
+    bool handlesMade = false;
     Handle environment = nullptr;
     Handle connection = nullptr;
     uint8_t connected = 0;
@@ -82,6 +86,8 @@ private:
     kelString sqlState;
 
     Handle newStatement();
+    // The database the connection works in, as the driver names it; empty when it names none.
+    kelString currentCatalog();
     bool runDirect(Handle statement, const kelString& text, const std::vector<SqlParameter>& parameters,
                    bool noDataIsSuccess);
 };
