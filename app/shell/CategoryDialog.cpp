@@ -11,6 +11,7 @@
 #include "gui/grids/kelRearrangerDialog.h"
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelDrawable.h"
+#include "gui/platform/kelFrame.h"
 #include "gui/platform/kelMessageBox.h"
 #include "records/Product.h"
 #include "records/RecordOperations.h"
@@ -226,7 +227,7 @@ int32_t CategoryDialog::RearrangeCategories(kelComponent* parent) {
             }
         }
     }
-    rearranger.doModal(parent);
+    rearranger.doModal(parent != nullptr ? parent : getApplication().getMainWindow());
     if (!rearranger.isAccepted()) return 0;
     std::vector<kelProperty> items;
     rearranger.getItems(items);
@@ -269,7 +270,7 @@ int32_t CategoryDialog::RearrangeCategoryItems(kelComponent* parent, const kelSt
             rearranger.addItem(name, key);
         }
     }
-    rearranger.doModal(parent);
+    rearranger.doModal(parent != nullptr ? parent : getApplication().getMainWindow());
     if (!rearranger.isAccepted()) return 0;
     std::vector<kelProperty> items;
     rearranger.getItems(items);

@@ -3,12 +3,19 @@
 #include "app/shell/ProductPartSearchDialog.h"
 #include "app/shell/ProductPartialNameSearchDialog.h"
 #include "app/shell/ProductPartialSkuSearchDialog.h"
+#include "gui/platform/kelApplication.h"
+#include "gui/platform/kelFrame.h"
 #include "gui/platform/kelMessageBox.h"
 #include "records/Product.h"
 #include "records/ProductPart.h"
 #include "records/RecordRecordset.h"
 
 namespace {
+
+// A picker runs over its parent, or over the main window when the caller names none.
+kelComponent* ownerOf(kelComponent* parent) {
+    return parent != nullptr ? parent : getApplication().getMainWindow();
+}
 
 // The product's units of the wanted stock state: how many, and the serial number of the first.
 int64_t countParts(const kelString& productKey, const kelString& stockOperator, kelString& firstSerial) {
@@ -40,7 +47,7 @@ int32_t findPart(kelComponent* parent, const kelString& productKey, ProductPart&
     if (picked) {
         ProductPartSearchDialog picker(productKey, forReturn ? 0 : 1);
         if (forReturn) picker.AddPresetFilter(u"IsInStock", u"=", u"N", 0);
-        picker.doModal(parent);
+        picker.doModal(ownerOf(parent));
         kelString display;
         serial = kelString();
         if (!picker.GetSelection(serial, display) || serial.isEmpty()) {
@@ -84,11 +91,11 @@ int32_t FindProductBySkuOrName(kelComponent* parent, const kelString& sku, const
     kelString key, display;
     if (!sku.isEmpty()) {
         ProductPartialSkuSearchDialog picker(sku);
-        picker.doModal(parent);
+        picker.doModal(ownerOf(parent));
         picker.GetSelection(key, display);
     } else {
         ProductPartialNameSearchDialog picker(name);
-        picker.doModal(parent);
+        picker.doModal(ownerOf(parent));
         picker.GetSelection(key, display);
     }
     if (key.isEmpty()) {

@@ -175,9 +175,11 @@ TEST_F(EntityPickers, FindProductBySkuOrNameSearchesBySkuFirstAndAsksAmongSevera
     int32_t cancelled = 0;
     EXPECT_EQ(FindProductBySkuOrName(frame.get(), u"ring", u"", product, cancelled), 0);
     EXPECT_EQ(cancelled, 1);
-    // Choosing one loads it.
+    // Choosing one loads it; without a parent the picker runs over the main window.
+    getApplication().setMainWindow(frame.get());
     step([&] { clickCell(open<ProductPartialSkuSearchDialog>()->GetGrid(), 1, 0, 2); });
-    EXPECT_EQ(FindProductBySkuOrName(frame.get(), u"ring", u"", product, cancelled), 1);
+    EXPECT_EQ(FindProductBySkuOrName(nullptr, u"ring", u"", product, cancelled), 1);
+    getApplication().setMainWindow(nullptr);
     EXPECT_EQ(cancelled, 0);
     EXPECT_EQ(u8(product.Name), "Ruby ring");
 }
