@@ -39,6 +39,9 @@ int32_t Win32Frame::run(kelFrame* frame, const kelString& title) {
     HWND window = frame->getHandle();
     if (!exists(window)) return 0;
     attachWindowObject(window, frame);
+    // What the opening builds and every size the window takes before it is shown are painted
+    // once, when it is shown.
+    frame->setOpening(1);
     frame->windowOpening(windowEventOf(frame));
 
     kelRect bounds = frame->getBounds();
@@ -54,6 +57,7 @@ int32_t Win32Frame::run(kelFrame* frame, const kelString& title) {
     kelRect client;
     frame->getClientBounds(client);
     if (kelContainer* pane = frame->getContentContainer()) pane->setBounds(0, 0, client.width, client.height);
+    frame->setOpening(0);
     ShowWindow(window, frame->isMaximized() ? SW_MAXIMIZE : SW_SHOW);
     UpdateWindow(window);
     frame->getClientBounds(client);

@@ -112,6 +112,7 @@ void kelComponent::setCursor(int32_t code) {
 
 void kelComponent::repaint() {
     if (paintEnabled == 0 || width == 0 || height == 0 || visible == 0 || shown == 0) return;
+    if (kelWindow* window = getWindow(); window != nullptr && window->isOpening() != 0) return;
     if (kelDrawable* g = getGraphics(this)) paintNow(g);
 }
 

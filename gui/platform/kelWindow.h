@@ -155,6 +155,10 @@ public:
     void getClientBounds(kelRect& bounds) const;
     void hideCaret();
     void setCursor(int32_t code);
+    // From the opening event until the native window is first shown, repaints of the window and
+    // its components draw nothing: the shown window is painted whole, once, at its final size.
+    void setOpening(int32_t flag) { opening = flag; }
+    int32_t isOpening() const { return opening; }
 
     static kelString className() { return kelString(u"kelWindow"); }
 
@@ -190,6 +194,7 @@ protected:
     // When set, the clean-up leaves the transient components alone.
     int32_t keepTransients = 0;
     int32_t destroying = 0;
+    int32_t opening = 0;
     std::vector<kelComponent*> transientComponents;
     std::unique_ptr<IWindowTooltip> tooltip;
     std::unique_ptr<kelContainer> ownContentPane;
