@@ -89,15 +89,46 @@ Font* makeFont(int height, int escapement, int weight, bool italic, bool underli
     return font;
 }
 
+void addMetricAliases(FcConfig* config) {
+    FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(metricAliases), FcFalse);
+}
+
+// The system's configuration (the file FcInit reads, with everything it includes) and its fonts,
+// made the current configuration with the aliases added. FcInit would also parse every template of
+// the configuration folder, enabled or not, only to describe them to configuration tools: half of
+// its time, and nothing that matching uses. Anything unusual (no configuration file, no cache
+// folder) is left to FcInit and its own fallbacks.
+bool loadSystemConfiguration() {
+    FcConfig* config = FcConfigCreate();
+    if (config == nullptr) return false;
+    bool loaded = FcConfigParseAndLoad(config, nullptr, FcTrue) != FcFalse;
+    if (loaded) {
+        FcStrList* cacheFolders = FcConfigGetCacheDirs(config);
+        loaded = cacheFolders != nullptr && FcStrListNext(cacheFolders) != nullptr;
+        if (cacheFolders != nullptr) FcStrListDone(cacheFolders);
+    }
+    if (loaded) loaded = FcConfigBuildFonts(config) != FcFalse;
+    if (loaded) {
+        addMetricAliases(config);
+        loaded = FcConfigSetCurrent(config) != FcFalse;
+    }
+    // The current configuration holds its own reference.
+    FcConfigDestroy(config);
+    return loaded;
+}
+
+PangoFontMap* makeFontMap() {
+    if (!loadSystemConfiguration()) {
+        FcInit();
+        addMetricAliases(FcConfigGetCurrent());
+    }
+    return pango_cairo_font_map_new();
+}
+
 } // namespace
 
 PangoFontMap* FontMap() {
-    static PangoFontMap* map = [] {
-        FcInit();
-        FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(),
-                                       reinterpret_cast<const FcChar8*>(metricAliases), FcFalse);
-        return pango_cairo_font_map_new();
-    }();
+    static PangoFontMap* map = makeFontMap();
     return map;
 }
 
