@@ -30,6 +30,12 @@ bool sameColor(const kelColor& a, const kelColor& b) {
     return a.red == b.red && a.green == b.green && a.blue == b.blue;
 }
 
+bool isBlank(const kelString& text) {
+    for (int32_t i = 0; i < text.length(); ++i)
+        if (text.charAt(i) != u' ') return false;
+    return true;
+}
+
 } // namespace
 
 void kelLabel::paint(kelDrawable* g, const kelRect& area) {
@@ -62,7 +68,8 @@ void kelLabel::paint(kelDrawable* g, const kelRect& area) {
         shown.append(labelText);
     }
     g->setTextColor(textColor);
-    g->drawText(shown, area, alignment, 1, 1);
+    // Spaces in the label's font (never underlined) leave no mark: an empty label loads no font.
+    if (!isBlank(shown)) g->drawText(shown, area, alignment, 1, 1);
 
     const int32_t right = area.x + area.width - 1;
     const int32_t bottom = area.y + area.height - 1;

@@ -53,6 +53,8 @@ public:
     int32_t close() override;
     void layoutCells(int32_t areaX, int32_t areaY, int32_t areaWidth, int32_t areaHeight);
     void paint(kelDrawable* g, const kelRect& area) override;
+    // The panel's background (its own, its parent's or the theme's) covers the area first.
+    int32_t paintFillsArea() const override { return 1; }
     void paintChildren(kelDrawable* g);
     void rightMousePressed(const MouseEvent& event) override;
 

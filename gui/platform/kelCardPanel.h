@@ -34,6 +34,8 @@ public:
     const std::vector<ComponentName>& getCards() const { return cards; }
 
     void paint(kelDrawable* g, const kelRect& area) override;
+    // The theme background covers the area first.
+    int32_t paintFillsArea() const override { return 1; }
 
     static kelString className() { return kelString(u"kelCardPanel"); }
 

@@ -72,6 +72,10 @@ public:
     // The far edges are included: one pixel more than kelRect::contains accepts.
     virtual bool contains(int32_t px, int32_t py) const;
     virtual void paint(kelDrawable* g, const kelRect& area) {}
+    // 1 when paint, given the whole bounds, first fills them with an opaque colour: paintNow then
+    // lays no background under it that nobody would see. A subclass whose paint does not start
+    // with such a fill answers 0.
+    virtual int32_t paintFillsArea() const { return 0; }
     virtual void mousePressed(const MouseEvent& event) {}
     virtual void mouseReleased(const MouseEvent& event) {}
     virtual void mouseDoubleClicked(const MouseEvent& event) {}
