@@ -5,6 +5,7 @@
 
 #include "RecordShape.h"
 #include "records/AdminLogin.h"
+#include "records/AirtimePayment.h"
 #include "records/Appointment.h"
 #include "records/AppointmentRequest.h"
 #include "records/BusinessSettings.h"
@@ -22,6 +23,8 @@
 #include "records/EmployeePermissions.h"
 #include "records/EmployeeSchedule.h"
 #include "records/EmployeeTimeOff.h"
+#include "records/Expense.h"
+#include "records/FloorLayoutItem.h"
 #include "records/FuelPump.h"
 #include "records/FuelPurchase.h"
 #include "records/FuelSale.h"
@@ -39,6 +42,7 @@
 #include "records/OrderFullfilment.h"
 #include "records/OrderHeader.h"
 #include "records/OrderPayment.h"
+#include "records/PaymentGateway.h"
 #include "records/PaymentMethod.h"
 #include "records/PayrollRecord.h"
 #include "records/PriceAdjustment.h"
@@ -56,7 +60,10 @@
 #include "records/QuoteDetailOption.h"
 #include "records/QuoteHeader.h"
 #include "records/Refund.h"
+#include "records/RepairOrder.h"
+#include "records/Reservation.h"
 #include "records/Returns.h"
+#include "records/SMSCarrier.h"
 #include "records/Supplier.h"
 #include "records/TaxRate.h"
 
@@ -87,6 +94,7 @@ struct RecordShapeOptions<AppointmentRequest> {
     }
 };
 INSTANTIATE_TYPED_TEST_SUITE_P(AppointmentRequest, RecordShape, AppointmentRequest);
+INSTANTIATE_TYPED_TEST_SUITE_P(AirtimePayment, RecordShape, AirtimePayment);
 INSTANTIATE_TYPED_TEST_SUITE_P(BusinessSettings, RecordShape, BusinessSettings);
 // Its Save stores the logged-in employee as the reporter.
 template <>
@@ -128,6 +136,8 @@ struct RecordShapeOptions<EmployeeTimeOff> {
     }
 };
 INSTANTIATE_TYPED_TEST_SUITE_P(EmployeeTimeOff, RecordShape, EmployeeTimeOff);
+INSTANTIATE_TYPED_TEST_SUITE_P(Expense, RecordShape, Expense);
+INSTANTIATE_TYPED_TEST_SUITE_P(FloorLayoutItem, RecordShape, FloorLayoutItem);
 INSTANTIATE_TYPED_TEST_SUITE_P(FuelPump, RecordShape, FuelPump);
 INSTANTIATE_TYPED_TEST_SUITE_P(FuelPurchase, RecordShape, FuelPurchase);
 INSTANTIATE_TYPED_TEST_SUITE_P(FuelSale, RecordShape, FuelSale);
@@ -179,6 +189,7 @@ struct RecordShapeOptions<OrderPayment> {
 };
 INSTANTIATE_TYPED_TEST_SUITE_P(OrderPayment, RecordShape, OrderPayment);
 INSTANTIATE_TYPED_TEST_SUITE_P(PaymentMethod, RecordShape, PaymentMethod);
+INSTANTIATE_TYPED_TEST_SUITE_P(PaymentGateway, RecordShape, PaymentGateway);
 INSTANTIATE_TYPED_TEST_SUITE_P(PriceAdjustment, RecordShape, PriceAdjustment);
 template <>
 struct RecordShapeOptions<Product> {
@@ -253,6 +264,9 @@ struct RecordShapeOptions<Returns> {
     }
 };
 INSTANTIATE_TYPED_TEST_SUITE_P(Returns, RecordShape, Returns);
+INSTANTIATE_TYPED_TEST_SUITE_P(RepairOrder, RecordShape, RepairOrder);
+INSTANTIATE_TYPED_TEST_SUITE_P(Reservation, RecordShape, Reservation);
+INSTANTIATE_TYPED_TEST_SUITE_P(SMSCarrier, RecordShape, SMSCarrier);
 INSTANTIATE_TYPED_TEST_SUITE_P(Supplier, RecordShape, Supplier);
 INSTANTIATE_TYPED_TEST_SUITE_P(PayrollRecord, RecordShape, PayrollRecord);
 // Its Save wants an eight-character punch-in date and a four-character time.
