@@ -110,8 +110,7 @@ template <class T> int32_t ResetRecord(T& record) {
 // keluid, NativeID and every column from the current row of the recordset, by name, over what the
 // record holds: a column that the row lacks (a table not yet upgraded) leaves its member as it was.
 // Does not move the recordset. Result 1.
-template <class T>
-int32_t LoadRecordColumns(T& record, int32_t recordsetId) {
+template <class T> int32_t LoadRecordColumns(T& record, int32_t recordsetId) {
     IDatabase* database = GetDatabase();
     if (database == nullptr) return 1;
     kelString value;
@@ -127,8 +126,7 @@ int32_t LoadRecordColumns(T& record, int32_t recordsetId) {
 
 // The class's Reset, then LoadRecordColumns: a column that the row lacks leaves its member at the
 // default.
-template <class T>
-int32_t LoadRecord(T& record, int32_t recordsetId) {
+template <class T> int32_t LoadRecord(T& record, int32_t recordsetId) {
     record.Reset();
     return LoadRecordColumns(record, recordsetId);
 }
