@@ -142,9 +142,12 @@ int Win32File::copyFile(const kelString& from, const kelString& to, int failIfEx
     const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) return 0;
     struct stat from_ {}, to_ {};
-    // A copy onto the file itself (by its own name, a link or another path) would only destroy it.
+    const bool targetThere = ::stat(target.c_str(), &to_) == 0;
+    // A copy onto the file itself (by its own name, a link or another path) would only destroy it,
+    // and one that may not replace the target is not made at all when the target is there already.
     if (::fstat(in, &from_) != 0 || S_ISDIR(from_.st_mode) ||
-        (::stat(target.c_str(), &to_) == 0 && to_.st_dev == from_.st_dev && to_.st_ino == from_.st_ino)) {
+        (targetThere && to_.st_dev == from_.st_dev && to_.st_ino == from_.st_ino) ||
+        (targetThere && failIfExists)) {
         ::close(in);
         return 0;
     }

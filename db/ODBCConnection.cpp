@@ -43,7 +43,12 @@ constexpr SQLULEN longTextThreshold = 4000;
 
 }  // namespace
 
-ODBCConnection::ODBCConnection() {
+ODBCConnection::ODBCConnection() = default;
+
+void ODBCConnection::makeHandles() {
+    // Made on first use: a program on the embedded database never starts the driver manager.
+    if (handlesMade) return;
+    handlesMade = true;
     SQLHANDLE env = SQL_NULL_HANDLE;
     if (SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env))) {
         environment = env;
@@ -61,6 +66,7 @@ ODBCConnection::~ODBCConnection() {
 
 bool ODBCConnection::Connect(bool byConnectionString, const kelString& text, const kelString& user,
                              const kelString& password) {
+    makeHandles();
     if (connected) SQLDisconnect(connection);
     connected = 0;
     if (connection) SQLFreeHandle(SQL_HANDLE_DBC, connection);
@@ -130,6 +136,7 @@ bool ODBCConnection::RollbackTransaction() {
 }
 
 ODBCConnection::Handle ODBCConnection::newStatement() {
+    makeHandles();
     SQLHANDLE statement = SQL_NULL_HANDLE;
     if (SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, connection, &statement))) return statement;
     ReadDiagnostics(SQL_HANDLE_DBC, connection);
@@ -417,6 +424,7 @@ bool ODBCConnection::ReadDiagnostics(int32_t handleType, Handle handle) {
 }
 
 std::vector<kelString> ODBCConnection::GetDriverNames() {
+    makeHandles();
     std::vector<kelString> names;
     if (!environment) return names;
     SQLWCHAR description[512];

@@ -75,6 +75,10 @@ public:
     std::vector<kelString> GetDriverNames();
 
 private:
+    // The environment and the connection handle, made at the first call that needs them.
+    void makeHandles();
+
+    bool handlesMade = false;
     Handle environment = nullptr;
     Handle connection = nullptr;
     uint8_t connected = 0;

@@ -2,7 +2,8 @@
 // window kept in memory, for tests). CORVANTA_DISPLAY=sdl or =headless chooses; without it a
 // reachable display (DISPLAY or WAYLAND_DISPLAY) means SDL. The headless hooks below let tests set
 // the screen, type and click through the same translation as SDL's events, answer message boxes
-// and read the pixels of windows.
+// and read the pixels of windows. With CORVANTA_HEADLESS_STOP_WHEN_IDLE set (the start-up benchmark
+// sets it) a headless program quits as soon as a message loop would wait.
 #pragma once
 
 #include <cstdint>

@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "compat/win32/GdiInternal.h"
+#include "compat/win32/SurfaceDC.h"
 
 namespace compat::gdi {
 namespace {
@@ -112,7 +113,7 @@ Bitmap* StockBitmap() {
 }
 
 Bitmap* NewBitmap(int width, int height) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    cairo_surface_t* surface = compat::CreatePixelSurface(CAIRO_FORMAT_RGB24, width, height);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surface);
         return nullptr;

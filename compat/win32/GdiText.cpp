@@ -1,9 +1,13 @@
 // Text measuring and drawing with Pango. Like the platform, a line's cell is the selected font's
 // ascent plus descent whatever the text holds, advances are whole pixels on screen, and glyphs
-// are antialiased while the rest of the drawing is not.
+// are antialiased while the rest of the drawing is not. On screen, line metrics and recently
+// laid-out lines are kept per font, so painting the same texts again measures and shapes nothing.
 #include <algorithm>
 #include <cmath>
+#include <list>
+#include <memory>
 #include <numbers>
+#include <unordered_map>
 
 #include "compat/win32/GdiInternal.h"
 
@@ -111,7 +115,133 @@ public:
     double baseline = 0;
 };
 
-bool turned(const Font& font) { return ((font.escapement % 3600) + 3600) % 3600 == 900; }
+// The screen's text, kept per font: one Pango context for every screen surface (their Cairo
+// contexts are unscaled, and Pango ignores the translation), the font's cell, and its last laid-out
+// lines, the least recently used going first. Pages (vector surfaces, scaled to their resolution)
+// lay out afresh. Used on the user-interface thread only, like every drawing call.
+class ScreenText {
+public:
+    static constexpr size_t linesPerFont = 128;
+    static constexpr size_t fontsKept = 32;
+
+    struct Lines {
+        Cell cell;
+        // Most recently used first; the map finds a line by its text and prefix handling.
+        std::list<std::pair<std::u16string, std::shared_ptr<const LineLayout>>> recent;
+        std::unordered_map<std::u16string, decltype(recent)::iterator> index;
+    };
+
+    static ScreenText& get() {
+        static ScreenText text;
+        return text;
+    }
+
+    Lines& of(const Font& font) {
+        const Key probe{font.description, font.underline, font.strikeOut};
+        if (auto found = fonts.find(probe); found != fonts.end()) return found->second;
+        if (fonts.size() >= fontsKept) forgetFonts();
+        Key key{pango_font_description_copy(font.description), font.underline, font.strikeOut};
+        auto [made, ignored] = fonts.try_emplace(std::move(key));
+        made->second.cell = cellOf(pango, font);
+        return made->second;
+    }
+
+    std::shared_ptr<const LineLayout> line(Lines& lines, const Font& font, std::u16string_view text,
+                                           bool prefixes) {
+        std::u16string key(text);
+        key += prefixes ? u'\1' : u'\0';
+        if (auto found = lines.index.find(key); found != lines.index.end()) {
+            lines.recent.splice(lines.recent.begin(), lines.recent, found->second);
+            return found->second->second;
+        }
+        auto layout = std::make_shared<const LineLayout>(pango, font, visibleLine(text, prefixes));
+        lines.recent.emplace_front(key, layout);
+        lines.index[std::move(key)] = lines.recent.begin();
+        if (lines.recent.size() > linesPerFont) {
+            lines.index.erase(lines.recent.back().first);
+            lines.recent.pop_back();
+        }
+        return layout;
+    }
+
+private:
+    // A font by its description and the decorations its layouts carry.
+    struct Key {
+        PangoFontDescription* description = nullptr; // owned once stored
+        bool underline = false;
+        bool strikeOut = false;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& key) const {
+            return pango_font_description_hash(key.description) ^ (key.underline ? 0x9e3779b9u : 0u) ^
+                   (key.strikeOut ? 0x7f4a7c15u : 0u);
+        }
+    };
+    struct KeyEqual {
+        bool operator()(const Key& a, const Key& b) const {
+            return a.underline == b.underline && a.strikeOut == b.strikeOut &&
+                   pango_font_description_equal(a.description, b.description);
+        }
+    };
+    ScreenText() {
+        pango = pango_font_map_create_context(FontMap());
+        pango_cairo_context_set_font_options(pango, FontOptions(false));
+        // Brought up to date once with an image surface, as every screen context is.
+        cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+        cairo_t* cr = cairo_create(scratch);
+        pango_cairo_update_context(cr, pango);
+        cairo_destroy(cr);
+        cairo_surface_destroy(scratch);
+    }
+    ~ScreenText() {
+        forgetFonts();
+        g_object_unref(pango);
+    }
+
+    void forgetFonts() {
+        for (auto& [key, lines] : fonts)
+            pango_font_description_free(key.description);
+        fonts.clear();
+    }
+
+    PangoContext* pango = nullptr;
+    std::unordered_map<Key, Lines, KeyHash, KeyEqual> fonts;
+};
+
+// What one call measures and draws with: the screen's kept text, or fresh layouts for a page.
+class TextSource {
+public:
+    TextSource(Context& context, cairo_t* cr, bool vector, const Font& font) : font(font) {
+        if (!vector) {
+            lines = &ScreenText::get().of(font);
+            cell_ = lines->cell;
+        } else {
+            pango = PangoFor(context, cr, vector);
+            cell_ = cellOf(pango, font);
+        }
+    }
+    const Cell& cell() const { return cell_; }
+    std::shared_ptr<const LineLayout> line(std::u16string_view text, bool prefixes) const {
+        if (lines) return ScreenText::get().line(*lines, font, text, prefixes);
+        return std::make_shared<const LineLayout>(pango, font, visibleLine(text, prefixes));
+    }
+
+private:
+    const Font& font;
+    ScreenText::Lines* lines = nullptr;
+    PangoContext* pango = nullptr;
+    Cell cell_;
+};
+
+// Screen contexts draw on image surfaces (or, with no window left, on none).
+bool onScreen(const Context& context) {
+    cairo_surface_t* target = TargetOf(context);
+    return !target || cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE;
+}
+
+bool turned(const Font& font) {
+    return ((font.escapement % 3600) + 3600) % 3600 == 900;
+}
 
 // Where a run `width` wide starts between `left` and `right` under the horizontal alignment flags.
 LONG alignedLeft(LONG left, LONG right, LONG width, UINT format) {
@@ -154,12 +284,18 @@ using namespace compat::gdi;
 BOOL GetTextExtentPoint32W(HDC dc, LPCWSTR text, int count, SIZE* size) {
     Context* context = ContextOf(dc);
     if (!context || !size || count < 0 || (!text && count > 0)) return FALSE;
-    Canvas canvas(*context, false);
-    PangoContext* pango = PangoFor(*context, canvas.get(), canvas.vector());
     const Font& font = *context->font();
-    LineLayout line(pango, font, visibleLine(TextOf(text, count), false));
-    size->cx = line.width;
-    size->cy = cellOf(pango, font).height;
+    if (onScreen(*context)) {
+        ScreenText& screen = ScreenText::get();
+        ScreenText::Lines& lines = screen.of(font);
+        size->cx = screen.line(lines, font, TextOf(text, count), false)->width;
+        size->cy = lines.cell.height;
+        return TRUE;
+    }
+    Canvas canvas(*context, false);
+    const TextSource source(*context, canvas.get(), canvas.vector(), font);
+    size->cx = source.line(TextOf(text, count), false)->width;
+    size->cy = source.cell().height;
     return TRUE;
 }
 
@@ -169,9 +305,9 @@ int DrawTextW(HDC dc, LPCWSTR text, int count, RECT* rect, UINT format) {
     Canvas canvas(*context, true);
     if (!canvas.ok()) return 0;
     cairo_t* cr = canvas.get();
-    PangoContext* pango = PangoFor(*context, cr, canvas.vector());
     const Font& font = *context->font();
-    const Cell cell = cellOf(pango, font);
+    const TextSource source(*context, cr, canvas.vector(), font);
+    const Cell cell = source.cell();
     const bool prefixes = !(format & DT_NOPREFIX);
     const bool upwards = turned(font);
     const bool single = (format & DT_SINGLELINE) || upwards;
@@ -187,7 +323,8 @@ int DrawTextW(HDC dc, LPCWSTR text, int count, RECT* rect, UINT format) {
     }
 
     if (upwards) {
-        LineLayout line(pango, font, visibleLine(all, prefixes));
+        const std::shared_ptr<const LineLayout> kept = source.line(all, prefixes);
+        const LineLayout& line = *kept;
         // The turned cell is cell.height wide and runs line.width upwards from (x, y).
         const LONG x = alignedLeft(left, right, cell.height, format);
         LONG y = top + line.width;
@@ -216,7 +353,8 @@ int DrawTextW(HDC dc, LPCWSTR text, int count, RECT* rect, UINT format) {
         y = bottom - cell.height;
     const LONG firstTop = y;
     for (std::u16string_view text : lines) {
-        LineLayout line(pango, font, visibleLine(text, prefixes));
+        const std::shared_ptr<const LineLayout> kept = source.line(text, prefixes);
+        const LineLayout& line = *kept;
         const LONG x = alignedLeft(left, right, line.width, format);
         if (context->bkMode == OPAQUE && line.width > 0) {
             canvas.setColor(context->bkColor);

@@ -20,6 +20,12 @@ public:
 
     void wait(int timeoutMs) override {
         WindowSystem& system = WindowSystem::get();
+        // The start-up benchmark times a whole run: the program ends as soon as its loop would
+        // wait for input (or for a timer that is not due yet), after everything was painted.
+        if (stopWhenIdle_ && timeoutMs != 0) {
+            PostQuitMessage(0);
+            return;
+        }
         if (system.idleHandler && !inIdle_) {
             inIdle_ = true;
             auto handler = system.idleHandler; // it may replace itself
@@ -53,6 +59,7 @@ public:
     int cursorId = 32512;
 
 private:
+    const bool stopWhenIdle_ = std::getenv("CORVANTA_HEADLESS_STOP_WHEN_IDLE") != nullptr;
     bool inIdle_ = false;
     std::optional<std::u16string> clipboard_;
 };

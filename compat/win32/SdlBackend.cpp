@@ -335,10 +335,16 @@ public:
     }
 
     void present(WindowData& w) override {
-        if (!w.native || !w.surface) return;
+        if (!w.native) return;
         SDL_Window* win = sdlWindow(w);
         SDL_Surface* screen = SDL_GetWindowSurface(win);
         if (!screen) return;
+        if (!w.surface) {
+            // Nothing painted yet: the window colour, which its pixels start with.
+            SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 255, 255, 255));
+            SDL_UpdateWindowSurface(win);
+            return;
+        }
         cairo_surface_flush(w.surface);
         int cw = std::min(w.clientWidth(), screen->w);
         int ch = std::min(w.clientHeight(), screen->h);

@@ -18,6 +18,11 @@ HDC CreateSurfaceDC(cairo_surface_t* surface, int dpi = 96);
 // The surface a device context draws on (its selected bitmap's surface for a memory context).
 cairo_surface_t* SurfaceOfDC(HDC dc);
 
+// An image surface for pixels of the given size, zeroed like cairo_image_surface_create's. A large
+// one (a window's pixels, a back buffer) lies on huge pages where the system offers them, so that
+// making it costs a handful of page faults instead of one per 4 KB.
+cairo_surface_t* CreatePixelSurface(cairo_format_t format, int width, int height);
+
 // Releases a context made by CreateSurfaceDC; the surface stays with its owner.
 void DeleteSurfaceDC(HDC dc);
 

@@ -216,7 +216,6 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
     }
     w.rect = RECT{x, y, x + std::max(0, width), y + std::max(0, height)};
     w.restoreRect = w.rect;
-    system.ensureSurface(w);
     HWND handle = w.handle;
     system.windows[handle] = std::move(data);
     system.raise(handle);

@@ -30,7 +30,7 @@ namespace compat {
 
 cairo_surface_t* WindowSurface(HWND window) {
     WindowData* w = ws().find(window);
-    return w ? w->surface : nullptr;
+    return w ? ws().surfaceOf(*w) : nullptr;
 }
 
 void WindowSurfaceChanged(HWND window) {
@@ -50,7 +50,7 @@ void DrawOnWindow(HWND window, const std::function<void(cairo_t*)>& paint) {
 WindowPixels ReadWindowPixels(HWND window) {
     WindowPixels out;
     WindowData* w = ws().find(window);
-    if (!w || !w->surface) return out;
+    if (!w || !ws().surfaceOf(*w)) return out;
     cairo_surface_flush(w->surface);
     out.width = w->clientWidth();
     out.height = w->clientHeight();
@@ -66,7 +66,7 @@ WindowPixels ReadWindowPixels(HWND window) {
 
 COLORREF GetWindowPixel(HWND window, int x, int y) {
     WindowData* w = ws().find(window);
-    if (!w || !w->surface || x < 0 || y < 0 || x >= w->clientWidth() || y >= w->clientHeight())
+    if (!w || x < 0 || y < 0 || x >= w->clientWidth() || y >= w->clientHeight() || !ws().surfaceOf(*w))
         return 0xFFFFFFFF;
     cairo_surface_flush(w->surface);
     const unsigned char* data = cairo_image_surface_get_data(w->surface);
@@ -77,7 +77,7 @@ COLORREF GetWindowPixel(HWND window, int x, int y) {
 
 bool SaveWindowPng(HWND window, const std::string& path) {
     WindowData* w = ws().find(window);
-    if (!w || !w->surface || w->clientWidth() <= 0 || w->clientHeight() <= 0) return false;
+    if (!w || w->clientWidth() <= 0 || w->clientHeight() <= 0 || !ws().surfaceOf(*w)) return false;
     cairo_surface_t* part =
         cairo_surface_create_for_rectangle(w->surface, 0, 0, w->clientWidth(), w->clientHeight());
     cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w->clientWidth(), w->clientHeight());
@@ -141,7 +141,8 @@ HDC GetDC(HWND window) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return nullptr;
     }
-    HDC dc = compat::CreateSurfaceDC(w->surface, 96);
+    // A window's context draws on the window's pixels of the moment (made when first drawn on).
+    HDC dc = compat::CreateSurfaceDC(screenSurface(), 96);
     if (!dc) return nullptr;
     compat::BindSurfaceDCToWindow(dc, window, compat::WindowSurface, compat::WindowSurfaceChanged);
     ws().windowDCs[dc] = window;

@@ -180,7 +180,8 @@ void WindowSystem::setRect(HWND window, const RECT& requested, WPARAM sizeKind, 
     bool sized = (old.right - old.left) != (r.right - r.left) || (old.bottom - old.top) != (r.bottom - r.top);
     bool moved = old.left != r.left || old.top != r.top;
     if (sized) {
-        ensureSurface(*w);
+        // Pixels made already follow the size at once, keeping what they show.
+        if (w->surface) ensureSurface(*w);
         invalidate(*w, nullptr, true);
     }
     if (!fromDisplay && (sized || moved) && backend_) backend_->windowMoved(*w);
@@ -194,7 +195,7 @@ void WindowSystem::ensureSurface(WindowData& w) {
     int ch = std::max(1, w.clientHeight());
     if (w.surface && cairo_image_surface_get_width(w.surface) == cw && cairo_image_surface_get_height(w.surface) == ch)
         return;
-    cairo_surface_t* made = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cw, ch);
+    cairo_surface_t* made = CreatePixelSurface(CAIRO_FORMAT_ARGB32, cw, ch);
     cairo_t* cr = cairo_create(made);
     cairo_set_source_rgb(cr, 1, 1, 1); // the window colour, until the window paints
     cairo_paint(cr);

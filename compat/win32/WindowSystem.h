@@ -70,8 +70,9 @@ struct WindowData {
     bool needsPaint = false;
     bool needsErase = false;
     RECT updateRect;
-    // The pixels, at the client size (at least 1 x 1). A resize replaces the surface; the
-    // window's device contexts follow it.
+    // The pixels, at the client size (at least 1 x 1), made when first asked for (through
+    // WindowSystem::surfaceOf), so that a window sized and shown before it paints makes them once.
+    // A resize replaces the surface; the window's device contexts follow it.
     cairo_surface_t* surface = nullptr;
     HICON bigIcon = nullptr;
     HICON smallIcon = nullptr;
@@ -141,6 +142,11 @@ public:
     // moved it, so the back end is not told again.
     void setRect(HWND window, const RECT& rect, WPARAM sizeKind, bool fromDisplay, bool forceSize = false);
     void ensureSurface(WindowData& w);
+    // The window's pixels at its client size, made now when there are none yet.
+    cairo_surface_t* surfaceOf(WindowData& w) {
+        ensureSurface(w);
+        return w.surface;
+    }
     void invalidate(WindowData& w, const RECT* rect, bool erase);
     void requestPresent(WindowData& w);
     void presentPending(); // the back end shows what the windows drew since the last time

@@ -2,23 +2,27 @@
 
 #include <algorithm>
 
-#include "core/kelUtilities.h"
 #include "gui/controls/kelContextMenu.h"
-#include "gui/controls/kelTextWords.h"
 #include "gui/platform/kelDrawable.h"
 #include "gui/platform/kelWindow.h"
 
 namespace {
 
+using Position = kelTextArea::Position;
+
 bool isBlank(char16_t c) {
     return c == u' ';
+}
+
+bool isNonBlank(char16_t c) {
+    return !isBlank(c);
 }
 
 } // namespace
 
 kelTextArea::kelTextArea() {
     componentClassName = className();
-    lines.push_back(Line());
+    engine.setMultiLine(1);
     leftTimer.setId(leftTimerId);
     rightTimer.setId(rightTimerId);
     upTimer.setId(upTimerId);
@@ -31,69 +35,23 @@ kelTextArea::~kelTextArea() {
 
 // ---- Text.
 
-std::vector<kelString> kelTextArea::splitLines(const kelString& value, bool keepEmpty) {
-    std::vector<kelString> pieces;
-    kelString current;
-    const int32_t length = value.length();
-    for (int32_t i = 0; i < length; ++i) {
-        const char16_t c = value.charAt(i);
-        if (c == u'\r' || c == u'\n') {
-            if (c == u'\r' && i + 1 < length && value.charAt(i + 1) == u'\n') ++i;
-            if (keepEmpty || !current.isEmpty()) pieces.push_back(current);
-            current = kelString();
-        } else if (c == u'\t') {
-            current.append(u"    ");
-        } else {
-            current.append(c);
-        }
-    }
-    if (keepEmpty || !current.isEmpty()) pieces.push_back(current);
-    return pieces;
-}
-
 void kelTextArea::setText(const kelString& value) {
-    lines.clear();
-    for (const kelString& piece : splitLines(value, false))
-        lines.push_back(Line{piece, kelRect()});
-    if (lines.empty()) lines.push_back(Line());
-    selecting = 0;
-    firstVisibleLine = 0;
-    lastVisibleLine = -1;
-    caret = Position();
-    firstVisibleColumn = 0;
+    engine.setText(value);
+    engine.setSelecting(0);
+    engine.setFirstVisibleLine(0);
+    engine.setLastVisibleLine(-1);
+    engine.setCaret(Position());
+    engine.setFirstVisible(0);
     validated = 0;
     repaint();
 }
 
 void kelTextArea::getText(kelString& out) const {
-    out = kelString();
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0) out.append(u"\r\n");
-        out.append(lines[i].text);
-    }
+    out = engine.getText();
 }
 
 kelString kelTextArea::getText() const {
-    kelString out;
-    getText(out);
-    return out;
-}
-
-kelString kelTextArea::getLine(int32_t index) const {
-    if (index < 0 || index > lastLine()) return kelString();
-    return lines[static_cast<size_t>(index)].text;
-}
-
-int32_t kelTextArea::lineLength(int32_t line) const {
-    if (line < 0 || line > lastLine()) return 0;
-    return lines[static_cast<size_t>(line)].text.length();
-}
-
-int32_t kelTextArea::totalLength() const {
-    int32_t total = 0;
-    for (const Line& line : lines)
-        total += line.text.length();
-    return total + 2 * (static_cast<int32_t>(lines.size()) - 1);
+    return engine.getText();
 }
 
 int32_t kelTextArea::validate() {
@@ -113,50 +71,50 @@ void kelTextArea::changed() {
 // ---- Shared steps of the key handlers.
 
 bool kelTextArea::atVeryStart() const {
+    const Position caret = engine.getCaret();
     return caret.line == 0 && caret.column == 0;
 }
 
 bool kelTextArea::atVeryEnd() const {
-    return caret.line == lastLine() && caret.column >= lineLength(caret.line);
+    const Position caret = engine.getCaret();
+    return caret.line == engine.lastLine() && caret.column >= engine.lineLength(caret.line);
+}
+
+void kelTextArea::caretToLine(int32_t line) {
+    engine.setCaret(Position{line, engine.getCaret().column});
 }
 
 void kelTextArea::normaliseCaretLine() {
-    caret.line = std::clamp(caret.line, 0, lastLine());
+    const int32_t last = engine.lastLine();
+    int32_t line = std::clamp(engine.getCaret().line, 0, last);
     // Before the first paint nothing is known to be visible.
-    if (lastVisibleLine >= 0 && (caret.line < firstVisibleLine || caret.line > lastVisibleLine))
-        caret.line = std::clamp(firstVisibleLine, 0, lastLine());
-}
-
-void kelTextArea::beginExtend(const Position& before) {
-    if (selecting != 0) return;
-    selecting = 1;
-    anchor = before;
-}
-
-void kelTextArea::followCaret() {
-    selStart = std::min(anchor, caret);
-    selEnd = std::max(anchor, caret);
+    const int32_t firstVisible = engine.getFirstVisibleLine();
+    const int32_t lastVisible = engine.getLastVisibleLine();
+    if (lastVisible >= 0 && (line < firstVisible || line > lastVisible))
+        line = std::clamp(firstVisible, 0, last);
+    caretToLine(line);
 }
 
 void kelTextArea::dropSelectionAtEdge(const KeyEvent& event) {
-    if (event.shiftDown == 0) clearSelection();
+    if (event.shiftDown == 0) engine.endSelection();
     repaint();
 }
 
 void kelTextArea::finishLineMove(const Position& before, const KeyEvent& event) {
-    caret.column = std::min(caret.column, lineLength(caret.line));
-    scrollToCaret();
+    const Position caret = engine.getCaret();
+    engine.setCaretColumn(std::min(caret.column, engine.lineLength(caret.line)));
+    engine.scrollColumnsToCaret();
     if (event.shiftDown != 0) {
-        beginExtend(before);
-        followCaret();
+        engine.beginExtend(before);
+        engine.followCaret();
     } else {
-        clearSelection();
+        engine.endSelection();
     }
     repaint();
 }
 
 void kelTextArea::scrollToCaret() {
-    firstVisibleColumn = std::max(caret.column - visibleColumns + 1, 0);
+    engine.scrollColumnsToCaret();
 }
 
 void kelTextArea::stopTimers() {
@@ -174,30 +132,27 @@ void kelTextArea::leftKeyPressed(const KeyEvent& event) {
         dropSelectionAtEdge(event);
         return;
     }
-    const Position before = caret;
-    auto oneLeft = [this] {
-        if (caret.column > 0) {
-            --caret.column;
-        } else {
-            --caret.line;
-            caret.column = lineLength(caret.line);
-            if (caret.line < firstVisibleLine) firstVisibleLine = caret.line;
-            scrollToCaret();
-        }
+    const Position before = engine.getCaret();
+    auto oneLeft = [this, &before] {
+        engine.stepLeft();
+        const int32_t line = engine.getCaret().line;
+        if (line == before.line) return;
+        if (line < engine.getFirstVisibleLine()) engine.setFirstVisibleLine(line);
+        engine.scrollColumnsToCaret();
     };
     if (event.shiftDown != 0) {
-        beginExtend(before);
+        engine.beginExtend(before);
         oneLeft();
-        followCaret();
+        engine.followCaret();
     } else {
         if (event.ctrlDown != 0) {
-            caret.column =
-                kelTextWords::previousWordStart(lines[static_cast<size_t>(caret.line)].text, caret.column);
+            engine.wordLeft();
         } else {
             oneLeft();
         }
-        clearSelection();
-        if (caret.column < firstVisibleColumn) firstVisibleColumn = caret.column;
+        engine.endSelection();
+        const int32_t column = engine.getCaret().column;
+        if (column < engine.getFirstVisible()) engine.setFirstVisible(column);
     }
     repaint();
 }
@@ -208,70 +163,67 @@ void kelTextArea::rightKeyPressed(const KeyEvent& event) {
         dropSelectionAtEdge(event);
         return;
     }
-    const Position before = caret;
+    const Position before = engine.getCaret();
     auto oneRight = [this] {
-        if (caret.column < lineLength(caret.line)) {
-            ++caret.column;
-            return true;
-        }
-        ++caret.line;
-        caret.column = 0;
-        firstVisibleColumn = 0;
-        if (caret.line > lastVisibleLine)
-            firstVisibleLine = std::max(caret.line - std::max(visibleLines, 1) + 1, 0);
+        if (engine.stepRight()) return true;
+        engine.setFirstVisible(0);
+        const int32_t line = engine.getCaret().line;
+        if (line > engine.getLastVisibleLine()) engine.setFirstVisibleLine(engine.firstLineShowing(line));
         return false;
     };
     if (event.shiftDown != 0) {
-        beginExtend(before);
-        if (oneRight()) scrollToCaret();
-        followCaret();
+        engine.beginExtend(before);
+        if (oneRight()) engine.scrollColumnsToCaret();
+        engine.followCaret();
     } else {
         if (event.ctrlDown != 0) {
-            caret.column =
-                kelTextWords::nextWordEnd(lines[static_cast<size_t>(caret.line)].text, caret.column);
+            engine.wordRight();
         } else {
             oneRight();
         }
-        clearSelection();
-        if (caret.column >= firstVisibleColumn + visibleColumns - 1) ++firstVisibleColumn;
+        engine.endSelection();
+        if (engine.getCaret().column >= engine.getFirstVisible() + engine.getVisibleColumns() - 1)
+            engine.setFirstVisible(engine.getFirstVisible() + 1);
     }
     repaint();
 }
 
 void kelTextArea::upKeyPressed(const KeyEvent& event) {
     normaliseCaretLine();
-    if (caret.line == 0) return;
-    const Position before = caret;
-    --caret.line;
-    if (caret.line < firstVisibleLine) firstVisibleLine = caret.line;
+    const Position before = engine.getCaret();
+    if (before.line == 0) return;
+    caretToLine(before.line - 1);
+    if (before.line - 1 < engine.getFirstVisibleLine()) engine.setFirstVisibleLine(before.line - 1);
     finishLineMove(before, event);
 }
 
 void kelTextArea::downKeyPressed(const KeyEvent& event) {
     normaliseCaretLine();
-    if (caret.line >= lastLine()) return;
-    const Position before = caret;
-    ++caret.line;
-    if (caret.line > lastVisibleLine) ++firstVisibleLine;
+    const Position before = engine.getCaret();
+    if (before.line >= engine.lastLine()) return;
+    caretToLine(before.line + 1);
+    if (before.line + 1 > engine.getLastVisibleLine())
+        engine.setFirstVisibleLine(engine.getFirstVisibleLine() + 1);
     finishLineMove(before, event);
 }
 
 void kelTextArea::pageUpKeyPressed(const KeyEvent& event) {
     normaliseCaretLine();
-    if (caret.line == 0) return;
-    const Position before = caret;
-    caret.line = std::max(caret.line - std::max(visibleLines, 1), 0);
-    if (caret.line < firstVisibleLine) firstVisibleLine = caret.line;
+    const Position before = engine.getCaret();
+    if (before.line == 0) return;
+    const int32_t line = std::max(before.line - std::max(engine.getVisibleLines(), 1), 0);
+    caretToLine(line);
+    if (line < engine.getFirstVisibleLine()) engine.setFirstVisibleLine(line);
     finishLineMove(before, event);
 }
 
 void kelTextArea::pageDownKeyPressed(const KeyEvent& event) {
     normaliseCaretLine();
-    if (caret.line >= lastLine()) return;
-    const Position before = caret;
-    const int32_t step = std::max(visibleLines, 1);
-    caret.line = std::min(caret.line + step, lastLine());
-    firstVisibleLine = std::max(caret.line - step + 1, 0);
+    const Position before = engine.getCaret();
+    if (before.line >= engine.lastLine()) return;
+    const int32_t line = std::min(before.line + std::max(engine.getVisibleLines(), 1), engine.lastLine());
+    caretToLine(line);
+    engine.setFirstVisibleLine(engine.firstLineShowing(line));
     finishLineMove(before, event);
 }
 
@@ -281,17 +233,17 @@ void kelTextArea::homeKeyPressed(const KeyEvent& event) {
         dropSelectionAtEdge(event);
         return;
     }
-    const Position before = caret;
-    caret.column = 0;
+    const Position before = engine.getCaret();
+    engine.setCaretColumn(0);
     if (event.ctrlDown != 0) {
-        caret.line = 0;
-        firstVisibleLine = 0;
+        caretToLine(0);
+        engine.setFirstVisibleLine(0);
     }
     if (event.shiftDown != 0) {
-        beginExtend(before);
-        followCaret();
+        engine.beginExtend(before);
+        engine.followCaret();
     }
-    firstVisibleColumn = 0;
+    engine.setFirstVisible(0);
     repaint();
 }
 
@@ -301,23 +253,24 @@ void kelTextArea::endKeyPressed(const KeyEvent& event) {
         dropSelectionAtEdge(event);
         return;
     }
-    const Position before = caret;
-    caret.column = lineLength(caret.line);
+    const Position before = engine.getCaret();
+    engine.setCaretColumn(engine.lineLength(before.line));
     if (event.ctrlDown != 0) {
-        caret.line = lastLine();
-        caret.column = lineLength(caret.line);
-        firstVisibleLine = std::max(lastLine() - std::max(visibleLines, 1) + 1, 0);
+        const int32_t last = engine.lastLine();
+        engine.setCaret(Position{last, engine.lineLength(last)});
+        engine.setFirstVisibleLine(engine.firstLineShowing(last));
     }
     if (event.shiftDown != 0) {
-        beginExtend(before);
-        followCaret();
+        engine.beginExtend(before);
+        engine.followCaret();
     }
-    if (caret.column >= firstVisibleColumn + visibleColumns - 1) scrollToCaret();
+    if (engine.getCaret().column >= engine.getFirstVisible() + engine.getVisibleColumns() - 1)
+        engine.scrollColumnsToCaret();
     repaint();
 }
 
 void kelTextArea::escapeKeyPressed(const KeyEvent&) {
-    clearSelection();
+    engine.endSelection();
     repaint();
 }
 
@@ -351,22 +304,21 @@ void kelTextArea::keyTyped(const KeyEvent& event) {
     if (c < u' ' || !kelString::isPrintable(c)) return;
     normaliseCaretLine();
     const bool removed = deleteSelection() != 0;
-    if (maxLength > 0 && totalLength() >= maxLength) {
+    if (!engine.hasRoomFor(1)) {
         if (removed) {
             changed();
             repaint();
         }
         return;
     }
-    kelString& line = lines[static_cast<size_t>(caret.line)].text;
-    caret.column = std::clamp(caret.column, 0, line.length());
-    const bool atEnd = caret.column == line.length();
-    line.insert(caret.column, c);
-    ++caret.column;
+    const Position caret = engine.getCaret();
+    const int32_t length = engine.lineLength(caret.line);
+    const bool atEnd = std::clamp(caret.column, 0, length) == length;
+    engine.insertCharacter(c);
     if (atEnd) {
-        scrollToCaret();
-    } else if (caret.column >= firstVisibleColumn + visibleColumns - 1) {
-        ++firstVisibleColumn;
+        engine.scrollColumnsToCaret();
+    } else if (engine.getCaret().column >= engine.getFirstVisible() + engine.getVisibleColumns() - 1) {
+        engine.setFirstVisible(engine.getFirstVisible() + 1);
     }
     changed();
     repaint();
@@ -379,18 +331,11 @@ void kelTextArea::enterKeyPressed(const KeyEvent&) {
         repaint();
         return;
     }
-    if (maxLength > 0 && totalLength() + 2 > maxLength) return;
-    kelString& line = lines[static_cast<size_t>(caret.line)].text;
-    caret.column = std::clamp(caret.column, 0, line.length());
-    Line next;
-    next.text = line.substring(caret.column, line.length() - caret.column);
-    line = line.left(caret.column);
-    lines.insert(lines.begin() + caret.line + 1, next);
-    ++caret.line;
-    caret.column = 0;
-    firstVisibleColumn = 0;
-    if (caret.line > lastVisibleLine)
-        firstVisibleLine = std::max(caret.line - std::max(visibleLines, 1) + 1, 0);
+    if (!engine.hasRoomFor(2)) return;
+    engine.splitLine();
+    engine.setFirstVisible(0);
+    const int32_t line = engine.getCaret().line;
+    if (line > engine.getLastVisibleLine()) engine.setFirstVisibleLine(engine.firstLineShowing(line));
     changed();
     repaint();
 }
@@ -402,21 +347,14 @@ void kelTextArea::backspaceKeyPressed(const KeyEvent&) {
         repaint();
         return;
     }
-    caret.column = std::min(caret.column, lineLength(caret.line));
-    if (caret.column == 0) {
-        if (caret.line == 0) return;
-        Line& previous = lines[static_cast<size_t>(caret.line - 1)];
-        const int32_t join = previous.text.length();
-        previous.text.append(lines[static_cast<size_t>(caret.line)].text);
-        lines.erase(lines.begin() + caret.line);
-        --caret.line;
-        caret.column = join;
-        if (caret.line < firstVisibleLine) firstVisibleLine = caret.line;
-        scrollToCaret();
-    } else {
-        lines[static_cast<size_t>(caret.line)].text.deleteCharAt(caret.column - 1);
-        --caret.column;
-        if (firstVisibleColumn > 0) --firstVisibleColumn;
+    const bool joining = std::min(engine.getCaret().column, engine.lineLength(engine.getCaret().line)) <= 0;
+    if (engine.deleteBefore() == 0) return;
+    if (joining) {
+        const int32_t line = engine.getCaret().line;
+        if (line < engine.getFirstVisibleLine()) engine.setFirstVisibleLine(line);
+        engine.scrollColumnsToCaret();
+    } else if (engine.getFirstVisible() > 0) {
+        engine.setFirstVisible(engine.getFirstVisible() - 1);
     }
     changed();
     repaint();
@@ -429,15 +367,11 @@ void kelTextArea::deleteKeyPressed(const KeyEvent&) {
         repaint();
         return;
     }
-    kelString& line = lines[static_cast<size_t>(caret.line)].text;
-    if (caret.column >= line.length()) {
-        if (caret.line >= lastLine()) return;
-        line.append(lines[static_cast<size_t>(caret.line + 1)].text);
-        lines.erase(lines.begin() + caret.line + 1);
-    } else {
-        line.deleteCharAt(std::max(caret.column, 0));
-        if (line.length() <= caret.column && firstVisibleColumn > 0) --firstVisibleColumn;
-    }
+    const Position caret = engine.getCaret();
+    const bool joining = caret.column >= engine.lineLength(caret.line);
+    if (engine.deleteAfter() == 0) return;
+    if (!joining && engine.lineLength(caret.line) <= caret.column && engine.getFirstVisible() > 0)
+        engine.setFirstVisible(engine.getFirstVisible() - 1);
     changed();
     repaint();
 }
@@ -445,91 +379,36 @@ void kelTextArea::deleteKeyPressed(const KeyEvent&) {
 // ---- Selection and clipboard.
 
 int32_t kelTextArea::selectAll() {
-    selecting = 1;
-    anchor = Position();
-    selStart = Position();
-    caret.line = lastLine();
-    caret.column = lineLength(caret.line);
-    selEnd = caret;
-    firstVisibleLine = std::max(lastLine() - std::max(visibleLines, 1) + 1, 0);
-    scrollToCaret();
+    engine.selectEverything();
+    engine.setFirstVisibleLine(engine.firstLineShowing(engine.lastLine()));
+    engine.scrollColumnsToCaret();
     return 1;
 }
 
 void kelTextArea::getSelectedText(kelString& out) const {
-    out = kelString();
-    if (hasSelection() == 0) return;
-    const kelString& first = lines[static_cast<size_t>(selStart.line)].text;
-    if (selStart.line == selEnd.line) {
-        out = first.substring(selStart.column, selEnd.column - selStart.column);
-        return;
-    }
-    out = first.substring(selStart.column, first.length() - selStart.column);
-    out.append(u"\r\n");
-    for (int32_t i = selStart.line + 1; i < selEnd.line; ++i) {
-        out.append(lines[static_cast<size_t>(i)].text);
-        out.append(u"\r\n");
-    }
-    out.append(lines[static_cast<size_t>(selEnd.line)].text.left(selEnd.column));
+    out = engine.getSelectedText();
 }
 
 int32_t kelTextArea::copySelection() {
-    kelString selected;
-    getSelectedText(selected);
-    if (selected.isEmpty()) return 0;
-    copyToClipboard(selected);
-    return 1;
+    return engine.copySelection();
 }
 
 int32_t kelTextArea::deleteSelection() {
-    if (hasSelection() == 0) return 0;
-    const kelString& first = lines[static_cast<size_t>(selStart.line)].text;
-    const kelString& last = lines[static_cast<size_t>(selEnd.line)].text;
-    kelString joined = first.left(selStart.column);
-    joined.append(last.substring(selEnd.column, last.length() - selEnd.column));
-    lines.erase(lines.begin() + selStart.line + 1, lines.begin() + selEnd.line + 1);
-    lines[static_cast<size_t>(selStart.line)].text = joined;
-    caret = selStart;
-    if (caret.column < firstVisibleColumn) firstVisibleColumn = caret.column;
-    selecting = 0;
+    if (engine.deleteSelection() == 0) return 0;
+    const int32_t column = engine.getCaret().column;
+    if (column < engine.getFirstVisible()) engine.setFirstVisible(column);
     return 1;
 }
 
 int32_t kelTextArea::paste() {
     kelString clip;
-    if (!pasteFromClipboard(clip) || clip.isEmpty()) return 0;
+    if (kelTextEngine::readClipboard(clip) == 0) return 0;
     normaliseCaretLine();
     deleteSelection();
-    if (maxLength > 0) {
-        // Only as much as fits; a break counts two characters, as getText writes it.
-        const int32_t room = std::max(maxLength - totalLength(), 0);
-        int32_t used = 0;
-        int32_t i = 0;
-        for (; i < clip.length() && used < room; ++i) {
-            const char16_t c = clip.charAt(i);
-            if (c == u'\r' && clip.charAt(i + 1) == u'\n') {
-                if (used + 2 > room) break;
-                used += 2;
-                ++i;
-            } else {
-                used += c == u'\t' ? 4 : (c == u'\n' || c == u'\r' ? 2 : 1);
-            }
-        }
-        clip = clip.left(i);
-        if (clip.isEmpty()) return 0;
-    }
-    std::vector<kelString> pieces = splitLines(clip, true);
-    Line& line = lines[static_cast<size_t>(caret.line)];
-    const int32_t column = std::clamp(caret.column, 0, line.text.length());
-    const kelString before = line.text.left(column);
-    const kelString after = line.text.substring(column, line.text.length() - column);
-    pieces.front() = before + pieces.front();
-    pieces.back().append(after);
-    std::vector<Line> replacement;
-    for (const kelString& piece : pieces)
-        replacement.push_back(Line{piece, kelRect()});
-    lines.erase(lines.begin() + caret.line);
-    lines.insert(lines.begin() + caret.line, replacement.begin(), replacement.end());
+    // Only as much as fits.
+    clip = engine.fittingPaste(clip);
+    if (clip.isEmpty()) return 0;
+    engine.insertText(clip);
     changed();
     repaint();
     return 1;
@@ -538,47 +417,46 @@ int32_t kelTextArea::paste() {
 // ---- Mouse.
 
 int32_t kelTextArea::moveCaretToPoint(int32_t px, int32_t py) {
-    if (lines.empty() || characterWidth < 1) return 0;
-    const int32_t last = std::min(lastVisibleLine, lastLine());
-    for (int32_t i = std::max(firstVisibleLine, 0); i <= last; ++i) {
-        const kelRect& drawn = lines[static_cast<size_t>(i)].drawn;
+    const int32_t characterWidth = engine.getCharacterWidth();
+    if (characterWidth < 1) return 0;
+    const int32_t last = std::min(engine.getLastVisibleLine(), engine.lastLine());
+    for (int32_t i = std::max(engine.getFirstVisibleLine(), 0); i <= last; ++i) {
+        const kelRect drawn = engine.getLineRect(i);
         if (!drawn.contains(px, py)) continue;
-        caret.line = i;
-        caret.column = std::min(firstVisibleColumn + (px - drawn.x + 1) / characterWidth, lineLength(i));
+        const int32_t column = engine.getFirstVisible() + (px - drawn.x + 1) / characterWidth;
+        engine.setCaret(Position{i, std::min(column, engine.lineLength(i))});
         return 1;
     }
     if (last < 0) return 0;
-    if (py <= lines[static_cast<size_t>(last)].drawn.getBottom()) return 0;
-    caret.line = last;
-    caret.column = lineLength(last);
+    if (py <= engine.getLineRect(last).getBottom()) return 0;
+    engine.setCaret(Position{last, engine.lineLength(last)});
     return 1;
 }
 
 void kelTextArea::mousePressed(const MouseEvent& event) {
     setFocus(this);
-    const Position before = caret;
+    const Position before = engine.getCaret();
     moveCaretToPoint(event.x, event.y);
     if (event.shiftDown != 0) {
-        beginExtend(before);
-        followCaret();
+        engine.beginExtend(before);
+        engine.followCaret();
     } else {
-        anchor = caret;
-        selStart = caret;
-        selEnd = caret;
+        engine.startSelectionAtCaret();
     }
-    selecting = 1;
+    engine.setSelecting(1);
     repaint();
 }
 
 void kelTextArea::mouseMoved(const MouseEvent& event) {
-    if (selecting == 0 || event.leftButtonDown == 0) {
+    if (engine.isSelecting() == 0 || event.leftButtonDown == 0) {
         stopTimers();
         return;
     }
+    const kelRect textRect = engine.getTextRect();
     if (textRect.contains(event.x, event.y)) {
         stopTimers();
         moveCaretToPoint(event.x, event.y);
-        followCaret();
+        engine.followCaret();
         repaint();
         return;
     }
@@ -594,17 +472,18 @@ void kelTextArea::mouseMoved(const MouseEvent& event) {
 }
 
 void kelTextArea::onTimer(int64_t timerId) {
-    caret.line = std::clamp(caret.line, 0, lastLine());
+    Position caret = engine.getCaret();
+    caret.line = std::clamp(caret.line, 0, engine.lastLine());
     if (timerId == leftTimerId) {
         if (caret.column > 0) {
             --caret.column;
-            if (caret.column < firstVisibleColumn) firstVisibleColumn = caret.column;
+            if (caret.column < engine.getFirstVisible()) engine.setFirstVisible(caret.column);
         } else {
             leftTimer.stop();
         }
     } else if (timerId == rightTimerId) {
-        if (caret.column < lineLength(caret.line)) {
-            ++firstVisibleColumn;
+        if (caret.column < engine.lineLength(caret.line)) {
+            engine.setFirstVisible(engine.getFirstVisible() + 1);
             ++caret.column;
         } else {
             rightTimer.stop();
@@ -612,21 +491,22 @@ void kelTextArea::onTimer(int64_t timerId) {
     } else if (timerId == upTimerId) {
         if (caret.line > 0) {
             --caret.line;
-            if (caret.line < firstVisibleLine) firstVisibleLine = caret.line;
-            caret.column = std::min(caret.column, lineLength(caret.line));
+            if (caret.line < engine.getFirstVisibleLine()) engine.setFirstVisibleLine(caret.line);
+            caret.column = std::min(caret.column, engine.lineLength(caret.line));
         } else {
             upTimer.stop();
         }
     } else if (timerId == downTimerId) {
-        if (caret.line < lastLine()) {
-            ++firstVisibleLine;
+        if (caret.line < engine.lastLine()) {
+            engine.setFirstVisibleLine(engine.getFirstVisibleLine() + 1);
             ++caret.line;
-            caret.column = std::min(caret.column, lineLength(caret.line));
+            caret.column = std::min(caret.column, engine.lineLength(caret.line));
         } else {
             downTimer.stop();
         }
     }
-    followCaret();
+    engine.setCaret(caret);
+    engine.followCaret();
     repaint();
 }
 
@@ -636,20 +516,16 @@ void kelTextArea::mouseReleased(const MouseEvent&) {
 
 void kelTextArea::mouseDoubleClicked(const MouseEvent& event) {
     stopTimers();
-    clearSelection();
+    engine.endSelection();
     moveCaretToPoint(event.x, event.y);
-    const kelString& line = lines[static_cast<size_t>(caret.line)].text;
+    const Position caret = engine.getCaret();
+    const kelString& line = engine.getLine(caret.line);
     if (caret.column < line.length() && !isBlank(line.charAt(caret.column))) {
-        int32_t start = caret.column;
-        while (start > 0 && !isBlank(line.charAt(start - 1)))
-            --start;
-        int32_t end = caret.column;
-        while (end < line.length() && !isBlank(line.charAt(end)))
-            ++end;
-        selecting = 1;
-        selStart = Position{caret.line, start};
-        selEnd = Position{caret.line, end};
-        anchor = selStart;
+        int32_t start = 0, end = 0;
+        engine.runAround(caret.column, isNonBlank, start, end);
+        engine.setSelecting(1);
+        engine.setSelection(Position{caret.line, start}, Position{caret.line, end});
+        engine.setAnchor(Position{caret.line, start});
     }
     repaint();
 }
@@ -693,8 +569,8 @@ void kelTextArea::mouseWheelMoved(const MouseEvent& event) {
 }
 
 void kelTextArea::setScrollPosition(int64_t position) {
-    if (position < 0 || position >= static_cast<int64_t>(lines.size())) return;
-    firstVisibleLine = static_cast<int32_t>(position);
+    if (position < 0 || position >= engine.getLineCount()) return;
+    engine.setFirstVisibleLine(static_cast<int32_t>(position));
     repaint();
 }
 
@@ -712,38 +588,50 @@ void kelTextArea::paint(kelDrawable* g, const kelRect& area) {
         textColour = kelDrawable::getFieldTextColor(enabled);
     }
     g->setFont(kelString(u"Courier New"), 10, 0, 0, 0);
-    textRect = kelRect(area.x + 3, area.y + 2, area.width - 6, area.height - 4);
+    const kelRect textRect(area.x + 3, area.y + 2, area.width - 6, area.height - 4);
+    engine.setTextRect(textRect);
     const int32_t lineHeight = g->getLineHeight() + 2;
-    characterWidth = g->getTextWidth(kelString(u"M"));
+    const int32_t characterWidth = g->getTextWidth(kelString(u"M"));
+    engine.setCharacterWidth(characterWidth);
     if (lineHeight > 0 && characterWidth > 0) {
-        visibleLines = std::max(textRect.height / lineHeight, 1);
-        if (firstVisibleLine < 0 || firstVisibleLine >= getLineCount()) firstVisibleLine = 0;
-        if (firstVisibleColumn < 0 || firstVisibleColumn >= lineLength(caret.line)) firstVisibleColumn = 0;
-        visibleColumns = textRect.width / characterWidth;
+        const int32_t visibleLines = std::max(textRect.height / lineHeight, 1);
+        engine.setVisibleLines(visibleLines);
+        int32_t firstLine = engine.getFirstVisibleLine();
+        if (firstLine < 0 || firstLine >= engine.getLineCount()) firstLine = 0;
+        engine.setFirstVisibleLine(firstLine);
+        const Position caret = engine.getCaret();
+        int32_t firstColumn = engine.getFirstVisible();
+        if (firstColumn < 0 || firstColumn >= engine.lineLength(caret.line)) firstColumn = 0;
+        engine.setFirstVisible(firstColumn);
+        const int32_t visibleColumns = textRect.width / characterWidth;
+        engine.setVisibleColumns(visibleColumns);
 
-        const bool selected = hasSelection() != 0;
+        const bool selected = engine.hasSelection();
+        const Position selStart = engine.getSelectionStart();
+        const Position selEnd = engine.getSelectionEnd();
         int32_t y = textRect.y;
-        lastVisibleLine = firstVisibleLine - 1;
-        for (int32_t i = firstVisibleLine; i <= lastLine() && i < firstVisibleLine + visibleLines; ++i) {
-            Line& line = lines[static_cast<size_t>(i)];
-            line.drawn = kelRect(textRect.x, y, textRect.width, lineHeight);
-            lastVisibleLine = i;
-            const int32_t length = line.text.length();
-            const int32_t from = std::min(firstVisibleColumn, length);
-            const int32_t to = std::min(firstVisibleColumn + visibleColumns, length);
-            const kelString visible = line.text.substring(from, to - from);
+        int32_t lastLine = firstLine - 1;
+        for (int32_t i = firstLine; i <= engine.lastLine() && i < firstLine + visibleLines; ++i) {
+            const kelString& text = engine.getLine(i);
+            const kelRect drawn(textRect.x, y, textRect.width, lineHeight);
+            engine.setLineRect(i, drawn);
+            lastLine = i;
+            const int32_t length = text.length();
+            const int32_t from = std::min(firstColumn, length);
+            const int32_t to = std::min(firstColumn + visibleColumns, length);
+            const kelString visible = text.substring(from, to - from);
             if (!selected || i < selStart.line || i > selEnd.line) {
                 g->setTextColor(textColour);
-                g->drawText(visible, line.drawn, 0, 1, 0);
+                g->drawText(visible, drawn, 0, 1, 0);
             } else {
                 // The selected columns of this line, cut to the visible part.
                 const int32_t selFrom = i == selStart.line ? selStart.column : 0;
                 const int32_t selTo = i == selEnd.line ? selEnd.column : length;
                 const int32_t a = std::clamp(selFrom, from, to);
                 const int32_t b = std::clamp(selTo, from, to);
-                const kelString parts[3] = {line.text.substring(from, a - from),
-                                            line.text.substring(a, b - a), line.text.substring(b, to - b)};
-                int32_t x = line.drawn.x;
+                const kelString parts[3] = {text.substring(from, a - from), text.substring(a, b - a),
+                                            text.substring(b, to - b)};
+                int32_t x = drawn.x;
                 for (int32_t p = 0; p < 3; ++p) {
                     if (parts[p].isEmpty()) continue;
                     const int32_t w = g->getTextWidth(parts[p]);
@@ -761,11 +649,12 @@ void kelTextArea::paint(kelDrawable* g, const kelRect& area) {
             }
             y += lineHeight;
         }
+        engine.setLastVisibleLine(lastLine);
 
-        if (hasFocus() && caret.line >= firstVisibleLine && caret.line <= lastVisibleLine) {
-            const kelRect& drawn = lines[static_cast<size_t>(caret.line)].drawn;
+        if (hasFocus() && caret.line >= firstLine && caret.line <= lastLine) {
+            const kelRect drawn = engine.getLineRect(caret.line);
             const int32_t x =
-                std::min((caret.column - firstVisibleColumn) * characterWidth + drawn.x, textRect.getRight());
+                std::min((caret.column - firstColumn) * characterWidth + drawn.x, textRect.getRight());
             g->drawLineWithColor(x, drawn.y, x, drawn.y + std::min(lineHeight, textRect.height), textColour);
         }
     }

@@ -4,8 +4,7 @@
 // caret. Caret keys, Shift and mouse selection, a clipboard menu and keyboard clipboard commands.
 #pragma once
 
-#include <vector>
-
+#include "gui/controls/kelTextEngine.h"
 #include "gui/platform/kelComponent.h"
 #include "gui/platform/kelTimer.h"
 #include "gui/platform/kelTimerHandler.h"
@@ -22,14 +21,7 @@ public:
     static constexpr int32_t pasteCommand = 4;
 
     // A place in the text; positions order by line, then by column.
-    struct Position {
-        int32_t line = 0;
-        int32_t column = 0;
-        bool operator<(const Position& other) const {
-            return line != other.line ? line < other.line : column < other.column;
-        }
-        bool operator==(const Position& other) const { return line == other.line && column == other.column; }
-    };
+    using Position = kelTextEngine::Position;
 
     kelTextArea();
     ~kelTextArea() override;
@@ -58,9 +50,9 @@ public:
     // The area does not use Tab: the window moves the focus.
     int32_t tabKeyPressed(const KeyEvent& event) override { return 0; }
     void escapeKeyPressed(const KeyEvent& event) override;
-    int64_t getScrollRowCount() override { return static_cast<int64_t>(lines.size()); }
-    int64_t getScrollPosition() override { return firstVisibleLine; }
-    int64_t getScrollPageSize() override { return visibleLines; }
+    int64_t getScrollRowCount() override { return engine.getLineCount(); }
+    int64_t getScrollPosition() override { return engine.getFirstVisibleLine(); }
+    int64_t getScrollPageSize() override { return engine.getVisibleLines(); }
     void setScrollPosition(int64_t position) override;
     void onTimer(int64_t timerId) override;
 
@@ -70,7 +62,7 @@ public:
     void getText(kelString& out) const;
     kelString getText() const;
     // Above 0: typing, Enter and pasting keep the text (as getText gives it) within that length.
-    void setMaxLength(int32_t length) { maxLength = length; }
+    void setMaxLength(int32_t length) { engine.setMaxLength(length); }
 
     int32_t selectAll();
     void getSelectedText(kelString& out) const;
@@ -80,62 +72,38 @@ public:
     void scrollToCaret();
     int32_t moveCaretToPoint(int32_t px, int32_t py);
 
-    int32_t getLineCount() const { return static_cast<int32_t>(lines.size()); }
-    kelString getLine(int32_t index) const;
-    Position getCaret() const { return caret; }
-    int32_t getFirstVisibleLine() const { return firstVisibleLine; }
-    int32_t getFirstVisibleColumn() const { return firstVisibleColumn; }
-    int32_t getVisibleLines() const { return visibleLines; }
-    int32_t hasSelection() const { return selecting != 0 && selStart < selEnd ? 1 : 0; }
-    Position getSelectionStart() const { return selStart; }
-    Position getSelectionEnd() const { return selEnd; }
+    int32_t getLineCount() const { return engine.getLineCount(); }
+    kelString getLine(int32_t index) const { return engine.getLine(index); }
+    Position getCaret() const { return engine.getCaret(); }
+    int32_t getFirstVisibleLine() const { return engine.getFirstVisibleLine(); }
+    int32_t getFirstVisibleColumn() const { return engine.getFirstVisible(); }
+    int32_t getVisibleLines() const { return engine.getVisibleLines(); }
+    int32_t hasSelection() const { return engine.hasSelection() ? 1 : 0; }
+    Position getSelectionStart() const { return engine.getSelectionStart(); }
+    Position getSelectionEnd() const { return engine.getSelectionEnd(); }
     int32_t isValidated() const { return validated; }
 
     static kelString className() { return kelString(u"kelTextArea"); }
 
 private:
-    struct Line {
-        kelString text;
-        kelRect drawn;
-    };
-
-    int32_t lineLength(int32_t line) const;
-    int32_t lastLine() const { return static_cast<int32_t>(lines.size()) - 1; }
     bool atVeryStart() const;
     bool atVeryEnd() const;
     void normaliseCaretLine();
-    void clearSelection() { selecting = 0; }
-    // Starts a selection at the position before a move when none is active.
-    void beginExtend(const Position& before);
-    void followCaret();
     // A caret key at the end it would move past only ends a selection, unless Shift holds it.
     void dropSelectionAtEdge(const KeyEvent& event);
     // After a key moved the caret to another line: the column kept within that line, the view
     // following, and the selection extended with Shift or ended without it.
     void finishLineMove(const Position& before, const KeyEvent& event);
+    // The caret on another line, the column kept as it is.
+    void caretToLine(int32_t line);
     void stopTimers();
     void changed();
-    int32_t totalLength() const;
-    // The pieces of a text between its line breaks, tabs made blanks.
-    static std::vector<kelString> splitLines(const kelString& value, bool keepEmpty);
 
-    std::vector<Line> lines;
-    int32_t maxLength = -1;
+    // The lines, caret, selection and view.
+    kelTextEngine engine;
     kelTimer leftTimer;
     kelTimer rightTimer;
     kelTimer upTimer;
     kelTimer downTimer;
-    int32_t firstVisibleLine = 0;
-    int32_t lastVisibleLine = -1;
-    int32_t visibleLines = 0;
-    int32_t firstVisibleColumn = 0;
-    Position caret;
-    int32_t visibleColumns = 0;
-    int32_t characterWidth = 0;
-    int32_t selecting = 0;
-    Position anchor;
-    Position selStart;
-    Position selEnd;
-    kelRect textRect;
     int32_t validated = 0;
 };

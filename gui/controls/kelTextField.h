@@ -5,6 +5,7 @@
 // ActionEvent that carries the text.
 #pragma once
 
+#include "gui/controls/kelTextEngine.h"
 #include "gui/platform/kelComponent.h"
 #include "gui/platform/kelTimer.h"
 #include "gui/platform/kelTimerHandler.h"
@@ -41,13 +42,13 @@ public:
 
     // Fires no ChangeEvent; caret and selection stay.
     void setText(const kelString& value);
-    kelString getText() const { return value; }
+    kelString getText() const { return engine.text(); }
     void setPlaceholder(const kelString& hint);
     // Every character shows as '*' from then on; there is no way back.
     void setPasswordMode();
-    int32_t isPasswordMode() const { return password; }
+    int32_t isPasswordMode() const { return engine.getEcho() != 0 ? 1 : 0; }
     // 0 or less: no limit.
-    void setMaxLength(int32_t length) { maxLength = length; }
+    void setMaxLength(int32_t length) { engine.setMaxLength(length); }
     void setKeyboardEnabled(int32_t flag);
 
     void getSelectedText(kelString& out) const;
@@ -58,55 +59,36 @@ public:
     void notifyChange();
 
     // The state the paint and the handlers share, for the screens and tests that look at it.
-    int32_t getCaret() const { return caret; }
-    int32_t getFirstVisible() const { return firstVisible; }
-    int32_t getLastVisible() const { return lastVisible; }
-    int32_t hasSelection() const { return selecting != 0 && selEnd > selStart ? 1 : 0; }
-    int32_t getSelectionStart() const { return selStart; }
-    int32_t getSelectionEnd() const { return selEnd; }
-    kelRect getTextRect() const { return textRect; }
+    int32_t getCaret() const { return engine.getCaret().column; }
+    int32_t getFirstVisible() const { return engine.getFirstVisible(); }
+    int32_t getLastVisible() const { return engine.getLastVisible(); }
+    int32_t hasSelection() const { return engine.hasSelection() ? 1 : 0; }
+    int32_t getSelectionStart() const { return engine.getSelectionStart().column; }
+    int32_t getSelectionEnd() const { return engine.getSelectionEnd().column; }
+    kelRect getTextRect() const { return engine.getTextRect(); }
     kelRect getKeyboardRect() const { return keyboardRect; }
     int32_t isValidated() const { return validated; }
 
     static kelString className() { return kelString(u"kelTextField"); }
 
 private:
-    // The text as drawn: '*' for every character of a password.
-    kelString displayText() const;
     bool keyboardAvailable() const;
     // An edit changed the value: the window is marked modified and the change reported.
     void valueChanged();
-    void clampCaret();
-    void followCaret();
-    // Shift with a caret key or a press starts a selection at the caret unless one is running.
-    void anchorSelection();
-    // A caret key at the end it would move past only ends a selection, unless Shift holds it.
-    void dropSelectionAtEdge(const KeyEvent& event);
     // The caret under a client point, found by a synchronous paint.
     void moveCaretToPoint(int32_t px, int32_t py);
-    // The first visible index that makes the character at the index (or the last one) the rightmost.
-    int32_t firstVisibleFor(kelDrawable* g, int32_t index);
     void stopScrollTimers();
     void openKeyboard();
+    // The visible run from the first visible character, with the selection and the caret; gives
+    // the caret's x.
+    int32_t paintRun(kelDrawable* g, const kelColor& fieldText);
 
-    int32_t maxLength = -1;
-    kelString value;
+    // The text, caret, selection and view; the echo is the password mode.
+    kelTextEngine engine;
     kelString placeholder;
-    int32_t password = 0;
     int32_t keyboardEnabled = 1;
     kelTimer rightTimer;
     kelTimer leftTimer;
-    int32_t firstVisible = 0;
-    int32_t lastVisible = -1;
-    int32_t caret = 0;
-    int32_t scrollToCaretRequest = 0;
-    int32_t caretFromPointRequest = 0;
-    kelPoint requestedPoint;
-    int32_t selecting = 0;
-    int32_t anchor = 0;
-    int32_t selStart = 0;
-    int32_t selEnd = 0;
-    kelRect textRect;
     kelRect keyboardRect{0, 0, 1, 1};
     int32_t validated = 0;
 };

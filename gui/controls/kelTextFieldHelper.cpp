@@ -5,23 +5,24 @@
 #include "compat/win32/Window.h"
 #include "core/kelUtilities.h"
 #include "gui/controls/kelContextMenu.h"
-#include "gui/controls/kelTextWords.h"
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelComponent.h"
 #include "gui/platform/kelDrawable.h"
 
 namespace {
 
+using Position = kelTextEngine::Position;
+
 bool held(int virtualKey) {
     return (GetKeyState(virtualKey) & 0x8000) != 0;
 }
 
-kelString piece(const kelString& text, int32_t start, int32_t count) {
-    if (count <= 0) return kelString();
-    return text.substring(start, count);
-}
-
 } // namespace
+
+kelTextFieldHelper::kelTextFieldHelper() {
+    engine.setLastVisible(0);
+    engine.setSelection(Position(), Position{0, -1});
+}
 
 // ---- Kinds.
 
@@ -55,157 +56,79 @@ kelString kelTextFieldHelper::editForm() const {
     return form;
 }
 
-void kelTextFieldHelper::clampCaret(const kelString& text) {
-    caret = std::clamp(caret, 0, text.length());
-}
-
-void kelTextFieldHelper::clearFlags() {
-    selecting = 0;
-    selectAll = 0;
-}
-
-void kelTextFieldHelper::anchorSelection() {
-    if (selecting != 0) return;
-    selecting = 1;
-    anchor = caret;
-}
-
-int32_t kelTextFieldHelper::leaveEdge(bool shift) {
-    if (shift || (selecting == 0 && selectAll == 0)) return 0;
-    clearFlags();
-    return 1;
-}
-
 // ---- Caret keys.
 
 int32_t kelTextFieldHelper::leftKeyPressed(kelString& text, kelComponent*) {
-    if (text.isEmpty()) return 0;
-    clampCaret(text);
-    const bool shift = held(VK_SHIFT);
-    if (caret == 0) {
-        return leaveEdge(shift);
-    }
-    if (held(VK_CONTROL)) {
-        caret = kelTextWords::previousWordStart(text, caret);
-        selecting = 0;
-    } else if (shift) {
-        anchorSelection();
-        --caret;
-        selStart = std::min(caret, anchor);
-        selEnd = std::max(caret, anchor);
-    } else {
-        --caret;
-        selecting = 0;
-    }
-    if (caret < firstVisible) firstVisible = caret;
-    selectAll = 0;
-    return 1;
+    Borrowed borrowed(engine, text);
+    return engine.leftKey(held(VK_SHIFT), held(VK_CONTROL));
 }
 
 int32_t kelTextFieldHelper::rightKeyPressed(kelString& text, kelComponent*) {
-    if (text.isEmpty()) return 0;
-    clampCaret(text);
-    const bool shift = held(VK_SHIFT);
-    const int32_t length = text.length();
-    if (caret == length) {
-        return leaveEdge(shift);
-    }
-    if (held(VK_CONTROL)) {
-        caret = kelTextWords::nextWordEnd(text, caret);
-        selecting = 0;
-    } else if (shift) {
-        anchorSelection();
-        ++caret;
-        selStart = std::min(caret, anchor);
-        selEnd = std::max(caret, anchor);
-    } else {
-        ++caret;
-        selecting = 0;
-    }
-    if (caret > lastVisible) scrollToCaret = 1;
-    selectAll = 0;
-    return 1;
+    Borrowed borrowed(engine, text);
+    return engine.rightKey(held(VK_SHIFT), held(VK_CONTROL));
 }
 
 int32_t kelTextFieldHelper::homeKeyPressed(kelString& text, kelComponent*) {
-    if (text.isEmpty()) return 0;
-    clampCaret(text);
-    const bool shift = held(VK_SHIFT);
-    if (caret == 0) {
-        return leaveEdge(shift);
-    }
-    if (shift) {
-        anchorSelection();
-        selStart = 0;
-        selEnd = anchor;
-    } else {
-        selecting = 0;
-    }
-    caret = 0;
-    selectAll = 0;
-    firstVisible = 0;
-    return 1;
+    Borrowed borrowed(engine, text);
+    return engine.homeKey(held(VK_SHIFT));
 }
 
 int32_t kelTextFieldHelper::endKeyPressed(kelString& text, kelComponent*) {
-    if (text.isEmpty()) return 0;
-    clampCaret(text);
-    const bool shift = held(VK_SHIFT);
-    const int32_t length = text.length();
-    if (caret == length) {
-        return leaveEdge(shift);
-    }
-    if (shift) {
-        anchorSelection();
-        selStart = anchor;
-        selEnd = length;
-    } else {
-        selecting = 0;
-    }
-    caret = length;
-    if (length > lastVisible) scrollToCaret = 1;
-    selectAll = 0;
-    return 1;
+    Borrowed borrowed(engine, text);
+    const int32_t length = engine.text().length();
+    const bool atEnd = std::clamp(engine.getCaret().column, 0, length) == length;
+    const int32_t answer = engine.endKey(held(VK_SHIFT));
+    // The view fills from the right also when the last character is just in view.
+    if (answer != 0 && !atEnd && length > engine.getLastVisible()) engine.requestScrollToCaret();
+    return answer;
 }
 
 // ---- Editing.
 
-bool kelTextFieldHelper::insertCharacter(kelString& text, char16_t c) {
+bool kelTextFieldHelper::insertCharacter(char16_t c) {
+    kelString& text = engine.text();
+    int32_t caret = engine.getCaret().column;
     if (isMaskKind()) {
-        kelString copy = text;
         const int32_t maskLength = mask.length();
         caret = std::min(caret, maskLength);
+        engine.setCaretColumn(caret);
         if (caret >= maskLength) {
-            clearFlags();
+            engine.endSelection();
             return false;
         }
+        kelString copy = text;
         if (copy.length() < maskLength) {
             const kelString form = editForm();
             copy.append(form.substring(copy.length(), maskLength - copy.length()));
         }
         while (caret < maskLength && !isPlaceholder(mask.charAt(caret)))
             ++caret;
-        if (caret > lastVisible) scrollToCaret = 1;
+        engine.setCaretColumn(caret);
+        if (caret > engine.getLastVisible()) engine.requestScrollToCaret();
         if (caret >= maskLength) {
-            clearFlags();
+            engine.endSelection();
             return false;
         }
         const char16_t slot = mask.charAt(caret);
         if (slot != u'*' && !kelString::isDigit(c)) {
-            clearFlags();
+            engine.endSelection();
             return false;
         }
         copy.setCharAt(caret, c);
-        ++caret;
+        engine.setCaretColumn(caret + 1);
         text = copy;
-        clearFlags();
+        engine.endSelection();
         return true;
     }
 
+    // A character of the wrong class is refused before the caret is looked at.
+    if (kind == kindNumber && !kelString::isDigit(c) && c != u'.') return false;
+    if (kind == kindEmail && !kelString::isLetterOrDigit(c) && c != u'_' && c != u'.' && c != u'@')
+        return false;
+    engine.setCaretColumn(std::max(caret, engine.getFirstVisible()));
+    engine.clampCaret();
+    caret = engine.getCaret().column;
     if (kind == kindNumber) {
-        if (!kelString::isDigit(c) && c != u'.') return false;
-        caret = std::max(caret, firstVisible);
-        clampCaret(text);
         const int32_t point = text.indexOf(u".", 0, true);
         if (c == u'.' && point >= 0) return false;
         if (c != u'.' && point >= 0 && point < caret) {
@@ -213,83 +136,71 @@ bool kelTextFieldHelper::insertCharacter(kelString& text, char16_t c) {
             if (decimals >= 1 && decimals >= decimalPlaces) return false;
         }
     } else if (kind == kindEmail) {
-        if (!kelString::isLetterOrDigit(c) && c != u'_' && c != u'.' && c != u'@') return false;
-        caret = std::max(caret, firstVisible);
-        clampCaret(text);
         if (c == u'@' && text.indexOf(u"@", 0, true) >= 0) return false;
         if (c == u'.' && (caret == 0 || text.charAt(caret - 1) == u'.' || text.charAt(caret) == u'.'))
             return false;
-    } else {
-        caret = std::max(caret, firstVisible);
-        clampCaret(text);
     }
-    text.insert(caret, c);
-    ++caret;
-    if (caret > lastVisible) scrollToCaret = 1;
-    clearFlags();
+    engine.insertCharacter(c);
+    if (engine.getCaret().column > engine.getLastVisible()) engine.requestScrollToCaret();
+    engine.endSelection();
     return true;
 }
 
 int32_t kelTextFieldHelper::keyTyped(kelString& text, char16_t c, kelComponent*) {
-    clampCaret(text);
+    Borrowed borrowed(engine, text);
+    engine.clampCaret();
     if (!isInputCharacter(c)) return 0;
     const bool ctrl = held(VK_CONTROL);
     if (ctrl && (c == u'C' || c == u'c')) {
-        if (!text.isEmpty()) copyToClipboard(text);
+        engine.copyAll();
         return 0;
     }
     if (ctrl && (c == u'V' || c == u'v')) {
-        paste(text);
-        caret = 0;
+        pasteHere();
+        engine.setCaretColumn(0);
         return 1;
     }
-    deleteSelection(text);
-    insertCharacter(text, c);
+    deleteSelected();
+    insertCharacter(c);
     return 1;
 }
 
 void kelTextFieldHelper::deleteSelection(kelString& text) {
-    int32_t start = 0;
-    int32_t end = 0;
-    if (selectAll != 0) {
-        end = text.length();
-    } else if (selecting != 0 && selEnd > selStart) {
-        start = std::max(selStart, 0);
-        end = selEnd;
-    } else {
-        return;
-    }
-    end = std::min(end, text.length());
-    start = std::min(start, end);
+    Borrowed borrowed(engine, text);
+    deleteSelected();
+}
+
+void kelTextFieldHelper::deleteSelected() {
+    Position from, to;
+    if (!engine.selectedRange(from, to)) return;
     if (isMaskKind()) {
-        for (int32_t i = start; i < end; ++i)
-            text.setCharAt(i, u'_');
+        for (int32_t i = from.column; i < to.column; ++i)
+            engine.text().setCharAt(i, u'_');
+        engine.setCaret(from);
     } else {
-        kelString rest = text.left(start);
-        rest.append(text.substring(end, text.length() - end));
-        text = rest;
+        engine.removeRange(from, to);
     }
-    caret = start;
-    if (caret < firstVisible) scrollToCaret = 1;
-    clearFlags();
+    if (from.column < engine.getFirstVisible()) engine.requestScrollToCaret();
+    engine.endSelection();
 }
 
 int32_t kelTextFieldHelper::backspaceKeyPressed(kelString& text, kelComponent*) {
+    Borrowed borrowed(engine, text);
     // A change of the characters counts, not only of the length: a mask keeps its length.
-    const kelString before = text;
-    if (caret == 0 || text.isEmpty()) {
-        deleteSelection(text);
-        caret = 0;
-        return text.compareTo(before) != 0 ? 1 : 0;
+    const kelString before = engine.text();
+    if (engine.getCaret().column == 0 || before.isEmpty()) {
+        deleteSelected();
+        engine.setCaretColumn(0);
+        return engine.text().compareTo(before) != 0 ? 1 : 0;
     }
-    clampCaret(text);
-    deleteSelection(text);
-    if (text.compareTo(before) != 0) return 1;
+    engine.clampCaret();
+    deleteSelected();
+    if (engine.text().compareTo(before) != 0) return 1;
+    int32_t caret = engine.getCaret().column;
     if (!isMaskKind()) {
         if (caret > 0) {
-            text.deleteCharAt(caret - 1);
-            --caret;
-            if (firstVisible > 0) --firstVisible;
+            engine.deleteBefore();
+            if (engine.getFirstVisible() > 0) engine.setFirstVisible(engine.getFirstVisible() - 1);
         }
     } else {
         caret = std::min(caret, mask.length());
@@ -297,51 +208,60 @@ int32_t kelTextFieldHelper::backspaceKeyPressed(kelString& text, kelComponent*) 
             --caret;
             while (caret > 0 && !isPlaceholder(mask.charAt(caret)))
                 --caret;
-            if (isPlaceholder(mask.charAt(caret)) && caret < text.length()) text.setCharAt(caret, u'_');
-            if (firstVisible > 0) --firstVisible;
+            if (isPlaceholder(mask.charAt(caret)) && caret < engine.text().length())
+                engine.text().setCharAt(caret, u'_');
+            if (engine.getFirstVisible() > 0) engine.setFirstVisible(engine.getFirstVisible() - 1);
         }
+        engine.setCaretColumn(caret);
     }
-    clearFlags();
+    engine.endSelection();
     return 1;
 }
 
 int32_t kelTextFieldHelper::deleteKeyPressed(kelString& text, kelComponent*) {
-    const kelString before = text;
-    clampCaret(text);
-    deleteSelection(text);
-    if (text.compareTo(before) != 0) return 1;
+    Borrowed borrowed(engine, text);
+    const kelString before = engine.text();
+    engine.clampCaret();
+    deleteSelected();
+    if (engine.text().compareTo(before) != 0) return 1;
     if (!isMaskKind()) {
-        if (caret < text.length()) text.deleteCharAt(caret);
+        engine.deleteAfter();
     } else {
-        text = editForm();
-        caret = 0;
-        firstVisible = 0;
+        engine.text() = editForm();
+        engine.setCaretColumn(0);
+        engine.setFirstVisible(0);
     }
-    clearFlags();
+    engine.endSelection();
     return 1;
 }
 
 int32_t kelTextFieldHelper::paste(kelString& text) {
+    Borrowed borrowed(engine, text);
+    return pasteHere();
+}
+
+int32_t kelTextFieldHelper::pasteHere() {
     kelString clip;
-    if (!pasteFromClipboard(clip) || clip.isEmpty()) return 0;
-    if (selectAll != 0) deleteSelection(text);
-    clampCaret(text);
+    if (kelTextEngine::readClipboard(clip) == 0) return 0;
+    if (engine.isWholeTextSelected() != 0) deleteSelected();
+    engine.clampCaret();
     // Pasted text passes the same acceptance as typed text, one character at a time.
     for (int32_t i = 0; i < clip.length(); ++i) {
         const char16_t c = clip.charAt(i);
         if (!isInputCharacter(c)) continue;
-        insertCharacter(text, c);
+        insertCharacter(c);
     }
-    scrollToCaret = 1;
+    engine.requestScrollToCaret();
     return 1;
 }
 
 int32_t kelTextFieldHelper::insertKeyPressed(kelString& text, kelComponent*) {
+    Borrowed borrowed(engine, text);
     if (held(VK_CONTROL)) {
-        if (!text.isEmpty()) copyToClipboard(text);
+        engine.copyAll();
     } else if (held(VK_SHIFT)) {
-        paste(text);
-        clearFlags();
+        pasteHere();
+        engine.endSelection();
     }
     return 1;
 }
@@ -349,31 +269,21 @@ int32_t kelTextFieldHelper::insertKeyPressed(kelString& text, kelComponent*) {
 // ---- Pointer.
 
 int32_t kelTextFieldHelper::mousePressed(const kelPoint& point, kelString&, kelComponent* holder) {
-    pointer = point;
-    placeCaretAtPointer = 1;
-    selecting = 1;
-    selectAll = 0;
-    if (holder != nullptr) holder->repaint();
-    placeCaretAtPointer = 0;
+    engine.setSelecting(1);
+    engine.setWholeTextSelected(0);
+    engine.placeCaretAt(point, holder);
     if (held(VK_SHIFT)) {
-        selStart = std::min(anchor, caret);
-        selEnd = std::max(anchor, caret);
+        engine.followCaret();
     } else {
-        selStart = caret;
-        selEnd = caret;
-        anchor = caret;
+        engine.startSelectionAtCaret();
     }
     return 1;
 }
 
 int32_t kelTextFieldHelper::mouseMoved(const kelPoint& point, kelString&, kelComponent* holder) {
-    if (selecting == 0 || !held(VK_LBUTTON)) return 0;
-    pointer = point;
-    placeCaretAtPointer = 1;
-    if (holder != nullptr) holder->repaint();
-    placeCaretAtPointer = 0;
-    selStart = std::min(caret, anchor);
-    selEnd = std::max(caret, anchor);
+    if (engine.isSelecting() == 0 || !held(VK_LBUTTON)) return 0;
+    engine.placeCaretAt(point, holder);
+    engine.followCaret();
     return 1;
 }
 
@@ -385,35 +295,33 @@ int32_t kelTextFieldHelper::rightMousePressed(const kelPoint& screenPoint, kelSt
     menu.addItem(kelString(u"Cut"), cutCommand);
     const int32_t chosen =
         menu.show(screenPoint.x, screenPoint.y, holder != nullptr ? holder->getWindow() : nullptr);
+    Borrowed borrowed(engine, text);
     if (chosen == copyCommand) {
-        if (!text.isEmpty()) copyToClipboard(text);
+        engine.copyAll();
         return 1;
     }
     if (chosen == pasteCommand) {
         kelString clip;
         // An empty clipboard leaves the text as it is rather than wiping it.
-        if (!pasteFromClipboard(clip) || clip.isEmpty()) return 0;
-        text = kelString();
-        caret = 0;
-        firstVisible = 0;
-        selectAll = 0;
-        selecting = 0;
-        paste(text);
-        caret = std::clamp(caret, 0, text.length());
-        selecting = 0;
-        selStart = 0;
-        selEnd = -1;
+        if (kelTextEngine::readClipboard(clip) == 0) return 0;
+        engine.text() = kelString();
+        engine.setCaretColumn(0);
+        engine.setFirstVisible(0);
+        engine.endSelection();
+        pasteHere();
+        engine.clampCaret();
+        engine.setSelecting(0);
+        engine.setSelection(Position(), Position{0, -1});
         return 1;
     }
     if (chosen == cutCommand) {
-        if (!text.isEmpty()) copyToClipboard(text);
-        text = kelString();
-        caret = 0;
-        firstVisible = 0;
-        lastVisible = -1;
-        selecting = 0;
-        selStart = 0;
-        selEnd = -1;
+        engine.copyAll();
+        engine.text() = kelString();
+        engine.setCaretColumn(0);
+        engine.setFirstVisible(0);
+        engine.setLastVisible(-1);
+        engine.setSelecting(0);
+        engine.setSelection(Position(), Position{0, -1});
         return 1;
     }
     return 0;
@@ -422,21 +330,20 @@ int32_t kelTextFieldHelper::rightMousePressed(const kelPoint& screenPoint, kelSt
 // ---- Focus.
 
 void kelTextFieldHelper::focusGained() {
-    scrollToCaret = 0;
-    placeCaretAtPointer = 0;
-    selecting = 0;
-    caret = 0;
-    firstVisible = 0;
-    lastVisible = 0;
-    selStart = 0;
-    anchor = 0;
-    selEnd = -1;
-    selectAll = 1;
+    engine.clearScrollToCaret();
+    engine.clearCaretFromPoint();
+    engine.setSelecting(0);
+    engine.setCaret(Position());
+    engine.setFirstVisible(0);
+    engine.setLastVisible(0);
+    engine.setAnchor(Position());
+    engine.setSelection(Position(), Position{0, -1});
+    engine.setWholeTextSelected(1);
 }
 
 void kelTextFieldHelper::focusLost() {
     focusGained();
-    selectAll = 0;
+    engine.setWholeTextSelected(0);
 }
 
 // ---- Value and layout.
@@ -508,28 +415,18 @@ void kelTextFieldHelper::formatForDisplay(kelString& text) {
 
 // ---- Paint.
 
-int32_t kelTextFieldHelper::indexAtPointer(kelDrawable* g, const kelString& text) {
-    const int32_t length = text.length();
+int32_t kelTextFieldHelper::indexAtPointer(kelDrawable* g) {
+    const int32_t length = engine.text().length();
     if (length == 0) return 0;
+    const int32_t firstVisible = engine.getFirstVisible();
     const int32_t first = (firstVisible < 0 || firstVisible >= length) ? 0 : firstVisible;
-    for (int32_t i = first; i < length; ++i) {
-        if (textArea.x + g->getTextWidth(piece(text, first, i - first + 1)) >= pointer.x) return i;
-    }
-    return length;
+    // A character is taken once its right edge reaches the pointer.
+    return engine.indexReaching(g, first, engine.getRequestedPoint().x - engine.getTextRect().x);
 }
 
-int32_t kelTextFieldHelper::firstVisibleForCaret(kelDrawable* g, const kelString& text,
-                                                 const kelRect& inner) {
-    clampCaret(text);
-    const int32_t length = text.length();
-    int32_t start = caret < length ? caret : length - 1;
-    if (start < 0) return 0;
-    int32_t first = start;
-    for (int32_t i = start - 1; i >= 0; --i) {
-        if (g->getTextWidth(piece(text, i, start - i + 1)) > inner.width) break;
-        first = i;
-    }
-    return first;
+int32_t kelTextFieldHelper::firstVisibleForCaret(kelDrawable* g, const kelRect& inner) {
+    engine.clampCaret();
+    return engine.firstVisibleFor(g, engine.getCaret().column, inner.width);
 }
 
 void kelTextFieldHelper::paint(kelDrawable* g, const kelRect& area, kelString& text, int32_t focused,
@@ -539,18 +436,19 @@ void kelTextFieldHelper::paint(kelDrawable* g, const kelRect& area, kelString& t
     formatForDisplay(text);
     const kelRect inner(area.x + 2, area.y + 1, area.width - 4, area.height - 2);
     if (focused != 0) {
-        textArea = inner;
-        if (placeCaretAtPointer != 0) {
-            caret = indexAtPointer(g, text);
-            selStart = caret;
-            selEnd = caret;
-        } else if (scrollToCaret != 0) {
-            firstVisible = firstVisibleForCaret(g, text, inner);
+        Borrowed borrowed(engine, text);
+        engine.setTextRect(inner);
+        if (engine.isCaretFromPointRequested() != 0) {
+            const int32_t index = indexAtPointer(g);
+            engine.setCaretColumn(index);
+            engine.setSelection(Position{0, index}, Position{0, index});
+        } else if (engine.isScrollToCaretRequested() != 0) {
+            engine.setFirstVisible(firstVisibleForCaret(g, inner));
         }
         g->setTextColor(remembered);
-        paintText(g, inner, text, focused, holder);
-        placeCaretAtPointer = 0;
-        scrollToCaret = 0;
+        paintRun(g, inner, focused, holder);
+        engine.clearCaretFromPoint();
+        engine.clearScrollToCaret();
     } else {
         g->drawText(text, inner, 0, 1, 1);
     }
@@ -559,36 +457,40 @@ void kelTextFieldHelper::paint(kelDrawable* g, const kelRect& area, kelString& t
 
 int32_t kelTextFieldHelper::paintText(kelDrawable* g, const kelRect& r, kelString& text, int32_t focused,
                                       kelComponent* holder) {
-    textArea = r;
+    Borrowed borrowed(engine, text);
+    return paintRun(g, r, focused, holder);
+}
+
+int32_t kelTextFieldHelper::paintRun(kelDrawable* g, const kelRect& r, int32_t focused,
+                                     kelComponent* holder) {
+    engine.setTextRect(r);
+    const kelString& text = engine.text();
     const int32_t length = text.length();
-    if (firstVisible < 0 || firstVisible >= length) firstVisible = 0;
-    clampCaret(text);
+    if (engine.getFirstVisible() < 0 || engine.getFirstVisible() >= length) engine.setFirstVisible(0);
+    engine.clampCaret();
     const kelColor caretColour = g->getTextColor();
 
-    int32_t count = 0;
-    while (firstVisible + count < length && g->getTextWidth(piece(text, firstVisible, count + 1)) <= r.width)
-        ++count;
+    const int32_t first = engine.getFirstVisible();
+    const int32_t caret = engine.getCaret().column;
+    const int32_t count = engine.visibleCount(g, first, r.width);
     int32_t caretX = r.x;
-    if (caret >= firstVisible && caret <= firstVisible + count)
-        caretX = r.x + g->getTextWidth(piece(text, firstVisible, caret - firstVisible));
-    const kelString visible = piece(text, firstVisible, count);
+    if (caret >= first && caret <= first + count) caretX = r.x + engine.widthOf(g, first, caret - first);
+    const kelString visible = text.substring(first, count);
     g->drawText(visible, r, 0, 1, 1);
-    lastVisible = firstVisible + count - 1;
+    const int32_t lastVisible = first + count - 1;
+    engine.setLastVisible(lastVisible);
 
     if (focused != 0) {
-        if (selectAll != 0 && length > 0) {
-            selStart = 0;
-            selEnd = length;
-        }
-        if (selectAll != 0 || (selecting != 0 && selEnd > selStart)) {
+        const bool whole = engine.isWholeTextSelected() != 0;
+        if (whole && length > 0) engine.setSelection(Position(), Position{0, length});
+        if (whole || engine.hasSelection()) {
             const int32_t enabled = holder != nullptr ? holder->isEnabled() : 1;
             const kelColor fieldText = kelDrawable::getFieldTextColor(enabled);
-            const int32_t from = std::max(selStart, firstVisible);
-            const int32_t to = std::min(selEnd - 1, lastVisible);
-            if (to >= from) {
-                const kelString before = piece(text, firstVisible, from - firstVisible);
-                const kelString chosen = piece(text, from, to - from + 1);
-                const kelString after = piece(text, to + 1, lastVisible - to);
+            int32_t from = 0, to = 0;
+            if (engine.visibleSelection(from, to)) {
+                const kelString before = text.substring(first, from - first);
+                const kelString chosen = text.substring(from, to - from + 1);
+                const kelString after = text.substring(to + 1, lastVisible - to);
                 const int32_t wB = g->getTextWidth(before);
                 const int32_t wV = g->getTextWidth(visible);
                 const int32_t wA = g->getTextWidth(after);
@@ -602,7 +504,7 @@ int32_t kelTextFieldHelper::paintText(kelDrawable* g, const kelRect& r, kelStrin
                                      kelDrawable::getHighlightColor());
                 g->setTextColor(kelDrawable::getHighlightTextColor());
                 g->drawText(chosen, r2, 0, 1, 1);
-                caretX = caret <= selStart ? r2.x : r2.getRight();
+                caretX = caret <= engine.getSelectionStart().column ? r2.x : r2.getRight();
             } else {
                 g->setTextColor(fieldText);
                 g->drawText(visible, r, 0, 1, 1);

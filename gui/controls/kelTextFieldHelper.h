@@ -1,12 +1,14 @@
-// The editing engine of the masked entry field: caret, selection, horizontal scroll and the input
-// kind with its mask. It carries out every key, mouse, clipboard and focus action on the text that
-// its field owns and hands in by reference, and paints that text. Operations that return an int
-// answer 1 when the field must repaint (and, for the editing ones, report a change).
+// The editing engine of the masked entry field: the input kinds with their rules and the mask
+// with its layout, over the text engine that keeps the caret, the selection and the horizontal
+// scroll. It carries out every key, mouse, clipboard and focus action on the text that its field
+// owns and hands in by reference, and paints that text. Operations that return an int answer 1
+// when the field must repaint (and, for the editing ones, report a change).
 #pragma once
 
 #include <cstdint>
 
 #include "core/kelString.h"
+#include "gui/controls/kelTextEngine.h"
 #include "gui/platform/kelPoint.h"
 #include "gui/platform/kelRect.h"
 
@@ -39,7 +41,7 @@ public:
     static constexpr int32_t cutCommand = 2025;
     static constexpr int32_t pasteCommand = 2026;
 
-    kelTextFieldHelper() = default;
+    kelTextFieldHelper();
     virtual ~kelTextFieldHelper() = default;
 
     // ---- Kinds. None of them touches the text or repaints.
@@ -95,44 +97,48 @@ public:
                       kelComponent* holder);
 
     // The state the paint and the operations share, for the field and the tests.
-    int32_t getCaret() const { return caret; }
-    int32_t getFirstVisible() const { return firstVisible; }
-    int32_t getLastVisible() const { return lastVisible; }
-    int32_t getSelectionStart() const { return selStart; }
-    int32_t getSelectionEnd() const { return selEnd; }
-    int32_t isSelecting() const { return selecting; }
-    int32_t isAllSelected() const { return selectAll; }
+    int32_t getCaret() const { return engine.getCaret().column; }
+    int32_t getFirstVisible() const { return engine.getFirstVisible(); }
+    int32_t getLastVisible() const { return engine.getLastVisible(); }
+    int32_t getSelectionStart() const { return engine.getSelectionStart().column; }
+    int32_t getSelectionEnd() const { return engine.getSelectionEnd().column; }
+    int32_t isSelecting() const { return engine.isSelecting(); }
+    int32_t isAllSelected() const { return engine.isWholeTextSelected(); }
 
 private:
+    // The field's text stands in the text engine for the length of one operation (the engine
+    // keeps no copy between calls). Operations that make the holder repaint do not borrow it:
+    // the paint borrows it in turn.
+    class Borrowed {
+    public:
+        Borrowed(kelTextEngine& engine, kelString& text) : engine(engine), text(text) {
+            engine.swapText(text);
+        }
+        ~Borrowed() { engine.swapText(text); }
+        Borrowed(const Borrowed&) = delete;
+        Borrowed& operator=(const Borrowed&) = delete;
+
+    private:
+        kelTextEngine& engine;
+        kelString& text;
+    };
+
     bool isMaskKind() const { return kind == kindMask || kind == kindPhone; }
     static bool isPlaceholder(char16_t c);
     // The mask with '_' for each placeholder.
     kelString editForm() const;
-    void clampCaret(const kelString& text);
-    void clearFlags();
-    // Shift with a caret key starts a selection at the caret unless one is running.
-    void anchorSelection();
-    // A caret key at the end it would move past: it only ends a selection, unless Shift holds it.
-    // 1 when that changed what is shown.
-    int32_t leaveEdge(bool shift);
+    // The operations of the same name on the borrowed text.
+    int32_t pasteHere();
+    void deleteSelected();
+    int32_t paintRun(kelDrawable* g, const kelRect& inner, int32_t focused, kelComponent* holder);
     // One character by the rules of the kind; false when refused. Refusing leaves the flags alone
     // for the number and e-mail rules.
-    bool insertCharacter(kelString& text, char16_t character);
-    int32_t indexAtPointer(kelDrawable* g, const kelString& text);
-    int32_t firstVisibleForCaret(kelDrawable* g, const kelString& text, const kelRect& inner);
+    bool insertCharacter(char16_t character);
+    int32_t indexAtPointer(kelDrawable* g);
+    int32_t firstVisibleForCaret(kelDrawable* g, const kelRect& inner);
 
-    kelPoint pointer;
-    kelRect textArea;
-    int32_t scrollToCaret = 0;
-    int32_t placeCaretAtPointer = 0;
-    int32_t selecting = 0;
-    int32_t selectAll = 0;
-    int32_t caret = 0;
-    int32_t firstVisible = 0;
-    int32_t lastVisible = 0;
-    int32_t selStart = 0;
-    int32_t selEnd = -1;
-    int32_t anchor = 0;
+    // The caret, selection, view, the pointer of a press and the text area of the paint.
+    kelTextEngine engine;
     int32_t kind = kindPlain;
     kelString mask;
     int32_t decimalPlaces = 20;

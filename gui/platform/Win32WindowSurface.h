@@ -21,12 +21,14 @@ public:
     Win32WindowSurface(const Win32WindowSurface&) = delete;
     Win32WindowSurface& operator=(const Win32WindowSurface&) = delete;
 
-    // Takes the window's device context and makes a back buffer of the initial size over it.
+    // Takes the window's device context; the back buffer follows at the first paint.
     void attach(HWND window);
     // Gives the device context back; the back buffer stays until the next attach or the end.
     void release(HWND window);
-    // The back buffer, first made anew at the window's client size when that changed.
+    // The back buffer, first made anew at the window's client size when that changed (at the
+    // initial size while the window has none).
     kelDrawable* getGraphics(const kelWindow* window);
+    // Copies an area of the back buffer to the window, while the window is shown.
     void flushArea(int32_t x, int32_t y, int32_t width, int32_t height);
 
 private:
@@ -35,4 +37,5 @@ private:
     int32_t bufferWidth = 0;
     int32_t bufferHeight = 0;
     HDC windowDC = nullptr;
+    HWND windowHandle = nullptr;
 };

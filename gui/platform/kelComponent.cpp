@@ -1,5 +1,7 @@
 #include "gui/platform/kelComponent.h"
 
+#include <algorithm>
+
 #include "compat/win32/MessageBox.h"
 
 #include "gui/platform/kelApplication.h"
@@ -8,6 +10,25 @@
 #include "gui/platform/kelDrawable.h"
 #include "gui/platform/kelTheme.h"
 #include "gui/platform/kelWindow.h"
+
+namespace {
+
+// The paint of a window under way from its outermost component. Components painted within it
+// (the children of a panel, the panels of a window) reach the window together: the outermost
+// one copies the area they covered from the back buffer once, when it ends.
+struct PaintUnderway {
+    kelWindow* window = nullptr;
+    int32_t left = 0, top = 0, right = 0, bottom = 0; // exclusive right and bottom
+    void cover(int32_t x, int32_t y, int32_t width, int32_t height) {
+        left = std::min(left, x);
+        top = std::min(top, y);
+        right = std::max(right, x + width);
+        bottom = std::max(bottom, y + height);
+    }
+};
+PaintUnderway* paintUnderway = nullptr;
+
+} // namespace
 
 kelComponent::kelComponent()
     : foreground(kelDrawable::getComponentForegroundColor()),
@@ -97,6 +118,15 @@ void kelComponent::repaint() {
 void kelComponent::paintNow(kelDrawable* g) {
     if (g == nullptr || visible == 0 || shown == 0 || paintEnabled == 0 || width == 0 || height == 0) return;
     const kelRect bounds(x, y, width, height);
+    kelWindow* window = getWindow();
+    PaintUnderway own{window, x, y, x + width, y + height};
+    PaintUnderway* outer = paintUnderway;
+    const bool within = window != nullptr && outer != nullptr && outer->window == window;
+    if (within) {
+        outer->cover(x, y, width, height);
+    } else {
+        paintUnderway = &own;
+    }
     g->fillRectWithColor(bounds, kelDrawable::getComponentBackgroundColor());
     resetScrollBar();
     g->setFont(kelApplication::getDefaultFontName(), kelApplication::getDefaultFontSize(), 0, 0, 0);
@@ -107,7 +137,9 @@ void kelComponent::paintNow(kelDrawable* g) {
     painted = 1;
     if (scrollBar.shown != 0) paintScrollBar(g);
     if (border != 0) g->drawGrayBorder(bounds, 0);
-    if (kelWindow* window = getWindow()) window->flushArea(x, y, width, height);
+    if (within) return;
+    paintUnderway = outer;
+    if (window != nullptr) window->flushArea(own.left, own.top, own.right - own.left, own.bottom - own.top);
 }
 
 void kelComponent::setPaintEnabled(int32_t flag) {

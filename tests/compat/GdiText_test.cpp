@@ -3,6 +3,7 @@
 #include <cairo-pdf.h>
 
 #include <string>
+#include <vector>
 
 #include "GdiCanvas.h"
 #include "compat/win32/Gdi.h"
@@ -287,4 +288,39 @@ TEST(GdiText, APageMeasuresAndDrawsInItsOwnDevicePixels) {
     EXPECT_NEAR(onPage.cy, onScreen.cy * 600.0 / 96, onScreen.cy * 600.0 / 96 * 0.1);
     compat::DeleteSurfaceDC(printer);
     cairo_surface_destroy(page);
+}
+
+TEST(GdiText, KeptScreenLayoutsAnswerForTheirOwnFontAndTextOnly) {
+    // The same face and size, plain and then underlined: the second draws its underline.
+    auto inkIn = [](HFONT made) {
+        GdiCanvas canvas(200, 30);
+        SelectedFont font(canvas.dc, made);
+        RECT rect{0, 0, 200, 30};
+        DrawTextW(canvas.dc, u"Save", -1, &rect, DT_SINGLELINE | DT_NOPREFIX);
+        return canvas.ink();
+    };
+    const InkBox plain = inkIn(makeFont(u"Arial", -16));
+    const InkBox underlined = inkIn(CreateFontW(-16, 0, 0, 0, FW_NORMAL, 0, 1, 0, ANSI_CHARSET, 0, 0,
+                                                DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS, u"Arial"));
+    EXPECT_GT(underlined.bottom, plain.bottom);
+
+    // Far more texts than a font keeps: each still measures as it did the first time.
+    GdiCanvas canvas(1, 1);
+    SelectedFont font(canvas.dc, makeFont(u"Arial", -13));
+    std::vector<LONG> first;
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < 400; ++i) {
+            const std::string digits = std::to_string(i);
+            const std::u16string text = u"W" + std::u16string(static_cast<size_t>(i % 37), u'i') +
+                                        std::u16string(digits.begin(), digits.end());
+            const LONG width = extent(canvas.dc, text).cx;
+            if (round == 0) {
+                first.push_back(width);
+            } else {
+                EXPECT_EQ(width, first[static_cast<size_t>(i)]) << i;
+            }
+        }
+    EXPECT_LT(first[37], first[73]);
+    EXPECT_EQ(extentIn(u"Arial", -13, u"Hello", FW_BOLD).cx, extentIn(u"Arial", -13, u"Hello", FW_BOLD).cx);
+    EXPECT_NE(extentIn(u"Arial", -13, u"Hello", FW_BOLD).cx, extentIn(u"Arial", -13, u"Hello").cx);
 }

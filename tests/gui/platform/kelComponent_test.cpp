@@ -55,6 +55,36 @@ TEST(kelComponent, RepaintPaintsAtOnceAndFlushesItsBounds) {
     EXPECT_EQ(probe.lastArea.width, 70); // not scrollable: the whole bounds
 }
 
+TEST(kelComponent, WhatAPaintRepaintsWithinItReachesTheWindowInTheSameCopy) {
+    struct Neighbour : Probe {
+        void paint(kelDrawable* g, const kelRect& area) override {
+            Probe::paint(g, area);
+            if (other != nullptr) other->repaint();
+        }
+        Probe* other = nullptr;
+    };
+    TestDialog dialog;
+    Neighbour first;
+    Probe second;
+    dialog.place(first, 5, 6, 70, 30);
+    dialog.place(second, 200, 100, 50, 20);
+    first.other = &second;
+    first.repaint();
+    EXPECT_EQ(second.paints, 1);
+    ASSERT_EQ(dialog.platform->flushes.size(), 1u);
+    const kelRect copied = dialog.platform->flushes[0];
+    EXPECT_EQ(copied.x, 5);
+    EXPECT_EQ(copied.y, 6);
+    EXPECT_EQ(copied.width, 245);
+    EXPECT_EQ(copied.height, 114);
+
+    // The next repaint on its own copies its own bounds again.
+    second.repaint();
+    ASSERT_EQ(dialog.platform->flushes.size(), 2u);
+    EXPECT_EQ(dialog.platform->flushes[1].x, 200);
+    EXPECT_EQ(dialog.platform->flushes[1].width, 50);
+}
+
 TEST(kelComponent, RepaintIsSkippedWhenItCannotShow) {
     struct Case {
         const char* what;

@@ -1,0 +1,138 @@
+// Speed of start-up: the whole program, from its start until it ends by itself once its message
+// loop can only wait (headless display, CORVANTA_HEADLESS_STOP_WHEN_IDLE), against a trivial SDL2 +
+// Cairo program that opens a window of the same size on SDL's in-memory display, paints it and
+// ends (this source built alone as main_bench_window); reported as a ratio. The program runs in a
+// data folder that one start made before. Figures only; nothing here passes or fails.
+#ifdef CORVANTA_SDL_CAIRO_WINDOW
+#include <SDL.h>
+#include <cairo.h>
+
+#include <cstdlib>
+
+// The yardstick: a window of the given size on SDL's display, painted once with Cairo and shown.
+int main(int argc, char** argv) {
+    const int width = argc > 2 ? std::atoi(argv[1]) : 1280;
+    const int height = argc > 2 ? std::atoi(argv[2]) : 1024;
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+    SDL_Window* window = SDL_CreateWindow("Corvanta", 0, 0, width, height, 0);
+    SDL_Surface* screen = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
+    if (screen == nullptr) return 1;
+    cairo_surface_t* pixels = cairo_image_surface_create_for_data(
+        static_cast<unsigned char*>(screen->pixels), CAIRO_FORMAT_RGB24, screen->w, screen->h, screen->pitch);
+    cairo_t* cr = cairo_create(pixels);
+    cairo_set_source_rgb(cr, 0.94, 0.94, 0.94);
+    cairo_paint(cr);
+    cairo_rectangle(cr, 20.5, 20.5, width - 41, height - 41);
+    cairo_set_source_rgb(cr, 0.5, 0.5, 0.5);
+    cairo_stroke(cr);
+    cairo_destroy(cr);
+    cairo_surface_destroy(pixels);
+    SDL_UpdateWindowSurface(window);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}
+
+#else
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+// The programs' environment: ours with the given settings in front.
+class Environment {
+public:
+    explicit Environment(const std::vector<std::string>& settings) : texts(settings) {
+        for (char** e = environ; *e != nullptr; ++e) {
+            const std::string entry(*e);
+            bool replaced = false;
+            for (const std::string& setting : settings) {
+                const std::string name = setting.substr(0, setting.find('=') + 1);
+                replaced = replaced || entry.rfind(name, 0) == 0;
+            }
+            if (!replaced) texts.push_back(entry);
+        }
+        for (std::string& text : texts)
+            pointers.push_back(text.data());
+        pointers.push_back(nullptr);
+    }
+    char** get() { return pointers.data(); }
+
+private:
+    std::vector<std::string> texts;
+    std::vector<char*> pointers;
+};
+
+// Seconds from the spawn to the end of the program; negative when it did not end well.
+double runSeconds(const char* program, const std::vector<std::string>& arguments, Environment& environment) {
+    std::vector<std::string> texts{program};
+    texts.insert(texts.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& text : texts)
+        argv.push_back(text.data());
+    argv.push_back(nullptr);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    if (posix_spawn(&child, program, nullptr, nullptr, argv.data(), environment.get()) != 0) return -1;
+    int status = 0;
+    if (waitpid(child, &status, 0) != child) return -1;
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? elapsed.count() : -1;
+}
+
+std::string dataFolder() {
+    static const std::string folder = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "corvanta-start-XXXXXX").string();
+        return mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
+    }();
+    return folder;
+}
+
+void StartupAgainstSdlCairoWindow(benchmark::State& state) {
+    Environment corvanta(
+        {"CORVANTA_HOME=" + dataFolder(), "CORVANTA_DISPLAY=headless", "CORVANTA_HEADLESS_STOP_WHEN_IDLE=1"});
+    Environment yardstick({"SDL_VIDEODRIVER=dummy"});
+    // The headless screen is 1280 x 1024, and the main frame fills it.
+    const std::vector<std::string> window{"1280", "1024"};
+    if (runSeconds(CORVANTA_PROGRAM, {}, corvanta) < 0 ||
+        runSeconds(SDL_CAIRO_WINDOW, window, yardstick) < 0) {
+        state.SkipWithError("a program did not start and end by itself");
+        return;
+    }
+    double programTotal = 0, yardstickTotal = 0;
+    for (auto _ : state) {
+        const double program = runSeconds(CORVANTA_PROGRAM, {}, corvanta);
+        const double sdlCairo = runSeconds(SDL_CAIRO_WINDOW, window, yardstick);
+        if (program < 0 || sdlCairo < 0) {
+            state.SkipWithError("a program did not end well");
+            return;
+        }
+        programTotal += program;
+        yardstickTotal += sdlCairo;
+        state.SetIterationTime(program + sdlCairo);
+    }
+    const double rounds = static_cast<double>(state.iterations());
+    state.counters["program_ms"] = programTotal / rounds * 1000.0;
+    state.counters["sdl_cairo_ms"] = yardstickTotal / rounds * 1000.0;
+    state.counters["program_per_sdl_cairo"] = yardstickTotal > 0 ? programTotal / yardstickTotal : 0.0;
+}
+BENCHMARK(StartupAgainstSdlCairoWindow)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
+#endif
