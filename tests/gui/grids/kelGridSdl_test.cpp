@@ -2,10 +2,6 @@
 // through the SDL back end, and works it as a user would with real X input from xdotool: the paging
 // bar's "Next Page", a click on a cell, a typed value and Enter. Screen dumps read back with xwd show
 // the page and the edited value where the grid painted them.
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,15 +13,14 @@
 #include "gui/platform/kelDrawable.h"
 #include "gui/platform/kelFrame.h"
 #include "gui/platform/kelTimer.h"
-#include "support/LeakCheck.h"
 #include "support/TempHome.h"
+#include "support/SdlDisplaySession.h"
 #include "support/XDisplay.h"
 
 namespace {
 
 using corvanta::test::runCommand;
 using corvanta::test::XScreenshot;
-using corvanta::test::XvfbServer;
 
 constexpr int gridX = 20, gridY = 20, gridWidth = 560, gridHeight = 330;
 
@@ -161,26 +156,14 @@ public:
 
 TEST(GridOnRealDisplay, PagesAndEditsACellWithRealInput) {
     corvanta::test::TempHome home;
-    XvfbServer server;
-    ASSERT_EQ(server.start("1280x1024x24"), "");
-#if defined(__SANITIZE_ADDRESS__)
-    // SDL and the X libraries keep a few blocks of their own for good; the leak check of our code is
-    // the headless tests'.
-    __lsan_disable();
-#endif
-    corvanta::test::skipLeakCheckAtExit();
-    compat::ShutdownDisplay();
-    setenv("DISPLAY", server.display.c_str(), 1);
-    unsetenv("WAYLAND_DISPLAY");
-    setenv("CORVANTA_DISPLAY", "sdl", 1);
-    ASSERT_EQ(compat::InitDisplay(), "");
-    ASSERT_EQ(compat::CurrentDisplay(), compat::DisplayKind::Sdl);
+    corvanta::test::SdlDisplaySession session;
+    ASSERT_EQ(session.start("1280x1024x24"), "");
     kelApplication::installWindowLayer();
     getApplication().focusedComponentId = -1;
 
     {
         GridFrame frame;
-        frame.display = server.display;
+        frame.display = session.server.display;
         frame.shotPath = (home.root() / "screen.xwd").string();
         frame.setTitle(u"Corvanta");
         frame.setBounds(100, 100, 640, 420);
@@ -209,10 +192,4 @@ TEST(GridOnRealDisplay, PagesAndEditsACellWithRealInput) {
         }
         EXPECT_EQ(mismatched, 0);
     }
-
-    compat::ShutdownDisplay();
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan_enable();
-#endif
-    setenv("CORVANTA_DISPLAY", "headless", 1);
 }

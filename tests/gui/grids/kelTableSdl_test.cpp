@@ -4,10 +4,6 @@
 // dragged to the end of its track, and a row is double-clicked. The screen dump read back with xwd
 // shows the last rows in the sorted order where the table painted them: it is the window's own paint,
 // and it matches a paint of the same last page made off the screen.
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,14 +17,13 @@
 #include "gui/platform/kelContainer.h"
 #include "gui/platform/kelTimer.h"
 #include "support/HookGuard.h"
-#include "support/LeakCheck.h"
+#include "support/SdlDisplaySession.h"
 #include "support/XDisplay.h"
 
 namespace {
 
 using corvanta::test::runCommand;
 using corvanta::test::XScreenshot;
-using corvanta::test::XvfbServer;
 using tabletest::k;
 using tabletest::u8;
 
@@ -169,27 +164,15 @@ TEST(TableOnRealDisplay, SortsScrollsToTheEndAndOpensARowWithRealInput) {
     corvanta::test::TempHome home;
     gridtest::AppDatabase data(home.root());
     tabletest::makeCustomers(data, kCustomers);
-    XvfbServer server;
-    ASSERT_EQ(server.start("1280x1024x24"), "");
-#if defined(__SANITIZE_ADDRESS__)
-    // SDL and the X libraries keep a few blocks of their own for good; the leak check of our code is
-    // the headless tests'.
-    __lsan_disable();
-#endif
-    corvanta::test::skipLeakCheckAtExit();
-    compat::ShutdownDisplay();
-    setenv("DISPLAY", server.display.c_str(), 1);
-    unsetenv("WAYLAND_DISPLAY");
-    setenv("CORVANTA_DISPLAY", "sdl", 1);
-    ASSERT_EQ(compat::InitDisplay(), "");
-    ASSERT_EQ(compat::CurrentDisplay(), compat::DisplayKind::Sdl);
+    corvanta::test::SdlDisplaySession session;
+    ASSERT_EQ(session.start("1280x1024x24"), "");
 
     {
         corvanta::test::HookGuard hooks{coreHooks(), databaseHooks(), platformHooks()};
         kelApplication::installWindowLayer();
         getApplication().focusedComponentId = -1;
         SearchFrame frame;
-        frame.display = server.display;
+        frame.display = session.server.display;
         frame.shotPath = (home.root() / "screen.xwd").string();
         frame.setTitle(u"Corvanta");
         frame.setBounds(100, 100, 780, 500);
@@ -260,10 +243,4 @@ TEST(TableOnRealDisplay, SortsScrollsToTheEndAndOpensARowWithRealInput) {
         }
         EXPECT_EQ(differing, 0) << "the screen shows the last rows in the sorted order";
     }
-
-    compat::ShutdownDisplay();
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan_enable();
-#endif
-    setenv("CORVANTA_DISPLAY", "headless", 1);
 }
