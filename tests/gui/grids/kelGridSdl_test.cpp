@@ -6,10 +6,10 @@
 
 #include <string>
 
+#include "RealDisplaySupport.h"
 #include "compat/win32/Display.h"
 #include "gui/grids/kelGridMemory.h"
 #include "gui/platform/kelApplication.h"
-#include "gui/platform/kelContainer.h"
 #include "gui/platform/kelDrawable.h"
 #include "gui/platform/kelFrame.h"
 #include "gui/platform/kelTimer.h"
@@ -21,25 +21,11 @@ namespace {
 
 using corvanta::test::runCommand;
 using corvanta::test::XScreenshot;
+using gridtest::differing;
+using gridtest::differingFromWindow;
+using gridtest::PlacingPane;
 
 constexpr int gridX = 20, gridY = 20, gridWidth = 560, gridHeight = 330;
-
-// Paints the children where they were placed (the frame's content pane of this test).
-class PlacingPane : public kelContainer {
-public:
-    void paint(kelDrawable* g, const kelRect&) override {
-        for (kelComponent* child : children) child->paintNow(g);
-    }
-};
-
-// How many pixels of the rectangle differ between two dumps, or between a dump and the window's own
-// pixels (given at the window's place on the screen).
-int differing(const XScreenshot& a, const XScreenshot& b, const kelRect& r) {
-    int n = 0;
-    for (int y = r.y; y < r.y + r.height; ++y)
-        for (int x = r.x; x < r.x + r.width; ++x) n += a.pixel(x, y) == b.pixel(x, y) ? 0 : 1;
-    return n;
-}
 
 class GridFrame : public kelFrame, public kelTimerHandler {
 public:
@@ -181,15 +167,6 @@ TEST(GridOnRealDisplay, PagesAndEditsACellWithRealInput) {
         const kelRect cell = frame.cellOnScreen(frame.editedCell);
         EXPECT_GT(differing(frame.secondPage, frame.edited, cell), 0) << "the screen shows the edited value";
         // The dump of the grid's area is the window's own paint, pixel for pixel.
-        int mismatched = 0;
-        const kelRect grid = frame.gridOnScreen();
-        for (int y = 0; y < grid.height; ++y) {
-            for (int x = 0; x < grid.width; ++x) {
-                const uint32_t argb = frame.window.at(gridX + x, gridY + y);
-                const XScreenshot::Rgb expected{int(argb >> 16 & 0xFF), int(argb >> 8 & 0xFF), int(argb & 0xFF)};
-                mismatched += frame.edited.pixel(grid.x + x, grid.y + y) == expected ? 0 : 1;
-            }
-        }
-        EXPECT_EQ(mismatched, 0);
+        EXPECT_EQ(differingFromWindow(frame.edited, frame.gridOnScreen(), frame.window, gridX, gridY), 0);
     }
 }

@@ -8,13 +8,13 @@
 
 #include <string>
 
+#include "RealDisplaySupport.h"
 #include "TableTestSupport.h"
 #include "compat/win32/Display.h"
 #include "core/CoreHooks.h"
 #include "db/DatabaseHooks.h"
 #include "gui/controls/ControlHost.h"
 #include "gui/platform/PlatformHooks.h"
-#include "gui/platform/kelContainer.h"
 #include "gui/platform/kelTimer.h"
 #include "support/HookGuard.h"
 #include "support/SdlDisplaySession.h"
@@ -24,20 +24,12 @@ namespace {
 
 using corvanta::test::runCommand;
 using corvanta::test::XScreenshot;
+using gridtest::PlacingPane;
 using tabletest::k;
 using tabletest::u8;
 
 constexpr int tableX = 20, tableY = 20, tableWidth = 720, tableHeight = 440;
 constexpr int kCustomers = 10000;
-
-// Paints the children where they were placed (the frame's content pane of this test).
-class PlacingPane : public kelContainer {
-public:
-    void paint(kelDrawable* g, const kelRect&) override {
-        for (kelComponent* child : children)
-            child->paintNow(g);
-    }
-};
 
 struct RowClicks : kelMouseHandler {
     void mouseClicked(const MouseEvent& e) override { clicks.push_back(e); }
@@ -203,24 +195,9 @@ TEST(TableOnRealDisplay, SortsScrollsToTheEndAndOpensARowWithRealInput) {
 
         // What the screen shows is what the window painted, pixel for pixel.
         const kelRect onScreen = frame.tableOnScreen();
-        int mismatched = 0;
-        for (int y = 0; y < onScreen.height; ++y) {
-            for (int x = 0; x < onScreen.width; ++x) {
-                const uint32_t argb = frame.window.at(tableX + x, tableY + y);
-                const XScreenshot::Rgb expected{int(argb >> 16 & 0xFF), int(argb >> 8 & 0xFF),
-                                                int(argb & 0xFF)};
-                mismatched += frame.after.pixel(onScreen.x + x, onScreen.y + y) == expected ? 0 : 1;
-            }
-        }
-        EXPECT_EQ(mismatched, 0);
-        int changed = 0;
-        for (int y = 0; y < onScreen.height; ++y)
-            for (int x = 0; x < onScreen.width; ++x)
-                changed += frame.before.pixel(onScreen.x + x, onScreen.y + y) ==
-                                   frame.after.pixel(onScreen.x + x, onScreen.y + y)
-                               ? 0
-                               : 1;
-        EXPECT_GT(changed, 1000) << "other rows are on the screen than at the start";
+        EXPECT_EQ(gridtest::differingFromWindow(frame.after, onScreen, frame.window, tableX, tableY), 0);
+        EXPECT_GT(gridtest::differing(frame.before, frame.after, onScreen), 1000)
+            << "other rows are on the screen than at the start";
 
         // The same last page in the same sorted order, painted off the screen, is what the screen shows.
         controlhost::Host host(tableX + tableWidth + 20, tableY + tableHeight + 20);

@@ -1,0 +1,47 @@
+// What the grids' real-display tests share: a content pane that paints its children where they were
+// placed, and counts of the pixels where two screen dumps differ, or where a dump differs from the
+// window's own pixels.
+#pragma once
+
+#include "compat/win32/Display.h"
+#include "gui/platform/kelContainer.h"
+#include "gui/platform/kelDrawable.h"
+#include "support/XDisplay.h"
+
+namespace gridtest {
+
+// Paints the children where they were placed (the frame's content pane of these tests).
+class PlacingPane : public kelContainer {
+public:
+    void paint(kelDrawable* g, const kelRect&) override {
+        for (kelComponent* child : children)
+            child->paintNow(g);
+    }
+};
+
+// The pixels of the screen rectangle that differ between the two dumps.
+inline int differing(const corvanta::test::XScreenshot& a, const corvanta::test::XScreenshot& b, const kelRect& r) {
+    int n = 0;
+    for (int y = r.y; y < r.y + r.height; ++y)
+        for (int x = r.x; x < r.x + r.width; ++x)
+            n += a.pixel(x, y) == b.pixel(x, y) ? 0 : 1;
+    return n;
+}
+
+// The pixels of the screen rectangle `onScreen` of the dump that differ from the window's own pixels,
+// the rectangle's corner standing at (windowX, windowY) in the window.
+inline int differingFromWindow(const corvanta::test::XScreenshot& shot, const kelRect& onScreen,
+                               const compat::WindowPixels& window, int windowX, int windowY) {
+    int n = 0;
+    for (int y = 0; y < onScreen.height; ++y) {
+        for (int x = 0; x < onScreen.width; ++x) {
+            const uint32_t argb = window.at(windowX + x, windowY + y);
+            const corvanta::test::XScreenshot::Rgb expected{int(argb >> 16 & 0xFF), int(argb >> 8 & 0xFF),
+                                                            int(argb & 0xFF)};
+            n += shot.pixel(onScreen.x + x, onScreen.y + y) == expected ? 0 : 1;
+        }
+    }
+    return n;
+}
+
+} // namespace gridtest
