@@ -1,11 +1,16 @@
 // What the grids' real-display tests share: a content pane that paints its children where they were
-// placed, and counts of the pixels where two screen dumps differ, or where a dump differs from the
-// window's own pixels.
+// placed, the frame that a test drives step by step with real X input, and counts of the pixels where
+// two screen dumps differ, or where a dump differs from the window's own pixels.
 #pragma once
 
+#include <string>
+
 #include "compat/win32/Display.h"
+#include "compat/win32/Window.h"
 #include "gui/platform/kelContainer.h"
 #include "gui/platform/kelDrawable.h"
+#include "gui/platform/kelFrame.h"
+#include "gui/platform/kelTimer.h"
 #include "support/XDisplay.h"
 
 namespace gridtest {
@@ -17,6 +22,42 @@ public:
         for (kelComponent* child : children)
             child->paintNow(g);
     }
+};
+
+// A frame that a test drives with real X input: once it is open a timer calls onTimer every 50 ms,
+// where the test takes its next step; finish ends the run, with what went wrong when anything did.
+class DrivenFrame : public kelFrame, public kelTimerHandler {
+public:
+    void actionPerformed(const ActionEvent&) override {}
+    void windowOpened(const WindowEvent&) override { driver.start(this, 50, 0); }
+
+    // Makes the pane the frame's content and puts the component on it, at its place.
+    void placeOnPane(kelComponent& component, int32_t x, int32_t y, int32_t width, int32_t height) {
+        setContentPane(&pane);
+        pane.add(&component);
+        component.setParent(&pane);
+        component.setBounds(x, y, width, height);
+    }
+    // Notes where the client area's corner stands on the screen.
+    void readOrigin() {
+        POINT p{0, 0};
+        ClientToScreen(getHandle(), &p);
+        origin = {p.x, p.y};
+    }
+    void finish(const std::string& error) {
+        failure = error;
+        driver.stop();
+        step = 99;
+        PostMessageW(getHandle(), WM_CLOSE, 0, 0);
+    }
+
+    PlacingPane pane;
+    kelTimer driver;
+    compat::WindowPixels window;
+    std::string display, shotPath, failure;
+    POINT origin{0, 0};
+    int step = 0;
+    int ticks = 0;
 };
 
 // The pixels of the screen rectangle that differ between the two dumps.

@@ -23,11 +23,10 @@ using corvanta::test::runCommand;
 using corvanta::test::XScreenshot;
 using gridtest::differing;
 using gridtest::differingFromWindow;
-using gridtest::PlacingPane;
 
 constexpr int gridX = 20, gridY = 20, gridWidth = 560, gridHeight = 330;
 
-class GridFrame : public kelFrame, public kelTimerHandler {
+class GridFrame : public gridtest::DrivenFrame {
 public:
     GridFrame() {
         grid.setTitle(kelString(u"Stock"));
@@ -43,14 +42,9 @@ public:
         grid.setPaintEnabled(1);
         grid.clearModified();
     }
-    void actionPerformed(const ActionEvent&) override {}
     void windowOpening(const WindowEvent&) override {
-        setContentPane(&pane);
-        pane.add(&grid);
-        grid.setParent(&pane);
-        grid.setBounds(gridX, gridY, gridWidth, gridHeight);
+        placeOnPane(grid, gridX, gridY, gridWidth, gridHeight);
     }
-    void windowOpened(const WindowEvent&) override { driver.start(this, 50, 0); }
 
     // The middle of a rectangle of the grid, on the screen.
     std::pair<std::string, std::string> onScreen(const kelRect& r) const {
@@ -71,9 +65,7 @@ public:
         switch (step) {
         case 0: {
             if (grid.getNextPageRect().width == 0) return;
-            POINT p{0, 0};
-            ClientToScreen(getHandle(), &p);
-            origin = {p.x, p.y};
+            readOrigin();
             if (!firstPage.take(display, shotPath)) return;
             // The grid's caption band is on the screen.
             const auto caption = firstPage.pixel(origin.x + gridX + 5, origin.y + gridY + 5);
@@ -118,24 +110,10 @@ public:
         default: return;
         }
     }
-    void finish(const std::string& error) {
-        failure = error;
-        driver.stop();
-        step = 99;
-        PostMessageW(getHandle(), WM_CLOSE, 0, 0);
-    }
-
-    PlacingPane pane;
     kelGridMemory grid;
-    kelTimer driver;
     XScreenshot firstPage, secondPage, edited;
-    compat::WindowPixels window;
-    std::string display, shotPath, failure;
-    POINT origin{0, 0};
     kelRect editedCell;
     int64_t editedRow = -1;
-    int step = 0;
-    int ticks = 0;
 };
 
 } // namespace

@@ -24,7 +24,6 @@ namespace {
 
 using corvanta::test::runCommand;
 using corvanta::test::XScreenshot;
-using gridtest::PlacingPane;
 using tabletest::k;
 using tabletest::u8;
 
@@ -36,21 +35,16 @@ struct RowClicks : kelMouseHandler {
     std::vector<MouseEvent> clicks;
 };
 
-class SearchFrame : public kelFrame, public kelTimerHandler {
+class SearchFrame : public gridtest::DrivenFrame {
 public:
     SearchFrame() {
         tabletest::addCustomerColumns(table);
         table.setMouseHandler(&rows);
     }
-    void actionPerformed(const ActionEvent&) override {}
     void windowOpening(const WindowEvent&) override {
-        setContentPane(&pane);
-        pane.add(&table);
-        table.setParent(&pane);
-        table.setBounds(tableX, tableY, tableWidth, tableHeight);
+        placeOnPane(table, tableX, tableY, tableWidth, tableHeight);
         table.open(k(u"Customer"), 1);
     }
-    void windowOpened(const WindowEvent&) override { driver.start(this, 50, 0); }
 
     std::string screenX(int x) const { return std::to_string(origin.x + x); }
     std::string screenY(int y) const { return std::to_string(origin.y + y); }
@@ -69,9 +63,7 @@ public:
         switch (step) {
         case 0: {
             if (table.getHeaderRect().width == 0 || bar.shown == 0) return;
-            POINT p{0, 0};
-            ClientToScreen(getHandle(), &p);
-            origin = {p.x, p.y};
+            readOrigin();
             if (!before.take(display, shotPath)) return;
             // The table's header band is on the screen.
             const kelRect& h = table.getHeaderRect();
@@ -129,24 +121,10 @@ public:
             return;
         }
     }
-    void finish(const std::string& error) {
-        failure = error;
-        driver.stop();
-        step = 99;
-        PostMessageW(getHandle(), WM_CLOSE, 0, 0);
-    }
-
-    PlacingPane pane;
     kelTable table;
     RowClicks rows;
-    kelTimer driver;
     XScreenshot before, after;
-    compat::WindowPixels window;
-    std::string display, shotPath, failure;
-    POINT origin{0, 0};
     int64_t clickedRow = -1;
-    int step = 0;
-    int ticks = 0;
     int waits = 0;
 };
 
