@@ -6,10 +6,9 @@
 
 #include <chrono>
 
-#include "HeadlessWindows.h"
+#include "SdlWindows.h"
 #include "compat/win32/Menu.h"
 #include "compat/win32/SurfaceDC.h"
-#include "support/SdlDisplaySession.h"
 #include "support/TempHome.h"
 #include "support/XDisplay.h"
 
@@ -49,14 +48,8 @@ void tick(HWND, UINT, UINT_PTR, DWORD) {
     script->act(menus[0]);
 }
 
-class SdlMenuTest : public corvanta::test::HeadlessWindows {
+class SdlMenuTest : public corvanta::test::SdlWindows {
 protected:
-    const char* displayKind() const override { return "sdl"; }
-    void SetUp() override {
-        ASSERT_EQ(session.startServer(), "");
-        HeadlessWindows::SetUp();
-        ASSERT_EQ(compat::CurrentDisplay(), compat::DisplayKind::Sdl);
-    }
     // Tracks the menu at the point while the script acts on it.
     UINT track(HMENU menu, HWND owner, int x, int y, std::function<void(const compat::MenuView&)> act,
                Script& s) {
@@ -77,7 +70,6 @@ protected:
         all.insert(all.end(), args.begin(), args.end());
         return corvanta::test::runCommand(all) == 0 ? "" : "xdotool failed";
     }
-    corvanta::test::SdlDisplaySession session;
     corvanta::test::TempHome home;
 };
 

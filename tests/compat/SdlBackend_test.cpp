@@ -15,9 +15,8 @@
 #include <iterator>
 #include <thread>
 
-#include "HeadlessWindows.h"
+#include "SdlWindows.h"
 #include "compat/win32/SurfaceDC.h"
-#include "support/SdlDisplaySession.h"
 #include "support/XDisplay.h"
 #include "support/TempHome.h"
 
@@ -25,14 +24,8 @@ extern char** environ;
 
 namespace {
 
-class SdlDisplayTest : public corvanta::test::HeadlessWindows {
+class SdlDisplayTest : public corvanta::test::SdlWindows {
 protected:
-    const char* displayKind() const override { return "sdl"; }
-    void SetUp() override {
-        ASSERT_EQ(session.startServer(), "");
-        HeadlessWindows::SetUp();
-        ASSERT_EQ(compat::CurrentDisplay(), compat::DisplayKind::Sdl);
-    }
     // Serves the queue until the predicate holds or a few seconds pass.
     static bool pumpUntil(const std::function<bool()>& done) {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -43,7 +36,6 @@ protected:
         }
         return true;
     }
-    corvanta::test::SdlDisplaySession session; // closes SDL before its server goes
 };
 
 } // namespace
