@@ -2,7 +2,6 @@
 
 #include <openssl/ssl.h>
 
-#include <poll.h>
 #include <pthread.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -173,9 +172,7 @@ void HttpsTestServer::run() {
             std::lock_guard lock(mutex);
             if (stopping) return;
         }
-        pollfd p{listener.fd(), POLLIN, 0};
-        if (::poll(&p, 1, 100) <= 0) continue;
-        int fd = ::accept4(listener.fd(), nullptr, nullptr, SOCK_CLOEXEC);
+        const int fd = listener.accept(100);
         if (fd < 0) continue;
         timeval wait{kWaitSeconds, 0};
         ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);

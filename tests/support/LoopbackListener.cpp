@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -40,6 +41,12 @@ LoopbackListener::LoopbackListener() {
 
 LoopbackListener::~LoopbackListener() {
     if (socketFd >= 0) ::close(socketFd);
+}
+
+int LoopbackListener::accept(int waitMs) const {
+    pollfd p{socketFd, POLLIN, 0};
+    if (::poll(&p, 1, waitMs) <= 0) return -1;
+    return ::accept4(socketFd, nullptr, nullptr, SOCK_CLOEXEC);
 }
 
 int LoopbackListener::freePort() {

@@ -19,6 +19,10 @@ public:
     // Empty while listening, else "socket" or "bind".
     const std::string& failure() const { return failed; }
 
+    // The next connection, waiting up to `waitMs` milliseconds for it; -1 when none came. The caller
+    // closes it.
+    int accept(int waitMs) const;
+
     // A port on which nobody listens: taken from a socket that is closed again at once; 0 when the
     // system gave none.
     static int freePort();

@@ -119,9 +119,7 @@ void SmtpTestServer::run() {
             std::lock_guard lock(mutex);
             if (stopping) return;
         }
-        pollfd p{listener.fd(), POLLIN, 0};
-        if (::poll(&p, 1, 100) <= 0) continue;
-        int fd = ::accept4(listener.fd(), nullptr, nullptr, SOCK_CLOEXEC);
+        const int fd = listener.accept(100);
         if (fd < 0) continue;
         serve(fd);
         ::close(fd);
