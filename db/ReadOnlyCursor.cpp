@@ -45,7 +45,7 @@ int32_t ReadOnlyCursor::Open(NativeConnection* nativeConnection, int32_t type, c
         }
         return 0;
     }
-    if (type == connectionTypeOdbc) {
+    if (reachedThroughOdbc(type)) {
         ODBCConnection* odbc = connection->odbc.get();
         void* handle = odbc ? odbc->ExecuteQuery(statement, parameters) : nullptr;
         if (!handle) {
@@ -67,7 +67,7 @@ int32_t ReadOnlyCursor::ReadColumns(std::vector<RecordsetColumn>& out) {
         const int count = sqlite3_column_count(sqliteStatement);
         for (int i = 0; i < count; ++i)
             out.push_back(RecordsetColumn::sqliteResult(kelString::fromUtf8(sqlite3_column_name(sqliteStatement, i))));
-    } else if (connectionType == connectionTypeOdbc) {
+    } else if (reachedThroughOdbc(connectionType)) {
         for (const ODBCColumn& described : connection->odbc->DescribeResultColumns(odbcStatement))
             out.push_back(RecordsetColumn::ofOdbc(described));
     }
@@ -82,7 +82,7 @@ int32_t ReadOnlyCursor::FetchNext() {
             onRow = 1;
             return 1;
         }
-    } else if (connectionType == connectionTypeOdbc) {
+    } else if (reachedThroughOdbc(connectionType)) {
         ODBCConnection* odbc = connection->odbc.get();
         if (odbc->FetchNext(odbcStatement)) {
             ++rowIndex;
@@ -145,7 +145,7 @@ int32_t ReadOnlyCursor::GetValue(kelString& value, const kelString& columnName) 
 int32_t ReadOnlyCursor::GetColumnCount() {
     if (!open) return 0;
     if (connectionType == connectionTypeSqlite) return sqlite3_column_count(sqliteStatement);
-    if (connectionType == connectionTypeOdbc) return connection->odbc->GetColumnCount(odbcStatement);
+    if (reachedThroughOdbc(connectionType)) return connection->odbc->GetColumnCount(odbcStatement);
     return 0;
 }
 
@@ -154,7 +154,7 @@ int32_t ReadOnlyCursor::Close() {
     if (connectionType == connectionTypeSqlite) {
         sqlite3_finalize(sqliteStatement);
         sqliteStatement = nullptr;
-    } else if (connectionType == connectionTypeOdbc) {
+    } else if (reachedThroughOdbc(connectionType)) {
         connection->odbc->CloseStatement(odbcStatement);
         odbcStatement = nullptr;
     } else {

@@ -90,7 +90,9 @@ TEST_F(BookingTest, AppointmentRequestChecksAndItsService) {
         request.Note = c.note;
         request.AppointmentLengthInMinutes = c.length;
         EXPECT_EQ(outcome(request).toUtf8(), c.expected);
-        if (std::string(c.expected) == "saved") EXPECT_EQ(request.RequestedService.toUtf8(), "Any stylist");
+        if (std::string(c.expected) == "saved") {
+            EXPECT_EQ(request.RequestedService.toUtf8(), "Any stylist");
+        }
     }
     AppointmentRequest noCustomer;
     noCustomer.FromDate = u"20240315";
