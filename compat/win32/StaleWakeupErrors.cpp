@@ -28,8 +28,8 @@ void DropStaleWakeupErrors() {
     static const auto setErrorHandler =
         reinterpret_cast<decltype(&XSetErrorHandler)>(LazySymbol("libX11.so.6", "XSetErrorHandler"));
     if (setErrorHandler == nullptr) return;
-    // SDL puts its own handler back when its video stops; on the next start the filter goes over the new
-    // one. Put over itself, it keeps the handler it already passes on to.
+    // When its video stops, SDL puts back the handler it found, which takes the filter away too; on the next
+    // start the filter goes over SDL's handler again. Put over itself, it keeps the one it passes on to.
     const XErrorHandler before = setErrorHandler(dropStaleWakeup);
     if (before != dropStaleWakeup) previous = before;
 }
