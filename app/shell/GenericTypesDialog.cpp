@@ -26,14 +26,17 @@ void GenericTypesDialog::LoadTypes() {
     for (int32_t more = recordset.MoveFirst(); more; more = recordset.MoveNext()) {
         GenericType entry;
         entry.Load(recordset.Id());
-        const int64_t row = grid.storeAddRow();
-        if (row < 0) continue;
-        grid.setCellValue(row, u"itemid", entry.keluid);
-        grid.setCellValue(row, u"TypeName", entry.TypeName);
-        grid.setCellValue(row, u"TypeText", entry.TypeText);
+        ShowEntry(grid.storeAddRow(), entry);
     }
     grid.setPaintEnabled(1);
     grid.clearModified();
+}
+
+void GenericTypesDialog::ShowEntry(int64_t row, const GenericType& entry) {
+    if (row < 0) return;
+    grid.setCellValue(row, u"itemid", entry.keluid);
+    grid.setCellValue(row, u"TypeName", entry.TypeName);
+    grid.setCellValue(row, u"TypeText", entry.TypeText);
 }
 
 void GenericTypesDialog::windowOpening(const WindowEvent&) {
@@ -82,11 +85,7 @@ void GenericTypesDialog::AddType() {
     entry.TypeText = text;
     kelString error;
     if (!entry.Save(error)) return;
-    const int64_t row = grid.storeAddRow();
-    if (row < 0) return;
-    grid.setCellValue(row, u"itemid", entry.keluid);
-    grid.setCellValue(row, u"TypeName", entry.TypeName);
-    grid.setCellValue(row, u"TypeText", entry.TypeText);
+    ShowEntry(grid.storeAddRow(), entry);
 }
 
 void GenericTypesDialog::EditSelected() {
