@@ -19,11 +19,8 @@
 
 CategoryDialog::CategoryDialog(const kelString& type, int32_t manage)
     : manageFlag(manage), categoryType(type) {
-    PrepareSetupButtons(this, {{&editButton, u"Edit Category", u"find.gif"},
-                               {&saveButton, u"Save", u"ok.gif"},
-                               {&saveAndCloseButton, manageFlag ? u"Save and Close" : u"Save", u"ok.gif"},
-                               {&closeButton, u"Close", u"close.gif"},
-                               {&deleteButton, u"Delete", u"delete.gif"}});
+    PrepareRecordSetupButtons(this, manageFlag, editButton, u"Edit Category", saveButton, saveAndCloseButton,
+                              closeButton, deleteButton);
     nameLabel.setText(u"Category Name:");
     backgroundLabel.setText(u"Background Color:");
     textColorLabel.setText(u"Text Color:");
@@ -37,25 +34,13 @@ void CategoryDialog::windowOpening(const WindowEvent&) {
     result = 0;
     kelTablePanel* pane = getContentPane();
     int32_t row = LayOutSetupTop(pane, manageFlag, editButton, deleteButton);
-    pane->addRow(25, -1);
-    pane->add(&nameLabel, 0, row, 1, 1);
-    pane->add(&nameField, 1, row, 4, 1);
-    ++row;
+    row = AddCaptionedRow(pane, row, &nameLabel, &nameField, 4);
     // Only the restaurant's buttons show the colours; the other editions store them all the same.
     if (GetSoftware()->IsRestaurant()) {
-        pane->addRow(25, -1);
-        pane->add(&backgroundLabel, 0, row, 1, 1);
-        pane->add(&backgroundChooser, 1, row, 1, 1);
-        ++row;
-        pane->addRow(25, -1);
-        pane->add(&textColorLabel, 0, row, 1, 1);
-        pane->add(&textColorChooser, 1, row, 1, 1);
-        ++row;
+        row = AddCaptionedRow(pane, row, &backgroundLabel, &backgroundChooser, 1);
+        row = AddCaptionedRow(pane, row, &textColorLabel, &textColorChooser, 1);
     }
-    pane->addRow(25, -1);
-    pane->add(&sortLabel, 0, row, 1, 1);
-    pane->add(&sortField, 1, row, 1, 1);
-    ++row;
+    row = AddCaptionedRow(pane, row, &sortLabel, &sortField, 1);
     pane->addRow(20, -1);
     pane->addRow(30, -1);
     row += 2;

@@ -5,11 +5,8 @@
 #include "gui/controls/kelTablePanel.h"
 
 DepartmentDialog::DepartmentDialog(int32_t manage) : manageFlag(manage) {
-    PrepareSetupButtons(this, {{&editButton, u"Edit Department", u"find.gif"},
-                               {&saveButton, u"Save", u"ok.gif"},
-                               {&saveAndCloseButton, manageFlag ? u"Save and Close" : u"Save", u"ok.gif"},
-                               {&closeButton, u"Close", u"close.gif"},
-                               {&deleteButton, u"Delete", u"delete.gif"}});
+    PrepareRecordSetupButtons(this, manageFlag, editButton, u"Edit Department", saveButton,
+                              saveAndCloseButton, closeButton, deleteButton);
     nameLabel.setText(u"Department Name:");
     locationLabel.setText(u"Location in Store:");
 }
@@ -21,14 +18,8 @@ void DepartmentDialog::windowOpening(const WindowEvent&) {
     result = 0;
     kelTablePanel* pane = getContentPane();
     int32_t row = LayOutSetupTop(pane, manageFlag, editButton, deleteButton);
-    pane->addRow(25, -1);
-    pane->add(&nameLabel, 0, row, 1, 1);
-    pane->add(&nameField, 1, row, 4, 1);
-    ++row;
-    pane->addRow(25, -1);
-    pane->add(&locationLabel, 0, row, 1, 1);
-    pane->add(&locationField, 1, row, 1, 1);
-    ++row;
+    row = AddCaptionedRow(pane, row, &nameLabel, &nameField, 4);
+    row = AddCaptionedRow(pane, row, &locationLabel, &locationField, 1);
     pane->addRow(30, -1);
     LayOutSetupButtons(pane, row, manageFlag, saveAndCloseButton, saveButton, closeButton);
     setSize(500, (row + 5) * 25);

@@ -12,6 +12,16 @@ void PrepareSetupButtons(kelActionHandler* handler, std::initializer_list<SetupB
     }
 }
 
+void PrepareRecordSetupButtons(kelActionHandler* handler, int32_t manageFlag, kelButton& edit,
+                               const kelString& editCaption, kelButton& save, kelButton& saveAndClose,
+                               kelButton& close, kelButton& remove) {
+    PrepareSetupButtons(handler, {{&edit, editCaption, u"find.gif"},
+                                  {&save, u"Save", u"ok.gif"},
+                                  {&saveAndClose, manageFlag ? u"Save and Close" : u"Save", u"ok.gif"},
+                                  {&close, u"Close", u"close.gif"},
+                                  {&remove, u"Delete", u"delete.gif"}});
+}
+
 void LayOutListWithButtons(kelTablePanel* pane, kelComponent* grid, kelButton& add, kelButton& edit,
                            kelButton& remove, kelButton& close) {
     pane->setMargins(20, 20, 20, 20);
@@ -37,6 +47,14 @@ int32_t LayOutSetupTop(kelTablePanel* pane, int32_t manageFlag, kelButton& edit,
     pane->add(&edit, 1, 0, 1, 1);
     pane->add(&remove, 4, 0, 1, 1);
     return 2;
+}
+
+int32_t AddCaptionedRow(kelTablePanel* pane, int32_t row, kelComponent* caption, kelComponent* field,
+                        int32_t span) {
+    pane->addRow(25, -1);
+    pane->add(caption, 0, row, 1, 1);
+    pane->add(field, 1, row, span, 1);
+    return row + 1;
 }
 
 void LayOutSetupButtons(kelTablePanel* pane, int32_t row, int32_t manageFlag, kelButton& saveAndClose,

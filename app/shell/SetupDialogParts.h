@@ -24,6 +24,12 @@ struct SetupButton {
 // Each button with its caption and picture, reporting to the handler.
 void PrepareSetupButtons(kelActionHandler* handler, std::initializer_list<SetupButton> buttons);
 
+// The buttons of a record setup dialog: the edit button with its caption, Save, the save that closes
+// ("Save and Close" in manage mode, else "Save"), Close and Delete.
+void PrepareRecordSetupButtons(kelActionHandler* handler, int32_t manageFlag, kelButton& edit,
+                               const kelString& editCaption, kelButton& save, kelButton& saveAndClose,
+                               kelButton& close, kelButton& remove);
+
 // The list screen: five columns, the grid over all of them, and below it Add, Edit and Delete at the
 // left and Close at the right.
 void LayOutListWithButtons(kelTablePanel* pane, kelComponent* grid, kelButton& add, kelButton& edit,
@@ -32,6 +38,11 @@ void LayOutListWithButtons(kelTablePanel* pane, kelComponent* grid, kelButton& a
 // The top of a record setup dialog: its margins and five columns, and in manage mode a row with Edit
 // (second column) and Delete (last column) over a gap. Gives the first free row.
 int32_t LayOutSetupTop(kelTablePanel* pane, int32_t manageFlag, kelButton& edit, kelButton& remove);
+
+// A row of 25 pixels at the row: the caption in the first column, the field from the second over the
+// span of columns. Gives the next row.
+int32_t AddCaptionedRow(kelTablePanel* pane, int32_t row, kelComponent* caption, kelComponent* field,
+                        int32_t span);
 
 // The button row at the row: in manage mode Save and Close over two columns beside Save, else the one
 // save button; Close in the last column.
