@@ -5,6 +5,7 @@
 
 #include "RecordShape.h"
 #include "records/AdminLogin.h"
+#include "records/AirtimePayment.h"
 #include "records/BusinessSettings.h"
 #include "records/CashTip.h"
 #include "records/CashierShift.h"
@@ -20,6 +21,8 @@
 #include "records/EmployeePermissions.h"
 #include "records/EmployeeSchedule.h"
 #include "records/EmployeeTimeOff.h"
+#include "records/Expense.h"
+#include "records/FloorLayoutItem.h"
 #include "records/FuelPump.h"
 #include "records/FuelPurchase.h"
 #include "records/FuelSale.h"
@@ -30,6 +33,7 @@
 #include "records/GenericType.h"
 #include "records/InventoryAdjustment.h"
 #include "records/Modifier.h"
+#include "records/PaymentGateway.h"
 #include "records/PayrollRecord.h"
 #include "records/PriceAdjustment.h"
 #include "records/Product.h"
@@ -42,6 +46,9 @@
 #include "records/PunchInOutRecord.h"
 #include "records/PurchaseOrderDetail.h"
 #include "records/PurchaseOrderHeader.h"
+#include "records/RepairOrder.h"
+#include "records/Reservation.h"
+#include "records/SMSCarrier.h"
 #include "records/Supplier.h"
 #include "records/TaxRate.h"
 
@@ -54,6 +61,7 @@ inline kelString uniqueSample(const kelString& value) {
 }
 
 INSTANTIATE_TYPED_TEST_SUITE_P(AdminLogin, RecordShape, AdminLogin);
+INSTANTIATE_TYPED_TEST_SUITE_P(AirtimePayment, RecordShape, AirtimePayment);
 INSTANTIATE_TYPED_TEST_SUITE_P(BusinessSettings, RecordShape, BusinessSettings);
 // Its Save stores the logged-in employee as the reporter.
 template <>
@@ -95,6 +103,8 @@ struct RecordShapeOptions<EmployeeTimeOff> {
     }
 };
 INSTANTIATE_TYPED_TEST_SUITE_P(EmployeeTimeOff, RecordShape, EmployeeTimeOff);
+INSTANTIATE_TYPED_TEST_SUITE_P(Expense, RecordShape, Expense);
+INSTANTIATE_TYPED_TEST_SUITE_P(FloorLayoutItem, RecordShape, FloorLayoutItem);
 INSTANTIATE_TYPED_TEST_SUITE_P(FuelPump, RecordShape, FuelPump);
 INSTANTIATE_TYPED_TEST_SUITE_P(FuelPurchase, RecordShape, FuelPurchase);
 INSTANTIATE_TYPED_TEST_SUITE_P(FuelSale, RecordShape, FuelSale);
@@ -105,6 +115,7 @@ INSTANTIATE_TYPED_TEST_SUITE_P(GasStationStoreSale, RecordShape, GasStationStore
 INSTANTIATE_TYPED_TEST_SUITE_P(GenericType, RecordShape, GenericType);
 INSTANTIATE_TYPED_TEST_SUITE_P(InventoryAdjustment, RecordShape, InventoryAdjustment);
 INSTANTIATE_TYPED_TEST_SUITE_P(Modifier, RecordShape, Modifier);
+INSTANTIATE_TYPED_TEST_SUITE_P(PaymentGateway, RecordShape, PaymentGateway);
 INSTANTIATE_TYPED_TEST_SUITE_P(PriceAdjustment, RecordShape, PriceAdjustment);
 template <>
 struct RecordShapeOptions<Product> {
@@ -145,6 +156,9 @@ struct RecordShapeOptions<PurchaseOrderHeader> {
     static void Prepare(PurchaseOrderHeader& record) { record.OrderDate = u"20240315"; }
 };
 INSTANTIATE_TYPED_TEST_SUITE_P(PurchaseOrderHeader, RecordShape, PurchaseOrderHeader);
+INSTANTIATE_TYPED_TEST_SUITE_P(RepairOrder, RecordShape, RepairOrder);
+INSTANTIATE_TYPED_TEST_SUITE_P(Reservation, RecordShape, Reservation);
+INSTANTIATE_TYPED_TEST_SUITE_P(SMSCarrier, RecordShape, SMSCarrier);
 INSTANTIATE_TYPED_TEST_SUITE_P(Supplier, RecordShape, Supplier);
 INSTANTIATE_TYPED_TEST_SUITE_P(PayrollRecord, RecordShape, PayrollRecord);
 // Its Save wants an eight-character punch-in date and a four-character time.
