@@ -20,11 +20,17 @@ const RecordTable<AirtimePayment>& AirtimePayment::ColumnTable() {
     return table;
 }
 
-AirtimePayment::AirtimePayment() { Reset(); }
+AirtimePayment::AirtimePayment() {
+    Reset();
+}
 
-int32_t AirtimePayment::Reset() { return ResetRecord(*this); }
+int32_t AirtimePayment::Reset() {
+    return ResetRecord(*this);
+}
 
-int32_t AirtimePayment::Load(int32_t recordsetId) { return LoadRecord(*this, recordsetId); }
+int32_t AirtimePayment::Load(int32_t recordsetId) {
+    return LoadRecord(*this, recordsetId);
+}
 
 int32_t AirtimePayment::Save(kelString& error) {
     if (CarrierID.isEmpty()) {
@@ -55,8 +61,14 @@ int32_t AirtimePayment::Save(kelString& error) {
     return SaveRecord(*this, error);
 }
 
-int32_t AirtimePayment::FindByKeluid(const kelString& key) { return FindRecordByKeluid(*this, key); }
+int32_t AirtimePayment::FindByKeluid(const kelString& key) {
+    return FindRecordByKeluid(*this, key);
+}
 
-int32_t AirtimePayment::FindByNativeID(const kelString& number) { return FindRecord(*this, {{u"NativeID", number}}); }
+int32_t AirtimePayment::FindByNativeID(const kelString& number) {
+    return FindRecord(*this, {{u"NativeID", number}});
+}
 
-int32_t AirtimePayment::CreateTable(IDatabase& database) { return CreateRecordTable<AirtimePayment>(database); }
+int32_t AirtimePayment::CreateTable(IDatabase& database) {
+    return CreateRecordTable<AirtimePayment>(database);
+}

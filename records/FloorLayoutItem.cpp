@@ -24,9 +24,13 @@ const RecordTable<FloorLayoutItem>& FloorLayoutItem::ColumnTable() {
     return table;
 }
 
-FloorLayoutItem::FloorLayoutItem() { Reset(); }
+FloorLayoutItem::FloorLayoutItem() {
+    Reset();
+}
 
-int32_t FloorLayoutItem::Reset() { return ResetRecord(*this); }
+int32_t FloorLayoutItem::Reset() {
+    return ResetRecord(*this);
+}
 
 int32_t FloorLayoutItem::Load(int32_t recordsetId) {
     LoadRecord(*this, recordsetId);
@@ -59,9 +63,13 @@ int32_t FloorLayoutItem::Save(kelString& error) {
     return SaveRecord(*this, error);
 }
 
-int32_t FloorLayoutItem::Remove(const kelString& key) { return RemoveRecord<FloorLayoutItem>(key); }
+int32_t FloorLayoutItem::Remove(const kelString& key) {
+    return RemoveRecord<FloorLayoutItem>(key);
+}
 
-int32_t FloorLayoutItem::FindByKeluid(const kelString& key) { return FindRecordByKeluid(*this, key); }
+int32_t FloorLayoutItem::FindByKeluid(const kelString& key) {
+    return FindRecordByKeluid(*this, key);
+}
 
 int32_t FloorLayoutItem::FindByOrderID(const kelString& orderKey) {
     if (orderKey.isEmpty()) {
@@ -71,4 +79,6 @@ int32_t FloorLayoutItem::FindByOrderID(const kelString& orderKey) {
     return FindRecord(*this, {{u"OrderID", orderKey}});
 }
 
-int32_t FloorLayoutItem::CreateTable(IDatabase& database) { return CreateRecordTable<FloorLayoutItem>(database); }
+int32_t FloorLayoutItem::CreateTable(IDatabase& database) {
+    return CreateRecordTable<FloorLayoutItem>(database);
+}

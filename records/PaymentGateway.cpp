@@ -20,18 +20,25 @@ const RecordTable<PaymentGateway>& PaymentGateway::ColumnTable() {
     return table;
 }
 
-PaymentGateway::PaymentGateway() { Reset(); }
+PaymentGateway::PaymentGateway() {
+    Reset();
+}
 
-int32_t PaymentGateway::Reset() { return ResetRecord(*this); }
+int32_t PaymentGateway::Reset() {
+    return ResetRecord(*this);
+}
 
-int32_t PaymentGateway::Load(int32_t recordsetId) { return LoadRecord(*this, recordsetId); }
+int32_t PaymentGateway::Load(int32_t recordsetId) {
+    return LoadRecord(*this, recordsetId);
+}
 
 int32_t PaymentGateway::Save(kelString& error) {
     if (Code.isEmpty()) {
         error = u"Payment gateway code is not set";
         return 0;
     }
-    const kelString tooLong = kelString(u" is longer than ") + kelString(credentialMaxLength) + u" characters";
+    const kelString tooLong =
+        kelString(u" is longer than ") + kelString(credentialMaxLength) + u" characters";
     if (AccessTokenId.length() > credentialMaxLength) {
         error = kelString(u"The login id") + tooLong;
         return 0;
@@ -43,6 +50,10 @@ int32_t PaymentGateway::Save(kelString& error) {
     return SaveRecord(*this, error);
 }
 
-int32_t PaymentGateway::LoadActive() { return LoadActiveRecord(*this); }
+int32_t PaymentGateway::LoadActive() {
+    return LoadActiveRecord(*this);
+}
 
-int32_t PaymentGateway::CreateTable(IDatabase& database) { return CreateRecordTable<PaymentGateway>(database); }
+int32_t PaymentGateway::CreateTable(IDatabase& database) {
+    return CreateRecordTable<PaymentGateway>(database);
+}

@@ -52,10 +52,11 @@ void Read(kelColor& member, const kelString& text, ColumnForm) {
 namespace {
 
 bool isBase64Character(char16_t c) {
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'+' || c == u'/';
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'+' ||
+           c == u'/';
 }
 
-}  // namespace
+} // namespace
 
 bool IsCipherText(const kelString& stored) {
     // The cipher writes the base64 text of whole 16-byte blocks: a length of a multiple of four, padded
@@ -64,7 +65,8 @@ bool IsCipherText(const kelString& stored) {
     const int32_t length = stored.length();
     if (length == 0 || length % 4 != 0) return false;
     int32_t padding = 0;
-    while (padding < 2 && stored.charAt(length - 1 - padding) == u'=') ++padding;
+    while (padding < 2 && stored.charAt(length - 1 - padding) == u'=')
+        ++padding;
     for (int32_t i = 0; i < length - padding; ++i) {
         if (!isBase64Character(stored.charAt(i))) return false;
     }
@@ -76,6 +78,8 @@ bool IsCipherText(const kelString& stored) {
     return again.compareTo(stored) == 0;
 }
 
-kelString TypeText(ColumnType type) { return kelString(type == ColumnType::Decimal ? u"decimal" : u"varchar"); }
+kelString TypeText(ColumnType type) {
+    return kelString(type == ColumnType::Decimal ? u"decimal" : u"varchar");
+}
 
 } // namespace RecordValue

@@ -28,9 +28,13 @@ const RecordTable<RepairOrder>& RepairOrder::ColumnTable() {
     return table;
 }
 
-RepairOrder::RepairOrder() { Reset(); }
+RepairOrder::RepairOrder() {
+    Reset();
+}
 
-int32_t RepairOrder::Reset() { return ResetRecord(*this); }
+int32_t RepairOrder::Reset() {
+    return ResetRecord(*this);
+}
 
 int32_t RepairOrder::Load(int32_t recordsetId) {
     LoadRecord(*this, recordsetId);
@@ -73,10 +77,18 @@ int32_t RepairOrder::Save(kelString& error) {
     return SaveRecord(*this, error);
 }
 
-int32_t RepairOrder::FindByKeluid(const kelString& key) { return FindRecordByKeluid(*this, key); }
+int32_t RepairOrder::FindByKeluid(const kelString& key) {
+    return FindRecordByKeluid(*this, key);
+}
 
-int32_t RepairOrder::FindByNativeID(const kelString& number) { return FindRecord(*this, {{u"NativeID", number}}); }
+int32_t RepairOrder::FindByNativeID(const kelString& number) {
+    return FindRecord(*this, {{u"NativeID", number}});
+}
 
-int32_t RepairOrder::CreateTable(IDatabase& database) { return CreateRecordTable<RepairOrder>(database); }
+int32_t RepairOrder::CreateTable(IDatabase& database) {
+    return CreateRecordTable<RepairOrder>(database);
+}
 
-kelString RepairOrder::MaskedPassword() const { return Password.isEmpty() ? kelString() : kelString(u"********"); }
+kelString RepairOrder::MaskedPassword() const {
+    return Password.isEmpty() ? kelString() : kelString(u"********");
+}

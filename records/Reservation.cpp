@@ -21,7 +21,9 @@ const RecordTable<Reservation>& Reservation::ColumnTable() {
     return table;
 }
 
-Reservation::Reservation() { Reset(); }
+Reservation::Reservation() {
+    Reset();
+}
 
 int32_t Reservation::Reset() {
     ResetRecord(*this);
@@ -30,7 +32,9 @@ int32_t Reservation::Reset() {
     return 1;
 }
 
-int32_t Reservation::Load(int32_t recordsetId) { return LoadRecord(*this, recordsetId); }
+int32_t Reservation::Load(int32_t recordsetId) {
+    return LoadRecord(*this, recordsetId);
+}
 
 int32_t Reservation::Save(kelString& error) {
     if (ReservationDate.isEmpty()) {
@@ -45,6 +49,10 @@ int32_t Reservation::Save(kelString& error) {
     return SaveRecord(*this, error);
 }
 
-int32_t Reservation::FindByKeluid(const kelString& key) { return FindRecordByKeluid(*this, key); }
+int32_t Reservation::FindByKeluid(const kelString& key) {
+    return FindRecordByKeluid(*this, key);
+}
 
-int32_t Reservation::CreateTable(IDatabase& database) { return CreateRecordTable<Reservation>(database); }
+int32_t Reservation::CreateTable(IDatabase& database) {
+    return CreateRecordTable<Reservation>(database);
+}

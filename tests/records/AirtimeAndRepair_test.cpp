@@ -38,7 +38,7 @@ protected:
 TEST_F(AirtimeAndRepairTest, AnAirtimePaymentIsCheckedInOrderWithItsFieldsTrimmed) {
     struct Case {
         void (*change)(AirtimePayment&);
-        const char* error;  // empty when stored
+        const char* error; // empty when stored
     } cases[] = {
         {[](AirtimePayment& p) {
              p.CarrierID = u"";
@@ -124,7 +124,7 @@ TEST_F(AirtimeAndRepairTest, ARepairOrderNeedsACarrierAndAnIMEIOnlyInTheCellPhon
         const char16_t* imei;
         const char16_t* customer;
         const char16_t* telephone;
-        const char* error;  // empty when stored
+        const char* error; // empty when stored
     } cases[] = {
         {u"VelCellular", u"", u"", u"C-1", u"555", "Carrier ID is not set"},
         {u"VelCellular", u"CARRIER", u"  ", u"C-1", u"555", "IMEI is not set"},
@@ -203,7 +203,8 @@ TEST_F(AirtimeAndRepairTest, TheTelephonePasswordIsStoredOnlyEncipheredAndShownM
     RepairOrder tooLong;
     tooLong.CustomerID = u"C-1";
     tooLong.Telephone = u"555";
-    for (int32_t i = 0; i <= RepairOrder::passwordMaxLength; ++i) tooLong.Password.append(u"x");
+    for (int32_t i = 0; i <= RepairOrder::passwordMaxLength; ++i)
+        tooLong.Password.append(u"x");
     kelString error;
     EXPECT_EQ(0, tooLong.Save(error));
     EXPECT_EQ(error.toUtf8(), "The password is longer than 40 characters");
@@ -217,7 +218,8 @@ TEST_F(AirtimeAndRepairTest, ReturnedToOwnerIsStoredYAndLoadsFromYInEitherCase) 
     kelString error;
     ASSERT_EQ(1, repair.Save(error)) << error;
     EXPECT_EQ(stored(u"RepairOrder", repair.keluid, u"ReturnedToOwner").toUtf8(), "Y");
-    for (const auto& [text, returned] : {std::pair{u"y", true}, std::pair{u"N", false}, std::pair{u"1", false}}) {
+    for (const auto& [text, returned] :
+         {std::pair{u"y", true}, std::pair{u"N", false}, std::pair{u"1", false}}) {
         const kelString key = insertRow(u"RepairOrder", {{kelString(u"ReturnedToOwner"), kelString(text)}});
         RepairOrder loaded;
         ASSERT_EQ(1, loaded.FindByKeluid(key));
@@ -225,5 +227,5 @@ TEST_F(AirtimeAndRepairTest, ReturnedToOwnerIsStoredYAndLoadsFromYInEitherCase) 
     }
 }
 
-}  // namespace
-}  // namespace recordtest
+} // namespace
+} // namespace recordtest

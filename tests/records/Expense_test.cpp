@@ -21,7 +21,7 @@ TEST_F(ExpenseTest, SaveNeedsAPaymentTypeThenAnAmountAboveZero) {
     struct Case {
         const char16_t* type;
         double amount;
-        const char* error;  // empty when stored
+        const char* error; // empty when stored
     } cases[] = {
         {u"", 0, "Payment type is not set"},
         {u"", 12, "Payment type is not set"},
@@ -61,5 +61,5 @@ TEST_F(ExpenseTest, AnExpenseWithoutPayeeOrDateIsStoredAndPaidOutByTheEmployeeLo
     EXPECT_EQ(rowCount(u"Expense"), 0);
 }
 
-}  // namespace
-}  // namespace recordtest
+} // namespace
+} // namespace recordtest

@@ -66,7 +66,8 @@ TEST_F(PaymentGatewayTest, SaveNeedsACodeAndAnUpdateKeepsTheStoredOne) {
 
     // Credentials longer than their columns hold enciphered are refused, not cut.
     kelString longest;
-    for (int32_t i = 0; i < PaymentGateway::credentialMaxLength; ++i) longest.append(u"k");
+    for (int32_t i = 0; i < PaymentGateway::credentialMaxLength; ++i)
+        longest.append(u"k");
     account.AccessPassword = longest;
     ASSERT_EQ(1, account.Save(error)) << error;
     ASSERT_EQ(1, loaded.LoadActive());
@@ -103,12 +104,12 @@ TEST_F(PaymentGatewayTest, TheAccountInUseIsTheFirstActiveRowWhateverIsDefaultSa
     const PaymentGateway older = saved(u"older", u"k1");
     at(2024, 3, 2);
     PaymentGateway newer = saved(u"newer", u"k2");
-    ASSERT_EQ(
-        1, db.Execute(kelString(u"UPDATE PaymentGateway SET IsDefault = 'N' WHERE keluid = '") + newer.keluid + u"'"));
+    ASSERT_EQ(1, db.Execute(kelString(u"UPDATE PaymentGateway SET IsDefault = 'N' WHERE keluid = '") +
+                            newer.keluid + u"'"));
     PaymentGateway loaded;
     ASSERT_EQ(1, loaded.LoadActive());
     EXPECT_EQ(loaded.keluid.toUtf8(), newer.keluid.toUtf8());
 }
 
-}  // namespace
-}  // namespace recordtest
+} // namespace
+} // namespace recordtest

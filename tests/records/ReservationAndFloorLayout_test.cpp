@@ -101,16 +101,18 @@ TEST_F(ReservationAndFloorLayoutTest, ANewCellIsOneWhiteAvailableCellAndNeedsANa
 TEST_F(ReservationAndFloorLayoutTest, AColourThatDoesNotParseLoadsAsThatColumnsDefault) {
     for (const char16_t* text : {u"green", u"10,20", u"10,20,256", u"1,2,3,4"}) {
         SCOPED_TRACE(kelString(text).toUtf8());
-        const kelString key = insertRow(u"FloorLayoutItem", {{kelString(u"Name"), kelString(u"T")},
-                                                             {kelString(u"BackgroundColor"), kelString(text)},
-                                                             {kelString(u"ForegroundColor"), kelString(text)}});
+        const kelString key =
+            insertRow(u"FloorLayoutItem", {{kelString(u"Name"), kelString(u"T")},
+                                           {kelString(u"BackgroundColor"), kelString(text)},
+                                           {kelString(u"ForegroundColor"), kelString(text)}});
         FloorLayoutItem cell;
         ASSERT_EQ(1, cell.FindByKeluid(key));
         EXPECT_EQ(cell.BackgroundColor.toString().toUtf8(), "255,255,255");
         EXPECT_EQ(cell.ForegroundColor.toString().toUtf8(), "0,0,0");
     }
-    const kelString key = insertRow(u"FloorLayoutItem", {{kelString(u"BackgroundColor"), kelString(u"1,2,3")},
-                                                         {kelString(u"ForegroundColor"), kelString(u"4,5,6")}});
+    const kelString key =
+        insertRow(u"FloorLayoutItem", {{kelString(u"BackgroundColor"), kelString(u"1,2,3")},
+                                       {kelString(u"ForegroundColor"), kelString(u"4,5,6")}});
     FloorLayoutItem cell;
     ASSERT_EQ(1, cell.FindByKeluid(key));
     EXPECT_EQ(cell.BackgroundColor.toString().toUtf8(), "1,2,3");
@@ -141,5 +143,5 @@ TEST_F(ReservationAndFloorLayoutTest, FindByOrderIDFindsTheTableOfTheOrderAndNoT
     EXPECT_TRUE(found.keluid.isEmpty());
 }
 
-}  // namespace
-}  // namespace recordtest
+} // namespace
+} // namespace recordtest

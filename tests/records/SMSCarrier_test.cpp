@@ -22,7 +22,7 @@ TEST_F(SMSCarrierTest, SaveTrimsAndRequiresTheNameAndTheDomain) {
         const char16_t* name;
         const char16_t* prefix;
         const char16_t* domain;
-        const char* error;  // empty when stored
+        const char* error; // empty when stored
         const char* storedName;
         const char* storedPrefix;
     } cases[] = {
@@ -58,5 +58,5 @@ TEST_F(SMSCarrierTest, SaveTrimsAndRequiresTheNameAndTheDomain) {
     EXPECT_EQ(rowCount(u"SMSCarrier"), 2);
 }
 
-}  // namespace
-}  // namespace recordtest
+} // namespace
+} // namespace recordtest
