@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/dashboards/DashboardsLayer.h"
 #include "app/sale/SaleLayer.h"
 #include "app/shell/App_Startup.h"
 #include "compat/win32/Display.h"
@@ -21,6 +22,7 @@ int main() {
     kelApplication::installWindowLayer();
     installControlsLayer();
     installSaleLayer();
+    installDashboardsLayer();
 
     SetInstallationFilesFolder(kelString::fromUtf8(CORVANTA_ASSETS_DIR));
     return wWinMain(GetModuleHandleW(nullptr), nullptr, nullptr, SW_SHOWDEFAULT);
