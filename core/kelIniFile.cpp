@@ -91,6 +91,19 @@ int32_t kelIniFile::setValue(const kelString& section, const kelString& key, con
     return valueAdded;
 }
 
+int32_t kelIniFile::removeValue(const kelString& section, const kelString& key) {
+    const kelString s = trimmed(section), k = trimmed(key);
+    int32_t removed = 0;
+    for (auto& candidate : sections) {
+        if (!candidate.name.equalsIgnoreCase(s)) continue;
+        auto& entries = candidate.entries;
+        const size_t before = entries.size();
+        std::erase_if(entries, [&k](const auto& entry) { return entry.first.equalsIgnoreCase(k); });
+        removed += static_cast<int32_t>(before - entries.size());
+    }
+    return removed;
+}
+
 bool kelIniFile::saveAs(const kelString& name, bool overwrite) {
     if (name.isEmpty() || sections.empty()) return false;
     if (!overwrite) {

@@ -26,6 +26,8 @@ public:
     // A line break in the section, key or value, a key that is empty or starts with "[" or holds "=",
     // and a section name holding "]" are refused: saved, they would read back as other lines or keys.
     int32_t setValue(const kelString& section, const kelString& key, const kelString& value);
+    // Takes every entry of the key out of every section of that name; the number of entries removed.
+    int32_t removeValue(const kelString& section, const kelString& key);
     // False for an empty name, an object without sections, an existing file without overwrite, or a file
     // that could not be written completely. The file is replaced whole (kelAtomicFile): whatever goes
     // wrong, the old file stays as it was.

@@ -27,3 +27,42 @@ void ComputeLineTotal(double quantity, double unitPrice, double optionsAmount, i
                        tax3Rate, discountRate, tax1, tax2, tax3, discount);
     total = quantity * unitPrice + optionsAmount + tax1 + tax2 + tax3 - discount;
 }
+
+namespace {
+
+kelLineAmounts priced(const kelLine& line, double quantity) {
+    kelLineAmounts amounts;
+    const double base = line.optionsPerUnit * quantity + line.unitPrice * quantity;
+    // Not a number compares false: such a line is not priced either.
+    if (!(base > 0)) return amounts;
+    amounts.base = base;
+    ComputeLineAmounts(quantity, line.unitPrice, line.optionsPerUnit * quantity, line.taxExempt, line.vatIncluded,
+                       line.vatPerUnit, line.tax1Rate, line.tax2Rate, line.tax3Rate, line.discountRate, amounts.tax1,
+                       amounts.tax2, amounts.tax3, amounts.discount);
+    if (line.vatIncluded && !line.taxExempt) amounts.includedVat = amounts.tax1;
+    amounts.total = base + (amounts.taxes() - amounts.includedVat) - amounts.discount;
+    return amounts;
+}
+
+}  // namespace
+
+kelLineAmounts ComputeLineAmounts(const kelLine& line) {
+    kelLineAmounts amounts = priced(line, line.quantity);
+    if (line.returnedQuantity != 0) amounts.returnedTotal = priced(line, line.returnedQuantity).total;
+    return amounts;
+}
+
+void kelOrderAmounts::addLine(const kelLineAmounts& line) {
+    if (!(line.base > 0)) return;
+    subtotal += line.base;
+    taxes += line.taxes();
+    includedVat += line.includedVat;
+    discount += line.discount;
+    ++pricedLines;
+}
+
+void kelOrderAmounts::finish(double gratuityAmount, double surchargeAmount) {
+    gratuity = gratuityAmount;
+    surcharge = surchargeAmount;
+    total = subtotal + taxes - includedVat - discount + gratuity + surcharge;
+}

@@ -305,13 +305,25 @@ bool ODBCConnection::GetText(Handle statement, int32_t index, kelString& value, 
     }
 }
 
+kelString ODBCConnection::currentCatalog() {
+    // Some drivers (MariaDB's) answer a catalogue call without a catalogue for every database of the
+    // server; the connection's own database is asked for by name.
+    SQLWCHAR name[256] = {};
+    SQLINTEGER length = 0;
+    if (!SQL_SUCCEEDED(SQLGetConnectAttrW(connection, SQL_ATTR_CURRENT_CATALOG, name, sizeof name - sizeof(SQLWCHAR), &length)))
+        return kelString();
+    return fromWide(name);
+}
+
 std::vector<kelString> ODBCConnection::GetTables() {
     std::vector<kelString> names;
     if (!connected) return names;
     StatementGuard guard(newStatement());
     if (!guard.get()) return names;
     kelString tableType(u"TABLE");
-    if (!SQL_SUCCEEDED(SQLTablesW(guard.get(), nullptr, 0, nullptr, 0, nullptr, 0, wide(tableType), SQL_NTS))) {
+    kelString catalog = currentCatalog();
+    if (!SQL_SUCCEEDED(SQLTablesW(guard.get(), catalog.isEmpty() ? nullptr : wide(catalog), catalog.isEmpty() ? 0 : SQL_NTS,
+                                  nullptr, 0, nullptr, 0, wide(tableType), SQL_NTS))) {
         ReadDiagnostics(SQL_HANDLE_STMT, guard.get());
         return names;
     }
@@ -328,7 +340,9 @@ std::vector<ODBCColumn> ODBCConnection::GetColumns(const kelString& table) {
     if (!connected) return columns;
     StatementGuard guard(newStatement());
     if (!guard.get()) return columns;
-    if (!SQL_SUCCEEDED(SQLColumnsW(guard.get(), nullptr, 0, nullptr, 0, wide(table), SQL_NTS, nullptr, 0))) {
+    kelString catalog = currentCatalog();
+    if (!SQL_SUCCEEDED(SQLColumnsW(guard.get(), catalog.isEmpty() ? nullptr : wide(catalog),
+                                   catalog.isEmpty() ? 0 : SQL_NTS, nullptr, 0, wide(table), SQL_NTS, nullptr, 0))) {
         ReadDiagnostics(SQL_HANDLE_STMT, guard.get());
         return columns;
     }

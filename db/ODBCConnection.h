@@ -86,6 +86,8 @@ private:
     kelString sqlState;
 
     Handle newStatement();
+    // The database the connection works in, as the driver names it; empty when it names none.
+    kelString currentCatalog();
     bool runDirect(Handle statement, const kelString& text, const std::vector<SqlParameter>& parameters,
                    bool noDataIsSuccess);
 };

@@ -25,7 +25,7 @@ int32_t PreparedStatement::prepare(NativeConnection* native, int32_t connectionT
         sqliteStatement = prepared;
         return prepared ? 1 : 0;
     }
-    if (connectionType == connectionTypeOdbc && native->odbc) {
+    if (reachedThroughOdbc(connectionType) && native->odbc) {
         odbcStatement = native->odbc->Prepare(statement);
         return odbcStatement ? 1 : 0;
     }

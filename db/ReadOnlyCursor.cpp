@@ -45,7 +45,7 @@ int32_t ReadOnlyCursor::Open(NativeConnection* nativeConnection, int32_t type, c
         }
         return 0;
     }
-    if (type == connectionTypeOdbc) {
+    if (reachedThroughOdbc(type)) {
         ODBCConnection* odbc = connection->odbc.get();
         void* handle = odbc ? odbc->ExecuteQuery(statement, parameters) : nullptr;
         if (!handle) {
@@ -76,7 +76,7 @@ int32_t ReadOnlyCursor::ReadColumns(std::vector<RecordsetColumn>& out) {
             column.nullable = 1;
             out.push_back(column);
         }
-    } else if (connectionType == connectionTypeOdbc) {
+    } else if (reachedThroughOdbc(connectionType)) {
         for (const ODBCColumn& described : connection->odbc->DescribeResultColumns(odbcStatement)) {
             RecordsetColumn column;
             column.name = described.name;
@@ -98,7 +98,7 @@ int32_t ReadOnlyCursor::FetchNext() {
             onRow = 1;
             return 1;
         }
-    } else if (connectionType == connectionTypeOdbc) {
+    } else if (reachedThroughOdbc(connectionType)) {
         ODBCConnection* odbc = connection->odbc.get();
         if (odbc->FetchNext(odbcStatement)) {
             ++rowIndex;
@@ -161,7 +161,7 @@ int32_t ReadOnlyCursor::GetValue(kelString& value, const kelString& columnName) 
 int32_t ReadOnlyCursor::GetColumnCount() {
     if (!open) return 0;
     if (connectionType == connectionTypeSqlite) return sqlite3_column_count(sqliteStatement);
-    if (connectionType == connectionTypeOdbc) return connection->odbc->GetColumnCount(odbcStatement);
+    if (reachedThroughOdbc(connectionType)) return connection->odbc->GetColumnCount(odbcStatement);
     return 0;
 }
 
@@ -170,7 +170,7 @@ int32_t ReadOnlyCursor::Close() {
     if (connectionType == connectionTypeSqlite) {
         sqlite3_finalize(sqliteStatement);
         sqliteStatement = nullptr;
-    } else if (connectionType == connectionTypeOdbc) {
+    } else if (reachedThroughOdbc(connectionType)) {
         connection->odbc->CloseStatement(odbcStatement);
         odbcStatement = nullptr;
     } else {

@@ -157,6 +157,13 @@ kelString kelDatabase::BuildConnectionString(const kelString& driver, const kelS
                     u";Protocol=TCPIP;Port=" + kelString(port) + u';' + credentials);
     } else if (dialect == dialectSqlite) {
         text.append(kelString(u"Database=") + connectionValue(database) + u';');
+    } else if (dialect == dialectMariaDb) {
+        // The MariaDB driver is the one Debian installs, whatever the settings name as provider.
+        text = kelString(u"Driver=") + braced(kelString(mariaDbDriverName)) + u";Server=" + connectionValue(server) +
+               u';';
+        if (port > 0) text.append(kelString(u"Port=") + kelString(port) + u';');
+        if (!database.isEmpty()) text.append(kelString(u"Database=") + connectionValue(database) + u';');
+        text.append(credentials + u"CHARSET=utf8mb4;");
     } else {
         return kelString();
     }
@@ -166,7 +173,9 @@ kelString kelDatabase::BuildConnectionString(const kelString& driver, const kelS
 int32_t kelDatabase::Open(const kelString& name, const kelString& driver, const kelString& server, int32_t port,
                           const kelString& user, const kelString& password, int32_t windowsAuthentication) {
     if (connectionType == connectionTypeSqlite) return OpenConnectionString(name);
-    if (connectionType != connectionTypeOdbc) return 0;
+    if (!reachedThroughOdbc(connectionType)) return 0;
+    // A server database is reached by its name; an empty name would reach the server without one.
+    if (connectionType == connectionTypeMariaDb && !checkName(name)) return 0;
     kelString text = BuildConnectionString(driver, server, name, port, user, password, windowsAuthentication);
     if (text.isEmpty()) return 0;
     // An SQLite driver would create a missing file; an open is for an existing database only.
@@ -208,10 +217,15 @@ int32_t kelDatabase::openConnection(const kelString& text, bool create) {
         EnsureSystemLocationTable();
         return 1;
     }
-    if (connectionType == connectionTypeOdbc) {
+    if (reachedThroughOdbc(connectionType)) {
         if (!checkDriverInConnectionString(text)) return 0;
         if (!native.odbc->DriverConnect(text)) {
             lastError = native.odbc->GetLastError();
+            return 0;
+        }
+        if (connectionType == connectionTypeMariaDb && !setMariaDbSession()) {
+            lastError = native.odbc->GetLastError();
+            native.odbc->Disconnect();
             return 0;
         }
         openFlag = 1;
@@ -243,8 +257,24 @@ int32_t kelDatabase::CreateDatabase(const kelString& name, const kelString& driv
     if (name.isEmpty()) return 0;
     connectionText = name;
     if (connectionType == connectionTypeSqlite) return openConnection(name, true);
-    if (connectionType != connectionTypeOdbc) return 0;
+    if (!reachedThroughOdbc(connectionType)) return 0;
     kelString text;
+    if (dialect == dialectMariaDb) {
+        // The name is written into CREATE DATABASE and USE as it stands.
+        if (!checkName(name)) return 0;
+        text = BuildConnectionString(driver, server, kelString(), port, user, password, 0);
+        if (!checkDriverInConnectionString(text)) return 0;
+        if (!native.odbc->DriverConnect(text)) {
+            lastError = native.odbc->GetLastError();
+            return 0;
+        }
+        const bool created =
+            native.odbc->Execute(kelString(u"CREATE DATABASE IF NOT EXISTS ") + name + u" CHARACTER SET utf8mb4");
+        if (!created) lastError = native.odbc->GetLastError();
+        native.odbc->Disconnect();
+        // Connected anew with the database named, so that the driver's catalogue calls see its tables.
+        return created ? Open(name, driver, server, port, user, password, 0) : 0;
+    }
     if (dialect == dialectSqlServer || dialect == dialectDb2) {
         // The name is written into CREATE DATABASE and USE as it stands.
         if (!checkName(name)) return 0;
@@ -285,7 +315,7 @@ int32_t kelDatabase::Close() {
         openFlag = 0;
         return 1;
     }
-    if (connectionType == connectionTypeOdbc) {
+    if (reachedThroughOdbc(connectionType)) {
         native.odbc->Disconnect();
         openFlag = 0;
         odbcTransaction = 0;
@@ -296,7 +326,7 @@ int32_t kelDatabase::Close() {
 
 void* kelDatabase::GetNativeHandle() {
     if (connectionType == connectionTypeSqlite) return native.sqlite;
-    if (connectionType == connectionTypeOdbc) return native.odbc.get();
+    if (reachedThroughOdbc(connectionType)) return native.odbc.get();
     return nullptr;
 }
 
@@ -320,6 +350,16 @@ int32_t kelDatabase::sqliteExec(const kelString& statement) {
     return 0;
 }
 
+int32_t kelDatabase::setMariaDbSession() {
+    // The layer writes standard SQL: a backslash in a literal is itself (the LIKE escape '\' above all),
+    // "||" joins texts, and a value the column cannot hold is an error rather than cut in silence.
+    return native.odbc->Execute(kelString(
+               u"SET SESSION sql_mode = 'STRICT_TRANS_TABLES,NO_BACKSLASH_ESCAPES,PIPES_AS_CONCAT,"
+               u"ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION'"))
+               ? 1
+               : 0;
+}
+
 int32_t kelDatabase::odbcExecute(const kelString& statement, const std::vector<SqlParameter>& parameters) {
     if (native.odbc->Execute(statement, parameters)) return 1;
     const kelString message = native.odbc->GetLastError();
@@ -334,6 +374,15 @@ int32_t kelDatabase::odbcExecute(const kelString& statement, const std::vector<S
         message.contains(kelString(u"Column names in each table must be unique"), false)) {
         return 1;
     }
+    // MariaDB's words for the same.
+    if (dialect == dialectMariaDb && head.startsWith(kelString(u"CREATE"), false) &&
+        message.contains(kelString(u"Duplicate key name"), true)) {
+        return 1;
+    }
+    if (dialect == dialectMariaDb && head.startsWith(kelString(u"ALTER TABLE"), false) &&
+        message.contains(kelString(u"Duplicate column name"), true)) {
+        return 1;
+    }
     lastError = message;
     return 0;
 }
@@ -343,7 +392,7 @@ int32_t kelDatabase::BeginTransaction() {
     // IMMEDIATE takes the write lock at the start (waiting for it as long as the busy timeout allows),
     // so a transaction never fails half-way because another connection began writing meanwhile.
     if (connectionType == connectionTypeSqlite) return sqliteExec(kelString(u"BEGIN IMMEDIATE TRANSACTION"));
-    if (connectionType == connectionTypeOdbc) {
+    if (reachedThroughOdbc(connectionType)) {
         if (native.odbc->BeginTransaction()) return odbcTransaction = 1;
         lastError = native.odbc->GetLastError();
         return 0;
@@ -354,13 +403,13 @@ int32_t kelDatabase::BeginTransaction() {
 int32_t kelDatabase::InTransaction() {
     if (!openFlag) return 0;
     if (connectionType == connectionTypeSqlite) return sqlite3_get_autocommit(native.sqlite) ? 0 : 1;
-    return connectionType == connectionTypeOdbc ? odbcTransaction : 0;
+    return reachedThroughOdbc(connectionType) ? odbcTransaction : 0;
 }
 
 int32_t kelDatabase::CommitTransaction() {
     if (!openFlag) return 0;
     if (connectionType == connectionTypeSqlite) return sqliteExec(kelString(u"COMMIT TRANSACTION"));
-    if (connectionType == connectionTypeOdbc) {
+    if (reachedThroughOdbc(connectionType)) {
         odbcTransaction = 0;  // the connection is back in autocommit whatever the end gave
         if (native.odbc->CommitTransaction()) return 1;
         lastError = native.odbc->GetLastError();
@@ -372,7 +421,7 @@ int32_t kelDatabase::CommitTransaction() {
 int32_t kelDatabase::RollbackTransaction() {
     if (!openFlag) return 0;
     if (connectionType == connectionTypeSqlite) return sqliteExec(kelString(u"ROLLBACK TRANSACTION"));
-    if (connectionType == connectionTypeOdbc) {
+    if (reachedThroughOdbc(connectionType)) {
         odbcTransaction = 0;
         if (native.odbc->RollbackTransaction()) return 1;
         lastError = native.odbc->GetLastError();
@@ -385,7 +434,7 @@ int32_t kelDatabase::Execute(const kelString& statement) { return Execute(statem
 
 int32_t kelDatabase::Execute(const kelString& statement, const std::vector<SqlParameter>& parameters) {
     if (!openFlag) return 0;
-    if (connectionType == connectionTypeOdbc) return odbcExecute(statement, parameters);
+    if (reachedThroughOdbc(connectionType)) return odbcExecute(statement, parameters);
     if (connectionType != connectionTypeSqlite) return 0;
     if (parameters.empty()) return sqliteExec(statement);
     // With values only the first statement of the text runs: it is prepared, bound and stepped.

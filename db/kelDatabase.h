@@ -1,6 +1,6 @@
 // The database object of the program: IDatabase over the embedded SQLite engine (connection type
-// 1001) or an ODBC driver (1003, SQL Server or DB2 forms; SQLite forms for an SQLite driver). MariaDB
-// (1002) is not served: what depends on the type reports failure there.
+// 1001), an ODBC driver (1003, SQL Server or DB2 forms; SQLite forms for an SQLite driver) or a MariaDB
+// server through its ODBC driver (1002, MariaDB forms).
 #pragma once
 
 #include <cstdint>
@@ -60,16 +60,23 @@ public:
     std::vector<RecordsetColumn> GetTableColumns(const kelString& table) override;
     int32_t SchemaBuilt() override { return 0; }
     int32_t ExportToTextFile(const kelString& fileName) override;
-    int32_t ExportToSqlScript(const kelString&) override { return 0; }
-    int32_t ExportToSqlServer(const kelString&, const kelString&) override { return 0; }
-    int32_t ExportToDB2(const kelString&, const kelString&) override { return 0; }
-    int32_t ExportToMariaDB(const kelString&, int32_t, const kelString&, const kelString&,
-                            const kelString&) override {
-        return 0;
-    }
-    int32_t ExportToSqlite(const kelString&) override { return 0; }
-    // The backup itself belongs to the application shell; the database object cannot make one.
-    int32_t BackupToDrive(const kelString&) override { return 0; }
+    // The copies (kelDatabaseExport.cpp). Each answers 1 when the copy is complete; 0 with the reason
+    // as the last error. A target that exists already is refused, never written over.
+    // The statements that rebuild every table and row in an empty SQLite database, as one file.
+    int32_t ExportToSqlScript(const kelString& fileName) override;
+    // No driver for these in Debian: both answer 0 with a text that says so.
+    int32_t ExportToSqlServer(const kelString& connectionString, const kelString& databaseName) override;
+    int32_t ExportToDB2(const kelString& connectionString, const kelString& databaseName) override;
+    // A new database of that (checked) name on the server, through the MariaDB ODBC driver.
+    int32_t ExportToMariaDB(const kelString& host, int32_t port, const kelString& databaseName,
+                            const kelString& user, const kelString& password) override;
+    // A new SQLite file at the path: the backup API's copy of an SQLite database, else table by table.
+    int32_t ExportToSqlite(const kelString& databaseName) override;
+    // An SQLite database: a consistent copy into the folder as <edition>_<YYYYMMDDHHMMSS>.db, created
+    // exclusively with mode 0600 (GetLastBackupPath names it). A server database answers 0: its server
+    // backs it up.
+    int32_t BackupToDrive(const kelString& drive) override;
+    kelString GetLastBackupPath() const { return backupPath; }
 
     // How long a statement waits for another connection's lock before it fails (SQLite), 5 seconds
     // unless set; the failure's text then begins with busyText.
@@ -125,12 +132,15 @@ private:
     int32_t odbcTransaction = 0;
     NativeConnection native;
     kelString databaseUserPassword;
+    kelString backupPath;
 
     // SQLite's own SQL forms: the embedded engine, or an ODBC driver over SQLite.
     bool sqliteForms() const { return connectionType == connectionTypeSqlite || dialect == dialectSqlite; }
     // The open of OpenConnectionString; only CreateDatabase creates a missing SQLite file.
     int32_t openConnection(const kelString& text, bool create);
     int32_t sqliteExec(const kelString& statement);
+    // Each MariaDB connection reads SQL as the layer writes it.
+    int32_t setMariaDbSession();
     void recordSqliteError(int result, const char* message);
     // ODBC execution, forgiving the server's "exists already" answers to schema statements.
     int32_t odbcExecute(const kelString& statement, const std::vector<SqlParameter>& parameters);

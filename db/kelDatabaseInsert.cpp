@@ -197,7 +197,7 @@ int32_t kelDatabase::InsertRow(int32_t id, const kelString& table, const ColumnV
     RecordsetInsertPlan* plan = insertPlanFor(*recordset, table, pairs);
     if (!plan) return 0;
     ++insertCounter;
-    if (!openFlag || (connectionType != connectionTypeSqlite && connectionType != connectionTypeOdbc)) return 0;
+    if (!openFlag || (connectionType != connectionTypeSqlite && !reachedThroughOdbc(connectionType))) return 0;
     if (!prepareInsert(*plan, pairs)) return 0;
     makeKey(*plan, insertCounter);
     const int32_t ok = connectionType == connectionTypeSqlite ? insertSqlite(*plan, pairs, outNativeId)

@@ -25,7 +25,7 @@ bool hasIntegerKey(const std::vector<RecordsetColumn>& columns, int32_t connecti
     for (const RecordsetColumn& column : columns) {
         if (!column.name.equalsIgnoreCase(u"NativeID")) continue;
         if (connectionType == connectionTypeSqlite) return column.primaryKey && column.typeName.equalsIgnoreCase(u"INTEGER");
-        return connectionType == connectionTypeOdbc && column.numeric == 1;
+        return reachedThroughOdbc(connectionType) && column.numeric == 1;
     }
     return false;
 }

@@ -51,21 +51,23 @@ kelString addressLine2(const LocationRecord& record) {
 int32_t kelDatabase::runSchemaStatement(const kelString& statement) {
     if (!openFlag) return 0;
     if (connectionType == connectionTypeSqlite) return sqliteExec(statement);
-    if (connectionType == connectionTypeOdbc) return odbcExecute(statement, {});
+    if (reachedThroughOdbc(connectionType)) return odbcExecute(statement, {});
     return 0;
 }
 
 kelString kelDatabase::BuildCreateTableStatement(const kelString& table) const {
-    if (connectionType == connectionTypeMariaDb || !isSqlIdentifier(table)) return kelString();
+    if (!isSqlIdentifier(table)) return kelString();
     const kelString type(dialect == dialectSqlServer ? u"NCHAR" : u"VARCHAR");
-    const kelString key(sqliteForms() ? u" INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL" : u" INT IDENTITY(1,1) NOT NULL");
+    const kelString key(sqliteForms()                 ? u" INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL"
+                        : dialect == dialectMariaDb ? u" INT AUTO_INCREMENT PRIMARY KEY NOT NULL"
+                                                      : u" INT IDENTITY(1,1) NOT NULL");
     return kelString(u"CREATE TABLE ") + table + u"(NativeID" + key + u",keluid " + type + u"(40), lastupdatedate " +
            type + u"(20), lastupdatetime " + type + u"(20),updatedatetime " + type + u"(17), locationid " + type +
            u"(20), isactive " + type + u"(1), CreatedDate " + type + u"(10))";
 }
 
 int32_t kelDatabase::CreateTable(const kelString& table) {
-    if (!openFlag || connectionType == connectionTypeMariaDb) return 0;
+    if (!openFlag) return 0;
     if (!checkName(table)) return 0;
     clearPreparedStatements();
     if (!runSchemaStatement(BuildCreateTableStatement(table))) return 0;
@@ -118,7 +120,7 @@ std::vector<kelString> kelDatabase::GetTableNames() {
                 if (!name.isEmpty()) names.push_back(name);
             }
         }
-    } else if (connectionType == connectionTypeOdbc) {
+    } else if (reachedThroughOdbc(connectionType)) {
         names = native.odbc->GetTables();
     }
     return names;
@@ -151,7 +153,7 @@ std::vector<RecordsetColumn> kelDatabase::GetTableColumns(const kelString& table
             column.size = declaredSize(createText, column.name);
             columns.push_back(column);
         }
-    } else if (connectionType == connectionTypeOdbc) {
+    } else if (reachedThroughOdbc(connectionType)) {
         for (const ODBCColumn& described : native.odbc->GetColumns(table)) {
             RecordsetColumn column;
             column.name = described.name;

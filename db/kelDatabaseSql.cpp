@@ -126,7 +126,7 @@ kelString kelDatabase::BuildOrderPart(const Recordset& recordset) const {
 }
 
 kelString kelDatabase::BuildPagingPart(int64_t firstRow, int64_t count) const {
-    if (connectionType == connectionTypeOdbc && dialect == dialectSqlServer) {
+    if (reachedThroughOdbc(connectionType) && dialect == dialectSqlServer) {
         return kelString(u" OFFSET ") + kelString(static_cast<long long>(firstRow)) + u" ROWS FETCH NEXT " +
                kelString(static_cast<long long>(count)) + u" ROWS ONLY";
     }

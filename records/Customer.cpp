@@ -4,29 +4,6 @@
 
 #include "records/RecordOperations.h"
 
-namespace {
-
-bool isBase64Character(char16_t c) {
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'+' || c == u'/';
-}
-
-// The stored-text cipher writes the base64 text of whole 16-byte blocks: a length of a multiple of
-// four, padded as such a byte count is. A card number typed in the clear (digits, spaces, dashes) is
-// not of that form.
-bool isCipherText(const kelString& stored) {
-    const int32_t length = stored.length();
-    if (length == 0 || length % 4 != 0) return false;
-    int32_t padding = 0;
-    while (padding < 2 && stored.charAt(length - 1 - padding) == u'=') ++padding;
-    for (int32_t i = 0; i < length - padding; ++i) {
-        if (!isBase64Character(stored.charAt(i))) return false;
-    }
-    const int32_t bytes = length / 4 * 3 - padding;
-    return bytes % 16 == 0;
-}
-
-}  // namespace
-
 const RecordTable<Customer>& Customer::ColumnTable() {
     using enum ColumnType;
     static const RecordTable<Customer> table{
@@ -79,7 +56,7 @@ int32_t Customer::Load(int32_t recordsetId) {
     IDatabase* database = GetDatabase();
     kelString stored;
     if (database != nullptr && database->RecordsetGetValue(recordsetId, kelString(u"CreditCardNumber"), stored) &&
-        !isCipherText(stored)) {
+        !RecordValue::IsCipherText(stored)) {
         CreditCardNumber = stored;
     }
     return 1;

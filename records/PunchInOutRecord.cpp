@@ -2,6 +2,7 @@
 
 #include "core/kelDateTime.h"
 #include "records/RecordOperations.h"
+#include "records/RecordRecordset.h"
 
 const RecordTable<PunchInOutRecord>& PunchInOutRecord::ColumnTable() {
     using enum ColumnType;
@@ -49,6 +50,19 @@ int32_t PunchInOutRecord::FindTodaysPunch(const kelString& employeeKey) {
     // The common find's order is the whole update stamp, date before time of day, so a row written
     // just after midnight comes before one written late the evening before.
     return FindRecord(*this, {{u"PunchedInEmployeeID", employeeKey}, {u"PunchInDate", textDateToday()}});
+}
+
+int32_t PunchInOutRecord::FindOpenPunch(const kelString& employeeKey) {
+    Reset();
+    RecordRecordset recordset;
+    recordset.AddFilter(u"PunchedInEmployeeID", u"=", employeeKey);
+    if (employeeKey.isEmpty() || !recordset.Open(TableName(), u"NativeID", 0)) return 0;
+    for (int32_t more = recordset.MoveFirst(); more; more = recordset.MoveNext()) {
+        Load(recordset.Id());
+        if (IsOpen()) return 1;
+    }
+    Reset();
+    return 0;
 }
 
 int32_t PunchInOutRecord::CreateTable(IDatabase& database) { return CreateRecordTable<PunchInOutRecord>(database); }

@@ -5,8 +5,8 @@
 // States of a row, and what moves it:
 //   open    created by the punch clock's punch-in (PunchOutDate and PunchOutTime empty);
 //   closed  the punch-out (or the labor-records screen) wrote PunchOutDate and PunchOutTime.
-// FindTodaysPunch sees only rows punched in today, so an open stretch of an earlier day (one that
-// ran past midnight) is closed on the labor-records screen, not by the punch clock.
+// The punch clock closes the employee's open row whatever its day (FindOpenPunch), so a second
+// stretch on one day and a stretch that runs past midnight are punched out at the clock.
 #pragma once
 
 #include <cstdint>
@@ -41,6 +41,8 @@ public:
     // The employee's punch of today (PunchInDate today), the most recently written first: written
     // later by date and time of day together. 1 when there is one.
     int32_t FindTodaysPunch(const kelString& employeeKey);
+    // The employee's open row (no punch-out yet) written last, of any day. 1 when there is one.
+    int32_t FindOpenPunch(const kelString& employeeKey);
     static int32_t CreateTable(IDatabase& database);
     kelString GetKeluid() const { return keluid; }
     kelString GetNativeID() const { return NativeID; }

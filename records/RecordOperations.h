@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <variant>
+#include <vector>
 
 #include "core/kelString.h"
 #include "db/ColumnValue.h"
@@ -106,11 +107,10 @@ template <class T> int32_t ResetRecord(T& record) {
     return 1;
 }
 
-// The class's Reset, then keluid, NativeID and every column from the current row of the recordset, by
-// name; a column that the row lacks (a table not yet upgraded) leaves its member at the default.
+// keluid, NativeID and every column from the current row of the recordset, by name, over what the
+// record holds: a column that the row lacks (a table not yet upgraded) leaves its member as it was.
 // Does not move the recordset. Result 1.
-template <class T> int32_t LoadRecord(T& record, int32_t recordsetId) {
-    record.Reset();
+template <class T> int32_t LoadRecordColumns(T& record, int32_t recordsetId) {
     IDatabase* database = GetDatabase();
     if (database == nullptr) return 1;
     kelString value;
@@ -120,6 +120,32 @@ template <class T> int32_t LoadRecord(T& record, int32_t recordsetId) {
         if (database->RecordsetGetValue(recordsetId, kelString(column.name), value)) {
             ReadStoredText(record, column, value, column.form);
         }
+    }
+    return 1;
+}
+
+// The class's Reset, then LoadRecordColumns: a column that the row lacks leaves its member at the
+// default.
+template <class T> int32_t LoadRecord(T& record, int32_t recordsetId) {
+    record.Reset();
+    return LoadRecordColumns(record, recordsetId);
+}
+
+// Every active row whose column equals the value (ignoring letter case), each through the class's Load
+// into a record appended to the list, in the order column's order (NativeID: the order they were
+// written). 1 when the rows could be read, also none; 0 without a recordset or when the query failed,
+// and then the list is empty.
+template <class T>
+int32_t LoadRecords(const char16_t* column, const kelString& value, std::vector<T>& out,
+                    const kelString& orderColumn = kelString(u"NativeID")) {
+    out.clear();
+    RecordRecordset recordset;
+    if (!recordset.AddFilter(kelString(column), kelString(u"="), value)) return 0;
+    if (!recordset.Open(T::TableName(), orderColumn, 1)) return 0;
+    for (int32_t row = recordset.MoveFirst(); row; row = recordset.MoveNext()) {
+        T record;
+        record.Load(recordset.Id());
+        out.push_back(record);
     }
     return 1;
 }
@@ -136,6 +162,12 @@ ColumnValueList RecordValues(const T& record, RecordColumnNames only = {}, Recor
         if (chosen) values.push_back({kelString(column.name), StoredText(record, column)});
     }
     return values;
+}
+
+// Leaves the column out of the values, for a column that a class writes only when it is set (an update
+// then keeps what the row holds).
+inline void DropColumnValue(ColumnValueList& values, const char16_t* column) {
+    std::erase_if(values, [column](const ColumnValue& value) { return value.column.equalsIgnoreCase(column); });
 }
 
 // A new row of the record; on success the record takes its keluid and NativeID.

@@ -27,6 +27,11 @@ void Read(double& member, const kelString& text, ColumnForm form);
 void Read(int32_t& member, const kelString& text, ColumnForm form);
 void Read(kelColor& member, const kelString& text, ColumnForm form);
 
+// True when a stored text is the stored-text cipher's own form under this installation's key (it
+// deciphers to a text that enciphers back to it), false for a value that a row holds in the clear (an
+// import, a row written by hand or by an older version).
+bool IsCipherText(const kelString& stored);
+
 // "varchar" or "decimal", as the database layer's AddColumn takes them.
 kelString TypeText(ColumnType type);
 

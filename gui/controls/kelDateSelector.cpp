@@ -35,10 +35,28 @@ void kelDateSelector::setDate(const kelString& text) {
         month = m.stripLeadingZeros().toInt();
         day = d.stripLeadingZeros().toInt();
         kelCalendarDate::clampDate(year, month, day);
+        empty = 0;
     } else {
         getTodayDate(year, month, day);
+        empty = emptyAllowed;
     }
     repaintAfter(before);
+}
+
+void kelDateSelector::clearDate() {
+    if (!emptyAllowed || !isEnabled()) return;
+    const kelString before = getDateText();
+    empty = 1;
+    repaintAfter(before);
+}
+
+bool kelDateSelector::fillFromEmpty() {
+    if (!empty) return false;
+    const kelString before = getDateText();
+    getTodayDate(year, month, day);
+    empty = 0;
+    repaintAfter(before);
+    return true;
 }
 
 void kelDateSelector::repaintAfter(const kelString& before) {
@@ -52,6 +70,7 @@ void kelDateSelector::getDate(kelString& out) const {
 }
 
 kelString kelDateSelector::getDateText() const {
+    if (empty) return kelString();
     return kelCalendarDate::format(year, month, day);
 }
 
@@ -80,9 +99,11 @@ void kelDateSelector::paint(kelDrawable* g, const kelRect& b) {
     } areas[3] = {{&monthArea, MonthPart, kelString()},
                   {&dayArea, DayPart, kelString()},
                   {&yearArea, YearPart, kelString()}};
-    if (month >= 1 && month <= 12) areas[0].text = kelString(u" ") + monthNames[month];
-    areas[1].text = kelString(u" ") + kelString().setInt(day, 2, u'0');
-    areas[2].text = kelString(u" ") + kelString(year);
+    if (!empty) {
+        if (month >= 1 && month <= 12) areas[0].text = kelString(u" ") + monthNames[month];
+        areas[1].text = kelString(u" ") + kelString().setInt(day, 2, u'0');
+        areas[2].text = kelString(u" ") + kelString(year);
+    }
     for (const Area& a : areas) {
         const bool active = hasFocus() && activePart == a.part;
         g->fillRectWithColor(*a.rect, active ? kelDrawable::getHighlightColor()
@@ -119,6 +140,10 @@ void kelDateSelector::mousePressed(const MouseEvent& event) {
     if (part == NoPart) return;
     activePart = part;
     const kelString before = getDateText();
+    const bool onArrow = monthUp.contains(event.x, event.y) || monthDown.contains(event.x, event.y) ||
+                         dayUp.contains(event.x, event.y) || dayDown.contains(event.x, event.y) ||
+                         yearUp.contains(event.x, event.y) || yearDown.contains(event.x, event.y);
+    if (isEnabled() && onArrow && fillFromEmpty()) return;
     if (isEnabled()) {
         const int32_t px = event.x, py = event.y;
         if (part == MonthPart) {
@@ -144,6 +169,7 @@ void kelDateSelector::mousePressed(const MouseEvent& event) {
 }
 
 void kelDateSelector::stepPart(int32_t part, int32_t direction) {
+    if (part != NoPart && fillFromEmpty()) return;
     const kelString before = getDateText();
     switch (part) {
     case MonthPart:
@@ -177,6 +203,7 @@ void kelDateSelector::downKeyPressed(const KeyEvent&) {
 }
 
 void kelDateSelector::pageUpKeyPressed(const KeyEvent&) {
+    if (activePart != NoPart && fillFromEmpty()) return;
     const kelString before = getDateText();
     switch (activePart) {
     case MonthPart:
@@ -196,6 +223,7 @@ void kelDateSelector::pageUpKeyPressed(const KeyEvent&) {
 }
 
 void kelDateSelector::pageDownKeyPressed(const KeyEvent&) {
+    if (activePart != NoPart && fillFromEmpty()) return;
     const kelString before = getDateText();
     switch (activePart) {
     case MonthPart:

@@ -1,7 +1,9 @@
 // The compact date entry: one box in three equal parts (month name, day, year), each with a small up
 // and down button at its right end. Arrow keys, Page Up/Down and the wheel change the active part;
 // Tab, Left and Right move between the parts. Screens set and read the date as "YYYYMMDD"; every
-// change of the date, also by program, marks the window's data as modified.
+// change of the date, also by program, marks the window's data as modified. A selector that may
+// stand empty (a date the user need not know) shows no date for an empty text and reads back "";
+// Delete or Backspace empties it, and the first step or arrow on an empty one shows today's date.
 #pragma once
 
 #include <cstdint>
@@ -27,10 +29,15 @@ public:
     void rightKeyPressed(const KeyEvent& event) override;
     int32_t tabKeyPressed(const KeyEvent& event) override;
     void focusGained(const FocusEvent& event) override;
+    void deleteKeyPressed(const KeyEvent& event) override { clearDate(); }
+    void backspaceKeyPressed(const KeyEvent& event) override { clearDate(); }
 
     // Eight characters give year, month and day; the date is brought into range (year 1900 to
     // 9999, month 1 to 12, the day within the month). Any other text sets today.
     void setDate(const kelString& text);
+    // Off by default: every text that is not a date then shows today's date.
+    void setEmptyAllowed(int32_t flag) { emptyAllowed = flag; }
+    int32_t isEmpty() const { return empty; }
     void getDate(kelString& out) const;
     kelString getDateText() const;
 
@@ -61,6 +68,10 @@ private:
     void keepDayInMonth();
     // Repaints, and marks the window's data modified when the date is not the one before.
     void repaintAfter(const kelString& before);
+    // Empties a selector that may stand empty.
+    void clearDate();
+    // An empty selector that the user starts to change shows today's date first: true when it did.
+    bool fillFromEmpty();
 
     kelRect yearArea;
     kelRect yearUp;
@@ -75,4 +86,6 @@ private:
     int32_t day = 1;
     int32_t year = 1900;
     int32_t activePart = NoPart;
+    int32_t emptyAllowed = 0;
+    int32_t empty = 0;
 };

@@ -34,3 +34,63 @@ TEST(LineAmounts, TaxesDiscountAndTotal) {
         EXPECT_DOUBLE_EQ(total, c.total);
     }
 }
+
+// The document form, worked out by hand: base = q * (price + options per unit), taxes on the base,
+// discount on the base, VAT of a VAT-included line inside the base, returned units by the same rule.
+TEST(LineAmounts, DocumentLinesPricedByHand) {
+    struct Case {
+        const char* what;
+        kelLine line;
+        double base, tax1, tax2, tax3, discount, includedVat, total, returnedTotal;
+    };
+    auto line = [](double q, double price, double options, int exempt, int vat, double vatPerUnit, double r1,
+                   double r2, double r3, double discount, double returned = 0) {
+        return kelLine{q, price, options, exempt, vat, vatPerUnit, r1, r2, r3, discount, returned};
+    };
+    const Case cases[] = {
+        // 22.00 + 8 % 1.76 - 10 % 2.20 = 21.56
+        {"options, a tax and a discount", line(2, 10, 1, 0, 0, 0, 8, 0, 0, 10), 22, 1.76, 0, 0, 2.2, 0, 21.56, 0},
+        // 3 x 10.00 holds 3 x 0.50 of VAT: the customer pays 30.00, of which 1.50 is VAT.
+        {"VAT inside the price", line(3, 10, 0, 0, 1, 0.5, 0, 0, 0, 0), 30, 1.5, 0, 0, 0, 1.5, 30, 0},
+        // 30.00 - 10 % 3.00 = 27.00, the VAT 1.50 still inside.
+        {"VAT inside a discounted price", line(3, 10, 0, 0, 1, 0.5, 8, 0, 0, 10), 30, 1.5, 0, 0, 3, 1.5, 27, 0},
+        // 1.5 units: base 15.00, tax 1.50, discount 0.75; 15.75.
+        {"a fraction of a unit counts in full", line(1.5, 10, 0, 0, 0, 0, 10, 0, 0, 5), 15, 1.5, 0, 0, 0.75, 0,
+         15.75, 0},
+        // 100 + 20 = 120; taxes 6.00 + 2.40 + 1.20; discount 12.00: 117.60.
+        {"three taxes", line(1, 100, 20, 0, 0, 0, 5, 2, 1, 10), 120, 6, 2.4, 1.2, 12, 0, 117.6, 0},
+        {"tax exempt keeps its discount", line(2, 10, 1, 1, 0, 0, 8, 2, 0, 10), 22, 0, 0, 0, 2.2, 0, 19.8, 0},
+        {"exemption wins over VAT", line(3, 10, 0, 1, 1, 0.5, 0, 0, 0, 0), 30, 0, 0, 0, 0, 0, 30, 0},
+        // 4 units of 10.00 at 8 % less 10 %: 39.20; the 1 unit returned is worth 9.80.
+        {"returned units", line(4, 10, 0, 0, 0, 0, 8, 0, 0, 10, 1), 40, 3.2, 0, 0, 4, 0, 39.2, 9.8},
+        {"negative price is not priced", line(2, -10, 0, 0, 0, 0, 8, 0, 0, 10), 0, 0, 0, 0, 0, 0, 0, 0},
+        {"zero quantity is not priced", line(0, 10, 1, 0, 0, 0, 8, 0, 0, 0), 0, 0, 0, 0, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const kelLineAmounts a = ComputeLineAmounts(c.line);
+        EXPECT_DOUBLE_EQ(a.base, c.base);
+        EXPECT_DOUBLE_EQ(a.tax1, c.tax1);
+        EXPECT_DOUBLE_EQ(a.tax2, c.tax2);
+        EXPECT_DOUBLE_EQ(a.tax3, c.tax3);
+        EXPECT_DOUBLE_EQ(a.discount, c.discount);
+        EXPECT_DOUBLE_EQ(a.includedVat, c.includedVat);
+        EXPECT_NEAR(a.total, c.total, 1e-9);
+        EXPECT_NEAR(a.returnedTotal, c.returnedTotal, 1e-9);
+    }
+}
+
+TEST(LineAmounts, OrderTotalsAddPricedLinesThenGratuityAndSurcharge) {
+    kelOrderAmounts order;
+    order.addLine(ComputeLineAmounts(kelLine{2, 10, 1, 0, 0, 0, 8, 0, 0, 10}));  // 21.56
+    order.addLine(ComputeLineAmounts(kelLine{3, 10, 0, 0, 1, 0.5, 0, 0, 0, 0}));  // 30.00, VAT 1.50 inside
+    order.addLine(ComputeLineAmounts(kelLine{1, -5, 0, 0, 0, 0, 8, 0, 0, 0}));   // left out
+    order.finish(2, 1.5);
+    EXPECT_EQ(order.pricedLines, 2);
+    EXPECT_DOUBLE_EQ(order.subtotal, 52);
+    EXPECT_DOUBLE_EQ(order.taxes, 3.26);
+    EXPECT_DOUBLE_EQ(order.includedVat, 1.5);
+    EXPECT_DOUBLE_EQ(order.discount, 2.2);
+    // 52.00 + 3.26 - 1.50 - 2.20 + 2.00 + 1.50
+    EXPECT_NEAR(order.total, 55.06, 1e-9);
+}

@@ -14,6 +14,7 @@
 #include "core/kelString.h"
 #include "db/ReadOnlyCursor.h"
 #include "db/kelDatabase.h"
+#include "support/MariaDbTestServer.h"
 #include "support/TempHome.h"
 
 namespace dbtest {
@@ -60,6 +61,9 @@ private:
         std::ofstream drivers(folder / "odbcinst.ini");
         drivers << "[SQLite3]\nDescription=SQLite3 ODBC Driver\nDriver=" << driver << "\n\n"
                 << "[SQL Server]\nDescription=SQLite3 ODBC Driver under a server name\nDriver=" << driver << "\n";
+        // The MariaDB export tests reach their own server through the real MariaDB driver.
+        if (const std::string mariaDb = corvanta::test::MariaDbTestServer::odbcDriverPath(); !mariaDb.empty())
+            drivers << "\n[MariaDB Unicode]\nDriver=" << mariaDb << "\n";
         std::ofstream(folder / "odbc.ini") << "";
         setenv("ODBCSYSINI", folder.c_str(), 1);
         setenv("ODBCINI", (folder / "odbc.ini").c_str(), 1);

@@ -50,19 +50,19 @@ TEST(kelDatabaseTest, ConnectionTypeChoosesTheDialect) {
     EXPECT_EQ(dialectSqlite, db.GetDialect());
 }
 
-TEST(kelDatabaseTest, ExportsOtherThanTheTextDumpDoNothing) {
+TEST(kelDatabaseTest, AClosedDatabaseExportsNothing) {
     corvanta::test::TempHome home;
     kelDatabase db;
     const kelString target = text((home.root() / "copy.db").string());
-    ASSERT_EQ(1, db.CreateDatabase(text((home.root() / "a.db").string()), {}, {}, 0, {}, {}, 0));
     EXPECT_EQ(0, db.ExportToSqlScript(target));
     EXPECT_EQ(0, db.ExportToSqlServer(target, kelString(u"db")));
     EXPECT_EQ(0, db.ExportToDB2(target, kelString(u"db")));
     EXPECT_EQ(0, db.ExportToMariaDB(kelString(u"host"), 3306, kelString(u"db"), kelString(), kelString()));
     EXPECT_EQ(0, db.ExportToSqlite(target));
-    EXPECT_EQ(0, db.BackupToDrive(target));
+    EXPECT_EQ(0, db.BackupToDrive(text(home.root().string())));
     EXPECT_EQ(0, db.SchemaBuilt());
     EXPECT_FALSE(std::filesystem::exists(home.root() / "copy.db"));
+    EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(home.root()), {}) == 0);
 }
 
 TEST(kelDatabaseTest, OpeningNeverCreatesAFileOnlyCreateDatabaseDoes) {

@@ -5,6 +5,9 @@
 
 #include "RecordShape.h"
 #include "records/AdminLogin.h"
+#include "records/AirtimePayment.h"
+#include "records/Appointment.h"
+#include "records/AppointmentRequest.h"
 #include "records/BusinessSettings.h"
 #include "records/CashTip.h"
 #include "records/CashierShift.h"
@@ -20,6 +23,8 @@
 #include "records/EmployeePermissions.h"
 #include "records/EmployeeSchedule.h"
 #include "records/EmployeeTimeOff.h"
+#include "records/Expense.h"
+#include "records/FloorLayoutItem.h"
 #include "records/FuelPump.h"
 #include "records/FuelPurchase.h"
 #include "records/FuelSale.h"
@@ -28,8 +33,17 @@
 #include "records/GasStationStorePurchase.h"
 #include "records/GasStationStoreSale.h"
 #include "records/GenericType.h"
+#include "records/GiftCertificate.h"
 #include "records/InventoryAdjustment.h"
+#include "records/Layaway.h"
 #include "records/Modifier.h"
+#include "records/OrderDetail.h"
+#include "records/OrderDetailOption.h"
+#include "records/OrderFullfilment.h"
+#include "records/OrderHeader.h"
+#include "records/OrderPayment.h"
+#include "records/PaymentGateway.h"
+#include "records/PaymentMethod.h"
 #include "records/PayrollRecord.h"
 #include "records/PriceAdjustment.h"
 #include "records/Product.h"
@@ -42,6 +56,14 @@
 #include "records/PunchInOutRecord.h"
 #include "records/PurchaseOrderDetail.h"
 #include "records/PurchaseOrderHeader.h"
+#include "records/QuoteDetail.h"
+#include "records/QuoteDetailOption.h"
+#include "records/QuoteHeader.h"
+#include "records/Refund.h"
+#include "records/RepairOrder.h"
+#include "records/Reservation.h"
+#include "records/Returns.h"
+#include "records/SMSCarrier.h"
 #include "records/Supplier.h"
 #include "records/TaxRate.h"
 
@@ -54,6 +76,25 @@ inline kelString uniqueSample(const kelString& value) {
 }
 
 INSTANTIATE_TYPED_TEST_SUITE_P(AdminLogin, RecordShape, AdminLogin);
+template <>
+struct RecordShapeOptions<Appointment> {
+    static constexpr bool commonSave = true;
+    static void Prepare(Appointment& record) {
+        record.AppointmentDate = u"20240315";
+        record.AppointmentTime = u"0930";
+    }
+};
+INSTANTIATE_TYPED_TEST_SUITE_P(Appointment, RecordShape, Appointment);
+template <>
+struct RecordShapeOptions<AppointmentRequest> {
+    static constexpr bool commonSave = true;
+    static void Prepare(AppointmentRequest& record) {
+        record.FromDate = u"20240315";
+        record.FromTime = u"0930";
+    }
+};
+INSTANTIATE_TYPED_TEST_SUITE_P(AppointmentRequest, RecordShape, AppointmentRequest);
+INSTANTIATE_TYPED_TEST_SUITE_P(AirtimePayment, RecordShape, AirtimePayment);
 INSTANTIATE_TYPED_TEST_SUITE_P(BusinessSettings, RecordShape, BusinessSettings);
 // Its Save stores the logged-in employee as the reporter.
 template <>
@@ -95,6 +136,8 @@ struct RecordShapeOptions<EmployeeTimeOff> {
     }
 };
 INSTANTIATE_TYPED_TEST_SUITE_P(EmployeeTimeOff, RecordShape, EmployeeTimeOff);
+INSTANTIATE_TYPED_TEST_SUITE_P(Expense, RecordShape, Expense);
+INSTANTIATE_TYPED_TEST_SUITE_P(FloorLayoutItem, RecordShape, FloorLayoutItem);
 INSTANTIATE_TYPED_TEST_SUITE_P(FuelPump, RecordShape, FuelPump);
 INSTANTIATE_TYPED_TEST_SUITE_P(FuelPurchase, RecordShape, FuelPurchase);
 INSTANTIATE_TYPED_TEST_SUITE_P(FuelSale, RecordShape, FuelSale);
@@ -103,8 +146,50 @@ INSTANTIATE_TYPED_TEST_SUITE_P(FuelType, RecordShape, FuelType);
 INSTANTIATE_TYPED_TEST_SUITE_P(GasStationStorePurchase, RecordShape, GasStationStorePurchase);
 INSTANTIATE_TYPED_TEST_SUITE_P(GasStationStoreSale, RecordShape, GasStationStoreSale);
 INSTANTIATE_TYPED_TEST_SUITE_P(GenericType, RecordShape, GenericType);
+INSTANTIATE_TYPED_TEST_SUITE_P(GiftCertificate, RecordShape, GiftCertificate);
 INSTANTIATE_TYPED_TEST_SUITE_P(InventoryAdjustment, RecordShape, InventoryAdjustment);
+// A discount rate above 100 loads as 0.
+template <>
+struct RecordShapeOptions<Layaway> {
+    static constexpr bool commonSave = true;
+    static void Prepare(Layaway& record) { record.DiscountRate = 10; }
+};
+INSTANTIATE_TYPED_TEST_SUITE_P(Layaway, RecordShape, Layaway);
 INSTANTIATE_TYPED_TEST_SUITE_P(Modifier, RecordShape, Modifier);
+// Its find reads over the line it is given (OrderHeader_test.cpp).
+template <>
+struct RecordShapeOptions<OrderDetail> {
+    static constexpr bool commonSave = false;
+    static constexpr bool commonFind = false;
+    static void Prepare(OrderDetail& record) { record.DiscountRate = 10; }
+};
+INSTANTIATE_TYPED_TEST_SUITE_P(OrderDetail, RecordShape, OrderDetail);
+INSTANTIATE_TYPED_TEST_SUITE_P(OrderDetailOption, RecordShape, OrderDetailOption);
+// A shipment moves its product's stock when it is saved.
+template <>
+struct RecordShapeOptions<OrderFullfilment> {
+    static constexpr bool commonSave = true;
+    static void Prepare(OrderFullfilment&) {}
+    static void PrepareDatabase(IDatabase& database) {
+        Product::CreateTable(database);
+        ProductPart::CreateTable(database);
+    }
+};
+INSTANTIATE_TYPED_TEST_SUITE_P(OrderFullfilment, RecordShape, OrderFullfilment);
+INSTANTIATE_TYPED_TEST_SUITE_P(OrderHeader, RecordShape, OrderHeader);
+// A payment moves its customer's balance when it is saved.
+template <>
+struct RecordShapeOptions<OrderPayment> {
+    static constexpr bool commonSave = true;
+    static void Prepare(OrderPayment& record) { record.PaymentDate = u"20240315"; }
+    static void PrepareDatabase(IDatabase& database) {
+        Customer::CreateTable(database);
+        PaymentMethod::CreateTable(database);
+    }
+};
+INSTANTIATE_TYPED_TEST_SUITE_P(OrderPayment, RecordShape, OrderPayment);
+INSTANTIATE_TYPED_TEST_SUITE_P(PaymentMethod, RecordShape, PaymentMethod);
+INSTANTIATE_TYPED_TEST_SUITE_P(PaymentGateway, RecordShape, PaymentGateway);
 INSTANTIATE_TYPED_TEST_SUITE_P(PriceAdjustment, RecordShape, PriceAdjustment);
 template <>
 struct RecordShapeOptions<Product> {
@@ -145,6 +230,43 @@ struct RecordShapeOptions<PurchaseOrderHeader> {
     static void Prepare(PurchaseOrderHeader& record) { record.OrderDate = u"20240315"; }
 };
 INSTANTIATE_TYPED_TEST_SUITE_P(PurchaseOrderHeader, RecordShape, PurchaseOrderHeader);
+template <>
+struct RecordShapeOptions<QuoteDetail> {
+    static constexpr bool commonSave = false;
+    static void Prepare(QuoteDetail& record) { record.DiscountRate = 10; }
+};
+INSTANTIATE_TYPED_TEST_SUITE_P(QuoteDetail, RecordShape, QuoteDetail);
+INSTANTIATE_TYPED_TEST_SUITE_P(QuoteDetailOption, RecordShape, QuoteDetailOption);
+// Its Save stores the quote with its lines (QuoteHeader_test.cpp).
+template <>
+struct RecordShapeOptions<QuoteHeader> {
+    static constexpr bool commonSave = false;
+    static void Prepare(QuoteHeader&) {}
+};
+INSTANTIATE_TYPED_TEST_SUITE_P(QuoteHeader, RecordShape, QuoteHeader);
+// A refund moves its customer's balance when it is saved.
+template <>
+struct RecordShapeOptions<Refund> {
+    static constexpr bool commonSave = true;
+    static void Prepare(Refund& record) { record.RefundDate = u"20240315"; }
+    static void PrepareDatabase(IDatabase& database) { Customer::CreateTable(database); }
+};
+INSTANTIATE_TYPED_TEST_SUITE_P(Refund, RecordShape, Refund);
+// A return moves stock and its customer's balance when it is saved.
+template <>
+struct RecordShapeOptions<Returns> {
+    static constexpr bool commonSave = true;
+    static void Prepare(Returns& record) { record.DiscountRate = 10; }
+    static void PrepareDatabase(IDatabase& database) {
+        Customer::CreateTable(database);
+        Product::CreateTable(database);
+        ProductPart::CreateTable(database);
+    }
+};
+INSTANTIATE_TYPED_TEST_SUITE_P(Returns, RecordShape, Returns);
+INSTANTIATE_TYPED_TEST_SUITE_P(RepairOrder, RecordShape, RepairOrder);
+INSTANTIATE_TYPED_TEST_SUITE_P(Reservation, RecordShape, Reservation);
+INSTANTIATE_TYPED_TEST_SUITE_P(SMSCarrier, RecordShape, SMSCarrier);
 INSTANTIATE_TYPED_TEST_SUITE_P(Supplier, RecordShape, Supplier);
 INSTANTIATE_TYPED_TEST_SUITE_P(PayrollRecord, RecordShape, PayrollRecord);
 // Its Save wants an eight-character punch-in date and a four-character time.

@@ -29,6 +29,14 @@ template <class T> struct RecordShapeOptions {
     static void PrepareDatabase(IDatabase&) {}
 };
 
+// False (in a specialisation) for a class whose FindByKeluid reads over what the object holds instead of
+// resetting it first; its own tests cover the find.
+template <class T>
+constexpr bool commonFind() {
+    if constexpr (requires { RecordShapeOptions<T>::commonFind; }) return RecordShapeOptions<T>::commonFind;
+    else return true;
+}
+
 // A specialisation need not declare PrepareDatabase when the class writes only its own table.
 template <class T>
 concept HasPrepareDatabase = requires(IDatabase& database) { RecordShapeOptions<T>::PrepareDatabase(database); };
@@ -371,7 +379,7 @@ TYPED_TEST_P(RecordShape, FindsRemoveAndDeactivateSeeActiveRowsOnly) {
         GTEST_SKIP() << "neither finds nor Remove nor Deactivate";
     } else {
         const kelString clear = kelString(u"DELETE FROM ") + this->table;
-        if constexpr (HasFindByKeluid<TypeParam>) {
+        if constexpr (HasFindByKeluid<TypeParam> && commonFind<TypeParam>()) {
             SCOPED_TRACE("FindByKeluid");
             TypeParam sample, other;
             const kelString key = this->insertSample(1, sample);

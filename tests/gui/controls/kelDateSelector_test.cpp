@@ -149,3 +149,31 @@ TEST_F(DateSelector, ChangesMarkTheWindowModifiedAlsoWhenSetByProgram) {
     selector.mousePressed(pressAt(selector.getYearDownButton()));
     EXPECT_EQ(host.isModified(), 1);
 }
+
+TEST_F(DateSelector, OneThatMayStandEmptyKeepsNoDateUntilTheUserStartsOne) {
+    selector.setEmptyAllowed(1);
+    struct Case {
+        const char16_t* in;
+        const char16_t* out;
+    } cases[] = {{u"", u""}, {u"2024-02-29", u""}, {u"20240229", u"20240229"}};
+    for (const Case& c : cases) {
+        selector.setDate(c.in);
+        EXPECT_EQ(date().compareTo(c.out), 0) << kelString(c.in) << " gave " << date();
+    }
+    // Delete empties it; the first arrow shows today's date, the next one steps.
+    selector.deleteKeyPressed(key());
+    EXPECT_EQ(selector.isEmpty(), 1);
+    EXPECT_EQ(date().compareTo(u""), 0);
+    selector.mousePressed(pressAt(selector.getDayUpButton()));
+    EXPECT_EQ(date().compareTo(u"20250115"), 0);
+    selector.mousePressed(pressAt(selector.getDayUpButton()));
+    EXPECT_EQ(date().compareTo(u"20250116"), 0);
+    selector.backspaceKeyPressed(key());
+    activate(kelDateSelector::YearPart);
+    selector.downKeyPressed(key());
+    EXPECT_EQ(date().compareTo(u"20250115"), 0);
+    // Without the flag nothing empties it.
+    selector.setEmptyAllowed(0);
+    selector.deleteKeyPressed(key());
+    EXPECT_EQ(date().compareTo(u"20250115"), 0);
+}

@@ -1,0 +1,156 @@
+#include "app/shell/App_SMSCarrierSetupDialog.h"
+
+#include "gui/controls/kelAskFunctions.h"
+#include "gui/controls/kelStandardDialog.h"
+#include "gui/controls/kelTablePanel.h"
+#include "records/RecordRecordset.h"
+#include "records/SMSCarrier.h"
+
+App_SMSCarrierSetupDialog::App_SMSCarrierSetupDialog() { Init(); }
+
+void App_SMSCarrierSetupDialog::Init() {
+    const struct {
+        kelButton* button;
+        const char16_t* text;
+        const char16_t* image;
+    } buttons[] = {{&addButton, u"Add", u"add.gif"},
+                   {&editButton, u"Edit", u"edit.gif"},
+                   {&deleteButton, u"Delete", u"delete.gif"},
+                   {&closeButton, u"Close", u"close.gif"}};
+    for (const auto& b : buttons) {
+        b.button->setText(b.text);
+        b.button->setImage(kelStandardDialog::imagePath(b.image), 0);
+        b.button->setActionHandler(this);
+    }
+    grid.setTitle(u"SMS Carriers");
+    grid.setShowRowNumbers(0);
+    grid.addColumn(u"CarrierName", u"Carrier Name", 30, 0, 0, 1, kelString());
+    grid.addColumn(u"Prefix", u"Prefix", 20, 0, 0, 1, kelString());
+    grid.addColumn(u"EmailDomain", u"Email Domain", 50, 0, 0, 1, kelString());
+    grid.addColumn(u"itemid", u"itemid", 1, 0, 0, 1, kelString());
+    RecordRecordset recordset;
+    if (!recordset.Open(SMSCarrier::TableName())) return;
+    grid.setPaintEnabled(0);
+    for (int32_t more = recordset.MoveFirst(); more; more = recordset.MoveNext()) {
+        SMSCarrier carrier;
+        carrier.Load(recordset.Id());
+        ShowCarrier(grid.storeAddRow(), carrier);
+    }
+    grid.setPaintEnabled(1);
+    grid.clearModified();
+}
+
+void App_SMSCarrierSetupDialog::ShowCarrier(int64_t row, const SMSCarrier& carrier) {
+    if (row < 0) return;
+    grid.setCellValue(row, u"itemid", carrier.keluid);
+    grid.setCellValue(row, u"CarrierName", carrier.CarrierName);
+    grid.setCellValue(row, u"Prefix", carrier.Prefix);
+    grid.setCellValue(row, u"EmailDomain", carrier.EmailDomain);
+}
+
+void App_SMSCarrierSetupDialog::windowOpening(const WindowEvent&) {
+    setSize(700, 500);
+    setTitle(u"SMS Carrier Setup");
+    setCentered(1);
+    kelTablePanel* pane = getContentPane();
+    pane->setMargins(20, 20, 20, 20);
+    for (int32_t w : {100, 100, 100, kelTablePanel::stretch, 100}) pane->addColumn(w, -1);
+    pane->addRow(kelTablePanel::stretch, -1);
+    pane->addRow(10, -1);
+    pane->addRow(30, -1);
+    pane->add(&grid, 0, 0, 5, 1);
+    pane->add(&addButton, 0, 2, 1, 1);
+    pane->add(&editButton, 1, 2, 1, 1);
+    pane->add(&deleteButton, 2, 2, 1, 1);
+    pane->add(&closeButton, 4, 2, 1, 1);
+    grid.setMouseHandler(this);
+}
+
+void App_SMSCarrierSetupDialog::actionPerformed(const ActionEvent& event) {
+    const int64_t source = event.getSourceId();
+    if (source == addButton.getId())
+        AddCarrier();
+    else if (source == editButton.getId())
+        EditSelected();
+    else if (source == deleteButton.getId())
+        DeleteSelected();
+    else if (source == closeButton.getId())
+        close();
+}
+
+void App_SMSCarrierSetupDialog::mouseClicked(const MouseEvent& event) {
+    if (event.getSourceId() == grid.getId()) EditSelected();
+}
+
+int32_t App_SMSCarrierSetupDialog::AskCarrier(SMSCarrier& carrier) {
+    return askThreeValues(this, u"Carrier Name: (AT&T, Verizon, T-Mobile, etc)", carrier.CarrierName,
+                          u"Prefix: (In case the carrier requires a specific prefix to be pre-pended to the cell "
+                          u"phone number)",
+                          carrier.Prefix, u"Email Domain: (txt.att.net, vtext.com, tmomail.net, etc)",
+                          carrier.EmailDomain, u"New Carrier", 3, 2, -1);
+}
+
+int32_t App_SMSCarrierSetupDialog::CheckCarrier(const SMSCarrier& carrier) {
+    if (carrier.CarrierName.isEmpty()) {
+        showError(u"Invalid carrier name", kelString());
+        return 0;
+    }
+    if (carrier.EmailDomain.isEmpty()) {
+        showError(u"Invalid domain name", kelString());
+        return 0;
+    }
+    return 1;
+}
+
+void App_SMSCarrierSetupDialog::AddCarrier() {
+    SMSCarrier carrier;
+    if (!AskCarrier(carrier) || !CheckCarrier(carrier)) return;
+    kelString error;
+    if (!carrier.Save(error)) {
+        showError(error, kelString());
+        return;
+    }
+    ShowCarrier(grid.storeAddRow(), carrier);
+}
+
+void App_SMSCarrierSetupDialog::EditSelected() {
+    const int64_t row = grid.getSelectedRow();
+    if (row < 0) {
+        showError(u"Please select a carrier", u"Nothing selected");
+        return;
+    }
+    kelString key;
+    SMSCarrier carrier;
+    if (!grid.getCellValue(row, u"itemid", key) || !carrier.FindByKeluid(key)) {
+        showError(u"Error retrieving the selected carrier information", kelString());
+        return;
+    }
+    if (!AskCarrier(carrier) || !CheckCarrier(carrier)) return;
+    kelString error;
+    if (!carrier.Save(error)) {
+        showError(error, kelString());
+        return;
+    }
+    ShowCarrier(row, carrier);
+}
+
+void App_SMSCarrierSetupDialog::DeleteSelected() {
+    const int64_t row = grid.getSelectedRow();
+    if (row < 0) {
+        showError(u"Please select the carrier you wish to delete", u"Nothing selected");
+        return;
+    }
+    kelString key;
+    if (!grid.getCellValue(row, u"itemid", key)) {
+        showError(u"Error deleting the selected carrier information", kelString());
+        return;
+    }
+    if (askQuestion(u"Are you sure you wish to delete the selected record?", u"Confirm Deletion", askYesNo) !=
+        answeredYes)
+        return;
+    if (!SMSCarrier::Remove(key)) {
+        showError(u"Error deleting the selected carrier information", kelString());
+        return;
+    }
+    grid.removeRow(row);
+}

@@ -1,0 +1,281 @@
+#include "app/shell/CategoryDialog.h"
+
+#include <vector>
+
+#include "app/shell/CategorySearchDialog.h"
+#include "core/App_Software.h"
+#include "db/IDatabase.h"
+#include "db/SqlStatement.h"
+#include "gui/controls/kelStandardDialog.h"
+#include "gui/controls/kelTablePanel.h"
+#include "gui/grids/kelRearrangerDialog.h"
+#include "gui/platform/kelApplication.h"
+#include "gui/platform/kelDrawable.h"
+#include "gui/platform/kelMessageBox.h"
+#include "records/Product.h"
+#include "records/RecordOperations.h"
+#include "records/RecordRecordset.h"
+
+CategoryDialog::CategoryDialog(const kelString& type, int32_t manage) : manageFlag(manage), categoryType(type) {
+    editButton.setText(u"Edit Category");
+    editButton.setImage(kelStandardDialog::imagePath(u"find.gif"), 0);
+    saveButton.setText(u"Save");
+    saveButton.setImage(kelStandardDialog::imagePath(u"ok.gif"), 0);
+    saveAndCloseButton.setText(manageFlag ? u"Save and Close" : u"Save");
+    saveAndCloseButton.setImage(kelStandardDialog::imagePath(u"ok.gif"), 0);
+    closeButton.setText(u"Close");
+    closeButton.setImage(kelStandardDialog::imagePath(u"close.gif"), 0);
+    deleteButton.setText(u"Delete");
+    deleteButton.setImage(kelStandardDialog::imagePath(u"delete.gif"), 0);
+    for (kelButton* button : {&editButton, &saveButton, &saveAndCloseButton, &closeButton, &deleteButton})
+        button->setActionHandler(this);
+    nameLabel.setText(u"Category Name:");
+    backgroundLabel.setText(u"Background Color:");
+    textColorLabel.setText(u"Text Color:");
+    sortLabel.setText(u"Sort Order:");
+}
+
+void CategoryDialog::windowOpening(const WindowEvent&) {
+    setTitle(u"Category Setup");
+    setSize(500, 250);
+    setCentered(1);
+    result = 0;
+    kelTablePanel* pane = getContentPane();
+    pane->setMargins(20, 20, 20, 20);
+    for (int32_t w : {180, 180, kelTablePanel::stretch, 100, 100}) pane->addColumn(w, -1);
+    int32_t row = 0;
+    if (manageFlag) {
+        pane->addRow(30, -1);
+        pane->addRow(10, -1);
+        pane->add(&editButton, 1, 0, 1, 1);
+        pane->add(&deleteButton, 4, 0, 1, 1);
+        row = 2;
+    }
+    pane->addRow(25, -1);
+    pane->add(&nameLabel, 0, row, 1, 1);
+    pane->add(&nameField, 1, row, 4, 1);
+    ++row;
+    // Only the restaurant's buttons show the colours; the other editions store them all the same.
+    if (GetSoftware()->IsRestaurant()) {
+        pane->addRow(25, -1);
+        pane->add(&backgroundLabel, 0, row, 1, 1);
+        pane->add(&backgroundChooser, 1, row, 1, 1);
+        ++row;
+        pane->addRow(25, -1);
+        pane->add(&textColorLabel, 0, row, 1, 1);
+        pane->add(&textColorChooser, 1, row, 1, 1);
+        ++row;
+    }
+    pane->addRow(25, -1);
+    pane->add(&sortLabel, 0, row, 1, 1);
+    pane->add(&sortField, 1, row, 1, 1);
+    ++row;
+    pane->addRow(20, -1);
+    pane->addRow(30, -1);
+    row += 2;
+    const int32_t buttonRow = row - 1;
+    if (manageFlag) {
+        pane->add(&saveAndCloseButton, 1, buttonRow, 2, 1);
+        pane->add(&saveButton, 3, buttonRow, 1, 1);
+    } else {
+        pane->add(&saveAndCloseButton, 3, buttonRow, 1, 1);
+    }
+    pane->add(&closeButton, 4, buttonRow, 1, 1);
+    setSize(500, (buttonRow + 5) * 25);
+
+    nameField.setMaxLength(80);
+    nameField.setText(categoryName.left(80));
+    backgroundChooser.setColor(kelDrawable::getMenuButtonColor());
+    textColorChooser.setColor(kelDrawable::getMenuButtonTextColor());
+    sortField.setDecimalPlaces(0);
+    deleteButton.setEnabled(0);
+}
+
+void CategoryDialog::ShowCategory() {
+    nameField.setText(category.Name);
+    backgroundChooser.setColor(category.BackgroundColor);
+    textColorChooser.setColor(category.ForegroundColor);
+    sortField.setText(kelString(category.SortOrder));
+}
+
+void CategoryDialog::ClearFields() {
+    nameField.setText(kelString());
+    sortField.setText(kelString());
+}
+
+void CategoryDialog::SaveCategory(int32_t closing) {
+    if (!categoryKey.isEmpty() && !category.FindByKeluid(categoryKey)) {
+        showError(u"Error updating existing category", kelString());
+        return;
+    }
+    category.Name = nameField.getText();
+    category.CategoryType = categoryType;
+    category.BackgroundColor = backgroundChooser.getColor();
+    category.ForegroundColor = textColorChooser.getColor();
+    category.SortOrder = sortField.getText().toInt();
+    kelString error;
+    if (!category.Save(error)) {
+        showError(error, u"Error saving category");
+        return;
+    }
+    if (closing) {
+        categoryName = category.Name;
+        categoryKey = category.keluid;
+        result = 1;
+        close();
+        return;
+    }
+    category.Reset();
+    nameField.setText(kelString());
+    backgroundChooser.setColor(kelColor(255, 255, 255));
+    textColorChooser.setColor(kelColor(0, 0, 0));
+    kelComponent::setFocus(&nameField);
+    sortField.setText(kelString());
+}
+
+void CategoryDialog::EditCategory() {
+    CategorySearchDialog picker(categoryType);
+    picker.doModal(this);
+    kelString key, display;
+    if (!picker.GetSelection(key, display) || key.isEmpty()) return;
+    Category found;
+    if (!found.FindByKeluid(key)) return;
+    category = found;
+    ShowCategory();
+    deleteButton.setEnabled(1);
+}
+
+void CategoryDialog::DeleteCategory() {
+    if (category.keluid.isEmpty()) return;
+    bool hasProducts = false;
+    {
+        RecordRecordset products;
+        hasProducts = products.AddFilter(u"CategoryID", u"=", category.keluid) &&
+                      products.Open(Product::TableName()) && products.MoveFirst();
+    }
+    kelString replacement;
+    if (hasProducts) {
+        showWarning(u"There are one or more products in the system which are associated with this category, please "
+                    u"click OK to select another category that you wish to associate these products with before "
+                    u"this category is permanently deleted",
+                    kelString());
+        CategorySearchDialog picker(categoryType);
+        picker.doModal(this);
+        kelString display;
+        if (!picker.GetSelection(replacement, display) || replacement.isEmpty()) return;
+        if (replacement.compareTo(category.keluid) == 0) {
+            showError(u"The category you selected is the same as the category you are attempting to delete", u"Error");
+            return;
+        }
+    }
+    if (askQuestion(u"Are you sure you want to permanently delete this category?", u"Confirm Deletion", askYesNo) !=
+        answeredYes)
+        return;
+    if (!replacement.isEmpty()) {
+        SqlStatement update(kelString(u"UPDATE ") + Product::TableName() + u" SET CategoryID = ");
+        update.appendText(replacement).append(u" WHERE CategoryID = ").appendText(category.keluid);
+        if (!ExecuteRecordStatement(update)) {
+            showError(u"An error occurred while updating the products with the replacement category", kelString());
+            return;
+        }
+    }
+    if (!Category::Remove(category.keluid)) return;
+    showInformation(u"Record deleted", kelString());
+    category.Reset();
+    ClearFields();
+    deleteButton.setEnabled(0);
+}
+
+void CategoryDialog::Cancel() {
+    result = 0;
+    close();
+}
+
+void CategoryDialog::actionPerformed(const ActionEvent& event) {
+    const int64_t source = event.getSourceId();
+    if (source == saveButton.getId())
+        SaveCategory(0);
+    else if (source == saveAndCloseButton.getId())
+        SaveCategory(1);
+    else if (source == closeButton.getId())
+        Cancel();
+    else if (source == editButton.getId())
+        EditCategory();
+    else if (source == deleteButton.getId())
+        DeleteCategory();
+}
+
+int32_t CategoryDialog::RearrangeCategories(kelComponent* parent) {
+    kelRearrangerDialog rearranger;
+    rearranger.setCaption(u"Rearrange Categories");
+    std::vector<kelString> keys;
+    {
+        RecordRecordset recordset;
+        if (recordset.AddFilter(u"CategoryType", u"=", u"STOCK") &&
+            recordset.Open(Category::TableName(), u"SortOrder", 1)) {
+            for (int32_t more = recordset.MoveFirst(); more; more = recordset.MoveNext()) {
+                Category row;
+                row.Load(recordset.Id());
+                rearranger.addItem(row.Name, row.keluid);
+                keys.push_back(row.keluid);
+            }
+        }
+    }
+    rearranger.doModal(parent);
+    if (!rearranger.isAccepted()) return 0;
+    std::vector<kelProperty> items;
+    rearranger.getItems(items);
+    // The rows as they were listed, each given its new place; saving changes the order they are read
+    // in, so the keys were taken first.
+    int32_t written = 0;
+    for (const kelString& key : keys) {
+        Category row;
+        if (!row.FindByKeluid(key)) continue;
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (items[i].name.compareTo(key) != 0) continue;
+            row.SortOrder = static_cast<int32_t>(i + 1);
+            kelString error;
+            if (row.Save(error)) written = 1;
+            break;
+        }
+    }
+    return written;
+}
+
+int32_t CategoryDialog::RearrangeCategoryItems(kelComponent* parent, const kelString& categoryKey) {
+    kelRearrangerDialog rearranger;
+    rearranger.setCaption(u"Rearrange Category Items");
+    {
+        RecordRecordset recordset;
+        bool opened = recordset.IsCreated() != 0;
+        if (opened && categoryKey.toInt64() > 0) opened = recordset.AddFilter(u"CategoryID", u"=", categoryKey) != 0;
+        opened = opened && recordset.Open(Product::TableName(), u"SortOrder", 1);
+        if (!opened) {
+            kelString error;
+            if (IDatabase* database = GetDatabase()) database->GetLastError(error);
+            showErrorMessage(parent, error, u"Error in CategoryDialog::RearrangeCategoryItems");
+            return 0;
+        }
+        for (int32_t more = recordset.MoveFirst(); more; more = recordset.MoveNext()) {
+            kelString key, name;
+            recordset.GetValue(u"keluid", key);
+            recordset.GetValue(u"Name", name);
+            rearranger.addItem(name, key);
+        }
+    }
+    rearranger.doModal(parent);
+    if (!rearranger.isAccepted()) return 0;
+    std::vector<kelProperty> items;
+    rearranger.getItems(items);
+    // Each product's row is written through a recordset of its own: a new sort order moves the row
+    // within a recordset ordered by it.
+    int32_t written = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        RecordRecordset row;
+        if (!row.AddFilter(u"keluid", u"=", items[i].name) || !row.Open(Product::TableName()) || !row.MoveFirst())
+            continue;
+        kelString key, number;
+        if (row.SetValue(u"SortOrder", kelString(static_cast<int32_t>(i + 1))) && row.Update(key, number)) written = 1;
+    }
+    return written;
+}

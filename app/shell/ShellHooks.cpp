@@ -1,0 +1,6 @@
+#include "app/shell/ShellHooks.h"
+
+ShellHooks& shellHooks() {
+    static ShellHooks hooks;
+    return hooks;
+}

@@ -1,0 +1,28 @@
+#include "app/shell/UserRights.h"
+
+#include "gui/platform/kelApplication.h"
+#include "gui/platform/kelMessageBox.h"
+#include "gui/platform/kelUserRights.h"
+#include "records/Employee.h"
+#include "records/EmployeePermissions.h"
+
+int32_t HasRight(const kelString& name) { return EmployeePermissions::HasRight(getApplication().userRights, name); }
+
+int32_t CheckRight(kelComponent* owner, const kelString& name, const kelString& action) {
+    if (HasRight(name)) return 1;
+    showWarningMessage(owner, kelString(u"You are not authorized to ") + action + u".", u"Not Authorized");
+    return 0;
+}
+
+void LoadUserRights(const Employee& employee, kelUserRights& rights) {
+    rights.clear();
+    EmployeePermissions permissions;
+    const bool administrator = employee.keluid.isEmpty() || employee.IsAdministrator ||
+                               (permissions.FindByEmployeeID(employee.keluid) && permissions.IsAdministrator);
+    if (administrator) {
+        for (int32_t index = 0; index < EmployeePermissions::rightCount; ++index)
+            permissions.SetRight(EmployeePermissions::RightName(index), true);
+    }
+    permissions.CopyTo(rights);
+    rights.maxDiscountPercent = permissions.DiscountOrders ? 100.0 : 0.0;
+}

@@ -1,0 +1,88 @@
+#include "records/Layaway.h"
+
+#include "core/kelLineAmounts.h"
+#include "records/RecordOperations.h"
+
+const RecordTable<Layaway>& Layaway::ColumnTable() {
+    using enum ColumnType;
+    static const RecordTable<Layaway> table{{
+                                                {u"CustomerID", &Layaway::CustomerID, Varchar, 40},
+                                                {u"EmployeeID", &Layaway::EmployeeID, Varchar, 40},
+                                                {u"ProductID", &Layaway::ProductID, Varchar, 40},
+                                                {u"Sku", &Layaway::Sku, Varchar, 40},
+                                                {u"CategoryID", &Layaway::CategoryID, Varchar, 40},
+                                                {u"Name", &Layaway::Name, Varchar, 60},
+                                                {u"OrderQuantity", &Layaway::OrderQuantity, Decimal, 0},
+                                                {u"UnitPrice", &Layaway::UnitPrice, Decimal, 0},
+                                                {u"DiscountRate", &Layaway::DiscountRate, Decimal, 0},
+                                                {u"VATAmountPerUnit", &Layaway::VATAmountPerUnit, Decimal, 0},
+                                                {u"Tax1Amount", &Layaway::Tax1Amount, Decimal, 0},
+                                                {u"Tax1Rate", &Layaway::Tax1Rate, Decimal, 0},
+                                                {u"Tax2Amount", &Layaway::Tax2Amount, Decimal, 0},
+                                                {u"Tax2Rate", &Layaway::Tax2Rate, Decimal, 0},
+                                                {u"Tax3Amount", &Layaway::Tax3Amount, Decimal, 0},
+                                                {u"Tax3Rate", &Layaway::Tax3Rate, Decimal, 0},
+                                                {u"IsTaxExempt", &Layaway::IsTaxExempt, Varchar, 1},
+                                                {u"VATIncluded", &Layaway::VATIncluded, Varchar, 1},
+                                                {u"PaymentsTotal", &Layaway::PaymentsTotal, Decimal, 0},
+                                                {u"ItemTotal", &Layaway::ItemTotal, Decimal, 0},
+                                            },
+                                            {u"CustomerID", u"Sku", u"ProductID", u"Name"}};
+    return table;
+}
+
+Layaway::Layaway() { Reset(); }
+
+int32_t Layaway::Reset() { return ResetRecord(*this); }
+
+int32_t Layaway::Load(int32_t recordsetId) {
+    LoadRecord(*this, recordsetId);
+    if (DiscountRate < 0 || DiscountRate > 100) DiscountRate = 0;
+    return 1;
+}
+
+int32_t Layaway::FindByKeluid(const kelString& key) { return FindRecordByKeluid(*this, key); }
+
+int32_t Layaway::Save(kelString& error) {
+    if (Sku.isEmpty()) {
+        error = u"Sku is invalid";
+        return 0;
+    }
+    if (ProductID.isEmpty()) {
+        error = u"Product ID is ivalid";
+        return 0;
+    }
+    if (!(OrderQuantity > 0)) {
+        error = u"Quantity cannot be zero";
+        return 0;
+    }
+    // The base and its discount as every other line is priced; the tax amounts are the item's own.
+    kelLine line;
+    line.quantity = OrderQuantity;
+    line.unitPrice = UnitPrice;
+    line.taxExempt = IsTaxExempt ? 1 : 0;
+    line.vatIncluded = VATIncluded ? 1 : 0;
+    line.vatPerUnit = VATAmountPerUnit;
+    line.discountRate = DiscountRate;
+    const kelLineAmounts amounts = ComputeLineAmounts(line);
+    const bool vatInsidePrice = VATIncluded && !IsTaxExempt;
+    const double taxesOnTop = vatInsidePrice ? Tax2Amount + Tax3Amount : Tax1Amount + Tax2Amount + Tax3Amount;
+    // Money as the row stores it, so that the record and its row agree.
+    ItemTotal = kelString(amounts.base - amounts.discount + taxesOnTop, 2).toDouble();
+
+    ColumnValueList values = RecordValues(*this);
+    if (EmployeeID.isEmpty()) {
+        for (ColumnValue& value : values) {
+            if (value.column.equalsIgnoreCase(u"EmployeeID")) value.value = CurrentEmployeeKey();
+        }
+    }
+    kelString key = keluid, number;
+    const int32_t written = keluid.isEmpty() ? InsertRecordRow(TableName(), values, key, number, error)
+                                             : UpdateRecordRow(TableName(), keluid, values, number, error);
+    if (!written) return 0;
+    keluid = key;
+    NativeID = number;
+    return 1;
+}
+
+int32_t Layaway::CreateTable(IDatabase& database) { return CreateRecordTable<Layaway>(database); }

@@ -1,0 +1,163 @@
+#include "records/OrderDetail.h"
+
+#include "records/Product.h"
+#include "records/RecordOperations.h"
+#include "records/RecordTransaction.h"
+#include "records/TaxRate.h"
+
+const RecordTable<OrderDetail>& OrderDetail::ColumnTable() {
+    using enum ColumnType;
+    static const RecordTable<OrderDetail> table{
+        {
+            {u"CustomerID", &OrderDetail::CustomerID, Varchar, 40},
+            {u"EmployeeID", &OrderDetail::EmployeeID, Varchar, 40},
+            {u"OrderID", &OrderDetail::OrderID, Varchar, 40},
+            {u"ProductID", &OrderDetail::ProductID, Varchar, 40},
+            {u"Sku", &OrderDetail::Sku, Varchar, 40},
+            {u"SerialNumber", &OrderDetail::SerialNumber, Varchar, 30},
+            {u"CategoryID", &OrderDetail::CategoryID, Varchar, 40},
+            {u"Name", &OrderDetail::Name, Varchar, 60},
+            {u"OrderQuantity", &OrderDetail::OrderQuantity, Decimal, 0},
+            {u"ShippedQuantity", &OrderDetail::ShippedQuantity, Decimal, 0},
+            {u"ReturnedQuantity", &OrderDetail::ReturnedQuantity, Decimal, 0},
+            {u"FullfilledQuantity", &OrderDetail::FullfilledQuantity, Decimal, 0},
+            {u"OrderQuantityPrintedToKitchen", &OrderDetail::OrderQuantityPrintedToKitchen, Decimal, 0},
+            {u"UnitPrice", &OrderDetail::UnitPrice, Decimal, 0},
+            {u"OptionsPricePerUnit", &OrderDetail::OptionsPricePerUnit, Decimal, 0},
+            {u"VATAmountPerUnit", &OrderDetail::VATAmountPerUnit, Decimal, 0},
+            {u"Tax1Amount", &OrderDetail::Tax1Amount, Decimal, 0},
+            {u"Tax1Rate", &OrderDetail::Tax1Rate, Decimal, 0},
+            {u"Tax2Amount", &OrderDetail::Tax2Amount, Decimal, 0},
+            {u"Tax2Rate", &OrderDetail::Tax2Rate, Decimal, 0},
+            {u"Tax3Amount", &OrderDetail::Tax3Amount, Decimal, 0},
+            {u"Tax3Rate", &OrderDetail::Tax3Rate, Decimal, 0},
+            {u"DiscountRate", &OrderDetail::DiscountRate, Decimal, 0},
+            {u"SeatOrCheckNo", &OrderDetail::SeatOrCheckNo, Varchar, 10},
+            {u"IsTaxExempt", &OrderDetail::IsTaxExempt, Varchar, 1, u"N"},
+            {u"VATIncluded", &OrderDetail::VATIncluded, Varchar, 1, u"N"},
+            {u"ProductCost", &OrderDetail::ProductCost, Decimal, 0},
+            {u"CommissionAmount", &OrderDetail::CommissionAmount, Decimal, 0},
+            {u"RentalStartDateTime", &OrderDetail::RentalStartDateTime, Varchar, 20},
+        },
+        {u"OrderID", u"ProductID", u"Sku", u"SerialNumber", u"Name"}};
+    return table;
+}
+
+int32_t OrderDetail::Load(int32_t recordsetId) {
+    // A row of an older table without the flag columns is an untaxed-as-configured line, not the
+    // flags of whatever line this object held before.
+    IsTaxExempt = false;
+    VATIncluded = false;
+    LoadRecordColumns(*this, recordsetId);
+    if (DiscountRate < 0 || DiscountRate > 100) DiscountRate = 0;
+    return 1;
+}
+
+int32_t OrderDetail::FindByKeluid(const kelString& key) {
+    RecordRecordset recordset;
+    if (!recordset.AddFilter(kelString(u"keluid"), kelString(u"="), key)) return 0;
+    if (!recordset.Open(TableName()) || !recordset.MoveFirst()) return 0;
+    return Load(recordset.Id());
+}
+
+int32_t OrderDetail::CreateTable(IDatabase& database) { return CreateRecordTable<OrderDetail>(database); }
+
+void OrderDetail::SetFromProduct(const Product& product, double quantity, double optionsPricePerUnit,
+                                 double discountRate) {
+    CategoryID = product.CategoryID;
+    Sku = product.Sku;
+    Name = product.Name;
+    ProductID = product.keluid;
+    SerialNumber = kelString();
+    OrderQuantity = quantity;
+    ShippedQuantity = quantity;
+    ReturnedQuantity = 0;
+    UnitPrice = product.Price;
+    IsTaxExempt = product.IsTaxExempt;
+    VATIncluded = product.VATIncluded;
+    OptionsPricePerUnit = optionsPricePerUnit;
+    DiscountRate = discountRate;
+    VATAmountPerUnit = 0;
+    Tax1Rate = Tax2Rate = Tax3Rate = 0;
+    Tax1Amount = Tax2Amount = Tax3Amount = 0;
+    ProductCost = 0;
+    CommissionAmount = 0;
+    RentalStartDateTime = kelString();
+    if (!IsTaxExempt) {
+        if (VATIncluded) {
+            VATAmountPerUnit = product.VATAmount;
+        } else {
+            TaxRate current;
+            if (current.LoadCurrent()) {
+                Tax1Rate = current.Tax1Rate.toDouble();
+                Tax2Rate = current.Tax2Rate.toDouble();
+                Tax3Rate = current.Tax3Rate.toDouble();
+            }
+        }
+    }
+    double discount = 0;
+    ComputeAmounts(DiscountRate, Tax1Amount, Tax2Amount, Tax3Amount, discount);
+}
+
+kelLine OrderDetail::AsLine() const {
+    kelLine line;
+    line.quantity = OrderQuantity;
+    line.unitPrice = UnitPrice;
+    line.optionsPerUnit = OptionsPricePerUnit;
+    line.taxExempt = IsTaxExempt ? 1 : 0;
+    line.vatIncluded = VATIncluded ? 1 : 0;
+    line.vatPerUnit = VATAmountPerUnit;
+    line.tax1Rate = Tax1Rate;
+    line.tax2Rate = Tax2Rate;
+    line.tax3Rate = Tax3Rate;
+    line.discountRate = DiscountRate;
+    line.returnedQuantity = ReturnedQuantity;
+    return line;
+}
+
+kelLineAmounts OrderDetail::Amounts() const { return ComputeLineAmounts(AsLine()); }
+
+int32_t OrderDetail::ComputeAmounts(double discountRate, double& tax1, double& tax2, double& tax3,
+                                    double& discount) const {
+    kelLine line = AsLine();
+    line.discountRate = discountRate;
+    const kelLineAmounts amounts = ComputeLineAmounts(line);
+    tax1 = amounts.tax1;
+    tax2 = amounts.tax2;
+    tax3 = amounts.tax3;
+    discount = amounts.discount;
+    return 1;
+}
+
+int32_t OrderDetail::SetEmployeeForOrder(const kelString& orderKey, const kelString& employeeKey,
+                                         kelString& error) {
+    RecordRecordset lines;
+    if (!lines.AddFilter(kelString(u"OrderID"), kelString(u"="), orderKey)) return 0;
+    if (!lines.Open(TableName()) || !lines.MoveFirst()) return 0;
+    RecordTransaction transaction;
+    if (!transaction.IsBegun()) return 0;
+    int32_t row = 1;
+    while (row) {
+        lines.SetValue(kelString(u"EmployeeID"), employeeKey);
+        kelString key, nativeId;
+        if (!lines.Update(key, nativeId)) {
+            lines.Database().GetLastError(error);
+            return 0;
+        }
+        row = lines.MoveNext();
+    }
+    return transaction.Commit(error);
+}
+
+int32_t OrderDetail::SetEmployee(const kelString& lineKey, const kelString& employeeKey, kelString& error) {
+    RecordRecordset line;
+    if (!line.AddFilter(kelString(u"keluid"), kelString(u"="), lineKey)) return 0;
+    if (!line.Open(TableName()) || !line.MoveFirst()) return 0;
+    line.SetValue(kelString(u"EmployeeID"), employeeKey);
+    kelString key, nativeId;
+    if (!line.Update(key, nativeId)) {
+        line.Database().GetLastError(error);
+        return 0;
+    }
+    return 1;
+}

@@ -1,0 +1,91 @@
+// One line of an order: a quantity of one product (for a serial-numbered or rental product, one unit)
+// at a price, with its tax settings, discount, options and the quantities shipped, returned, fulfilled
+// and sent to the kitchen. One row of table OrderDetail; the order (OrderHeader) holds its lines by
+// value and stores them with itself. A stored line keeps its key from save to save, so that returns
+// (Returns::InvoiceItemID) and the screens that hold it keep pointing at it.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/kelLineAmounts.h"
+#include "core/kelString.h"
+#include "records/OrderDetailOption.h"
+#include "records/RecordTable.h"
+
+class IDatabase;
+class Product;
+
+class OrderDetail {
+public:
+    kelString keluid;
+    kelString NativeID;
+    kelString CustomerID;
+    // The employee credited with the line (commission).
+    kelString EmployeeID;
+    kelString OrderID;
+    kelString ProductID;
+    kelString Sku;
+    kelString SerialNumber;
+    kelString CategoryID;
+    kelString Name;
+    double OrderQuantity = 0;
+    // Handed over; the stock follows it.
+    double ShippedQuantity = 0;
+    double ReturnedQuantity = 0;
+    double FullfilledQuantity = 0;
+    double OrderQuantityPrintedToKitchen = 0;
+    double UnitPrice = 0;
+    double OptionsPricePerUnit = 0;
+    // The VAT inside the price of one unit, on a VAT-included line.
+    double VATAmountPerUnit = 0;
+    double Tax1Rate = 0;
+    double Tax2Rate = 0;
+    double Tax3Rate = 0;
+    double Tax1Amount = 0;
+    double Tax2Amount = 0;
+    double Tax3Amount = 0;
+    // Percent, 0 to 100.
+    double DiscountRate = 0;
+    double ProductCost = 0;
+    double CommissionAmount = 0;
+    kelString SeatOrCheckNo;
+    bool IsTaxExempt = false;
+    bool VATIncluded = false;
+    kelString RentalStartDateTime;
+    // In the order they were added.
+    std::vector<OrderDetailOption> options;
+
+    OrderDetail() = default;
+    static kelString TableName() { return kelString(u"OrderDetail"); }
+    static const RecordTable<OrderDetail>& ColumnTable();
+
+    // Reads the current row over what the line holds (a column the row lacks leaves its member, a
+    // missing flag reads as false); a discount rate outside 0 to 100 reads as 0. Options are not read.
+    int32_t Load(int32_t recordsetId);
+    // The active line with the key, read over what the line holds; 1 when found.
+    int32_t FindByKeluid(const kelString& key);
+    // The order's CreateTable builds this table.
+    static int32_t CreateTable(IDatabase& database);
+    kelString GetKeluid() const { return keluid; }
+    kelString GetNativeID() const { return NativeID; }
+
+    // The line of a product at the current tax rates, its tax amounts computed.
+    void SetFromProduct(const Product& product, double quantity, double optionsPricePerUnit,
+                        double discountRate);
+    // The line's taxes and discount at the given discount rate, on its real quantity; the line is not
+    // changed. Result 1.
+    int32_t ComputeAmounts(double discountRate, double& tax1, double& tax2, double& tax3,
+                           double& discount) const;
+    // The line as the line-amount functions price it, at its own discount rate, and what it is worth.
+    kelLine AsLine() const;
+    kelLineAmounts Amounts() const;
+
+    // Credits every stored line of the order to the employee, all or none, in one transaction. 0 with
+    // the error text unchanged when the order has no stored line; 0 with the database's error after a
+    // refused write (nothing changed).
+    static int32_t SetEmployeeForOrder(const kelString& orderKey, const kelString& employeeKey,
+                                       kelString& error);
+    // Credits one stored line to the employee; 0 when there is no such line.
+    static int32_t SetEmployee(const kelString& lineKey, const kelString& employeeKey, kelString& error);
+};

@@ -1,0 +1,69 @@
+#include "records/OrderFullfilment.h"
+
+#include <cmath>
+
+#include "records/LiveAdjustments.h"
+#include "records/RecordOperations.h"
+
+const RecordTable<OrderFullfilment>& OrderFullfilment::ColumnTable() {
+    using enum ColumnType;
+    static const RecordTable<OrderFullfilment> table{
+        {
+            {u"CustomerID", &OrderFullfilment::CustomerID, Varchar, 40},
+            {u"EmployeeID", &OrderFullfilment::EmployeeID, Varchar, 40},
+            {u"OrderID", &OrderFullfilment::OrderID, Varchar, 40},
+            {u"ProductID", &OrderFullfilment::ProductID, Varchar, 40},
+            {u"SerialNumber", &OrderFullfilment::SerialNumber, Varchar, 40},
+            {u"Quantity", &OrderFullfilment::Quantity, Decimal, 0},
+        },
+        {u"CustomerID", u"OrderID", u"ProductID", u"SerialNumber"}};
+    return table;
+}
+
+OrderFullfilment::OrderFullfilment() { Reset(); }
+
+int32_t OrderFullfilment::Reset() { return ResetRecord(*this); }
+
+int32_t OrderFullfilment::CreateTable(IDatabase& database) { return CreateRecordTable<OrderFullfilment>(database); }
+
+int32_t OrderFullfilment::Save(kelString& error) {
+    if (ProductID.isEmpty()) {
+        error = u"Product ID is not set";
+        return 0;
+    }
+    const kelString recordedBy = EmployeeID;
+    EmployeeID = CurrentEmployeeKey();
+    auto refused = [&] {
+        EmployeeID = recordedBy;
+        return 0;
+    };
+    const int32_t shipped = static_cast<int32_t>(std::trunc(Quantity));
+    kelString key = keluid, number;
+    if (keluid.isEmpty()) {
+        if (!InsertRecordRow(TableName(), RecordValues(*this), key, number, error)) return refused();
+        if (!AdjustProductInventory(ProductID, SerialNumber, -shipped, error)) return refused();
+    } else {
+        RecordRecordset stored;
+        if (!stored.AddFilter(kelString(u"keluid"), kelString(u"="), keluid)) return refused();
+        if (!stored.Open(TableName()) || !stored.MoveFirst()) return refused();
+        kelString storedProduct, storedSerial, storedQuantity;
+        stored.GetValue(kelString(u"ProductID"), storedProduct);
+        stored.GetValue(kelString(u"SerialNumber"), storedSerial);
+        stored.GetValue(kelString(u"Quantity"), storedQuantity);
+        for (const ColumnValue& value : RecordValues(*this))
+            stored.SetValue(value.column, value.value);
+        kelString writtenKey;
+        if (!stored.Update(writtenKey, number)) {
+            stored.Database().GetLastError(error);
+            return refused();
+        }
+        // The stored quantity's whole units go back where they were taken from (2.50 puts back 2).
+        if (!AdjustProductInventory(storedProduct, storedSerial, storedQuantity.toLong(), error) ||
+            !AdjustProductInventory(ProductID, SerialNumber, -shipped, error)) {
+            return refused();
+        }
+    }
+    keluid = key;
+    NativeID = number;
+    return 1;
+}

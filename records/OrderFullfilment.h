@@ -1,0 +1,39 @@
+// One shipment of a quantity of one product of an order: one row of table OrderFullfilment (the
+// table is spelled so). Saving a shipment takes the quantity out of stock; saving a stored one again
+// first puts its stored quantity back into the stored product's stock. Its rows are read by the reports
+// and history queries, not by a load of its own. Run the save inside a transaction to have the row and
+// its stock move all or nothing.
+#pragma once
+
+#include <cstdint>
+
+#include "core/kelString.h"
+#include "records/RecordTable.h"
+
+class IDatabase;
+
+class OrderFullfilment {
+public:
+    kelString keluid;
+    kelString NativeID;
+    kelString CustomerID;
+    // The employee who recorded the shipment; the save writes the logged-in employee's key.
+    kelString EmployeeID;
+    kelString OrderID;
+    kelString ProductID;
+    kelString SerialNumber;
+    double Quantity = 0;
+
+    OrderFullfilment();
+    static kelString TableName() { return kelString(u"OrderFullfilment"); }
+    static const RecordTable<OrderFullfilment>& ColumnTable();
+
+    int32_t Reset();
+    // Requires a product; writes the row and moves stock by its whole units. 0 with the database's
+    // error when the row or the stock move is refused; 0 with the error text unchanged when a stored row
+    // is gone.
+    int32_t Save(kelString& error);
+    static int32_t CreateTable(IDatabase& database);
+    kelString GetKeluid() const { return keluid; }
+    kelString GetNativeID() const { return NativeID; }
+};

@@ -1,0 +1,257 @@
+#include "records/OrderHeader.h"
+
+#include "core/kelDateTime.h"
+#include "core/kelLineAmounts.h"
+#include "records/RecordOperations.h"
+#include "records/RecordTransaction.h"
+
+const RecordTable<OrderHeader>& OrderHeader::ColumnTable() {
+    using enum ColumnType;
+    static const RecordTable<OrderHeader> table{
+        {
+            // Its default is today, which Reset fills in.
+            {u"OrderDate", &OrderHeader::OrderDate, Varchar, 10},
+            {u"CustomerID", &OrderHeader::CustomerID, Varchar, 40},
+            {u"EmployeeID", &OrderHeader::EmployeeID, Varchar, 40},
+            {u"ShipToName", &OrderHeader::ShipToName, Varchar, 50},
+            {u"ShipToAddressLine1", &OrderHeader::ShipToAddressLine1, Varchar, 60},
+            {u"ShipToAddressLine2", &OrderHeader::ShipToAddressLine2, Varchar, 60},
+            {u"ShipToTelephone", &OrderHeader::ShipToTelephone, Varchar, 20},
+            {u"ShippingMethod", &OrderHeader::ShippingMethod, Varchar, 40},
+            {u"OrderStatus", &OrderHeader::OrderStatus, Varchar, 12, u"New"},
+            {u"OrderType", &OrderHeader::OrderType, Varchar, 15, u"DineIn"},
+            {u"OrderNote", &OrderHeader::OrderNote, Varchar, 255},
+            {u"GratuityAmount", &OrderHeader::GratuityAmount, Decimal, 0},
+            {u"SurchargeAmount", &OrderHeader::SurchargeAmount, Decimal, 0},
+            {u"GratuityPercent", &OrderHeader::GratuityPercent, Decimal, 0},
+            {u"SurchargePercent", &OrderHeader::SurchargePercent, Decimal, 0},
+            {u"GratuityPaidToEmployeeNo", &OrderHeader::GratuityPaidToEmployeeNo, Varchar, 40},
+            {u"OrderTotal", &OrderHeader::OrderTotal, Decimal, 0},
+            {u"PaymentsTotal", &OrderHeader::PaymentsTotal, Decimal, 0},
+        },
+        {u"CustomerID", u"EmployeeID", u"ShipToName", u"ShipToTelephone"}};
+    return table;
+}
+
+OrderHeader::OrderHeader() { Reset(); }
+
+int32_t OrderHeader::Reset() {
+    ResetRecord(*this);
+    OrderDate = textDateToday();
+    RefundsTotal = 0;
+    lines.clear();
+    return 1;
+}
+
+int32_t OrderHeader::ClearLines() {
+    lines.clear();
+    return 1;
+}
+
+int32_t OrderHeader::AddLine(const kelString& productKey, const kelString& sku, const kelString& serialNumber,
+                             const kelString& categoryKey, const kelString& name, double quantity,
+                             double unitPrice, const kelString& employeeKey, double tax1Rate, double tax2Rate,
+                             double tax3Rate, double discountRate, const kelString& seatOrCheckNo,
+                             int32_t taxExempt, int32_t vatIncluded, const kelString& rentalStartDateTime,
+                             double vatAmountPerUnit) {
+    OrderDetail line;
+    line.ProductID = productKey;
+    line.Sku = sku;
+    line.SerialNumber = serialNumber;
+    line.CategoryID = categoryKey;
+    line.Name = name;
+    line.OrderQuantity = quantity;
+    line.UnitPrice = unitPrice;
+    line.EmployeeID = employeeKey;
+    line.Tax1Rate = tax1Rate;
+    line.Tax2Rate = tax2Rate;
+    line.Tax3Rate = tax3Rate;
+    line.DiscountRate = discountRate;
+    line.SeatOrCheckNo = seatOrCheckNo;
+    line.IsTaxExempt = taxExempt != 0;
+    line.VATIncluded = vatIncluded != 0;
+    line.RentalStartDateTime = rentalStartDateTime;
+    line.VATAmountPerUnit = vatAmountPerUnit;
+    double discount = 0;
+    line.ComputeAmounts(line.DiscountRate, line.Tax1Amount, line.Tax2Amount, line.Tax3Amount, discount);
+    lines.push_back(line);
+    return GetLineCount() - 1;
+}
+
+int32_t OrderHeader::SetLineKey(int32_t index, const kelString& lineKey) {
+    if (index < 0 || index >= GetLineCount()) return 0;
+    lines[static_cast<size_t>(index)].keluid = lineKey;
+    return 1;
+}
+
+int32_t OrderHeader::AddLineOption(int32_t index, const kelString& description, double price) {
+    if (index < 0 || index >= GetLineCount()) return 0;
+    OrderDetail& line = lines[static_cast<size_t>(index)];
+    OrderDetailOption option;
+    option.OrderID = keluid;
+    option.OrderDetailID = line.keluid;
+    option.Description = description;
+    option.Price = price;
+    line.options.push_back(option);
+    line.OptionsPricePerUnit += price;
+    return 1;
+}
+
+int32_t OrderHeader::GetLine(int32_t index, OrderDetail& out) const {
+    if (index < 0 || index >= GetLineCount()) return 0;
+    out = lines[static_cast<size_t>(index)];
+    return 1;
+}
+
+int32_t OrderHeader::SetShippedQuantity(int32_t index, int32_t quantity, kelString& error) {
+    if (index < 0 || index >= GetLineCount()) return 0;
+    OrderDetail& line = lines[static_cast<size_t>(index)];
+    if (quantity > line.OrderQuantity) {
+        error = u"Shipped quantity cannot exceed ordered quantity";
+        return 0;
+    }
+    line.ShippedQuantity = quantity;
+    return 1;
+}
+
+int32_t OrderHeader::SetPrintedToKitchenQuantity(int32_t index, int32_t quantity, const kelString&) {
+    if (index < 0 || index >= GetLineCount()) return 0;
+    OrderDetail& line = lines[static_cast<size_t>(index)];
+    line.OrderQuantityPrintedToKitchen = quantity > line.OrderQuantity ? line.OrderQuantity : quantity;
+    return 1;
+}
+
+int32_t OrderHeader::MarkAllPrintedToKitchen() {
+    for (OrderDetail& line : lines)
+        line.OrderQuantityPrintedToKitchen = line.OrderQuantity;
+    return 1;
+}
+
+int32_t OrderHeader::ComputeTotals(double& subtotal, double& taxes, double& discount, double& gratuity,
+                                   double& surcharge, double& total) const {
+    gratuity = GratuityAmount;
+    surcharge = SurchargeAmount;
+    if (lines.empty()) return 0;
+    kelOrderAmounts order;
+    for (const OrderDetail& line : lines)
+        order.addLine(line.Amounts());
+    order.finish(GratuityAmount, SurchargeAmount);
+    subtotal = order.subtotal;
+    taxes = order.taxes;
+    discount = order.discount;
+    total = order.total;
+    return 1;
+}
+
+int32_t OrderHeader::ComputeLineAmounts(int32_t index, double& tax1, double& tax2, double& tax3,
+                                        double& discount) const {
+    if (index < 0 || index >= GetLineCount()) return 0;
+    const OrderDetail& line = lines[static_cast<size_t>(index)];
+    return line.ComputeAmounts(line.DiscountRate, tax1, tax2, tax3, discount);
+}
+
+int32_t OrderHeader::FindByKeluid(const kelString& key) {
+    Reset();
+    {
+        RecordRecordset header;
+        if (!header.AddFilter(kelString(u"keluid"), kelString(u"="), key)) return 0;
+        if (!header.Open(TableName()) || !header.MoveFirst()) return 0;
+        LoadRecordColumns(*this, header.Id());
+    }
+    RecordRecordset stored;
+    // The lines come back in the order they were first written, which is the order the ticket had.
+    if (!stored.AddFilter(kelString(u"OrderID"), kelString(u"="), key) ||
+        !stored.Open(OrderDetail::TableName(), kelString(u"NativeID"), 1)) {
+        Reset();
+        return 0;
+    }
+    for (int32_t row = stored.MoveFirst(); row; row = stored.MoveNext()) {
+        OrderDetail line;
+        line.Load(stored.Id());
+        lines.push_back(line);
+    }
+    LoadOptions();
+    return 1;
+}
+
+int32_t OrderHeader::FindByNativeID(const kelString& orderNumber) {
+    kelString key;
+    {
+        RecordRecordset header;
+        if (!header.AddFilter(kelString(u"NativeID"), kelString(u"="), orderNumber)) return 0;
+        if (!header.Open(TableName()) || !header.MoveFirst()) return 0;
+        header.GetValue(kelString(u"keluid"), key);
+    }
+    if (key.isEmpty()) return 0;
+    return FindByKeluid(key);
+}
+
+int32_t OrderHeader::LoadOptions() {
+    if (keluid.isEmpty()) return 1;
+    std::vector<OrderDetailOption> stored;
+    LoadRecords(u"OrderID", keluid, stored);
+    // The stored lines carry their options' price per unit; the options are only attached.
+    for (const OrderDetailOption& option : stored) {
+        for (OrderDetail& line : lines) {
+            if (line.keluid.equalsIgnoreCase(option.OrderDetailID)) {
+                line.options.push_back(option);
+                break;
+            }
+        }
+    }
+    return 1;
+}
+
+int32_t OrderHeader::CreateTable(IDatabase& database) {
+    CreateRecordTable<OrderHeader>(database);
+    OrderDetail::CreateTable(database);
+    return OrderDetailOption::CreateTable(database);
+}
+
+namespace {
+
+double sumOfColumn(const kelString& table, const kelString& orderKey, const kelString& column) {
+    double total = 0;
+    RecordRecordset rows;
+    if (!rows.AddFilter(kelString(u"OrderID"), kelString(u"="), orderKey) || !rows.Open(table)) return 0;
+    for (int32_t row = rows.MoveFirst(); row; row = rows.MoveNext()) {
+        kelString amount;
+        rows.GetValue(column, amount);
+        total += amount.toDouble();
+    }
+    return total;
+}
+
+}  // namespace
+
+int32_t OrderHeader::GetPaymentsTotal(const kelString& orderKey, double& total) {
+    total = sumOfColumn(kelString(u"OrderPayment"), orderKey, kelString(u"PaymentAmount"));
+    return 1;
+}
+
+int32_t OrderHeader::GetRefundsTotal(const kelString& orderKey, double& total) {
+    total = sumOfColumn(kelString(u"Refund"), orderKey, kelString(u"RefundAmount"));
+    return 1;
+}
+
+int32_t OrderHeader::SetOrderStatus(const kelString& orderKey, const kelString& status) {
+    RecordTransaction transaction;
+    if (!transaction.IsBegun()) return 0;
+    SqlStatement statement(u"UPDATE OrderHeader SET OrderStatus = ");
+    statement.appendText(status).append(u" WHERE keluid = ").appendText(orderKey);
+    if (!ExecuteRecordStatement(statement)) return 0;
+    return transaction.Commit();
+}
+
+int32_t OrderHeader::Void(const kelString& orderKey) { return SetOrderStatus(orderKey, kelString(u"Voided")); }
+
+int32_t OrderHeader::UpdatePaymentsTotal(const kelString& orderKey) {
+    double total = 0;
+    GetPaymentsTotal(orderKey, total);
+    RecordRecordset header;
+    if (!header.AddFilter(kelString(u"keluid"), kelString(u"="), orderKey)) return 0;
+    if (!header.Open(TableName()) || !header.MoveFirst()) return 0;
+    header.SetValue(kelString(u"PaymentsTotal"), kelString(total, 2));
+    kelString key, nativeId;
+    return header.Update(key, nativeId);
+}

@@ -1,0 +1,131 @@
+// An order (a sale, a restaurant check, a pickup or delivery ticket) as one document: the header with
+// its lines, each line with its options; its totals; and its save, which stores the whole order with its
+// payments and refunds and the stock and balance bookkeeping of the sale in one transaction. Its
+// NativeID is the order number.
+//
+// Life of an order:
+//   new (Reset: no keluid, "New") --Save--> stored
+//   stored --FindByKeluid / FindByNativeID--> held again --edited, Save--> stored (the same rows)
+//   stored "New" --SetOrderStatus "Settled"--> settled    any --Void--> "Voided" (kept in the tables)
+//
+// What a save keeps, so that the books stay right however often an order is saved:
+//   1. The customer's balance carries the order's total (OrderTotal, from ComputeTotals: lines with
+//      their options, taxes and discounts, gratuity, surcharge) once: a save takes back the stored
+//      total from the customer stored on the order, then charges the new one.
+//   2. Stock carries each line's whole shipped units once: a save puts the stored lines' units back,
+//      then takes the document's out (serial-numbered and rental products move their units instead;
+//      a unit whose line left the order goes back into stock, its rental cleared).
+//   3. A stored line keeps its key, and the quantities that other work records on it (returned,
+//      fulfilled; shipped with order fulfilment on) and its VAT per unit stay as stored, so that a
+//      document built before a return or a shipment cannot undo them.
+//   4. Payments and refunds are written again; an unchanged one keeps its date and who took it.
+//   5. All of it is one transaction: after any failure nothing of the attempt is stored.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/kelString.h"
+#include "records/OrderDetail.h"
+#include "records/PaymentInfo.h"
+#include "records/RecordTable.h"
+#include "records/Refund.h"
+
+class IDatabase;
+
+class OrderHeader {
+public:
+    kelString keluid;
+    kelString NativeID;
+    // In the order they were added or written.
+    std::vector<OrderDetail> lines;
+    // "YYYYMMDD"; today after Reset.
+    kelString OrderDate;
+    // "DineIn", "Pickup" or "Delivery".
+    kelString OrderType;
+    // A customer's keluid, or the walk-in key "99999999".
+    kelString CustomerID;
+    kelString EmployeeID;
+    kelString ShipToName;
+    kelString ShipToAddressLine1;
+    kelString ShipToAddressLine2;
+    kelString ShipToTelephone;
+    kelString ShippingMethod;
+    // "New", "Settled" or "Voided".
+    kelString OrderStatus;
+    kelString OrderNote;
+    double GratuityAmount = 0;
+    double GratuityPercent = 0;
+    kelString GratuityPaidToEmployeeNo;
+    double SurchargeAmount = 0;
+    double SurchargePercent = 0;
+    // The total as last computed, and what the customer's balance carries for the order.
+    double OrderTotal = 0;
+    double PaymentsTotal = 0;
+    // In memory only: the sum of the refunds handed to the last save.
+    double RefundsTotal = 0;
+
+    OrderHeader();
+    static kelString TableName() { return kelString(u"OrderHeader"); }
+    static const RecordTable<OrderHeader>& ColumnTable();
+
+    int32_t Reset();
+
+    // ---- The lines.
+    int32_t ClearLines();
+    // Appends a line (nothing shipped, returned or fulfilled, no options) with its tax amounts
+    // computed; gives its index. The VAT per unit of a VAT-included line may be given last.
+    int32_t AddLine(const kelString& productKey, const kelString& sku, const kelString& serialNumber,
+                    const kelString& categoryKey, const kelString& name, double quantity, double unitPrice,
+                    const kelString& employeeKey, double tax1Rate, double tax2Rate, double tax3Rate,
+                    double discountRate, const kelString& seatOrCheckNo, int32_t taxExempt,
+                    int32_t vatIncluded, const kelString& rentalStartDateTime, double vatAmountPerUnit = 0);
+    // Names the stored line that a line rebuilt from the screen stands for, so that the save keeps it.
+    int32_t SetLineKey(int32_t index, const kelString& lineKey);
+    // Appends an option to the line and adds its price to the line's options price per unit.
+    int32_t AddLineOption(int32_t index, const kelString& description, double price);
+    int32_t GetLineCount() const { return static_cast<int32_t>(lines.size()); }
+    int32_t GetLine(int32_t index, OrderDetail& out) const;
+    int32_t SetShippedQuantity(int32_t index, int32_t quantity, kelString& error);
+    int32_t SetPrintedToKitchenQuantity(int32_t index, int32_t quantity,
+                                        const kelString& unused = kelString());
+    int32_t MarkAllPrintedToKitchen();
+
+    // ---- The totals. The document is not changed.
+    // subtotal: the priced lines' amounts; taxes: their taxes, the VAT inside VAT-included prices
+    // included; total = subtotal + the taxes added on top - discount + gratuity + surcharge. 0 without
+    // lines, and then only gratuity and surcharge are written.
+    int32_t ComputeTotals(double& subtotal, double& taxes, double& discount, double& gratuity,
+                          double& surcharge, double& total) const;
+    int32_t ComputeLineAmounts(int32_t index, double& tax1, double& tax2, double& tax3,
+                               double& discount) const;
+
+    // ---- Storing and loading.
+    // The whole order in one transaction (see the top of this file). 1 when committed; the document
+    // then holds its keluid and NativeID. 0 on a failed check (its message) or after any failure,
+    // rolled back, with keluid and NativeID as they were and the reason in the error text.
+    int32_t Save(const std::vector<PaymentInfo>& payments, const std::vector<Refund>& refunds,
+                 int32_t savePayments, int32_t saveRefunds, kelString& error);
+    // Rewrites the options of the lines; runs inside the save's transaction.
+    int32_t SaveOptions(const kelString& orderKey, kelString& error);
+    // The header, then its lines in the order they were written, then their options. 1 when found;
+    // else 0 and the document reset.
+    int32_t FindByKeluid(const kelString& key);
+    // 0 and the document as it was when no order has the number.
+    int32_t FindByNativeID(const kelString& orderNumber);
+    int32_t LoadOptions();
+    // Builds OrderHeader, OrderDetail and OrderDetailOption.
+    static int32_t CreateTable(IDatabase& database);
+    kelString GetKeluid() const { return keluid; }
+    kelString GetNativeID() const { return NativeID; }
+
+    // ---- Stored orders, without loading them.
+    // The sums of the order's active payments and refunds; 0 when none can be read. Result 1.
+    static int32_t GetPaymentsTotal(const kelString& orderKey, double& total);
+    static int32_t GetRefundsTotal(const kelString& orderKey, double& total);
+    // Writes the status in a transaction of its own; 1 when committed (also for a key no order has).
+    static int32_t SetOrderStatus(const kelString& orderKey, const kelString& status);
+    static int32_t Void(const kelString& orderKey);
+    // Stores the sum of the order's active payments as its PaymentsTotal; 0 when there is no such order.
+    static int32_t UpdatePaymentsTotal(const kelString& orderKey);
+};

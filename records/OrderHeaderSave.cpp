@@ -1,0 +1,414 @@
+// OrderHeader::Save and the bookkeeping that goes with it (the rules stand at the top of
+// OrderHeader.h).
+#include <cmath>
+#include <map>
+
+#include "core/App_Software.h"
+#include "core/kelDateTime.h"
+#include "records/LiveAdjustments.h"
+#include "records/OrderHeader.h"
+#include "records/OrderPayment.h"
+#include "records/Product.h"
+#include "records/ProductPart.h"
+#include "records/RecordOperations.h"
+#include "records/RecordTransaction.h"
+
+namespace {
+
+int32_t wholeUnits(double quantity) { return static_cast<int32_t>(std::trunc(quantity)); }
+
+// Money as it is stored and booked: two decimals, half away from zero.
+double cents(double amount) { return kelString(amount, 2).toDouble(); }
+
+// What the save needs of a line's product, looked up once per product and save.
+struct ProductFacts {
+    bool found = false;
+    // A serial-numbered or rental product moves its units, not its count.
+    bool movesUnits = false;
+    bool rental = false;
+    double commissionRate = 0;
+    double cost = 0;
+};
+
+class ProductFactsCache {
+public:
+    const ProductFacts& of(const kelString& productKey) {
+        auto known = facts.find(productKey);
+        if (known != facts.end()) return known->second;
+        ProductFacts found;
+        Product product;
+        if (!productKey.isEmpty() && product.FindByKeluid(productKey)) {
+            found.found = true;
+            found.movesUnits = product.IsSerialized || product.IsRentalProduct;
+            found.rental = product.IsRentalProduct;
+            found.commissionRate = product.CommissionRate;
+            found.cost = product.ProductCost;
+        }
+        return facts.emplace(productKey, found).first->second;
+    }
+
+private:
+    std::map<kelString, ProductFacts, kelString::LessIgnoreCase> facts;
+};
+
+bool sameUnit(const OrderDetail& a, const OrderDetail& b) {
+    return a.ProductID.equalsIgnoreCase(b.ProductID) && a.SerialNumber.equalsIgnoreCase(b.SerialNumber);
+}
+
+// A payment handed to the save that is the stored one unchanged: same tender, same references, same
+// amount, and the stored day when it carries one.
+bool sameTender(const PaymentInfo& given, const OrderPayment& stored) {
+    return given.PaymentType.equalsIgnoreCase(stored.PaymentType) &&
+           given.PaymentReferenceNo.compareTo(stored.PaymentReferenceNo) == 0 &&
+           given.GatewayTransactionID.compareTo(stored.GatewayTransactionID) == 0 &&
+           given.GatewayAuthorizationCode.compareTo(stored.GatewayAuthorizationCode) == 0 &&
+           cents(given.PaymentAmount) == cents(stored.PaymentAmount) &&
+           (given.PaymentDate.isEmpty() || given.PaymentDate.compareTo(stored.PaymentDate) == 0);
+}
+
+bool sameRefund(const Refund& given, const Refund& stored) {
+    return given.PaymentType.equalsIgnoreCase(stored.PaymentType) && given.Note.compareTo(stored.Note) == 0 &&
+           cents(given.RefundAmount) == cents(stored.RefundAmount);
+}
+
+// One save of one order: the key it is stored under, what was stored before, and the bookkeeping
+// gathered on the way. Every step answers 0 with the reason in the error text, and the caller's
+// transaction then undoes them all.
+class OrderWriter {
+    OrderHeader& order;
+    kelString& error;
+
+public:
+    OrderWriter(OrderHeader& document, kelString& errorText)
+        : order(document), error(errorText), key(document.keluid) {}
+
+    kelString key;
+    kelString number;
+
+    // The stored header's customer and total, and the stored lines, of an order saved before.
+    int32_t readStored() {
+        if (order.keluid.isEmpty()) return 1;
+        stored = true;
+        {
+            RecordRecordset header;
+            if (!header.AddFilter(kelString(u"keluid"), kelString(u"="), key)) return 0;
+            if (!header.Open(OrderHeader::TableName())) return databaseError(header);
+            if (!header.MoveFirst()) {
+                // Lines written under a header that is gone would belong to no order.
+                error = u"This order is no longer in the database (it was deleted or deactivated) and cannot "
+                        u"be saved";
+                return 0;
+            }
+            kelString total;
+            header.GetValue(kelString(u"CustomerID"), storedCustomer);
+            header.GetValue(kelString(u"OrderTotal"), total);
+            storedTotal = cents(total.toDouble());
+        }
+        if (!LoadRecords(u"OrderID", key, storedLines)) return databaseError();
+        return 1;
+    }
+
+    // Each line of the document that stands for a stored line takes from it what other work records
+    // there; the line's tax amounts follow its settings.
+    void mergeStoredLines() {
+        matches.assign(order.lines.size(), -1);
+        std::vector<bool> taken(storedLines.size(), false);
+        const bool fulfilment = GetSoftware()->IsOrderFulfillment() != 0;
+        for (size_t i = 0; i < order.lines.size(); ++i) {
+            OrderDetail& line = order.lines[i];
+            if (!line.keluid.isEmpty()) {
+                for (size_t j = 0; j < storedLines.size(); ++j) {
+                    if (!taken[j] && storedLines[j].keluid.equalsIgnoreCase(line.keluid)) {
+                        taken[j] = true;
+                        matches[i] = static_cast<int32_t>(j);
+                        break;
+                    }
+                }
+            }
+            const OrderDetail* was =
+                matches[i] >= 0 ? &storedLines[static_cast<size_t>(matches[i])] : nullptr;
+            if (was) {
+                line.ReturnedQuantity = was->ReturnedQuantity;
+                line.FullfilledQuantity = was->FullfilledQuantity;
+                if (line.VATAmountPerUnit == 0) line.VATAmountPerUnit = was->VATAmountPerUnit;
+            }
+            if (!fulfilment) {
+                line.ShippedQuantity = line.OrderQuantity;
+            } else if (was && was->ShippedQuantity > line.ShippedQuantity) {
+                // What was shipped has left; a document rebuilt from the screen does not know it.
+                line.ShippedQuantity = was->ShippedQuantity;
+            }
+            double discount = 0;
+            line.ComputeAmounts(line.DiscountRate, line.Tax1Amount, line.Tax2Amount, line.Tax3Amount,
+                                discount);
+        }
+        storedKept = std::move(taken);
+    }
+
+    int32_t writeHeader() {
+        const ColumnValueList values = RecordValues(order);
+        if (!stored) return InsertRecordRow(OrderHeader::TableName(), values, key, number, error);
+        if (UpdateRecordRow(OrderHeader::TableName(), key, values, number, error)) return 1;
+        return databaseError();
+    }
+
+    int32_t writeLines() {
+        // The stored lines' shipped units go back into stock first.
+        for (const OrderDetail& was : storedLines)
+            moveStock(was, wholeUnits(was.ShippedQuantity));
+        for (size_t j = 0; j < storedLines.size(); ++j) {
+            if (storedKept[j]) continue;
+            SqlStatement options(u"DELETE FROM OrderDetailOption WHERE OrderDetailID = ");
+            options.appendText(storedLines[j].keluid);
+            SqlStatement gone(u"DELETE FROM OrderDetail WHERE keluid = ");
+            gone.appendText(storedLines[j].keluid);
+            if (!ExecuteRecordStatement(options, error) || !ExecuteRecordStatement(gone, error)) return 0;
+        }
+        for (size_t i = 0; i < order.lines.size(); ++i) {
+            OrderDetail& line = order.lines[i];
+            const ProductFacts& product = products.of(line.ProductID);
+            line.OrderID = key;
+            line.CustomerID = order.CustomerID;
+            if (line.EmployeeID.isEmpty()) line.EmployeeID = CurrentEmployeeKey();
+            const double sold = line.UnitPrice * line.OrderQuantity;
+            line.CommissionAmount =
+                product.commissionRate >= 0.01
+                    ? product.commissionRate * (sold - line.DiscountRate * sold / 100) / 100
+                    : 0;
+            line.ProductCost = product.cost;
+            const ColumnValueList values = RecordValues(line);
+            if (matches[i] >= 0) {
+                kelString lineNumber;
+                if (!UpdateRecordRow(OrderDetail::TableName(), line.keluid, values, lineNumber, error)) {
+                    return databaseError();
+                }
+                line.NativeID = lineNumber;
+            } else {
+                kelString lineKey, lineNumber;
+                if (!InsertRecordRow(OrderDetail::TableName(), values, lineKey, lineNumber, error)) return 0;
+                line.keluid = lineKey;
+                line.NativeID = lineNumber;
+            }
+            moveStock(line, -wholeUnits(line.ShippedQuantity));
+        }
+        for (const auto& [productKey, quantity] : stockMoves) {
+            if (!AdjustProductInventory(productKey, kelString(), quantity, error)) return 0;
+        }
+        return moveUnits();
+    }
+
+    // The order's total, booked once on the customer's balance.
+    int32_t bookBalance() {
+        const double total = cents(order.OrderTotal);
+        if (stored && storedCustomer.equalsIgnoreCase(order.CustomerID)) {
+            return AdjustCustomerBalance(order.CustomerID, total - storedTotal, error);
+        }
+        if (stored && !AdjustCustomerBalance(storedCustomer, -storedTotal, error)) return 0;
+        return AdjustCustomerBalance(order.CustomerID, total, error);
+    }
+
+    int32_t writePayments(const std::vector<PaymentInfo>& payments) {
+        std::vector<OrderPayment> before;
+        if (stored) {
+            if (!LoadRecords(u"OrderID", key, before)) return databaseError();
+            for (const OrderPayment& payment : before) {
+                if (!AdjustCustomerBalance(payment.CustomerID, payment.PaymentAmount, error)) return 0;
+            }
+            SqlStatement gone(u"DELETE FROM OrderPayment WHERE OrderID = ");
+            gone.appendText(key);
+            if (!ExecuteRecordStatement(gone, error)) return 0;
+        }
+        std::vector<bool> used(before.size(), false);
+        const kelString today = textDateToday();
+        for (const PaymentInfo& given : payments) {
+            OrderPayment payment;
+            static_cast<PaymentInfo&>(payment) = given;
+            payment.OrderID = key;
+            payment.LayawayItemID = kelString();
+            payment.CustomerID = order.CustomerID;
+            payment.PaymentDate = today;
+            kelString takenBy = CurrentEmployeeKey();
+            for (size_t j = 0; j < before.size(); ++j) {
+                if (!used[j] && sameTender(given, before[j])) {
+                    used[j] = true;
+                    payment.PaymentDate = before[j].PaymentDate;
+                    takenBy = before[j].EmployeeID;
+                    break;
+                }
+            }
+            if (!payment.SaveAs(takenBy, error)) return 0;
+        }
+        return 1;
+    }
+
+    int32_t writeRefunds(const std::vector<Refund>& refunds) {
+        std::vector<Refund> before;
+        if (stored) {
+            if (!LoadRecords(u"OrderID", key, before)) return databaseError();
+            for (const Refund& refund : before) {
+                if (!AdjustCustomerBalance(refund.CustomerID, -refund.RefundAmount, error)) return 0;
+            }
+            SqlStatement gone(u"DELETE FROM Refund WHERE OrderID = ");
+            gone.appendText(key);
+            if (!ExecuteRecordStatement(gone, error)) return 0;
+        }
+        std::vector<bool> used(before.size(), false);
+        const kelString today = textDateToday();
+        for (const Refund& given : refunds) {
+            Refund refund;
+            refund.OrderID = key;
+            refund.CustomerID = order.CustomerID;
+            refund.PaymentType = given.PaymentType;
+            refund.Note = given.Note;
+            refund.RefundAmount = given.RefundAmount;
+            refund.RefundDate = today;
+            for (size_t j = 0; j < before.size(); ++j) {
+                if (!used[j] && sameRefund(given, before[j])) {
+                    used[j] = true;
+                    refund.RefundDate = before[j].RefundDate;
+                    refund.EmployeeID = before[j].EmployeeID;
+                    refund.ReturnsBatchID = before[j].ReturnsBatchID;
+                    break;
+                }
+            }
+            if (!refund.Save(error)) return 0;
+        }
+        return 1;
+    }
+
+private:
+    bool stored = false;
+    kelString storedCustomer;
+    double storedTotal = 0;
+    std::vector<OrderDetail> storedLines;
+    std::vector<bool> storedKept;
+    // For each line of the document, the stored line it stands for, or -1.
+    std::vector<int32_t> matches;
+    ProductFactsCache products;
+    std::map<kelString, int32_t, kelString::LessIgnoreCase> stockMoves;
+
+    int32_t databaseError() {
+        if (IDatabase* database = GetDatabase()) database->GetLastError(error);
+        return 0;
+    }
+    int32_t databaseError(RecordRecordset& recordset) {
+        recordset.Database().GetLastError(error);
+        return 0;
+    }
+
+    // A product's count follows the line's shipped units; units of serial-numbered and rental
+    // products move one by one (moveUnits), and a product that is not found moves nothing.
+    void moveStock(const OrderDetail& line, int32_t quantity) {
+        const ProductFacts& product = products.of(line.ProductID);
+        if (!product.found || product.movesUnits || quantity == 0) return;
+        stockMoves[line.ProductID] += quantity;
+    }
+
+    int32_t updateUnit(const kelString& productKey, const kelString& serialNumber, bool inStock,
+                       const kelString& rentalStart, const kelString& renter, bool rental) {
+        ProductPart unit;
+        if (!unit.FindByProductIDAndSerialNumber(productKey, serialNumber)) return 1;
+        unit.IsInStock = inStock;
+        if (rental) {
+            unit.RentalStartDateTime = rentalStart;
+            unit.RentedByCustomerID = renter;
+        }
+        return UpdateRecord(unit, error, {u"IsInStock", u"RentalStartDateTime", u"RentedByCustomerID"})
+                   ? 1
+                   : databaseError();
+    }
+
+    // A unit put on the order leaves stock (a rental unit goes out to the customer); a unit whose line
+    // left the order comes back with its rental cleared. A unit that stays on the order is left as
+    // other work (a return, a rental's return) may have set it.
+    int32_t moveUnits() {
+        for (const OrderDetail& was : storedLines) {
+            if (was.SerialNumber.isEmpty()) continue;
+            bool stillOnOrder = false;
+            for (const OrderDetail& line : order.lines)
+                stillOnOrder = stillOnOrder || sameUnit(line, was);
+            if (stillOnOrder) continue;
+            if (!updateUnit(was.ProductID, was.SerialNumber, true, kelString(), kelString(), true)) return 0;
+        }
+        for (size_t i = 0; i < order.lines.size(); ++i) {
+            const OrderDetail& line = order.lines[i];
+            if (line.SerialNumber.isEmpty()) continue;
+            bool wasOnOrder = false;
+            for (const OrderDetail& was : storedLines)
+                wasOnOrder = wasOnOrder || sameUnit(line, was);
+            if (wasOnOrder) continue;
+            const bool rental = products.of(line.ProductID).rental;
+            if (!updateUnit(line.ProductID, line.SerialNumber, false, line.RentalStartDateTime,
+                            line.CustomerID, rental)) {
+                return 0;
+            }
+        }
+        return 1;
+    }
+};
+
+}  // namespace
+
+int32_t OrderHeader::Save(const std::vector<PaymentInfo>& payments, const std::vector<Refund>& refunds,
+                          int32_t savePayments, int32_t saveRefunds, kelString& error) {
+    error = kelString();
+    if (OrderDate.length() != 8) {
+        error = u"Invalid Order Date";
+        return 0;
+    }
+    if (CustomerID.isEmpty()) {
+        error = u"CustomerID not set";
+        return 0;
+    }
+    if (OrderType.isEmpty()) OrderType = u"DineIn";
+    if (OrderStatus.isEmpty()) OrderStatus = u"New";
+    RecordTransaction transaction;
+    if (!transaction.IsBegun()) return 0;
+
+    OrderWriter writer(*this, error);
+    if (!writer.readStored()) return 0;
+    writer.mergeStoredLines();
+    double subtotal = 0, taxes = 0, discount = 0, gratuity = 0, surcharge = 0, total = 0;
+    if (ComputeTotals(subtotal, taxes, discount, gratuity, surcharge, total)) OrderTotal = total;
+    if (!payments.empty()) {
+        PaymentsTotal = 0;
+        for (const PaymentInfo& payment : payments)
+            PaymentsTotal += payment.PaymentAmount;
+    }
+    if (!refunds.empty()) {
+        RefundsTotal = 0;
+        for (const Refund& refund : refunds)
+            RefundsTotal += refund.RefundAmount;
+    }
+
+    if (!writer.writeHeader() || !writer.writeLines() || !writer.bookBalance()) return 0;
+    if (savePayments && !writer.writePayments(payments)) return 0;
+    if (saveRefunds && !writer.writeRefunds(refunds)) return 0;
+    if (!SaveOptions(writer.key, error)) return 0;
+    if (!transaction.Commit(error)) return 0;
+    keluid = writer.key;
+    NativeID = writer.number;
+    return 1;
+}
+
+int32_t OrderHeader::SaveOptions(const kelString& orderKey, kelString& error) {
+    if (orderKey.isEmpty()) {
+        error = u"saveOrderDetailOptions: Order ID not set";
+        return 0;
+    }
+    // By the lines' keys, which the options table has its index on.
+    SqlStatement stored(u"DELETE FROM OrderDetailOption WHERE OrderDetailID IN "
+                        u"(SELECT keluid FROM OrderDetail WHERE OrderID = ");
+    stored.appendText(orderKey).append(u")");
+    if (!ExecuteRecordStatement(stored, error)) return 0;
+    for (OrderDetail& line : lines) {
+        for (OrderDetailOption& option : line.options) {
+            option.OrderID = orderKey;
+            option.OrderDetailID = line.keluid;
+            // The held options keep their keys; only the written copies get new ones.
+            OrderDetailOption written = option;
+            if (!InsertRecord(written, error)) return 0;
+        }
+    }
+    return 1;
+}

@@ -1,0 +1,150 @@
+#include "records/Returns.h"
+
+#include <cmath>
+
+#include "records/LiveAdjustments.h"
+#include "records/OrderDetail.h"
+#include "records/ProductPart.h"
+#include "records/RecordOperations.h"
+#include "records/RecordTransaction.h"
+
+const RecordTable<Returns>& Returns::ColumnTable() {
+    using enum ColumnType;
+    static const RecordTable<Returns> table{
+        {
+            {u"CustomerID", &Returns::CustomerID, Varchar, 40},
+            {u"EmployeeID", &Returns::EmployeeID, Varchar, 40},
+            {u"ProductID", &Returns::ProductID, Varchar, 40},
+            {u"SerialNumber", &Returns::SerialNumber, Varchar, 40},
+            {u"InvoiceItemID", &Returns::InvoiceItemID, Varchar, 40},
+            {u"ReturnsBatchID", &Returns::ReturnsBatchID, Varchar, 40},
+            {u"Quantity", &Returns::Quantity, Decimal, 0},
+            {u"UnitPrice", &Returns::UnitPrice, Decimal, 0},
+            {u"OptionsPricePerUnit", &Returns::OptionsPricePerUnit, Decimal, 0},
+            {u"VATAmountPerUnit", &Returns::VATAmountPerUnit, Decimal, 0},
+            {u"Tax1Rate", &Returns::Tax1Rate, Decimal, 0},
+            {u"Tax2Rate", &Returns::Tax2Rate, Decimal, 0},
+            {u"Tax3Rate", &Returns::Tax3Rate, Decimal, 0},
+            {u"DiscountRate", &Returns::DiscountRate, Decimal, 0},
+            {u"IsTaxExempt", &Returns::IsTaxExempt, Varchar, 1, u"N"},
+            {u"VATIncluded", &Returns::VATIncluded, Varchar, 1, u"N"},
+        },
+        {u"CustomerID", u"EmployeeID", u"ProductID", u"SerialNumber", u"InvoiceItemID", u"ReturnsBatchID"}};
+    return table;
+}
+
+Returns::Returns() { Reset(); }
+
+int32_t Returns::Reset() { return ResetRecord(*this); }
+
+int32_t Returns::Load(int32_t recordsetId) {
+    LoadRecord(*this, recordsetId);
+    if (DiscountRate < 0 || DiscountRate > 100) DiscountRate = 0;
+    return 1;
+}
+
+int32_t Returns::FindByKeluid(const kelString& key) { return FindRecordByKeluid(*this, key); }
+
+int32_t Returns::CreateTable(IDatabase& database) { return CreateRecordTable<Returns>(database); }
+
+kelLineAmounts Returns::Amounts() const {
+    kelLine line;
+    line.quantity = Quantity;
+    line.unitPrice = UnitPrice;
+    line.optionsPerUnit = OptionsPricePerUnit;
+    line.taxExempt = IsTaxExempt ? 1 : 0;
+    line.vatIncluded = VATIncluded ? 1 : 0;
+    line.vatPerUnit = VATAmountPerUnit;
+    line.tax1Rate = Tax1Rate;
+    line.tax2Rate = Tax2Rate;
+    line.tax3Rate = Tax3Rate;
+    line.discountRate = DiscountRate;
+    return ComputeLineAmounts(line);
+}
+
+namespace {
+
+int32_t wholeUnits(double quantity) { return static_cast<int32_t>(std::trunc(quantity)); }
+
+// What a stored or new return row does to the books, or (sign -1) undoes.
+int32_t book(const Returns& row, int32_t sign, kelString& error) {
+    return AdjustCustomerBalance(row.CustomerID, -sign * row.Amounts().total, error) &&
+           AdjustProductInventory(row.ProductID, row.SerialNumber, sign * wholeUnits(row.Quantity), error);
+}
+
+}  // namespace
+
+int32_t Returns::Save(kelString& error) {
+    if (ProductID.isEmpty()) {
+        error = u"Product ID is not set";
+        return 0;
+    }
+    const kelString takenBackBy = EmployeeID;
+    EmployeeID = CurrentEmployeeKey();
+    ColumnValueList values = RecordValues(*this);
+    // A return saved again without its batch keeps the batch it belongs to.
+    if (ReturnsBatchID.isEmpty()) DropColumnValue(values, u"ReturnsBatchID");
+
+    kelString key = keluid, number;
+    auto refused = [&] {
+        EmployeeID = takenBackBy;
+        return 0;
+    };
+    if (keluid.isEmpty()) {
+        if (!InsertRecordRow(TableName(), values, key, number, error) || !book(*this, 1, error))
+            return refused();
+    } else {
+        Returns stored;
+        if (!stored.FindByKeluid(keluid)) return refused();
+        if (!UpdateRecordRow(TableName(), keluid, values, number, error)) return refused();
+        // The stored row's effects are taken back where they were booked: its customer, its product.
+        if (!book(stored, -1, error) || !book(*this, 1, error)) return refused();
+    }
+    if (!SerialNumber.isEmpty() && !ProductPart::SetInStock(ProductID, SerialNumber, true)) {
+        GetDatabase()->GetLastError(error);
+        return refused();
+    }
+    keluid = key;
+    NativeID = number;
+    return 1;
+}
+
+int32_t Returns::ReturnOrderLine(const kelString& lineKey, const kelString& batchKey, int32_t quantity,
+                                 kelString& error) {
+    if (quantity <= 0) return 0;
+    OrderDetail line;
+    if (!line.FindByKeluid(lineKey)) {
+        error = kelString(u"Error loading order item for id ") + lineKey;
+        return 0;
+    }
+    Returns item;
+    item.ReturnsBatchID = batchKey;
+    item.CustomerID = line.CustomerID;
+    item.EmployeeID = CurrentEmployeeKey();
+    item.ProductID = line.ProductID;
+    item.SerialNumber = line.SerialNumber;
+    item.InvoiceItemID = line.keluid;
+    item.Quantity = quantity;
+    item.UnitPrice = line.UnitPrice;
+    item.OptionsPricePerUnit = line.OptionsPricePerUnit;
+    item.VATAmountPerUnit = line.VATAmountPerUnit;
+    item.Tax1Rate = line.Tax1Rate;
+    item.Tax2Rate = line.Tax2Rate;
+    item.Tax3Rate = line.Tax3Rate;
+    item.DiscountRate = line.DiscountRate;
+    item.IsTaxExempt = line.IsTaxExempt;
+    item.VATIncluded = line.VATIncluded;
+
+    RecordTransaction transaction;
+    if (!transaction.IsBegun()) {
+        error = u"Error saving the returned item";
+        return 0;
+    }
+    if (!item.Save(error)) return 0;
+    SqlStatement returned(u"UPDATE OrderDetail SET ReturnedQuantity = COALESCE(ReturnedQuantity, 0) + ");
+    returned.appendNumber(kelString(static_cast<long>(quantity)))
+        .append(u" WHERE keluid = ")
+        .appendText(lineKey);
+    if (!ExecuteRecordStatement(returned, error)) return 0;
+    return transaction.Commit(error);
+}

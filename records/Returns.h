@@ -1,0 +1,64 @@
+// One returned product line: a quantity of one product (for a serial-numbered product, one unit) that
+// came back, with the price, options, VAT, tax rates, discount and exemption of its sale, so that it is
+// credited as it was charged. The rows of one return share a ReturnsBatchID, which their refund carries
+// too. Saving a return puts the quantity back into stock and takes the line's worth off the customer's
+// balance; saving a stored return again first undoes what its stored values did, on the product and the
+// customer they were booked to. Run the save inside a transaction to have the row and its bookkeeping
+// all or nothing (ReturnOrderLine does).
+#pragma once
+
+#include <cstdint>
+
+#include "core/kelLineAmounts.h"
+#include "core/kelString.h"
+#include "records/RecordTable.h"
+
+class IDatabase;
+
+class Returns {
+public:
+    kelString keluid;
+    kelString NativeID;
+    kelString CustomerID;
+    // The employee who took the return back; the save writes the logged-in employee's key.
+    kelString EmployeeID;
+    kelString ProductID;
+    kelString SerialNumber;
+    // The order line (OrderDetail) the goods came back against; empty for a return without receipt.
+    kelString InvoiceItemID;
+    kelString ReturnsBatchID;
+    double Quantity = 0;
+    double UnitPrice = 0;
+    double OptionsPricePerUnit = 0;
+    double VATAmountPerUnit = 0;
+    double Tax1Rate = 0;
+    double Tax2Rate = 0;
+    double Tax3Rate = 0;
+    double DiscountRate = 0;
+    bool IsTaxExempt = false;
+    // The returned line's price held its VAT: the credit does not add it on top.
+    bool VATIncluded = false;
+
+    Returns();
+    static kelString TableName() { return kelString(u"Returns"); }
+    static const RecordTable<Returns>& ColumnTable();
+
+    int32_t Reset();
+    int32_t Load(int32_t recordsetId);
+    int32_t FindByKeluid(const kelString& key);
+    // Requires a product; writes the row and books its effects (balance, then stock; a serial unit is
+    // marked in stock). 0 with the database's error when the row or a bookkeeping statement is refused
+    // (the record then keeps its old key); 0 with the error text unchanged when a stored row is gone.
+    int32_t Save(kelString& error);
+    static int32_t CreateTable(IDatabase& database);
+    kelString GetKeluid() const { return keluid; }
+    kelString GetNativeID() const { return NativeID; }
+
+    // What the returned quantity is worth: priced as its order line was, by the one line-amount rule.
+    kelLineAmounts Amounts() const;
+
+    // Returns a whole quantity (1 or more) of a stored order line in one transaction: the return row
+    // with its bookkeeping, and the line's returned quantity raised. 1 when committed.
+    static int32_t ReturnOrderLine(const kelString& lineKey, const kelString& batchKey, int32_t quantity,
+                                   kelString& error);
+};

@@ -1,0 +1,98 @@
+// The customer history queries: the customer key bound (never spliced into the text), the filters
+// and orders of the list forms, and the figures of the sum forms.
+#include <gtest/gtest.h>
+
+#include "RecordDatabaseTest.h"
+#include "records/CustomerHistory.h"
+#include "records/ProductPart.h"
+#include "records/RepairOrder.h"
+
+namespace recordtest {
+namespace {
+
+class CustomerHistoryTest : public RecordDatabaseTest {
+protected:
+    void SetUp() override {
+        RecordDatabaseTest::SetUp();
+        if (HasFatalFailure()) return;
+        ProductPart::CreateTable(db);
+        RepairOrder::CreateTable(db);
+    }
+    // One column of every row of the query, in its order.
+    std::vector<std::string> column(const SqlStatement& query, const kelString& name) {
+        std::vector<std::string> values;
+        ReadOnlyCursor cursor;
+        EXPECT_EQ(1, cursor.Open(db.GetNativeConnection(), db.GetConnectionType(), query))
+            << cursor.GetLastError();
+        while (cursor.FetchNext())
+            values.push_back(cursor.GetValue(name).toUtf8());
+        return values;
+    }
+};
+
+TEST_F(CustomerHistoryTest, TheKeyIsBoundSoAQuoteInItMatchesAndInjectsNothing) {
+    const kelString tricky(u"O'Brien' OR '1'='1");
+    for (const SqlStatement& query :
+         {CustomerSalesHistory(tricky, true, false), CustomerSalesHistory(tricky, false, true),
+          CustomerReturnsHistory(tricky, false, true), CustomerPaymentsHistory(tricky, false, false),
+          CustomerRefundsHistory(tricky, true, false), CustomerFulfilmentHistory(tricky, true),
+          CustomerLayawayHistory(tricky, false), CustomerRentalsOut(tricky, true),
+          CustomerOpenRepairs(tricky, true)}) {
+        EXPECT_EQ(query.text.toUtf8().find("Brien"), std::string::npos) << query.text.toUtf8();
+        ASSERT_EQ(query.parameters.size(), 1u);
+    }
+    insertRow(u"RepairOrder",
+              {{kelString(u"CustomerID"), tricky}, {kelString(u"Telephone"), kelString(u"1")}});
+    insertRow(u"RepairOrder",
+              {{kelString(u"CustomerID"), kelString(u"O")}, {kelString(u"Telephone"), kelString(u"2")}});
+    EXPECT_EQ(column(CustomerOpenRepairs(tricky, true), u"Telephone"), std::vector<std::string>{"1"});
+}
+
+TEST_F(CustomerHistoryTest, RentalsOutListTheCustomersUnitsStillOutOldestOrNewestFirst) {
+    struct Unit {
+        const char16_t* serial;
+        const char16_t* renter;
+        const char16_t* start;
+        const char16_t* lastReturn;
+    } units[] = {
+        {u"S-1", u"C-1", u"20240301100000", u""},               // out, never returned before
+        {u"S-2", u"C-1", u"20240305100000", u"20240201100000"}, // out again since its last return
+        {u"S-3", u"C-1", u"20240301100000", u"20240302100000"}, // back
+        {u"S-4", u"C-2", u"20240301100000", u""},               // someone else's
+        {u"S-5", u"C-1", u"", u""},                             // never rented
+    };
+    for (const Unit& u : units) {
+        insertRow(u"ProductPart", {{kelString(u"SerialNumber"), kelString(u.serial)},
+                                   {kelString(u"RentedByCustomerID"), kelString(u.renter)},
+                                   {kelString(u"RentalStartDateTime"), kelString(u.start)},
+                                   {kelString(u"RentalLastReturnDateTime"), kelString(u.lastReturn)}});
+    }
+    EXPECT_EQ(column(CustomerRentalsOut(u"C-1", false), u"SerialNumber"),
+              (std::vector<std::string>{"S-1", "S-2"}));
+    EXPECT_EQ(column(CustomerRentalsOut(u"C-1", true), u"SerialNumber"),
+              (std::vector<std::string>{"S-2", "S-1"}));
+}
+
+TEST_F(CustomerHistoryTest, OpenRepairsAreTheCustomersRepairsNotYetReturnedByEntryDate) {
+    struct Repair {
+        const char16_t* telephone;
+        const char16_t* customer;
+        const char16_t* returned;
+        const char16_t* entered;
+    } repairs[] = {
+        {u"1", u"C-1", u"N", u"20240302"}, {u"2", u"C-1", u"", u"20240301"},
+        {u"3", u"C-1", u"Y", u"20240303"}, {u"4", u"C-1", u"y", u"20240304"},
+        {u"5", u"C-2", u"N", u"20240301"},
+    };
+    for (const Repair& r : repairs) {
+        insertRow(u"RepairOrder", {{kelString(u"Telephone"), kelString(r.telephone)},
+                                   {kelString(u"CustomerID"), kelString(r.customer)},
+                                   {kelString(u"ReturnedToOwner"), kelString(r.returned)},
+                                   {kelString(u"EntryDate"), kelString(r.entered)}});
+    }
+    EXPECT_EQ(column(CustomerOpenRepairs(u"C-1", false), u"Telephone"), (std::vector<std::string>{"2", "1"}));
+    EXPECT_EQ(column(CustomerOpenRepairs(u"C-1", true), u"Telephone"), (std::vector<std::string>{"1", "2"}));
+}
+
+} // namespace
+} // namespace recordtest

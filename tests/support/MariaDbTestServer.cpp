@@ -1,0 +1,141 @@
+#include "support/MariaDbTestServer.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <glob.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace corvanta::test {
+
+namespace {
+
+std::string findProgram(const std::vector<std::string>& candidates) {
+    for (const std::string& path : candidates)
+        if (::access(path.c_str(), X_OK) == 0) return path;
+    return {};
+}
+
+// A port that nobody listens on now (the kernel's choice for port 0).
+int freePort() {
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (s < 0) return 0;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    int port = 0;
+    if (::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        ::getsockname(s, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+        port = ntohs(address.sin_port);
+    ::close(s);
+    return port;
+}
+
+bool accepts(int port) {
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (s < 0) return false;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool ok = ::connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::close(s);
+    return ok;
+}
+
+// Starts the program with its output in the log file; 0 when it could not start.
+pid_t spawnLogged(std::vector<std::string> args, const std::string& log) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    const int result = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return result == 0 ? child : 0;
+}
+
+} // namespace
+
+std::string MariaDbTestServer::odbcDriverPath() {
+    glob_t found{};
+    std::string path;
+    if (glob("/usr/lib/*/odbc/libmaodbc.so", 0, nullptr, &found) == 0 && found.gl_pathc > 0) path = found.gl_pathv[0];
+    globfree(&found);
+    return path;
+}
+
+std::string MariaDbTestServer::start(const std::filesystem::path& folder) {
+    const std::string install = findProgram({"/usr/bin/mariadb-install-db", "/usr/bin/mysql_install_db"});
+    const std::string server = findProgram({"/usr/sbin/mariadbd", "/usr/sbin/mysqld"});
+    if (install.empty() || server.empty()) return "the MariaDB server (Debian package mariadb-server) is not installed";
+    if (odbcDriverPath().empty()) return "the MariaDB ODBC driver (Debian package odbc-mariadb) is not installed";
+
+    const std::string data = (folder / "data").string();
+    const std::string log = (folder / "server.log").string();
+    // mariadbd refuses to run as root unless told to, and never reads the machine's configuration here.
+    const std::string user = ::geteuid() == 0 ? "--user=root" : "--user=" + std::to_string(::geteuid());
+    const pid_t installer = spawnLogged({install, "--no-defaults", "--datadir=" + data, user,
+                                         "--auth-root-authentication-method=normal", "--skip-test-db",
+                                         "--lower-case-table-names=1"},
+                                        log);
+    int status = 0;
+    if (installer == 0 || ::waitpid(installer, &status, 0) != installer || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0)
+        return "mariadb-install-db failed (see " + log + ")";
+
+    serverPort = freePort();
+    if (serverPort == 0) return "no free port";
+    pid = spawnLogged({server, "--no-defaults", "--datadir=" + data, user, "--bind-address=127.0.0.1",
+                       "--port=" + std::to_string(serverPort), "--socket=" + (folder / "s.sock").string(),
+                       "--pid-file=" + (folder / "server.pid").string(), "--skip-grant-tables",
+                       "--lower-case-table-names=1", "--skip-log-bin", "--innodb-buffer-pool-size=16M",
+                       "--innodb-log-file-size=8M", "--skip-name-resolve"},
+                      log);
+    if (pid == 0) return "mariadbd could not be started";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (accepts(serverPort)) return {};
+        if (::waitpid(pid, &status, WNOHANG) == pid) {
+            pid = 0;
+            return "mariadbd ended at start-up (see " + log + ")";
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    stop();
+    return "mariadbd did not accept connections within a minute (see " + log + ")";
+}
+
+void MariaDbTestServer::stop() {
+    if (pid == 0) return;
+    ::kill(pid, SIGTERM);
+    int status = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (::waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    pid = 0;
+}
+
+MariaDbTestServer::~MariaDbTestServer() { stop(); }
+
+} // namespace corvanta::test

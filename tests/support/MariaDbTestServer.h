@@ -1,0 +1,36 @@
+// A MariaDB server of the test's own: a private data folder made by mariadb-install-db, mariadbd on
+// 127.0.0.1 on a free port with its socket and files in that folder, stopped by its pid when the object
+// goes. Debian's mariadb-server and odbc-mariadb (scripts/install-deps) provide the server and the ODBC
+// driver; without them start() says what is missing, and the test skips.
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+
+namespace corvanta::test {
+
+class MariaDbTestServer {
+public:
+    MariaDbTestServer() = default;
+    MariaDbTestServer(const MariaDbTestServer&) = delete;
+    MariaDbTestServer& operator=(const MariaDbTestServer&) = delete;
+    ~MariaDbTestServer();
+
+    // Empty once the server accepts connections, else what went wrong. The server keeps no grant
+    // tables (any user name reaches every database) and folds table names to lower case, as a shop's
+    // server for this program is set up.
+    std::string start(const std::filesystem::path& folder);
+    void stop();
+    int port() const { return serverPort; }
+
+    // The MariaDB ODBC driver library (Debian package odbc-mariadb); empty when it is not installed.
+    static std::string odbcDriverPath();
+
+private:
+    pid_t pid = 0;
+    int serverPort = 0;
+};
+
+} // namespace corvanta::test
