@@ -1,0 +1,301 @@
+#include "app/sale/TotalsQueries.h"
+
+#include <initializer_list>
+
+#include "db/ReadOnlyCursor.h"
+#include "records/RecordOperations.h"
+
+namespace {
+
+// A day: the first eight characters of a stamp.
+kelString day(const kelString& stamp) {
+    return stamp.length() > 8 ? stamp.left(8) : stamp;
+}
+
+kelString trimmed(const kelString& id) {
+    kelString copy = id;
+    return copy.trim();
+}
+
+bool filtersEmployee(const kelString& id) {
+    return trimmed(id).toInt64() > 0;
+}
+
+// " AND <column> >= ? AND <column> <= ?" with the range's two days.
+void inRange(SqlStatement& query, const char16_t* column, const kelString& from, const kelString& to) {
+    query.append(u" AND ").append(column).append(u" >= ").appendText(day(from));
+    query.append(u" AND ").append(column).append(u" <= ").appendText(day(to));
+}
+
+void whereEquals(SqlStatement& query, const char16_t* column, const kelString& value) {
+    query.append(u" AND ").append(column).append(u" = ").appendText(value);
+}
+
+void filterBy(SqlStatement& query, const char16_t* column, const kelString& id) {
+    if (!trimmed(id).isEmpty()) whereEquals(query, column, trimmed(id));
+}
+
+void filterByEmployee(SqlStatement& query, const char16_t* column, const kelString& id) {
+    if (filtersEmployee(id)) whereEquals(query, column, trimmed(id));
+}
+
+// Not retired: a row written without the layer's own columns (NULL) counts.
+kelString active(const char16_t* alias) {
+    return kelString(u"COALESCE(") + alias + u"isactive, '') <> 'N'";
+}
+
+// ---- The money of an order line, as the order document prices it.
+
+const char16_t lineBase[] = u"(COALESCE(d.OrderQuantity, 0) * (COALESCE(d.UnitPrice, 0) + COALESCE(d.OptionsPricePerUnit, 0)))";
+
+kelString priced(const kelString& expression) {
+    return kelString(u"(CASE WHEN ") + lineBase + u" > 0 THEN " + expression + u" ELSE 0 END)";
+}
+
+kelString salesExpression() {
+    return priced(kelString(lineBase));
+}
+
+kelString discountExpression() {
+    return priced(kelString(lineBase) + u" * COALESCE(d.DiscountRate, 0) / 100");
+}
+
+kelString taxExpression() {
+    return priced(kelString(u"(COALESCE(d.Tax1Amount, 0) + COALESCE(d.Tax2Amount, 0) + COALESCE(d.Tax3Amount, 0))"));
+}
+
+kelString vatExpression() {
+    return kelString(u"(CASE WHEN ") + lineBase +
+           u" > 0 AND UPPER(COALESCE(d.VATIncluded, '')) = 'Y' AND UPPER(COALESCE(d.IsTaxExempt, '')) <> 'Y' "
+           u"THEN COALESCE(d.OrderQuantity, 0) * COALESCE(d.VATAmountPerUnit, 0) ELSE 0 END)";
+}
+
+kelString costExpression() {
+    return kelString(u"(COALESCE(d.OrderQuantity, 0) * COALESCE(d.ProductCost, 0))");
+}
+
+kelString commissionExpression() {
+    return kelString(u"COALESCE(d.CommissionAmount, 0)");
+}
+
+// " FROM ... WHERE ...": the counted lines of the range, with the filters.
+void countedLines(SqlStatement& query, const kelString& from, const kelString& to, const kelString& productId,
+                  const kelString& customerId, const kelString& employeeId) {
+    query.append(u" FROM OrderDetail d INNER JOIN OrderHeader h ON d.OrderID = h.keluid WHERE UPPER(h.OrderStatus) <> 'VOIDED'");
+    query.append(u" AND ").append(active(u"d.")).append(u" AND ").append(active(u"h."));
+    inRange(query, u"h.OrderDate", from, to);
+    filterBy(query, u"d.ProductID", productId);
+    filterBy(query, u"d.CustomerID", customerId);
+    filterByEmployee(query, u"d.EmployeeID", employeeId);
+}
+
+// The per-line columns of the query viewer, each wrapped by the aggregate (empty for none).
+void salesColumns(SqlStatement& query, const kelString& aggregate) {
+    auto column = [&](const kelString& expression, const char16_t* alias, bool last = false) {
+        const kelString wrapped = aggregate.isEmpty() ? expression : aggregate + u"(" + expression + u")";
+        query.append(wrapped).append(u" AS ").append(alias).append(last ? u"" : u", ");
+    };
+    const kelString lineTotal = salesExpression() + u" - " + discountExpression() + u" + " + taxExpression() + u" - " +
+                                vatExpression();
+    column(salesExpression(), u"SalesTotal");
+    column(discountExpression(), u"DiscountTotal");
+    column(taxExpression(), u"TaxTotal");
+    column(lineTotal, u"LineTotal");
+    column(costExpression(), u"CostTotal");
+    column(commissionExpression(), u"CommissionsTotal", true);
+}
+
+// Runs the query and reads the aliases of its first row as numbers; every out is 0 first. 1 when the
+// query ran.
+int32_t readFirstRow(const SqlStatement& query, std::initializer_list<std::pair<const char16_t*, double*>> outs) {
+    for (const auto& out : outs)
+        *out.second = 0;
+    ReadOnlyCursor cursor;
+    if (!OpenRecordCursor(cursor, query)) return 0;
+    if (cursor.FetchNext()) {
+        for (const auto& out : outs)
+            *out.second = cursor.GetValue(kelString(out.first)).toDouble();
+    }
+    cursor.Close();
+    return 1;
+}
+
+double sumOf(const SqlStatement& query) {
+    double total = 0;
+    readFirstRow(query, {{u"Total", &total}});
+    return total;
+}
+
+// "SELECT SUM(<expression>) AS Total FROM <table> WHERE <active> AND <date column in range>".
+SqlStatement sumQuery(const char16_t* expression, const char16_t* table, const char16_t* dateColumn,
+                      const kelString& from, const kelString& to) {
+    SqlStatement query(kelString(u"SELECT SUM(") + expression + u") AS Total FROM " + table + u" WHERE " +
+                       active(u""));
+    inRange(query, dateColumn, from, to);
+    return query;
+}
+
+// The twelve denominations of one block ("In" or "Out") of a cashier shift, each face times its count.
+kelString denominations(const char16_t* block) {
+    kelString sum;
+    for (int i = 1; i <= 12; ++i) {
+        const kelString n(i);
+        if (i > 1) sum.append(u" + ");
+        sum.append(kelString(u"COALESCE(") + block + u"Denomination" + n + u", 0) * COALESCE(" + block + u"Denomination" +
+                   n + u"Count, 0)");
+    }
+    return sum;
+}
+
+} // namespace
+
+void QueryProductSalesLines(SqlStatement& query, const kelString& from, const kelString& to,
+                            const kelString& productId, const kelString& customerId, const kelString& employeeId) {
+    query = SqlStatement(kelString(u"SELECT d.ProductID AS ProductID, d.Name AS Name, "));
+    salesColumns(query, kelString());
+    countedLines(query, from, to, productId, customerId, employeeId);
+    query.append(u" ORDER BY h.OrderDate, d.NativeID");
+}
+
+void QueryProductSalesByProduct(SqlStatement& query, const kelString& from, const kelString& to,
+                                const kelString& productId, const kelString& customerId,
+                                const kelString& employeeId) {
+    query = SqlStatement(kelString(u"SELECT d.ProductID AS ProductID, d.Name AS Name, "));
+    salesColumns(query, kelString(u"SUM"));
+    countedLines(query, from, to, productId, customerId, employeeId);
+    query.append(u" GROUP BY d.ProductID, d.Name ORDER BY d.Name");
+}
+
+int32_t QuerySalesTotals(const kelString& from, const kelString& to, double& sales, double& returns,
+                         double& discount, double& tax, double& cost, double& commissions,
+                         const kelString& productId, const kelString& customerId, const kelString& employeeId) {
+    SqlStatement lines(kelString(u"SELECT "));
+    salesColumns(lines, kelString(u"SUM"));
+    countedLines(lines, from, to, productId, customerId, employeeId);
+    double lineTotal = 0;
+    const int32_t ran = readFirstRow(lines, {{u"SalesTotal", &sales},
+                                             {u"DiscountTotal", &discount},
+                                             {u"TaxTotal", &tax},
+                                             {u"LineTotal", &lineTotal},
+                                             {u"CostTotal", &cost},
+                                             {u"CommissionsTotal", &commissions}});
+    // A return counts on the day it was taken; it is not written again afterwards as an order is.
+    SqlStatement returned(kelString(
+        u"SELECT SUM(CASE WHEN COALESCE(r.Quantity, 0) * (COALESCE(r.UnitPrice, 0) + COALESCE(r.OptionsPricePerUnit, 0)) > 0 "
+        u"THEN COALESCE(r.Quantity, 0) * (COALESCE(r.UnitPrice, 0) + COALESCE(r.OptionsPricePerUnit, 0)) ELSE 0 END) "
+        u"AS Total FROM Returns r WHERE "));
+    returned.append(active(u"r."));
+    inRange(returned, u"COALESCE(NULLIF(r.CreatedDate, ''), r.lastupdatedate)", from, to);
+    filterBy(returned, u"r.ProductID", productId);
+    filterBy(returned, u"r.CustomerID", customerId);
+    const int32_t ranReturns = readFirstRow(returned, {{u"Total", &returns}});
+    return ran && ranReturns ? 1 : 0;
+}
+
+int32_t QueryTaxTotals(const kelString& from, const kelString& to, double& tax1, double& tax2, double& tax3,
+                       double& vat) {
+    SqlStatement query(kelString(u"SELECT SUM(") + priced(kelString(u"COALESCE(d.Tax1Amount, 0)")) +
+                       u") AS Tax1, SUM(" + priced(kelString(u"COALESCE(d.Tax2Amount, 0)")) + u") AS Tax2, SUM(" +
+                       priced(kelString(u"COALESCE(d.Tax3Amount, 0)")) + u") AS Tax3, SUM(" + vatExpression() +
+                       u") AS VAT");
+    countedLines(query, from, to, kelString(), kelString(), kelString());
+    return readFirstRow(query, {{u"Tax1", &tax1}, {u"Tax2", &tax2}, {u"Tax3", &tax3}, {u"VAT", &vat}});
+}
+
+double QueryPaymentsTotal(const kelString& from, const kelString& to, const kelString& customerId,
+                          const kelString& employeeId) {
+    SqlStatement query = sumQuery(u"PaymentAmount", u"OrderPayment", u"PaymentDate", from, to);
+    filterBy(query, u"CustomerID", customerId);
+    filterByEmployee(query, u"EmployeeID", employeeId);
+    return sumOf(query);
+}
+
+double QueryRefundsTotal(const kelString& from, const kelString& to, const kelString& customerId,
+                         const kelString& employeeId) {
+    SqlStatement query = sumQuery(u"RefundAmount", u"Refund", u"RefundDate", from, to);
+    filterBy(query, u"CustomerID", customerId);
+    filterByEmployee(query, u"EmployeeID", employeeId);
+    return sumOf(query);
+}
+
+double QueryExpensesTotal(const kelString& from, const kelString& to, const kelString& paidToId,
+                          const kelString& paidById) {
+    SqlStatement query = sumQuery(u"PaymentAmount", u"Expense", u"PaymentDate", from, to);
+    filterBy(query, u"PaidToID", paidToId);
+    filterByEmployee(query, u"PaidByID", paidById);
+    return sumOf(query);
+}
+
+double QueryIncomeTotal(const kelString& from, const kelString& to) {
+    return sumOf(sumQuery(u"Amount", u"DailyIncome", u"EntryDate", from, to));
+}
+
+double QueryCashierIncomeTotal(const kelString& from, const kelString& to, const kelString& employeeId) {
+    const kelString counted = kelString(u"(") + denominations(u"Out") + u") - (" + denominations(u"In") +
+                              u" + COALESCE(InAdditionalAmount, 0))";
+    SqlStatement query = sumQuery(counted.getBuffer(), u"CashierShift", u"EntryDate", from, to);
+    query.append(u" AND UPPER(COALESCE(IsCheckedOut, '')) = 'Y'");
+    filterByEmployee(query, u"EmployeeID", employeeId);
+    return sumOf(query);
+}
+
+int32_t QueryGasStoreSalesTotal(const kelString& from, const kelString& to, double& total) {
+    return readFirstRow(sumQuery(u"Amount", u"GasStationStoreSale", u"EntryDate", from, to), {{u"Total", &total}});
+}
+
+int32_t QueryGasStorePurchasesTotal(const kelString& from, const kelString& to, double& total) {
+    return readFirstRow(sumQuery(u"Amount", u"GasStationStorePurchase", u"InvoiceDate", from, to),
+                        {{u"Total", &total}});
+}
+
+int32_t QueryFuelSalesTotal(const kelString& from, const kelString& to, double& total) {
+    return readFirstRow(sumQuery(u"Amount", u"FuelSale", u"EntryDate", from, to), {{u"Total", &total}});
+}
+
+int32_t QueryFuelPurchasesTotal(const kelString& from, const kelString& to, double& total) {
+    return readFirstRow(sumQuery(u"COALESCE(TotalCostPerGallon, 0) * COALESCE(Volume, 0)", u"FuelPurchase",
+                                 u"InvoiceDate", from, to),
+                        {{u"Total", &total}});
+}
+
+int32_t QueryPriceAdjustmentsTotal(const kelString& from, const kelString& to, double& total) {
+    return readFirstRow(sumQuery(u"AdjustmentAmount", u"PriceAdjustment", u"EntryDate", from, to),
+                        {{u"Total", &total}});
+}
+
+int32_t QueryAirtimePaymentsTotal(const kelString& from, const kelString& to, double& total,
+                                  const kelString& employeeId) {
+    SqlStatement query = sumQuery(u"PaymentAmount", u"AirtimePayment", u"EntryDate", from, to);
+    filterByEmployee(query, u"EmployeeID", employeeId);
+    return readFirstRow(query, {{u"Total", &total}});
+}
+
+int32_t QueryRepairDepositsTotal(const kelString& from, const kelString& to, double& total,
+                                 const kelString& employeeId) {
+    SqlStatement query = sumQuery(u"PaymentAmount", u"RepairOrder", u"EntryDate", from, to);
+    filterByEmployee(query, u"EmployeeID", employeeId);
+    return readFirstRow(query, {{u"Total", &total}});
+}
+
+int32_t QueryPaymentsByMethod(std::vector<kelProperty>& out, const kelString& from, const kelString& to,
+                              const kelString& customerId, const kelString& employeeId) {
+    out.clear();
+    SqlStatement query(kelString(u"SELECT COALESCE(PaymentMethodName, '') AS MethodName, SUM(PaymentAmount) AS Total "
+                                 u"FROM OrderPayment WHERE ") +
+                       active(u""));
+    inRange(query, u"PaymentDate", from, to);
+    filterBy(query, u"CustomerID", customerId);
+    filterByEmployee(query, u"EmployeeID", employeeId);
+    query.append(u" GROUP BY COALESCE(PaymentMethodName, '')");
+    ReadOnlyCursor cursor;
+    if (!OpenRecordCursor(cursor, query)) return 0;
+    while (cursor.FetchNext()) {
+        kelProperty entry;
+        entry.name = cursor.GetValue(kelString(u"MethodName"));
+        entry.value = entry.name;
+        entry.number = cursor.GetValue(kelString(u"Total")).toDouble();
+        out.push_back(entry);
+    }
+    cursor.Close();
+    return 1;
+}

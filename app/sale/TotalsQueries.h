@@ -1,0 +1,75 @@
+// The money of stored sales records added up over a range of days, for the reports and the cashier
+// shift's close: sales with their returns, discounts, taxes, VAT, cost and commission; payments,
+// refunds and paid-outs; the gas station's store and fuel figures, price adjustments and daily
+// income; the cash counted in cashier shifts; airtime payments and repair deposits; payments by
+// method. Each runs one read-only query (two for the sales totals) and gives plain numbers; the two
+// per-line queries are handed to the query viewer as statements instead.
+//
+// Rules every query keeps:
+//   1. Days are eight-digit texts compared as text, both ends included; a longer stamp counts by its
+//      day. A sale counts on its order's OrderDate, whatever day its line was last written; a payment
+//      on its PaymentDate, a refund on its RefundDate, a paid-out on its PaymentDate, a return on the
+//      day it was taken.
+//   2. Rows whose isactive is "N" count nowhere; lines of orders whose status is "Voided" (or missing)
+//      count in no sales or tax figure. Payments do not look at their order.
+//   3. A line's money is the order document's: sales = quantity x (unit price + options per unit),
+//      discount = that x discount rate / 100, taxes as stored with the line, VAT = quantity x VAT per
+//      unit of a VAT-included line, inside the price; a line worth 0 or less counts no money.
+//   4. Every date and id reaches the database as a bound value. A customer, product or paid-to id
+//      filters when it is not empty; an employee or paid-by id only when it reads as a number above 0
+//      ("0", the administrator, and "" mean everyone).
+//   5. A query that cannot run, or finds no row, gives 0 (an empty list); no message is shown.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/kelString.h"
+#include "db/SqlStatement.h"
+#include "gui/platform/kelProperty.h"
+
+// One row per counted order line: ProductID, Name, SalesTotal, DiscountTotal, TaxTotal, LineTotal
+// (sales - discount + taxes - the VAT inside the price), CostTotal, CommissionsTotal.
+void QueryProductSalesLines(SqlStatement& query, const kelString& from, const kelString& to,
+                            const kelString& productId, const kelString& customerId, const kelString& employeeId);
+// The same columns summed per product (ProductID, Name).
+void QueryProductSalesByProduct(SqlStatement& query, const kelString& from, const kelString& to,
+                                const kelString& productId, const kelString& customerId,
+                                const kelString& employeeId);
+
+// Sales, discount, tax, cost and commission of the counted lines; returns: what the returned goods
+// were sold for (quantity x (unit price + options per unit)), filtered by product and customer (the
+// employee of a return is who took it back, not who sold it). 1 when both queries ran.
+int32_t QuerySalesTotals(const kelString& from, const kelString& to, double& sales, double& returns,
+                         double& discount, double& tax, double& cost, double& commissions,
+                         const kelString& productId, const kelString& customerId, const kelString& employeeId);
+// Tax 1 to 3 as stored with the lines (a VAT-included line's VAT is its tax 1) and the VAT.
+int32_t QueryTaxTotals(const kelString& from, const kelString& to, double& tax1, double& tax2, double& tax3,
+                       double& vat);
+
+double QueryPaymentsTotal(const kelString& from, const kelString& to, const kelString& customerId,
+                          const kelString& employeeId);
+double QueryRefundsTotal(const kelString& from, const kelString& to, const kelString& customerId,
+                         const kelString& employeeId);
+double QueryExpensesTotal(const kelString& from, const kelString& to, const kelString& paidToId,
+                          const kelString& paidById);
+double QueryIncomeTotal(const kelString& from, const kelString& to);
+// The money counted at the check-out of closed shifts less their starting money (the In block and
+// the additional amount). An open shift counts nothing.
+double QueryCashierIncomeTotal(const kelString& from, const kelString& to, const kelString& employeeId);
+
+int32_t QueryGasStoreSalesTotal(const kelString& from, const kelString& to, double& total);
+int32_t QueryGasStorePurchasesTotal(const kelString& from, const kelString& to, double& total);
+int32_t QueryFuelSalesTotal(const kelString& from, const kelString& to, double& total);
+// TotalCostPerGallon x Volume.
+int32_t QueryFuelPurchasesTotal(const kelString& from, const kelString& to, double& total);
+int32_t QueryPriceAdjustmentsTotal(const kelString& from, const kelString& to, double& total);
+int32_t QueryAirtimePaymentsTotal(const kelString& from, const kelString& to, double& total,
+                                  const kelString& employeeId);
+int32_t QueryRepairDepositsTotal(const kelString& from, const kelString& to, double& total,
+                                 const kelString& employeeId);
+
+// One entry per payment method name (name; number = its total), in the order the database groups
+// them; payments without a method name form one entry with an empty name.
+int32_t QueryPaymentsByMethod(std::vector<kelProperty>& out, const kelString& from, const kelString& to,
+                              const kelString& customerId, const kelString& employeeId);
