@@ -243,8 +243,6 @@ int32_t OrderHeader::SetOrderStatus(const kelString& orderKey, const kelString& 
     return transaction.Commit();
 }
 
-int32_t OrderHeader::Void(const kelString& orderKey) { return SetOrderStatus(orderKey, kelString(u"Voided")); }
-
 int32_t OrderHeader::UpdatePaymentsTotal(const kelString& orderKey) {
     double total = 0;
     GetPaymentsTotal(orderKey, total);

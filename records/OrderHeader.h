@@ -6,7 +6,8 @@
 // Life of an order:
 //   new (Reset: no keluid, "New") --Save--> stored
 //   stored --FindByKeluid / FindByNativeID--> held again --edited, Save--> stored (the same rows)
-//   stored "New" --SetOrderStatus "Settled"--> settled    any --Void--> "Voided" (kept in the tables)
+//   stored "New" --SetOrderStatus "Settled"--> settled    any --Void--> "Voided" (kept in the tables,
+//   its sale taken back from stock and balance; its payments stay)
 //
 // What a save keeps, so that the books stay right however often an order is saved:
 //   1. The customer's balance carries the order's total (OrderTotal, from ComputeTotals: lines with
@@ -125,6 +126,10 @@ public:
     static int32_t GetRefundsTotal(const kelString& orderKey, double& total);
     // Writes the status in a transaction of its own; 1 when committed (also for a key no order has).
     static int32_t SetOrderStatus(const kelString& orderKey, const kelString& status);
+    // Voids a stored order in one transaction, taking back what its saves booked: its total from the
+    // customer's balance, its lines' shipped units into stock (as a save takes them back), and its
+    // serial-numbered units into stock; its payments stay. 1 when committed (also for a key no order
+    // has); an order voided before is left as it is.
     static int32_t Void(const kelString& orderKey);
     // Stores the sum of the order's active payments as its PaymentsTotal; 0 when there is no such order.
     static int32_t UpdatePaymentsTotal(const kelString& orderKey);

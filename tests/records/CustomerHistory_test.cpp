@@ -4,8 +4,13 @@
 
 #include "RecordDatabaseTest.h"
 #include "records/CustomerHistory.h"
+#include "records/OrderFullfilment.h"
+#include "records/OrderHeader.h"
+#include "records/OrderPayment.h"
 #include "records/ProductPart.h"
+#include "records/Refund.h"
 #include "records/RepairOrder.h"
+#include "records/Returns.h"
 
 namespace recordtest {
 namespace {
@@ -17,6 +22,11 @@ protected:
         if (HasFatalFailure()) return;
         ProductPart::CreateTable(db);
         RepairOrder::CreateTable(db);
+        OrderHeader::CreateTable(db);
+        OrderPayment::CreateTable(db);
+        Refund::CreateTable(db);
+        Returns::CreateTable(db);
+        OrderFullfilment::CreateTable(db);
     }
     // One column of every row of the query, in its order.
     std::vector<std::string> column(const SqlStatement& query, const kelString& name) {
@@ -92,6 +102,64 @@ TEST_F(CustomerHistoryTest, OpenRepairsAreTheCustomersRepairsNotYetReturnedByEnt
     }
     EXPECT_EQ(column(CustomerOpenRepairs(u"C-1", false), u"Telephone"), (std::vector<std::string>{"2", "1"}));
     EXPECT_EQ(column(CustomerOpenRepairs(u"C-1", true), u"Telephone"), (std::vector<std::string>{"1", "2"}));
+}
+
+TEST_F(CustomerHistoryTest, TheMoneyFiguresLeaveOutVoidedSalesButCountEveryPayment) {
+    const kelString kept = insertRow(u"OrderHeader", {{u"CustomerID", u"C-1"}, {u"OrderStatus", u"Settled"}});
+    const kelString voided =
+        insertRow(u"OrderHeader", {{u"CustomerID", u"C-1"}, {u"OrderStatus", u"Voided"}});
+    // 2 x 10.00 with a 1.00 option at 10 % off and 1.80 tax; a voided line; another customer's line.
+    insertRow(u"OrderDetail", {{u"CustomerID", u"C-1"},
+                               {u"OrderID", kept},
+                               {u"OrderQuantity", u"2"},
+                               {u"UnitPrice", u"10.00"},
+                               {u"OptionsPricePerUnit", u"1.00"},
+                               {u"DiscountRate", u"10"},
+                               {u"Tax1Amount", u"1.80"},
+                               {u"updatedatetime", u"20240301120000000"}});
+    insertRow(u"OrderDetail", {{u"CustomerID", u"C-1"},
+                               {u"OrderID", voided},
+                               {u"OrderQuantity", u"5"},
+                               {u"UnitPrice", u"10.00"},
+                               {u"Tax1Amount", u"4.00"}});
+    insertRow(
+        u"OrderDetail",
+        {{u"CustomerID", u"C-2"}, {u"OrderID", kept}, {u"OrderQuantity", u"1"}, {u"UnitPrice", u"99.00"}});
+    insertRow(u"Returns", {{u"CustomerID", u"C-1"}, {u"Quantity", u"1"}, {u"UnitPrice", u"10.00"}});
+    insertRow(u"OrderPayment", {{u"CustomerID", u"C-1"},
+                                {u"OrderID", kept},
+                                {u"PaymentAmount", u"5.00"},
+                                {u"PaymentDate", u"20240302"}});
+    insertRow(u"OrderPayment", {{u"CustomerID", u"C-1"},
+                                {u"OrderID", voided},
+                                {u"PaymentAmount", u"7.00"},
+                                {u"PaymentDate", u"20240301"}});
+    insertRow(u"Refund", {{u"CustomerID", u"C-1"}, {u"RefundAmount", u"2.00"}});
+    insertRow(u"OrderFullfilment", {{u"CustomerID", u"C-1"}, {u"Quantity", u"1"}});
+
+    const struct {
+        SqlStatement query;
+        const char16_t* column;
+        double value;
+    } sums[] = {
+        {CustomerSalesHistory(u"C-1", true, false), u"SalesAmount", 22},
+        {CustomerSalesHistory(u"C-1", true, false), u"DiscountAmount", 2.2},
+        {CustomerSalesHistory(u"C-1", true, false), u"Tax1Amount", 1.8},
+        {CustomerReturnsHistory(u"C-1", true, false), u"ReturnAmount", 10},
+        {CustomerPaymentsHistory(u"C-1", true, false), u"Payments", 12},
+        {CustomerRefundsHistory(u"C-1", true, false), u"Refunds", 2},
+    };
+    for (const auto& sum : sums) {
+        const std::vector<std::string> values = column(sum.query, sum.column);
+        ASSERT_EQ(values.size(), 1u) << kelString(sum.column).toUtf8();
+        EXPECT_NEAR(kelString::fromUtf8(values[0]).toDouble(), sum.value, 1e-9)
+            << kelString(sum.column).toUtf8();
+    }
+    EXPECT_EQ(column(CustomerSalesHistory(u"C-1", false, true), u"OrderQuantity").size(), 1u);
+    // Payments listed by their day, each with the key of the order it paid.
+    EXPECT_EQ(column(CustomerPaymentsHistory(u"C-1", false, false), u"OrderNumber"),
+              (std::vector<std::string>{voided.toUtf8(), kept.toUtf8()}));
+    EXPECT_EQ(column(CustomerFulfilmentHistory(u"C-1", true), u"Quantity").size(), 1u);
 }
 
 } // namespace

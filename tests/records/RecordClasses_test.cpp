@@ -188,8 +188,8 @@ struct RecordShapeOptions<OrderPayment> {
     }
 };
 INSTANTIATE_TYPED_TEST_SUITE_P(OrderPayment, RecordShape, OrderPayment);
-INSTANTIATE_TYPED_TEST_SUITE_P(PaymentMethod, RecordShape, PaymentMethod);
 INSTANTIATE_TYPED_TEST_SUITE_P(PaymentGateway, RecordShape, PaymentGateway);
+INSTANTIATE_TYPED_TEST_SUITE_P(PaymentMethod, RecordShape, PaymentMethod);
 INSTANTIATE_TYPED_TEST_SUITE_P(PriceAdjustment, RecordShape, PriceAdjustment);
 template <>
 struct RecordShapeOptions<Product> {
@@ -252,6 +252,8 @@ struct RecordShapeOptions<Refund> {
     static void PrepareDatabase(IDatabase& database) { Customer::CreateTable(database); }
 };
 INSTANTIATE_TYPED_TEST_SUITE_P(Refund, RecordShape, Refund);
+INSTANTIATE_TYPED_TEST_SUITE_P(RepairOrder, RecordShape, RepairOrder);
+INSTANTIATE_TYPED_TEST_SUITE_P(Reservation, RecordShape, Reservation);
 // A return moves stock and its customer's balance when it is saved.
 template <>
 struct RecordShapeOptions<Returns> {
@@ -264,8 +266,6 @@ struct RecordShapeOptions<Returns> {
     }
 };
 INSTANTIATE_TYPED_TEST_SUITE_P(Returns, RecordShape, Returns);
-INSTANTIATE_TYPED_TEST_SUITE_P(RepairOrder, RecordShape, RepairOrder);
-INSTANTIATE_TYPED_TEST_SUITE_P(Reservation, RecordShape, Reservation);
 INSTANTIATE_TYPED_TEST_SUITE_P(SMSCarrier, RecordShape, SMSCarrier);
 INSTANTIATE_TYPED_TEST_SUITE_P(Supplier, RecordShape, Supplier);
 INSTANTIATE_TYPED_TEST_SUITE_P(PayrollRecord, RecordShape, PayrollRecord);

@@ -155,6 +155,41 @@ template <class T> void expectSameRecord(const T& expected, const T& actual) {
     }
 }
 
+// The table that T::CreateTable builds, as the database has it: the layer's own columns, then the
+// declared ones in order with their types and lengths; and its indexes (tableIndexes, the names of the
+// indexes the database has on it).
+template <class T> void expectTableBuilt(IDatabase& db, const std::set<std::string>& tableIndexes) {
+    const kelString table = T::TableName();
+    SCOPED_TRACE(table.toUtf8());
+    const std::vector<RecordsetColumn> built = db.GetTableColumns(table);
+    const char16_t* own[] = {u"NativeID",       u"keluid",     u"lastupdatedate", u"lastupdatetime",
+                             u"updatedatetime", u"locationid", u"isactive",       u"CreatedDate"};
+    const auto& declared = T::ColumnTable().columns;
+    ASSERT_EQ(built.size(), std::size(own) + declared.size());
+    for (size_t i = 0; i < std::size(own); ++i)
+        EXPECT_TRUE(built[i].name.equalsIgnoreCase(own[i]));
+    for (size_t i = 0; i < declared.size(); ++i) {
+        const RecordsetColumn& column = built[std::size(own) + i];
+        SCOPED_TRACE(kelString(declared[i].name).toUtf8());
+        EXPECT_EQ(column.name.toUtf8(), kelString(declared[i].name).toUtf8());
+        if (declared[i].type == ColumnType::Varchar) {
+            EXPECT_GE(declared[i].length, 1);
+            EXPECT_LE(declared[i].length, 1024);
+            EXPECT_EQ(column.typeName.toUtf8(), "varchar(" + std::to_string(declared[i].length) + ")");
+            EXPECT_EQ(column.size, declared[i].length);
+        } else {
+            EXPECT_EQ(column.typeName.toUtf8(), "decimal(30,2)");
+            EXPECT_EQ(declared[i].length, 0);
+        }
+    }
+    // The database layer's own: the key, the date, and the recordsets' default order.
+    std::set<std::string> indexes{table.toUtf8() + "_keluid", table.toUtf8() + "_lastupdatedate",
+                                  table.toUtf8() + "_order"};
+    for (const char16_t* index : T::ColumnTable().indexes)
+        indexes.insert(table.toUtf8() + "_" + kelString(index).toUtf8());
+    EXPECT_EQ(tableIndexes, indexes);
+}
+
 template <class T> class RecordShape : public RecordDatabaseTest {
 protected:
     kelString table = T::TableName();
@@ -202,35 +237,7 @@ protected:
         return loaded;
     }
 
-    void expectBuiltTable() {
-        const std::vector<RecordsetColumn> built = db.GetTableColumns(table);
-        const char16_t* own[] = {u"NativeID",       u"keluid",     u"lastupdatedate", u"lastupdatetime",
-                                 u"updatedatetime", u"locationid", u"isactive",       u"CreatedDate"};
-        const auto& declared = T::ColumnTable().columns;
-        ASSERT_EQ(built.size(), std::size(own) + declared.size());
-        for (size_t i = 0; i < std::size(own); ++i)
-            EXPECT_TRUE(built[i].name.equalsIgnoreCase(own[i]));
-        for (size_t i = 0; i < declared.size(); ++i) {
-            const RecordsetColumn& column = built[std::size(own) + i];
-            SCOPED_TRACE(kelString(declared[i].name).toUtf8());
-            EXPECT_EQ(column.name.toUtf8(), kelString(declared[i].name).toUtf8());
-            if (declared[i].type == ColumnType::Varchar) {
-                EXPECT_GE(declared[i].length, 1);
-                EXPECT_LE(declared[i].length, 1024);
-                EXPECT_EQ(column.typeName.toUtf8(), "varchar(" + std::to_string(declared[i].length) + ")");
-                EXPECT_EQ(column.size, declared[i].length);
-            } else {
-                EXPECT_EQ(column.typeName.toUtf8(), "decimal(30,2)");
-                EXPECT_EQ(declared[i].length, 0);
-            }
-        }
-        // The database layer's own: the key, the date, and the recordsets' default order.
-        std::set<std::string> indexes{table.toUtf8() + "_keluid", table.toUtf8() + "_lastupdatedate",
-                                      table.toUtf8() + "_order"};
-        for (const char16_t* index : T::ColumnTable().indexes)
-            indexes.insert(table.toUtf8() + "_" + kelString(index).toUtf8());
-        EXPECT_EQ(indexNames(table), indexes);
-    }
+    void expectBuiltTable() { expectTableBuilt<T>(db, indexNames(table)); }
 };
 
 TYPED_TEST_SUITE_P(RecordShape);

@@ -1,0 +1,69 @@
+// OrderHeader::Void: an order voided leaves the books as if it had never been sold, so that the live
+// figures agree with the rebuilds (records/Rebuilds.h), which count no voided order.
+#include <cmath>
+
+#include "records/LiveAdjustments.h"
+#include "records/OrderDetail.h"
+#include "records/OrderHeader.h"
+#include "records/Product.h"
+#include "records/ProductPart.h"
+#include "records/RecordOperations.h"
+#include "records/RecordTransaction.h"
+
+namespace {
+
+// The unit of a voided line back in stock; a rental unit only while it is still out on this line's
+// rental, whose start and renter are then cleared, as when a line leaves an order.
+int32_t unitBack(const OrderDetail& line, bool rental) {
+    ProductPart unit;
+    if (!unit.FindByProductIDAndSerialNumber(line.ProductID, line.SerialNumber)) return 1;
+    if (rental) {
+        if (!unit.RentalStartDateTime.equalsIgnoreCase(line.RentalStartDateTime) ||
+            !unit.RentedByCustomerID.equalsIgnoreCase(line.CustomerID)) {
+            return 1;
+        }
+        unit.RentalStartDateTime = kelString();
+        unit.RentedByCustomerID = kelString();
+    }
+    unit.IsInStock = true;
+    kelString error;
+    return UpdateRecord(unit, error, {u"IsInStock", u"RentalStartDateTime", u"RentedByCustomerID"});
+}
+
+} // namespace
+
+int32_t OrderHeader::Void(const kelString& orderKey) {
+    RecordTransaction transaction;
+    if (!transaction.IsBegun()) return 0;
+    kelString status, customer, total;
+    {
+        RecordRecordset header;
+        if (!header.AddFilter(kelString(u"keluid"), kelString(u"="), orderKey) || !header.Open(TableName()))
+            return 0;
+        if (header.MoveFirst()) {
+            header.GetValue(kelString(u"OrderStatus"), status);
+            header.GetValue(kelString(u"CustomerID"), customer);
+            header.GetValue(kelString(u"OrderTotal"), total);
+        } else {
+            status = u"Voided"; // no order to take back
+        }
+    }
+    if (!status.equalsIgnoreCase(u"Voided")) {
+        // The save booked the total to the cent on the order's customer.
+        if (!AdjustCustomerBalance(customer, -kelString(total.toDouble(), 2).toDouble())) return 0;
+        std::vector<OrderDetail> lines;
+        if (!LoadRecords(u"OrderID", orderKey, lines)) return 0;
+        for (const OrderDetail& line : lines) {
+            Product product;
+            const bool counted =
+                product.FindByKeluid(line.ProductID) && !product.IsSerialized && !product.IsRentalProduct;
+            const int32_t shipped = static_cast<int32_t>(std::trunc(line.ShippedQuantity));
+            if (counted && !AdjustProductInventory(line.ProductID, kelString(), shipped)) return 0;
+            if (!line.SerialNumber.isEmpty() && !unitBack(line, product.IsRentalProduct)) return 0;
+        }
+    }
+    SqlStatement statement(u"UPDATE OrderHeader SET OrderStatus = ");
+    statement.appendText(kelString(u"Voided")).append(u" WHERE keluid = ").appendText(orderKey);
+    if (!ExecuteRecordStatement(statement)) return 0;
+    return transaction.Commit();
+}

@@ -1,0 +1,262 @@
+#include "records/SchemaBuild.h"
+
+#include <vector>
+
+#include "core/App_Software.h"
+#include "db/IDatabase.h"
+#include "gui/platform/kelApplication.h"
+#include "gui/platform/kelFrame.h"
+#include "gui/platform/kelMessageBox.h"
+#include "records/AdminLogin.h"
+#include "records/AirtimePayment.h"
+#include "records/Appointment.h"
+#include "records/AppointmentRequest.h"
+#include "records/BusinessSettings.h"
+#include "records/CashTip.h"
+#include "records/CashierShift.h"
+#include "records/Category.h"
+#include "records/Consignment.h"
+#include "records/CurrencyDenominations.h"
+#include "records/CurrencyType.h"
+#include "records/Customer.h"
+#include "records/DailyIncome.h"
+#include "records/DatabaseVersion.h"
+#include "records/Department.h"
+#include "records/Employee.h"
+#include "records/EmployeePermissions.h"
+#include "records/EmployeeSchedule.h"
+#include "records/EmployeeTimeOff.h"
+#include "records/Expense.h"
+#include "records/FloorLayoutItem.h"
+#include "records/FuelPump.h"
+#include "records/FuelPurchase.h"
+#include "records/FuelSale.h"
+#include "records/FuelTank.h"
+#include "records/FuelType.h"
+#include "records/GasStationStorePurchase.h"
+#include "records/GasStationStoreSale.h"
+#include "records/GenericType.h"
+#include "records/GiftCertificate.h"
+#include "records/InventoryAdjustment.h"
+#include "records/Layaway.h"
+#include "records/Modifier.h"
+#include "records/OrderDetail.h"
+#include "records/OrderDetailOption.h"
+#include "records/OrderFullfilment.h"
+#include "records/OrderHeader.h"
+#include "records/OrderPayment.h"
+#include "records/PaymentGateway.h"
+#include "records/PaymentMethod.h"
+#include "records/PayrollRecord.h"
+#include "records/PriceAdjustment.h"
+#include "records/Product.h"
+#include "records/ProductComboItem.h"
+#include "records/ProductCosting.h"
+#include "records/ProductInventory.h"
+#include "records/ProductOption.h"
+#include "records/ProductPart.h"
+#include "records/ProductRentalHistory.h"
+#include "records/PunchInOutRecord.h"
+#include "records/PurchaseOrderDetail.h"
+#include "records/PurchaseOrderHeader.h"
+#include "records/QuoteDetail.h"
+#include "records/QuoteDetailOption.h"
+#include "records/QuoteHeader.h"
+#include "records/RecordTable.h"
+#include "records/Refund.h"
+#include "records/RepairOrder.h"
+#include "records/Reservation.h"
+#include "records/Returns.h"
+#include "records/SMSCarrier.h"
+#include "records/Supplier.h"
+#include "records/TaxRate.h"
+
+namespace {
+
+// Whether the table has every column that its class declares (names compared ignoring case).
+template <class T> bool tableIsComplete(IDatabase& database) {
+    const std::vector<RecordsetColumn> built = database.GetTableColumns(T::TableName());
+    for (const RecordColumn<T>& declared : T::ColumnTable().columns) {
+        bool found = false;
+        for (const RecordsetColumn& column : built)
+            found = found || column.name.equalsIgnoreCase(declared.name);
+        if (!found) return false;
+    }
+    return !built.empty();
+}
+
+// One step of the build: a create operation and the tables it builds.
+struct SchemaStep {
+    int32_t (*create)(IDatabase&);
+    std::vector<bool (*)(IDatabase&)> tables;
+};
+
+template <class T, class... Also> SchemaStep step() {
+    return {&T::CreateTable, {&tableIsComplete<T>, &tableIsComplete<Also>...}};
+}
+
+// The fixed create order. It follows no dependency (the schema has no foreign keys: every reference is a
+// keluid in a text column), so any order builds the same schema; the build keeps this one.
+const std::vector<SchemaStep>& schemaSteps() {
+    static const std::vector<SchemaStep> steps{
+        step<AdminLogin>(),
+        step<BusinessSettings>(),
+        step<GenericType>(),
+        step<CurrencyDenominations>(),
+        step<CurrencyType>(),
+        step<Employee>(),
+        step<EmployeePermissions>(),
+        step<Customer>(),
+        step<Supplier>(),
+        step<OrderHeader, OrderDetail, OrderDetailOption>(),
+        step<QuoteHeader, QuoteDetail, QuoteDetailOption>(),
+        step<Returns>(),
+        step<OrderFullfilment>(),
+        step<Category>(),
+        step<Department>(),
+        step<Product>(),
+        step<ProductPart>(),
+        step<ProductInventory>(),
+        step<ProductOption>(),
+        step<ProductComboItem>(),
+        step<ProductCosting>(),
+        step<Modifier>(),
+        step<InventoryAdjustment>(),
+        step<ProductRentalHistory>(),
+        step<Consignment>(),
+        step<TaxRate>(),
+        step<Appointment>(),
+        step<AppointmentRequest>(),
+        step<EmployeeSchedule>(),
+        step<PaymentMethod>(),
+        step<OrderPayment>(),
+        step<Refund>(),
+        step<PurchaseOrderHeader, PurchaseOrderDetail>(),
+        step<Reservation>(),
+        step<DatabaseVersion>(),
+        step<FloorLayoutItem>(),
+        step<Expense>(),
+        step<FuelType>(),
+        step<FuelTank>(),
+        step<FuelPump>(),
+        step<FuelSale>(),
+        step<FuelPurchase>(),
+        step<GasStationStoreSale>(),
+        step<GasStationStorePurchase>(),
+        step<DailyIncome>(),
+        step<PriceAdjustment>(),
+        step<AirtimePayment>(),
+        step<RepairOrder>(),
+        step<CashierShift>(),
+        step<PunchInOutRecord>(),
+        step<SMSCarrier>(),
+        step<PayrollRecord>(),
+        step<Layaway>(),
+        step<CashTip>(),
+        step<GiftCertificate>(),
+        step<EmployeeTimeOff>(),
+        step<PaymentGateway>(),
+    };
+    return steps;
+}
+
+// One recordset of the given database, closed on every path.
+class VersionRecordset {
+public:
+    explicit VersionRecordset(IDatabase& database) : database(database) {
+        if (!database.RecordsetNew(id)) id = 0;
+    }
+    ~VersionRecordset() {
+        if (id != 0) database.RecordsetClose(id);
+    }
+    VersionRecordset(const VersionRecordset&) = delete;
+    VersionRecordset& operator=(const VersionRecordset&) = delete;
+
+    // The active rows, the one written last first.
+    int32_t OpenActive() {
+        return id != 0 &&
+               database.RecordsetAddFilterColumn(id, kelString(u"isActive"), kelString(u"<>"),
+                                                 kelString(u"N"), 0, 0) &&
+               database.RecordsetOpen(id, DatabaseVersion::TableName(), kelString(), 1) &&
+               database.RecordsetMoveFirst(id);
+    }
+    int32_t AddNew() {
+        return id != 0 && database.RecordsetOpenForAppend(id, DatabaseVersion::TableName()) &&
+               database.RecordsetAddNew(id);
+    }
+    int32_t Write(const kelString& version) {
+        kelString key, number;
+        return database.RecordsetSetValue(id, kelString(u"VersionNo"), version) &&
+               database.RecordsetUpdate(id, key, number);
+    }
+    kelString Read() {
+        kelString value;
+        database.RecordsetGetValue(id, kelString(u"versionno"), value);
+        return value;
+    }
+
+private:
+    IDatabase& database;
+    int32_t id = 0;
+};
+
+} // namespace
+
+int32_t BuildAllTables(IDatabase& database) {
+    // One transaction on SQLite: the build costs one commit instead of one per statement.
+    const bool sqlite = database.GetConnectionType() == connectionTypeSqlite;
+    const bool begun = sqlite && database.BeginTransaction();
+    for (const SchemaStep& step : schemaSteps())
+        step.create(database);
+    // A build that could not be committed left nothing; one that ran without its transaction (the database
+    // would not begin one) counts by what it built.
+    if (begun && !database.CommitTransaction()) {
+        database.RollbackTransaction();
+        return 0;
+    }
+    for (const SchemaStep& step : schemaSteps()) {
+        for (bool (*complete)(IDatabase&) : step.tables) {
+            if (!complete(database)) return 0;
+        }
+    }
+    return 1;
+}
+
+int32_t StampDatabaseVersion(IDatabase& database, const kelString& version) {
+    {
+        VersionRecordset active(database);
+        if (active.OpenActive()) return active.Write(version);
+    }
+    VersionRecordset added(database);
+    return added.AddNew() && added.Write(version);
+}
+
+int32_t BuildAndStampSchema(IDatabase& database) {
+    return BuildAllTables(database) && StampDatabaseVersion(database, ProgramSchemaVersion()) ? 1 : 0;
+}
+
+int32_t CheckDatabaseVersion(const kelString& programVersion) {
+    kelString stored;
+    if (IDatabase* database = GetDatabase()) {
+        VersionRecordset active(*database);
+        if (active.OpenActive()) stored = active.Read();
+    }
+    // Within 0.009 the versions are the same; an empty or unreadable stored version counts as 0.
+    const double difference = programVersion.toDouble() - stored.toDouble();
+    kelFrame* mainWindow = getApplication().getMainWindow();
+    if (difference > 0.009) {
+        showWarningMessage(mainWindow,
+                           kelString(u"Your database is outdated. Click OK to rebuild the database."),
+                           kelString(u"Warning"));
+        return 0;
+    }
+    if (difference < -0.009) {
+        showWarningMessage(mainWindow,
+                           kelString(u"You are using an older version of the software, please "
+                                     u"download the latest "
+                                     u"update from\nour website at ") +
+                               GetSoftware()->GetWebAddress(),
+                           kelString(u"You are running an older version of the software"));
+    }
+    return 1;
+}

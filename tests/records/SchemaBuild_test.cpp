@@ -1,0 +1,243 @@
+// The schema build and the version check: every table with its columns and indexes from an empty
+// database, nothing changed by a second run, an older table upgraded with its rows kept, the version
+// stamped only after a build that succeeded, and the warnings of the check on older and newer
+// databases.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "RecordShape.h"
+#include "compat/CompatHooks.h"
+#include "compat/win32/Display.h"
+#include "compat/win32/MessageBox.h"
+#include "core/App_Software.h"
+#include "core/CoreHooks.h"
+#include "gui/platform/PlatformHooks.h"
+#include "records/AdminLogin.h"
+#include "records/AirtimePayment.h"
+#include "records/Appointment.h"
+#include "records/AppointmentRequest.h"
+#include "records/BusinessSettings.h"
+#include "records/CashTip.h"
+#include "records/CashierShift.h"
+#include "records/Category.h"
+#include "records/Consignment.h"
+#include "records/CurrencyDenominations.h"
+#include "records/CurrencyType.h"
+#include "records/Customer.h"
+#include "records/DailyIncome.h"
+#include "records/DatabaseVersion.h"
+#include "records/Department.h"
+#include "records/Employee.h"
+#include "records/EmployeePermissions.h"
+#include "records/EmployeeSchedule.h"
+#include "records/EmployeeTimeOff.h"
+#include "records/Expense.h"
+#include "records/FloorLayoutItem.h"
+#include "records/FuelPump.h"
+#include "records/FuelPurchase.h"
+#include "records/FuelSale.h"
+#include "records/FuelTank.h"
+#include "records/FuelType.h"
+#include "records/GasStationStorePurchase.h"
+#include "records/GasStationStoreSale.h"
+#include "records/GenericType.h"
+#include "records/GiftCertificate.h"
+#include "records/InventoryAdjustment.h"
+#include "records/Layaway.h"
+#include "records/Modifier.h"
+#include "records/OrderDetail.h"
+#include "records/OrderDetailOption.h"
+#include "records/OrderFullfilment.h"
+#include "records/OrderHeader.h"
+#include "records/OrderPayment.h"
+#include "records/PaymentGateway.h"
+#include "records/PaymentMethod.h"
+#include "records/PayrollRecord.h"
+#include "records/PriceAdjustment.h"
+#include "records/Product.h"
+#include "records/ProductComboItem.h"
+#include "records/ProductCosting.h"
+#include "records/ProductInventory.h"
+#include "records/ProductOption.h"
+#include "records/ProductPart.h"
+#include "records/ProductRentalHistory.h"
+#include "records/PunchInOutRecord.h"
+#include "records/PurchaseOrderDetail.h"
+#include "records/PurchaseOrderHeader.h"
+#include "records/QuoteDetail.h"
+#include "records/QuoteDetailOption.h"
+#include "records/QuoteHeader.h"
+#include "records/Refund.h"
+#include "records/RepairOrder.h"
+#include "records/Reservation.h"
+#include "records/Returns.h"
+#include "records/SMSCarrier.h"
+#include "records/SchemaBuild.h"
+#include "records/Supplier.h"
+#include "records/TaxRate.h"
+
+namespace recordtest {
+namespace {
+
+namespace hl = compat::headless;
+
+// Every table of the schema, once.
+template <class... T> struct TableList {};
+using SchemaTables =
+    TableList<AdminLogin, BusinessSettings, GenericType, CurrencyDenominations, CurrencyType, Employee,
+              EmployeePermissions, Customer, Supplier, OrderHeader, OrderDetail, OrderDetailOption,
+              QuoteHeader, QuoteDetail, QuoteDetailOption, Returns, OrderFullfilment, Category, Department,
+              Product, ProductPart, ProductInventory, ProductOption, ProductComboItem, ProductCosting,
+              Modifier, InventoryAdjustment, ProductRentalHistory, Consignment, TaxRate, Appointment,
+              AppointmentRequest, EmployeeSchedule, PaymentMethod, OrderPayment, Refund, PurchaseOrderHeader,
+              PurchaseOrderDetail, Reservation, DatabaseVersion, FloorLayoutItem, Expense, FuelType, FuelTank,
+              FuelPump, FuelSale, FuelPurchase, GasStationStoreSale, GasStationStorePurchase, DailyIncome,
+              PriceAdjustment, AirtimePayment, RepairOrder, CashierShift, PunchInOutRecord, SMSCarrier,
+              PayrollRecord, Layaway, CashTip, GiftCertificate, EmployeeTimeOff, PaymentGateway>;
+
+class SchemaBuildTest : public RecordDatabaseTest {
+protected:
+    // The whole schema as SQLite keeps it: every table's and index's statement, by name.
+    std::vector<std::string> schemaDump() {
+        std::vector<std::string> dump;
+        ReadOnlyCursor cursor;
+        EXPECT_EQ(1,
+                  cursor.Open(
+                      db.GetNativeConnection(), db.GetConnectionType(),
+                      kelString(u"SELECT type || ' ' || name || ' ' || COALESCE(sql, '') FROM sqlite_master "
+                                u"ORDER BY type, name")));
+        while (cursor.FetchNext())
+            dump.push_back(cursor.GetValueAt(0).toUtf8());
+        return dump;
+    }
+    template <class... T> void expectEveryTable(TableList<T...>) {
+        (expectTableBuilt<T>(db, indexNames(T::TableName())), ...);
+    }
+    template <class... T> static size_t tableCount(TableList<T...>) { return sizeof...(T); }
+};
+
+TEST_F(SchemaBuildTest, AnEmptyDatabaseGetsEveryTableWithItsColumnsAndIndexesAndASecondRunChangesNothing) {
+    // What the database layer keeps of its own (the sequence table, the locations table) is there
+    // before the build.
+    const std::vector<kelString> before = db.GetTableNames();
+    ASSERT_EQ(1, BuildAllTables(db));
+    expectEveryTable(SchemaTables{});
+    std::vector<kelString> tables = db.GetTableNames();
+    std::erase_if(tables, [&](const kelString& name) {
+        return name.equalsIgnoreCase(u"sqlite_sequence") ||
+               std::any_of(before.begin(), before.end(),
+                           [&](const kelString& old) { return old.equalsIgnoreCase(name); });
+    });
+    EXPECT_EQ(tables.size(), tableCount(SchemaTables{}));
+    EXPECT_EQ(tables.size(), 62u);
+    EXPECT_EQ(rowCount(DatabaseVersion::TableName()), 0) << "the build writes no row";
+
+    const std::vector<std::string> first = schemaDump();
+    ASSERT_EQ(1, BuildAllTables(db));
+    EXPECT_EQ(schemaDump(), first);
+}
+
+TEST_F(SchemaBuildTest, AnOlderTableGetsTheColumnsItLacksAndKeepsItsRows) {
+    // OrderDetail as an older program built it: two declared columns short.
+    const kelString table = OrderDetail::TableName();
+    ASSERT_EQ(1, db.CreateTable(table));
+    const auto& declared = OrderDetail::ColumnTable().columns;
+    for (size_t i = 0; i + 2 < declared.size(); ++i) {
+        const int32_t length = declared[i].type == ColumnType::Varchar ? declared[i].length : 0;
+        ASSERT_EQ(1, db.AddColumn(table, kelString(declared[i].name), RecordValue::TypeText(declared[i].type),
+                                  80, length));
+    }
+    const kelString key = insertRow(table, {{kelString(u"ProductID"), kelString(u"P-1")},
+                                            {kelString(u"OrderQuantity"), kelString(u"3.00")}});
+
+    ASSERT_EQ(1, BuildAllTables(db));
+    expectTableBuilt<OrderDetail>(db, indexNames(table));
+    EXPECT_EQ(rowCount(table), 1);
+    EXPECT_EQ(stored(table, key, u"ProductID").toUtf8(), "P-1");
+    EXPECT_EQ(stored(table, key, u"OrderQuantity").toDouble(), 3);
+}
+
+TEST_F(SchemaBuildTest, TheVersionIsStampedOnlyAfterABuildThatSucceeded) {
+    // A view where a table should be: the build cannot make that table, so it does not succeed.
+    ASSERT_EQ(1, db.Execute(u"CREATE VIEW Expense AS SELECT 1 AS One"));
+    EXPECT_EQ(0, BuildAndStampSchema(db));
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM DatabaseVersion").toUtf8(), "0");
+    expectTableBuilt<Product>(db, indexNames(Product::TableName()));
+
+    ASSERT_EQ(1, db.Execute(u"DROP VIEW Expense"));
+    EXPECT_EQ(1, BuildAndStampSchema(db));
+    EXPECT_EQ(scalar(u"SELECT VersionNo FROM DatabaseVersion").toUtf8(), "2.0");
+    // A second stamp writes the active row again instead of adding one.
+    EXPECT_EQ(1, StampDatabaseVersion(db, u"2.1"));
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) || ' ' || MAX(VersionNo) FROM DatabaseVersion").toUtf8(), "1 2.1");
+}
+
+class VersionCheckTest : public SchemaBuildTest {
+protected:
+    corvanta::test::HookGuard<CompatHooks, CoreHooks, PlatformHooks> layerHooks{compatHooks(), coreHooks(),
+                                                                                platformHooks()};
+    void SetUp() override {
+        SchemaBuildTest::SetUp();
+        if (HasFatalFailure()) return;
+        compat::ShutdownDisplay();
+        setenv("CORVANTA_DISPLAY", "headless", 1);
+        ASSERT_EQ(compat::InitDisplay(), "");
+        kelApplication::installWindowLayer();
+        databaseHooks().applicationDatabase = [this]() -> IDatabase* { return &db; };
+        hl::ClearMessageBoxRecords();
+    }
+    void TearDown() override {
+        compat::ShutdownDisplay();
+        hl::ClearMessageBoxRecords();
+        SchemaBuildTest::TearDown();
+    }
+};
+
+TEST_F(VersionCheckTest, OlderDatabasesAreRebuiltAndNewerOnesOnlyWarnedAbout) {
+    const std::u16string outdated = u"Warning|Your database is outdated. Click OK to rebuild the database.";
+    const std::u16string newer = u"You are running an older version of the software|You are using an older "
+                                 u"version of the software, please "
+                                 u"download the latest update from\nour website at " +
+                                 std::u16string(GetSoftware()->GetWebAddress().view());
+    struct Case {
+        const char16_t* stored; // nullptr: no row
+        const char16_t* active;
+        int32_t result;
+        std::u16string box; // empty: none
+    } cases[] = {
+        {u"2.0", u"Y", 1, u""},      {u"1.995", u"Y", 1, u""},  {u"2.009", u"Y", 1, u""},
+        {u"1.9", u"Y", 0, outdated}, {u"2.01", u"Y", 1, newer}, {nullptr, u"Y", 0, outdated},
+        {u"2.0", u"N", 0, outdated}, {u"", u"Y", 0, outdated},  {u"two", u"Y", 0, outdated},
+    };
+    DatabaseVersion::CreateTable(db);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored ? kelString(c.stored).toUtf8() + " " + kelString(c.active).toUtf8() : "no row");
+        ASSERT_EQ(1, db.Execute(u"DELETE FROM DatabaseVersion"));
+        if (c.stored) {
+            const kelString key =
+                insertRow(DatabaseVersion::TableName(), {{kelString(u"VersionNo"), kelString(c.stored)}});
+            ASSERT_EQ(1, db.Execute(kelString(u"UPDATE DatabaseVersion SET isactive = '") + c.active + u"'"));
+        }
+        hl::ClearMessageBoxRecords();
+        EXPECT_EQ(c.result, CheckDatabaseVersion(ProgramSchemaVersion()));
+        if (c.box.empty()) {
+            EXPECT_TRUE(hl::MessageBoxRecords().empty());
+        } else {
+            ASSERT_EQ(hl::MessageBoxRecords().size(), 1u);
+            const hl::MessageBoxRecord& box = hl::MessageBoxRecords().front();
+            EXPECT_EQ(box.title + u"|" + box.text, c.box);
+            EXPECT_EQ(box.icon, static_cast<UINT>(MB_ICONWARNING));
+            EXPECT_EQ(box.buttons, std::vector<int>{IDOK});
+        }
+    }
+    // A database without the table counts as outdated.
+    ASSERT_EQ(1, db.Execute(u"DROP TABLE DatabaseVersion"));
+    hl::ClearMessageBoxRecords();
+    EXPECT_EQ(0, CheckDatabaseVersion(ProgramSchemaVersion()));
+    EXPECT_EQ(hl::MessageBoxRecords().size(), 1u);
+}
+
+} // namespace
+} // namespace recordtest
