@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <string>
 
+#include "app/inventory/InventoryLayer.h"
+#include "app/restaurant_salon/RestaurantSalonLayer.h"
+#include "app/returns/ReturnsLayer.h"
 #include "app/sale/SaleLayer.h"
 #include "app/shell/App_Startup.h"
 #include "compat/win32/Display.h"
@@ -21,6 +24,9 @@ int main() {
     kelApplication::installWindowLayer();
     installControlsLayer();
     installSaleLayer();
+    installReturnsLayer();
+    installInventoryLayer();
+    installRestaurantSalonLayer();
 
     SetInstallationFilesFolder(kelString::fromUtf8(CORVANTA_ASSETS_DIR));
     return wWinMain(GetModuleHandleW(nullptr), nullptr, nullptr, SW_SHOWDEFAULT);
