@@ -309,6 +309,8 @@ int32_t kelDatabase::CreateDatabase(const kelString& name, const kelString& driv
 int32_t kelDatabase::Close() {
     if (!openFlag) return 1;
     clearPreparedStatements();
+    columnCache.clear();
+    columnCacheSchema = -1;
     if (connectionType == connectionTypeSqlite) {
         sqlite3_close_v2(native.sqlite);
         native.sqlite = nullptr;

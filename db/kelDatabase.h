@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "db/IDatabase.h"
@@ -133,6 +134,11 @@ private:
     NativeConnection native;
     kelString databaseUserPassword;
     kelString backupPath;
+    // The column lists that GetTableColumns read, kept while SQLite's schema version stays the one they
+    // were read under (any change of the schema, by any connection, moves it on); -1: none kept.
+    std::map<kelString, std::vector<RecordsetColumn>, kelString::LessIgnoreCase> columnCache;
+    int64_t columnCacheSchema = -1;
+    int64_t sqliteSchemaVersion();
 
     // SQLite's own SQL forms: the embedded engine, or an ODBC driver over SQLite.
     bool sqliteForms() const { return connectionType == connectionTypeSqlite || dialect == dialectSqlite; }

@@ -1,5 +1,7 @@
 // Tables, columns and indexes of kelDatabase, the catalogue reads, and the one table the layer keeps
 // for itself: the company profile in system_locations_table1234.
+#include <sqlite3.h>
+
 #include "db/ReadOnlyCursor.h"
 #include "db/SqlNames.h"
 #include "db/kelDatabase.h"
@@ -17,15 +19,20 @@ constexpr LocationColumn locationColumns[] = {
     {u"companyfax", 30},      {u"companyemail", 200},     {u"companywebsite", 200},
 };
 
-// The declared length of a column in its table's CREATE TABLE text: the number two words after the
-// last mention of the column, or 100 when there is none.
-int32_t declaredSize(const kelString& createText, const kelString& column) {
+// The words of a table's CREATE TABLE text, split once for all its columns.
+std::vector<kelString> createWords(const kelString& createText) {
     std::vector<kelString> words;
     std::vector<kelString> tokens;
     createText.tokenize(tokens, kelString(u" \t\r\n,()"));
     for (const kelString& token : tokens) {
         if (!token.isEmpty()) words.push_back(token);
     }
+    return words;
+}
+
+// The declared length of a column in its table's CREATE TABLE words: the number two words after the
+// last mention of the column, or 100 when there is none.
+int32_t declaredSize(const std::vector<kelString>& words, const kelString& column) {
     int32_t size = 100;
     for (size_t i = 0; i < words.size(); ++i) {
         if (!words[i].equalsIgnoreCase(column)) continue;
@@ -126,12 +133,32 @@ std::vector<kelString> kelDatabase::GetTableNames() {
     return names;
 }
 
+int64_t kelDatabase::sqliteSchemaVersion() {
+    sqlite3_stmt* statement = nullptr;
+    int64_t version = -1;
+    if (sqlite3_prepare_v2(native.sqlite, "PRAGMA schema_version", -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW) {
+        version = sqlite3_column_int64(statement, 0);
+    }
+    sqlite3_finalize(statement);
+    return version;
+}
+
 std::vector<RecordsetColumn> kelDatabase::GetTableColumns(const kelString& table) {
     std::vector<RecordsetColumn> columns;
     if (!openFlag) return columns;
     if (connectionType == connectionTypeSqlite) {
         // The table name goes into the PRAGMA as it stands.
         if (!checkName(table)) return columns;
+        // Every recordset open and insert asks for its table's columns; while the schema is as it was,
+        // the list read last time is the list.
+        const int64_t schema = sqliteSchemaVersion();
+        if (schema < 0 || schema != columnCacheSchema) {
+            columnCache.clear();
+            columnCacheSchema = schema;
+        } else if (auto known = columnCache.find(table); known != columnCache.end()) {
+            return known->second;
+        }
         kelString createText;
         {
             SqlStatement statement(kelString(u"SELECT sql FROM sqlite_master WHERE tbl_name = "));
@@ -141,6 +168,7 @@ std::vector<RecordsetColumn> kelDatabase::GetTableColumns(const kelString& table
                 createText = cursor.GetValueAt(0);
             }
         }
+        const std::vector<kelString> words = createWords(createText);
         ReadOnlyCursor cursor;
         if (!openCursor(cursor, kelString(u"PRAGMA table_info(") + table + u')')) return columns;
         while (cursor.FetchNext()) {
@@ -150,9 +178,10 @@ std::vector<RecordsetColumn> kelDatabase::GetTableColumns(const kelString& table
             column.nullable = cursor.GetValue(kelString(u"notnull")).compareTo(u"0") == 0 ? 1 : 0;
             column.primaryKey = cursor.GetValue(kelString(u"pk")).compareTo(u"1") == 0 ? 1 : 0;
             column.numeric = RecordsetColumn::isNumericType(column.typeName);
-            column.size = declaredSize(createText, column.name);
+            column.size = declaredSize(words, column.name);
             columns.push_back(column);
         }
+        if (schema >= 0 && !columns.empty()) columnCache[table] = columns;
     } else if (reachedThroughOdbc(connectionType)) {
         for (const ODBCColumn& described : native.odbc->GetColumns(table)) {
             RecordsetColumn column;

@@ -8,7 +8,6 @@
 #include "records/LiveAdjustments.h"
 #include "records/OrderHeader.h"
 #include "records/OrderPayment.h"
-#include "records/Product.h"
 #include "records/ProductPart.h"
 #include "records/RecordOperations.h"
 #include "records/RecordTransaction.h"
@@ -32,19 +31,37 @@ struct ProductFacts {
 
 class ProductFactsCache {
 public:
-    const ProductFacts& of(const kelString& productKey) {
-        auto known = facts.find(productKey);
-        if (known != facts.end()) return known->second;
-        ProductFacts found;
-        Product product;
-        if (!productKey.isEmpty() && product.FindByKeluid(productKey)) {
-            found.found = true;
-            found.movesUnits = product.IsSerialized || product.IsRentalProduct;
-            found.rental = product.IsRentalProduct;
-            found.commissionRate = product.CommissionRate;
-            found.cost = product.ProductCost;
+    // The active products of the keys, read in one query; a key without one is not found.
+    int32_t read(const std::vector<kelString>& keys) {
+        SqlStatement query(u"SELECT keluid, IsSerialized, IsRentalProduct, CommissionRate, ProductCost FROM Product "
+                           u"WHERE (isactive IS NULL OR isactive <> 'N') AND keluid IN (");
+        int32_t asked = 0;
+        for (const kelString& key : keys) {
+            if (key.isEmpty() || facts.count(key)) continue;
+            facts.emplace(key, ProductFacts());
+            query.append(asked++ ? u",": u"").appendText(key);
         }
-        return facts.emplace(productKey, found).first->second;
+        if (asked == 0) return 1;
+        query.append(u")");
+        ReadOnlyCursor cursor;
+        if (!OpenRecordCursor(cursor, query)) return 0;
+        while (cursor.FetchNext()) {
+            ProductFacts& product = facts[cursor.GetValueAt(0)];
+            product.found = true;
+            const bool serialized = cursor.GetValueAt(1).equalsIgnoreCase(u"Y");
+            product.rental = cursor.GetValueAt(2).equalsIgnoreCase(u"Y");
+            product.movesUnits = serialized || product.rental;
+            // As Product::Load reads it: a rate outside 0 to 100 is none.
+            const double rate = cursor.GetValueAt(3).toDouble();
+            product.commissionRate = rate < 0 || rate > 100 ? 0 : rate;
+            product.cost = cursor.GetValueAt(4).toDouble();
+        }
+        return 1;
+    }
+    const ProductFacts& of(const kelString& productKey) {
+        static const ProductFacts none;
+        auto known = facts.find(productKey);
+        return known != facts.end() ? known->second : none;
     }
 
 private:
@@ -153,6 +170,10 @@ public:
     }
 
     int32_t writeLines() {
+        std::vector<kelString> productKeys;
+        for (const OrderDetail& line : storedLines) productKeys.push_back(line.ProductID);
+        for (const OrderDetail& line : order.lines) productKeys.push_back(line.ProductID);
+        if (!products.read(productKeys)) return databaseError();
         // The stored lines' shipped units go back into stock first.
         for (const OrderDetail& was : storedLines)
             moveStock(was, wholeUnits(was.ShippedQuantity));
@@ -164,6 +185,8 @@ public:
             gone.appendText(storedLines[j].keluid);
             if (!ExecuteRecordStatement(options, error) || !ExecuteRecordStatement(gone, error)) return 0;
         }
+        RecordRecordset appended;
+        bool appending = false;
         for (size_t i = 0; i < order.lines.size(); ++i) {
             OrderDetail& line = order.lines[i];
             const ProductFacts& product = products.of(line.ProductID);
@@ -184,8 +207,10 @@ public:
                 }
                 line.NativeID = lineNumber;
             } else {
+                if (!appending && !appended.OpenForAppend(OrderDetail::TableName())) return databaseError();
+                appending = true;
                 kelString lineKey, lineNumber;
-                if (!InsertRecordRow(OrderDetail::TableName(), values, lineKey, lineNumber, error)) return 0;
+                if (!InsertRecordRow(appended, values, lineKey, lineNumber, error)) return 0;
                 line.keluid = lineKey;
                 line.NativeID = lineNumber;
             }

@@ -27,10 +27,16 @@ int32_t executeOnKey(const kelString& head, const kelString& key) {
 int32_t InsertRecordRow(const kelString& table, const ColumnValueList& values, kelString& key,
                         kelString& nativeId, kelString& error) {
     RecordRecordset recordset;
-    if (!recordset.OpenForAppend(table) || !recordset.AddNew()) return 0;
-    setValues(recordset, values);
-    if (!recordset.Update(key, nativeId)) {
-        recordset.Database().GetLastError(error);
+    if (!recordset.OpenForAppend(table)) return 0;
+    return InsertRecordRow(recordset, values, key, nativeId, error);
+}
+
+int32_t InsertRecordRow(RecordRecordset& appendTo, const ColumnValueList& values, kelString& key,
+                        kelString& nativeId, kelString& error) {
+    if (!appendTo.AddNew()) return 0;
+    setValues(appendTo, values);
+    if (!appendTo.Update(key, nativeId)) {
+        appendTo.Database().GetLastError(error);
         return 0;
     }
     return 1;

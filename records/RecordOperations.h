@@ -51,6 +51,10 @@ enum class RecordWrite { Insert, Update };
 // error text becomes the database's last error; without a recordset 0 and the error text unchanged.
 int32_t InsertRecordRow(const kelString& table, const ColumnValueList& values, kelString& key,
                         kelString& nativeId, kelString& error);
+// The same through a recordset that the caller opened for appending (RecordRecordset::OpenForAppend),
+// so that the rows of one document (an order's lines) share one prepared insert.
+int32_t InsertRecordRow(RecordRecordset& appendTo, const ColumnValueList& values, kelString& key,
+                        kelString& nativeId, kelString& error);
 // Writes the values into the active row with the key; gives its number. 0 with the error text
 // unchanged when no active row has the key; on a failed write the database's last error.
 int32_t UpdateRecordRow(const kelString& table, const kelString& key, const ColumnValueList& values,

@@ -17,8 +17,15 @@ kelString trimmed(const kelString& id) {
     return copy.trim();
 }
 
+// "" and "0" (the administrator) mean every employee; any other key filters, also one that is not a
+// number, so that a key of another form never widens a shift's figures to everyone's.
 bool filtersEmployee(const kelString& id) {
-    return trimmed(id).toInt64() > 0;
+    const kelString key = trimmed(id);
+    if (key.isEmpty()) return false;
+    for (int32_t i = 0; i < key.length(); ++i) {
+        if (!key.isDigitAt(i)) return true;
+    }
+    return key.toInt64() != 0;
 }
 
 // " AND <column> >= ? AND <column> <= ?" with the range's two days.
@@ -57,7 +64,8 @@ kelString salesExpression() {
 }
 
 kelString discountExpression() {
-    return priced(kelString(lineBase) + u" * COALESCE(d.DiscountRate, 0) / 100");
+    // 100.0: columns of whole numbers would otherwise divide as integers.
+    return priced(kelString(lineBase) + u" * COALESCE(d.DiscountRate, 0) / 100.0");
 }
 
 kelString taxExpression() {

@@ -16,8 +16,8 @@
 //      discount = that x discount rate / 100, taxes as stored with the line, VAT = quantity x VAT per
 //      unit of a VAT-included line, inside the price; a line worth 0 or less counts no money.
 //   4. Every date and id reaches the database as a bound value. A customer, product or paid-to id
-//      filters when it is not empty; an employee or paid-by id only when it reads as a number above 0
-//      ("0", the administrator, and "" mean everyone).
+//      filters when it is not empty; an employee or paid-by id unless it is empty or "0" (the
+//      administrator), which mean everyone.
 //   5. A query that cannot run, or finds no row, gives 0 (an empty list); no message is shown.
 #pragma once
 

@@ -102,6 +102,30 @@ TEST(kelDatabaseTest, OpeningNeverCreatesAFileOnlyCreateDatabaseDoes) {
     EXPECT_EQ(1, again.Open(text(file.string()), kelString(), kelString(), 0, kelString(), kelString(), 0));
 }
 
+TEST(kelDatabaseTest, TheColumnsOfATableFollowEveryChangeOfItsShape) {
+    corvanta::test::TempHome home;
+    const kelString file = text((home.root() / "shape.db").string());
+    kelDatabase db, other;
+    ASSERT_EQ(1, db.CreateDatabase(file, {}, {}, 0, {}, {}, 0));
+    ASSERT_EQ(1, other.OpenConnectionString(file));
+    ASSERT_EQ(1, db.CreateTable(kelString(u"Shape")));
+    ASSERT_EQ(1, db.AddColumn(kelString(u"Shape"), kelString(u"Name"), kelString(u"varchar"), 80, 30));
+    auto names = [&db] {
+        std::string all;
+        for (const RecordsetColumn& column : db.GetTableColumns(kelString(u"shape"))) {
+            all += column.name.toUtf8() + "(" + std::to_string(column.size) + ") ";
+        }
+        return all;
+    };
+    EXPECT_NE(names().find("Name(30)"), std::string::npos);
+    // A change through a statement of this connection, and one by another connection.
+    ASSERT_EQ(1, db.Execute(kelString(u"ALTER TABLE Shape DROP COLUMN Name")));
+    EXPECT_EQ(names().find("Name"), std::string::npos);
+    ASSERT_EQ(1, other.AddColumn(kelString(u"Shape"), kelString(u"City"), kelString(u"varchar"), 80, 25));
+    EXPECT_NE(names().find("City(25)"), std::string::npos);
+    EXPECT_TRUE(db.GetTableColumns(kelString(u"NoSuchTable")).empty());
+}
+
 TEST(kelDatabaseTest, FailedSqliteOpenKeepsTheEngineMessage) {
     corvanta::test::TempHome home;
     struct Case {

@@ -86,3 +86,18 @@ TEST_F(TicketPrintingTest, AReloadedOrderAllSentPrintsNoTicket) {
     EXPECT_EQ(jobCount(), 0u);
     EXPECT_TRUE(compat::PrintDialogRecords().empty());
 }
+
+TEST_F(TicketPrintingTest, ALongTicketGoesOnAsManyPagesAsItNeeds) {
+    usePrinter(PrinterSettings::kitchenRole, u"PDF");
+    kelRestaurantSalesReceipt ticket;
+    for (int i = 1; i <= 90; ++i)
+        ticket.addLine(1, kelString::fromUtf8("Dish " + std::to_string(i)), 5, 0);
+    ASSERT_EQ(ticket.printOrderTicket(), 1);
+    ASSERT_EQ(jobCount(), 1u);
+    const std::string pdf = compat::PrintJobRecords().back().pdfPath;
+    EXPECT_GE(std::stoi(corvanta::test::pdfInfo(pdf, "Pages")), 2);
+    const std::string paper = lastPrintout();
+    EXPECT_EQ(rowStarting(paper, "1 Dish 1"), "1 Dish 1");
+    EXPECT_EQ(rowStarting(paper, "1 Dish 90"), "1 Dish 90") << "nothing is cut off the paper";
+    EXPECT_EQ(ticket.getKitchenPrintedQuantity(89), 1);
+}
