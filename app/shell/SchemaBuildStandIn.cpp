@@ -129,7 +129,10 @@ int32_t BuildAllTablesStandIn(IDatabase& database) {
     for (const TableMaker& table : tableMakers()) {
         bool found = false;
         for (const kelString& name : names) found = found || name.equalsIgnoreCase(table.name());
-        if (!found) return 0;
+        if (found) continue;
+        // Made once more on its own, so that the database's last error says why this table is missing.
+        database.CreateTable(table.name());
+        return 0;
     }
     return 1;
 }

@@ -90,6 +90,14 @@ protected:
         AskDialogs::release();
     }
 
+    // A step that only looks: an idle loop must get something to do, so it is given an empty message.
+    void thenCheck(std::function<void()> look) {
+        then([look = std::move(look)] {
+            look();
+            PostMessageW(nullptr, WM_NULL, 0, 0);
+        });
+    }
+
     // The application's facade with a live account at the test server.
     static void signIn(int32_t testFlag = 0) {
         IPaymentGatewayHelper& facade = getApplication().getPaymentGatewayHelper();
@@ -124,6 +132,26 @@ protected:
         ReadOnlyCursor cursor;
         if (!OpenRecordCursor(cursor, query) || !cursor.FetchNext()) return kelString(u"<none>");
         return cursor.GetValueAt(0);
+    }
+
+    // Adds a row through a recordset opened for appending; gives its key.
+    kelString insertRow(const kelString& table, std::initializer_list<std::pair<const char16_t*, kelString>> values) {
+        int32_t id = 0;
+        EXPECT_EQ(1, db->RecordsetNew(id));
+        EXPECT_EQ(1, db->RecordsetOpenForAppend(id, table));
+        EXPECT_EQ(1, db->RecordsetAddNew(id));
+        for (const auto& [column, value] : values)
+            db->RecordsetSetValue(id, kelString(column), value);
+        kelString key, number;
+        EXPECT_EQ(1, db->RecordsetUpdate(id, key, number)) << u8(db->GetLastError());
+        db->RecordsetClose(id);
+        return key;
+    }
+    // One stored column of the row with the key.
+    static kelString stored(const char16_t* table, const kelString& key, const char16_t* column) {
+        SqlStatement query(kelString(u"SELECT ") + column + u" FROM " + table + u" WHERE keluid = ");
+        query.appendText(key);
+        return scalar(query);
     }
 
     // The fields of the last request the gateway received, or none.

@@ -1,0 +1,206 @@
+// The real program on a real display: the corvanta binary under an X server of the test's own (Xvfb),
+// with and without a window manager, a fresh data root, and input from xdotool. The first start builds
+// its schema and shows the login card; QWOLT logs in with the default password and the screen shows
+// the "Main" card; the second start proposes QWOLT, a wrong password brings the error box and changes
+// no file, and the Exit button ends the program with exit code 0.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/kelString.h"
+#include "db/ReadOnlyCursor.h"
+#include "db/kelDatabase.h"
+#include "support/Programs.h"
+#include "support/TempHome.h"
+#include "support/XDisplay.h"
+
+extern char** environ;
+
+namespace {
+
+using corvanta::test::runCommand;
+using Rgb = corvanta::test::XScreenshot::Rgb;
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Every file of the data folder with its contents, the log aside.
+std::map<std::string, std::string> dataFiles(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file() && entry.path().filename().string().find("Log") == std::string::npos)
+            files[entry.path().string()] = readFile(entry.path());
+    return files;
+}
+
+bool waitFor(const std::function<bool()>& condition, int seconds = 60) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    return condition();
+}
+
+// The program, started without a shell with the test's environment and the given changes to it.
+class Program {
+public:
+    Program(const std::string& display, const std::filesystem::path& home) {
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e) {
+            const std::string entry = *e;
+            for (const char* dropped : {"DISPLAY=", "CORVANTA_HOME=", "CORVANTA_DISPLAY=", "CORVANTA_EDITION=",
+                                        "ASAN_OPTIONS="})
+                if (entry.rfind(dropped, 0) == 0) goto skip;
+            env.push_back(entry);
+        skip:;
+        }
+        env.push_back("DISPLAY=" + display);
+        env.push_back("CORVANTA_HOME=" + home.string());
+        env.push_back("CORVANTA_DISPLAY=sdl");
+        // The X and D-Bus client libraries keep blocks of their own until the process ends.
+        env.push_back("ASAN_OPTIONS=detect_leaks=0");
+        std::vector<char*> envp;
+        for (auto& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        std::string program = CORVANTA_PROGRAM;
+        std::vector<char*> argv{program.data(), nullptr};
+        const std::string log = (home / "corvanta.out").string();
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) pid = 0;
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    ~Program() {
+        if (pid > 0) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+    }
+    bool started() const { return pid > 0; }
+    // The exit code once the program ended within the time; -1 otherwise.
+    int exitCode(int seconds) {
+        int status = 0;
+        if (!waitFor([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, seconds)) return -1;
+        pid = 0;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    void stop() {
+        if (pid > 0) ::kill(pid, SIGTERM);
+        exitCode(20);
+    }
+
+private:
+    pid_t pid = 0;
+};
+
+class CorvantaOnXTest : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override {
+        const std::string problem = xvfb.start("1024x768x24");
+        ASSERT_EQ("", problem);
+        setenv("DISPLAY", xvfb.display.c_str(), 1);
+        if (GetParam()) {
+            std::filesystem::create_directories(home.root() / "openbox");
+            ASSERT_EQ("", openbox.start(xvfb.display, (home.root() / "openbox").string()));
+        }
+    }
+    std::filesystem::path data() const { return home.root() / "Corvanta"; }
+    bool shoot(const char* name) { return screen.take(xvfb.display, (home.root() / name).string()); }
+    // The login card is white around its form; every other card has the theme's grey there.
+    bool loginCardShown() { return shoot("screen.xwd") && screen.pixel(6, 384) == Rgb{255, 255, 255}; }
+    bool mainCardShown() {
+        if (!shoot("screen.xwd")) return false;
+        const Rgb side = screen.pixel(6, 384), middle = screen.pixel(512, 384);
+        return side.r >= 0 && side != Rgb{255, 255, 255} && side == middle;
+    }
+    int differingPixels(const corvanta::test::XScreenshot& other) const {
+        int count = 0;
+        for (int y = 0; y < 768; ++y)
+            for (int x = 0; x < 1024; ++x) count += screen.pixel(x, y) == other.pixel(x, y) ? 0 : 1;
+        return count;
+    }
+    std::string versionStamp() {
+        kelDatabase database;
+        if (!database.OpenConnectionString(kelString::fromUtf8((data() / "VelJewelry.db").string()))) return "<none>";
+        ReadOnlyCursor cursor;
+        if (!cursor.Open(database.GetNativeConnection(), connectionTypeSqlite,
+                         kelString(u"SELECT VersionNo FROM DatabaseVersion WHERE isactive = 'Y'")) ||
+            !cursor.FetchNext())
+            return "<none>";
+        return cursor.GetValueAt(0).toUtf8();
+    }
+    static void keys(std::vector<std::string> names) {
+        for (const std::string& name : names) {
+            EXPECT_EQ(0, runCommand({"xdotool", "key", name}));
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        }
+    }
+    static void type(const std::string& text) { EXPECT_EQ(0, runCommand({"xdotool", "type", "--delay", "60", text})); }
+
+    corvanta::test::TempHome home;
+    corvanta::test::XvfbServer xvfb;
+    corvanta::test::OpenboxSession openbox;
+    corvanta::test::XScreenshot screen;
+};
+
+TEST_P(CorvantaOnXTest, FirstStartLoginThenASecondStartEndsWithExit) {
+    corvanta::test::XScreenshot firstLogin;
+    {
+        Program corvanta(xvfb.display, home.root());
+        ASSERT_TRUE(corvanta.started());
+        ASSERT_TRUE(waitFor([&] { return loginCardShown(); })) << readFile(home.root() / "corvanta.out");
+        // Once the form has painted its last bits.
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        ASSERT_TRUE(firstLogin.take(xvfb.display, (home.root() / "first-login.xwd").string()));
+        EXPECT_EQ("2.0", versionStamp());
+        // The password field has the focus; the proposed user name is QWOLT.
+        type("QWOLT");
+        keys({"Return"});
+        EXPECT_TRUE(waitFor([&] { return mainCardShown(); }, 30));
+        EXPECT_EQ(std::string("Q\0W\0O\0L\0T\0", 10), readFile(data() / "defaultuser.dat"));
+        corvanta.stop();
+    }
+    {
+        Program corvanta(xvfb.display, home.root());
+        ASSERT_TRUE(waitFor([&] { return loginCardShown(); }));
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        ASSERT_TRUE(shoot("second-login.xwd"));
+        // QWOLT stands in the user name field as at the first start (a blinking caret may differ).
+        EXPECT_LT(differingPixels(firstLogin), 120);
+        const auto before = dataFiles(data());
+        type("wrong");
+        keys({"Return"});
+        // The error box stands over the form.
+        EXPECT_TRUE(waitFor([&] { return shoot("box.xwd") && differingPixels(firstLogin) > 2000; }, 20));
+        EXPECT_EQ(before, dataFiles(data()));
+        // The box goes with Enter; the focus is back in the password field, two steps before Exit.
+        keys({"Return", "Tab", "Tab", "space"});
+        EXPECT_EQ(0, corvanta.exitCode(30)) << readFile(home.root() / "corvanta.out");
+        EXPECT_EQ(before, dataFiles(data()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, CorvantaOnXTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? std::string("WithOpenbox") : std::string("WithoutWindowManager");
+                         });
+
+} // namespace
