@@ -6,7 +6,9 @@
 #include "records/RecordRecordset.h"
 #include "records/SMSCarrier.h"
 
-App_SMSCarrierSetupDialog::App_SMSCarrierSetupDialog() { Init(); }
+App_SMSCarrierSetupDialog::App_SMSCarrierSetupDialog() {
+    Init();
+}
 
 void App_SMSCarrierSetupDialog::Init() {
     const struct {
@@ -54,7 +56,8 @@ void App_SMSCarrierSetupDialog::windowOpening(const WindowEvent&) {
     setCentered(1);
     kelTablePanel* pane = getContentPane();
     pane->setMargins(20, 20, 20, 20);
-    for (int32_t w : {100, 100, 100, kelTablePanel::stretch, 100}) pane->addColumn(w, -1);
+    for (int32_t w : {100, 100, 100, kelTablePanel::stretch, 100})
+        pane->addColumn(w, -1);
     pane->addRow(kelTablePanel::stretch, -1);
     pane->addRow(10, -1);
     pane->addRow(30, -1);
@@ -83,11 +86,12 @@ void App_SMSCarrierSetupDialog::mouseClicked(const MouseEvent& event) {
 }
 
 int32_t App_SMSCarrierSetupDialog::AskCarrier(SMSCarrier& carrier) {
-    return askThreeValues(this, u"Carrier Name: (AT&T, Verizon, T-Mobile, etc)", carrier.CarrierName,
-                          u"Prefix: (In case the carrier requires a specific prefix to be pre-pended to the cell "
-                          u"phone number)",
-                          carrier.Prefix, u"Email Domain: (txt.att.net, vtext.com, tmomail.net, etc)",
-                          carrier.EmailDomain, u"New Carrier", 3, 2, -1);
+    return askThreeValues(
+        this, u"Carrier Name: (AT&T, Verizon, T-Mobile, etc)", carrier.CarrierName,
+        u"Prefix: (In case the carrier requires a specific prefix to be pre-pended to the cell "
+        u"phone number)",
+        carrier.Prefix, u"Email Domain: (txt.att.net, vtext.com, tmomail.net, etc)", carrier.EmailDomain,
+        u"New Carrier", 3, 2, -1);
 }
 
 int32_t App_SMSCarrierSetupDialog::CheckCarrier(const SMSCarrier& carrier) {

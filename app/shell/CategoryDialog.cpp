@@ -11,12 +11,14 @@
 #include "gui/grids/kelRearrangerDialog.h"
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelDrawable.h"
+#include "gui/platform/kelFrame.h"
 #include "gui/platform/kelMessageBox.h"
 #include "records/Product.h"
 #include "records/RecordOperations.h"
 #include "records/RecordRecordset.h"
 
-CategoryDialog::CategoryDialog(const kelString& type, int32_t manage) : manageFlag(manage), categoryType(type) {
+CategoryDialog::CategoryDialog(const kelString& type, int32_t manage)
+    : manageFlag(manage), categoryType(type) {
     editButton.setText(u"Edit Category");
     editButton.setImage(kelStandardDialog::imagePath(u"find.gif"), 0);
     saveButton.setText(u"Save");
@@ -42,7 +44,8 @@ void CategoryDialog::windowOpening(const WindowEvent&) {
     result = 0;
     kelTablePanel* pane = getContentPane();
     pane->setMargins(20, 20, 20, 20);
-    for (int32_t w : {180, 180, kelTablePanel::stretch, 100, 100}) pane->addColumn(w, -1);
+    for (int32_t w : {180, 180, kelTablePanel::stretch, 100, 100})
+        pane->addColumn(w, -1);
     int32_t row = 0;
     if (manageFlag) {
         pane->addRow(30, -1);
@@ -155,27 +158,30 @@ void CategoryDialog::DeleteCategory() {
     }
     kelString replacement;
     if (hasProducts) {
-        showWarning(u"There are one or more products in the system which are associated with this category, please "
-                    u"click OK to select another category that you wish to associate these products with before "
-                    u"this category is permanently deleted",
-                    kelString());
+        showWarning(
+            u"There are one or more products in the system which are associated with this category, please "
+            u"click OK to select another category that you wish to associate these products with before "
+            u"this category is permanently deleted",
+            kelString());
         CategorySearchDialog picker(categoryType);
         picker.doModal(this);
         kelString display;
         if (!picker.GetSelection(replacement, display) || replacement.isEmpty()) return;
         if (replacement.compareTo(category.keluid) == 0) {
-            showError(u"The category you selected is the same as the category you are attempting to delete", u"Error");
+            showError(u"The category you selected is the same as the category you are attempting to delete",
+                      u"Error");
             return;
         }
     }
-    if (askQuestion(u"Are you sure you want to permanently delete this category?", u"Confirm Deletion", askYesNo) !=
-        answeredYes)
+    if (askQuestion(u"Are you sure you want to permanently delete this category?", u"Confirm Deletion",
+                    askYesNo) != answeredYes)
         return;
     if (!replacement.isEmpty()) {
         SqlStatement update(kelString(u"UPDATE ") + Product::TableName() + u" SET CategoryID = ");
         update.appendText(replacement).append(u" WHERE CategoryID = ").appendText(category.keluid);
         if (!ExecuteRecordStatement(update)) {
-            showError(u"An error occurred while updating the products with the replacement category", kelString());
+            showError(u"An error occurred while updating the products with the replacement category",
+                      kelString());
             return;
         }
     }
@@ -221,7 +227,7 @@ int32_t CategoryDialog::RearrangeCategories(kelComponent* parent) {
             }
         }
     }
-    rearranger.doModal(parent);
+    rearranger.doModal(parent != nullptr ? parent : getApplication().getMainWindow());
     if (!rearranger.isAccepted()) return 0;
     std::vector<kelProperty> items;
     rearranger.getItems(items);
@@ -248,7 +254,8 @@ int32_t CategoryDialog::RearrangeCategoryItems(kelComponent* parent, const kelSt
     {
         RecordRecordset recordset;
         bool opened = recordset.IsCreated() != 0;
-        if (opened && categoryKey.toInt64() > 0) opened = recordset.AddFilter(u"CategoryID", u"=", categoryKey) != 0;
+        if (opened && categoryKey.toInt64() > 0)
+            opened = recordset.AddFilter(u"CategoryID", u"=", categoryKey) != 0;
         opened = opened && recordset.Open(Product::TableName(), u"SortOrder", 1);
         if (!opened) {
             kelString error;
@@ -263,7 +270,7 @@ int32_t CategoryDialog::RearrangeCategoryItems(kelComponent* parent, const kelSt
             rearranger.addItem(name, key);
         }
     }
-    rearranger.doModal(parent);
+    rearranger.doModal(parent != nullptr ? parent : getApplication().getMainWindow());
     if (!rearranger.isAccepted()) return 0;
     std::vector<kelProperty> items;
     rearranger.getItems(items);
@@ -272,10 +279,12 @@ int32_t CategoryDialog::RearrangeCategoryItems(kelComponent* parent, const kelSt
     int32_t written = 0;
     for (size_t i = 0; i < items.size(); ++i) {
         RecordRecordset row;
-        if (!row.AddFilter(u"keluid", u"=", items[i].name) || !row.Open(Product::TableName()) || !row.MoveFirst())
+        if (!row.AddFilter(u"keluid", u"=", items[i].name) || !row.Open(Product::TableName()) ||
+            !row.MoveFirst())
             continue;
         kelString key, number;
-        if (row.SetValue(u"SortOrder", kelString(static_cast<int32_t>(i + 1))) && row.Update(key, number)) written = 1;
+        if (row.SetValue(u"SortOrder", kelString(static_cast<int32_t>(i + 1))) && row.Update(key, number))
+            written = 1;
     }
     return written;
 }

@@ -13,13 +13,15 @@ namespace {
 
 // The captions, in the order of the labels array; "Middle Name:" is never placed.
 const char16_t* const labelTexts[26] = {
-    u"First Name: (*)",     u"Last Name: (*)",          u"Company Name:",          u"Address Line 1:",
-    u"Address Line 2:",     u"Ship-To Address Line 1:", u"Ship-To Address Line 2:", u"Website URL:",
-    u"Telephone:",          u"Mobile Phone:",           u"SMS Phone#:",            u"SMS Carrier",
-    u"Email Address:",      u"Date of Birth:",          u"Anniversary Date:",      u"Customer Since:",
-    u"Last Activity Date:", u"Marketing Method:",       u"Current Balance:",       u"Credit Limit:",
-    u"Credit Card Number:", u"Credit Card Type:",       u"CC Expiration Date:",    u"Credit Card Owner:",
-    u"Customer Note:",      u"Middle Name:",
+    u"First Name: (*)",         u"Last Name: (*)",      u"Company Name:",
+    u"Address Line 1:",         u"Address Line 2:",     u"Ship-To Address Line 1:",
+    u"Ship-To Address Line 2:", u"Website URL:",        u"Telephone:",
+    u"Mobile Phone:",           u"SMS Phone#:",         u"SMS Carrier",
+    u"Email Address:",          u"Date of Birth:",      u"Anniversary Date:",
+    u"Customer Since:",         u"Last Activity Date:", u"Marketing Method:",
+    u"Current Balance:",        u"Credit Limit:",       u"Credit Card Number:",
+    u"Credit Card Type:",       u"CC Expiration Date:", u"Credit Card Owner:",
+    u"Customer Note:",          u"Middle Name:",
 };
 
 } // namespace
@@ -31,7 +33,8 @@ CustomerDialog::CustomerDialog(int32_t find, int32_t saveCloses, int32_t select)
 }
 
 void CustomerDialog::PrepareFields() {
-    for (int32_t i = 0; i < 26; ++i) labels[i].setText(labelTexts[i]);
+    for (int32_t i = 0; i < 26; ++i)
+        labels[i].setText(labelTexts[i]);
     findButton.setText(u"Find Customer");
     findButton.setImage(kelStandardDialog::imagePath(u"find.gif"), 0);
     saveButton.setText(u"Save");
@@ -85,7 +88,8 @@ void CustomerDialog::windowOpening(const WindowEvent&) {
     setSize(700, 700);
     kelTablePanel* pane = getContentPane();
     pane->setMargins(20, 20, 20, 20);
-    for (int32_t w : {180, 150, kelTablePanel::stretch, 120, 150}) pane->addColumn(w, -1);
+    for (int32_t w : {180, 150, kelTablePanel::stretch, 120, 150})
+        pane->addColumn(w, -1);
     int32_t row = 0;
     if (findFlag) {
         pane->addRow(30, -1);
@@ -93,7 +97,8 @@ void CustomerDialog::windowOpening(const WindowEvent&) {
         pane->add(&findButton, 1, 0, 1, 1);
         row = 2;
     }
-    for (int32_t i = 0; i < 20; ++i) pane->addRow(25, -1);
+    for (int32_t i = 0; i < 20; ++i)
+        pane->addRow(25, -1);
     // Data row r (counted from 1) is pane row first + r - 1.
     const int32_t first = row;
     auto at = [&](int32_t dataRow) { return first + dataRow - 1; };
@@ -105,13 +110,13 @@ void CustomerDialog::windowOpening(const WindowEvent&) {
         kelComponent* field;
         int32_t span;
     } lines[] = {
-        {0, &firstNameField, 3},    {1, &lastNameField, 3},     {2, &companyNameField, 3},
-        {3, &addressLine1Field, 3}, {4, &addressLine2Field, 3}, {5, &shipToLine1Field, 3},
-        {6, &shipToLine2Field, 3},  {7, &websiteField, 4},      {8, &telephoneField, 1},
-        {10, &smsNumberField, 1},   {12, &emailField, 3},       {13, &dateOfBirthField, 1},
+        {0, &firstNameField, 3},      {1, &lastNameField, 3},      {2, &companyNameField, 3},
+        {3, &addressLine1Field, 3},   {4, &addressLine2Field, 3},  {5, &shipToLine1Field, 3},
+        {6, &shipToLine2Field, 3},    {7, &websiteField, 4},       {8, &telephoneField, 1},
+        {10, &smsNumberField, 1},     {12, &emailField, 3},        {13, &dateOfBirthField, 1},
         {15, &customerSinceField, 1}, {16, &lastActivityField, 1}, {18, &balanceField, 1},
-        {19, &creditLimitField, 1}, {20, &cardNumberField, 1},  {21, &cardTypeList, 1},
-        {23, &cardOwnerField, 2},   {24, &noteField, 4},
+        {19, &creditLimitField, 1},   {20, &cardNumberField, 1},   {21, &cardTypeList, 1},
+        {23, &cardOwnerField, 2},     {24, &noteField, 4},
     };
     for (int32_t i = 0; i < 20; ++i) {
         caption(lines[i].label, 0, i + 1);

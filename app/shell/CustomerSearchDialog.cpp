@@ -5,7 +5,8 @@
 #include "gui/platform/kelApplication.h"
 #include "records/Customer.h"
 
-CustomerSearchDialog::CustomerSearchDialog(int32_t newCustomer, int32_t walkIn, int32_t shortForm, int32_t longForm)
+CustomerSearchDialog::CustomerSearchDialog(int32_t newCustomer, int32_t walkIn, int32_t shortForm,
+                                           int32_t longForm)
     : newCustomerFlag(newCustomer), walkInFlag(walkIn), shortFormFlag(shortForm), longFormFlag(longForm) {
     setTitle(u"Customer Selection");
     SetSearchTable(u"customer", u"Name", 1);

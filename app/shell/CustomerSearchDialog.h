@@ -9,7 +9,8 @@
 
 class CustomerSearchDialog : public SearchDialog, public SearchDialogCustomButtonListener {
 public:
-    CustomerSearchDialog(int32_t newCustomerFlag, int32_t walkInFlag, int32_t shortFormFlag, int32_t longFormFlag);
+    CustomerSearchDialog(int32_t newCustomerFlag, int32_t walkInFlag, int32_t shortFormFlag,
+                         int32_t longFormFlag);
     ~CustomerSearchDialog() override = default;
 
     void CustomButtonClicked(const kelString& key) override;

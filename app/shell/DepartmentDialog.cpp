@@ -28,7 +28,8 @@ void DepartmentDialog::windowOpening(const WindowEvent&) {
     result = 0;
     kelTablePanel* pane = getContentPane();
     pane->setMargins(20, 20, 20, 20);
-    for (int32_t w : {180, 180, kelTablePanel::stretch, 100, 100}) pane->addColumn(w, -1);
+    for (int32_t w : {180, 180, kelTablePanel::stretch, 100, 100})
+        pane->addColumn(w, -1);
     int32_t row = 0;
     if (manageFlag) {
         pane->addRow(30, -1);
@@ -94,8 +95,8 @@ void DepartmentDialog::EditDepartment() {
 
 void DepartmentDialog::DeleteDepartment() {
     if (department.keluid.isEmpty()) return;
-    if (askQuestion(u"Are you sure you want to permanently delete this department?", u"Confirm Deletion", askYesNo) !=
-        answeredYes)
+    if (askQuestion(u"Are you sure you want to permanently delete this department?", u"Confirm Deletion",
+                    askYesNo) != answeredYes)
         return;
     if (!Department::Remove(department.keluid)) return;
     showInformation(u"Record deleted", kelString());

@@ -14,10 +14,10 @@ struct Slot {
 };
 
 const Slot slots[] = {
-    {&EmailProfile::fromAddress, 0, 512},     {&EmailProfile::host, 512, 512},
-    {&EmailProfile::port, 1024, 200},         {&EmailProfile::accountAddress, 1224, 512},
-    {&EmailProfile::password, 1736, 512},     {&EmailProfile::mapiProfile, 2248, 512},
-    {&EmailProfile::useMapi, 2760, 2},        {&EmailProfile::useSsl, 2762, 2},
+    {&EmailProfile::fromAddress, 0, 512}, {&EmailProfile::host, 512, 512},
+    {&EmailProfile::port, 1024, 200},     {&EmailProfile::accountAddress, 1224, 512},
+    {&EmailProfile::password, 1736, 512}, {&EmailProfile::mapiProfile, 2248, 512},
+    {&EmailProfile::useMapi, 2760, 2},    {&EmailProfile::useSsl, 2762, 2},
 };
 
 void putText(std::array<uint8_t, EmailProfile::fileSize>& bytes, const Slot& slot, const kelString& text) {
@@ -32,7 +32,8 @@ void putText(std::array<uint8_t, EmailProfile::fileSize>& bytes, const Slot& slo
 kelString getText(const std::array<uint8_t, EmailProfile::fileSize>& bytes, const Slot& slot) {
     kelString text;
     for (uint32_t i = 0; i < slot.bytes / 2; ++i) {
-        const char16_t c = static_cast<char16_t>(bytes[slot.offset + 2 * i] | (bytes[slot.offset + 2 * i + 1] << 8));
+        const char16_t c =
+            static_cast<char16_t>(bytes[slot.offset + 2 * i] | (bytes[slot.offset + 2 * i + 1] << 8));
         if (c == 0) break;
         text.append(c);
     }
@@ -43,12 +44,14 @@ kelString getText(const std::array<uint8_t, EmailProfile::fileSize>& bytes, cons
 
 std::array<uint8_t, EmailProfile::fileSize> EmailProfile::ToBytes() const {
     std::array<uint8_t, fileSize> bytes{};
-    for (const Slot& slot : slots) putText(bytes, slot, this->*slot.member);
+    for (const Slot& slot : slots)
+        putText(bytes, slot, this->*slot.member);
     return bytes;
 }
 
 void EmailProfile::FromBytes(const std::array<uint8_t, fileSize>& bytes) {
-    for (const Slot& slot : slots) this->*slot.member = getText(bytes, slot);
+    for (const Slot& slot : slots)
+        this->*slot.member = getText(bytes, slot);
 }
 
 kelString EmailProfilePath() {
@@ -81,7 +84,7 @@ int32_t LoadEmailSettings(EmailProfile& profile) {
 }
 
 void ApplyEmailProfile(kelEmail& email, const EmailProfile& profile) {
-    email.setSettings(profile.useMapi.equalsIgnoreCase(u"Y") ? 1 : 0, profile.useSsl.equalsIgnoreCase(u"Y") ? 1 : 0,
-                      profile.fromAddress, profile.host, profile.port, profile.accountAddress, profile.password,
-                      profile.mapiProfile);
+    email.setSettings(profile.useMapi.equalsIgnoreCase(u"Y") ? 1 : 0,
+                      profile.useSsl.equalsIgnoreCase(u"Y") ? 1 : 0, profile.fromAddress, profile.host,
+                      profile.port, profile.accountAddress, profile.password, profile.mapiProfile);
 }

@@ -18,7 +18,9 @@ const char16_t* const helpText =
 
 } // namespace
 
-EmailSettingsDialog::EmailSettingsDialog() { InitControls(); }
+EmailSettingsDialog::EmailSettingsDialog() {
+    InitControls();
+}
 
 void EmailSettingsDialog::InitControls() {
     helpButton.setText(u"Help");
@@ -27,15 +29,16 @@ void EmailSettingsDialog::InitControls() {
     okButton.setImage(kelStandardDialog::imagePath(u"ok.gif"), 0);
     cancelButton.setText(u"Cancel");
     cancelButton.setImage(kelStandardDialog::imagePath(u"cancel.gif"), 0);
-    for (kelButton* button : {&helpButton, &okButton, &cancelButton}) button->setActionHandler(this);
+    for (kelButton* button : {&helpButton, &okButton, &cancelButton})
+        button->setActionHandler(this);
     sslBox.setText(u"Use SSL (Enable Secure Connection)");
     passwordField.setPasswordMode();
     confirmField.setPasswordMode();
     const struct {
         kelLabel* label;
         const char16_t* text;
-    } captions[] = {{&hostLabel, u"Server/Host:"},       {&portLabel, u"Port No:"},
-                    {&accountLabel, u"Email Address:"},  {&passwordLabel, u"Password:"},
+    } captions[] = {{&hostLabel, u"Server/Host:"},         {&portLabel, u"Port No:"},
+                    {&accountLabel, u"Email Address:"},    {&passwordLabel, u"Password:"},
                     {&confirmLabel, u"Confirm Password:"}, {&fromLabel, u"From Email:"}};
     for (const auto& caption : captions) {
         caption.label->setText(caption.text);
@@ -67,8 +70,10 @@ void EmailSettingsDialog::windowOpening(const WindowEvent&) {
     kelTablePanel* pane = getContentPane();
     pane->setBorderTitle(u"SMTP Account Information");
     pane->setMargins(20, 20, 20, 20);
-    for (int32_t w : {210, 90, kelTablePanel::stretch, 100, 100}) pane->addColumn(w, -1);
-    for (int32_t i = 0; i < 7; ++i) pane->addRow(30, -1);
+    for (int32_t w : {210, 90, kelTablePanel::stretch, 100, 100})
+        pane->addColumn(w, -1);
+    for (int32_t i = 0; i < 7; ++i)
+        pane->addRow(30, -1);
     pane->addRow(10, -1);
     pane->addRow(30, -1);
     pane->add(&sslBox, 1, 0, 3, 1);

@@ -6,7 +6,8 @@
 #include "records/GenericType.h"
 #include "records/RecordRecordset.h"
 
-GenericTypesDialog::GenericTypesDialog(const kelString& type, const kelString& windowTitle, const kelString& entryCaption)
+GenericTypesDialog::GenericTypesDialog(const kelString& type, const kelString& windowTitle,
+                                       const kelString& entryCaption)
     : typeName(type), title(windowTitle), caption(entryCaption) {
     setSize(600, 400);
     LoadTypes();
@@ -20,7 +21,8 @@ void GenericTypesDialog::LoadTypes() {
     grid.addColumn(u"itemid", kelString(), 1, 0, 0, 1, kelString());
     grid.addColumn(u"typename", kelString(), 1, 0, 0, 1, kelString());
     RecordRecordset recordset;
-    if (!recordset.AddFilter(u"TypeName", u"=", typeName) || !recordset.Open(GenericType::TableName())) return;
+    if (!recordset.AddFilter(u"TypeName", u"=", typeName) || !recordset.Open(GenericType::TableName()))
+        return;
     grid.setPaintEnabled(0);
     for (int32_t more = recordset.MoveFirst(); more; more = recordset.MoveNext()) {
         GenericType entry;
@@ -53,7 +55,8 @@ void GenericTypesDialog::windowOpening(const WindowEvent&) {
     }
     kelTablePanel* pane = getContentPane();
     pane->setMargins(20, 20, 20, 20);
-    for (int32_t w : {100, 100, 100, kelTablePanel::stretch, 100}) pane->addColumn(w, -1);
+    for (int32_t w : {100, 100, 100, kelTablePanel::stretch, 100})
+        pane->addColumn(w, -1);
     pane->addRow(kelTablePanel::stretch, -1);
     pane->addRow(10, -1);
     pane->addRow(30, -1);

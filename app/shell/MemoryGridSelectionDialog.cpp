@@ -20,10 +20,11 @@ void MemoryGridSelectionDialog::InitGrid() {
     grid.setMouseHandler(this);
 }
 
-void MemoryGridSelectionDialog::AddColumn(const kelString& field, const kelString& title, int32_t relativeWidth,
-                                          int32_t type, int32_t alignment, int32_t keepAhead) {
-    grid.addColumn(field, title, relativeWidth, alignment, 0, type, kelString(), 9, 2, kelColor(255, 255, 255),
-                   kelColor(0, 0, 0), keepAhead);
+void MemoryGridSelectionDialog::AddColumn(const kelString& field, const kelString& title,
+                                          int32_t relativeWidth, int32_t type, int32_t alignment,
+                                          int32_t keepAhead) {
+    grid.addColumn(field, title, relativeWidth, alignment, 0, type, kelString(), 9, 2,
+                   kelColor(255, 255, 255), kelColor(0, 0, 0), keepAhead);
 }
 
 int64_t MemoryGridSelectionDialog::AddRow() {
@@ -53,8 +54,10 @@ void MemoryGridSelectionDialog::windowOpening(const WindowEvent&) {
     selectedRow = -1;
     kelTablePanel* pane = getContentPane();
     pane->setMargins(20, 20, 20, 20);
-    for (int32_t w : {kelTablePanel::stretch, 80, 2, 80}) pane->addColumn(w, -1);
-    for (int32_t h : {kelTablePanel::stretch, 10, 30}) pane->addRow(h, -1);
+    for (int32_t w : {kelTablePanel::stretch, 80, 2, 80})
+        pane->addColumn(w, -1);
+    for (int32_t h : {kelTablePanel::stretch, 10, 30})
+        pane->addRow(h, -1);
     pane->add(&grid, 0, 0, 4, 1);
     pane->add(&selectButton, 1, 2, 1, 1);
     pane->add(&cancelButton, 3, 2, 1, 1);

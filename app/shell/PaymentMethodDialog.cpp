@@ -37,7 +37,8 @@ PaymentMethodDialog::PaymentMethodDialog() {
     nameField.setMaxLength(80);
     std::vector<kelString> types;
     PaymentMethod::GetPaymentTypes(types);
-    for (const kelString& type : types) typeList.addItem(type, type, 1);
+    for (const kelString& type : types)
+        typeList.addItem(type, type, 1);
 }
 
 void PaymentMethodDialog::windowOpening(const WindowEvent&) {
@@ -47,8 +48,10 @@ void PaymentMethodDialog::windowOpening(const WindowEvent&) {
     result = 0;
     kelTablePanel* pane = getContentPane();
     pane->setMargins(20, 20, 20, 20);
-    for (int32_t w : {180, 180, kelTablePanel::stretch, 5, 100, 100}) pane->addColumn(w, -1);
-    for (int32_t h : {30, 30, 10, kelTablePanel::stretch, 10, 30}) pane->addRow(h, -1);
+    for (int32_t w : {180, 180, kelTablePanel::stretch, 5, 100, 100})
+        pane->addColumn(w, -1);
+    for (int32_t h : {30, 30, 10, kelTablePanel::stretch, 10, 30})
+        pane->addRow(h, -1);
     pane->add(&nameLabel, 0, 0, 1, 1);
     pane->add(&nameField, 1, 0, 1, 1);
     pane->add(&hintLabel, 2, 0, 4, 1);
@@ -96,7 +99,8 @@ void PaymentMethodDialog::FillMethods() {
     methodGrid.removeAllItems();
     std::vector<PaymentMethod> methods;
     PaymentMethod::LoadActiveList(methods);
-    for (const PaymentMethod& method : methods) ShowMethod(method, 0);
+    for (const PaymentMethod& method : methods)
+        ShowMethod(method, 0);
 }
 
 void PaymentMethodDialog::actionPerformed(const ActionEvent& event) {
@@ -146,7 +150,8 @@ bool PaymentMethodDialog::IsProtectedSelection() {
     kelString caption, image;
     kelColor background, text;
     methodGrid.getItem(selectedKey, caption, image, background, text);
-    return (hasCash && caption.equalsIgnoreCase(cash.Name)) || (hasGiftCard && caption.equalsIgnoreCase(giftCard.Name));
+    return (hasCash && caption.equalsIgnoreCase(cash.Name)) ||
+           (hasGiftCard && caption.equalsIgnoreCase(giftCard.Name));
 }
 
 void PaymentMethodDialog::DeleteMethod() {
@@ -158,8 +163,8 @@ void PaymentMethodDialog::DeleteMethod() {
         showError(u"You cannot deactivate the CASH, or GiftCard payment methods.", u"Warning");
         return;
     }
-    if (askQuestion(u"Are you sure you want to deactivate the selected payment method?", u"Confirm Deactivation",
-                    askYesNo) != answeredYes)
+    if (askQuestion(u"Are you sure you want to deactivate the selected payment method?",
+                    u"Confirm Deactivation", askYesNo) != answeredYes)
         return;
     if (!PaymentMethod::Deactivate(selectedKey)) {
         kelString error;

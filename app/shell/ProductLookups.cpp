@@ -3,6 +3,8 @@
 #include "app/shell/ProductPartSearchDialog.h"
 #include "app/shell/ProductPartialNameSearchDialog.h"
 #include "app/shell/ProductPartialSkuSearchDialog.h"
+#include "gui/platform/kelApplication.h"
+#include "gui/platform/kelFrame.h"
 #include "gui/platform/kelMessageBox.h"
 #include "records/Product.h"
 #include "records/ProductPart.h"
@@ -10,13 +12,19 @@
 
 namespace {
 
+// A picker runs over its parent, or over the main window when the caller names none.
+kelComponent* ownerOf(kelComponent* parent) {
+    return parent != nullptr ? parent : getApplication().getMainWindow();
+}
+
 // The product's units of the wanted stock state: how many, and the serial number of the first.
 int64_t countParts(const kelString& productKey, const kelString& stockOperator, kelString& firstSerial) {
     RecordRecordset recordset;
     if (!recordset.AddFilter(u"ProductID", u"=", productKey)) return 0;
     if (!stockOperator.isEmpty() && !recordset.AddFilter(u"IsInStock", stockOperator, u"N")) return 0;
     int64_t count = 0;
-    if (!recordset.Open(ProductPart::TableName(), u"SerialNumber", 1) || !recordset.GetRowCount(count)) return 0;
+    if (!recordset.Open(ProductPart::TableName(), u"SerialNumber", 1) || !recordset.GetRowCount(count))
+        return 0;
     if (count > 0 && recordset.MoveFirst()) recordset.GetValue(u"SerialNumber", firstSerial);
     return count;
 }
@@ -39,7 +47,7 @@ int32_t findPart(kelComponent* parent, const kelString& productKey, ProductPart&
     if (picked) {
         ProductPartSearchDialog picker(productKey, forReturn ? 0 : 1);
         if (forReturn) picker.AddPresetFilter(u"IsInStock", u"=", u"N", 0);
-        picker.doModal(parent);
+        picker.doModal(ownerOf(parent));
         kelString display;
         serial = kelString();
         if (!picker.GetSelection(serial, display) || serial.isEmpty()) {
@@ -62,8 +70,8 @@ int32_t findPart(kelComponent* parent, const kelString& productKey, ProductPart&
 
 } // namespace
 
-int32_t FindProductBySkuOrName(kelComponent* parent, const kelString& sku, const kelString& name, Product& product,
-                               int32_t& cancelled) {
+int32_t FindProductBySkuOrName(kelComponent* parent, const kelString& sku, const kelString& name,
+                               Product& product, int32_t& cancelled) {
     cancelled = 0;
     if (sku.isEmpty() && name.isEmpty()) return 0;
     int64_t count = 0;
@@ -83,11 +91,11 @@ int32_t FindProductBySkuOrName(kelComponent* parent, const kelString& sku, const
     kelString key, display;
     if (!sku.isEmpty()) {
         ProductPartialSkuSearchDialog picker(sku);
-        picker.doModal(parent);
+        picker.doModal(ownerOf(parent));
         picker.GetSelection(key, display);
     } else {
         ProductPartialNameSearchDialog picker(name);
-        picker.doModal(parent);
+        picker.doModal(ownerOf(parent));
         picker.GetSelection(key, display);
     }
     if (key.isEmpty()) {

@@ -14,8 +14,8 @@ class kelComponent;
 // Products whose Sku contains the Sku text (when one is given; the name text is then not used), else
 // whose name contains the name text. 1 when the record holds the one product found or chosen; a
 // picker closed without a choice sets cancelled.
-int32_t FindProductBySkuOrName(kelComponent* parent, const kelString& sku, const kelString& name, Product& product,
-                               int32_t& cancelled);
+int32_t FindProductBySkuOrName(kelComponent* parent, const kelString& sku, const kelString& name,
+                               Product& product, int32_t& cancelled);
 
 // The unit of a product to sell: only units in stock are offered. 1 with an empty part when the
 // product has no units (it is not serial-numbered); 1 with the part when one unit is in stock or one

@@ -22,8 +22,8 @@ void QueryViewerDialog::AddColumn(const kelString& field, const kelString& title
     fields.push_back(field);
 }
 
-void QueryViewerDialog::SetLookupColumn(const kelString& column, const kelString& table, const kelString& keyColumn,
-                                        const kelString& displayColumn) {
+void QueryViewerDialog::SetLookupColumn(const kelString& column, const kelString& table,
+                                        const kelString& keyColumn, const kelString& displayColumn) {
     grid.setLookupColumn(column, table, keyColumn, displayColumn);
 }
 
@@ -33,8 +33,10 @@ void QueryViewerDialog::windowOpening(const WindowEvent&) {
     result = 0;
     kelTablePanel* pane = getContentPane();
     pane->setMargins(20, 20, 20, 20);
-    for (int32_t w : {kelTablePanel::stretch, 80, 80}) pane->addColumn(w, -1);
-    for (int32_t h : {kelTablePanel::stretch, 10, 30}) pane->addRow(h, -1);
+    for (int32_t w : {kelTablePanel::stretch, 80, 80})
+        pane->addColumn(w, -1);
+    for (int32_t h : {kelTablePanel::stretch, 10, 30})
+        pane->addRow(h, -1);
     pane->add(&grid, 0, 0, 3, 1);
     pane->add(&okButton, 1, 2, 1, 1);
     pane->add(&cancelButton, 2, 2, 1, 1);

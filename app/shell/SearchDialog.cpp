@@ -19,7 +19,8 @@ SearchDialog::SearchDialog() {
     ClearSearch();
 }
 
-void SearchDialog::SetSearchTable(const kelString& newTable, const kelString& newOrderField, int32_t newAscending) {
+void SearchDialog::SetSearchTable(const kelString& newTable, const kelString& newOrderField,
+                                  int32_t newAscending) {
     table = newTable;
     orderField = newOrderField;
     ascending = newAscending;
@@ -31,8 +32,8 @@ void SearchDialog::AddSearchColumn(const kelString& field, const kelString& titl
                    kelColor(255, 255, 255), kelColor(0, 0, 0), 1);
 }
 
-void SearchDialog::SetLookupColumn(const kelString& column, const kelString& lookupTable, const kelString& keyColumn,
-                                   const kelString& displayColumn, int32_t) {
+void SearchDialog::SetLookupColumn(const kelString& column, const kelString& lookupTable,
+                                   const kelString& keyColumn, const kelString& displayColumn, int32_t) {
     grid.setLookupColumn(column, lookupTable, keyColumn, displayColumn);
 }
 
@@ -71,7 +72,9 @@ void SearchDialog::AddSearchFilter(const kelString& field, const kelString& op, 
     grid.addFilter(field, op, value, 0, 0);
 }
 
-void SearchDialog::RunSearch() { grid.open(table, orderField, ascending); }
+void SearchDialog::RunSearch() {
+    grid.open(table, orderField, ascending);
+}
 
 void SearchDialog::windowOpening(const WindowEvent&) {
     setSize(width, 400);
@@ -87,8 +90,10 @@ void SearchDialog::windowOpening(const WindowEvent&) {
     pane->setMargins(20, 20, 20, 20);
     pane->addColumn(200, -1);
     pane->addColumn(10, -1);
-    for (int32_t i = 0; i < m; ++i) pane->addColumn(kelTablePanel::stretch, -1);
-    for (int32_t w : {5, 100, 2, 100}) pane->addColumn(w, -1);
+    for (int32_t i = 0; i < m; ++i)
+        pane->addColumn(kelTablePanel::stretch, -1);
+    for (int32_t w : {5, 100, 2, 100})
+        pane->addColumn(w, -1);
     pane->addRow(kelTablePanel::stretch, -1);
     pane->addRow(10, -1);
     pane->addRow(30, -1);

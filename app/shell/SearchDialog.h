@@ -55,7 +55,9 @@ public:
     void AddSearchColumn(const kelString& field, const kelString& title, int32_t relativeWidth, int32_t type);
     void SetLookupColumn(const kelString& column, const kelString& table, const kelString& keyColumn,
                          const kelString& displayColumn, int32_t unused = 0);
-    void AddFilterField(const kelString& field, const kelString& label) { searchPanel.AddFilterField(field, label); }
+    void AddFilterField(const kelString& field, const kelString& label) {
+        searchPanel.AddFilterField(field, label);
+    }
     void SetDefaultFilterField(const kelString& field) { searchPanel.SetDefaultFilterField(field); }
     void AddPresetFilter(const kelString& field, const kelString& op, const kelString& value, int32_t flag);
     void SetDistinctClause(const kelString& column) { grid.setDistinctClause(column); }
@@ -63,7 +65,9 @@ public:
     void SetResultFields(const kelString& keyColumn, const kelString& displayColumn);
     // Nothing when either text is empty.
     void AddCustomButton(const kelString& label, const kelString& key);
-    void SetCustomButtonListener(SearchDialogCustomButtonListener* listener) { customButtonListener = listener; }
+    void SetCustomButtonListener(SearchDialogCustomButtonListener* listener) {
+        customButtonListener = listener;
+    }
 
     // ---- The outcome.
     // 0 when nothing was selected; else the key and display text of the choice and 1.

@@ -24,7 +24,8 @@ SearchPanel::SearchPanel() {
         {u"ENDS WITH", u"endsWith"},
         {u"STARTS WITH", u"startsWith"},
     };
-    for (const auto& entry : operators) operatorList.addItem(entry[0], entry[1], 0);
+    for (const auto& entry : operators)
+        operatorList.addItem(entry[0], entry[1], 0);
     operatorList.selectValue(u"contains");
     BuildLayout();
 }
@@ -32,8 +33,10 @@ SearchPanel::SearchPanel() {
 void SearchPanel::BuildLayout() {
     setMargins(10, 10, 10, 10);
     addColumn(stretch, -1);
-    for (int32_t height : {30, 3, 30, 3, 30, 3, 30, 3, 30, 3, 30, 3, 30, 10, 30}) addRow(height, -1);
-    for (kelLabel* label : {&filterByLabel, &operatorLabel, &valueLabel}) label->setAlignment(kelAlignment::left);
+    for (int32_t height : {30, 3, 30, 3, 30, 3, 30, 3, 30, 3, 30, 3, 30, 10, 30})
+        addRow(height, -1);
+    for (kelLabel* label : {&filterByLabel, &operatorLabel, &valueLabel})
+        label->setAlignment(kelAlignment::left);
     add(&filterByLabel, 0, 0, 1, 1);
     add(&filterByList, 0, 2, 1, 1);
     add(&operatorLabel, 0, 4, 1, 1);
@@ -49,7 +52,9 @@ void SearchPanel::AddFilterField(const kelString& field, const kelString& label)
     filterByList.addItem(label, field, 1);
 }
 
-void SearchPanel::SetDefaultFilterField(const kelString& field) { filterByList.selectValue(field); }
+void SearchPanel::SetDefaultFilterField(const kelString& field) {
+    filterByList.selectValue(field);
+}
 
 int32_t SearchPanel::HasFilterField(const kelString& field) const {
     if (field.isEmpty()) return 0;
@@ -84,6 +89,7 @@ void SearchPanel::FindMatches() {
         showError(u"Please enter a filter value", u"Missing entry");
         return;
     }
-    listener->AddSearchFilter(filterByList.getSelectedValue(), operatorList.getSelectedValue(), valueField.getText());
+    listener->AddSearchFilter(filterByList.getSelectedValue(), operatorList.getSelectedValue(),
+                              valueField.getText());
     listener->RunSearch();
 }

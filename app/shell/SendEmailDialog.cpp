@@ -46,8 +46,10 @@ void SendEmailDialog::windowOpening(const WindowEvent&) {
     setCentered(1);
     kelTablePanel* pane = getContentPane();
     pane->setMargins(10, 20, 10, 10);
-    for (int32_t h : {30, 30, 30, kelTablePanel::stretch, 30, 10, 30}) pane->addRow(h, -1);
-    for (int32_t w : {160, kelTablePanel::stretch, 120, 5, 120}) pane->addColumn(w, -1);
+    for (int32_t h : {30, 30, 30, kelTablePanel::stretch, 30, 10, 30})
+        pane->addRow(h, -1);
+    for (int32_t w : {160, kelTablePanel::stretch, 120, 5, 120})
+        pane->addColumn(w, -1);
     pane->add(&addressLabel, 0, 0, 1, 1);
     pane->add(&addressField, 1, 0, 2, 1);
     pane->add(&customerButton, 4, 0, 1, 1);
@@ -120,7 +122,8 @@ void SendEmailDialog::SendEmail() {
     kelString address = addressField.getText();
     address.trim();
     if (address.isEmpty()) {
-        showError(u"Please enter a email address or select a customer with a valid email address", kelString());
+        showError(u"Please enter a email address or select a customer with a valid email address",
+                  kelString());
         return;
     }
     if (!IsSingleAddress(address)) {

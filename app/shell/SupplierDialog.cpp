@@ -8,18 +8,30 @@
 
 namespace {
 
-enum Caption { NameCaption, ContactNameCaption, TelephoneCaption, EmailCaption, Address1Caption, Address2Caption,
-               WebsiteCaption, AccountCaption, TermCaption };
-const char16_t* const captions[9] = {u"Name:",           u"Contact Name:",   u"Contact Telephone:",
-                                     u"Contact Email:",  u"Address Line 1:", u"Address Line 2:",
-                                     u"Website:",        u"Account Number:", u"Payment Term:"};
+enum Caption {
+    NameCaption,
+    ContactNameCaption,
+    TelephoneCaption,
+    EmailCaption,
+    Address1Caption,
+    Address2Caption,
+    WebsiteCaption,
+    AccountCaption,
+    TermCaption
+};
+const char16_t* const captions[9] = {u"Name:",          u"Contact Name:",   u"Contact Telephone:",
+                                     u"Contact Email:", u"Address Line 1:", u"Address Line 2:",
+                                     u"Website:",       u"Account Number:", u"Payment Term:"};
 
 } // namespace
 
-SupplierDialog::SupplierDialog(int32_t select) : selectFlag(select) { PrepareFields(); }
+SupplierDialog::SupplierDialog(int32_t select) : selectFlag(select) {
+    PrepareFields();
+}
 
 void SupplierDialog::PrepareFields() {
-    for (int32_t i = 0; i < 9; ++i) labels[i].setText(captions[i]);
+    for (int32_t i = 0; i < 9; ++i)
+        labels[i].setText(captions[i]);
     findButton.setText(GetSoftware()->IsCellular() ? u"Find Supplier/Carrier" : u"Find Supplier");
     findButton.setImage(kelStandardDialog::imagePath(u"find.gif"), 0);
     saveButton.setText(u"Save");
@@ -43,20 +55,26 @@ void SupplierDialog::windowOpening(const WindowEvent&) {
     setCentered(1);
     kelTablePanel* pane = getContentPane();
     pane->setMargins(20, 20, 20, 20);
-    for (int32_t w : {180, 150, kelTablePanel::stretch, 120, 120}) pane->addColumn(w, -1);
+    for (int32_t w : {180, 150, kelTablePanel::stretch, 120, 120})
+        pane->addColumn(w, -1);
     pane->addRow(30, -1);
     pane->addRow(10, -1);
-    for (int32_t i = 0; i < 9; ++i) pane->addRow(25, -1);
+    for (int32_t i = 0; i < 9; ++i)
+        pane->addRow(25, -1);
     pane->add(&findButton, 1, 0, 3, 1);
     struct Line {
         int32_t caption;
         kelComponent* field;
         int32_t span;
     } lines[] = {
-        {NameCaption, &nameField, 3},          {TelephoneCaption, &contactTelephoneField, 1},
-        {ContactNameCaption, &contactNameField, 3}, {Address1Caption, &addressLine1Field, 4},
-        {Address2Caption, &addressLine2Field, 4}, {WebsiteCaption, &websiteField, 4},
-        {EmailCaption, &contactEmailField, 3},  {TermCaption, &paymentTermList, 1},
+        {NameCaption, &nameField, 3},
+        {TelephoneCaption, &contactTelephoneField, 1},
+        {ContactNameCaption, &contactNameField, 3},
+        {Address1Caption, &addressLine1Field, 4},
+        {Address2Caption, &addressLine2Field, 4},
+        {WebsiteCaption, &websiteField, 4},
+        {EmailCaption, &contactEmailField, 3},
+        {TermCaption, &paymentTermList, 1},
         {AccountCaption, &accountNumberField, 3},
     };
     for (int32_t i = 0; i < 9; ++i) {

@@ -3,7 +3,9 @@
 #include "gui/controls/kelStandardDialog.h"
 #include "gui/controls/kelTablePanel.h"
 
-TaxRateDialog::TaxRateDialog() { PrepareFields(); }
+TaxRateDialog::TaxRateDialog() {
+    PrepareFields();
+}
 
 void TaxRateDialog::PrepareFields() {
     saveButton.setText(u"Save");
@@ -25,7 +27,8 @@ void TaxRateDialog::windowOpening(const WindowEvent&) {
     setCentered(1);
     kelTablePanel* pane = getContentPane();
     pane->setMargins(20, 20, 20, 20);
-    for (int32_t w : {180, 80, 10, 120}) pane->addColumn(w, -1);
+    for (int32_t w : {180, 80, 10, 120})
+        pane->addColumn(w, -1);
     for (int32_t i = 0; i < 3; ++i) {
         pane->addRow(30, -1);
         pane->add(&rateLabels[i], 0, i, 1, 1);

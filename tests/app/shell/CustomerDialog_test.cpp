@@ -13,7 +13,8 @@ namespace {
 class CustomerDialogTest : public MasterDataTest {
 protected:
     kelString stored(const kelString& key, const char16_t* column) {
-        return scalar(kelString(u"SELECT ") + column + u" FROM Customer WHERE keluid = ?", {SqlParameter::fromText(key)});
+        return scalar(kelString(u"SELECT ") + column + u" FROM Customer WHERE keluid = ?",
+                      {SqlParameter::fromText(key)});
     }
     kelString lastKey() { return scalar(u"SELECT keluid FROM Customer ORDER BY NativeID DESC LIMIT 1"); }
     kelString saveCustomer(Customer customer) {
@@ -137,7 +138,8 @@ TEST_F(CustomerDialogTest, TheCardOnFileShowsItsLastFourDigitsAndIsReplacedOnlyB
         const char16_t* number;
         const char* shown;
     } cases[] = {{u"", ""}, {u"123", "****"}, {u"4111-1111-1111-1111", "************1111"}};
-    for (const Case& c : cases) EXPECT_EQ(u8(CustomerDialog::MaskedCardNumber(c.number)), c.shown);
+    for (const Case& c : cases)
+        EXPECT_EQ(u8(CustomerDialog::MaskedCardNumber(c.number)), c.shown);
 }
 
 TEST_F(CustomerDialogTest, FindSelectAndTheButtonRowFollowTheFlags) {

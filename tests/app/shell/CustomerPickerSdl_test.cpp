@@ -75,17 +75,21 @@ protected:
     // The controls' places on the screen, once the picker has written them.
     std::map<std::string, Box> waitForLayout() {
         std::map<std::string, Box> boxes;
-        for (int i = 0; i < 400 && !fs::exists(layoutFile()); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        for (int i = 0; i < 400 && !fs::exists(layoutFile()); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
         std::ifstream in(layoutFile());
         std::string name;
         Box b;
-        while (in >> name >> b.x >> b.y >> b.width >> b.height) boxes[name] = b;
+        while (in >> name >> b.x >> b.y >> b.width >> b.height)
+            boxes[name] = b;
         return boxes;
     }
     static bool clickAt(const Box& b) {
         return runCommand({"xdotool", "mousemove", "--sync", b.centreX(), b.centreY(), "click", "1"}) == 0;
     }
-    static bool type(const std::string& text) { return runCommand({"xdotool", "type", "--delay", "40", text}) == 0; }
+    static bool type(const std::string& text) {
+        return runCommand({"xdotool", "type", "--delay", "40", text}) == 0;
+    }
     static bool key(const std::string& name) { return runCommand({"xdotool", "key", name}) == 0; }
     // Screen dumps until the predicate holds on one, for at most ten seconds; the last dump stays in shot.
     bool waitForScreen(const std::function<bool(const XScreenshot&)>& holds) {
@@ -96,7 +100,8 @@ protected:
         return false;
     }
     static std::string waitFor(std::future<std::string>& output) {
-        if (output.wait_for(std::chrono::seconds(30)) != std::future_status::ready) return "the picker did not end";
+        if (output.wait_for(std::chrono::seconds(30)) != std::future_status::ready)
+            return "the picker did not end";
         return output.get();
     }
 
@@ -104,7 +109,8 @@ protected:
     static int pixelsOf(const XScreenshot& shot, const Box& b, XScreenshot::Rgb colour) {
         int n = 0;
         for (int y = b.y; y < b.y + b.height; ++y)
-            for (int x = b.x; x < b.x + b.width; ++x) n += shot.pixel(x, y) == colour ? 1 : 0;
+            for (int x = b.x; x < b.x + b.width; ++x)
+                n += shot.pixel(x, y) == colour ? 1 : 0;
         return n;
     }
 
@@ -131,14 +137,17 @@ TEST_F(CustomerPickerOnRealDisplay, FindsSelectsAndAddsACustomerWithRealInput) {
     const Box row1{row0.x, row0.y + cell.height, row0.width, row0.height};
     const XScreenshot::Rgb white{255, 255, 255};
     // Three customers are listed until the search has run; then the second row stands empty.
-    ASSERT_TRUE(waitForScreen([&](const XScreenshot& s) { return pixelsOf(s, row1, white) < row1.width * row1.height; }));
+    ASSERT_TRUE(waitForScreen(
+        [&](const XScreenshot& s) { return pixelsOf(s, row1, white) < row1.width * row1.height; }));
     ASSERT_TRUE(clickAt(layout["find"]));
-    ASSERT_TRUE(waitForScreen([&](const XScreenshot& s) { return pixelsOf(s, row1, white) == row1.width * row1.height; }))
-        << "the search left one customer";
+    ASSERT_TRUE(waitForScreen([&](const XScreenshot& s) {
+        return pixelsOf(s, row1, white) == row1.width * row1.height;
+    })) << "the search left one customer";
     ASSERT_TRUE(clickAt(layout["row0"]));
     const XScreenshot::Rgb highlight{0, 162, 232};
-    ASSERT_TRUE(waitForScreen([&](const XScreenshot& s) { return pixelsOf(s, row0, highlight) > row0.width * row0.height / 2; }))
-        << "the found row is selected";
+    ASSERT_TRUE(waitForScreen([&](const XScreenshot& s) {
+        return pixelsOf(s, row0, highlight) > row0.width * row0.height / 2;
+    })) << "the found row is selected";
     EXPECT_LT(pixelsOf(shot, row0, highlight), row0.width * row0.height) << "and shows its name";
     ASSERT_TRUE(clickAt(layout["select"]));
     EXPECT_EQ(waitFor(picking), "PICKED " + smithKey + "|Mary Smith\n");

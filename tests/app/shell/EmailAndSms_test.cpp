@@ -89,7 +89,8 @@ protected:
 };
 
 // Fills the settings dialog's fields.
-void fillSettings(EmailSettingsDialog& d, const std::u16string& password, const std::u16string& confirmation) {
+void fillSettings(EmailSettingsDialog& d, const std::u16string& password,
+                  const std::u16string& confirmation) {
     askdialogs::AskDialogs::typeInto(d.hostField, u" smtp.example.com ");
     askdialogs::AskDialogs::typeInto(d.portField, u"587");
     askdialogs::AskDialogs::typeInto(d.accountField, u"shop@example.com");
@@ -120,7 +121,8 @@ TEST_F(EmailAndSms, TheProfileFileIsOneRecordOf2764BytesWithThePasswordEnciphere
     EXPECT_EQ(bytes[2763], 0);
     EXPECT_EQ(bytes[512], ' ') << "the host is stored as typed";
     std::string passwordSlot;
-    for (size_t i = 1736; i < 2248 && bytes[i] != 0; i += 2) passwordSlot += static_cast<char>(bytes[i]);
+    for (size_t i = 1736; i < 2248 && bytes[i] != 0; i += 2)
+        passwordSlot += static_cast<char>(bytes[i]);
     EXPECT_FALSE(passwordSlot.empty());
     EXPECT_EQ(passwordSlot.find("s3cret"), std::string::npos) << "never in clear text";
     EmailProfile loaded;
@@ -145,7 +147,8 @@ TEST_F(EmailAndSms, ThePasswordFieldsStartEmptyKeepTheStoredPasswordAndMustAgree
     first.doModal(frame.get());
     std::vector<unsigned char> bytes = profileBytes();
     ASSERT_EQ(bytes.size(), 2764u);
-    EXPECT_TRUE(std::all_of(bytes.begin() + 1736, bytes.begin() + 2248, [](unsigned char b) { return b == 0; }));
+    EXPECT_TRUE(
+        std::all_of(bytes.begin() + 1736, bytes.begin() + 2248, [](unsigned char b) { return b == 0; }));
 
     EmailProfile profile;
     ASSERT_EQ(LoadEmailSettings(profile), 1);
@@ -176,9 +179,10 @@ TEST_F(EmailAndSms, ThePasswordFieldsStartEmptyKeepTheStoredPasswordAndMustAgree
         click(dialog.okButton);
     });
     dialog.doModal(frame.get());
-    EXPECT_EQ(boxes(), "Password mismatch: Confirmed password and password do not match. | Database Error: Error "
-                       "saving the settings. | Password too long: The password is too long | Database Error: Error "
-                       "saving the settings.");
+    EXPECT_EQ(boxes(),
+              "Password mismatch: Confirmed password and password do not match. | Database Error: Error "
+              "saving the settings. | Password too long: The password is too long | Database Error: Error "
+              "saving the settings.");
     ASSERT_EQ(LoadEmailSettings(profile), 1);
     EXPECT_EQ(u8(profile.password), "old one") << "empty fields keep it";
     EXPECT_EQ(u8(profile.accountAddress), "owner@example.com");
@@ -197,7 +201,8 @@ TEST_F(EmailAndSms, SendEmailSendsOnlyAfterItsChecksWithTheLastFileAttached) {
     compatHooks().openFileDialog = &kelFileDialog::runAsOpenFileDialog;
     auto chooseFile = [](const char* name) {
         for (const auto& e : open<kelFileDialog>()->getBrowser().getEntries()) {
-            if (e.name.toUtf8() == name) hl::DoubleClick(openWindow()->getHandle(), e.bounds.x + 30, e.bounds.y + e.bounds.height / 2);
+            if (e.name.toUtf8() == name)
+                hl::DoubleClick(openWindow()->getHandle(), e.bounds.x + 30, e.bounds.y + e.bounds.height / 2);
         }
     };
 
@@ -206,7 +211,7 @@ TEST_F(EmailAndSms, SendEmailSendsOnlyAfterItsChecksWithTheLastFileAttached) {
     step([&] {
         EXPECT_EQ(dialog.attachmentField.isEnabled(), 0);
         click(dialog.subjectField);
-        press(VK_RETURN);  // Enter sends, after the checks
+        press(VK_RETURN); // Enter sends, after the checks
     });
     step([&] {
         typeInto(dialog.addressField, u" client@example.com ");
@@ -221,7 +226,7 @@ TEST_F(EmailAndSms, SendEmailSendsOnlyAfterItsChecksWithTheLastFileAttached) {
         hl::PressKey(VK_BACK);
         hl::PressKey(VK_BACK);
         hl::TypeText(u"Ready for pickup.");
-        press(VK_RETURN);  // a line break in the message
+        press(VK_RETURN); // a line break in the message
         hl::TypeText(u"Thanks");
         click(dialog.attachButton);
     });
@@ -234,8 +239,9 @@ TEST_F(EmailAndSms, SendEmailSendsOnlyAfterItsChecksWithTheLastFileAttached) {
         press(VK_RETURN);
     });
     dialog.doModal(frame.get());
-    EXPECT_EQ(boxes(), ": Please enter one email address, without \",\", \";\", \"<\" or \">\" | : Please enter a "
-                       "message | Email sent...: Email sent to client@example.com");
+    EXPECT_EQ(boxes(),
+              ": Please enter one email address, without \",\", \";\", \"<\" or \">\" | : Please enter a "
+              "message | Email sent...: Email sent to client@example.com");
     EXPECT_EQ(dialog.GetResult(), 1);
     const auto sessions = smtp->sessions();
     ASSERT_EQ(sessions.size(), 1u);
@@ -291,9 +297,10 @@ TEST_F(EmailAndSms, AFailedSendKeepsTheDialogOpenAndAMissingProfileSendsNothing)
 TEST_F(EmailAndSms, AnSmsGoesToTheCarriersGatewayAddress) {
     const kelString gateway = carrier(u"Example Mobile", u"", u"sms.example.net");
     const kelString prefixed = carrier(u"Prefix Tel", u"1", u"txt.example.org");
-    ASSERT_EQ(db().Execute(u"INSERT INTO SMSCarrier (keluid, isactive, CarrierName, Prefix, EmailDomain) VALUES "
-                           u"('c-nodomain', 'Y', 'Nowhere', '', '')"),
-              1);
+    ASSERT_EQ(
+        db().Execute(u"INSERT INTO SMSCarrier (keluid, isactive, CarrierName, Prefix, EmailDomain) VALUES "
+                     u"('c-nodomain', 'Y', 'Nowhere', '', '')"),
+        1);
     struct Case {
         const char* what;
         kelString key;
@@ -303,7 +310,8 @@ TEST_F(EmailAndSms, AnSmsGoesToTheCarriersGatewayAddress) {
         {"no prefix", customer(u"5551234567", gateway), "5551234567@sms.example.net", ""},
         {"a prefix", customer(u"5551234567", prefixed), "15551234567@txt.example.org", ""},
         {"no number", customer(u"", gateway), "@sms.example.net", ""},
-        {"no carrier", customer(u"5551234567", kelString()), "", "There is no carrier setup for the selected customer"},
+        {"no carrier", customer(u"5551234567", kelString()), "",
+         "There is no carrier setup for the selected customer"},
         {"a deleted carrier", customer(u"5551234567", u"c-gone"), "",
          "Error loading the record of the SMS carrier with ID = c-gone"},
         {"no domain", customer(u"5551234567", u"c-nodomain"), "",
@@ -332,7 +340,8 @@ TEST_F(EmailAndSms, AnSmsGoesToTheCarriersGatewayAddress) {
     const auto sessions = smtp->sessions();
     ASSERT_EQ(sessions.size(), 1u);
     EXPECT_EQ(sessions[0].rcptTo, std::vector<std::string>{"5551234567@sms.example.net"});
-    EXPECT_NE(corvanta::test::ParseMail(sessions[0].data).text.data.find("Your ring is ready"), std::string::npos);
+    EXPECT_NE(corvanta::test::ParseMail(sessions[0].data).text.data.find("Your ring is ready"),
+              std::string::npos);
 
     // A refused send answers 0 with the sender's error, in a box only when asked.
     writeProfile(*smtp, u"wrong");
@@ -396,8 +405,10 @@ TEST_F(EmailAndSms, CarriersAreAddedEditedAndDeletedThroughTheSetupDialog) {
     });
     step([&] { click(dialog.closeButton); });
     dialog.doModal(frame.get());
-    EXPECT_EQ(boxes(), ": Carrier name is not set | : Invalid domain name | Confirm Deletion: Are you sure you wish to "
-                       "delete the selected record?");
+    EXPECT_EQ(
+        boxes(),
+        ": Carrier name is not set | : Invalid domain name | Confirm Deletion: Are you sure you wish to "
+        "delete the selected record?");
     EXPECT_EQ(u8(scalar(u"SELECT group_concat(CarrierName || '|' || Prefix || '|' || EmailDomain, ',') FROM "
                         u"(SELECT * FROM SMSCarrier ORDER BY NativeID)")),
               "Zeta Wireless||zeta.example,New Tel|+1|new.example");

@@ -6,8 +6,8 @@
 #include "app/shell/CustomerDialog.h"
 #include "app/shell/CustomerSearchDialog.h"
 #include "app/shell/ProductLookups.h"
-#include "app/shell/ProductPartialSkuSearchDialog.h"
 #include "app/shell/ProductPartSearchDialog.h"
+#include "app/shell/ProductPartialSkuSearchDialog.h"
 #include "app/shell/SupplierDialog.h"
 #include "app/shell/SupplierSearchDialog.h"
 #include "core/App_Software.h"
@@ -45,7 +45,8 @@ TEST_F(EntityPickers, TheCustomerPickersButtonsFollowItsFlags) {
     for (const Case& c : cases) {
         CustomerSearchDialog dialog(c.flags[0], c.flags[1], c.flags[2], c.flags[3]);
         EXPECT_EQ(dialog.GetCustomButtonCount(), static_cast<int32_t>(c.buttons.size()));
-        for (const char16_t* key : c.buttons) EXPECT_NE(dialog.GetCustomButton(key), nullptr) << u8(key);
+        for (const char16_t* key : c.buttons)
+            EXPECT_NE(dialog.GetCustomButton(key), nullptr) << u8(key);
         EXPECT_EQ(u8(dialog.getTitle()), "Customer Selection");
     }
 }
@@ -78,7 +79,8 @@ TEST_F(EntityPickers, TheShortFormAddsTheCustomerAndPicksIt) {
         click(form->getOkButton());
     });
     dialog.doModal(frame.get());
-    EXPECT_EQ(boxes(), "Required Data is Missing: The following fields are required:\nFirst Name:\nLast Name:");
+    EXPECT_EQ(boxes(),
+              "Required Data is Missing: The following fields are required:\nFirst Name:\nLast Name:");
     kelString key, display;
     ASSERT_EQ(dialog.GetSelection(key, display), 1);
     EXPECT_EQ(u8(display), "Mary O'Neil");
@@ -102,7 +104,8 @@ TEST_F(EntityPickers, WithoutAFormNewCustomerOpensTheCustomerDialog) {
     kelString key, display;
     ASSERT_EQ(dialog.GetSelection(key, display), 1);
     EXPECT_EQ(u8(display), "Ann Lee");
-    EXPECT_EQ(u8(scalar(u"SELECT Name FROM Customer WHERE keluid = ?", {SqlParameter::fromText(key)})), "Ann Lee");
+    EXPECT_EQ(u8(scalar(u"SELECT Name FROM Customer WHERE keluid = ?", {SqlParameter::fromText(key)})),
+              "Ann Lee");
 
     // Closed without a save, the picker stays open.
     CustomerSearchDialog again(1, 0, 0, 0);
@@ -149,16 +152,14 @@ TEST_F(EntityPickers, FindProductBySkuOrNameSearchesBySkuFirstAndAsksAmongSevera
         int32_t answer;
         const char* product;
     } cases[] = {
-        {u"chain", u"ring", 1, "p3"},  // the Sku alone counts
-        {u"", u"opal", 1, "p1"},
-        {u"", u"", 0, ""},
-        {u"BANGLE", u"", 0, ""},
-        {u"", u"100%", 0, ""},
+        {u"chain", u"ring", 1, "p3"}, // the Sku alone counts
+        {u"", u"opal", 1, "p1"},      {u"", u"", 0, ""}, {u"BANGLE", u"", 0, ""}, {u"", u"100%", 0, ""},
     };
     for (const Case& c : cases) {
         Product product;
         int32_t cancelled = 7;
-        EXPECT_EQ(FindProductBySkuOrName(frame.get(), c.sku, c.name, product, cancelled), c.answer) << u8(c.sku);
+        EXPECT_EQ(FindProductBySkuOrName(frame.get(), c.sku, c.name, product, cancelled), c.answer)
+            << u8(c.sku);
         EXPECT_EQ(cancelled, 0);
         if (c.answer) EXPECT_EQ(u8(product.keluid), c.product);
     }
@@ -174,9 +175,11 @@ TEST_F(EntityPickers, FindProductBySkuOrNameSearchesBySkuFirstAndAsksAmongSevera
     int32_t cancelled = 0;
     EXPECT_EQ(FindProductBySkuOrName(frame.get(), u"ring", u"", product, cancelled), 0);
     EXPECT_EQ(cancelled, 1);
-    // Choosing one loads it.
+    // Choosing one loads it; without a parent the picker runs over the main window.
+    getApplication().setMainWindow(frame.get());
     step([&] { clickCell(open<ProductPartialSkuSearchDialog>()->GetGrid(), 1, 0, 2); });
-    EXPECT_EQ(FindProductBySkuOrName(frame.get(), u"ring", u"", product, cancelled), 1);
+    EXPECT_EQ(FindProductBySkuOrName(nullptr, u"ring", u"", product, cancelled), 1);
+    getApplication().setMainWindow(nullptr);
     EXPECT_EQ(cancelled, 0);
     EXPECT_EQ(u8(product.Name), "Ruby ring");
 }
@@ -208,8 +211,9 @@ TEST_F(EntityPickers, APieceIsOfferedForSaleOnlyWhenInStockAndForAReturnOnlyWhen
         ProductPart part;
         part.SerialNumber = u"left over";
         int32_t cancelled = 7;
-        const int32_t answer = c.forReturn ? FindProductPartBySerialForReturn(frame.get(), c.product, part, cancelled)
-                                           : FindProductPartBySerial(frame.get(), c.product, part, cancelled);
+        const int32_t answer = c.forReturn
+                                   ? FindProductPartBySerialForReturn(frame.get(), c.product, part, cancelled)
+                                   : FindProductPartBySerial(frame.get(), c.product, part, cancelled);
         EXPECT_EQ(answer, c.answer) << u8(c.product) << " return " << c.forReturn;
         EXPECT_EQ(u8(part.SerialNumber), c.serial) << u8(c.product);
         EXPECT_EQ(cancelled, 0);

@@ -13,7 +13,8 @@ class GridDialogs : public MasterDataTest {
 protected:
     void prepare() override {
         MasterDataTest::prepare();
-        row(u"Customer", {{u"Name", u"Pat O'Neil"}, {u"LastName", u"O'Neil"}, {u"Balance", u"12.50"}}, u"O'Neil-1");
+        row(u"Customer", {{u"Name", u"Pat O'Neil"}, {u"LastName", u"O'Neil"}, {u"Balance", u"12.50"}},
+            u"O'Neil-1");
         row(u"Customer", {{u"Name", u"Sam Roe"}, {u"LastName", u"Roe"}, {u"Balance", u""}}, u"R-2");
     }
     // Runs the viewer until it is open, then closes it with OK; answers the rows' values of a column.

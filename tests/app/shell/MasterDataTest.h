@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "gui/controls/AskDialogSupport.h"
-#include "gui/grids/GridTestSupport.h"
 #include "db/ReadOnlyCursor.h"
 #include "db/kelDatabase.h"
+#include "gui/controls/AskDialogSupport.h"
+#include "gui/grids/GridTestSupport.h"
 #include "gui/grids/kelGrid.h"
 #include "gui/platform/kelApplication.h"
 #include "records/BusinessSettings.h"
@@ -82,7 +82,8 @@ protected:
     kelString scalar(const kelString& sql, const std::vector<SqlParameter>& parameters = {}) {
         auto* engine = dynamic_cast<kelDatabase*>(database->db);
         ReadOnlyCursor cursor;
-        if (engine == nullptr || !cursor.Open(engine->GetNativeConnection(), engine->GetConnectionType(), sql, parameters) ||
+        if (engine == nullptr ||
+            !cursor.Open(engine->GetNativeConnection(), engine->GetConnectionType(), sql, parameters) ||
             !cursor.FetchNext())
             return kelString(u"<none>");
         return cursor.GetValueAt(0);

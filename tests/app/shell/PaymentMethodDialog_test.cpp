@@ -32,8 +32,9 @@ protected:
         clickAt(r.x + r.width / 2, r.y + r.height / 2);
     }
     std::string active() {
-        return u8(scalar(u"SELECT group_concat(Name || ':' || Code || ':' || PaymentType, ',') FROM (SELECT * FROM "
-                         u"PaymentMethod WHERE isactive <> 'N' ORDER BY NativeID)"));
+        return u8(
+            scalar(u"SELECT group_concat(Name || ':' || Code || ':' || PaymentType, ',') FROM (SELECT * FROM "
+                   u"PaymentMethod WHERE isactive <> 'N' ORDER BY NativeID)"));
     }
 };
 
@@ -48,7 +49,8 @@ TEST_F(PaymentMethods, AMethodIsAddedPerTypeWithItsCodeFromTheName) {
         dialog.typeList.getItem(i, text, value);
         types.push_back(u8(text));
     }
-    EXPECT_EQ(types, (std::vector<std::string>{"Cash", "Check", "CreditCard", "GiftCard", "Other", "Transfer"}));
+    EXPECT_EQ(types,
+              (std::vector<std::string>{"Cash", "Check", "CreditCard", "GiftCard", "Other", "Transfer"}));
     EXPECT_EQ(u8(dialog.typeList.getSelectedValue()), "");
     step([&] {
         typeInto(dialog.nameField, u"   ");
@@ -56,7 +58,7 @@ TEST_F(PaymentMethods, AMethodIsAddedPerTypeWithItsCodeFromTheName) {
     });
     step([&] {
         typeInto(dialog.nameField, u"Gift  Card");
-        click(dialog.addButton);  // no type
+        click(dialog.addButton); // no type
     });
     step([&] {
         dialog.typeList.selectValue(u"GiftCard");
@@ -75,9 +77,11 @@ TEST_F(PaymentMethods, AMethodIsAddedPerTypeWithItsCodeFromTheName) {
         click(dialog.closeButton);
     });
     dialog.doModal(frame.get());
-    EXPECT_EQ(boxes(), "No name entered: Please enter the name of the payment method you wish to add | No payment type "
-                       "selected: Please select the payment type to associate with this new payment method | Error: A "
-                       "payment method for the selected payment type already exists");
+    EXPECT_EQ(
+        boxes(),
+        "No name entered: Please enter the name of the payment method you wish to add | No payment type "
+        "selected: Please select the payment type to associate with this new payment method | Error: A "
+        "payment method for the selected payment type already exists");
     EXPECT_EQ(active(), "Cash:cash:Cash,Gift  Card:giftcard:GiftCard");
     EXPECT_EQ(dialog.GetResult(), 0);
 }
@@ -88,7 +92,7 @@ TEST_F(PaymentMethods, CashAndGiftCardStayAndOthersAreRenamedAndRetired) {
     const kelString check = method(u"Check", u"Check");
     const kelString sameName = method(u"CASH", u"Other");
     PaymentMethodDialog dialog;
-    step([&] { click(dialog.deleteButton); });  // nothing pressed yet
+    step([&] { click(dialog.deleteButton); }); // nothing pressed yet
     step([&] { pressMethod(dialog, cash); });
     step([&] {
         EXPECT_EQ(u8(dialog.GetSelectedKey()), u8(cash));
@@ -99,7 +103,7 @@ TEST_F(PaymentMethods, CashAndGiftCardStayAndOthersAreRenamedAndRetired) {
     step([&] { click(dialog.deleteButton); });
     step([&] { pressMethod(dialog, check); });
     step([&] { click(dialog.renameButton); });
-    step([&] { click(open<kelGetStringDialog>()->getOkButton()); });  // an empty name
+    step([&] { click(open<kelGetStringDialog>()->getOkButton()); }); // an empty name
     step([&] { click(dialog.renameButton); });
     step([&] {
         auto* prompt = open<kelGetStringDialog>();
@@ -118,16 +122,18 @@ TEST_F(PaymentMethods, CashAndGiftCardStayAndOthersAreRenamedAndRetired) {
     });
     step([&] {
         EXPECT_EQ(dialog.methodGrid.indexOfKey(check), -1);
-        click(dialog.deleteButton);  // nothing selected after a deletion
+        click(dialog.deleteButton); // nothing selected after a deletion
     });
     step([&] { click(dialog.closeButton); });
     dialog.doModal(frame.get());
-    EXPECT_EQ(boxes(), "Nothing selected: Please select the payment method you wish to deactivate | Warning: You cannot "
-                       "deactivate the CASH, or GiftCard payment methods. | Warning: You cannot rename the CASH, or "
-                       "GiftCard payment methods. | Warning: You cannot deactivate the CASH, or GiftCard payment "
-                       "methods. | Error: Payment method name is not set | Confirm Deactivation: Are you sure you want "
-                       "to deactivate the selected payment method? | Nothing selected: Please select the payment "
-                       "method you wish to deactivate");
+    EXPECT_EQ(
+        boxes(),
+        "Nothing selected: Please select the payment method you wish to deactivate | Warning: You cannot "
+        "deactivate the CASH, or GiftCard payment methods. | Warning: You cannot rename the CASH, or "
+        "GiftCard payment methods. | Warning: You cannot deactivate the CASH, or GiftCard payment "
+        "methods. | Error: Payment method name is not set | Confirm Deactivation: Are you sure you want "
+        "to deactivate the selected payment method? | Nothing selected: Please select the payment "
+        "method you wish to deactivate");
     EXPECT_EQ(active(), "Cash:cash:Cash,Gift Card:giftcard:GiftCard,CASH:cash:Other");
     EXPECT_EQ(u8(scalar(u"SELECT Name || ':' || Code || ':' || isactive FROM PaymentMethod WHERE keluid = ?",
                         {SqlParameter::fromText(check)})),
@@ -138,8 +144,8 @@ TEST_F(PaymentMethods, AButtonPictureIsTakenOnlyForACodeOfLettersAndDigits) {
     struct Case {
         const char16_t* code;
         bool picture;
-    } cases[] = {{u"giftcard", true}, {u"visa2", true}, {u"../../secret", false}, {u"a/b", false},
-                 {u"cash.old", false}, {u"", false}};
+    } cases[] = {{u"giftcard", true}, {u"visa2", true},     {u"../../secret", false},
+                 {u"a/b", false},     {u"cash.old", false}, {u"", false}};
     for (const Case& c : cases) {
         const kelString path = PaymentMethodDialog::ButtonImagePath(c.code);
         if (c.picture)

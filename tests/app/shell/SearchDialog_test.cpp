@@ -18,7 +18,7 @@ protected:
         MasterDataTest::prepare();
         // key, last name (also the name, which orders the rows), first name
         const std::vector<std::array<std::u16string, 3>> people = {
-            {u"k1", u"xABy", u"Al"},     {u"k2", u"Abbot", u"Bea"},   {u"k3", u"Carter", u"Cy"},
+            {u"k1", u"xABy", u"Al"},      {u"k2", u"Abbot", u"Bea"},    {u"k3", u"Carter", u"Cy"},
             {u"k4", u"100% Pure", u"Di"}, {u"k5", u"1000 Pure", u"Ed"}, {u"k6", u"a_b", u"Flo"},
             {u"k7", u"axb", u"Gus"},
         };
@@ -31,14 +31,17 @@ protected:
     }
 
     // Types a condition into the filter bar of the open dialog and presses "Find Matches".
-    static void find(SearchDialog& dialog, const char16_t* field, const char16_t* op, const std::u16string& value) {
+    static void find(SearchDialog& dialog, const char16_t* field, const char16_t* op,
+                     const std::u16string& value) {
         SearchPanel& panel = dialog.GetSearchPanel();
         panel.GetFilterByList().selectValue(field);
         panel.GetOperatorList().selectValue(op);
         typeInto(panel.GetValueField(), value);
         click(panel.GetFindButton());
     }
-    static std::vector<std::string> keys(SearchDialog& dialog) { return sorted(column(dialog.GetGrid(), u"keluid")); }
+    static std::vector<std::string> keys(SearchDialog& dialog) {
+        return sorted(column(dialog.GetGrid(), u"keluid"));
+    }
     using Keys = std::vector<std::string>;
 };
 
@@ -55,7 +58,8 @@ TEST_F(SearchDialogTest, FindMatchesNarrowsByBoundCaseBlindConditionsAndShowAllL
         std::vector<Condition> conditions;
         Keys expected;
     } cases[] = {
-        {"contains a, then b", {{u"lastname", u"contains", u"a"}, {u"lastname", u"contains", u"b"}},
+        {"contains a, then b",
+         {{u"lastname", u"contains", u"a"}, {u"lastname", u"contains", u"b"}},
          {"k1", "k2", "k6", "k7"}},
         {"letter case is ignored", {{u"lastname", u"contains", u"ab"}}, {"k1", "k2"}},
         {"a typed % is a percent sign", {{u"lastname", u"contains", u"0%"}}, {"k4"}},
@@ -68,13 +72,16 @@ TEST_F(SearchDialogTest, FindMatchesNarrowsByBoundCaseBlindConditionsAndShowAllL
     CustomerSearchDialog dialog(0, 0, 0, 0);
     for (const Case& c : cases) {
         step([&] {
-            for (const Condition& condition : c.conditions) find(dialog, condition.field, condition.op, condition.value);
+            for (const Condition& condition : c.conditions)
+                find(dialog, condition.field, condition.op, condition.value);
         });
         step([&] {
             EXPECT_EQ(keys(dialog), c.expected) << c.what;
             click(dialog.GetSearchPanel().GetShowAllButton());
         });
-        step([&] { EXPECT_EQ(keys(dialog), (Keys{"k1", "k2", "k3", "k4", "k5", "k6", "k7", "k8"})) << c.what; });
+        step([&] {
+            EXPECT_EQ(keys(dialog), (Keys{"k1", "k2", "k3", "k4", "k5", "k6", "k7", "k8"})) << c.what;
+        });
     }
     step([&] { click(dialog.GetCancelButton()); });
     dialog.doModal(frame.get());
@@ -121,7 +128,7 @@ TEST_F(SearchDialogTest, TheFilterBarRefusesWhatIsMissingAndRunsNoQuery) {
         SearchPanel& panel = dialog.GetSearchPanel();
         EXPECT_EQ(u8(panel.GetFilterByList().getSelectedValue()), "lastname");
         EXPECT_EQ(u8(panel.GetOperatorList().getSelectedValue()), "contains");
-        click(panel.GetFindButton());  // no value
+        click(panel.GetFindButton()); // no value
     });
     step([&] {
         SearchPanel& panel = dialog.GetSearchPanel();
@@ -134,8 +141,10 @@ TEST_F(SearchDialogTest, TheFilterBarRefusesWhatIsMissingAndRunsNoQuery) {
         click(dialog.GetCancelButton());
     });
     dialog.doModal(frame.get());
-    EXPECT_EQ(boxes(), "Missing Selection: Please select the \"Filter By\" | Missing entry: Please enter a filter value | "
-                       "Missing Selection: Please select the  \"Filter Operator\"");
+    EXPECT_EQ(
+        boxes(),
+        "Missing Selection: Please select the \"Filter By\" | Missing entry: Please enter a filter value | "
+        "Missing Selection: Please select the  \"Filter Operator\"");
 }
 
 TEST_F(SearchDialogTest, SelectHandsBackTheRowsKeyAndDisplayAndEveryOtherWayOutNothing) {
@@ -191,7 +200,8 @@ TEST_F(SearchDialogTest, CustomButtonsShareTheButtonRowWithAtLeastTwoColumns) {
     for (const Case& c : cases) {
         SearchDialog dialog;
         dialog.SetSearchTable(u"Customer", u"Name", 1);
-        for (const char16_t* label : c.labels) dialog.AddCustomButton(label, label);
+        for (const char16_t* label : c.labels)
+            dialog.AddCustomButton(label, label);
         dialog.AddCustomButton(u"", u"ignored");
         step([&] {
             // 200, 10, the shared columns, 5, 100, 2, 100.

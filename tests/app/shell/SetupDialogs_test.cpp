@@ -69,7 +69,7 @@ TEST_F(SetupDialogs, SupplierSaveKeepsTheDialogOpenAndARefusalKeepsTheEntries) {
     });
     step([&] {
         EXPECT_EQ(u8(dialog.nameField.getText()), "");
-        click(dialog.selectButton);  // nothing loaded
+        click(dialog.selectButton); // nothing loaded
     });
     step([&] { click(dialog.closeButton); });
     dialog.doModal(frame.get());
@@ -119,7 +119,7 @@ TEST_F(SetupDialogs, TaxRatesChangeByANewRowEffectiveTodayAndUnchangedRatesAddNo
     TaxRateDialog same;
     step([&] {
         EXPECT_EQ(u8(same.rateFields[0].getText()), "8.25");
-        press(VK_ESCAPE);  // not bound
+        press(VK_ESCAPE); // not bound
     });
     step([&] {
         EXPECT_EQ(openWindow(), &same);
@@ -136,9 +136,11 @@ TEST_F(SetupDialogs, TaxRatesChangeByANewRowEffectiveTodayAndUnchangedRatesAddNo
     });
     changed.doModal(frame.get());
     EXPECT_EQ(changed.GetResult(), 1);
-    EXPECT_EQ(u8(scalar(u"SELECT group_concat(TaxEffectiveDate || '-' || IFNULL(TaxEndDate, '') || '-' || Tax1Rate, ' ') "
-                        u"FROM (SELECT * FROM TaxRate ORDER BY NativeID)")),
-              "20240101-20250114-8.25 20250115--8.75");
+    EXPECT_EQ(
+        u8(scalar(
+            u"SELECT group_concat(TaxEffectiveDate || '-' || IFNULL(TaxEndDate, '') || '-' || Tax1Rate, ' ') "
+            u"FROM (SELECT * FROM TaxRate ORDER BY NativeID)")),
+        "20240101-20250114-8.25 20250115--8.75");
 
     TaxRateDialog cancelled;
     step([&] { click(cancelled.cancelButton); });
@@ -149,11 +151,13 @@ TEST_F(SetupDialogs, TaxRatesChangeByANewRowEffectiveTodayAndUnchangedRatesAddNo
 TEST_F(SetupDialogs, ACategoryIsDeletedAfterItsProductsMoveToAnotherOne) {
     const kelString rings = category(u"Rings");
     const kelString chains = category(u"Chains");
-    row(u"Product", {{u"Sku", u"R1"}, {u"Name", u"Opal ring"}, {u"CategoryID", std::u16string(rings.view())}}, u"p1");
-    row(u"Product", {{u"Sku", u"R2"}, {u"Name", u"Old ring"}, {u"CategoryID", std::u16string(rings.view())}}, u"p2");
+    row(u"Product", {{u"Sku", u"R1"}, {u"Name", u"Opal ring"}, {u"CategoryID", std::u16string(rings.view())}},
+        u"p1");
+    row(u"Product", {{u"Sku", u"R2"}, {u"Name", u"Old ring"}, {u"CategoryID", std::u16string(rings.view())}},
+        u"p2");
     ASSERT_EQ(db().Execute(u"UPDATE Product SET isactive = 'N' WHERE keluid = 'p2'"), 1);
-    hl::ScriptMessageBoxAnswer(IDOK);   // the warning about the products
-    hl::ScriptMessageBoxAnswer(IDOK);   // the refusal of the same category
+    hl::ScriptMessageBoxAnswer(IDOK); // the warning about the products
+    hl::ScriptMessageBoxAnswer(IDOK); // the refusal of the same category
     CategoryDialog dialog(u"STOCK", 1);
     step([&] { click(dialog.editButton); });
     step([&] { chooseRow(open<CategorySearchDialog>()->GetGrid(), u"keluid", rings); });
@@ -167,8 +171,8 @@ TEST_F(SetupDialogs, ACategoryIsDeletedAfterItsProductsMoveToAnotherOne) {
     step([&] {
         EXPECT_EQ(count(u"Category"), 2);
         hl::ScriptMessageBoxAnswer(IDOK);
-        hl::ScriptMessageBoxAnswer(IDYES);  // "Are you sure ...?"
-        hl::ScriptMessageBoxAnswer(IDOK);   // "Record deleted"
+        hl::ScriptMessageBoxAnswer(IDYES); // "Are you sure ...?"
+        hl::ScriptMessageBoxAnswer(IDOK);  // "Record deleted"
         click(dialog.deleteButton);
     });
     step([&] { chooseRow(open<CategorySearchDialog>()->GetGrid(), u"keluid", chains); });
@@ -179,12 +183,16 @@ TEST_F(SetupDialogs, ACategoryIsDeletedAfterItsProductsMoveToAnotherOne) {
     });
     dialog.doModal(frame.get());
     const std::string warning =
-        "There are one or more products in the system which are associated with this category, please click OK to "
+        "There are one or more products in the system which are associated with this category, please click "
+        "OK to "
         "select another category that you wish to associate these products with before this category is "
         "permanently deleted";
-    EXPECT_EQ(boxes(), ": " + warning + " | Error: The category you selected is the same as the category you are "
-                       "attempting to delete | : " + warning +
-                           " | Confirm Deletion: Are you sure you want to permanently delete this category? | : Record deleted");
+    EXPECT_EQ(boxes(), ": " + warning +
+                           " | Error: The category you selected is the same as the category you are "
+                           "attempting to delete | : " +
+                           warning +
+                           " | Confirm Deletion: Are you sure you want to permanently delete this category? "
+                           "| : Record deleted");
     EXPECT_EQ(count(u"Category WHERE keluid = ?", {SqlParameter::fromText(rings)}), 0);
     EXPECT_EQ(u8(stored(u"Product", u"p1", u"CategoryID")), u8(chains));
     EXPECT_EQ(u8(stored(u"Product", u"p2", u"CategoryID")), u8(chains)) << "inactive products move too";
@@ -201,7 +209,7 @@ TEST_F(SetupDialogs, ACategoryWithoutProductsGoesAfterTheQuestionAloneAndSavesFo
     step([&] {
         EXPECT_EQ(count(u"Category"), 1) << "No keeps it";
         typeInto(dialog.nameField, u"");
-        click(dialog.saveButton);  // an update of the loaded one, refused
+        click(dialog.saveButton); // an update of the loaded one, refused
     });
     step([&] {
         typeInto(dialog.nameField, u"Watches");
@@ -214,13 +222,14 @@ TEST_F(SetupDialogs, ACategoryWithoutProductsGoesAfterTheQuestionAloneAndSavesFo
         EXPECT_EQ(u8(dialog.backgroundChooser.getColor().toString()), "255,255,255");
         EXPECT_EQ(u8(dialog.textColorChooser.getColor().toString()), "0,0,0");
         typeInto(dialog.nameField, u"Watches");
-        click(dialog.saveAndCloseButton);  // the name is taken now
+        click(dialog.saveAndCloseButton); // the name is taken now
     });
     step([&] { click(dialog.closeButton); });
     dialog.doModal(frame.get());
-    EXPECT_EQ(boxes(), "Confirm Deletion: Are you sure you want to permanently delete this category? | Error saving "
-                       "category: Category name is not set | Error saving category: Another category with the same "
-                       "name already exists");
+    EXPECT_EQ(boxes(),
+              "Confirm Deletion: Are you sure you want to permanently delete this category? | Error saving "
+              "category: Category name is not set | Error saving category: Another category with the same "
+              "name already exists");
     EXPECT_EQ(u8(stored(u"Category", empty, u"Name")), "Watches");
     EXPECT_EQ(u8(stored(u"Category", empty, u"SortOrder")), "4");
 
@@ -255,25 +264,32 @@ TEST_F(SetupDialogs, RearrangingNumbersTheNewOrderFromOneAndACancelChangesNothin
     EXPECT_EQ(u8(stored(u"Category", b, u"SortOrder")), "1");
 
     for (const char16_t* name : {u"Opal ring", u"Ruby ring", u"Jade ring"})
-        row(u"Product", {{u"Sku", name}, {u"Name", name}, {u"CategoryID", std::u16string(a.view())}, {u"SortOrder", u"0"}});
-    row(u"Product", {{u"Sku", u"other"}, {u"Name", u"Chain"}, {u"CategoryID", std::u16string(c.view())}, {u"SortOrder", u"0"}});
+        row(u"Product", {{u"Sku", name},
+                         {u"Name", name},
+                         {u"CategoryID", std::u16string(a.view())},
+                         {u"SortOrder", u"0"}});
+    row(u"Product", {{u"Sku", u"other"},
+                     {u"Name", u"Chain"},
+                     {u"CategoryID", std::u16string(c.view())},
+                     {u"SortOrder", u"0"}});
     step([] {
         EXPECT_EQ(open<kelRearrangerDialog>()->getRearranger().getItemCount(), 3);
         moveDown(0);
     });
     step([] { click(open<kelRearrangerDialog>()->getOkButton()); });
     EXPECT_EQ(CategoryDialog::RearrangeCategoryItems(frame.get(), a), 1);
-    EXPECT_EQ(u8(scalar(u"SELECT group_concat(SortOrder, ' ') FROM (SELECT * FROM Product WHERE CategoryID = ? "
-                        u"ORDER BY SortOrder)",
-                        {SqlParameter::fromText(a)})),
-              "1 2 3");
+    EXPECT_EQ(
+        u8(scalar(u"SELECT group_concat(SortOrder, ' ') FROM (SELECT * FROM Product WHERE CategoryID = ? "
+                  u"ORDER BY SortOrder)",
+                  {SqlParameter::fromText(a)})),
+        "1 2 3");
     EXPECT_EQ(u8(scalar(u"SELECT SortOrder FROM Product WHERE Name = 'Chain'")), "0");
 }
 
 TEST_F(SetupDialogs, DepartmentsAreSavedEditedAndDeleted) {
     DepartmentDialog add(0);
     step([&] {
-        click(add.saveAndCloseButton);  // no name
+        click(add.saveAndCloseButton); // no name
     });
     step([&] {
         typeInto(add.nameField, u"Repairs");
@@ -307,7 +323,9 @@ TEST_F(SetupDialogs, DepartmentsAreSavedEditedAndDeleted) {
     step([&] { click(manage.deleteButton); });
     step([&] { click(manage.closeButton); });
     manage.doModal(frame.get());
-    EXPECT_EQ(boxes(), "Confirm Deletion: Are you sure you want to permanently delete this department? | : Record deleted");
+    EXPECT_EQ(
+        boxes(),
+        "Confirm Deletion: Are you sure you want to permanently delete this department? | : Record deleted");
     EXPECT_EQ(count(u"Department"), 0);
     EXPECT_EQ(manage.result, 0);
     EXPECT_EQ(u8(manage.departmentKey), "");
@@ -323,7 +341,7 @@ TEST_F(SetupDialogs, ALookupListShowsAndChangesOnlyItsOwnEntries) {
         auto* prompt = open<kelGetStringDialog>();
         ASSERT_NE(prompt, nullptr);
         EXPECT_EQ(u8(prompt->getTitle()), "Add Title");
-        click(prompt->getOkButton());  // an empty entry is stored too
+        click(prompt->getOkButton()); // an empty entry is stored too
     });
     step([&] { clickCell(dialog.grid, 0, 0, 2); });
     step([&] {
@@ -353,6 +371,7 @@ TEST_F(SetupDialogs, ALookupListShowsAndChangesOnlyItsOwnEntries) {
     step([&] { click(none.closeButton); });
     hl::ClearMessageBoxRecords();
     none.doModal(frame.get());
-    EXPECT_EQ(boxes(), "Nothing selected: Please select the item you wish to delete | Nothing selected: Please select "
-                       "the item you wish to edit");
+    EXPECT_EQ(boxes(),
+              "Nothing selected: Please select the item you wish to delete | Nothing selected: Please select "
+              "the item you wish to edit");
 }

@@ -30,7 +30,8 @@ namespace {
 
 class ReportingPicker : public CustomerSearchDialog, public kelTimerHandler {
 public:
-    explicit ReportingPicker(std::string layout) : CustomerSearchDialog(1, 1, 1, 0), layoutPath(std::move(layout)) {}
+    explicit ReportingPicker(std::string layout)
+        : CustomerSearchDialog(1, 1, 1, 0), layoutPath(std::move(layout)) {}
 
     void windowOpened(const WindowEvent& event) override {
         CustomerSearchDialog::windowOpened(event);
@@ -43,7 +44,8 @@ public:
         ClientToScreen(getHandle(), &origin);
         std::ofstream out(layoutPath + ".part");
         auto line = [&](const char* name, const kelRect& r) {
-            out << name << ' ' << origin.x + r.x << ' ' << origin.y + r.y << ' ' << r.width << ' ' << r.height << '\n';
+            out << name << ' ' << origin.x + r.x << ' ' << origin.y + r.y << ' ' << r.width << ' ' << r.height
+                << '\n';
         };
         line("value", searchPanel.GetValueField().getBounds());
         line("find", searchPanel.GetFindButton().getBounds());
