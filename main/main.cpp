@@ -6,6 +6,9 @@
 #include <string>
 
 #include "app/dashboards/DashboardsLayer.h"
+#include "app/inventory/InventoryLayer.h"
+#include "app/restaurant_salon/RestaurantSalonLayer.h"
+#include "app/returns/ReturnsLayer.h"
 #include "app/sale/SaleLayer.h"
 #include "app/shell/App_Startup.h"
 #include "compat/win32/Display.h"
@@ -22,6 +25,9 @@ int main() {
     kelApplication::installWindowLayer();
     installControlsLayer();
     installSaleLayer();
+    installReturnsLayer();
+    installInventoryLayer();
+    installRestaurantSalonLayer();
     installDashboardsLayer();
 
     SetInstallationFilesFolder(kelString::fromUtf8(CORVANTA_ASSETS_DIR));
