@@ -128,8 +128,9 @@ protected:
     bool loginCardShown() { return shoot("screen.xwd") && screen.pixel(6, 384) == Rgb{255, 255, 255}; }
     bool mainCardShown() {
         if (!shoot("screen.xwd")) return false;
-        const Rgb side = screen.pixel(6, 384), middle = screen.pixel(512, 384);
-        return side.r >= 0 && side != Rgb{255, 255, 255} && side == middle;
+        // Both edges of the card have the theme's grey, whatever home panel the dashboard shows.
+        const Rgb side = screen.pixel(6, 384), otherSide = screen.pixel(1020, 384);
+        return side.r >= 0 && side != Rgb{255, 255, 255} && side == otherSide;
     }
     int differingPixels(const corvanta::test::XScreenshot& other) const {
         int count = 0;
@@ -173,6 +174,10 @@ TEST_P(CorvantaOnXTest, FirstStartLoginThenASecondStartEndsWithExit) {
         EXPECT_EQ("2.0", versionStamp());
         // The password field has the focus; the proposed user name is QWOLT.
         type("QWOLT");
+        keys({"Return"});
+        // A fresh database has no tax rates, payment methods or products: the dashboard's warning
+        // about them stands over the form first, and Enter takes it away.
+        EXPECT_TRUE(waitFor([&] { return shoot("setup.xwd") && differingPixels(firstLogin) > 2000; }, 30));
         keys({"Return"});
         EXPECT_TRUE(waitFor([&] { return mainCardShown(); }, 30));
         EXPECT_EQ(std::string("Q\0W\0O\0L\0T\0", 10), readFile(data() / "defaultuser.dat"));
