@@ -253,7 +253,7 @@ void App_Sale::VoidUnsavedCardPayments() {
                             u"Card Payment Voided");
         } else {
             showError(kelString(u"The card payment of ") + amount + u" could not be voided at the card gateway" +
-                          (reason.isEmpty() ? kelString() : kelString(u": ") + reason) +
+                          (reason.isEmpty() ? kelString() : kelString(u" (") + reason + u")") +
                           u". Please refund that payment to the card.",
                       u"Card Payment Not Voided");
         }
@@ -308,7 +308,7 @@ void App_Sale::VoidOrder(const kelString& orderKey) {
         if (!VoidPaymentAtGateway(payment, reason)) {
             showError(kelString(u"The card payment of ") + kelString(payment.PaymentAmount, 2) +
                           u" could not be voided at the card gateway" +
-                          (reason.isEmpty() ? kelString() : kelString(u": ") + reason) +
+                          (reason.isEmpty() ? kelString() : kelString(u" (") + reason + u")") +
                           u". Please refund that payment to the card, then void the order again.",
                       u"Order not voided");
             return;
