@@ -14,13 +14,18 @@
 #include <string>
 #include <vector>
 
+#include "compat/FakeCupsServer.h"
+#include "compat/PdfText.h"
+#include "compat/win32/Print.h"
 #include "core/App_Software.h"
 #include "db/IDatabase.h"
 #include "db/ReadOnlyCursor.h"
 #include "db/SqlStatement.h"
 #include "db/kelDatabase.h"
 #include "gui/controls/AskDialogSupport.h"
+#include "gui/platform/PrinterSettings.h"
 #include "gui/platform/kelApplication.h"
+#include "gui/platform/kelPrinterRecordManager.h"
 #include "gui/platform/kelUserRights.h"
 #include "records/Category.h"
 #include "records/Customer.h"
@@ -90,6 +95,8 @@ protected:
         logInAsAdministrator();
         GetSoftware()->SetEdition(u"VelRetail");
         GetSoftware()->SetOrderFulfillment(0);
+        corvanta::test::pointCupsNowhere();
+        compat::ClearPrintJobRecords();
     }
     void release() override {
         if (db) db->Close();
@@ -98,6 +105,7 @@ protected:
         getApplication().userRights.clear();
         getApplication().setOnScreenKeyboard(1);
         GetSoftware()->SelectJewelryEdition();
+        compat::SetPdfPrinterFolder("");
         AskDialogs::release();
     }
 
@@ -105,15 +113,9 @@ protected:
         getApplication().userKey = u"0";
         LoadUserRights(Employee(), getApplication().userRights);
     }
-    // An employee with only the rights named; gives the key.
-    static kelString logInAsEmployee(std::initializer_list<const char16_t*> rights, double maxDiscount = -1) {
-        Employee employee;
-        employee.UserName = u"clerk";
-        employee.FirstName = u"Cal";
-        employee.LastName = u"Clerk";
-        kelString error;
-        EXPECT_EQ(employee.Save(error), 1) << u8(error);
-        getApplication().userKey = employee.keluid;
+    // An employee with only the rights named (and the discount limit given, else that of the rights).
+    static void logInAsEmployee(std::initializer_list<const char16_t*> rights, double maxDiscount = -1) {
+        getApplication().userKey = u"E-CLERK";
         kelUserRights& granted = getApplication().userRights;
         granted.clear();
         EmployeePermissions permissions;
@@ -121,7 +123,24 @@ protected:
             permissions.SetRight(right, true);
         permissions.CopyTo(granted);
         granted.maxDiscountPercent = maxDiscount >= 0 ? maxDiscount : (permissions.DiscountOrders ? 100.0 : 0.0);
-        return employee.keluid;
+    }
+
+    // The receipt and the kitchen ticket go to the "PDF" printer, into a folder of the test's own.
+    void usePdfPrinters() {
+        compat::SetPdfPrinterFolder((home.root() / "Printouts").string());
+        PrinterSettings receipt, kitchen;
+        receipt.role = PrinterSettings::receiptRole;
+        receipt.printerName = u"PDF";
+        kitchen.role = PrinterSettings::kitchenRole;
+        kitchen.printerName = u"PDF";
+        ASSERT_EQ(kelPrinterRecordManager().savePrinters({receipt, kitchen}), 1);
+    }
+    // The text of every job printed so far, in order.
+    static std::vector<std::string> printouts() {
+        std::vector<std::string> out;
+        for (const auto& job : compat::PrintJobRecords())
+            out.push_back(job.pdfPath.empty() ? std::string() : corvanta::test::pdfText(job.pdfPath));
+        return out;
     }
 
     static kelString addMethod(const char16_t* name, const char16_t* type) {
@@ -151,6 +170,7 @@ protected:
         product.Price = price;
         product.CurrentInventory = stock;
         product.IsTaxExempt = true;
+        product.CategoryID = u"CAT-1";
         if (more) more(product);
         kelString error;
         EXPECT_EQ(product.Save(error), 1) << u8(error);
