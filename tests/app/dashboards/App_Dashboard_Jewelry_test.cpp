@@ -109,6 +109,8 @@ TEST_F(JewelryPanelTest, TheTasksWorkOnThePanelsOwnCustomer) {
         clickTask(panel, u"CustomerRefund");
         clickTask(panel, u"ViewCreateOrder");
         clickTask(panel, u"Layaway");
+        clickTask(panel, u"CustomerReturnsWithReceipt");
+        clickTask(panel, u"CustomerReturnsNoReceipt");
         click(panel.saveNoteButton);
     });
     step([&] { clickTask(panel, u"SelectCustomer"); });
@@ -136,7 +138,8 @@ TEST_F(JewelryPanelTest, TheTasksWorkOnThePanelsOwnCustomer) {
     runHosted(panel);
     EXPECT_EQ(boxes(), ": You must select a customer to whom you wish to issue a refund first | : No customer is "
                        "currently selected | : Error saving this refund: Refund amount cannot be zero | : Note Saved!");
-    EXPECT_EQ(opened, (std::vector<std::string>{"newOrder:Pickup:", "layaway", "refundEntry:" + u8(ada),
+    EXPECT_EQ(opened, (std::vector<std::string>{"newOrder:Pickup:", "layaway", "returnsWithReceipt", "returnsNoReceipt",
+                                                "refundEntry:" + u8(ada),
                                                 "newOrder:Pickup:" + u8(ada), "refundEntry:" + u8(ada)}));
     EXPECT_EQ(count(u"Refund"), 1);
     EXPECT_EQ(scalar(u"SELECT RefundAmount FROM Refund").toDouble(), 12.5);
@@ -191,6 +194,14 @@ TEST_F(JewelryPanelTest, DetailsOpenTheHistoryListOrTheRepairOrderAndNothingForT
         ASSERT_NE(viewer, nullptr);
         titles.push_back(u8(viewer->getTitle()));
         click(viewer->GetOkButton());
+    });
+    step([&] { clickTask(panel, u"CustomerRepair"); });
+    step([&] {
+        auto* repair = open<App_GeneralRepair>();
+        ASSERT_NE(repair, nullptr);
+        EXPECT_EQ(u8(repair->orderIdField.getText()), "") << "a new order";
+        EXPECT_EQ(u8(repair->customerNameField.getText()), "Ada Lovelace") << "for the panel's customer";
+        click(repair->closeButton);
     });
     step([&] { clickCell(panel.repairGrid, 0, 3); });
     step([&] {

@@ -8,6 +8,7 @@
 #include "app/dashboards/CustomerChangeListener.h"
 #include "app/shell/AdminPanelListener.h"
 #include "app/shell/App_PunchCardDialog.h"
+#include "app/shell/CustomerDialog.h"
 #include "app/shell/EmailProfile.h"
 #include "app/shell/IAppController.h"
 #include "gui/controls/kelGetNoteDialog.h"
@@ -276,4 +277,37 @@ TEST_F(DashboardActionsTest, ReturnRentalGivesUpAfterFiveUnknownSkus) {
     step([&] { EXPECT_EQ(open<kelMultipleInputDialog>(), nullptr) << "no sixth question"; });
     runHosted(*dashboard);
     EXPECT_EQ(boxes(), ": Invalid Sku | : Invalid Sku | : Invalid Sku | : Invalid Sku | : Invalid Sku");
+}
+
+TEST_F(DashboardActionsTest, NewAndEditCustomerSelectTheSavedCustomerAndShowItsData) {
+    step([&] { click(dashboard->newCustomerButton); });
+    step([&] {
+        auto* dialog = open<CustomerDialog>();
+        ASSERT_NE(dialog, nullptr);
+        typeInto(dialog->firstNameField, u"Grace");
+        typeInto(dialog->lastNameField, u"Hopper");
+        typeInto(dialog->addressLine1Field, u"1 Navy Yard");
+        click(dialog->saveButton);
+    });
+    step([&] {
+        EXPECT_EQ(u8(dashboard->GetSelectedName()), "Grace Hopper") << boxes();
+        click(dashboard->editCustomerButton);
+    });
+    step([&] {
+        auto* dialog = open<CustomerDialog>();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(u8(dialog->firstNameField.getText()), "Grace");
+        typeInto(dialog->addressLine1Field, u"2 Harbor Road");
+        click(dialog->saveButton);
+    });
+    step([&] {
+        const kelTextGridCell* address = dashboard->customerBox.getCell(2, 0);
+        ASSERT_NE(address, nullptr);
+        EXPECT_EQ(u8(address->text), "2 Harbor Road") << "the box shows the saved data";
+    });
+    runHosted(*dashboard);
+    const std::string key = u8(dashboard->GetSelectedKey());
+    EXPECT_EQ(side.calls, (std::vector<std::string>{"changed:" + key + ":0", "changed:" + key + ":0",
+                                                    "changed:" + key + ":0"}))
+        << "selected when new, selected again and told after the edit";
 }
