@@ -275,16 +275,21 @@ kelString columnDefinition(const ExportColumn& column, bool mariaDb, bool longTe
     }
 }
 
-// The CREATE TABLE text; with longTexts every text column that no index names is unbounded, for a
-// server whose rows cannot be as wide as the declared widths add up to.
-kelString createTableText(const ExportTable& table, bool mariaDb, bool longTexts) {
+// The CREATE TABLE text. On MariaDB every text column that no index names is unbounded, as SQLite's
+// texts are: a server row cannot be as wide as the declared widths add up to, and stored texts (the
+// enciphered ones above all) may be longer than their declared width.
+kelString createTableText(const ExportTable& table, bool mariaDb) {
+    const bool longTexts = mariaDb;
     kelString text = kelString(u"CREATE TABLE ") + table.name + u"(";
     for (size_t i = 0; i < table.columns.size(); ++i) {
         const ExportColumn& column = table.columns[i];
         bool indexed = false;
         for (const kelString& index : table.indexStatements) {
             const int open = index.indexOf(u"(", 0, true);
-            indexed = indexed || (open >= 0 && index.indexOf(column.name, open, false) >= 0);
+            if (open < 0) continue;
+            std::vector<kelString> names;
+            index.substring(open, index.length() - open).tokenize(names, kelString(u"(), \t\r\n"));
+            for (const kelString& name : names) indexed = indexed || name.equalsIgnoreCase(column.name);
         }
         if (i > 0) text.append(u", ");
         text.append(column.name + u" " + columnDefinition(column, mariaDb, longTexts && !indexed));
@@ -310,9 +315,7 @@ public:
     bool begin() override { return run(target.BeginTransaction()); }
     bool commit() override { return run(target.CommitTransaction()); }
     bool createTable(const ExportTable& table) override {
-        const bool mariaDb = target.GetConnectionType() == connectionTypeMariaDb;
-        if (target.Execute(createTableText(table, mariaDb, false))) return true;
-        return run(mariaDb && target.Execute(createTableText(table, true, true)));
+        return run(target.Execute(createTableText(table, target.GetConnectionType() == connectionTypeMariaDb)));
     }
     bool createIndex(const kelString& statement) override { return run(target.Execute(statement)); }
     bool insertRow(const ExportTable& table, const std::vector<ExportValue>& row) override {
@@ -356,7 +359,7 @@ class ScriptTarget : public ExportTarget {
 public:
     bool begin() override { return line(kelString(u"BEGIN TRANSACTION")); }
     bool commit() override { return line(kelString(u"COMMIT")); }
-    bool createTable(const ExportTable& table) override { return line(createTableText(table, false, false)); }
+    bool createTable(const ExportTable& table) override { return line(createTableText(table, false)); }
     bool createIndex(const kelString& statement) override { return line(statement); }
     bool insertRow(const ExportTable& table, const std::vector<ExportValue>& row) override {
         kelString text = insertHead(table);

@@ -19,6 +19,7 @@
 #include "records/EmployeePermissions.h"
 #include "records/InstallationPassword.h"
 #include "records/RecordRecordset.h"
+#include "records/SchemaBuild.h"
 
 namespace {
 
@@ -228,7 +229,8 @@ void App_LoginPanel::RebuildDatabase() {
     } else {
         OnDatabaseBuilt(*database);
         // The version is stamped only on a complete build, so that a failed one is tried again.
-        done = StampDatabaseVersion(*database, error) != 0;
+        done = StampDatabaseVersion(*database, versionText) != 0;
+        if (!done) error = database->GetLastError();
     }
     statusLine.setText(done ? kelString(u"Rebuilding the database completed successfully")
                             : kelString(u"Rebuilding the database failed: ") + error);

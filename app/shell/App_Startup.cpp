@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "app/shell/SchemaBuildStandIn.h"
 #include "app/shell/TavrinMainFrame.h"
 #include "core/App_Software.h"
 #include "core/kelFile.h"
@@ -16,9 +15,9 @@
 #include "gui/platform/kelTheme.h"
 #include "gui/platform/kelToolBar.h"
 #include "records/AdminLogin.h"
-#include "records/DatabaseVersion.h"
 #include "records/Employee.h"
 #include "records/InstallationPassword.h"
+#include "records/SchemaBuild.h"
 
 namespace {
 
@@ -83,9 +82,8 @@ void rebuildRequested(const kelString& settingsPath, const ConnectionValues& v, 
         if (firstStart || type != kelApplication::connectionSqlite)
             database.CreateDatabase(v.name, v.provider, v.server, port, v.user, v.password, v.windowsAuthentication);
         if (database.Open(v.name, v.provider, v.server, port, v.user, v.password, v.windowsAuthentication)) {
-            kelString error;
             // The version is stamped only on a complete build, so that a failed one is tried again.
-            if (BuildDatabaseTables(database)) StampDatabaseVersion(database, error);
+            if (BuildDatabaseTables(database)) StampDatabaseVersion(database, ProgramSchemaVersion());
             database.Close();
             if (database.Open(v.name, v.provider, v.server, port, v.user, v.password, v.windowsAuthentication)) {
                 OnDatabaseBuilt(database);
@@ -134,35 +132,9 @@ void LoadAppTheme(const kelString& dataFolder) {
     kelToolBar::setDefaultSpinnerValue(colour);
 }
 
-int32_t BuildDatabaseTables(IDatabase& database) {
-    // SCHEMA CALL SITE: BuildAllTables(database) once the records' schema builder is merged.
-    return BuildAllTablesStandIn(database);
-}
+int32_t BuildDatabaseTables(IDatabase& database) { return BuildAllTables(database); }
 
 void OnDatabaseBuilt(IDatabase&) {}
-
-int32_t StampDatabaseVersion(IDatabase& database, kelString& error) {
-    error = kelString();
-    int32_t id = 0;
-    if (!database.RecordsetNew(id)) {
-        error = database.GetLastError();
-        return 0;
-    }
-    int32_t written = 0;
-    database.RecordsetAddFilterColumn(id, u"isActive", u"<>", u"N");
-    if (database.RecordsetOpen(id, DatabaseVersion::TableName(), kelString(), 1) &&
-        (database.RecordsetMoveFirst(id) || database.RecordsetAddNew(id)) &&
-        database.RecordsetSetValue(id, u"VersionNo", programSchemaVersion)) {
-        kelString key, nativeId;
-        written = database.RecordsetUpdate(id, key, nativeId);
-    }
-    if (!written) {
-        error = database.GetLastError();
-        database.RecordsetCancelUpdate(id);
-    }
-    database.RecordsetClose(id);
-    return written;
-}
 
 int32_t ConnectApplicationDatabase(IDatabase* database, const kelString& settingsPath) {
     if (database == nullptr) return 0;

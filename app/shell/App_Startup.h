@@ -11,9 +11,6 @@
 
 class IDatabase;
 
-// The schema version of this program: the one the main frame checks and the rebuild stamps.
-constexpr const char16_t* programSchemaVersion = u"2.0";
-
 // Runs the program (the steps in App_Startup.cpp) and answers 0 in every case; only the instance is used.
 int wWinMain(HINSTANCE instance, HINSTANCE previous, LPWSTR commandLine, int showCommand);
 
@@ -33,9 +30,6 @@ void LoadAppTheme(const kelString& dataFolder);
 int32_t BuildDatabaseTables(IDatabase& database);
 // Called after every schema build; it does nothing.
 void OnDatabaseBuilt(IDatabase& database);
-// Writes the program's schema version into the active DatabaseVersion row (adding one when there is
-// none). 1 when written; else 0 with the database's error text.
-int32_t StampDatabaseVersion(IDatabase& database, kelString& error);
 // Opens the application database with the connection values of the settings file; 1 when open. A
 // failure has shown the "Connection Error" box already.
 int32_t ConnectApplicationDatabase(IDatabase* database, const kelString& settingsPath);

@@ -4,7 +4,6 @@
 #include "app/shell/CompanyProfile.h"
 #include "app/shell/IAdministrationPanel.h"
 #include "app/shell/IHomeDashboard.h"
-#include "app/shell/SchemaBuildStandIn.h"
 #include "app/shell/ShellHooks.h"
 #include "app/shell/UserRights.h"
 #include "compat/win32/Shell.h"
@@ -17,6 +16,7 @@
 #include "gui/platform/kelMessageBox.h"
 #include "records/Employee.h"
 #include "records/PaymentGateway.h"
+#include "records/SchemaBuild.h"
 
 namespace {
 
@@ -111,7 +111,7 @@ void TavrinMainFrame::SetCommandIds() {
 }
 
 void TavrinMainFrame::BuildContents() {
-    loginPanel.Init(programSchemaVersion);
+    loginPanel.Init(ProgramSchemaVersion());
     loginPanel.setActionHandler(this);
 
     mainPanel.setMargins(5, 5, 5, 5);
@@ -143,8 +143,7 @@ void TavrinMainFrame::windowOpening(const WindowEvent&) {
 
 void TavrinMainFrame::windowOpened(const WindowEvent&) {
     setIcon(getApplication().getDataFolder() + getPathSeparator() + u"images" + getPathSeparator() + editionIconFile());
-    // SCHEMA CALL SITE: CheckDatabaseVersion(programSchemaVersion) once the records' schema builder is merged.
-    if (!CheckDatabaseVersionStandIn(programSchemaVersion)) loginPanel.RebuildDatabase();
+    if (!CheckDatabaseVersion(ProgramSchemaVersion())) loginPanel.RebuildDatabase();
 }
 
 int32_t TavrinMainFrame::windowClosing(const WindowEvent&) { return dashboard->CanClose(); }

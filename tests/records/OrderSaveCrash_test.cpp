@@ -136,8 +136,11 @@ protected:
 TEST_F(OrderSaveCrashTest, EveryOrderIsThereWholeOrNotAtAll) {
     std::set<std::string> reported;
     db.Close();
+    // At least 200 rounds, and more while few saves got through: on a loaded machine a child may be
+    // killed before it saved anything, round after round.
     const int rounds = 200;
-    for (int round = 0; round < rounds; ++round) {
+    const size_t enoughSaves = 50;
+    for (int round = 0; round < rounds || (reported.size() <= enoughSaves && round < 5 * rounds); ++round) {
         int report[2];
         ASSERT_EQ(0, ::pipe(report));
         std::unique_ptr<kelDatabase> own;
@@ -154,7 +157,7 @@ TEST_F(OrderSaveCrashTest, EveryOrderIsThereWholeOrNotAtAll) {
         if (HasFailure()) break;
     }
     ASSERT_EQ(1, db.OpenConnectionString(text(file)));
-    EXPECT_GT(reported.size(), 50u) << "the kills should leave many saves done";
+    EXPECT_GT(reported.size(), enoughSaves) << "the kills should leave many saves done";
     RecordProperty("orders", static_cast<int>(reported.size()));
 }
 

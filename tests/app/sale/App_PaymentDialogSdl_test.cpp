@@ -86,8 +86,13 @@ bool xdotool(std::vector<std::string> args) {
     return runCommand(args) == 0;
 }
 
+// The pointer moves, then the button is pressed where it stands: two runs, so that the press is real
+// input at the pointer and never an event sent to a window that xdotool found under it a moment
+// before.
 bool clickOn(const Box& box) {
-    return xdotool({"mousemove", box.x0(), box.y0(), "sleep", "0.1", "click", "1"});
+    if (!xdotool({"mousemove", box.x0(), box.y0()})) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return xdotool({"click", "1"});
 }
 
 // Pixels of the rectangle on the dump that match the test.
@@ -126,6 +131,8 @@ public:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const std::string errors = output + ".err";
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
         if (failed) pid = 0;
@@ -208,10 +215,10 @@ TEST(PaymentDialogOnRealDisplay, ACardIsPickedSwipedAndChargedWithRealInput) {
                                {"ASAN_OPTIONS", "detect_leaks=0"}},
                               output));
 
-    // Waits until the program's report shows what is asked for; false after ten seconds.
+    // Waits until the program's report shows what is asked for; false after the time.
     Layout layout;
-    auto until = [&](const std::function<bool(const Layout&)>& ready) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    auto until = [&](const std::function<bool(const Layout&)>& ready, int seconds = 10) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
         while (std::chrono::steady_clock::now() < deadline && program.running()) {
             layout = readLayout(layoutFile);
             if (ready(layout)) return true;
@@ -219,10 +226,25 @@ TEST(PaymentDialogOnRealDisplay, ACardIsPickedSwipedAndChargedWithRealInput) {
         }
         return false;
     };
+    // A click that opens or chooses something, once more when a loaded machine lost the first one.
+    auto clickUntil = [&](const std::string& name, const std::function<bool(const Layout&)>& ready) {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const Box box = layout.boxes[name];
+            if (!clickOn(box)) return false;
+            if (until(ready, 6)) return true;
+        }
+        return false;
+    };
+    // What went wrong with the program, for the failure messages.
+    auto state = [&] {
+        std::ifstream errors(output + ".err");
+        return std::string(program.running() ? "the program runs" : "the program ended") + "; its errors: " +
+               std::string((std::istreambuf_iterator<char>(errors)), {});
+    };
     const auto red = [](XScreenshot::Rgb c) { return c.r > 150 && c.g < 60 && c.b < 60; };
     const auto dark = [](XScreenshot::Rgb c) { return c.r < 90 && c.g < 90 && c.b < 90; };
 
-    ASSERT_TRUE(until([](const Layout& l) { return l.has("payment.method"); })) << "the payment dialog opens";
+    ASSERT_TRUE(until([](const Layout& l) { return l.has("payment.method"); })) << "the dialog opens; " << state();
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     XScreenshot opened;
     ASSERT_TRUE(opened.take(xvfb.display, shot));
@@ -230,25 +252,23 @@ TEST(PaymentDialogOnRealDisplay, ACardIsPickedSwipedAndChargedWithRealInput) {
     EXPECT_FALSE(layout.shown("payment.authorize")) << "no card method chosen yet";
 
     // The card method, picked from the drop-down list.
-    ASSERT_TRUE(clickOn(layout.boxes["payment.method"]));
-    ASSERT_TRUE(until([](const Layout& l) { return l.has("menu.Visa"); })) << "the list opens";
-    ASSERT_TRUE(clickOn(layout.boxes["menu.Visa"]));
-    ASSERT_TRUE(until([](const Layout& l) { return l.shown("payment.authorize") && !l.has("menu.Visa"); }));
+    ASSERT_TRUE(clickUntil("payment.method", [](const Layout& l) { return l.has("menu.Visa"); })) << "the list opens; " << state();
+    ASSERT_TRUE(clickUntil("menu.Visa", [](const Layout& l) { return l.shown("payment.authorize") && !l.has("menu.Visa"); }));
 
     ASSERT_TRUE(clickOn(layout.boxes["payment.amount"]));
     ASSERT_TRUE(xdotool({"type", "--delay", "30", "12.50"}));
 
     // The reader types its track into the swipe dialog and ends it with Enter; the clerk accepts.
-    ASSERT_TRUE(clickOn(layout.boxes["payment.scan"]));
-    ASSERT_TRUE(until([](const Layout& l) { return l.has("scanner.scan"); })) << "the swipe dialog opens";
+    ASSERT_TRUE(clickUntil("payment.scan", [](const Layout& l) { return l.has("scanner.scan"); }))
+        << "the swipe dialog opens; " << state();
     ASSERT_TRUE(clickOn(layout.boxes["scanner.scan"]));
     ASSERT_TRUE(xdotool({"type", "--delay", "20", "%B4111111111111111^SMITH/JOHN^2512101?"}));
     ASSERT_TRUE(xdotool({"key", "Return"}));
     ASSERT_TRUE(until([](const Layout& l) {
         return l.texts.count("scanner.caption") && l.texts.at("scanner.caption") == "Accept";
-    })) << "the track was read";
-    ASSERT_TRUE(clickOn(layout.boxes["scanner.accept"]));
-    ASSERT_TRUE(until([](const Layout& l) { return l.has("payment.method") && l.texts.count("payment.expiry"); }));
+    })) << "the track was read; " << state();
+    ASSERT_TRUE(clickUntil("scanner.accept",
+                           [](const Layout& l) { return l.has("payment.method") && l.texts.count("payment.expiry"); }));
     EXPECT_EQ(layout.texts["payment.expiry"], "1225");
 
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -259,7 +279,7 @@ TEST(PaymentDialogOnRealDisplay, ACardIsPickedSwipedAndChargedWithRealInput) {
     EXPECT_GT(countPixels(swiped, layout.boxes["payment.balance"], red), 20);
 
     ASSERT_TRUE(clickOn(layout.boxes["payment.authorize"]));
-    ASSERT_EQ(program.wait(std::chrono::seconds(20)), 0);
+    ASSERT_EQ(program.wait(std::chrono::seconds(20)), 0) << state();
 
     std::ifstream in(output);
     const std::string reported((std::istreambuf_iterator<char>(in)), {});

@@ -21,7 +21,7 @@ class RebuildTest : public DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
-        panel.Init(programSchemaVersion);
+        panel.Init(ProgramSchemaVersion());
         frame->getContentPane()->add(&panel, 0, 0, 1, 1);
     }
     App_LoginPanel panel;

@@ -30,6 +30,7 @@
 #include "records/Employee.h"
 #include "records/EmployeePermissions.h"
 #include "records/InstallationPassword.h"
+#include "records/SchemaBuild.h"
 #include "support/ScreenTest.h"
 #include "support/TempHome.h"
 
@@ -67,8 +68,7 @@ protected:
         app.createDatabaseForDialect(u"SQLITE");
         ASSERT_EQ(1, db().CreateDatabase(text(databasePath()), {}, {}, 0, {}, {}, 0)) << db().GetLastError();
         ASSERT_EQ(1, BuildDatabaseTables(db())) << db().GetLastError();
-        kelString error;
-        ASSERT_EQ(1, StampDatabaseVersion(db(), error)) << error;
+        ASSERT_EQ(1, StampDatabaseVersion(db(), ProgramSchemaVersion())) << db().GetLastError();
         resetUser();
     }
     void TearDown() override {

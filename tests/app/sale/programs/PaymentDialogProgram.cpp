@@ -16,6 +16,7 @@
 #include <fstream>
 #include <string>
 
+#include "StaleWakeupErrors.h"
 #include "app/sale/App_CreditCardScannerReaderDialog.h"
 #include "app/sale/App_PaymentDialog.h"
 #include "app/sale/PaymentReferenceText.h"
@@ -124,6 +125,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", problem.c_str());
         return 1;
     }
+    DropStaleWakeupErrors();
     kelApplication::installWindowLayer();
     installControlsLayer();
     installSaleLayer();
