@@ -90,14 +90,28 @@ TEST(SaleScreenOnRealDisplay, AProductIsRungUpPaidInCashSavedSettledAndItsReceip
                               output));
 
     Layout layout;
-    auto until = [&](const std::function<bool(const Layout&)>& ready) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    auto until = [&](const std::function<bool(const Layout&)>& ready, int seconds = 15) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
         while (std::chrono::steady_clock::now() < deadline && program.running()) {
             layout = readLayout(layoutFile);
             if (ready(layout)) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
         return false;
+    };
+    // A click that opens or chooses something, once more when a loaded machine lost the first one.
+    auto clickUntil = [&](const std::string& name, const std::function<bool(const Layout&)>& ready) {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            if (!clickOn(layout.boxes[name])) return false;
+            if (until(ready, 6)) return true;
+        }
+        return false;
+    };
+    // What went wrong with the program, for the failure messages.
+    auto state = [&] {
+        std::ifstream errors(output + ".err");
+        return std::string(program.running() ? "the program runs" : "the program ended") + "; its errors: " +
+               std::string((std::istreambuf_iterator<char>(errors)), {});
     };
     auto text = [](const Layout& l, const std::string& name) {
         return l.texts.count(name) ? l.texts.at(name) : std::string();
@@ -106,7 +120,7 @@ TEST(SaleScreenOnRealDisplay, AProductIsRungUpPaidInCashSavedSettledAndItsReceip
     const auto darkRed = [](XScreenshot::Rgb c) { return c.r > 90 && c.r < 200 && c.g < 50 && c.b < 50; };
 
     ASSERT_TRUE(until([&](const Layout& l) { return l.shown("sale.sku") && text(l, "active") == "New Order"; }))
-        << "the sale dialog opens";
+        << "the sale dialog opens; " << state();
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     XScreenshot empty;
     ASSERT_TRUE(empty.take(xvfb.display, shot));
@@ -120,7 +134,7 @@ TEST(SaleScreenOnRealDisplay, AProductIsRungUpPaidInCashSavedSettledAndItsReceip
     ASSERT_TRUE(xdotool({"key", "Return"}));
     ASSERT_TRUE(until([&](const Layout& l) { return text(l, "sale.lines") == "1"; })) << "the line is added";
     ASSERT_TRUE(until([&](const Layout& l) { return text(l, "sale.status") == "Balance: 10.00"; }))
-        << text(layout, "sale.status");
+        << text(layout, "sale.status") << "; " << state();
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     XScreenshot rungUp;
     ASSERT_TRUE(rungUp.take(xvfb.display, shot));
@@ -129,12 +143,11 @@ TEST(SaleScreenOnRealDisplay, AProductIsRungUpPaidInCashSavedSettledAndItsReceip
     EXPECT_GT(countPixels(rungUp, layout.boxes["sale.statusLine"], darkRed), 20) << "the dark red balance line";
 
     // Cash for the balance.
-    ASSERT_TRUE(clickOn(layout.boxes["sale.paymentsAdd"]));
-    ASSERT_TRUE(until([](const Layout& l) { return l.has("payment.method"); })) << "the payment dialog opens";
-    ASSERT_TRUE(clickOn(layout.boxes["payment.method"]));
-    ASSERT_TRUE(until([](const Layout& l) { return l.has("menu.Cash"); })) << "the list opens";
-    ASSERT_TRUE(clickOn(layout.boxes["menu.Cash"]));
-    ASSERT_TRUE(until([](const Layout& l) { return l.has("payment.amount") && !l.has("menu.Cash"); }));
+    ASSERT_TRUE(clickUntil("sale.paymentsAdd", [](const Layout& l) { return l.has("payment.method"); }))
+        << "the payment dialog opens; " << state();
+    ASSERT_TRUE(clickUntil("payment.method", [](const Layout& l) { return l.has("menu.Cash"); }))
+        << "the list opens; " << state();
+    ASSERT_TRUE(clickUntil("menu.Cash", [](const Layout& l) { return l.has("payment.amount") && !l.has("menu.Cash"); }));
     ASSERT_TRUE(clickOn(layout.boxes["payment.amount"]));
     ASSERT_TRUE(xdotool({"type", "--delay", "30", "10.00"}));
     ASSERT_TRUE(clickOn(layout.boxes["payment.save"]));
@@ -142,11 +155,11 @@ TEST(SaleScreenOnRealDisplay, AProductIsRungUpPaidInCashSavedSettledAndItsReceip
         << text(layout, "sale.status");
 
     // Save and Close settles the paid order, then asks about the receipt: Yes.
-    ASSERT_TRUE(clickOn(layout.boxes["sale.saveAndClose"]));
-    ASSERT_TRUE(until([&](const Layout& l) { return text(l, "active") == "Confirm printing of Order"; }))
-        << text(layout, "active");
+    ASSERT_TRUE(clickUntil("sale.saveAndClose",
+                           [&](const Layout& l) { return text(l, "active") == "Confirm printing of Order"; }))
+        << text(layout, "active") << "; " << state();
     ASSERT_TRUE(xdotool({"key", "y"}));
-    ASSERT_EQ(program.wait(std::chrono::seconds(30)), 0);
+    ASSERT_EQ(program.wait(std::chrono::seconds(30)), 0) << state();
 
     std::ifstream in(output);
     const std::string reported((std::istreambuf_iterator<char>(in)), {});

@@ -70,8 +70,13 @@ inline bool xdotool(std::vector<std::string> args) {
     return runCommand(args) == 0;
 }
 
+// The pointer moves, then the button is pressed where it stands: two runs, so that the press is real
+// input at the pointer and never an event sent to a window that xdotool found under it a moment
+// before.
 inline bool clickOn(const Box& box) {
-    return xdotool({"mousemove", box.x0(), box.y0(), "sleep", "0.1", "click", "1"});
+    if (!xdotool({"mousemove", box.x0(), box.y0()})) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return xdotool({"click", "1"});
 }
 
 // Pixels of the rectangle on the dump that match the test.
@@ -110,6 +115,9 @@ public:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        // Its errors beside its output, for the failure messages.
+        const std::string errors = output + ".err";
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
         if (failed) pid = 0;

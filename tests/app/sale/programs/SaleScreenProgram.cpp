@@ -17,6 +17,7 @@
 #include <fstream>
 #include <string>
 
+#include "StaleWakeupErrors.h"
 #include "app/sale/App_PaymentDialog.h"
 #include "app/sale/App_SaleDialog.h"
 #include "app/sale/SaleLayer.h"
@@ -142,6 +143,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", problem.c_str());
         return 1;
     }
+    DropStaleWakeupErrors();
     kelApplication::installWindowLayer();
     installControlsLayer();
     installSaleLayer();
