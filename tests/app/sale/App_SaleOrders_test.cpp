@@ -11,6 +11,7 @@
 #include "SaleDatabaseTest.h"
 #include "SaleScreenTest.h"
 #include "app/sale/App_GratuityDialog.h"
+#include "app/sale/App_SaleDialog.h"
 #include "app/shell/EmployeeSearchDialog.h"
 #include "app/shell/SearchDialog.h"
 #include "gui/controls/kelGetAmountOrPercentageDialog.h"
@@ -337,6 +338,46 @@ TEST_F(SaleOrders, ASettledOrderStillOwedMoneyHasLockedLinesButOpenGrids) {
     EXPECT_EQ(sale().PaymentsAllowed(), 1);
     EXPECT_EQ(sale().RefundsAllowed(), 1);
     EXPECT_EQ(status, "Balance: 2.00");
+}
+
+TEST_F(SaleOrders, AStoredOrderOpensByItsNumberAndItsSettleClosesTheDialogWithIt) {
+    ASSERT_EQ(sale().StartNewOrder(u"Pickup", ann), 1);
+    ASSERT_EQ(sale().AddProductBySku(u"TEN", 1), 1);
+    ASSERT_EQ(sale().StoreOrder(1), 1);
+    const kelString key = sale().GetOrderKeluid();
+    const kelString number = sale().GetOrderNumber();
+
+    App_SaleDialog missing;
+    hl::ClearMessageBoxRecords();
+    EXPECT_EQ(missing.ShowOrderByNumber(frame.get(), u"NO-SUCH"), 0) << "not shown";
+    EXPECT_EQ(missing.ShowOrderByNativeID(frame.get(), u"999"), 0);
+    EXPECT_EQ(boxes(), "The order number you have entered is invalid: Unable to retrieve order number NO-SUCH");
+
+    App_SaleDialog dialog;
+    std::string title;
+    then([&] {
+        title = u8(open<App_SaleDialog>()->getTitle());
+        // Paid in full, then settled: the dialog closes with the order.
+        const int64_t row = dialog.sale.paymentsGrid.storeAddRow();
+        dialog.sale.paymentsGrid.setCellValue(row, u"PaymentType", u"Cash");
+        dialog.sale.paymentsGrid.setCellValue(row, u"PaymentAmount", u"10.00");
+        dialog.sale.paymentsGrid.setCellValue(row, u"IsNewPayment", u"Y");
+        answer({IDYES});
+        ActionEvent settle;
+        settle.setSourceId(dialog.sale.actionButtons.getId());
+        settle.setCommandId(App_Sale::settleCommand);
+        dialog.sale.actionPerformed(settle);
+    });
+    then([&] {
+        // Still open only when the settle failed.
+        if (open<App_SaleDialog>()) click(dialog.closeButton);
+    });
+    EXPECT_EQ(dialog.ShowOrderByNativeID(frame.get(), number), 1);
+    steps.clear();
+    EXPECT_EQ(title, "Order Number: " + u8(number));
+    EXPECT_EQ(dialog.resultFlag, 1);
+    EXPECT_EQ(u8(dialog.resultText), u8(key));
+    EXPECT_EQ(u8(scalar(u"SELECT OrderStatus FROM OrderHeader")), "Settled");
 }
 
 } // namespace
