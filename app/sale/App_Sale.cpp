@@ -164,7 +164,7 @@ void App_Sale::CreateControls() {
     shown(paymentsGrid, u"Status", u"Status", 1, centre, C::typeText);
     // The reference as it may be shown: a card by its last four digits (computeColumnValue); the
     // number itself is held in a column that is never drawn.
-    shown(paymentsGrid, u"ReferenceShown", u"Reference#", 2, left, C::typeComputed);
+    shown(paymentsGrid, u"ReferenceShown", u"Reference#", 1, left, C::typeComputed);
     for (const char16_t* column :
          {u"IsNewPayment", u"PaymentReferenceNo", u"PaymentMethodName", u"PaymentDate", u"CreditCardExpirationDate",
           u"NameOnCreditCard", u"GatewayTransactionID", u"GatewayAuthorizationCode",

@@ -4,10 +4,10 @@
 // made from a quote; it answers the order that was saved and closed, or settled.
 //
 // Life: constructed (the panel built) -> one of the openers readies the order and runs it modally
-// -> Save keeps it open ("Saved Successfully!") | Save and Close, Enter: a successful save closes
-// with the order as the result | a settle closes with the order | Close, Escape, the close box:
-// closes without a result. Every close first offers to save pending changes; a chosen save that
-// fails keeps the dialog open.
+// -> Save keeps it open ("Saved Successfully!") | Save and Close (okPressed): a successful save
+// closes with the order as the result | a settle closes with the order | Close (cancelPressed), the
+// close box: closes without a result. Every close first offers to save pending changes; a chosen
+// save that fails keeps the dialog open. Enter belongs to the product entry, never to the dialog.
 #pragma once
 
 #include <cstdint>

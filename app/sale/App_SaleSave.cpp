@@ -264,7 +264,9 @@ int32_t App_Sale::ConfirmSaveChanges() {
     if (!changed || (!linesEditable && !paymentsAllowed && !refundsAllowed)) return 1;
     if (askQuestion(u"Save changes to the current order?", u"Confirm Save?", askYesNo) == answeredYes)
         return SaveOrder(1);
+    // The changes are dropped: asked once, and their card payments taken back once.
     VoidUnsavedCardPayments();
+    changed = 0;
     return 1;
 }
 
