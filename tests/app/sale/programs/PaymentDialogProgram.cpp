@@ -16,7 +16,6 @@
 #include <fstream>
 #include <string>
 
-#include "StaleWakeupErrors.h"
 #include "app/sale/App_CreditCardScannerReaderDialog.h"
 #include "app/sale/App_PaymentDialog.h"
 #include "app/sale/PaymentReferenceText.h"
@@ -125,7 +124,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", problem.c_str());
         return 1;
     }
-    DropStaleWakeupErrors();
     kelApplication::installWindowLayer();
     installControlsLayer();
     installSaleLayer();
