@@ -17,7 +17,6 @@
 #include <fstream>
 #include <string>
 
-#include "StaleWakeupErrors.h"
 #include "app/sale/App_PaymentDialog.h"
 #include "app/sale/App_SaleDialog.h"
 #include "app/sale/SaleLayer.h"
@@ -145,7 +144,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", problem.c_str());
         return 1;
     }
-    DropStaleWakeupErrors();
     kelApplication::installWindowLayer();
     installControlsLayer();
     installSaleLayer();
