@@ -130,7 +130,8 @@ TEST(SaleScreenOnRealDisplay, AProductIsRungUpPaidInCashSavedSettledAndItsReceip
     ASSERT_TRUE(clickOn(layout.boxes["sale.sku"]));
     ASSERT_TRUE(xdotool({"type", "--delay", "30", "WID-7"}));
     ASSERT_TRUE(xdotool({"key", "Return"}));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(until([&](const Layout& l) { return text(l, "sale.focus") == "quantity"; }))
+        << "the look-up fills the fields and moves on to the quantity; " << state();
     ASSERT_TRUE(xdotool({"key", "Return"}));
     ASSERT_TRUE(until([&](const Layout& l) { return text(l, "sale.lines") == "1"; })) << "the line is added";
     ASSERT_TRUE(until([&](const Layout& l) { return text(l, "sale.status") == "Balance: 10.00"; }))

@@ -55,8 +55,10 @@ inline std::filesystem::path schemaTemplate() {
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     const std::filesystem::path folder = program.parent_path();
+    // Each test program keeps its own, so that programs run side by side never remove another's.
+    const std::string prefix = "schema-template-" + program.filename().string() + "-";
     const auto stamp = std::filesystem::last_write_time(program, error).time_since_epoch().count();
-    const std::filesystem::path path = folder / ("schema-template-" + std::to_string(stamp) + ".db");
+    const std::filesystem::path path = folder / (prefix + std::to_string(stamp) + ".db");
     if (std::filesystem::exists(path, error)) return path;
     const std::filesystem::path building = folder / ("schema-building-" + std::to_string(getpid()) + ".db");
     {
@@ -69,7 +71,7 @@ inline std::filesystem::path schemaTemplate() {
         database.Close();
     }
     for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-        if (entry.path().filename().string().rfind("schema-template-", 0) == 0 && entry.path() != path)
+        if (entry.path().filename().string().rfind(prefix, 0) == 0 && entry.path() != path)
             std::filesystem::remove(entry, error);
     std::filesystem::rename(building, path, error);
     return path;

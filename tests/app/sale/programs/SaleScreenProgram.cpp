@@ -102,6 +102,8 @@ private:
             line(out, "sale.saveAndClose", *sale, sale->saveAndCloseButton);
             out += "sale.status " + sale->statusLabel.getText().toUtf8() + "\n";
             out += "sale.lines " + std::to_string(panel.ticket.getLineCount()) + "\n";
+            out += std::string("sale.focus ") + (sale->getFocusedComponent() == &panel.quantityField ? "quantity" : "") +
+                   "\n";
         } else if (auto* d = dynamic_cast<App_PaymentDialog*>(active)) {
             line(out, "payment.method", *d, d->methodList);
             line(out, "payment.amount", *d, d->amountField);
