@@ -12,39 +12,16 @@
 #include <string>
 
 #include "db/kelDatabase.h"
+#include "db_bench.h"
 
 namespace {
 
-// A folder of its own for the benchmark's database files, removed at exit.
-class BenchFolder {
-public:
-    BenchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "corvanta-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data())) root = pattern;
-    }
-    ~BenchFolder() {
-        std::error_code ignored;
-        if (!root.empty()) std::filesystem::remove_all(root, ignored);
-    }
-    std::string file(const std::string& name) const { return (root / name).string(); }
-
-private:
-    std::filesystem::path root;
-};
-
-BenchFolder& folder() {
-    static BenchFolder benchFolder;
+dbbench::BenchFolder& folder() {
+    static dbbench::BenchFolder benchFolder("corvanta-bench");
     return benchFolder;
 }
 
 constexpr int insertRows = 10000;
-
-void makeTable(kelDatabase& db, const kelString& table) {
-    db.CreateTable(table);
-    db.AddColumn(table, kelString(u"Name"), kelString(u"varchar"), 80, 60);
-    db.AddColumn(table, kelString(u"City"), kelString(u"varchar"), 80, 40);
-    db.AddColumn(table, kelString(u"Balance"), kelString(u"decimal"));
-}
 
 double layerInsertSeconds(kelDatabase& db, const kelString& table) {
     int32_t id = 0;
@@ -106,8 +83,8 @@ void InsertRowAgainstRawSqlite(benchmark::State& state) {
         const std::string file = folder().file("insert" + std::to_string(round++) + ".db");
         kelDatabase db;
         db.CreateDatabase(kelString::fromUtf8(file), {}, {}, 0, {}, {}, 0);
-        makeTable(db, kelString(u"LayerRows"));
-        makeTable(db, kelString(u"RawRows"));
+        dbbench::makeCustomerTable(db, kelString(u"LayerRows"));
+        dbbench::makeCustomerTable(db, kelString(u"RawRows"));
         const double layer = layerInsertSeconds(db, kelString(u"LayerRows"));
         const double raw = rawInsertSeconds(static_cast<sqlite3*>(db.GetNativeHandle()), "RawRows");
         layerTotal += layer;
@@ -128,30 +105,8 @@ kelDatabase& bigDatabase() {
     static kelDatabase* db = [] {
         auto* database = new kelDatabase;
         database->CreateDatabase(kelString::fromUtf8(folder().file("big.db")), {}, {}, 0, {}, {}, 0);
-        makeTable(*database, kelString(u"Big"));
-        sqlite3* handle = static_cast<sqlite3*>(database->GetNativeHandle());
-        sqlite3_exec(handle, "BEGIN TRANSACTION", nullptr, nullptr, nullptr);
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(handle,
-                           "INSERT INTO Big(keluid,lastupdatedate,lastupdatetime,isactive,Name,City,Balance) "
-                           "VALUES(?,?,?,'Y',?,'Austin',?)",
-                           -1, &statement, nullptr);
-        for (int i = 0; i < tableRows; ++i) {
-            char date[16], time[16];
-            snprintf(date, sizeof date, "2024%02d%02d", 1 + (i / 28) % 12, 1 + i % 28);
-            snprintf(time, sizeof time, "%02d%02d%02d000", (i / 3600) % 24, (i / 60) % 60, i % 60);
-            const std::string key = "k" + std::to_string(i);
-            const std::string name = "Customer " + std::to_string(i);
-            sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(statement, 2, date, -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(statement, 3, time, -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(statement, 4, name.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_double(statement, 5, i * 0.5);
-            sqlite3_step(statement);
-            sqlite3_reset(statement);
-        }
-        sqlite3_finalize(statement);
-        sqlite3_exec(handle, "COMMIT TRANSACTION", nullptr, nullptr, nullptr);
+        dbbench::makeCustomerTable(*database, kelString(u"Big"));
+        dbbench::fillCustomerTable(static_cast<sqlite3*>(database->GetNativeHandle()), "Big", tableRows);
         return database;
     }();
     return *db;

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "db/IDatabase.h"
+#include "db_bench.h"
 #include "gui/grids/kelGridDatabase.h"
 #include "gui/platform/kelApplication.h"
 
@@ -21,61 +22,19 @@ namespace {
 constexpr int tableRows = 100000;
 constexpr int pageRows = 20;
 
-class BenchFolder {
-public:
-    BenchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "corvanta-grid-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data())) root = pattern;
-        setenv("CORVANTA_HOME", root.c_str(), 1);
-        setenv("CORVANTA_DISPLAY", "headless", 1);
-    }
-    ~BenchFolder() {
-        std::error_code ignored;
-        if (!root.empty()) std::filesystem::remove_all(root, ignored);
-    }
-    std::string file(const std::string& name) const { return (root / name).string(); }
-
-private:
-    std::filesystem::path root;
-};
-
 // The application database with the table "Big", made once through raw statements.
 IDatabase& applicationDatabase() {
-    static BenchFolder folder;
+    static dbbench::BenchFolder folder("corvanta-grid-bench");
     static IDatabase* db = [] {
+        setenv("CORVANTA_HOME", folder.path().c_str(), 1);
+        setenv("CORVANTA_DISPLAY", "headless", 1);
         const std::string ini = folder.file("VelJewelry.ini");
         std::ofstream(ini) << "[CONNECTIONTYPE]\nSqlDialect=SQLITE\n";
         getApplication().createDatabase(kelString::fromUtf8(ini));
         IDatabase* database = getApplication().getDatabase();
         database->CreateDatabase(kelString::fromUtf8(folder.file("big.db")), {}, {}, 0, {}, {}, 0);
-        const kelString table(u"Big");
-        database->CreateTable(table);
-        database->AddColumn(table, kelString(u"Name"), kelString(u"varchar"), 80, 60);
-        database->AddColumn(table, kelString(u"City"), kelString(u"varchar"), 80, 40);
-        database->AddColumn(table, kelString(u"Balance"), kelString(u"decimal"));
-        sqlite3* handle = static_cast<sqlite3*>(database->GetNativeHandle());
-        sqlite3_exec(handle, "BEGIN TRANSACTION", nullptr, nullptr, nullptr);
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(handle,
-                           "INSERT INTO Big(keluid,lastupdatedate,lastupdatetime,isactive,Name,City,Balance) "
-                           "VALUES(?,?,?,'Y',?,'Austin',?)",
-                           -1, &statement, nullptr);
-        for (int i = 0; i < tableRows; ++i) {
-            char date[16], time[16];
-            snprintf(date, sizeof date, "2024%02d%02d", 1 + (i / 28) % 12, 1 + i % 28);
-            snprintf(time, sizeof time, "%02d%02d%02d000", (i / 3600) % 24, (i / 60) % 60, i % 60);
-            const std::string key = "k" + std::to_string(i);
-            const std::string name = "Customer " + std::to_string(i);
-            sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(statement, 2, date, -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(statement, 3, time, -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(statement, 4, name.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_double(statement, 5, i * 0.5);
-            sqlite3_step(statement);
-            sqlite3_reset(statement);
-        }
-        sqlite3_finalize(statement);
-        sqlite3_exec(handle, "COMMIT TRANSACTION", nullptr, nullptr, nullptr);
+        dbbench::makeCustomerTable(*database, kelString(u"Big"));
+        dbbench::fillCustomerTable(static_cast<sqlite3*>(database->GetNativeHandle()), "Big", tableRows);
         return database;
     }();
     return *db;

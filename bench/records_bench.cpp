@@ -14,6 +14,7 @@
 
 #include "db/DatabaseHooks.h"
 #include "db/kelDatabase.h"
+#include "db_bench.h"
 #include "gui/platform/kelApplication.h"
 #include "records/Customer.h"
 #include "records/OrderHeader.h"
@@ -25,25 +26,8 @@
 
 namespace {
 
-// A folder of its own for the benchmark's database files, removed at exit.
-class BenchFolder {
-public:
-    BenchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "corvanta-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data())) root = pattern;
-    }
-    ~BenchFolder() {
-        std::error_code ignored;
-        if (!root.empty()) std::filesystem::remove_all(root, ignored);
-    }
-    std::string file(const std::string& name) const { return (root / name).string(); }
-
-private:
-    std::filesystem::path root;
-};
-
-BenchFolder& folder() {
-    static BenchFolder benchFolder;
+dbbench::BenchFolder& folder() {
+    static dbbench::BenchFolder benchFolder("corvanta-bench");
     return benchFolder;
 }
 

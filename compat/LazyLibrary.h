@@ -5,7 +5,8 @@
 // LazyOdbc.cpp), each of which finds the real function on its first call, so starting the program
 // maps none of them before it needs them, nor the dozens of libraries that they bring along. A
 // function of theirs that is missing from those lists is a link error: add it there, in the shape
-// of its neighbours.
+// of its neighbours. libX11 is SDL's: the SDL back end only fetches its error-handler call through
+// LazySymbol once SDL runs on X (compat/win32/StaleWakeupErrors.cpp), with no stand-ins of its own.
 #pragma once
 
 namespace compat {

@@ -41,14 +41,10 @@ int64_t dayIndex(int32_t year, int32_t month, int32_t day) {
 
 int32_t digitsAt(const kelString& text, int start, int count) { return text.substring(start, count).toInt(); }
 
-} // namespace
-
-kelClockReading readClock() {
-    if (clockOverride) return *clockOverride;
-    struct timespec now {};
-    clock_gettime(CLOCK_REALTIME, &now);
+// The local calendar of the second, without milliseconds.
+kelClockReading localReading(time_t second) {
     struct tm local {};
-    localtime_r(&now.tv_sec, &local);
+    localtime_r(&second, &local);
     kelClockReading r;
     r.year = local.tm_year + 1900;
     r.month = local.tm_mon + 1;
@@ -56,6 +52,16 @@ kelClockReading readClock() {
     r.hour = local.tm_hour;
     r.minute = local.tm_min;
     r.second = local.tm_sec;
+    return r;
+}
+
+} // namespace
+
+kelClockReading readClock() {
+    if (clockOverride) return *clockOverride;
+    struct timespec now {};
+    clock_gettime(CLOCK_REALTIME, &now);
+    kelClockReading r = localReading(now.tv_sec);
     r.millisecond = static_cast<int32_t>(now.tv_nsec / 1000000);
     return r;
 }
@@ -142,17 +148,8 @@ void textTimestampNowMs(char (&stamp)[17]) {
     struct timespec now {};
     clock_gettime(CLOCK_REALTIME, &now);
     if (now.tv_sec != cachedSecond) {
-        struct tm local {};
-        localtime_r(&now.tv_sec, &local);
-        kelClockReading r;
-        r.year = local.tm_year + 1900;
-        r.month = local.tm_mon + 1;
-        r.day = local.tm_mday;
-        r.hour = local.tm_hour;
-        r.minute = local.tm_min;
-        r.second = local.tm_sec;
         char full[17];
-        writeStamp(full, r);
+        writeStamp(full, localReading(now.tv_sec));
         std::copy(full, full + 14, cachedCalendar);
         cachedSecond = now.tv_sec;
     }

@@ -65,27 +65,11 @@ int32_t ReadOnlyCursor::ReadColumns(std::vector<RecordsetColumn>& out) {
     if (!open) return 0;
     if (connectionType == connectionTypeSqlite) {
         const int count = sqlite3_column_count(sqliteStatement);
-        for (int i = 0; i < count; ++i) {
-            // Before the first step SQLite knows neither value types nor sizes, so every result column
-            // is described as text.
-            RecordsetColumn column;
-            column.name = kelString::fromUtf8(sqlite3_column_name(sqliteStatement, i));
-            column.typeName = kelString(u"varchar");
-            column.numeric = 0;
-            column.size = 0;
-            column.nullable = 1;
-            out.push_back(column);
-        }
+        for (int i = 0; i < count; ++i)
+            out.push_back(RecordsetColumn::sqliteResult(kelString::fromUtf8(sqlite3_column_name(sqliteStatement, i))));
     } else if (reachedThroughOdbc(connectionType)) {
-        for (const ODBCColumn& described : connection->odbc->DescribeResultColumns(odbcStatement)) {
-            RecordsetColumn column;
-            column.name = described.name;
-            column.typeName = described.typeName;
-            column.size = described.size;
-            column.numeric = RecordsetColumn::isNumericType(described.typeName);
-            column.nullable = 1;
-            out.push_back(column);
-        }
+        for (const ODBCColumn& described : connection->odbc->DescribeResultColumns(odbcStatement))
+            out.push_back(RecordsetColumn::ofOdbc(described));
     }
     return out.empty() ? 0 : 1;
 }

@@ -9,3 +9,21 @@ int32_t RecordsetColumn::isNumericType(const kelString& typeName) {
     }
     return 0;
 }
+
+RecordsetColumn RecordsetColumn::sqliteResult(const kelString& name) {
+    RecordsetColumn column;
+    column.name = name;
+    column.typeName = kelString(u"varchar");
+    column.nullable = 1;
+    return column;
+}
+
+RecordsetColumn RecordsetColumn::ofOdbc(const ODBCColumn& described) {
+    RecordsetColumn column;
+    column.name = described.name;
+    column.typeName = described.typeName;
+    column.size = described.size;
+    column.numeric = isNumericType(described.typeName);
+    column.nullable = 1;
+    return column;
+}

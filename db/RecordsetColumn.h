@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/kelString.h"
+#include "db/ODBCColumn.h"
 
 class RecordsetColumn {
 public:
@@ -19,4 +20,11 @@ public:
     // 1 when the type name marks a number column ("int", "decimal", "numeric"... anywhere in it,
     // ignoring case); "float", "real" and "bit" do not.
     static int32_t isNumericType(const kelString& typeName);
+
+    // An SQLite result column before the first row: text of no size, as SQLite then knows neither
+    // value types nor sizes.
+    static RecordsetColumn sqliteResult(const kelString& name);
+    // A column as ODBC describes it (its catalogue or a result): its type and size, a number column by
+    // the type name, and nullable, whatever the driver says.
+    static RecordsetColumn ofOdbc(const ODBCColumn& described);
 };

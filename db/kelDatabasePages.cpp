@@ -30,15 +30,6 @@ bool hasIntegerKey(const std::vector<RecordsetColumn>& columns, int32_t connecti
     return false;
 }
 
-RecordsetColumn resultColumn(const kelString& name) {
-    // As ReadOnlyCursor describes an SQLite result column before its first row.
-    RecordsetColumn column;
-    column.name = name;
-    column.typeName = kelString(u"varchar");
-    column.nullable = 1;
-    return column;
-}
-
 }  // namespace
 
 int32_t kelDatabase::QueryRecordset(int32_t id, const kelString& table, const std::vector<RecordsetFilter>& filters,
@@ -211,7 +202,7 @@ int32_t kelDatabase::readPageSqlite(Recordset& recordset, const std::vector<int6
     sqlite3_stmt* statement = recordset.keys.page.sqlite();
     const int count = sqlite3_column_count(statement);
     recordset.columns.clear();
-    for (int i = 0; i < count; ++i) recordset.columns.push_back(resultColumn(kelString::fromUtf8(sqlite3_column_name(statement, i))));
+    for (int i = 0; i < count; ++i) recordset.columns.push_back(RecordsetColumn::sqliteResult(kelString::fromUtf8(sqlite3_column_name(statement, i))));
     if (pageKeys.empty()) return 1;
     sqlite3_reset(statement);
     int result = bindSqliteParameters(statement, recordset.selectParameters);
@@ -251,15 +242,8 @@ int32_t kelDatabase::readPageOdbc(Recordset& recordset, const std::vector<int64_
     void* statement = recordset.keys.page.odbc();
     auto describe = [&] {
         recordset.columns.clear();
-        for (const ODBCColumn& described : odbc.DescribeResultColumns(statement)) {
-            RecordsetColumn column;
-            column.name = described.name;
-            column.typeName = described.typeName;
-            column.size = described.size;
-            column.numeric = RecordsetColumn::isNumericType(described.typeName);
-            column.nullable = 1;
-            recordset.columns.push_back(column);
-        }
+        for (const ODBCColumn& described : odbc.DescribeResultColumns(statement))
+            recordset.columns.push_back(RecordsetColumn::ofOdbc(described));
     };
     if (pageKeys.empty()) {
         describe();

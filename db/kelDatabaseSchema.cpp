@@ -183,15 +183,8 @@ std::vector<RecordsetColumn> kelDatabase::GetTableColumns(const kelString& table
         }
         if (schema >= 0 && !columns.empty()) columnCache[table] = columns;
     } else if (reachedThroughOdbc(connectionType)) {
-        for (const ODBCColumn& described : native.odbc->GetColumns(table)) {
-            RecordsetColumn column;
-            column.name = described.name;
-            column.typeName = described.typeName;
-            column.size = described.size;
-            column.nullable = 1;
-            column.numeric = RecordsetColumn::isNumericType(described.typeName);
-            columns.push_back(column);
-        }
+        for (const ODBCColumn& described : native.odbc->GetColumns(table))
+            columns.push_back(RecordsetColumn::ofOdbc(described));
     }
     return columns;
 }

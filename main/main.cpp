@@ -5,6 +5,10 @@
 #include <cstdio>
 #include <string>
 
+#include "app/dashboards/DashboardsLayer.h"
+#include "app/inventory/InventoryLayer.h"
+#include "app/restaurant_salon/RestaurantSalonLayer.h"
+#include "app/returns/ReturnsLayer.h"
 #include "app/sale/SaleLayer.h"
 #include "app/shell/App_Startup.h"
 #include "compat/win32/Display.h"
@@ -21,6 +25,10 @@ int main() {
     kelApplication::installWindowLayer();
     installControlsLayer();
     installSaleLayer();
+    installReturnsLayer();
+    installInventoryLayer();
+    installRestaurantSalonLayer();
+    installDashboardsLayer();
 
     SetInstallationFilesFolder(kelString::fromUtf8(CORVANTA_ASSETS_DIR));
     return wWinMain(GetModuleHandleW(nullptr), nullptr, nullptr, SW_SHOWDEFAULT);

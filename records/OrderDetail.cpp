@@ -1,5 +1,6 @@
 #include "records/OrderDetail.h"
 
+#include "records/LinePricing.h"
 #include "records/Product.h"
 #include "records/RecordOperations.h"
 #include "records/RecordTransaction.h"
@@ -100,17 +101,7 @@ void OrderDetail::SetFromProduct(const Product& product, double quantity, double
 }
 
 kelLine OrderDetail::AsLine() const {
-    kelLine line;
-    line.quantity = OrderQuantity;
-    line.unitPrice = UnitPrice;
-    line.optionsPerUnit = OptionsPricePerUnit;
-    line.taxExempt = IsTaxExempt ? 1 : 0;
-    line.vatIncluded = VATIncluded ? 1 : 0;
-    line.vatPerUnit = VATAmountPerUnit;
-    line.tax1Rate = Tax1Rate;
-    line.tax2Rate = Tax2Rate;
-    line.tax3Rate = Tax3Rate;
-    line.discountRate = DiscountRate;
+    kelLine line = PricedLine(*this, OrderQuantity);
     line.returnedQuantity = ReturnedQuantity;
     return line;
 }

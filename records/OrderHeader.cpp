@@ -2,6 +2,7 @@
 
 #include "core/kelDateTime.h"
 #include "core/kelLineAmounts.h"
+#include "records/RecordDocument.h"
 #include "records/RecordOperations.h"
 #include "records/RecordTransaction.h"
 
@@ -151,55 +152,17 @@ int32_t OrderHeader::ComputeLineAmounts(int32_t index, double& tax1, double& tax
 }
 
 int32_t OrderHeader::FindByKeluid(const kelString& key) {
-    Reset();
-    {
-        RecordRecordset header;
-        if (!header.AddFilter(kelString(u"keluid"), kelString(u"="), key)) return 0;
-        if (!header.Open(TableName()) || !header.MoveFirst()) return 0;
-        LoadRecordColumns(*this, header.Id());
-    }
-    RecordRecordset stored;
     // The lines come back in the order they were first written, which is the order the ticket had.
-    if (!stored.AddFilter(kelString(u"OrderID"), kelString(u"="), key) ||
-        !stored.Open(OrderDetail::TableName(), kelString(u"NativeID"), 1)) {
-        Reset();
-        return 0;
-    }
-    for (int32_t row = stored.MoveFirst(); row; row = stored.MoveNext()) {
-        OrderDetail line;
-        line.Load(stored.Id());
-        lines.push_back(line);
-    }
-    LoadOptions();
-    return 1;
+    return FindDocumentByKeluid(*this, key, u"OrderID");
 }
 
 int32_t OrderHeader::FindByNativeID(const kelString& orderNumber) {
-    kelString key;
-    {
-        RecordRecordset header;
-        if (!header.AddFilter(kelString(u"NativeID"), kelString(u"="), orderNumber)) return 0;
-        if (!header.Open(TableName()) || !header.MoveFirst()) return 0;
-        header.GetValue(kelString(u"keluid"), key);
-    }
-    if (key.isEmpty()) return 0;
-    return FindByKeluid(key);
+    return FindDocumentByNativeID(*this, orderNumber);
 }
 
 int32_t OrderHeader::LoadOptions() {
-    if (keluid.isEmpty()) return 1;
-    std::vector<OrderDetailOption> stored;
-    LoadRecords(u"OrderID", keluid, stored);
     // The stored lines carry their options' price per unit; the options are only attached.
-    for (const OrderDetailOption& option : stored) {
-        for (OrderDetail& line : lines) {
-            if (line.keluid.equalsIgnoreCase(option.OrderDetailID)) {
-                line.options.push_back(option);
-                break;
-            }
-        }
-    }
-    return 1;
+    return AttachLineOptions(*this);
 }
 
 int32_t OrderHeader::CreateTable(IDatabase& database) {

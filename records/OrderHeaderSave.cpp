@@ -9,6 +9,7 @@
 #include "records/OrderHeader.h"
 #include "records/OrderPayment.h"
 #include "records/ProductPart.h"
+#include "records/RecordDocument.h"
 #include "records/RecordOperations.h"
 #include "records/RecordTransaction.h"
 
@@ -426,14 +427,5 @@ int32_t OrderHeader::SaveOptions(const kelString& orderKey, kelString& error) {
                         u"(SELECT keluid FROM OrderDetail WHERE OrderID = ");
     stored.appendText(orderKey).append(u")");
     if (!ExecuteRecordStatement(stored, error)) return 0;
-    for (OrderDetail& line : lines) {
-        for (OrderDetailOption& option : line.options) {
-            option.OrderID = orderKey;
-            option.OrderDetailID = line.keluid;
-            // The held options keep their keys; only the written copies get new ones.
-            OrderDetailOption written = option;
-            if (!InsertRecord(written, error)) return 0;
-        }
-    }
-    return 1;
+    return InsertLineOptions(*this, orderKey, error);
 }

@@ -104,16 +104,8 @@ int32_t PurchaseOrderHeader::FindByKeluid(const kelString& key) {
         if (!header.Open(TableName()) || !header.MoveFirst()) return 0;
         LoadRecord(*this, header.Id());
     }
-    RecordRecordset stored;
-    if (!stored.AddFilter(kelString(u"OrderID"), kelString(u"="), key)) return 0;
     // The lines come back in the order the save wrote them, which is the order they were held in.
-    if (!stored.Open(PurchaseOrderDetail::TableName(), kelString(u"NativeID"), 1)) return 0;
-    for (int32_t row = stored.MoveFirst(); row; row = stored.MoveNext()) {
-        PurchaseOrderLine line;
-        line.Load(stored.Id());
-        lines.push_back(line);
-    }
-    return 1;
+    return LoadRecords(u"OrderID", key, lines);
 }
 
 int32_t PurchaseOrderHeader::FindByNativeID(const kelString& orderNumber) {

@@ -2,6 +2,7 @@
 
 #include "core/kelDateTime.h"
 #include "core/kelLineAmounts.h"
+#include "records/RecordDocument.h"
 #include "records/RecordOperations.h"
 #include "records/RecordTransaction.h"
 
@@ -128,67 +129,20 @@ int32_t QuoteHeader::SaveOptions(const kelString& quoteKey, kelString& error) {
     SqlStatement stored(u"DELETE FROM QuoteDetailOption WHERE OrderID = ");
     stored.appendText(quoteKey);
     if (!ExecuteRecordStatement(stored, error)) return 0;
-    for (QuoteDetail& line : lines) {
-        for (QuoteDetailOption& option : line.options) {
-            option.OrderID = quoteKey;
-            option.OrderDetailID = line.keluid;
-            // The held options keep their keys; only the written copies get new ones.
-            QuoteDetailOption written = option;
-            if (!InsertRecord(written, error)) return 0;
-        }
-    }
-    return 1;
+    return InsertLineOptions(*this, quoteKey, error);
 }
 
 int32_t QuoteHeader::FindByKeluid(const kelString& key) {
-    Reset();
-    {
-        RecordRecordset header;
-        if (!header.AddFilter(kelString(u"keluid"), kelString(u"="), key)) return 0;
-        if (!header.Open(TableName()) || !header.MoveFirst()) return 0;
-        LoadRecordColumns(*this, header.Id());
-    }
-    RecordRecordset stored;
     // The lines come back in the order the save wrote them, which is the order they were held in.
-    if (!stored.AddFilter(kelString(u"QuoteID"), kelString(u"="), key) ||
-        !stored.Open(QuoteDetail::TableName(), kelString(u"NativeID"), 1)) {
-        Reset();
-        return 0;
-    }
-    for (int32_t row = stored.MoveFirst(); row; row = stored.MoveNext()) {
-        QuoteDetail line;
-        line.Load(stored.Id());
-        lines.push_back(line);
-    }
-    LoadOptions();
-    return 1;
+    return FindDocumentByKeluid(*this, key, u"QuoteID");
 }
 
 int32_t QuoteHeader::FindByNativeID(const kelString& quoteNumber) {
-    kelString key;
-    {
-        RecordRecordset header;
-        if (!header.AddFilter(kelString(u"NativeID"), kelString(u"="), quoteNumber)) return 0;
-        if (!header.Open(TableName()) || !header.MoveFirst()) return 0;
-        header.GetValue(kelString(u"keluid"), key);
-    }
-    if (key.isEmpty()) return 0;
-    return FindByKeluid(key);
+    return FindDocumentByNativeID(*this, quoteNumber);
 }
 
 int32_t QuoteHeader::LoadOptions() {
-    if (keluid.isEmpty()) return 1;
-    std::vector<QuoteDetailOption> stored;
-    LoadRecords(u"OrderID", keluid, stored);
-    for (const QuoteDetailOption& option : stored) {
-        for (QuoteDetail& line : lines) {
-            if (line.keluid.equalsIgnoreCase(option.OrderDetailID)) {
-                line.options.push_back(option);
-                break;
-            }
-        }
-    }
-    return 1;
+    return AttachLineOptions(*this);
 }
 
 int32_t QuoteHeader::CreateTable(IDatabase& database) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "records/LinePricing.h"
 #include "records/LiveAdjustments.h"
 #include "records/OrderDetail.h"
 #include "records/ProductPart.h"
@@ -48,18 +49,7 @@ int32_t Returns::FindByKeluid(const kelString& key) { return FindRecordByKeluid(
 int32_t Returns::CreateTable(IDatabase& database) { return CreateRecordTable<Returns>(database); }
 
 kelLineAmounts Returns::Amounts() const {
-    kelLine line;
-    line.quantity = Quantity;
-    line.unitPrice = UnitPrice;
-    line.optionsPerUnit = OptionsPricePerUnit;
-    line.taxExempt = IsTaxExempt ? 1 : 0;
-    line.vatIncluded = VATIncluded ? 1 : 0;
-    line.vatPerUnit = VATAmountPerUnit;
-    line.tax1Rate = Tax1Rate;
-    line.tax2Rate = Tax2Rate;
-    line.tax3Rate = Tax3Rate;
-    line.discountRate = DiscountRate;
-    return ComputeLineAmounts(line);
+    return ComputeLineAmounts(PricedLine(*this, Quantity));
 }
 
 namespace {

@@ -30,5 +30,6 @@ CardGatewaySettings ReadCardGatewaySettings(const kelString& settingsPath) {
     readHost(file, u"TestHost", settings.testHost);
     readSeconds(file, u"ConnectTimeout", settings.connectTimeoutSeconds);
     readSeconds(file, u"ExchangeTimeout", settings.exchangeTimeoutSeconds);
+    readHost(file, u"SignUpPage", settings.signUpPage);
     return settings;
 }

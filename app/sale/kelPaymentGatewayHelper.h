@@ -40,6 +40,9 @@ public:
     // reversible one is voided at the gateway and passes only when the void is approved.
     int32_t CancelTransaction(const kelString& authorizationCode, const kelString& transactionId,
                               const kelString& transactionType) override;
+    // 1 once a gateway is set; asks nothing of it and shows nothing, so that a screen can read the
+    // reply of an exchange only when one could have taken place.
+    int32_t HasPaymentGateway() const { return gateway ? 1 : 0; }
 
 private:
     // The current gateway; null (after the box) while there is none.

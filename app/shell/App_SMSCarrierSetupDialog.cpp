@@ -1,8 +1,7 @@
 #include "app/shell/App_SMSCarrierSetupDialog.h"
 
+#include "app/shell/SetupDialogParts.h"
 #include "gui/controls/kelAskFunctions.h"
-#include "gui/controls/kelStandardDialog.h"
-#include "gui/controls/kelTablePanel.h"
 #include "records/RecordRecordset.h"
 #include "records/SMSCarrier.h"
 
@@ -11,19 +10,10 @@ App_SMSCarrierSetupDialog::App_SMSCarrierSetupDialog() {
 }
 
 void App_SMSCarrierSetupDialog::Init() {
-    const struct {
-        kelButton* button;
-        const char16_t* text;
-        const char16_t* image;
-    } buttons[] = {{&addButton, u"Add", u"add.gif"},
-                   {&editButton, u"Edit", u"edit.gif"},
-                   {&deleteButton, u"Delete", u"delete.gif"},
-                   {&closeButton, u"Close", u"close.gif"}};
-    for (const auto& b : buttons) {
-        b.button->setText(b.text);
-        b.button->setImage(kelStandardDialog::imagePath(b.image), 0);
-        b.button->setActionHandler(this);
-    }
+    PrepareSetupButtons(this, {{&addButton, u"Add", u"add.gif"},
+                               {&editButton, u"Edit", u"edit.gif"},
+                               {&deleteButton, u"Delete", u"delete.gif"},
+                               {&closeButton, u"Close", u"close.gif"}});
     grid.setTitle(u"SMS Carriers");
     grid.setShowRowNumbers(0);
     grid.addColumn(u"CarrierName", u"Carrier Name", 30, 0, 0, 1, kelString());
@@ -54,18 +44,7 @@ void App_SMSCarrierSetupDialog::windowOpening(const WindowEvent&) {
     setSize(700, 500);
     setTitle(u"SMS Carrier Setup");
     setCentered(1);
-    kelTablePanel* pane = getContentPane();
-    pane->setMargins(20, 20, 20, 20);
-    for (int32_t w : {100, 100, 100, kelTablePanel::stretch, 100})
-        pane->addColumn(w, -1);
-    pane->addRow(kelTablePanel::stretch, -1);
-    pane->addRow(10, -1);
-    pane->addRow(30, -1);
-    pane->add(&grid, 0, 0, 5, 1);
-    pane->add(&addButton, 0, 2, 1, 1);
-    pane->add(&editButton, 1, 2, 1, 1);
-    pane->add(&deleteButton, 2, 2, 1, 1);
-    pane->add(&closeButton, 4, 2, 1, 1);
+    LayOutListWithButtons(getContentPane(), &grid, addButton, editButton, deleteButton, closeButton);
     grid.setMouseHandler(this);
 }
 

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "app/shell/CategorySearchDialog.h"
+#include "app/shell/SetupDialogParts.h"
 #include "core/App_Software.h"
 #include "db/IDatabase.h"
 #include "db/SqlStatement.h"
-#include "gui/controls/kelStandardDialog.h"
 #include "gui/controls/kelTablePanel.h"
 #include "gui/grids/kelRearrangerDialog.h"
 #include "gui/platform/kelApplication.h"
@@ -19,18 +19,8 @@
 
 CategoryDialog::CategoryDialog(const kelString& type, int32_t manage)
     : manageFlag(manage), categoryType(type) {
-    editButton.setText(u"Edit Category");
-    editButton.setImage(kelStandardDialog::imagePath(u"find.gif"), 0);
-    saveButton.setText(u"Save");
-    saveButton.setImage(kelStandardDialog::imagePath(u"ok.gif"), 0);
-    saveAndCloseButton.setText(manageFlag ? u"Save and Close" : u"Save");
-    saveAndCloseButton.setImage(kelStandardDialog::imagePath(u"ok.gif"), 0);
-    closeButton.setText(u"Close");
-    closeButton.setImage(kelStandardDialog::imagePath(u"close.gif"), 0);
-    deleteButton.setText(u"Delete");
-    deleteButton.setImage(kelStandardDialog::imagePath(u"delete.gif"), 0);
-    for (kelButton* button : {&editButton, &saveButton, &saveAndCloseButton, &closeButton, &deleteButton})
-        button->setActionHandler(this);
+    PrepareRecordSetupButtons(this, manageFlag, editButton, u"Edit Category", saveButton, saveAndCloseButton,
+                              closeButton, deleteButton);
     nameLabel.setText(u"Category Name:");
     backgroundLabel.setText(u"Background Color:");
     textColorLabel.setText(u"Text Color:");
@@ -43,47 +33,19 @@ void CategoryDialog::windowOpening(const WindowEvent&) {
     setCentered(1);
     result = 0;
     kelTablePanel* pane = getContentPane();
-    pane->setMargins(20, 20, 20, 20);
-    for (int32_t w : {180, 180, kelTablePanel::stretch, 100, 100})
-        pane->addColumn(w, -1);
-    int32_t row = 0;
-    if (manageFlag) {
-        pane->addRow(30, -1);
-        pane->addRow(10, -1);
-        pane->add(&editButton, 1, 0, 1, 1);
-        pane->add(&deleteButton, 4, 0, 1, 1);
-        row = 2;
-    }
-    pane->addRow(25, -1);
-    pane->add(&nameLabel, 0, row, 1, 1);
-    pane->add(&nameField, 1, row, 4, 1);
-    ++row;
+    int32_t row = LayOutSetupTop(pane, manageFlag, editButton, deleteButton);
+    row = AddCaptionedRow(pane, row, &nameLabel, &nameField, 4);
     // Only the restaurant's buttons show the colours; the other editions store them all the same.
     if (GetSoftware()->IsRestaurant()) {
-        pane->addRow(25, -1);
-        pane->add(&backgroundLabel, 0, row, 1, 1);
-        pane->add(&backgroundChooser, 1, row, 1, 1);
-        ++row;
-        pane->addRow(25, -1);
-        pane->add(&textColorLabel, 0, row, 1, 1);
-        pane->add(&textColorChooser, 1, row, 1, 1);
-        ++row;
+        row = AddCaptionedRow(pane, row, &backgroundLabel, &backgroundChooser, 1);
+        row = AddCaptionedRow(pane, row, &textColorLabel, &textColorChooser, 1);
     }
-    pane->addRow(25, -1);
-    pane->add(&sortLabel, 0, row, 1, 1);
-    pane->add(&sortField, 1, row, 1, 1);
-    ++row;
+    row = AddCaptionedRow(pane, row, &sortLabel, &sortField, 1);
     pane->addRow(20, -1);
     pane->addRow(30, -1);
     row += 2;
     const int32_t buttonRow = row - 1;
-    if (manageFlag) {
-        pane->add(&saveAndCloseButton, 1, buttonRow, 2, 1);
-        pane->add(&saveButton, 3, buttonRow, 1, 1);
-    } else {
-        pane->add(&saveAndCloseButton, 3, buttonRow, 1, 1);
-    }
-    pane->add(&closeButton, 4, buttonRow, 1, 1);
+    LayOutSetupButtons(pane, buttonRow, manageFlag, saveAndCloseButton, saveButton, closeButton);
     setSize(500, (buttonRow + 5) * 25);
 
     nameField.setMaxLength(80);
@@ -138,12 +100,7 @@ void CategoryDialog::SaveCategory(int32_t closing) {
 
 void CategoryDialog::EditCategory() {
     CategorySearchDialog picker(categoryType);
-    picker.doModal(this);
-    kelString key, display;
-    if (!picker.GetSelection(key, display) || key.isEmpty()) return;
-    Category found;
-    if (!found.FindByKeluid(key)) return;
-    category = found;
+    if (!LoadPickedRecord(picker, this, category)) return;
     ShowCategory();
     deleteButton.setEnabled(1);
 }

@@ -1,10 +1,10 @@
 #include "app/shell/CustomerDialog.h"
 
 #include "app/shell/CustomerSearchDialog.h"
+#include "app/shell/SetupDialogParts.h"
 #include "app/shell/SmsSending.h"
 #include "core/kelDateTime.h"
 #include "core/kelFile.h"
-#include "gui/controls/kelStandardDialog.h"
 #include "gui/controls/kelTablePanel.h"
 #include "gui/platform/kelApplication.h"
 #include "records/BusinessSettings.h"
@@ -35,18 +35,11 @@ CustomerDialog::CustomerDialog(int32_t find, int32_t saveCloses, int32_t select)
 void CustomerDialog::PrepareFields() {
     for (int32_t i = 0; i < 26; ++i)
         labels[i].setText(labelTexts[i]);
-    findButton.setText(u"Find Customer");
-    findButton.setImage(kelStandardDialog::imagePath(u"find.gif"), 0);
-    saveButton.setText(u"Save");
-    saveButton.setImage(kelStandardDialog::imagePath(u"ok.gif"), 0);
-    saveAndCloseButton.setText(u"Save and Close");
-    saveAndCloseButton.setImage(kelStandardDialog::imagePath(u"ok.gif"), 0);
-    closeButton.setText(u"Close");
-    closeButton.setImage(kelStandardDialog::imagePath(u"close.gif"), 0);
-    selectButton.setText(u"Select");
-    selectButton.setImage(kelStandardDialog::imagePath(u"select.gif"), 0);
-    for (kelButton* button : {&findButton, &saveButton, &saveAndCloseButton, &closeButton, &selectButton})
-        button->setActionHandler(this);
+    PrepareSetupButtons(this, {{&findButton, u"Find Customer", u"find.gif"},
+                               {&saveButton, u"Save", u"ok.gif"},
+                               {&saveAndCloseButton, u"Save and Close", u"ok.gif"},
+                               {&closeButton, u"Close", u"close.gif"},
+                               {&selectButton, u"Select", u"select.gif"}});
     picture.setActionHandler(this);
     includeInMarketingBox.setText(u"Include In Marketing");
     chargeWholesaleBox.setText(u"Charge Wholesale Prices");
@@ -274,12 +267,7 @@ int32_t CustomerDialog::GetSelection(kelString& key, kelString& name) const {
 
 void CustomerDialog::FindCustomer() {
     CustomerSearchDialog picker(0, 0, 0, 0);
-    picker.doModal(this);
-    kelString key, display;
-    if (!picker.GetSelection(key, display) || key.isEmpty()) return;
-    Customer found;
-    if (!found.FindByKeluid(key)) return;
-    customer = found;
+    if (!LoadPickedRecord(picker, this, customer)) return;
     ShowCustomer();
 }
 

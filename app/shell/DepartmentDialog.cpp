@@ -1,22 +1,12 @@
 #include "app/shell/DepartmentDialog.h"
 
 #include "app/shell/DepartmentSearchDialog.h"
-#include "gui/controls/kelStandardDialog.h"
+#include "app/shell/SetupDialogParts.h"
 #include "gui/controls/kelTablePanel.h"
 
 DepartmentDialog::DepartmentDialog(int32_t manage) : manageFlag(manage) {
-    editButton.setText(u"Edit Department");
-    editButton.setImage(kelStandardDialog::imagePath(u"find.gif"), 0);
-    saveButton.setText(u"Save");
-    saveButton.setImage(kelStandardDialog::imagePath(u"ok.gif"), 0);
-    saveAndCloseButton.setText(manageFlag ? u"Save and Close" : u"Save");
-    saveAndCloseButton.setImage(kelStandardDialog::imagePath(u"ok.gif"), 0);
-    closeButton.setText(u"Close");
-    closeButton.setImage(kelStandardDialog::imagePath(u"close.gif"), 0);
-    deleteButton.setText(u"Delete");
-    deleteButton.setImage(kelStandardDialog::imagePath(u"delete.gif"), 0);
-    for (kelButton* button : {&editButton, &saveButton, &saveAndCloseButton, &closeButton, &deleteButton})
-        button->setActionHandler(this);
+    PrepareRecordSetupButtons(this, manageFlag, editButton, u"Edit Department", saveButton,
+                              saveAndCloseButton, closeButton, deleteButton);
     nameLabel.setText(u"Department Name:");
     locationLabel.setText(u"Location in Store:");
 }
@@ -27,33 +17,11 @@ void DepartmentDialog::windowOpening(const WindowEvent&) {
     setCentered(1);
     result = 0;
     kelTablePanel* pane = getContentPane();
-    pane->setMargins(20, 20, 20, 20);
-    for (int32_t w : {180, 180, kelTablePanel::stretch, 100, 100})
-        pane->addColumn(w, -1);
-    int32_t row = 0;
-    if (manageFlag) {
-        pane->addRow(30, -1);
-        pane->addRow(10, -1);
-        pane->add(&editButton, 1, 0, 1, 1);
-        pane->add(&deleteButton, 4, 0, 1, 1);
-        row = 2;
-    }
-    pane->addRow(25, -1);
-    pane->add(&nameLabel, 0, row, 1, 1);
-    pane->add(&nameField, 1, row, 4, 1);
-    ++row;
-    pane->addRow(25, -1);
-    pane->add(&locationLabel, 0, row, 1, 1);
-    pane->add(&locationField, 1, row, 1, 1);
-    ++row;
+    int32_t row = LayOutSetupTop(pane, manageFlag, editButton, deleteButton);
+    row = AddCaptionedRow(pane, row, &nameLabel, &nameField, 4);
+    row = AddCaptionedRow(pane, row, &locationLabel, &locationField, 1);
     pane->addRow(30, -1);
-    if (manageFlag) {
-        pane->add(&saveAndCloseButton, 1, row, 2, 1);
-        pane->add(&saveButton, 3, row, 1, 1);
-    } else {
-        pane->add(&saveAndCloseButton, 3, row, 1, 1);
-    }
-    pane->add(&closeButton, 4, row, 1, 1);
+    LayOutSetupButtons(pane, row, manageFlag, saveAndCloseButton, saveButton, closeButton);
     setSize(500, (row + 5) * 25);
     nameField.setMaxLength(80);
     deleteButton.setEnabled(0);
@@ -82,12 +50,7 @@ void DepartmentDialog::SaveDepartment(int32_t closing) {
 
 void DepartmentDialog::EditDepartment() {
     DepartmentSearchDialog picker;
-    picker.doModal(this);
-    kelString key, display;
-    if (!picker.GetSelection(key, display) || key.isEmpty()) return;
-    Department found;
-    if (!found.FindByKeluid(key)) return;
-    department = found;
+    if (!LoadPickedRecord(picker, this, department)) return;
     nameField.setText(department.Name);
     locationField.setText(department.Location);
     deleteButton.setEnabled(1);

@@ -1,8 +1,7 @@
 #include "app/shell/GenericTypesDialog.h"
 
+#include "app/shell/SetupDialogParts.h"
 #include "gui/controls/kelAskFunctions.h"
-#include "gui/controls/kelStandardDialog.h"
-#include "gui/controls/kelTablePanel.h"
 #include "records/GenericType.h"
 #include "records/RecordRecordset.h"
 
@@ -27,44 +26,27 @@ void GenericTypesDialog::LoadTypes() {
     for (int32_t more = recordset.MoveFirst(); more; more = recordset.MoveNext()) {
         GenericType entry;
         entry.Load(recordset.Id());
-        const int64_t row = grid.storeAddRow();
-        if (row < 0) continue;
-        grid.setCellValue(row, u"itemid", entry.keluid);
-        grid.setCellValue(row, u"TypeName", entry.TypeName);
-        grid.setCellValue(row, u"TypeText", entry.TypeText);
+        ShowEntry(grid.storeAddRow(), entry);
     }
     grid.setPaintEnabled(1);
     grid.clearModified();
 }
 
+void GenericTypesDialog::ShowEntry(int64_t row, const GenericType& entry) {
+    if (row < 0) return;
+    grid.setCellValue(row, u"itemid", entry.keluid);
+    grid.setCellValue(row, u"TypeName", entry.TypeName);
+    grid.setCellValue(row, u"TypeText", entry.TypeText);
+}
+
 void GenericTypesDialog::windowOpening(const WindowEvent&) {
     setCentered(1);
     result = 0;
-    const struct {
-        kelButton* button;
-        const char16_t* text;
-        const char16_t* image;
-    } buttons[] = {{&addButton, u"Add", u"add.gif"},
-                   {&editButton, u"Edit", u"edit.gif"},
-                   {&deleteButton, u"Delete", u"delete.gif"},
-                   {&closeButton, u"Close", u"close.gif"}};
-    for (const auto& b : buttons) {
-        b.button->setText(b.text);
-        b.button->setImage(kelStandardDialog::imagePath(b.image), 0);
-        b.button->setActionHandler(this);
-    }
-    kelTablePanel* pane = getContentPane();
-    pane->setMargins(20, 20, 20, 20);
-    for (int32_t w : {100, 100, 100, kelTablePanel::stretch, 100})
-        pane->addColumn(w, -1);
-    pane->addRow(kelTablePanel::stretch, -1);
-    pane->addRow(10, -1);
-    pane->addRow(30, -1);
-    pane->add(&grid, 0, 0, 5, 1);
-    pane->add(&addButton, 0, 2, 1, 1);
-    pane->add(&editButton, 1, 2, 1, 1);
-    pane->add(&deleteButton, 2, 2, 1, 1);
-    pane->add(&closeButton, 4, 2, 1, 1);
+    PrepareSetupButtons(this, {{&addButton, u"Add", u"add.gif"},
+                               {&editButton, u"Edit", u"edit.gif"},
+                               {&deleteButton, u"Delete", u"delete.gif"},
+                               {&closeButton, u"Close", u"close.gif"}});
+    LayOutListWithButtons(getContentPane(), &grid, addButton, editButton, deleteButton, closeButton);
     grid.setMouseHandler(this);
 }
 
@@ -103,11 +85,7 @@ void GenericTypesDialog::AddType() {
     entry.TypeText = text;
     kelString error;
     if (!entry.Save(error)) return;
-    const int64_t row = grid.storeAddRow();
-    if (row < 0) return;
-    grid.setCellValue(row, u"itemid", entry.keluid);
-    grid.setCellValue(row, u"TypeName", entry.TypeName);
-    grid.setCellValue(row, u"TypeText", entry.TypeText);
+    ShowEntry(grid.storeAddRow(), entry);
 }
 
 void GenericTypesDialog::EditSelected() {

@@ -14,6 +14,8 @@
 #include "gui/platform/kelDialog.h"
 #include "gui/platform/kelMouseHandler.h"
 
+class GenericType;
+
 class GenericTypesDialog : public kelDialog, public kelMouseHandler {
 public:
     GenericTypesDialog(const kelString& typeName, const kelString& title, const kelString& caption);
@@ -38,6 +40,9 @@ public:
     kelButton closeButton;
 
 private:
+    // The entry in the grid's row; nothing for a row that could not be added.
+    void ShowEntry(int64_t row, const GenericType& entry);
+
     kelString typeName;
     kelString title;
     kelString caption;

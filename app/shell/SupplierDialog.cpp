@@ -1,8 +1,8 @@
 #include "app/shell/SupplierDialog.h"
 
+#include "app/shell/SetupDialogParts.h"
 #include "app/shell/SupplierSearchDialog.h"
 #include "core/App_Software.h"
-#include "gui/controls/kelStandardDialog.h"
 #include "gui/controls/kelTablePanel.h"
 #include "records/BusinessSettings.h"
 
@@ -32,18 +32,12 @@ SupplierDialog::SupplierDialog(int32_t select) : selectFlag(select) {
 void SupplierDialog::PrepareFields() {
     for (int32_t i = 0; i < 9; ++i)
         labels[i].setText(captions[i]);
-    findButton.setText(GetSoftware()->IsCellular() ? u"Find Supplier/Carrier" : u"Find Supplier");
-    findButton.setImage(kelStandardDialog::imagePath(u"find.gif"), 0);
-    saveButton.setText(u"Save");
-    saveButton.setImage(kelStandardDialog::imagePath(u"ok.gif"), 0);
-    saveAndCloseButton.setText(u"Save and Close");
-    saveAndCloseButton.setImage(kelStandardDialog::imagePath(u"ok.gif"), 0);
-    closeButton.setText(u"Close");
-    closeButton.setImage(kelStandardDialog::imagePath(u"close.gif"), 0);
-    selectButton.setText(u"Select");
-    selectButton.setImage(kelStandardDialog::imagePath(u"select.gif"), 0);
-    for (kelButton* button : {&findButton, &saveButton, &saveAndCloseButton, &closeButton, &selectButton})
-        button->setActionHandler(this);
+    const kelString findText = GetSoftware()->IsCellular() ? u"Find Supplier/Carrier" : u"Find Supplier";
+    PrepareSetupButtons(this, {{&findButton, findText, u"find.gif"},
+                               {&saveButton, u"Save", u"ok.gif"},
+                               {&saveAndCloseButton, u"Save and Close", u"ok.gif"},
+                               {&closeButton, u"Close", u"close.gif"},
+                               {&selectButton, u"Select", u"select.gif"}});
     BusinessSettings settings;
     settings.LoadActive();
     contactTelephoneField.setMask(settings.TelephoneMask);
@@ -163,12 +157,7 @@ int32_t SupplierDialog::GetSelection(kelString& key, kelString& name) const {
 
 void SupplierDialog::FindSupplier() {
     SupplierSearchDialog picker(0);
-    picker.doModal(this);
-    kelString key, display;
-    if (!picker.GetSelection(key, display) || key.isEmpty()) return;
-    Supplier found;
-    if (!found.FindByKeluid(key)) return;
-    supplier = found;
+    if (!LoadPickedRecord(picker, this, supplier)) return;
     ShowSupplier();
 }
 

@@ -238,6 +238,11 @@ void TavrinMainFrame::maximizeClicked() {
 void TavrinMainFrame::closeClicked() { Refresh(); }
 
 void TavrinMainFrame::ShowAdministration(int64_t) {
+    // Whoever asks for it, the administration card opens for an administrator only.
+    if (!AdministratorLoggedIn()) {
+        CheckRight(this, u"IsAdministrator", u"open the system administration");
+        return;
+    }
     cardPanel.showCard(u"Admin", 1);
     repaint();
 }

@@ -1,34 +1,17 @@
 #include "compat/http/CkHttp.h"
 
-#include <curl/curl.h>
 #include <strings.h>
 
 #include <cstdlib>
-#include <mutex>
+
+#include "compat/CurlHandles.h"
+
+using compat::AppendToList;
+using compat::CurlHandle;
+using compat::EnsureCurlInitialised;
+using compat::SlistHandle;
 
 namespace {
-
-void EnsureCurlInitialised() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-struct CurlDeleter {
-    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
-};
-struct SlistDeleter {
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
-};
-using CurlHandle = std::unique_ptr<CURL, CurlDeleter>;
-using SlistHandle = std::unique_ptr<curl_slist, SlistDeleter>;
-
-bool AppendToList(SlistHandle& list, const char* text) {
-    curl_slist* grown = curl_slist_append(list.get(), text);
-    if (!grown) return false;
-    list.release();
-    list.reset(grown);
-    return true;
-}
 
 size_t CollectBody(char* data, size_t size, size_t count, void* user) {
     static_cast<std::string*>(user)->append(data, size * count);

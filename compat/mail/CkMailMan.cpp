@@ -1,7 +1,5 @@
 #include "compat/mail/CkMailMan.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -9,36 +7,20 @@
 #include <ctime>
 #include <deque>
 #include <memory>
-#include <mutex>
 #include <random>
+
+#include "compat/CurlHandles.h"
+
+using compat::AppendToList;
+using compat::CurlHandle;
+using compat::EnsureCurlInitialised;
+using compat::SlistHandle;
 
 namespace {
 
 // Bounds the whole send, however slowly a server keeps trickling.
 constexpr long kTotalTimeoutSeconds = 600;
 constexpr size_t kServerLinesKept = 6;
-
-void EnsureCurlInitialised() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-struct CurlDeleter {
-    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
-};
-struct SlistDeleter {
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
-};
-using CurlHandle = std::unique_ptr<CURL, CurlDeleter>;
-using SlistHandle = std::unique_ptr<curl_slist, SlistDeleter>;
-
-bool AppendToList(SlistHandle& list, const std::string& text) {
-    curl_slist* grown = curl_slist_append(list.get(), text.c_str());
-    if (!grown) return false;
-    list.release();
-    list.reset(grown);
-    return true;
-}
 
 void Wipe(std::string& secret) {
     if (!secret.empty()) explicit_bzero(secret.data(), secret.size());

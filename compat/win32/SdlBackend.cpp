@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "compat/win32/Backend.h"
+#include "compat/win32/StaleWakeupErrors.h"
 
 namespace compat::detail {
 
@@ -210,6 +211,9 @@ public:
             error = SDL_GetError();
             return false;
         }
+        // SDL's wake-up sends race with the windows they go to: see StaleWakeupErrors.h.
+        if (const char* driver = SDL_GetCurrentVideoDriver(); driver && std::strcmp(driver, "x11") == 0)
+            DropStaleWakeupErrors();
         SDL_EventState(SDL_SYSWMEVENT, SDL_DISABLE);
         SDL_StartTextInput();
         started_ = true;

@@ -11,3 +11,11 @@ RecordsetRow* CacheRecordset::windowRow(int64_t row) {
     if (row < windowFirst || row >= windowFirst + static_cast<int64_t>(window.size())) return nullptr;
     return &window[static_cast<size_t>(row - windowFirst)];
 }
+
+void CacheRecordset::forgetRows() {
+    rowCount = 0;
+    position = 0;
+    columns.clear();
+    window.clear();
+    windowFirst = 0;
+}

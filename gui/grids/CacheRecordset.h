@@ -42,4 +42,6 @@ public:
     int32_t columnIndex(const kelString& name) const;
     // The window entry of the row, or null when the row is not loaded.
     RecordsetRow* windowRow(int64_t row);
+    // Forgets the rows read, the position and the result's columns, before the query runs again.
+    void forgetRows();
 };

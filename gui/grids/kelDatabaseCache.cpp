@@ -180,11 +180,7 @@ std::vector<RecordsetColumn> kelDatabaseCache::GetTableColumns(const kelString& 
         RecordsetColumn column;
         column.name = name;
         column.typeName = info.getTextByName(kelString(u"type"));
-        static const char16_t* const numericWords[] = {u"int",    u"double",  u"tinyint", u"smallint",
-                                                       u"bigint", u"numeric", u"decimal"};
-        for (const char16_t* word : numericWords) {
-            if (column.typeName.contains(kelString(word), false)) column.numeric = 1;
-        }
+        column.numeric = RecordsetColumn::isNumericType(column.typeName);
         int32_t size = 100;
         if (!ParseColumnSize(createText, name, size)) size = 100;
         column.size = size;

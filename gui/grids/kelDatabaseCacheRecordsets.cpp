@@ -83,11 +83,7 @@ int32_t kelDatabaseCache::RecordsetOpen(int32_t handle, const kelString& table, 
     recordset->ascending = ascending;
     recordset->selectText = kelString();
     recordset->selectParameters.clear();
-    recordset->rowCount = 0;
-    recordset->position = 0;
-    recordset->columns.clear();
-    recordset->window.clear();
-    recordset->windowFirst = 0;
+    recordset->forgetRows();
     if (!RecordsetQuery(*recordset)) {
         closeRowFile(*recordset);
         return 0;
@@ -139,11 +135,7 @@ int32_t kelDatabaseCache::RecordsetFill(CacheRecordset& recordset) {
 
 int32_t kelDatabaseCache::RecordsetRequery(CacheRecordset& recordset) {
     if (!recordset.isOpen()) return 0;
-    recordset.rowCount = 0;
-    recordset.position = 0;
-    recordset.columns.clear();
-    recordset.window.clear();
-    recordset.windowFirst = 0;
+    recordset.forgetRows();
     return RecordsetFill(recordset);
 }
 
@@ -255,11 +247,7 @@ int32_t kelDatabaseCache::RecordsetSetSortOrder(int32_t handle, const kelString&
     flushWindow(*recordset);
     recordset->orderColumn = column;
     recordset->ascending = ascending;
-    recordset->rowCount = 0;
-    recordset->position = 0;
-    recordset->columns.clear();
-    recordset->window.clear();
-    recordset->windowFirst = 0;
+    recordset->forgetRows();
     return RecordsetQuery(*recordset);
 }
 

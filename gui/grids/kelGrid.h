@@ -210,6 +210,9 @@ private:
     bool isEditableCell();
     // The selected cell's text changed by the user: stored, marked modified and reported.
     void userEdit(const kelString& oldText, const kelString& newText);
+    // Backspace (the character before the caret) and Delete (the one after it); the whole text
+    // when it is selected.
+    void deleteAtCaret(bool beforeCaret);
     void fireSelection();
     void fireAction(const kelString& command, const kelString& second);
     void pickTime();

@@ -375,24 +375,14 @@ void kelGrid::endKeyPressed(const KeyEvent& event) {
 // ---- Editing.
 
 void kelGrid::backspaceKeyPressed(const KeyEvent&) {
-    if (!isEditableCell()) return;
-    kelString text;
-    getCellValue(selectedRow, columns[selectedColumn].name, text);
-    const kelString old = text;
-    caretPosition = std::clamp(caretPosition, 0, text.length());
-    if (wholeTextSelected) {
-        text = kelString();
-        caretPosition = 0;
-    } else if (caretPosition > 0 && !text.isEmpty()) {
-        text.deleteCharAt(caretPosition - 1);
-        caretPosition -= 1;
-    }
-    wholeTextSelected = 0;
-    userEdit(old, text);
-    repaint();
+    deleteAtCaret(true);
 }
 
 void kelGrid::deleteKeyPressed(const KeyEvent&) {
+    deleteAtCaret(false);
+}
+
+void kelGrid::deleteAtCaret(bool beforeCaret) {
     if (!isEditableCell()) return;
     kelString text;
     getCellValue(selectedRow, columns[selectedColumn].name, text);
@@ -401,7 +391,10 @@ void kelGrid::deleteKeyPressed(const KeyEvent&) {
     if (wholeTextSelected) {
         text = kelString();
         caretPosition = 0;
-    } else if (caretPosition < text.length()) {
+    } else if (beforeCaret && caretPosition > 0 && !text.isEmpty()) {
+        text.deleteCharAt(caretPosition - 1);
+        caretPosition -= 1;
+    } else if (!beforeCaret && caretPosition < text.length()) {
         text.deleteCharAt(caretPosition);
     }
     wholeTextSelected = 0;

@@ -216,7 +216,9 @@ private:
     void paintGridLines(kelDrawable* g);
     void paintEditor(kelDrawable* g);
     void paintChoiceList(kelDrawable* g, const kelRect& cell);
-    void paintCalendarGlyph(kelDrawable* g, const kelRect& r);
+    // A check column's box, centred in the cell; the date picker's glyph at the right end of the cell.
+    void paintCheckBox(kelDrawable* g, const kelRect& cell, const ListBaseColumn& column, const kelString& value);
+    void paintCalendarGlyph(kelDrawable* g, const kelRect& cell);
     kelString displayText(const ListBaseColumn& column, const kelString& value);
 
     // Input (kelTableInput.cpp, kelTableKeys.cpp).

@@ -64,15 +64,10 @@ kelString kelTable::printedValue(const ListBaseColumn& column, int64_t row) {
         return getLookupText(column.name, value, text) ? text : value;
     }
     case ListBaseColumn::typeDate:
-        return formatTextDate(value);
     case ListBaseColumn::typeTime:
-        return formatTextTime(value);
     case ListBaseColumn::typeDateOrStamp:
-        if (value.length() == 8) return formatTextDate(value);
-        if (value.length() == 14 || value.length() == 17) return formatTextTimestamp(value);
-        return value;
     case kelRowExport::hiddenTextType:
-        return kelRowExport::maskedText(value);
+        return displayText(column, value);
     default:
         return value;
     }

@@ -239,16 +239,9 @@ void kelTable::paintCell(kelDrawable* g, const kelRect& cell, int64_t row, int32
     kelString value;
     getCellValue(row, column.name, value);
     switch (column.type) {
-    case ListBaseColumn::typeCheck: {
-        int32_t side = cell.height - 3;
-        if (cell.width < cell.height - 3) side = cell.width - 3;
-        if (side > 0) {
-            const kelRect box(cell.x + (cell.width - side) / 2 + 1, cell.y + (cell.height - side) / 2 + 1,
-                              side, side);
-            g->drawCheckCell(box, isEnabled(), value.equalsIgnoreCase(column.checkedText) ? 1 : 0, 0, 4, 1);
-        }
+    case ListBaseColumn::typeCheck:
+        paintCheckBox(g, cell, column, value);
         return;
-    }
     case ListBaseColumn::typeLookup: {
         kelString text;
         if (!getLookupText(column.name, value, text)) text = value;
@@ -279,10 +272,7 @@ void kelTable::paintCell(kelDrawable* g, const kelRect& cell, int64_t row, int32
         }
     }
     g->drawText(text, cell, alignment, 1, 1);
-    if (column.type == ListBaseColumn::typeDate && column.datePicker) {
-        const int32_t bx = std::max(cell.getRight() - 19, cell.x);
-        paintCalendarGlyph(g, kelRect(bx, cell.y, cell.getRight() - bx + 1, cell.height));
-    }
+    if (column.type == ListBaseColumn::typeDate && column.datePicker) paintCalendarGlyph(g, cell);
 }
 
 void kelTable::paintTotals(kelDrawable* g) {
@@ -326,16 +316,9 @@ void kelTable::paintEditor(kelDrawable* g) {
     kelString value;
     getCellValue(currentRow, column.name, value);
     switch (column.type) {
-    case ListBaseColumn::typeCheck: {
-        int32_t side = cell.height - 3;
-        if (cell.width < cell.height - 3) side = cell.width - 3;
-        if (side > 0) {
-            const kelRect box(cell.x + (cell.width - side) / 2 + 1, cell.y + (cell.height - side) / 2 + 1,
-                              side, side);
-            g->drawCheckCell(box, isEnabled(), value.equalsIgnoreCase(column.checkedText) ? 1 : 0, 0, 4, 1);
-        }
+    case ListBaseColumn::typeCheck:
+        paintCheckBox(g, cell, column, value);
         return;
-    }
     case ListBaseColumn::typeLookup: {
         kelString text;
         if (!getLookupText(column.name, value, text)) text = value;
@@ -363,10 +346,7 @@ void kelTable::paintEditor(kelDrawable* g) {
         drawLine(g, caretX, cell.y + 2, caretX, cell.getBottom() - 2,
                  kelDrawable::getComponentForegroundColor());
     }
-    if (column.type == ListBaseColumn::typeDate && column.datePicker) {
-        const int32_t bx = std::max(cell.getRight() - 19, cell.x);
-        paintCalendarGlyph(g, kelRect(bx, cell.y, cell.getRight() - bx + 1, cell.height));
-    }
+    if (column.type == ListBaseColumn::typeDate && column.datePicker) paintCalendarGlyph(g, cell);
 }
 
 void kelTable::paintChoiceList(kelDrawable* g, const kelRect& cell) {
@@ -429,7 +409,18 @@ void kelTable::paintChoiceList(kelDrawable* g, const kelRect& cell) {
     g->drawRect(choiceListRect);
 }
 
-void kelTable::paintCalendarGlyph(kelDrawable* g, const kelRect& r) {
+void kelTable::paintCheckBox(kelDrawable* g, const kelRect& cell, const ListBaseColumn& column,
+                             const kelString& value) {
+    int32_t side = cell.height - 3;
+    if (cell.width < cell.height - 3) side = cell.width - 3;
+    if (side <= 0) return;
+    const kelRect box(cell.x + (cell.width - side) / 2 + 1, cell.y + (cell.height - side) / 2 + 1, side, side);
+    g->drawCheckCell(box, isEnabled(), value.equalsIgnoreCase(column.checkedText) ? 1 : 0, 0, 4, 1);
+}
+
+void kelTable::paintCalendarGlyph(kelDrawable* g, const kelRect& cell) {
+    const int32_t bx = std::max(cell.getRight() - 19, cell.x);
+    const kelRect r(bx, cell.y, cell.getRight() - bx + 1, cell.height);
     g->fillRectWithColor(r, white);
     kelRect inner = r;
     inner.inset(2);

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <string>
 
 #include "compat/mail/CkMailMan.h"
+#include "support/LoopbackListener.h"
 #include "support/MailReader.h"
 #include "support/SmtpTestServer.h"
 #include "support/TempHome.h"
@@ -190,17 +189,11 @@ TEST_F(CkMailManTest, RefusedLoginAndUnreachableServerFailWithoutThePassword) {
     EXPECT_NE(log.find("535"), std::string::npos) << log;
     EXPECT_EQ(log.find("wrong-password"), std::string::npos) << log;
 
-    // A port on which nobody listens: taken from a socket that is closed again at once.
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
+    // A port on which nobody listens.
+    const int nobody = corvanta::test::LoopbackListener::freePort();
+    ASSERT_NE(nobody, 0);
     CkMailMan unreachable;
-    configure(unreachable, ntohs(address.sin_port), false);
+    configure(unreachable, nobody, false);
     EXPECT_FALSE(unreachable.SendEmail(email));
     log = unreachable.lastErrorText();
     EXPECT_NE(log.find("SMTP_Connect"), std::string::npos) << log;

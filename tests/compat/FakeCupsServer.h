@@ -5,18 +5,16 @@
 // points the library at a closed port, so no test ever reaches a real scheduler.
 #pragma once
 
-#include <arpa/inet.h>
 #include <cups/cups.h>
-#include <netinet/in.h>
 #include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "support/LoopbackListener.h"
 
 namespace corvanta::test {
 
@@ -41,26 +39,14 @@ public:
     };
 
     explicit FakeCupsServer(std::vector<Printer> printers) : printers(std::move(printers)) {
-        listener = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        int yes = 1;
-        ::setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::listen(listener, 8);
-        socklen_t length = sizeof address;
-        ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
-        port = ntohs(address.sin_port);
         worker = std::thread([this] { run(); });
-        cupsSetServer(("127.0.0.1:" + std::to_string(port)).c_str());
+        cupsSetServer(("127.0.0.1:" + std::to_string(listener.port())).c_str());
     }
 
     ~FakeCupsServer() {
         pointCupsNowhere();
         stopping = true;
         worker.join();
-        ::close(listener);
     }
 
     FakeCupsServer(const FakeCupsServer&) = delete;
@@ -76,9 +62,9 @@ public:
 private:
     void run() {
         while (!stopping) {
-            pollfd p{listener, POLLIN, 0};
+            pollfd p{listener.fd(), POLLIN, 0};
             if (::poll(&p, 1, 50) <= 0) continue;
-            http_t* http = httpAcceptConnection(listener, 1);
+            http_t* http = httpAcceptConnection(listener.fd(), 1);
             if (!http) continue;
             while (!stopping && httpWait(http, 200)) {
                 if (!serve(http)) break;
@@ -98,7 +84,7 @@ private:
     }
 
     void addPrinter(ipp_t* response, const Printer& p) const {
-        const std::string uri = "ipp://127.0.0.1:" + std::to_string(port) + "/printers/" + p.name;
+        const std::string uri = "ipp://127.0.0.1:" + std::to_string(listener.port()) + "/printers/" + p.name;
         ippAddString(response, IPP_TAG_PRINTER, IPP_TAG_NAME, "printer-name", nullptr, p.name.c_str());
         ippAddString(response, IPP_TAG_PRINTER, IPP_TAG_URI, "printer-uri-supported", nullptr, uri.c_str());
         ippAddString(response, IPP_TAG_PRINTER, IPP_TAG_URI, "device-uri", nullptr, "file:///dev/null");
@@ -254,8 +240,7 @@ private:
     }
 
     std::vector<Printer> printers;
-    int listener = -1;
-    int port = 0;
+    LoopbackListener listener;
     std::atomic<bool> stopping{false};
     std::atomic<bool> refusing{false};
     std::thread worker;

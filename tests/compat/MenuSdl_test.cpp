@@ -4,16 +4,11 @@
 // scripts/install-deps installs everything it needs.
 #include <cairo.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include <chrono>
 
-#include "HeadlessWindows.h"
+#include "SdlWindows.h"
 #include "compat/win32/Menu.h"
 #include "compat/win32/SurfaceDC.h"
-#include "support/LeakCheck.h"
 #include "support/TempHome.h"
 #include "support/XDisplay.h"
 
@@ -53,30 +48,12 @@ void tick(HWND, UINT, UINT_PTR, DWORD) {
     script->act(menus[0]);
 }
 
-class SdlMenuTest : public corvanta::test::HeadlessWindows {
+class SdlMenuTest : public corvanta::test::SdlWindows {
 protected:
-    const char* displayKind() const override { return "sdl"; }
-    void SetUp() override {
-        ASSERT_EQ(server.start(), "");
-        setenv("DISPLAY", server.display.c_str(), 1);
-        unsetenv("WAYLAND_DISPLAY");
-#if defined(__SANITIZE_ADDRESS__)
-        __lsan_disable(); // the X libraries keep blocks of their own; the headless tests check ours
-#endif
-        corvanta::test::skipLeakCheckAtExit();
-        HeadlessWindows::SetUp();
-        ASSERT_EQ(compat::CurrentDisplay(), compat::DisplayKind::Sdl);
-    }
-    void TearDown() override {
-        HeadlessWindows::TearDown();
-#if defined(__SANITIZE_ADDRESS__)
-        __lsan_enable();
-#endif
-    }
     // Tracks the menu at the point while the script acts on it.
     UINT track(HMENU menu, HWND owner, int x, int y, std::function<void(const compat::MenuView&)> act,
                Script& s) {
-        s.display = server.display;
+        s.display = session.server.display;
         s.shot = (home.root() / "screen.xwd").string();
         s.act = std::move(act);
         s.deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
@@ -93,7 +70,6 @@ protected:
         all.insert(all.end(), args.begin(), args.end());
         return corvanta::test::runCommand(all) == 0 ? "" : "xdotool failed";
     }
-    corvanta::test::XvfbServer server;
     corvanta::test::TempHome home;
 };
 

@@ -10,18 +10,13 @@
 
 #include <cairo.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include <chrono>
 #include <fstream>
 #include <iterator>
 #include <thread>
 
-#include "HeadlessWindows.h"
+#include "SdlWindows.h"
 #include "compat/win32/SurfaceDC.h"
-#include "support/LeakCheck.h"
 #include "support/XDisplay.h"
 #include "support/TempHome.h"
 
@@ -29,29 +24,8 @@ extern char** environ;
 
 namespace {
 
-class SdlDisplayTest : public corvanta::test::HeadlessWindows {
+class SdlDisplayTest : public corvanta::test::SdlWindows {
 protected:
-    const char* displayKind() const override { return "sdl"; }
-    void SetUp() override {
-        std::string error = server.start();
-        ASSERT_EQ(error, "");
-        setenv("DISPLAY", server.display.c_str(), 1);
-        unsetenv("WAYLAND_DISPLAY");
-#if defined(__SANITIZE_ADDRESS__)
-        // SDL and the X libraries it loads (and unloads again at its end) keep a few blocks of
-        // their own for good; the leak check of our code is the headless tests'.
-        __lsan_disable();
-#endif
-        corvanta::test::skipLeakCheckAtExit();
-        HeadlessWindows::SetUp();
-        ASSERT_EQ(compat::CurrentDisplay(), compat::DisplayKind::Sdl);
-    }
-    void TearDown() override {
-        HeadlessWindows::TearDown(); // closes SDL before its server goes
-#if defined(__SANITIZE_ADDRESS__)
-        __lsan_enable();
-#endif
-    }
     // Serves the queue until the predicate holds or a few seconds pass.
     static bool pumpUntil(const std::function<bool()>& done) {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -62,7 +36,6 @@ protected:
         }
         return true;
     }
-    corvanta::test::XvfbServer server;
 };
 
 } // namespace
@@ -85,7 +58,7 @@ TEST_F(SdlDisplayTest, PaintedWindowShowsOnTheServerAndRealInputArrivesAsMessage
     using Rgb = corvanta::test::XScreenshot::Rgb;
     corvanta::test::XScreenshot screen;
     ASSERT_TRUE(pumpUntil([&] {
-        return screen.take(server.display, shot) && screen.pixel(50 + 100, 60 + 100) == Rgb{200, 30, 40};
+        return screen.take(session.server.display, shot) && screen.pixel(50 + 100, 60 + 100) == Rgb{200, 30, 40};
     })) << "the window's pixels never reached the X server";
     EXPECT_EQ(screen.pixel(50 + 15, 60 + 15), (Rgb{20, 160, 60}));
     EXPECT_EQ(screen.pixel(20, 20), (Rgb{0, 0, 0})); // the server's black root around it

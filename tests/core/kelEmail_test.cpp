@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +13,7 @@
 #include "core/kelEmail.h"
 #include "support/FakeMailProgram.h"
 #include "support/HookGuard.h"
+#include "support/LoopbackListener.h"
 #include "support/MailReader.h"
 #include "support/SmtpTestServer.h"
 #include "support/TempHome.h"
@@ -58,18 +57,6 @@ protected:
         const std::string path = (home.root() / name).string();
         std::ofstream(path, std::ios::binary) << content;
         return kelString::fromUtf8(path);
-    }
-
-    static int freePort() {
-        int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-        ::close(fd);
-        return ntohs(address.sin_port);
     }
 
     corvanta::test::TempHome home;
@@ -139,7 +126,7 @@ TEST_F(kelEmailTest, FailuresLeaveTheFixedTextAndTheServerDialogueWithoutThePass
     const Case cases[] = {
         {"refused login", u"127.0.0.1", Port(refusing), u"wrong-pa55", &refusing, true},
         {"login but no STARTTLS", u"127.0.0.1", Port(noStartTls), u"pa55word", &noStartTls, true},
-        {"unreachable", u"127.0.0.1", kelString(freePort()), u"pa55word", nullptr, true},
+        {"unreachable", u"127.0.0.1", kelString(corvanta::test::LoopbackListener::freePort()), u"pa55word", nullptr, true},
         {"no host", u"", u"25", u"pa55word", nullptr, false},
     };
     for (const auto& c : cases) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "OrderDatabaseTest.h"
+#include "WithMessageBoxes.h"
 #include "compat/CompatHooks.h"
 #include "compat/win32/Display.h"
 #include "core/CoreHooks.h"
@@ -189,25 +190,8 @@ TEST_F(RebuildsTest, ABalanceNeedsAnActiveCustomer) {
     EXPECT_EQ(balance(bob), 7);
 }
 
-class RebuildAllTest : public RebuildsTest {
+class RebuildAllTest : public WithMessageBoxes<RebuildsTest> {
 protected:
-    corvanta::test::HookGuard<CompatHooks, CoreHooks, PlatformHooks> layerHooks{compatHooks(), coreHooks(),
-                                                                                platformHooks()};
-    void SetUp() override {
-        RebuildsTest::SetUp();
-        if (HasFatalFailure()) return;
-        compat::ShutdownDisplay();
-        setenv("CORVANTA_DISPLAY", "headless", 1);
-        ASSERT_EQ(compat::InitDisplay(), "");
-        kelApplication::installWindowLayer();
-        databaseHooks().applicationDatabase = [this]() -> IDatabase* { return &db; };
-        hl::ClearMessageBoxRecords();
-    }
-    void TearDown() override {
-        compat::ShutdownDisplay();
-        hl::ClearMessageBoxRecords();
-        RebuildsTest::TearDown();
-    }
     std::u16string onlyBox() {
         EXPECT_EQ(hl::MessageBoxRecords().size(), 1u);
         if (hl::MessageBoxRecords().empty()) return u"";

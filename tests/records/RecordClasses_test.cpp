@@ -76,7 +76,6 @@ inline kelString uniqueSample(const kelString& value) {
 }
 
 INSTANTIATE_TYPED_TEST_SUITE_P(AdminLogin, RecordShape, AdminLogin);
-INSTANTIATE_TYPED_TEST_SUITE_P(AirtimePayment, RecordShape, AirtimePayment);
 template <>
 struct RecordShapeOptions<Appointment> {
     static constexpr bool commonSave = true;
@@ -95,6 +94,7 @@ struct RecordShapeOptions<AppointmentRequest> {
     }
 };
 INSTANTIATE_TYPED_TEST_SUITE_P(AppointmentRequest, RecordShape, AppointmentRequest);
+INSTANTIATE_TYPED_TEST_SUITE_P(AirtimePayment, RecordShape, AirtimePayment);
 INSTANTIATE_TYPED_TEST_SUITE_P(BusinessSettings, RecordShape, BusinessSettings);
 // Its Save stores the logged-in employee as the reporter.
 template <>

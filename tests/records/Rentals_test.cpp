@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "RecordDatabaseTest.h"
+#include "WithMessageBoxes.h"
 #include "compat/CompatHooks.h"
 #include "compat/win32/Display.h"
 #include "compat/win32/Window.h"
@@ -21,28 +22,15 @@ namespace {
 
 namespace hl = compat::headless;
 
-class RentalsTest : public RecordDatabaseTest {
+class RentalsTest : public WithMessageBoxes<RecordDatabaseTest> {
 protected:
-    corvanta::test::HookGuard<CompatHooks, CoreHooks, PlatformHooks, RecordHooks> layerHooks{
-        compatHooks(), coreHooks(), platformHooks(), recordHooks()};
+    corvanta::test::HookGuard<RecordHooks> recordLayerHooks{recordHooks()};
 
     void SetUp() override {
-        RecordDatabaseTest::SetUp();
+        WithMessageBoxes::SetUp();
         if (HasFatalFailure()) return;
-        compat::ShutdownDisplay();
-        setenv("CORVANTA_DISPLAY", "headless", 1);
-        ASSERT_EQ(compat::InitDisplay(), "");
-        kelApplication::installWindowLayer();
-        // The window layer names the application's own database; these tests keep their own.
-        databaseHooks().applicationDatabase = [this]() -> IDatabase* { return &db; };
-        hl::ClearMessageBoxRecords();
         ProductPart::CreateTable(db);
         ProductRentalHistory::CreateTable(db);
-    }
-    void TearDown() override {
-        compat::ShutdownDisplay();
-        hl::ClearMessageBoxRecords();
-        RecordDatabaseTest::TearDown();
     }
 
     // A unit of the product, rented to the customer at the start (empty: in stock, never rented).

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "RecordShape.h"
+#include "WithMessageBoxes.h"
 #include "compat/CompatHooks.h"
 #include "compat/win32/Display.h"
 #include "compat/win32/MessageBox.h"
@@ -174,26 +175,7 @@ TEST_F(SchemaBuildTest, TheVersionIsStampedOnlyAfterABuildThatSucceeded) {
     EXPECT_EQ(scalar(u"SELECT COUNT(*) || ' ' || MAX(VersionNo) FROM DatabaseVersion").toUtf8(), "1 2.1");
 }
 
-class VersionCheckTest : public SchemaBuildTest {
-protected:
-    corvanta::test::HookGuard<CompatHooks, CoreHooks, PlatformHooks> layerHooks{compatHooks(), coreHooks(),
-                                                                                platformHooks()};
-    void SetUp() override {
-        SchemaBuildTest::SetUp();
-        if (HasFatalFailure()) return;
-        compat::ShutdownDisplay();
-        setenv("CORVANTA_DISPLAY", "headless", 1);
-        ASSERT_EQ(compat::InitDisplay(), "");
-        kelApplication::installWindowLayer();
-        databaseHooks().applicationDatabase = [this]() -> IDatabase* { return &db; };
-        hl::ClearMessageBoxRecords();
-    }
-    void TearDown() override {
-        compat::ShutdownDisplay();
-        hl::ClearMessageBoxRecords();
-        SchemaBuildTest::TearDown();
-    }
-};
+using VersionCheckTest = WithMessageBoxes<SchemaBuildTest>;
 
 TEST_F(VersionCheckTest, OlderDatabasesAreRebuiltAndNewerOnesOnlyWarnedAbout) {
     const std::u16string outdated = u"Warning|Your database is outdated. Click OK to rebuild the database.";

@@ -2,9 +2,6 @@
 
 #include <openssl/ssl.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
 #include <pthread.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -123,18 +120,7 @@ std::string HttpsTestServer::Request::header(std::string_view name) const {
 
 HttpsTestServer::HttpsTestServer(Options opts) : options(opts) {
     if (!options.certificates) throw std::runtime_error("https test server: no certificates");
-    listenFd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (listenFd < 0) throw std::runtime_error("https test server: socket");
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = 0;
-    socklen_t length = sizeof address;
-    if (::bind(listenFd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        ::listen(listenFd, 8) != 0 ||
-        ::getsockname(listenFd, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-        throw std::runtime_error("https test server: bind");
-    listenPort = ntohs(address.sin_port);
+    if (listener.fd() < 0) throw std::runtime_error("https test server: " + listener.failure());
     worker = std::thread([this] { run(); });
 }
 
@@ -146,11 +132,10 @@ HttpsTestServer::~HttpsTestServer() {
     worker.join();
     for (int fd : heldConnections)
         ::close(fd);
-    ::close(listenFd);
 }
 
 std::string HttpsTestServer::hostAndPort() const {
-    return "127.0.0.1:" + std::to_string(listenPort);
+    return "127.0.0.1:" + std::to_string(listener.port());
 }
 
 void HttpsTestServer::scriptReply(Reply reply) {
@@ -187,9 +172,7 @@ void HttpsTestServer::run() {
             std::lock_guard lock(mutex);
             if (stopping) return;
         }
-        pollfd p{listenFd, POLLIN, 0};
-        if (::poll(&p, 1, 100) <= 0) continue;
-        int fd = ::accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC);
+        const int fd = listener.accept(100);
         if (fd < 0) continue;
         timeval wait{kWaitSeconds, 0};
         ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/LoopbackListener.h"
 #include "support/TestCertificates.h"
 
 namespace corvanta::test {
@@ -46,7 +47,7 @@ public:
     HttpsTestServer(const HttpsTestServer&) = delete;
     HttpsTestServer& operator=(const HttpsTestServer&) = delete;
 
-    int port() const { return listenPort; }
+    int port() const { return listener.port(); }
     // The host part of a URL that reaches this server: "127.0.0.1:<port>".
     std::string hostAndPort() const;
 
@@ -65,8 +66,7 @@ private:
     void serve(int fd);
 
     Options options;
-    int listenFd = -1;
-    int listenPort = 0;
+    LoopbackListener listener;
     bool stopping = false;
     std::mutex mutex;
     std::condition_variable changed;

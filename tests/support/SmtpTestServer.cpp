@@ -5,8 +5,6 @@
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -96,17 +94,7 @@ private:
 } // namespace
 
 SmtpTestServer::SmtpTestServer(Options opts) : options(std::move(opts)) {
-    listenFd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (listenFd < 0) throw std::runtime_error("smtp test server: socket");
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = 0;
-    socklen_t length = sizeof address;
-    if (::bind(listenFd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listenFd, 8) != 0 ||
-        ::getsockname(listenFd, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-        throw std::runtime_error("smtp test server: bind");
-    listenPort = ntohs(address.sin_port);
+    if (listener.fd() < 0) throw std::runtime_error("smtp test server: " + listener.failure());
     worker = std::thread([this] { run(); });
 }
 
@@ -116,7 +104,6 @@ SmtpTestServer::~SmtpTestServer() {
         stopping = true;
     }
     worker.join();
-    ::close(listenFd);
 }
 
 std::vector<SmtpTestServer::Session> SmtpTestServer::sessions(size_t count) {
@@ -132,9 +119,7 @@ void SmtpTestServer::run() {
             std::lock_guard lock(mutex);
             if (stopping) return;
         }
-        pollfd p{listenFd, POLLIN, 0};
-        if (::poll(&p, 1, 100) <= 0) continue;
-        int fd = ::accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC);
+        const int fd = listener.accept(100);
         if (fd < 0) continue;
         serve(fd);
         ::close(fd);

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/LoopbackListener.h"
 #include "support/TestCertificates.h"
 
 namespace corvanta::test {
@@ -46,7 +47,7 @@ public:
     SmtpTestServer(const SmtpTestServer&) = delete;
     SmtpTestServer& operator=(const SmtpTestServer&) = delete;
 
-    int port() const { return listenPort; }
+    int port() const { return listener.port(); }
 
     // The sessions finished so far, after waiting (a few seconds at most) until there are count.
     std::vector<Session> sessions(size_t count = 1);
@@ -56,8 +57,7 @@ private:
     void serve(int fd);
 
     Options options;
-    int listenFd = -1;
-    int listenPort = 0;
+    LoopbackListener listener;
     bool stopping = false;
     std::mutex mutex;
     std::condition_variable changed;

@@ -3,11 +3,6 @@
 // its schema and shows the login card; QWOLT logs in with the default password and the screen shows
 // the "Main" card; the second start proposes QWOLT, a wrong password brings the error box and changes
 // no file, and the Exit button ends the program with exit code 0.
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -23,11 +18,10 @@
 #include "core/kelString.h"
 #include "db/ReadOnlyCursor.h"
 #include "db/kelDatabase.h"
+#include "support/CorvantaProgram.h"
 #include "support/Programs.h"
 #include "support/TempHome.h"
 #include "support/XDisplay.h"
-
-extern char** environ;
 
 namespace {
 
@@ -48,67 +42,13 @@ std::map<std::string, std::string> dataFiles(const std::filesystem::path& folder
     return files;
 }
 
-bool waitFor(const std::function<bool()>& condition, int seconds = 60) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (condition()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
-    return condition();
-}
+using corvanta::test::waitFor;
 
-// The program, started without a shell with the test's environment and the given changes to it.
-class Program {
+// The program, started without a shell with the test's environment.
+class Program : public corvanta::test::CorvantaProgram {
 public:
-    Program(const std::string& display, const std::filesystem::path& home) {
-        std::vector<std::string> env;
-        for (char** e = environ; *e; ++e) {
-            const std::string entry = *e;
-            for (const char* dropped : {"DISPLAY=", "CORVANTA_HOME=", "CORVANTA_DISPLAY=", "CORVANTA_EDITION=",
-                                        "ASAN_OPTIONS="})
-                if (entry.rfind(dropped, 0) == 0) goto skip;
-            env.push_back(entry);
-        skip:;
-        }
-        env.push_back("DISPLAY=" + display);
-        env.push_back("CORVANTA_HOME=" + home.string());
-        env.push_back("CORVANTA_DISPLAY=sdl");
-        // The X and D-Bus client libraries keep blocks of their own until the process ends.
-        env.push_back("ASAN_OPTIONS=detect_leaks=0");
-        std::vector<char*> envp;
-        for (auto& e : env) envp.push_back(e.data());
-        envp.push_back(nullptr);
-        std::string program = CORVANTA_PROGRAM;
-        std::vector<char*> argv{program.data(), nullptr};
-        const std::string log = (home / "corvanta.out").string();
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) pid = 0;
-        posix_spawn_file_actions_destroy(&actions);
-    }
-    ~Program() {
-        if (pid > 0) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, nullptr, 0);
-        }
-    }
-    bool started() const { return pid > 0; }
-    // The exit code once the program ended within the time; -1 otherwise.
-    int exitCode(int seconds) {
-        int status = 0;
-        if (!waitFor([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, seconds)) return -1;
-        pid = 0;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    void stop() {
-        if (pid > 0) ::kill(pid, SIGTERM);
-        exitCode(20);
-    }
-
-private:
-    pid_t pid = 0;
+    Program(const std::string& display, const std::filesystem::path& home)
+        : CorvantaProgram(CORVANTA_PROGRAM, display, home) {}
 };
 
 class CorvantaOnXTest : public ::testing::TestWithParam<bool> {
@@ -128,8 +68,9 @@ protected:
     bool loginCardShown() { return shoot("screen.xwd") && screen.pixel(6, 384) == Rgb{255, 255, 255}; }
     bool mainCardShown() {
         if (!shoot("screen.xwd")) return false;
-        const Rgb side = screen.pixel(6, 384), middle = screen.pixel(512, 384);
-        return side.r >= 0 && side != Rgb{255, 255, 255} && side == middle;
+        // Both edges of the card have the theme's grey, whatever home panel the dashboard shows.
+        const Rgb side = screen.pixel(6, 384), otherSide = screen.pixel(1020, 384);
+        return side.r >= 0 && side != Rgb{255, 255, 255} && side == otherSide;
     }
     int differingPixels(const corvanta::test::XScreenshot& other) const {
         int count = 0;
@@ -173,6 +114,10 @@ TEST_P(CorvantaOnXTest, FirstStartLoginThenASecondStartEndsWithExit) {
         EXPECT_EQ("2.0", versionStamp());
         // The password field has the focus; the proposed user name is QWOLT.
         type("QWOLT");
+        keys({"Return"});
+        // A fresh database has no tax rates, payment methods or products: the dashboard's warning
+        // about them stands over the form first, and Enter takes it away.
+        EXPECT_TRUE(waitFor([&] { return shoot("setup.xwd") && differingPixels(firstLogin) > 2000; }, 30));
         keys({"Return"});
         EXPECT_TRUE(waitFor([&] { return mainCardShown(); }, 30));
         EXPECT_EQ(std::string("Q\0W\0O\0L\0T\0", 10), readFile(data() / "defaultuser.dat"));

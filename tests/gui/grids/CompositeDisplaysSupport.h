@@ -10,6 +10,7 @@
 
 #include "compat/win32/Display.h"
 #include "gui/controls/ListControlsSupport.h"
+#include "gui/controls/kelTablePanel.h"
 #include "gui/platform/kelDrawable.h"
 
 namespace compositetest {
@@ -18,6 +19,15 @@ using controltest::pressAt;
 using controltest::typed;
 using listtest::Recorder;
 using listtest::ScreenDialog;
+
+// The window's whole content pane given to the one component, within the margin on every side.
+inline void fillContentPane(kelWindow& window, kelComponent& component, int32_t margin) {
+    kelTablePanel* pane = window.getContentPane();
+    pane->setMargins(margin, margin, margin, margin);
+    pane->addColumn(kelTablePanel::stretch, -1);
+    pane->addRow(kelTablePanel::stretch, -1);
+    pane->add(&component, 0, 0, 1, 1);
+}
 
 inline std::u16string str(const kelString& text) {
     return std::u16string(text.view());

@@ -2,51 +2,31 @@
 // through the SDL back end, and works it as a user would with real X input from xdotool: the paging
 // bar's "Next Page", a click on a cell, a typed value and Enter. Screen dumps read back with xwd show
 // the page and the edited value where the grid painted them.
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "RealDisplaySupport.h"
 #include "compat/win32/Display.h"
 #include "gui/grids/kelGridMemory.h"
 #include "gui/platform/kelApplication.h"
-#include "gui/platform/kelContainer.h"
 #include "gui/platform/kelDrawable.h"
 #include "gui/platform/kelFrame.h"
 #include "gui/platform/kelTimer.h"
-#include "support/LeakCheck.h"
 #include "support/TempHome.h"
+#include "support/SdlDisplaySession.h"
 #include "support/XDisplay.h"
 
 namespace {
 
 using corvanta::test::runCommand;
 using corvanta::test::XScreenshot;
-using corvanta::test::XvfbServer;
+using gridtest::differing;
+using gridtest::differingFromWindow;
 
 constexpr int gridX = 20, gridY = 20, gridWidth = 560, gridHeight = 330;
 
-// Paints the children where they were placed (the frame's content pane of this test).
-class PlacingPane : public kelContainer {
-public:
-    void paint(kelDrawable* g, const kelRect&) override {
-        for (kelComponent* child : children) child->paintNow(g);
-    }
-};
-
-// How many pixels of the rectangle differ between two dumps, or between a dump and the window's own
-// pixels (given at the window's place on the screen).
-int differing(const XScreenshot& a, const XScreenshot& b, const kelRect& r) {
-    int n = 0;
-    for (int y = r.y; y < r.y + r.height; ++y)
-        for (int x = r.x; x < r.x + r.width; ++x) n += a.pixel(x, y) == b.pixel(x, y) ? 0 : 1;
-    return n;
-}
-
-class GridFrame : public kelFrame, public kelTimerHandler {
+class GridFrame : public gridtest::DrivenFrame {
 public:
     GridFrame() {
         grid.setTitle(kelString(u"Stock"));
@@ -62,14 +42,9 @@ public:
         grid.setPaintEnabled(1);
         grid.clearModified();
     }
-    void actionPerformed(const ActionEvent&) override {}
     void windowOpening(const WindowEvent&) override {
-        setContentPane(&pane);
-        pane.add(&grid);
-        grid.setParent(&pane);
-        grid.setBounds(gridX, gridY, gridWidth, gridHeight);
+        placeOnPane(grid, gridX, gridY, gridWidth, gridHeight);
     }
-    void windowOpened(const WindowEvent&) override { driver.start(this, 50, 0); }
 
     // The middle of a rectangle of the grid, on the screen.
     std::pair<std::string, std::string> onScreen(const kelRect& r) const {
@@ -90,9 +65,7 @@ public:
         switch (step) {
         case 0: {
             if (grid.getNextPageRect().width == 0) return;
-            POINT p{0, 0};
-            ClientToScreen(getHandle(), &p);
-            origin = {p.x, p.y};
+            readOrigin();
             if (!firstPage.take(display, shotPath)) return;
             // The grid's caption band is on the screen.
             const auto caption = firstPage.pixel(origin.x + gridX + 5, origin.y + gridY + 5);
@@ -137,50 +110,24 @@ public:
         default: return;
         }
     }
-    void finish(const std::string& error) {
-        failure = error;
-        driver.stop();
-        step = 99;
-        PostMessageW(getHandle(), WM_CLOSE, 0, 0);
-    }
-
-    PlacingPane pane;
     kelGridMemory grid;
-    kelTimer driver;
     XScreenshot firstPage, secondPage, edited;
-    compat::WindowPixels window;
-    std::string display, shotPath, failure;
-    POINT origin{0, 0};
     kelRect editedCell;
     int64_t editedRow = -1;
-    int step = 0;
-    int ticks = 0;
 };
 
 } // namespace
 
 TEST(GridOnRealDisplay, PagesAndEditsACellWithRealInput) {
     corvanta::test::TempHome home;
-    XvfbServer server;
-    ASSERT_EQ(server.start("1280x1024x24"), "");
-#if defined(__SANITIZE_ADDRESS__)
-    // SDL and the X libraries keep a few blocks of their own for good; the leak check of our code is
-    // the headless tests'.
-    __lsan_disable();
-#endif
-    corvanta::test::skipLeakCheckAtExit();
-    compat::ShutdownDisplay();
-    setenv("DISPLAY", server.display.c_str(), 1);
-    unsetenv("WAYLAND_DISPLAY");
-    setenv("CORVANTA_DISPLAY", "sdl", 1);
-    ASSERT_EQ(compat::InitDisplay(), "");
-    ASSERT_EQ(compat::CurrentDisplay(), compat::DisplayKind::Sdl);
+    corvanta::test::SdlDisplaySession session;
+    ASSERT_EQ(session.start("1280x1024x24"), "");
     kelApplication::installWindowLayer();
     getApplication().focusedComponentId = -1;
 
     {
         GridFrame frame;
-        frame.display = server.display;
+        frame.display = session.server.display;
         frame.shotPath = (home.root() / "screen.xwd").string();
         frame.setTitle(u"Corvanta");
         frame.setBounds(100, 100, 640, 420);
@@ -198,21 +145,6 @@ TEST(GridOnRealDisplay, PagesAndEditsACellWithRealInput) {
         const kelRect cell = frame.cellOnScreen(frame.editedCell);
         EXPECT_GT(differing(frame.secondPage, frame.edited, cell), 0) << "the screen shows the edited value";
         // The dump of the grid's area is the window's own paint, pixel for pixel.
-        int mismatched = 0;
-        const kelRect grid = frame.gridOnScreen();
-        for (int y = 0; y < grid.height; ++y) {
-            for (int x = 0; x < grid.width; ++x) {
-                const uint32_t argb = frame.window.at(gridX + x, gridY + y);
-                const XScreenshot::Rgb expected{int(argb >> 16 & 0xFF), int(argb >> 8 & 0xFF), int(argb & 0xFF)};
-                mismatched += frame.edited.pixel(grid.x + x, grid.y + y) == expected ? 0 : 1;
-            }
-        }
-        EXPECT_EQ(mismatched, 0);
+        EXPECT_EQ(differingFromWindow(frame.edited, frame.gridOnScreen(), frame.window, gridX, gridY), 0);
     }
-
-    compat::ShutdownDisplay();
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan_enable();
-#endif
-    setenv("CORVANTA_DISPLAY", "headless", 1);
 }

@@ -8,7 +8,6 @@
 
 #include "CompositeDisplaysSupport.h"
 #include "gui/controls/AskDialogSupport.h"
-#include "gui/controls/kelTablePanel.h"
 
 using namespace compositetest;
 
@@ -326,11 +325,7 @@ class SalesDialog : public kelDialog, public kelDataChangeHandler {
 public:
     void windowOpening(const WindowEvent&) override {
         setSize(600, 300);
-        kelTablePanel* pane = getContentPane();
-        pane->setMargins(10, 10, 10, 10);
-        pane->addColumn(kelTablePanel::stretch, -1);
-        pane->addRow(kelTablePanel::stretch, -1);
-        pane->add(&grid, 0, 0, 1, 1);
+        compositetest::fillContentPane(*this, grid, 10);
         grid.setDataChangeHandler(this);
         grid.setTitle(u"Store Sales");
         grid.addColumn(u"Price", u"Price", 0, 6, 100);

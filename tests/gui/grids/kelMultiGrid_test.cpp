@@ -433,11 +433,7 @@ class GridDialog : public kelDialog {
 public:
     void windowOpening(const WindowEvent&) override {
         setSize(700, 500);
-        kelTablePanel* pane = getContentPane();
-        pane->setMargins(10, 10, 10, 10);
-        pane->addColumn(kelTablePanel::stretch, -1);
-        pane->addRow(kelTablePanel::stretch, -1);
-        pane->add(&grid, 0, 0, 1, 1);
+        compositetest::fillContentPane(*this, grid, 10);
     }
     void actionPerformed(const ActionEvent&) override {}
     kelMultiGrid grid;

@@ -8,7 +8,6 @@
 
 #include "CompositeDisplaysSupport.h"
 #include "gui/controls/AskDialogSupport.h"
-#include "gui/controls/kelTablePanel.h"
 
 using namespace compositetest;
 
@@ -316,11 +315,7 @@ class ChoiceDialog : public kelDialog {
 public:
     void windowOpening(const WindowEvent&) override {
         setSize(500, 400);
-        kelTablePanel* pane = getContentPane();
-        pane->setMargins(20, 20, 20, 20);
-        pane->addColumn(kelTablePanel::stretch, -1);
-        pane->addRow(kelTablePanel::stretch, -1);
-        pane->add(&table, 0, 0, 1, 1);
+        compositetest::fillContentPane(*this, table, 20);
         table.setTitle(u"Option Selection");
         table.addGroup(u"Metal", 0);
         table.addSelection(u"Metal", u"Silver", u"Sterling silver", u"m1", 0, 1, kelString());

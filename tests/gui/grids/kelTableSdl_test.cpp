@@ -4,66 +4,47 @@
 // dragged to the end of its track, and a row is double-clicked. The screen dump read back with xwd
 // shows the last rows in the sorted order where the table painted them: it is the window's own paint,
 // and it matches a paint of the same last page made off the screen.
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "RealDisplaySupport.h"
 #include "TableTestSupport.h"
 #include "compat/win32/Display.h"
 #include "core/CoreHooks.h"
 #include "db/DatabaseHooks.h"
 #include "gui/controls/ControlHost.h"
 #include "gui/platform/PlatformHooks.h"
-#include "gui/platform/kelContainer.h"
 #include "gui/platform/kelTimer.h"
 #include "support/HookGuard.h"
-#include "support/LeakCheck.h"
+#include "support/SdlDisplaySession.h"
 #include "support/XDisplay.h"
 
 namespace {
 
 using corvanta::test::runCommand;
 using corvanta::test::XScreenshot;
-using corvanta::test::XvfbServer;
 using tabletest::k;
 using tabletest::u8;
 
 constexpr int tableX = 20, tableY = 20, tableWidth = 720, tableHeight = 440;
 constexpr int kCustomers = 10000;
 
-// Paints the children where they were placed (the frame's content pane of this test).
-class PlacingPane : public kelContainer {
-public:
-    void paint(kelDrawable* g, const kelRect&) override {
-        for (kelComponent* child : children)
-            child->paintNow(g);
-    }
-};
-
 struct RowClicks : kelMouseHandler {
     void mouseClicked(const MouseEvent& e) override { clicks.push_back(e); }
     std::vector<MouseEvent> clicks;
 };
 
-class SearchFrame : public kelFrame, public kelTimerHandler {
+class SearchFrame : public gridtest::DrivenFrame {
 public:
     SearchFrame() {
         tabletest::addCustomerColumns(table);
         table.setMouseHandler(&rows);
     }
-    void actionPerformed(const ActionEvent&) override {}
     void windowOpening(const WindowEvent&) override {
-        setContentPane(&pane);
-        pane.add(&table);
-        table.setParent(&pane);
-        table.setBounds(tableX, tableY, tableWidth, tableHeight);
+        placeOnPane(table, tableX, tableY, tableWidth, tableHeight);
         table.open(k(u"Customer"), 1);
     }
-    void windowOpened(const WindowEvent&) override { driver.start(this, 50, 0); }
 
     std::string screenX(int x) const { return std::to_string(origin.x + x); }
     std::string screenY(int y) const { return std::to_string(origin.y + y); }
@@ -82,9 +63,7 @@ public:
         switch (step) {
         case 0: {
             if (table.getHeaderRect().width == 0 || bar.shown == 0) return;
-            POINT p{0, 0};
-            ClientToScreen(getHandle(), &p);
-            origin = {p.x, p.y};
+            readOrigin();
             if (!before.take(display, shotPath)) return;
             // The table's header band is on the screen.
             const kelRect& h = table.getHeaderRect();
@@ -142,24 +121,10 @@ public:
             return;
         }
     }
-    void finish(const std::string& error) {
-        failure = error;
-        driver.stop();
-        step = 99;
-        PostMessageW(getHandle(), WM_CLOSE, 0, 0);
-    }
-
-    PlacingPane pane;
     kelTable table;
     RowClicks rows;
-    kelTimer driver;
     XScreenshot before, after;
-    compat::WindowPixels window;
-    std::string display, shotPath, failure;
-    POINT origin{0, 0};
     int64_t clickedRow = -1;
-    int step = 0;
-    int ticks = 0;
     int waits = 0;
 };
 
@@ -169,27 +134,15 @@ TEST(TableOnRealDisplay, SortsScrollsToTheEndAndOpensARowWithRealInput) {
     corvanta::test::TempHome home;
     gridtest::AppDatabase data(home.root());
     tabletest::makeCustomers(data, kCustomers);
-    XvfbServer server;
-    ASSERT_EQ(server.start("1280x1024x24"), "");
-#if defined(__SANITIZE_ADDRESS__)
-    // SDL and the X libraries keep a few blocks of their own for good; the leak check of our code is
-    // the headless tests'.
-    __lsan_disable();
-#endif
-    corvanta::test::skipLeakCheckAtExit();
-    compat::ShutdownDisplay();
-    setenv("DISPLAY", server.display.c_str(), 1);
-    unsetenv("WAYLAND_DISPLAY");
-    setenv("CORVANTA_DISPLAY", "sdl", 1);
-    ASSERT_EQ(compat::InitDisplay(), "");
-    ASSERT_EQ(compat::CurrentDisplay(), compat::DisplayKind::Sdl);
+    corvanta::test::SdlDisplaySession session;
+    ASSERT_EQ(session.start("1280x1024x24"), "");
 
     {
         corvanta::test::HookGuard hooks{coreHooks(), databaseHooks(), platformHooks()};
         kelApplication::installWindowLayer();
         getApplication().focusedComponentId = -1;
         SearchFrame frame;
-        frame.display = server.display;
+        frame.display = session.server.display;
         frame.shotPath = (home.root() / "screen.xwd").string();
         frame.setTitle(u"Corvanta");
         frame.setBounds(100, 100, 780, 500);
@@ -220,24 +173,9 @@ TEST(TableOnRealDisplay, SortsScrollsToTheEndAndOpensARowWithRealInput) {
 
         // What the screen shows is what the window painted, pixel for pixel.
         const kelRect onScreen = frame.tableOnScreen();
-        int mismatched = 0;
-        for (int y = 0; y < onScreen.height; ++y) {
-            for (int x = 0; x < onScreen.width; ++x) {
-                const uint32_t argb = frame.window.at(tableX + x, tableY + y);
-                const XScreenshot::Rgb expected{int(argb >> 16 & 0xFF), int(argb >> 8 & 0xFF),
-                                                int(argb & 0xFF)};
-                mismatched += frame.after.pixel(onScreen.x + x, onScreen.y + y) == expected ? 0 : 1;
-            }
-        }
-        EXPECT_EQ(mismatched, 0);
-        int changed = 0;
-        for (int y = 0; y < onScreen.height; ++y)
-            for (int x = 0; x < onScreen.width; ++x)
-                changed += frame.before.pixel(onScreen.x + x, onScreen.y + y) ==
-                                   frame.after.pixel(onScreen.x + x, onScreen.y + y)
-                               ? 0
-                               : 1;
-        EXPECT_GT(changed, 1000) << "other rows are on the screen than at the start";
+        EXPECT_EQ(gridtest::differingFromWindow(frame.after, onScreen, frame.window, tableX, tableY), 0);
+        EXPECT_GT(gridtest::differing(frame.before, frame.after, onScreen), 1000)
+            << "other rows are on the screen than at the start";
 
         // The same last page in the same sorted order, painted off the screen, is what the screen shows.
         controlhost::Host host(tableX + tableWidth + 20, tableY + tableHeight + 20);
@@ -260,10 +198,4 @@ TEST(TableOnRealDisplay, SortsScrollsToTheEndAndOpensARowWithRealInput) {
         }
         EXPECT_EQ(differing, 0) << "the screen shows the last rows in the sorted order";
     }
-
-    compat::ShutdownDisplay();
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan_enable();
-#endif
-    setenv("CORVANTA_DISPLAY", "headless", 1);
 }

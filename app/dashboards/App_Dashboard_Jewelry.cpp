@@ -1,0 +1,331 @@
+#include "app/dashboards/App_Dashboard_Jewelry.h"
+
+#include "app/dashboards/DashboardScreens.h"
+#include "app/dashboards/ICustomerDashboard.h"
+#include "app/gas_repair/App_GeneralRepair.h"
+#include "app/shell/CustomerSearchDialog.h"
+#include "app/shell/QueryViewerDialog.h"
+#include "app/shell/UserRights.h"
+#include "core/kelDateTime.h"
+#include "db/ReadOnlyCursor.h"
+#include "gui/controls/kelStandardDialog.h"
+#include "gui/grids/kelGridColumn.h"
+#include "gui/platform/ActionEvent.h"
+#include "gui/platform/kelApplication.h"
+#include "gui/platform/kelDrawable.h"
+#include "records/Customer.h"
+#include "records/CustomerHistory.h"
+#include "records/Rebuilds.h"
+#include "records/RecordOperations.h"
+
+namespace {
+
+constexpr int32_t left = 0;
+constexpr int32_t right = 2;
+constexpr int32_t centred = 4;
+constexpr int32_t textKind = kelGridColumn::typeText;
+constexpr int32_t dateKind = kelGridColumn::typeDate;
+constexpr int32_t numberKind = kelGridColumn::typeDecimal;
+constexpr int32_t buttonKind = kelGridColumn::typeButton;
+
+bool isWalkIn(const kelString& key) {
+    kelString walkIn;
+    kelApplication::getWalkInCustomerKey(walkIn);
+    return key.equalsIgnoreCase(walkIn);
+}
+
+// The customer's open repairs: not returned, not started or in progress, newest entry first.
+SqlStatement openRepairsQuery(const kelString& customerKey) {
+    SqlStatement query(u"SELECT NativeID, Description, RepairStatus, EntryDate FROM RepairOrder WHERE CustomerID = ");
+    query.appendText(customerKey);
+    query.append(u" AND (ReturnedToOwner IS NULL OR ReturnedToOwner <> 'Y')"
+                 u" AND RepairStatus IN ('Not Started', 'In Progress')"
+                 u" AND (isActive IS NULL OR isActive <> 'N') ORDER BY EntryDate DESC");
+    return query;
+}
+
+} // namespace
+
+App_Dashboard_Jewelry::App_Dashboard_Jewelry() {
+    BuildContents();
+    LayoutContents();
+}
+
+void App_Dashboard_Jewelry::BuildContents() {
+    dateLabel.setText(kelString(u"Today: ") + formatTextDate(textDateToday()) + u"  ");
+    dateLabel.setForeground(kelColor(128, 0, 0));
+    dateLabel.setAlignment(right);
+    titleLabel.setText(u"Jewelry POS Software");
+    titleLabel.setAlignment(left);
+    titleLabel.setFont(kelApplication::getDefaultFontName(), 16, 1, 0);
+    const char16_t* const captions[6] = {u"Customer Name:", u"Address:", u"City/State/Zip:",
+                                         u"Telephone:",     u"Email:",   u"CUSTOMER NOTE:"};
+    for (int32_t i = 0; i < 6; ++i) labels[i].setText(captions[i]);
+    labels[5].setAlignment(left);
+    for (kelTextField* field : {&nameField, &addressField, &cityField, &telephoneField, &emailField})
+        field->setEnabled(0);
+    saveNoteButton.setText(u"Save Note");
+    saveNoteButton.setImage(kelStandardDialog::imagePath(u"save.gif"), 0);
+    saveNoteButton.setActionHandler(this);
+
+    taskButtons.setColumns(1);
+    taskButtons.setRows(7);
+    taskButtons.setActionHandler(this);
+    struct Task {
+        const char16_t* caption;
+        const char16_t* command;
+        const char16_t* image;
+    };
+    for (const Task& task : {Task{u"Select Customer", u"SelectCustomer", u"select.gif"},
+                             Task{u"Order", u"ViewCreateOrder", u"order.gif"},
+                             Task{u"Repair", u"CustomerRepair", u"repair.gif"},
+                             Task{u"Returns / Receipt", u"CustomerReturnsWithReceipt", u"returnsreceipt.gif"},
+                             Task{u"Returns / No Receipt", u"CustomerReturnsNoReceipt", u"returnsnoreceipt.gif"},
+                             Task{u"Issue Refund", u"CustomerRefund", u"refund.gif"},
+                             Task{u"Layaway", u"Layaway", u"layaway.gif"}})
+        taskButtons.addItem(task.caption, task.command, kelStandardDialog::imagePath(task.image),
+                            kelDrawable::getMenuButtonColor(), kelDrawable::getMenuButtonTextColor());
+
+    summaryGrid.setTitle(u"CUSTOMER HISTORY SUMMARY");
+    summaryGrid.setShowRowNumbers(0);
+    summaryGrid.setActionHandler(this);
+    summaryGrid.addColumn(u"Type", u"Type", 50, left, 0, textKind, kelString());
+    summaryGrid.addColumn(u"Total", u"Total", 20, right, 0, textKind, kelString());
+    summaryGrid.addColumn(u"Details", u"Details", 20, centred, 0, buttonKind, kelString());
+
+    repairGrid.setTitle(u"CUSTOMER REPAIR ORDERS");
+    repairGrid.setShowRowNumbers(0);
+    repairGrid.setActionHandler(this);
+    repairGrid.addColumn(u"Description", u"Description", 45, left, 0, textKind, kelString());
+    repairGrid.addColumn(u"EntryDate", u"Entry<br>Date", 15, centred, 0, dateKind, kelString());
+    repairGrid.addColumn(u"Status", u"Repair<br>Status", 15, centred, 0, textKind, kelString());
+    repairGrid.addColumn(u"Details", u"Details", 15, centred, 0, buttonKind, kelString());
+    // The order number, kept out of sight for "Details".
+    repairGrid.addColumn(u"itemid", u"itemid", 1, centred, 0, textKind, kelString(), 9, 2, kelColor(255, 255, 255),
+                         kelColor(0, 0, 0), 0);
+}
+
+void App_Dashboard_Jewelry::LayoutContents() {
+    for (int32_t w : {250, 10, kelTablePanel::stretch, 10, kelTablePanel::stretch, 100}) addColumn(w, -1);
+    for (int32_t h : {30, 10, 25, 2, 110, 5, kelTablePanel::stretch}) addRow(h, -1);
+    add(&headerPanel, 0, 0, 6, 1);
+    add(&separator, 0, 1, 6, 1);
+    add(&taskButtons, 0, 2, 1, 5);
+    add(&customerPanel, 2, 2, 1, 3);
+    add(&labels[5], 4, 2, 1, 1);
+    add(&saveNoteButton, 5, 2, 1, 1);
+    add(&noteArea, 4, 4, 2, 1);
+    add(&summaryGrid, 2, 6, 1, 1);
+    add(&repairGrid, 4, 6, 2, 1);
+    separator.setHorizontal(1);
+
+    headerPanel.addRow(kelTablePanel::stretch, -1);
+    headerPanel.addColumn(kelTablePanel::stretch, -1);
+    headerPanel.addColumn(200, -1);
+    headerPanel.add(&titleLabel, 0, 0, 1, 1);
+    headerPanel.add(&dateLabel, 1, 0, 1, 1);
+
+    customerPanel.setBorderTitle(u"SELECTED CUSTOMER");
+    for (int32_t i = 0; i < 4; ++i) customerPanel.addRow(kelTablePanel::stretch, -1);
+    for (int32_t w : {200, 130, 100, 100, 100, kelTablePanel::stretch}) customerPanel.addColumn(w, -1);
+    customerPanel.add(&labels[0], 0, 0, 1, 1);
+    customerPanel.add(&nameField, 1, 0, 5, 1);
+    customerPanel.add(&labels[1], 0, 1, 1, 1);
+    customerPanel.add(&addressField, 1, 1, 5, 1);
+    customerPanel.add(&labels[2], 0, 2, 1, 1);
+    customerPanel.add(&cityField, 1, 2, 5, 1);
+    customerPanel.add(&labels[3], 0, 3, 1, 1);
+    customerPanel.add(&telephoneField, 1, 3, 1, 1);
+    customerPanel.add(&labels[4], 2, 3, 1, 1);
+    customerPanel.add(&emailField, 3, 3, 3, 1);
+}
+
+int32_t App_Dashboard_Jewelry::GetSelectedCustomer(kelString& customerKey) {
+    customerKey = kelString();
+    if (customerDashboard == nullptr) return 0;
+    kelString name;
+    int32_t walkIn = 0;
+    return customerDashboard->GetSelectedCustomer(customerKey, name, walkIn);
+}
+
+void App_Dashboard_Jewelry::CustomerChanged(const kelString customerKey, const kelString, int32_t) {
+    LoadSummary(customerKey);
+    LoadRepairs(customerKey);
+}
+
+void App_Dashboard_Jewelry::LoadSummary(const kelString& customerKey) {
+    double sales = 0, returns = 0, refunds = 0, payments = 0;
+    if (!ComputeCustomerBalance(customerKey, sales, returns, refunds, payments)) return;
+    summaryGrid.removeAllRows();
+    struct Line {
+        const char16_t* type;
+        kelString total;
+    };
+    for (const Line& line : {Line{u"Sales", kelString(sales, 2)}, Line{u"Returns", kelString(returns, 2)},
+                             Line{u"Payments", kelString(payments, 2)}, Line{u"Refunds", kelString(refunds, 2)},
+                             Line{u"", kelString()},
+                             Line{u"Balance", kelString(sales - returns - payments + refunds, 2)}}) {
+        const int64_t row = summaryGrid.storeAddRow();
+        summaryGrid.setCellValue(row, u"Type", line.type);
+        summaryGrid.setCellValue(row, u"Total", line.total);
+    }
+}
+
+void App_Dashboard_Jewelry::LoadRepairs(const kelString& customerKey) {
+    repairGrid.setPaintEnabled(0);
+    repairGrid.removeAllRows();
+    ReadOnlyCursor cursor;
+    if (OpenRecordCursor(cursor, openRepairsQuery(customerKey))) {
+        int32_t added = 0;
+        while (added <= repairListLimit && cursor.FetchNext()) {
+            const int64_t row = repairGrid.storeAddRow();
+            repairGrid.setCellValue(row, u"itemid", cursor.GetValue(u"NativeID"));
+            repairGrid.setCellValue(row, u"Description", cursor.GetValue(u"Description"));
+            repairGrid.setCellValue(row, u"Status", cursor.GetValue(u"RepairStatus"));
+            repairGrid.setCellValue(row, u"EntryDate", cursor.GetValue(u"EntryDate"));
+            ++added;
+        }
+    }
+    repairGrid.setPaintEnabled(1);
+}
+
+bool App_Dashboard_Jewelry::WalkInSelected() const { return isWalkIn(selectedCustomerKey); }
+
+void App_Dashboard_Jewelry::Refresh() {
+    if (selectedCustomerKey.isEmpty()) return;
+    setCursor(4);
+    CustomerChanged(selectedCustomerKey, kelString(), WalkInSelected() ? 1 : 0);
+    setCursor(1);
+}
+
+void App_Dashboard_Jewelry::ShowHistory() {
+    kelString type;
+    summaryGrid.getSelectedCellValue(u"Type", type);
+    struct Column {
+        const char16_t* title;
+        const char16_t* field;
+        int32_t width;
+        int32_t kind;
+    };
+    struct History {
+        const char16_t* type;
+        SqlStatement (*query)(const kelString&, bool, bool);
+        const char16_t* title;
+        std::vector<Column> columns;
+    };
+    const History histories[] = {
+        {u"Sales", &CustomerSalesHistory, u"Customer Sales History",
+         {{u"Product", u"Name", 2, textKind}, {u"Date", u"UpdateDateTime", 1, dateKind},
+          {u"Quantity", u"OrderQuantity", 1, numberKind}, {u"Unit Price", u"UnitPrice", 1, numberKind}}},
+        {u"Returns", &CustomerReturnsHistory, u"Customer Returns History",
+         {{u"Date", u"UpdateDateTime", 1, dateKind}, {u"Product", u"SerialNumber", 2, textKind},
+          {u"Quantity", u"Quantity", 1, numberKind}, {u"Unit Price", u"UnitPrice", 1, numberKind}}},
+        {u"Payments", &CustomerPaymentsHistory, u"Customer Payment History",
+         {{u"Date", u"PaymentDate", 1, textKind}, {u"Payment Method", u"PaymentMethodName", 2, textKind},
+          {u"Amount", u"PaymentAmount", 1, numberKind}}},
+        {u"Refunds", &CustomerRefundsHistory, u"Customer Refund History",
+         {{u"Date", u"RefundDate", 1, dateKind}, {u"Amount", u"RefundAmount", 1, numberKind}}},
+    };
+    for (const History& history : histories) {
+        if (type.isEmpty() || !type.equalsIgnoreCase(history.type)) continue;
+        // The customer's key reaches the query as a bound value.
+        QueryViewerDialog viewer(history.query(selectedCustomerKey, false, true));
+        viewer.setTitle(history.title);
+        for (const Column& column : history.columns)
+            viewer.AddColumn(column.field, column.title, column.width, column.kind);
+        viewer.doModal(this);
+        return;
+    }
+}
+
+void App_Dashboard_Jewelry::OpenRepair(const kelString& nativeId) {
+    App_GeneralRepair repair(nativeId, selectedCustomerKey);
+    repair.doModal(this);
+    Refresh();
+}
+
+void App_Dashboard_Jewelry::SelectCustomer() {
+    CustomerSearchDialog search(1, 0, 0, 0);
+    search.doModal(this);
+    kelString key;
+    kelString display;
+    Customer customer;
+    if (!search.GetSelection(key, display) || !customer.FindByKeluid(key)) return;
+    selectedCustomerKey = customer.keluid;
+    nameField.setText(customer.Name);
+    addressField.setText(customer.AddressLine1);
+    cityField.setText(customer.AddressLine2);
+    telephoneField.setText(customer.Telephone);
+    emailField.setText(customer.Email);
+    noteArea.setText(customer.Note);
+    Refresh();
+}
+
+void App_Dashboard_Jewelry::IssueRefund() {
+    if (selectedCustomerKey.isEmpty() || WalkInSelected()) {
+        showWarning(u"You must select a customer to whom you wish to issue a refund first", u"");
+        return;
+    }
+    if (!CheckRight(this, u"IssueRefunds", u"issue refunds")) return;
+    if (IssueCustomerRefund(this, selectedCustomerKey)) Refresh();
+}
+
+void App_Dashboard_Jewelry::SaveNote() {
+    if (selectedCustomerKey.isEmpty()) {
+        showError(u"No customer is currently selected", u"");
+        return;
+    }
+    if (WalkInSelected()) {
+        showWarning(u"You cannot save a note for a walk-in customer", u"");
+        return;
+    }
+    Customer customer;
+    if (!customer.FindByKeluid(selectedCustomerKey)) return;
+    customer.Note = noteArea.getText();
+    kelString error;
+    if (customer.Save(error))
+        showInformation(u"Note Saved!", u"");
+    else
+        showError(error, u"Error saving the customer note");
+}
+
+void App_Dashboard_Jewelry::actionPerformed(const ActionEvent& event) {
+    const int64_t source = event.getSourceId();
+    const kelString& command = event.commandText;
+    if (source == summaryGrid.getId()) {
+        if (command.equalsIgnoreCase(u"Details")) ShowHistory();
+        return;
+    }
+    if (source == repairGrid.getId()) {
+        if (!command.equalsIgnoreCase(u"Details")) return;
+        kelString nativeId;
+        repairGrid.getSelectedCellValue(u"itemid", nativeId);
+        OpenRepair(nativeId);
+        return;
+    }
+    if (source == saveNoteButton.getId()) {
+        SaveNote();
+        return;
+    }
+    if (source != taskButtons.getId()) return;
+    DashboardScreens& screens = dashboardScreens();
+    if (command.equalsIgnoreCase(u"SelectCustomer")) {
+        SelectCustomer();
+    } else if (command.equalsIgnoreCase(u"ViewCreateOrder")) {
+        kelString orderKey;
+        RunNewOrder(this, u"Pickup", orderKey, selectedCustomerKey);
+        Refresh();
+    } else if (command.equalsIgnoreCase(u"CustomerRepair")) {
+        OpenRepair(kelString());
+    } else if (command.equalsIgnoreCase(u"CustomerReturnsWithReceipt")) {
+        RunScreen(screens.returnsWithReceipt, this);
+        Refresh();
+    } else if (command.equalsIgnoreCase(u"CustomerReturnsNoReceipt")) {
+        RunScreen(screens.returnsNoReceipt, this);
+        Refresh();
+    } else if (command.equalsIgnoreCase(u"CustomerRefund")) {
+        IssueRefund();
+    } else if (command.equalsIgnoreCase(u"Layaway")) {
+        RunScreen(screens.layaway, this);
+    }
+}

@@ -1,0 +1,6 @@
+#include "app/sale/SaleHooks.h"
+
+SaleHooks& saleHooks() {
+    static SaleHooks hooks;
+    return hooks;
+}

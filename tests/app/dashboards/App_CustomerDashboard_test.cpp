@@ -1,0 +1,279 @@
+// The customer dashboard: the toolbar of each edition and the restaurant's kitchen entries after each
+// login, the home panel placed and the one listener that hears the selection, the setup check after
+// login, the theme chooser's file, and the customer screen of no edition (its search over a real
+// Customer table, the selection and the customer box).
+#include "DashboardTest.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "app/dashboards/App_CustomerDashboard.h"
+#include "app/dashboards/CustomerChangeListener.h"
+
+using namespace dashboardtest;
+
+namespace {
+
+// The toolbar as "id" for buttons and "id[item,item]" for drop-downs, in order.
+std::vector<std::string> toolbarEntries(const kelToolBar& toolbar) {
+    std::vector<std::string> out;
+    for (const auto& entry : toolbar.getEntries()) {
+        if (entry.kind != kelToolBar::KindButton && entry.kind != kelToolBar::KindDropDown) continue;
+        std::string text = std::to_string(entry.commandId);
+        if (entry.kind == kelToolBar::KindDropDown) {
+            text += "[";
+            for (size_t i = 0; i < entry.items.size(); ++i)
+                text += (i ? "," : "") + std::to_string(entry.items[i].itemId);
+            text += "]";
+        }
+        out.push_back(text);
+    }
+    return out;
+}
+
+int countOf(const std::vector<std::string>& entries, const std::string& id) {
+    return static_cast<int>(std::count(entries.begin(), entries.end(), id));
+}
+
+class RecordingListener : public CustomerChangeListener {
+public:
+    void CustomerChanged(const kelString key, const kelString text, int32_t walkIn) override {
+        calls.push_back(u8(key) + "|" + u8(text) + "|" + std::to_string(walkIn));
+    }
+    std::vector<std::string> calls;
+};
+
+class CustomerDashboardTest : public DashboardTest {
+protected:
+    // The lines of the customer box, empty lines left out.
+    static std::vector<std::string> boxLines(const kelTextGrid& box) {
+        std::vector<std::string> lines;
+        for (int32_t row = 0; row < box.getRowCount(); ++row) {
+            const kelTextGridCell* cell = box.getCell(row, 0);
+            if (cell != nullptr && !cell->text.isEmpty()) lines.push_back(u8(cell->text));
+        }
+        return lines;
+    }
+    // The last names the search table shows, sorted.
+    static std::vector<std::string> resultNames(kelTable& table) {
+        std::vector<std::string> names;
+        for (int64_t row = 0; row < table.getRowCount(); ++row) {
+            kelString name;
+            table.getCellValue(row, u"LastName", name);
+            names.push_back(u8(name));
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+} // namespace
+
+TEST_F(CustomerDashboardTest, EachEditionHasItsToolbarAndOnlyItsPanelHearsTheSelection) {
+    struct Case {
+        const char16_t* edition;
+        std::vector<std::string> entries;
+        const char* panel; // the home area's one child, "" for the customer screen
+    };
+    const std::vector<std::string> staffed = {"1001", "1002", "1003", "880[1004,1005]", "890[1006,1007]"};
+    const Case cases[] = {
+        {u"VelJewelry", staffed, "jewelry"},
+        {u"VelRetail", staffed, "retail"},
+        {u"VelCellular", staffed, "cellphone"},
+        {u"VelSalon", staffed, "salon"},
+        {u"VelRestaurant", staffed, "restaurant"},
+        {u"VelRental", {"1001", "1002", "9001", "1003", "880[1004,1005]", "890[1006,1007]"}, "titleRental"},
+        {u"VelGasStation", {"1001", "1002", "1003"}, "gas"},
+        {u"VelWholesale", {"1001", "1002", "1003"}, "wholesale"},
+        {u"", {"1001", "1002", "1003"}, ""},
+    };
+    for (const Case& c : cases) {
+        GetSoftware()->SetEdition(c.edition);
+        App_CustomerDashboard dashboard;
+        EXPECT_EQ(toolbarEntries(dashboard.toolbar), c.entries) << u8(c.edition);
+        const std::pair<const char*, kelComponent*> panels[] = {
+            {"jewelry", &dashboard.jewelryPanel},         {"retail", &dashboard.retailPanel},
+            {"cellphone", &dashboard.cellphonePanel},     {"salon", &dashboard.salonPanel},
+            {"restaurant", &dashboard.restaurantPanel},   {"titleRental", &dashboard.titleRentalPanel},
+            {"gas", &dashboard.gasPanel},                 {"wholesale", &dashboard.wholesalePanel}};
+        const auto& children = dashboard.GetHomeArea().getChildren();
+        std::string placed;
+        for (const auto& [name, panel] : panels)
+            if (std::find(children.begin(), children.end(), panel) != children.end()) placed += name;
+        EXPECT_EQ(placed, c.panel) << u8(c.edition);
+        const bool searchShown =
+            std::find(children.begin(), children.end(), &dashboard.resultTable) != children.end();
+        EXPECT_EQ(searchShown, std::string(c.panel).empty()) << u8(c.edition);
+
+        CustomerChangeListener* expected = nullptr;
+        if (std::string(c.panel) == "jewelry") expected = &dashboard.jewelryPanel;
+        if (std::string(c.panel) == "titleRental") expected = &dashboard.titleRentalPanel;
+        if (std::string(c.panel) == "wholesale") expected = &dashboard.wholesalePanel;
+        EXPECT_EQ(dashboard.GetCustomerChangeListener(), expected) << u8(c.edition);
+    }
+}
+
+TEST_F(CustomerDashboardTest, TheKitchenEntriesFollowTheRightsOfEachLoginAndComeOnce) {
+    GetSoftware()->SetEdition(u"VelRestaurant");
+    App_CustomerDashboard dashboard;
+    struct Login {
+        kelString key;
+        kelString userName;
+        std::vector<kelString> rights;
+        int expected;
+    };
+    const Login logins[] = {
+        {u"EMP-1", u"cook", {u"ViewOrdersInKitchen"}, 1},
+        {u"EMP-1", u"cook", {u"ViewOrdersInKitchen"}, 1},
+        {u"EMP-2", u"clerk", {u"ViewOrders"}, 0},
+        // The login name says nothing: an employee called as the administrator is not the administrator.
+        {u"EMP-3", u"QWOLT", {}, 0},
+        {u"EMP-4", u"manager", {u"IsAdministrator"}, 1},
+        {u"0", u"QWOLT", {}, 1},
+    };
+    for (const Login& login : logins) {
+        logIn(login.key, login.userName, login.rights);
+        dashboard.CheckSetupAfterLogin();
+        const std::vector<std::string> entries = toolbarEntries(dashboard.toolbar);
+        EXPECT_EQ(countOf(entries, "1008"), login.expected) << u8(login.key);
+        EXPECT_EQ(countOf(entries, "1009"), login.expected) << u8(login.key);
+        EXPECT_EQ(countOf(entries, "1001"), 1);
+        EXPECT_EQ(countOf(entries, "880[1004,1005]"), 1);
+        EXPECT_EQ(dashboard.toolbar.getEntries().size(), login.expected ? 17u : 13u)
+            << "the gaps and separators come once too";
+    }
+}
+
+TEST_F(CustomerDashboardTest, TheSetupCheckListsWhatIsMissingInOrder) {
+    GetSoftware()->SetEdition(u"VelJewelry");
+    App_CustomerDashboard dashboard;
+    dashboard.CheckSetupAfterLogin();
+    EXPECT_EQ(u8(App_CustomerDashboard::MissingSetupText()), "1) Tax rates\n2) Payment methods\n3) Products\n");
+    ASSERT_EQ(hl::MessageBoxRecords().size(), 1u);
+    EXPECT_EQ(u8(kelString(hl::MessageBoxRecords()[0].title)), "Warning");
+    EXPECT_EQ(u8(kelString(hl::MessageBoxRecords()[0].text)),
+              "The system has detected you have not setup the following:\n\n1) Tax rates\n2) Payment methods\n3) "
+              "Products\n");
+
+    kelString error;
+    TaxRate tax;
+    tax.Tax1Rate = u"0";
+    tax.Tax2Rate = u"0.01";
+    tax.Tax3Rate = u"";
+    ASSERT_EQ(tax.Save(error), 1) << u8(error);
+    PaymentMethod cash;
+    cash.Name = u"Cash";
+    cash.PaymentType = u"Cash";
+    ASSERT_EQ(cash.Save(error), 1) << u8(error);
+    EXPECT_EQ(u8(App_CustomerDashboard::MissingSetupText()), "1) Products\n");
+
+    Product ring;
+    ring.Name = u"Gold Ring";
+    ring.Sku = u"RING-1";
+    ring.CategoryID = u"RINGS";
+    ASSERT_EQ(ring.Save(error), 1) << u8(error);
+    hl::ClearMessageBoxRecords();
+    dashboard.CheckSetupAfterLogin();
+    EXPECT_EQ(boxes(), "") << "nothing missing, no box";
+}
+
+TEST_F(CustomerDashboardTest, ChoosingAThemeRewritesTheThemeFileWholeAndAppliesIt) {
+    GetSoftware()->SetEdition(u"VelJewelry");
+    const std::string path = (dataFolder / "AppTheme.ini").string();
+    std::ofstream(path) << "[Theme]\r\nDefaultColor=blue\r\nExtra=kept?\r\n";
+    App_CustomerDashboard dashboard;
+    dashboard.spinnerChanged(dashboard.toolbar.getId() + 1, u"taupe");
+    EXPECT_NE(currentThemeKind(), kelThemeKind::taupe) << "another toolbar's spinner is not ours";
+    dashboard.spinnerChanged(dashboard.toolbar.getId(), u"green");
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(),
+              "[Theme]\r\nAvailableColors=silver|gold|244,250,210|197,188,142|214,225,199|60,98,143\r\n"
+              "DefaultColor=green\r\n");
+    EXPECT_EQ(currentThemeKind(), kelThemeKind::green);
+    EXPECT_FALSE(isThemeRepaint());
+}
+
+TEST_F(CustomerDashboardTest, TheCustomerSearchFiltersOnWhatIsTypedAndWildcardsMatchThemselves) {
+    GetSoftware()->SetEdition(u"");
+    saveCustomer(u"Ada", u"Lovelace", u"555-0101");
+    saveCustomer(u"Ada", u"Byron", u"555-0303");
+    saveCustomer(u"Alan", u"Turing", u"555-0202");
+    saveCustomer(u"Percy", u"100%Gold", u"555_0404");
+    App_CustomerDashboard dashboard;
+    struct Typing {
+        kelTextField* field;
+        std::u16string text;
+        std::vector<std::string> shown;
+    };
+    const Typing typings[] = {
+        {&dashboard.telephoneField, u"0202", {"Turing"}},
+        {&dashboard.telephoneField, u"", {"Turing"}},   // emptied: the table keeps its rows
+        {&dashboard.firstNameField, u"ad", {"Byron", "Lovelace"}},
+        {&dashboard.lastNameField, u"By", {"Byron"}},  // with the first name still typed
+        {&dashboard.firstNameField, u"", {"Byron"}},
+        {&dashboard.lastNameField, u"L", {"Lovelace"}},
+        {&dashboard.lastNameField, u"%", {}},          // no last name begins with "%"
+        {&dashboard.lastNameField, u"100%", {"100%Gold"}},
+        {&dashboard.lastNameField, u"", {"100%Gold"}},
+        {&dashboard.telephoneField, u"_", {"100%Gold"}}, // alone, "_" is no wildcard: only the one that has it
+    };
+    // Typed keys arrive once the step is done: each step looks at what the one before typed.
+    std::vector<std::vector<std::string>> seen;
+    for (const Typing& t : typings)
+        step([&] {
+            if (&t != &typings[0]) seen.push_back(resultNames(dashboard.resultTable));
+            typeInto(*t.field, t.text);
+        });
+    step([&] { seen.push_back(resultNames(dashboard.resultTable)); });
+    runHosted(dashboard);
+    ASSERT_EQ(seen.size(), std::size(typings));
+    for (size_t i = 0; i < seen.size(); ++i)
+        EXPECT_EQ(seen[i], typings[i].shown) << "after typing " << i;
+}
+
+TEST_F(CustomerDashboardTest, SelectingShowsTheCustomerOnceAndTellsTheListener) {
+    GetSoftware()->SetEdition(u"");
+    const kelString ada = saveCustomer(u"Ada", u"Lovelace", u"555-0101", u"12 Main Street", u"Springfield");
+    const kelString bare = saveCustomer(u"Alan", u"Turing");
+    App_CustomerDashboard dashboard;
+    RecordingListener listener;
+    dashboard.SetCustomerChangeListener(&listener);
+    EXPECT_EQ(boxLines(dashboard.customerBox), std::vector<std::string>{"No Customer Is Selected"});
+    kelString key, name;
+    int32_t walkIn = -1;
+    EXPECT_EQ(dashboard.GetSelectedCustomer(key, name, walkIn), 0);
+
+    step([&] { typeInto(dashboard.lastNameField, u"Love"); });
+    step([&] {
+        // The "Select" button of the only row.
+        dashboard.buttonColumnClicked(&dashboard.resultTable, 0, u"Select");
+    });
+    step([&] {
+        EXPECT_EQ(boxLines(dashboard.customerBox),
+                  (std::vector<std::string>{"Ada Lovelace", "12 Main Street", "Springfield", "555-0101"}));
+        dashboard.SelectCustomer(ada);
+        dashboard.SelectCustomer(u"NO-SUCH-CUSTOMER");
+        dashboard.SelectCustomer(u"");
+    });
+    step([&] {
+        EXPECT_EQ(listener.calls, std::vector<std::string>{u8(ada) + "|Ada Lovelace|0"})
+            << "the same customer again, an unknown one or none change nothing";
+        ASSERT_EQ(dashboard.GetSelectedCustomer(key, name, walkIn), 1);
+        EXPECT_EQ(u8(key), u8(ada));
+        EXPECT_EQ(walkIn, 0);
+
+        dashboard.SelectCustomer(u"99999999");
+        EXPECT_EQ(boxLines(dashboard.customerBox),
+                  (std::vector<std::string>{"Walk-in Customer", "Address Unknown", "Telephone Unknown"}));
+        EXPECT_EQ(listener.calls.back(), "99999999||1");
+        ASSERT_EQ(dashboard.GetSelectedCustomer(key, name, walkIn), 1);
+        EXPECT_EQ(u8(name), "Walk-in Customer");
+        EXPECT_EQ(walkIn, 1);
+
+        dashboard.SelectCustomer(bare);
+        EXPECT_EQ(boxLines(dashboard.customerBox), std::vector<std::string>{"Alan Turing"}) << "the name line only";
+    });
+    runHosted(dashboard);
+}

@@ -1,0 +1,217 @@
+// The jewelry home panel over real tables: the customer's summary and its balance, the repair orders
+// still in work (at most 1,001 of them), and the tasks clicked as a clerk clicks them: the customer
+// picked, the order, the refund with its refusals, the note, the history lists and the repair order.
+#include "DashboardTest.h"
+
+#include "app/dashboards/App_Dashboard_Jewelry.h"
+#include "app/gas_repair/App_GeneralRepair.h"
+#include "app/shell/CustomerSearchDialog.h"
+#include "app/shell/QueryViewerDialog.h"
+
+using namespace dashboardtest;
+
+namespace {
+
+class JewelryPanelTest : public DashboardTest {
+protected:
+    void prepare() override {
+        DashboardTest::prepare();
+        GetSoftware()->SetEdition(u"VelJewelry");
+        logInAsAdministrator();
+    }
+    static std::vector<std::string> summary(kelGrid& grid) {
+        std::vector<std::string> lines;
+        for (int64_t r = 0; r < grid.storeRowCount(); ++r) {
+            kelString type, total;
+            grid.getCellValue(r, u"Type", type);
+            grid.getCellValue(r, u"Total", total);
+            lines.push_back(u8(type) + "=" + u8(total));
+        }
+        return lines;
+    }
+    // A click on the task button with that command, as last painted.
+    static void clickTask(App_Dashboard_Jewelry& panel, const char16_t* command) {
+        const kelRect r = panel.taskButtons.getItemBounds(panel.taskButtons.indexOfKey(command));
+        ASSERT_GT(r.width, 0) << u8(kelString(command)) << " was not painted";
+        clickAt(r.x + r.width / 2, r.y + r.height / 2);
+    }
+    // Picks the customer with the last name in the customer search that "Select Customer" opened.
+    void pickCustomer(const char16_t* lastName) {
+        auto* search = open<CustomerSearchDialog>();
+        ASSERT_NE(search, nullptr) << boxes();
+        EXPECT_NE(search->GetCustomButton(u"NewCustomer"), nullptr);
+        EXPECT_EQ(search->GetCustomButton(u"WalkinCustomer"), nullptr);
+        chooseRow(search->GetGrid(), u"LastName", lastName);
+    }
+};
+
+} // namespace
+
+TEST_F(JewelryPanelTest, TheSummaryShowsTheHistoryAndTheBalance) {
+    const kelString ada = saveCustomer(u"Ada", u"Lovelace");
+    row(u"OrderHeader", {{u"CustomerID", str(ada)}, {u"OrderTotal", u"100"}});
+    row(u"OrderHeader", {{u"CustomerID", str(ada)}, {u"OrderTotal", u"900"}, {u"OrderStatus", u"Voided"}});
+    row(u"Returns", {{u"CustomerID", str(ada)}, {u"Quantity", u"1"}, {u"UnitPrice", u"10"}});
+    row(u"OrderPayment", {{u"CustomerID", str(ada)}, {u"PaymentAmount", u"50"}});
+    row(u"Refund", {{u"CustomerID", str(ada)}, {u"RefundAmount", u"5"}});
+    row(u"Refund", {{u"CustomerID", u"SOMEONE-ELSE"}, {u"RefundAmount", u"70"}});
+    App_Dashboard_Jewelry panel;
+    panel.CustomerChanged(ada, kelString(), 0);
+    const std::vector<std::string> expected = {"Sales=100.00", "Returns=10.00", "Payments=50.00",
+                                               "Refunds=5.00", "=",             "Balance=45.00"};
+    EXPECT_EQ(summary(panel.summaryGrid), expected);
+    panel.CustomerChanged(u"NO-SUCH-CUSTOMER", kelString(), 0);
+    EXPECT_EQ(summary(panel.summaryGrid), expected) << "figures that cannot be had leave the summary";
+}
+
+TEST_F(JewelryPanelTest, TheRepairListShowsTheCustomersOpenOrdersNewestFirstAtMostOneThousandAndOne) {
+    const kelString ada = saveCustomer(u"Ada", u"Lovelace");
+    ASSERT_EQ(db().BeginTransaction(), 1);
+    int number = 0;
+    auto repair = [&](const kelString& customer, const char16_t* status, const char16_t* returned,
+                      const std::u16string& date, const char16_t* active = u"Y") {
+        ++number;
+        SqlStatement insert(u"INSERT INTO RepairOrder(keluid, NativeID, isactive, CustomerID, RepairStatus, "
+                            u"ReturnedToOwner, EntryDate, Description) VALUES(");
+        insert.appendText(kelString(u"R") + kelString(number)).append(u",").appendText(kelString(number));
+        insert.append(u",").appendText(active).append(u",").appendText(customer).append(u",").appendText(status);
+        insert.append(u",").appendText(returned).append(u",").appendText(kelString(date));
+        insert.append(u",").appendText(kelString(u"Repair ") + kelString(number)).append(u")");
+        ASSERT_EQ(db().Execute(insert), 1) << u8(db().GetLastError());
+    };
+    for (int i = 0; i < 1200; ++i)
+        repair(ada, i % 2 ? u"In Progress" : u"Not Started", u"N", i == 7 ? u"20241231" : u"20240101");
+    repair(ada, u"In Progress", u"Y", u"20250101");
+    repair(ada, u"Repaired", u"N", u"20250101");
+    repair(u"SOMEONE-ELSE", u"In Progress", u"N", u"20250101");
+    repair(ada, u"In Progress", u"N", u"20250101", u"N");
+    ASSERT_EQ(db().CommitTransaction(), 1);
+
+    App_Dashboard_Jewelry panel;
+    panel.CustomerChanged(ada, kelString(), 0);
+    ASSERT_EQ(panel.repairGrid.storeRowCount(), 1001);
+    kelString first, description, status, date;
+    panel.repairGrid.getCellValue(0, u"itemid", first);
+    panel.repairGrid.getCellValue(0, u"Description", description);
+    panel.repairGrid.getCellValue(0, u"Status", status);
+    panel.repairGrid.getCellValue(0, u"EntryDate", date);
+    EXPECT_EQ(u8(first), "8") << "the newest entry date first";
+    EXPECT_EQ(u8(description), "Repair 8");
+    EXPECT_EQ(u8(status), "In Progress");
+    EXPECT_EQ(u8(date), "20241231");
+}
+
+TEST_F(JewelryPanelTest, TheTasksWorkOnThePanelsOwnCustomer) {
+    const kelString ada = saveCustomer(u"Ada", u"Lovelace", u"555-0101", u"12 Main Street", u"Springfield, IL",
+                                       u"ada@example.com");
+    App_Dashboard_Jewelry panel;
+    step([&] {
+        clickTask(panel, u"CustomerRefund");
+        clickTask(panel, u"ViewCreateOrder");
+        clickTask(panel, u"Layaway");
+        clickTask(panel, u"CustomerReturnsWithReceipt");
+        clickTask(panel, u"CustomerReturnsNoReceipt");
+        click(panel.saveNoteButton);
+    });
+    step([&] { clickTask(panel, u"SelectCustomer"); });
+    step([&] { pickCustomer(u"Lovelace"); });
+    step([&] {
+        EXPECT_EQ(u8(panel.GetPanelCustomer()), u8(ada));
+        EXPECT_EQ(u8(panel.nameField.getText()), "Ada Lovelace");
+        EXPECT_EQ(u8(panel.addressField.getText()), "12 Main Street");
+        EXPECT_EQ(u8(panel.cityField.getText()), "Springfield, IL");
+        EXPECT_EQ(u8(panel.telephoneField.getText()), "555-0101");
+        EXPECT_EQ(u8(panel.emailField.getText()), "ada@example.com");
+        EXPECT_EQ(summary(panel.summaryGrid).back(), "Balance=0.00");
+        refundAnswer = RefundEntryValues{1, ada, u"20250115", u"Cash", u"Sized too small", 12.5};
+        clickTask(panel, u"CustomerRefund");
+    });
+    step([&] {
+        EXPECT_EQ(summary(panel.summaryGrid)[3], "Refunds=12.50") << "refreshed after the refund";
+        refundAnswer.refundAmount = 0;
+        // Another button between two clicks on one, which would be a double click.
+        clickTask(panel, u"ViewCreateOrder");
+        clickTask(panel, u"CustomerRefund");
+    });
+    step([&] { typeInto(panel.noteArea, u"Prefers white gold"); });
+    step([&] { click(panel.saveNoteButton); });
+    runHosted(panel);
+    EXPECT_EQ(boxes(), ": You must select a customer to whom you wish to issue a refund first | : No customer is "
+                       "currently selected | : Error saving this refund: Refund amount cannot be zero | : Note Saved!");
+    EXPECT_EQ(opened, (std::vector<std::string>{"newOrder:Pickup:", "layaway", "returnsWithReceipt", "returnsNoReceipt",
+                                                "refundEntry:" + u8(ada),
+                                                "newOrder:Pickup:" + u8(ada), "refundEntry:" + u8(ada)}));
+    EXPECT_EQ(count(u"Refund"), 1);
+    EXPECT_EQ(scalar(u"SELECT RefundAmount FROM Refund").toDouble(), 12.5);
+    EXPECT_EQ(u8(scalar(u"SELECT Note FROM Customer WHERE keluid = ?", {SqlParameter::fromText(ada)})),
+              "Prefers white gold");
+}
+
+TEST_F(JewelryPanelTest, TheWalkInCustomerGetsNoRefundAndNoNote) {
+    row(u"Customer", {{u"FirstName", u"Walk-in"}, {u"LastName", u"Counter"}, {u"Name", u"Walk-in Customer"}},
+        u"99999999");
+    App_Dashboard_Jewelry panel;
+    step([&] { clickTask(panel, u"SelectCustomer"); });
+    step([&] { pickCustomer(u"Counter"); });
+    step([&] {
+        clickTask(panel, u"CustomerRefund");
+        click(panel.saveNoteButton);
+    });
+    runHosted(panel);
+    EXPECT_EQ(boxes(), ": You must select a customer to whom you wish to issue a refund first | : You cannot save a "
+                       "note for a walk-in customer");
+    EXPECT_EQ(opened, std::vector<std::string>{}) << "no refund entry opened";
+}
+
+TEST_F(JewelryPanelTest, ARefundNeedsTheRightToIssueRefunds) {
+    const kelString ada = saveCustomer(u"Ada", u"Lovelace");
+    logIn(u"EMP-1", u"clerk", {u"ViewOrders"});
+    App_Dashboard_Jewelry panel;
+    step([&] { clickTask(panel, u"SelectCustomer"); });
+    step([&] { pickCustomer(u"Lovelace"); });
+    step([&] { clickTask(panel, u"CustomerRefund"); });
+    runHosted(panel);
+    EXPECT_EQ(boxes(), "Not Authorized: You are not authorized to issue refunds.");
+    EXPECT_EQ(opened, std::vector<std::string>{});
+}
+
+TEST_F(JewelryPanelTest, DetailsOpenTheHistoryListOrTheRepairOrderAndNothingForTheBalance) {
+    const kelString ada = saveCustomer(u"Ada", u"Lovelace");
+    RepairOrder order;
+    order.CustomerID = ada;
+    order.Telephone = u"555-0101";
+    order.RepairStatus = u"In Progress";
+    order.Description = u"Clasp";
+    const kelString number = storeRepair(order);
+    App_Dashboard_Jewelry panel;
+    std::vector<std::string> titles;
+    step([&] { clickTask(panel, u"SelectCustomer"); });
+    step([&] { pickCustomer(u"Lovelace"); });
+    for (int64_t summaryRow : {5, 4, 0}) // "Balance", the empty row, "Sales"
+        step([&, summaryRow] { clickCell(panel.summaryGrid, summaryRow, 2); });
+    step([&] {
+        auto* viewer = open<QueryViewerDialog>();
+        ASSERT_NE(viewer, nullptr);
+        titles.push_back(u8(viewer->getTitle()));
+        click(viewer->GetOkButton());
+    });
+    step([&] { clickTask(panel, u"CustomerRepair"); });
+    step([&] {
+        auto* repair = open<App_GeneralRepair>();
+        ASSERT_NE(repair, nullptr);
+        EXPECT_EQ(u8(repair->orderIdField.getText()), "") << "a new order";
+        EXPECT_EQ(u8(repair->customerNameField.getText()), "Ada Lovelace") << "for the panel's customer";
+        click(repair->closeButton);
+    });
+    step([&] { clickCell(panel.repairGrid, 0, 3); });
+    step([&] {
+        auto* repair = open<App_GeneralRepair>();
+        ASSERT_NE(repair, nullptr);
+        EXPECT_EQ(u8(repair->orderIdField.getText()), u8(number));
+        EXPECT_EQ(u8(repair->telephoneField.getText()), "555-0101");
+        click(repair->closeButton);
+    });
+    runHosted(panel);
+    EXPECT_EQ(titles, std::vector<std::string>{"Customer Sales History"});
+    EXPECT_EQ(boxes(), "");
+}

@@ -1,0 +1,87 @@
+// The fixture of the repair screens and their receipts: the pickers' fixture (a main frame on the
+// headless display, today stopped at 2025-01-15, a data folder and a real SQLite application database)
+// with the repair, airtime and employee tables, the administrator logged in, a company profile, and the "PDF"
+// printer chosen in the print dialog; the receipts are read back with pdftotext.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/shell/CompanyProfile.h"
+#include "app/shell/MasterDataTest.h"
+#include "compat/FakeCupsServer.h"
+#include "compat/PdfText.h"
+#include "compat/win32/Print.h"
+#include "records/RepairOrder.h"
+#include "records/AirtimePayment.h"
+#include "records/Employee.h"
+
+namespace repairtest {
+
+namespace hl = compat::headless;
+
+class RepairScreenTest : public masterdata::MasterDataTest {
+protected:
+    void prepare() override {
+        MasterDataTest::prepare();
+        ASSERT_EQ(db().BeginTransaction(), 1);
+        for (auto create : {&RepairOrder::CreateTable, &AirtimePayment::CreateTable, &Employee::CreateTable})
+            create(db());
+        ASSERT_EQ(db().CommitTransaction(), 1);
+        getApplication().userKey = u"0";
+        CompanyProfile profile;
+        SetCompanyProfileText(profile.companyName, u"GOLDEN HOUR JEWELERS");
+        SetCompanyProfileText(profile.addressLine1, u"12 Main Street");
+        SetCompanyProfileText(profile.addressLine2, u"Springfield, IL 62701");
+        SetCompanyProfileText(profile.telephone, u"555-0100");
+        SetCompanyProfileText(profile.website, u"www.goldenhour.example");
+        ASSERT_EQ(SaveCompanyProfile(&db(), profile), 1);
+        corvanta::test::pointCupsNowhere();
+        compat::SetPdfPrinterFolder((home.root() / "Printouts").string());
+        compat::ClearPrintJobRecords();
+        compat::ClearPrintDialogScript();
+    }
+    void release() override {
+        compat::ClearPrintDialogScript();
+        compat::SetPdfPrinterFolder("");
+        MasterDataTest::release();
+    }
+
+    // A stored repair order; gives its number.
+    kelString storeRepair(RepairOrder order) {
+        kelString error;
+        EXPECT_EQ(order.Save(error), 1) << error.toUtf8();
+        return order.NativeID;
+    }
+
+    static size_t jobCount() { return compat::PrintJobRecords().size(); }
+    // The text of the last printed job with runs of blanks made single; "" when none was printed.
+    static std::string lastPrintout() {
+        const auto& jobs = compat::PrintJobRecords();
+        if (jobs.empty() || jobs.back().pdfPath.empty()) return {};
+        std::string text = corvanta::test::pdfText(jobs.back().pdfPath), out;
+        for (char c : text) {
+            if (c == ' ' && !out.empty() && (out.back() == ' ' || out.back() == '\n')) continue;
+            if (c == '\n' && !out.empty() && out.back() == ' ') out.pop_back();
+            out.push_back(c);
+        }
+        return out;
+    }
+    // The printed line that begins with the text, "" when there is none.
+    static std::string lineStarting(const std::string& text, const std::string& start) {
+        size_t from = 0;
+        while (from < text.size()) {
+            size_t end = text.find_first_of("\n\f", from);
+            if (end == std::string::npos) end = text.size();
+            std::string line = text.substr(from, end - from);
+            while (!line.empty() && line.front() == ' ') line.erase(0, 1);
+            if (line.rfind(start, 0) == 0) return line;
+            from = end + 1;
+        }
+        return {};
+    }
+};
+
+} // namespace repairtest

@@ -1,0 +1,209 @@
+// The fixture of the sale screen and the dialogs it opens: the headless window layer with a main frame
+// (dialogs run modally over it, steps act on them as a user would), today stopped at 2025-01-15, a data
+// folder of the test's own with its images folder, and the application database on a real SQLite file
+// with the program's whole schema. The administrator is logged in with every right; the edition is
+// the retail edition unless a test chooses another. Rows are written by the record classes.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <unistd.h>
+#include <string>
+#include <vector>
+
+#include "compat/FakeCupsServer.h"
+#include "compat/PdfText.h"
+#include "compat/win32/Print.h"
+#include "core/App_Software.h"
+#include "db/IDatabase.h"
+#include "db/ReadOnlyCursor.h"
+#include "db/SqlStatement.h"
+#include "db/kelDatabase.h"
+#include "gui/controls/AskDialogSupport.h"
+#include "gui/platform/PrinterSettings.h"
+#include "gui/platform/kelApplication.h"
+#include "gui/platform/kelPrinterRecordManager.h"
+#include "gui/platform/kelUserRights.h"
+#include "records/Category.h"
+#include "records/Customer.h"
+#include "records/Employee.h"
+#include "records/EmployeePermissions.h"
+#include "records/PaymentMethod.h"
+#include "records/Product.h"
+#include "records/RecordOperations.h"
+#include "records/SchemaBuild.h"
+#include "support/TempHome.h"
+
+#include "app/shell/UserRights.h"
+
+namespace saletest {
+
+namespace hl = compat::headless;
+
+inline std::string u8(const kelString& text) {
+    return text.toUtf8();
+}
+
+// A database file with the whole schema, which is slow to build: built once beside the test program
+// (its name carries the program's modification time, so a relinked program builds it again) and
+// copied for each test. Test processes that start together may each build it; the rename of a
+// finished file makes one of them the template.
+inline std::filesystem::path schemaTemplate() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    const std::filesystem::path folder = program.parent_path();
+    // Each test program keeps its own, so that programs run side by side never remove another's.
+    const std::string prefix = "schema-template-" + program.filename().string() + "-";
+    const auto stamp = std::filesystem::last_write_time(program, error).time_since_epoch().count();
+    const std::filesystem::path path = folder / (prefix + std::to_string(stamp) + ".db");
+    if (std::filesystem::exists(path, error)) return path;
+    const std::filesystem::path building = folder / ("schema-building-" + std::to_string(getpid()) + ".db");
+    {
+        kelDatabase database;
+        database.SetConnectionType(connectionTypeSqlite);
+        std::filesystem::remove(building, error);
+        if (!database.CreateDatabase(kelString::fromUtf8(building.string()), {}, {}, 0, {}, {}, 0) ||
+            !BuildAllTables(database))
+            return {};
+        database.Close();
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        if (entry.path().filename().string().rfind(prefix, 0) == 0 && entry.path() != path)
+            std::filesystem::remove(entry, error);
+    std::filesystem::rename(building, path, error);
+    return path;
+}
+
+class SaleDatabaseTest : public askdialogs::AskDialogs {
+protected:
+    void prepare() override {
+        AskDialogs::prepare();
+        getApplication().setOnScreenKeyboard(0);
+        dataFolder = home.root() / "Corvanta";
+        std::filesystem::create_directories(dataFolder / "images");
+        const std::string settings = (dataFolder / "VelRetail.ini").string();
+        std::ofstream(settings, std::ios::binary) << "[CONNECTIONTYPE]\r\nSqlDialect=SQLITE\r\n";
+        getApplication().init(kelString::fromUtf8(dataFolder.string()),
+                              kelString::fromUtf8((dataFolder / "images").string()), kelString::fromUtf8(settings));
+        getApplication().createDatabase(kelString::fromUtf8(settings));
+        db = getApplication().getDatabase();
+        ASSERT_NE(db, nullptr);
+        const std::filesystem::path file = dataFolder / "sale.db";
+        std::filesystem::copy_file(schemaTemplate(), file);
+        ASSERT_EQ(db->Open(kelString::fromUtf8(file.string()), {}, {}, 0, {}, {}, 0), 1);
+        logInAsAdministrator();
+        GetSoftware()->SetEdition(u"VelRetail");
+        GetSoftware()->SetOrderFulfillment(0);
+        corvanta::test::pointCupsNowhere();
+        compat::ClearPrintJobRecords();
+    }
+    void release() override {
+        if (db) db->Close();
+        getApplication().createDatabase(kelString());
+        getApplication().userKey = kelString();
+        getApplication().userRights.clear();
+        getApplication().setOnScreenKeyboard(1);
+        GetSoftware()->SelectJewelryEdition();
+        compat::SetPdfPrinterFolder("");
+        AskDialogs::release();
+    }
+
+    static void logInAsAdministrator() {
+        getApplication().userKey = u"0";
+        LoadUserRights(Employee(), getApplication().userRights);
+    }
+    // An employee with only the rights named (and the discount limit given, else that of the rights).
+    static void logInAsEmployee(std::initializer_list<const char16_t*> rights, double maxDiscount = -1) {
+        getApplication().userKey = u"E-CLERK";
+        kelUserRights& granted = getApplication().userRights;
+        granted.clear();
+        EmployeePermissions permissions;
+        for (const char16_t* right : rights)
+            permissions.SetRight(right, true);
+        permissions.CopyTo(granted);
+        granted.maxDiscountPercent = maxDiscount >= 0 ? maxDiscount : (permissions.DiscountOrders ? 100.0 : 0.0);
+    }
+
+    // The receipt and the kitchen ticket go to the "PDF" printer, into a folder of the test's own.
+    void usePdfPrinters() {
+        compat::SetPdfPrinterFolder((home.root() / "Printouts").string());
+        PrinterSettings receipt, kitchen;
+        receipt.role = PrinterSettings::receiptRole;
+        receipt.printerName = u"PDF";
+        kitchen.role = PrinterSettings::kitchenRole;
+        kitchen.printerName = u"PDF";
+        ASSERT_EQ(kelPrinterRecordManager().savePrinters({receipt, kitchen}), 1);
+    }
+    // The text of every job printed so far, in order.
+    static std::vector<std::string> printouts() {
+        std::vector<std::string> out;
+        for (const auto& job : compat::PrintJobRecords())
+            out.push_back(job.pdfPath.empty() ? std::string() : corvanta::test::pdfText(job.pdfPath));
+        return out;
+    }
+
+    static kelString addMethod(const char16_t* name, const char16_t* type) {
+        PaymentMethod method;
+        method.Name = name;
+        method.PaymentType = type;
+        kelString error;
+        EXPECT_EQ(method.Save(error), 1) << u8(error);
+        return method.keluid;
+    }
+    static kelString addCustomer(const char16_t* name, double balance = 0) {
+        Customer customer;
+        customer.Name = name;
+        customer.FirstName = name;
+        customer.LastName = u"Test";
+        customer.Balance = balance;
+        kelString error;
+        EXPECT_EQ(customer.Save(error), 1) << u8(error);
+        return customer.keluid;
+    }
+    // A tax-exempt product of the price and stock; gives its keluid.
+    static kelString addProduct(const char16_t* sku, const char16_t* name, double price, int32_t stock = 10,
+                                const std::function<void(Product&)>& more = nullptr) {
+        Product product;
+        product.Sku = sku;
+        product.Name = name;
+        product.Price = price;
+        product.CurrentInventory = stock;
+        product.IsTaxExempt = true;
+        product.CategoryID = u"CAT-1";
+        if (more) more(product);
+        kelString error;
+        EXPECT_EQ(product.Save(error), 1) << u8(error);
+        return product.keluid;
+    }
+
+    // The first value of the first row of a query, or "<none>".
+    static kelString scalar(const SqlStatement& query) {
+        ReadOnlyCursor cursor;
+        if (!OpenRecordCursor(cursor, query) || !cursor.FetchNext()) return kelString(u"<none>");
+        return cursor.GetValueAt(0);
+    }
+    static kelString scalar(const char16_t* sql) { return scalar(SqlStatement(sql)); }
+    static double balanceOf(const kelString& customerKey) {
+        SqlStatement query(u"SELECT Balance FROM Customer WHERE keluid = ");
+        query.appendText(customerKey);
+        return scalar(query).toDouble();
+    }
+
+    // A step whenever a loop is idle that leaves the loop something to do, so that a step that only
+    // looks is followed by the next one.
+    void step(std::function<void()> work) {
+        then([work = std::move(work)] {
+            work();
+            PostMessageW(nullptr, WM_NULL, 0, 0);
+        });
+    }
+
+    corvanta::test::TempHome home;
+    std::filesystem::path dataFolder;
+    IDatabase* db = nullptr;
+};
+
+} // namespace saletest
