@@ -12,6 +12,7 @@
 #include "app/sale/SaleLayer.h"
 #include "app/shell/App_Startup.h"
 #include "compat/win32/Display.h"
+#include "compat/win32/Gdi.h"
 #include "compat/win32/Window.h"
 #include "gui/controls/kelControlsLayer.h"
 #include "gui/platform/kelApplication.h"
@@ -21,6 +22,15 @@ int main() {
         std::fprintf(stderr, "%s\n", problem.c_str());
         return 1;
     }
+    // The fonts the first screen draws with (10 pt Arial, bold and not, and Courier New; the
+    // dashboard's 24 and 9 pt bold), made while the start-up reads its database. One missing
+    // here is made when first drawn, as every other font is.
+    const DWORD swiss = VARIABLE_PITCH | FF_SWISS;
+    compat::PrepareFirstWindow({{-13, FW_BOLD, swiss, u"Arial"},
+                                {-13, FW_NORMAL, swiss, u"Courier New"},
+                                {-13, FW_NORMAL, swiss, u"Arial"},
+                                {-32, FW_BOLD, swiss, u"Arial"},
+                                {-12, FW_BOLD, swiss, u"Arial"}});
     // The only place that fills hooks: each layer's install function, bottom up.
     kelApplication::installWindowLayer();
     installControlsLayer();

@@ -1,9 +1,21 @@
 // Choosing and starting the display back end.
 #include "compat/win32/Backend.h"
 
+#include "compat/win32/GdiInternal.h"
+#include "compat/win32/SurfaceDC.h"
+
 namespace compat {
 
 std::string InitDisplay() { return detail::WindowSystem::get().start(); }
+
+void PrepareFirstWindow(const std::vector<FontRequest>& fonts) {
+    detail::Backend* b = detail::WindowSystem::get().display();
+    if (b == nullptr) return;
+    const RECT screen = b->screen();
+    // The window and its back buffer, which is a pixel larger each way.
+    PreparePixelSurfaces(screen.right - screen.left + 1, screen.bottom - screen.top + 1, 2);
+    gdi::StartFontSetup(fonts);
+}
 
 void ShutdownDisplay() { detail::WindowSystem::get().shutdown(); }
 

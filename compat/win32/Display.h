@@ -23,6 +23,20 @@ namespace compat {
 // so that it can stop with the message.
 std::string InitDisplay();
 
+// A font as CreateFontW takes it (the arguments that matter on screen).
+struct FontRequest {
+    int height = 0;
+    int weight = 0;
+    DWORD pitchAndFamily = 0;
+    const char16_t* face = u"";
+};
+
+// Has helper threads make ahead what the first window of a program that fills the screen needs:
+// the pixels of a screen-sized window and of its back buffer, the font configuration and the
+// given fonts (those its first paint draws with). A program calls it once, right after
+// InitDisplay, so that the work overlaps its own start-up; nothing changes but the time.
+void PrepareFirstWindow(const std::vector<FontRequest>& fonts);
+
 // Destroys every window, drops the queue, timers and caret, and stops the back end. The next
 // InitDisplay (or windowing call) reads CORVANTA_DISPLAY again.
 void ShutdownDisplay();

@@ -5,6 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 #include "compat/win32/GdiInternal.h"
 
@@ -125,11 +129,63 @@ PangoFontMap* makeFontMap() {
     return pango_cairo_font_map_new();
 }
 
+// The font map, made at first use or by the start-up's helper thread. Fontconfig is
+// thread-safe, a Pango font map is not: the helper has the map to itself, and every other thread
+// waits for the helper to end before it touches the map. The helper uses nothing but the map and
+// its own objects, so that a program that ends before it does destroys nothing under it.
+struct FontSetup {
+    std::once_flag started;
+    std::once_flag finished;
+    std::thread helper;
+    PangoFontMap* map = nullptr;
+    ~FontSetup() {
+        if (helper.joinable()) helper.join();
+    }
+};
+
+FontSetup& fontSetup() {
+    static FontSetup setup;
+    return setup;
+}
+
+thread_local bool onFontHelper = false;
+
+void prepareFonts(const std::vector<FontRequest>& fonts) {
+    onFontHelper = true;
+    fontSetup().map = makeFontMap();
+    for (const FontRequest& request : fonts) {
+        const std::u16string_view face = request.face != nullptr ? request.face : u"";
+        const std::unique_ptr<Font> font(
+            makeFont(request.height, 0, request.weight, false, false, false, request.pitchAndFamily, face));
+        PrepareScreenFont(fontSetup().map, *font);
+    }
+}
+
 } // namespace
 
+void StartFontSetup(const std::vector<FontRequest>& fonts) {
+    FontSetup& setup = fontSetup();
+    std::call_once(setup.started, [&] {
+        try {
+            setup.helper = std::thread(prepareFonts, fonts);
+        } catch (const std::system_error&) {
+            // No thread to spare: the map is made at first use.
+        }
+    });
+}
+
 PangoFontMap* FontMap() {
-    static PangoFontMap* map = makeFontMap();
-    return map;
+    FontSetup& setup = fontSetup();
+    if (onFontHelper) return setup.map;
+    std::call_once(setup.finished, [&setup] {
+        // A helper not started now never starts.
+        std::call_once(setup.started, [] {});
+        if (setup.helper.joinable())
+            setup.helper.join();
+        else
+            setup.map = makeFontMap();
+    });
+    return setup.map;
 }
 
 Font* StockFont() {

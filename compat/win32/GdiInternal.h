@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "compat/win32/Display.h"
 #include "compat/win32/Gdi.h"
 
 namespace compat::gdi {
@@ -150,8 +151,14 @@ private:
 // walked, so a line of any length costs no more than one across the target.
 void AddLinePixels(const Canvas& canvas, int x1, int y1, int x2, int y2);
 
-// The process's font map, with the metric-compatible aliases of the common faces loaded.
+// The process's font map, with the metric-compatible aliases of the common faces loaded. When the
+// start-up's helper thread makes it (StartFontSetup), the first call elsewhere waits for it.
 PangoFontMap* FontMap();
+// Starts the helper thread that makes the font map and the screen's cells of the given fonts, so
+// that a program's first paint finds them made. Only the first call does anything.
+void StartFontSetup(const std::vector<FontRequest>& fonts);
+// Loads a font into the map as drawing text on screen in it the first time would.
+void PrepareScreenFont(PangoFontMap* map, const Font& font);
 // Text rendering options: whole-pixel metrics on screen, unhinted outlines on pages.
 const cairo_font_options_t* FontOptions(bool vector);
 // The Pango context of a device context, brought up to date with the Cairo context.

@@ -70,6 +70,19 @@ Cell cellOf(PangoContext* pango, const Font& font) {
     return cell;
 }
 
+// A Pango context for the screen's text in the given map, brought up to date once with an image
+// surface, as every screen context is.
+PangoContext* screenContext(PangoFontMap* map) {
+    PangoContext* pango = pango_font_map_create_context(map);
+    pango_cairo_context_set_font_options(pango, FontOptions(false));
+    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+    cairo_t* cr = cairo_create(scratch);
+    pango_cairo_update_context(cr, pango);
+    cairo_destroy(cr);
+    cairo_surface_destroy(scratch);
+    return pango;
+}
+
 // A laid-out line; owns its Pango layout.
 class LineLayout {
 public:
@@ -183,16 +196,7 @@ private:
                    pango_font_description_equal(a.description, b.description);
         }
     };
-    ScreenText() {
-        pango = pango_font_map_create_context(FontMap());
-        pango_cairo_context_set_font_options(pango, FontOptions(false));
-        // Brought up to date once with an image surface, as every screen context is.
-        cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
-        cairo_t* cr = cairo_create(scratch);
-        pango_cairo_update_context(cr, pango);
-        cairo_destroy(cr);
-        cairo_surface_destroy(scratch);
-    }
+    ScreenText() : pango(screenContext(FontMap())) {}
     ~ScreenText() {
         forgetFonts();
         g_object_unref(pango);
@@ -251,6 +255,13 @@ LONG alignedLeft(LONG left, LONG right, LONG width, UINT format) {
 }
 
 } // namespace
+
+void PrepareScreenFont(PangoFontMap* map, const Font& font) {
+    // The font map keeps what this loads; the screen's own context finds it there.
+    PangoContext* pango = screenContext(map);
+    cellOf(pango, font);
+    g_object_unref(pango);
+}
 
 const cairo_font_options_t* FontOptions(bool vector) {
     static cairo_font_options_t* screen = [] {

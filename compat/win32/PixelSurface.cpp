@@ -1,12 +1,18 @@
 // Image surfaces on huge pages for the large pixel buffers of windows and back buffers. Fresh
 // memory is costly (the system clears every page it hands out), so the pixels of the last large
 // surface that went are kept for the next one: a window that is resized, or a back buffer made
-// again at a new size, takes them over instead of new pages.
+// again at a new size, takes them over instead of new pages. At start-up a helper thread can have
+// the system hand out the pixels of the first window ahead, while the program reads its database.
 #include <sys/mman.h>
 
+#include <algorithm>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
 #include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "compat/win32/SurfaceDC.h"
 
@@ -24,6 +30,20 @@ struct Mapping {
 Mapping kept;
 std::mutex keptGuard;
 
+// Pixels made ahead for the first large surfaces, and the helper thread that faults them in. The
+// helper has each set to itself until it is done with it; then it becomes ready.
+struct Preparer {
+    std::vector<Mapping> ready; // guarded by keptGuard, as are the two below
+    size_t pending = 0;         // sets the helper still works on
+    size_t pendingLength = 0;   // their length
+    std::condition_variable readied;
+    std::thread thread;
+    ~Preparer() {
+        if (thread.joinable()) thread.join();
+    }
+};
+Preparer preparer;
+
 const cairo_user_data_key_t mappingKey{};
 
 void release(void* data) {
@@ -39,7 +59,7 @@ void release(void* data) {
 }
 
 // Memory for `length` bytes (a whole number of huge pages) that starts on a huge-page boundary.
-Mapping map(size_t length) {
+Mapping map(size_t length, bool huge = true) {
     void* mapped =
         mmap(nullptr, length + hugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapped == MAP_FAILED) return Mapping();
@@ -49,8 +69,21 @@ Mapping map(size_t length) {
     if (aligned > base) munmap(base, static_cast<size_t>(aligned - base));
     const size_t tail = static_cast<size_t>((base + length + hugePage) - (aligned + length));
     if (tail > 0) munmap(aligned + length, tail);
-    madvise(aligned, length, MADV_HUGEPAGE);
+    if (huge) madvise(aligned, length, MADV_HUGEPAGE);
     return Mapping{aligned, length};
+}
+
+size_t lengthFor(size_t bytes) {
+    return (bytes + hugePage - 1) / hugePage * hugePage;
+}
+
+// Whether a mapping of `length` bytes serves a surface that needs `needed` (a whole number of
+// huge pages): large enough, and not so large that it keeps much memory unused.
+bool fits(size_t length, size_t needed) {
+    return length >= needed && length <= 2 * needed;
+}
+bool fits(const Mapping& mapping, size_t needed) {
+    return mapping.start != nullptr && fits(mapping.length, needed);
 }
 
 } // namespace
@@ -60,16 +93,33 @@ cairo_surface_t* CreatePixelSurface(cairo_format_t format, int width, int height
     const size_t bytes =
         stride > 0 && height > 0 ? static_cast<size_t>(stride) * static_cast<size_t>(height) : 0;
     if (bytes < hugePage) return cairo_image_surface_create(format, width, height);
-    const size_t length = (bytes + hugePage - 1) / hugePage * hugePage;
+    const size_t length = lengthFor(bytes);
     Mapping pixels;
+    bool fresh = false;
     {
-        std::lock_guard<std::mutex> lock(keptGuard);
-        if (kept.start != nullptr && kept.length >= length && kept.length <= 2 * length) {
+        std::unique_lock<std::mutex> lock(keptGuard);
+        if (fits(kept, length)) {
             pixels = kept;
             kept = Mapping();
+        } else if ((!preparer.ready.empty() || preparer.pending > 0) &&
+                   fits(preparer.pendingLength, length)) {
+            // Waiting for the helper is never longer than faulting the pages in here.
+            auto fitting = [&] {
+                return std::find_if(preparer.ready.begin(), preparer.ready.end(),
+                                    [&](const Mapping& m) { return fits(m, length); });
+            };
+            preparer.readied.wait(lock,
+                                  [&] { return fitting() != preparer.ready.end() || preparer.pending == 0; });
+            if (auto it = fitting(); it != preparer.ready.end()) {
+                pixels = *it;
+                preparer.ready.erase(it);
+                fresh = true;
+            }
         }
     }
-    if (pixels.start != nullptr) {
+    if (fresh) {
+        // Prepared pixels were never written: zero already.
+    } else if (pixels.start != nullptr) {
         std::memset(pixels.start, 0, bytes);
     } else {
         pixels = map(length);
@@ -85,6 +135,39 @@ cairo_surface_t* CreatePixelSurface(cairo_format_t format, int width, int height
         return cairo_image_surface_create(format, width, height);
     }
     return surface;
+}
+
+void PreparePixelSurfaces(int width, int height, int count) {
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+    if (stride <= 0 || height <= 0 || count <= 0 || preparer.thread.joinable()) return;
+    const size_t bytes = static_cast<size_t>(stride) * static_cast<size_t>(height);
+    if (bytes < hugePage) return;
+    std::vector<Mapping> made;
+    for (int i = 0; i < count; ++i)
+        if (Mapping mapping = map(lengthFor(bytes)); mapping.start != nullptr) made.push_back(mapping);
+    {
+        std::lock_guard<std::mutex> lock(keptGuard);
+        preparer.pending = made.size();
+        preparer.pendingLength = lengthFor(bytes);
+    }
+    auto fault = [made] {
+        for (const Mapping& mapping : made) {
+            // A write to each page has the system hand it out now.
+            for (size_t at = 0; at < mapping.length; at += 4096)
+                static_cast<volatile unsigned char*>(mapping.start)[at] = 0;
+            {
+                std::lock_guard<std::mutex> lock(keptGuard);
+                preparer.ready.push_back(mapping);
+                --preparer.pending;
+            }
+            preparer.readied.notify_all();
+        }
+    };
+    try {
+        preparer.thread = std::thread(fault);
+    } catch (const std::system_error&) {
+        fault(); // no thread to spare: the same work, now
+    }
 }
 
 } // namespace compat

@@ -23,6 +23,10 @@ cairo_surface_t* SurfaceOfDC(HDC dc);
 // making it costs a handful of page faults instead of one per 4 KB.
 cairo_surface_t* CreatePixelSurface(cairo_format_t format, int width, int height);
 
+// Makes `count` sets of pixels for surfaces of up to the given size ahead, and has a helper thread
+// fault them in; the next large surfaces that fit take them over. Only the first call does anything.
+void PreparePixelSurfaces(int width, int height, int count);
+
 // Releases a context made by CreateSurfaceDC; the surface stays with its owner.
 void DeleteSurfaceDC(HDC dc);
 
