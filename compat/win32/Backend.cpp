@@ -13,7 +13,7 @@ void PrepareFirstWindow(const std::vector<FontRequest>& fonts) {
     if (b == nullptr) return;
     const RECT screen = b->screen();
     // The window and its back buffer, which is a pixel larger each way.
-    PreparePixelSurfaces(screen.right - screen.left + 1, screen.bottom - screen.top + 1, 2);
+    PrepareWindowPixels(screen.right - screen.left + 1, screen.bottom - screen.top + 1);
     gdi::StartFontSetup(fonts);
 }
 

@@ -32,8 +32,12 @@ std::mutex keptGuard;
 
 // Pixels made ahead for the first large surfaces, and the helper thread that faults them in. The
 // helper has each set to itself until it is done with it; then it becomes ready.
+struct Prepared {
+    Mapping pixels;
+    bool white = false; // every pixel opaque white, else zero
+};
 struct Preparer {
-    std::vector<Mapping> ready; // guarded by keptGuard, as are the two below
+    std::vector<Prepared> ready; // guarded by keptGuard, as are the two below
     size_t pending = 0;         // sets the helper still works on
     size_t pendingLength = 0;   // their length
     std::condition_variable readied;
@@ -88,7 +92,9 @@ bool fits(const Mapping& mapping, size_t needed) {
 
 } // namespace
 
-cairo_surface_t* CreatePixelSurface(cairo_format_t format, int width, int height) {
+namespace {
+
+cairo_surface_t* zeroedPixelSurface(cairo_format_t format, int width, int height, bool& white) {
     const int stride = cairo_format_stride_for_width(format, width);
     const size_t bytes =
         stride > 0 && height > 0 ? static_cast<size_t>(stride) * static_cast<size_t>(height) : 0;
@@ -105,20 +111,22 @@ cairo_surface_t* CreatePixelSurface(cairo_format_t format, int width, int height
                    fits(preparer.pendingLength, length)) {
             // Waiting for the helper is never longer than faulting the pages in here.
             auto fitting = [&] {
-                return std::find_if(preparer.ready.begin(), preparer.ready.end(),
-                                    [&](const Mapping& m) { return fits(m, length); });
+                return std::find_if(preparer.ready.begin(), preparer.ready.end(), [&](const Prepared& p) {
+                    return fits(p.pixels, length) && p.white == white;
+                });
             };
             preparer.readied.wait(lock,
                                   [&] { return fitting() != preparer.ready.end() || preparer.pending == 0; });
             if (auto it = fitting(); it != preparer.ready.end()) {
-                pixels = *it;
+                pixels = it->pixels;
                 preparer.ready.erase(it);
                 fresh = true;
             }
         }
     }
     if (fresh) {
-        // Prepared pixels were never written: zero already.
+        // Prepared pixels were never written since the helper made them zero or white.
+        white = false;
     } else if (pixels.start != nullptr) {
         std::memset(pixels.start, 0, bytes);
     } else {
@@ -137,27 +145,47 @@ cairo_surface_t* CreatePixelSurface(cairo_format_t format, int width, int height
     return surface;
 }
 
-void PreparePixelSurfaces(int width, int height, int count) {
+} // namespace
+
+cairo_surface_t* CreatePixelSurface(cairo_format_t format, int width, int height, bool white) {
+    bool stillToWhiten = white;
+    cairo_surface_t* surface = zeroedPixelSurface(format, width, height, stillToWhiten);
+    if (stillToWhiten && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
+        // Opaque white is all ones in every format a window uses.
+        cairo_surface_flush(surface);
+        std::memset(cairo_image_surface_get_data(surface), 0xFF,
+                    static_cast<size_t>(cairo_image_surface_get_stride(surface)) *
+                        static_cast<size_t>(cairo_image_surface_get_height(surface)));
+        cairo_surface_mark_dirty(surface);
+    }
+    return surface;
+}
+
+void PrepareWindowPixels(int width, int height) {
     const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
-    if (stride <= 0 || height <= 0 || count <= 0 || preparer.thread.joinable()) return;
+    if (stride <= 0 || height <= 0 || preparer.thread.joinable()) return;
     const size_t bytes = static_cast<size_t>(stride) * static_cast<size_t>(height);
     if (bytes < hugePage) return;
-    std::vector<Mapping> made;
-    for (int i = 0; i < count; ++i)
-        if (Mapping mapping = map(lengthFor(bytes)); mapping.start != nullptr) made.push_back(mapping);
+    // In the order the first window takes them: its back buffer, then its own pixels.
+    std::vector<Prepared> made;
+    for (bool white : {false, true})
+        if (Mapping mapping = map(lengthFor(bytes)); mapping.start != nullptr) made.push_back({mapping, white});
     {
         std::lock_guard<std::mutex> lock(keptGuard);
         preparer.pending = made.size();
         preparer.pendingLength = lengthFor(bytes);
     }
     auto fault = [made] {
-        for (const Mapping& mapping : made) {
+        for (const Prepared& prepared : made) {
             // A write to each page has the system hand it out now.
-            for (size_t at = 0; at < mapping.length; at += 4096)
-                static_cast<volatile unsigned char*>(mapping.start)[at] = 0;
+            if (prepared.white)
+                std::memset(prepared.pixels.start, 0xFF, prepared.pixels.length);
+            else
+                for (size_t at = 0; at < prepared.pixels.length; at += 4096)
+                    static_cast<volatile unsigned char*>(prepared.pixels.start)[at] = 0;
             {
                 std::lock_guard<std::mutex> lock(keptGuard);
-                preparer.ready.push_back(mapping);
+                preparer.ready.push_back(prepared);
                 --preparer.pending;
             }
             preparer.readied.notify_all();

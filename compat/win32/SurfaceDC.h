@@ -21,11 +21,13 @@ cairo_surface_t* SurfaceOfDC(HDC dc);
 // An image surface for pixels of the given size, zeroed like cairo_image_surface_create's. A large
 // one (a window's pixels, a back buffer) lies on huge pages where the system offers them, so that
 // making it costs a handful of page faults instead of one per 4 KB.
-cairo_surface_t* CreatePixelSurface(cairo_format_t format, int width, int height);
+// With `white` every pixel is opaque white instead, the colour of a window until it paints.
+cairo_surface_t* CreatePixelSurface(cairo_format_t format, int width, int height, bool white = false);
 
-// Makes `count` sets of pixels for surfaces of up to the given size ahead, and has a helper thread
-// fault them in; the next large surfaces that fit take them over. Only the first call does anything.
-void PreparePixelSurfaces(int width, int height, int count);
+// Makes ahead, on a helper thread, the pixels of a window of up to the given size (white) and of
+// its back buffer (zero); the next large surfaces that fit take them over. Only the first call
+// does anything.
+void PrepareWindowPixels(int width, int height);
 
 // Releases a context made by CreateSurfaceDC; the surface stays with its owner.
 void DeleteSurfaceDC(HDC dc);

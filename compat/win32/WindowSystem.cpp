@@ -195,10 +195,9 @@ void WindowSystem::ensureSurface(WindowData& w) {
     int ch = std::max(1, w.clientHeight());
     if (w.surface && cairo_image_surface_get_width(w.surface) == cw && cairo_image_surface_get_height(w.surface) == ch)
         return;
-    cairo_surface_t* made = CreatePixelSurface(CAIRO_FORMAT_ARGB32, cw, ch);
+    // White is the window colour, until the window paints.
+    cairo_surface_t* made = CreatePixelSurface(CAIRO_FORMAT_ARGB32, cw, ch, true);
     cairo_t* cr = cairo_create(made);
-    cairo_set_source_rgb(cr, 1, 1, 1); // the window colour, until the window paints
-    cairo_paint(cr);
     if (w.surface) {
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
         cairo_set_source_surface(cr, w.surface, 0, 0);
