@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <system_error>
@@ -121,12 +122,30 @@ bool loadSystemConfiguration() {
     return loaded;
 }
 
-PangoFontMap* makeFontMap() {
+// The font map. The lean configuration is made current at once, and `prepare` makes the first
+// fonts with it while the comparison with the system's runs (Pango waits for FcInit, which reads
+// the system's configuration in full unless one is current). Where the lean configuration may not
+// stand for the system's, the system's becomes current and the map is made again.
+PangoFontMap* makeFontMap(const std::function<void(PangoFontMap*)>& prepare) {
+    {
+        LeanFontConfiguration lean;
+        if (FcConfig* config = lean.config()) {
+            addMetricAliases(config);
+            if (FcConfigSetCurrent(config) != FcFalse) {
+                PangoFontMap* map = pango_cairo_font_map_new();
+                if (prepare) prepare(map);
+                if (lean.systemChecked()) return map;
+                g_object_unref(map);
+            }
+        }
+    }
     if (!loadSystemConfiguration()) {
         FcInit();
         addMetricAliases(FcConfigGetCurrent());
     }
-    return pango_cairo_font_map_new();
+    PangoFontMap* map = pango_cairo_font_map_new();
+    if (prepare) prepare(map);
+    return map;
 }
 
 // The font map, made at first use or by the start-up's helper thread. Fontconfig is
@@ -152,13 +171,15 @@ thread_local bool onFontHelper = false;
 
 void prepareFonts(const std::vector<FontRequest>& fonts) {
     onFontHelper = true;
-    fontSetup().map = makeFontMap();
-    for (const FontRequest& request : fonts) {
-        const std::u16string_view face = request.face != nullptr ? request.face : u"";
-        const std::unique_ptr<Font> font(
-            makeFont(request.height, 0, request.weight, false, false, false, request.pitchAndFamily, face));
-        PrepareScreenFont(fontSetup().map, *font);
-    }
+    fontSetup().map = makeFontMap([&fonts](PangoFontMap* map) {
+        fontSetup().map = map;
+        for (const FontRequest& request : fonts) {
+            const std::u16string_view face = request.face != nullptr ? request.face : u"";
+            const std::unique_ptr<Font> font(makeFont(request.height, 0, request.weight, false, false, false,
+                                                      request.pitchAndFamily, face));
+            PrepareScreenFont(map, *font);
+        }
+    });
 }
 
 } // namespace
@@ -183,7 +204,7 @@ PangoFontMap* FontMap() {
         if (setup.helper.joinable())
             setup.helper.join();
         else
-            setup.map = makeFontMap();
+            setup.map = makeFontMap(nullptr);
     });
     return setup.map;
 }
