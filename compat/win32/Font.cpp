@@ -94,10 +94,6 @@ Font* makeFont(int height, int escapement, int weight, bool italic, bool underli
     return font;
 }
 
-void addMetricAliases(FcConfig* config) {
-    FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(metricAliases), FcFalse);
-}
-
 // The system's configuration (the file FcInit reads, with everything it includes) and its fonts,
 // made the current configuration with the aliases added. FcInit would also parse every template of
 // the configuration folder, enabled or not, only to describe them to configuration tools: half of
@@ -114,7 +110,7 @@ bool loadSystemConfiguration() {
     }
     if (loaded) loaded = FcConfigBuildFonts(config) != FcFalse;
     if (loaded) {
-        addMetricAliases(config);
+        AddMetricAliases(config);
         loaded = FcConfigSetCurrent(config) != FcFalse;
     }
     // The current configuration holds its own reference.
@@ -130,7 +126,7 @@ PangoFontMap* makeFontMap(const std::function<void(PangoFontMap*)>& prepare) {
     {
         LeanFontConfiguration lean;
         if (FcConfig* config = lean.config()) {
-            addMetricAliases(config);
+            AddMetricAliases(config);
             if (FcConfigSetCurrent(config) != FcFalse) {
                 PangoFontMap* map = pango_cairo_font_map_new();
                 if (prepare) prepare(map);
@@ -141,7 +137,7 @@ PangoFontMap* makeFontMap(const std::function<void(PangoFontMap*)>& prepare) {
     }
     if (!loadSystemConfiguration()) {
         FcInit();
-        addMetricAliases(FcConfigGetCurrent());
+        AddMetricAliases(FcConfigGetCurrent());
     }
     PangoFontMap* map = pango_cairo_font_map_new();
     if (prepare) prepare(map);
@@ -183,6 +179,10 @@ void prepareFonts(const std::vector<FontRequest>& fonts) {
 }
 
 } // namespace
+
+void AddMetricAliases(FcConfig* config) {
+    FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(metricAliases), FcFalse);
+}
 
 void StartFontSetup(const std::vector<FontRequest>& fonts) {
     FontSetup& setup = fontSetup();

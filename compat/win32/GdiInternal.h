@@ -154,6 +154,9 @@ private:
 // walked, so a line of any length costs no more than one across the target.
 void AddLinePixels(const Canvas& canvas, int x1, int y1, int x2, int y2);
 
+// Adds the metric-compatible stand-ins of the platform's faces to a font configuration.
+void AddMetricAliases(FcConfig* config);
+
 // The lean font configuration (see compat/win32/LeanFontConfiguration.cpp): made at once, with its
 // fonts, where the environment chooses no other configuration and the installed families are the
 // checked ones; whether the system's configuration files are the checked ones is found meanwhile
