@@ -3,6 +3,7 @@
 #include "app/returns/App_RefundEntryDialog.h"
 #include "app/returns/RefundRemoval.h"
 #include "app/shell/CustomerSearchDialog.h"
+#include "app/shell/UserRights.h"
 #include "gui/controls/kelStandardDialog.h"
 #include "gui/grids/kelGridColumn.h"
 #include "gui/platform/kelAlignment.h"
@@ -144,3 +145,5 @@ int32_t App_Refunds::RemoveRecord(const kelString& key) {
     kelString error;
     return RemoveRefundWithBalance(key, error);
 }
+
+int32_t App_Refunds::MayChangeRecords() { return CheckRight(this, u"IssueRefunds", u"issue refunds"); }

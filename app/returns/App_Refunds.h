@@ -29,5 +29,7 @@ private:
     void AddRecord() override;
     void EditRecord(const kelString& key) override;
     int32_t RemoveRecord(const kelString& key) override;
+    // Refunds move customers' balances: only those who may issue them.
+    int32_t MayChangeRecords() override;
     void OtherAction(const ActionEvent& event) override;
 };

@@ -240,6 +240,8 @@ void App_Sale::CreditItemToEmployee() {
         setFocus(&skuField);
         return;
     }
+    // A settled order's lines are written at once, without the save that asks for this right.
+    if (!linesEditable && !CheckRight(this, u"EditOrders", u"change stored orders")) return;
     EmployeeSearchDialog search;
     search.doModal(this);
     kelString employee, lastName;
@@ -267,6 +269,7 @@ void App_Sale::CreditOrderToEmployee() {
         setFocus(&skuField);
         return;
     }
+    if (!linesEditable && !CheckRight(this, u"EditOrders", u"change stored orders")) return;
     EmployeeSearchDialog search;
     search.doModal(this);
     kelString employee, lastName;

@@ -97,7 +97,7 @@ void DatedListPanel::actionPerformed(const ActionEvent& event) {
     } else if (source == menu.getId()) {
         switch (event.getCommandId()) {
         case addCommand:
-            AddRecord();
+            if (MayChangeRecords()) AddRecord();
             break;
         case editCommand:
             EditSelected();
@@ -125,7 +125,7 @@ void DatedListPanel::EditSelected() {
     }
     kelString key;
     grid.getCellValue(row, u"keluid", key);
-    if (key.isEmpty()) return;
+    if (key.isEmpty() || !MayChangeRecords()) return;
     EditRecord(key);
 }
 
@@ -135,6 +135,7 @@ void DatedListPanel::DeleteSelected() {
         showError(family.selectToDeleteMessage, kelString());
         return;
     }
+    if (!MayChangeRecords()) return;
     if (askQuestion(family.deleteQuestion, u"Confirm Deletion", askYesNo) != answeredYes) return;
     kelString key;
     grid.getCellValue(row, u"keluid", key);

@@ -86,6 +86,9 @@ protected:
     virtual int32_t RemoveRecord(const kelString& key) = 0;
     // Events of the family's own controls.
     virtual void OtherAction(const ActionEvent& event) {}
+    // Whether the logged-in user may add, change and delete the family's records; a refusal has
+    // told them why.
+    virtual int32_t MayChangeRecords() { return 1; }
 
     // The paid-outs' and cash tips' layout: six columns of 120, one of free width, 120, 10, 140; row 0
     // with the dates and "Filter", the menu at the right, the grid below.

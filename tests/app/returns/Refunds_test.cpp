@@ -235,4 +235,34 @@ TEST_F(Refunds, ADeleteThatCannotTakeTheBalanceBackLeavesTheRefund) {
     EXPECT_EQ(RemoveRefundWithBalance(refund.keluid, error), 0) << "it is gone";
 }
 
+TEST_F(Refunds, TheListChangesNoRefundForAUserWhoMayNotIssueThem) {
+    const kelString ann = addCustomer(u"Ann");
+    Refund refund;
+    refund.CustomerID = ann;
+    refund.RefundAmount = 5;
+    kelString error;
+    ASSERT_EQ(refund.Save(error), 1) << u8(error);
+    logInAsEmployee({u"ViewOrders"});
+    App_RefundsDialog history;
+    App_Refunds& list = history.refunds;
+    std::string refusals;
+    then([&] {
+        hl::ClearMessageBoxRecords();
+        const kelRect add = list.menu.getItemBounds(0);
+        clickAt(add.x + add.width / 2, add.y + add.height / 2);
+    });
+    then([&] {
+        list.grid.setSelectedRow(rowOf(list, ann));
+        list.EditSelectedRefund();
+        list.DeleteSelected();
+        refusals = boxes();
+        click(history.closeButton);
+    });
+    history.doModal(frame.get());
+    const std::string refused = "Not Authorized: You are not authorized to issue refunds.";
+    EXPECT_EQ(refusals, refused + " | " + refused + " | " + refused) << "no entry dialog and no question came";
+    EXPECT_EQ(refundRows(), 1);
+    EXPECT_NEAR(balanceOf(ann), 5, 0.001);
+}
+
 } // namespace

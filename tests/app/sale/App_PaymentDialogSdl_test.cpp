@@ -11,24 +11,13 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <csignal>
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
-#include <functional>
-#include <map>
-#include <sstream>
 #include <string>
-#include <thread>
-#include <vector>
 
 #include "GatewayFixture.h"
+#include "RealDisplayProgram.h"
 #include "db/DatabaseHooks.h"
 #include "db/kelDatabase.h"
 #include "records/PaymentMethod.h"
@@ -38,129 +27,7 @@
 #include "support/TempHome.h"
 #include "support/XDisplay.h"
 
-extern char** environ;
-
-namespace {
-
-using corvanta::test::runCommand;
-using corvanta::test::XScreenshot;
-
-struct Box {
-    int x = 0, y = 0, width = 0, height = 0;
-    bool shown = false;
-    std::string x0() const { return std::to_string(x + width / 2); }
-    std::string y0() const { return std::to_string(y + height / 2); }
-};
-
-// The program's last report of the open dialog: boxes by name, and the other lines as texts.
-struct Layout {
-    std::map<std::string, Box> boxes;
-    std::map<std::string, std::string> texts;
-    bool has(const std::string& name) const { return boxes.count(name) != 0; }
-    bool shown(const std::string& name) const { return has(name) && boxes.at(name).shown; }
-};
-
-Layout readLayout(const std::string& path) {
-    Layout layout;
-    std::ifstream in(path);
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream fields(line);
-        std::string name;
-        fields >> name;
-        Box box;
-        int shown = 0;
-        if (fields >> box.x >> box.y >> box.width >> box.height >> shown) {
-            box.shown = shown != 0;
-            layout.boxes[name] = box;
-        } else {
-            const size_t space = line.find(' ');
-            layout.texts[name] = space == std::string::npos ? "" : line.substr(space + 1);
-        }
-    }
-    return layout;
-}
-
-bool xdotool(std::vector<std::string> args) {
-    args.insert(args.begin(), "xdotool");
-    return runCommand(args) == 0;
-}
-
-// The pointer moves, then the button is pressed where it stands: two runs, so that the press is real
-// input at the pointer and never an event sent to a window that xdotool found under it a moment
-// before.
-bool clickOn(const Box& box) {
-    if (!xdotool({"mousemove", box.x0(), box.y0()})) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    return xdotool({"click", "1"});
-}
-
-// Pixels of the rectangle on the dump that match the test.
-int countPixels(const XScreenshot& shot, const Box& box, const std::function<bool(XScreenshot::Rgb)>& test) {
-    int n = 0;
-    for (int y = box.y; y < box.y + box.height; ++y)
-        for (int x = box.x; x < box.x + box.width; ++x)
-            n += test(shot.pixel(x, y)) ? 1 : 0;
-    return n;
-}
-
-class Program {
-public:
-    ~Program() {
-        if (pid > 0) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-    }
-    bool start(const std::vector<std::string>& args, const std::map<std::string, std::string>& settings,
-               const std::string& output) {
-        std::vector<std::string> env;
-        for (char** e = environ; *e; ++e) {
-            const std::string entry = *e;
-            if (!settings.count(entry.substr(0, entry.find('=')))) env.push_back(entry);
-        }
-        for (const auto& [name, value] : settings)
-            env.push_back(name + "=" + value);
-        std::vector<char*> argv, envp;
-        for (const std::string& a : args)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        for (std::string& e : env)
-            envp.push_back(e.data());
-        envp.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const std::string errors = output + ".err";
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-        posix_spawn_file_actions_destroy(&actions);
-        if (failed) pid = 0;
-        return failed == 0;
-    }
-    // The exit status once it ended within the time, else -1.
-    int wait(std::chrono::seconds limit) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < deadline) {
-            int status = 0;
-            if (waitpid(pid, &status, WNOHANG) == pid) {
-                pid = 0;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return -1;
-    }
-    bool running() {
-        int status = 0;
-        return pid > 0 && waitpid(pid, &status, WNOHANG) == 0;
-    }
-
-private:
-    pid_t pid = 0;
-};
-
-} // namespace
+using namespace realdisplay;
 
 TEST(PaymentDialogOnRealDisplay, ACardIsPickedSwipedAndChargedWithRealInput) {
     corvanta::test::TempHome home;

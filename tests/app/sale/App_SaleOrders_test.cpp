@@ -214,6 +214,15 @@ TEST_F(SaleOrders, CreditingASettledOrderWritesTheStoredLinesAndLeavesTheScreenU
     credited.appendText(max);
     EXPECT_EQ(scalar(credited).toInt64(), 2);
     EXPECT_EQ(sale().IsChanged(), 0);
+
+    // Written at once, so the right that a save of a stored order asks is asked here.
+    logInAsEmployee({});
+    for (const int64_t credit : {App_Sale::creditItemCommand, App_Sale::creditOrderCommand}) {
+        hl::ClearMessageBoxRecords();
+        command(credit);
+        EXPECT_EQ(boxes(), "Not Authorized: You are not authorized to change stored orders.");
+    }
+    EXPECT_EQ(scalar(credited).toInt64(), 2);
 }
 
 TEST_F(SaleOrders, TheGratuityKeepsItsEmployeeAndTheSurchargeItsRange) {
