@@ -30,6 +30,14 @@ std::vector<HWND> LayerDialog::disableOwners(HWND window, HWND owner, bool allWi
 }
 
 bool LayerDialog::runModal(HWND window, HWND owner, const std::vector<HWND>& disabled) {
+    // While the loop runs, focus given to a window this one keeps disabled comes back here.
+    std::vector<HWND>& modal = WindowSystem::get().modalWindows;
+    modal.push_back(window);
+    struct Unlist {
+        std::vector<HWND>& modal;
+        HWND window;
+        ~Unlist() { std::erase(modal, window); }
+    } unlist{modal, window};
     ShowWindow(window, SW_SHOW);
     UpdateWindow(window);
     SetFocus(window);

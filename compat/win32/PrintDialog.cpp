@@ -324,7 +324,9 @@ std::u16string runDialog(HWND owner, DWORD flags) {
         HWND window =
             d.create(WS_EX_DLGMODALFRAME, dialogClassName, u"Print", x, y, d.width, d.height, owner);
         if (!window) return {};
-        const std::vector<HWND> disabled = Dialog::disableOwners(window, owner, false);
+        // Printouts ask without naming an owner; the chooser is still a question the program
+        // waits on, so without one it keeps every other window disabled (as a task-modal box).
+        const std::vector<HWND> disabled = Dialog::disableOwners(window, owner, owner == nullptr);
         script().records[d.record].dialog = window;
         script().records[d.record].ownerDisabled = owner && !IsWindowEnabled(owner);
         const bool quit = d.runModal(window, owner, disabled);

@@ -141,6 +141,16 @@ bool WindowSystem::isOwnedBy(HWND window, HWND owner) const {
 }
 
 void WindowSystem::activateModalFor(HWND disabledWindow) {
+    // An ownerless modal window (the chooser of a printout) is owned by nobody: the search below
+    // missed it and focused the screen behind it, which then took Enter and hid the chooser.
+    for (auto it = modalWindows.rbegin(); it != modalWindows.rend(); ++it) {
+        WindowData* w = find(*it);
+        if (w && w->visible && w->enabled && *it != disabledWindow) {
+            BringWindowToTop(*it);
+            SetFocus(*it);
+            return;
+        }
+    }
     for (HWND h : std::vector<HWND>(zorder)) {
         WindowData* w = find(h);
         if (w && w->visible && w->enabled && !(w->exStyle & WS_EX_NOACTIVATE) && isOwnedBy(h, disabledWindow)) {

@@ -120,6 +120,9 @@ public:
     std::vector<HWND> zorder; // topmost first
     HWND focus = nullptr;
     HWND capture = nullptr;
+    // The layer's own modal windows (message boxes, the print chooser) whose loops run now,
+    // innermost last.
+    std::vector<HWND> modalWindows;
     CaretData caret;
     HCURSOR cursor = nullptr;
     std::unordered_map<HDC, HWND> windowDCs;
@@ -136,7 +139,10 @@ public:
     void lower(HWND window);           // to the bottom of its band
     HWND windowAt(POINT screen) const; // the visible window on top at a screen point
     bool isOwnedBy(HWND window, HWND owner) const;
-    void activateModalFor(HWND disabledWindow); // the enabled popup that disabled it
+    // The focus that a desktop (or a tool like xdotool) gave a disabled window goes to the modal
+    // window that keeps it disabled: the innermost modal window of the layer, else the frontmost
+    // enabled window it owns.
+    void activateModalFor(HWND disabledWindow);
     void moveFocusAway(HWND from);
     // Moves a window; sends WM_SIZE and WM_MOVE for what changed. `fromDisplay` when the desktop
     // moved it, so the back end is not told again.

@@ -459,17 +459,22 @@ void kelButtonGrid::paint(kelDrawable* g, const kelRect& area) {
                 }
             }
 
+            bool pictured = false;
             if (!item.imagePath.isEmpty()) {
                 kelRect drawn;
-                if (g->drawImage(item.imagePath, picture, 0, drawn, kelAlignment::centre) == 0 && showImageSizeHint != 0) {
+                pictured = g->drawImage(item.imagePath, picture, 0, drawn, kelAlignment::centre) != 0;
+                if (!pictured && showImageSizeHint != 0) {
                     g->setTextColor(kelColor(168, 168, 168));
                     kelString hint(u"Image Size\n");
                     hint += kelString(img);
                     hint += u"x";
                     hint += kelString(img);
                     g->drawWrappedText(hint, picture, kelAlignment::centre);
+                    pictured = true; // the hint holds the picture's place
                 }
             }
+            // Without a picture the caption keeps no room for one: it is centred on the whole button.
+            if (!pictured) caption = kelRect(cell.x + 5, cell.y + (cell.height - lineHeight) / 2, cell.width - 10, lineHeight);
             if (!item.captionLines.empty()) {
                 g->setTextColor(foreground);
                 g->drawText(item.captionLines.front(), caption, kelAlignment::centre, 1, 1);

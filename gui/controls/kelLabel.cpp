@@ -24,6 +24,14 @@ void kelLabel::setText(const kelString& value) {
     repaint();
 }
 
+int32_t kelLabel::getTextWidth(kelDrawable* g) const {
+    if (g == nullptr || labelText.isEmpty()) return 0;
+    g->setFont(fontName, fontSize, bold, italic, 0);
+    kelString shown = labelText;
+    if (alignment == 2 || (alignment == 0 && border != 0)) shown.append(u' ');
+    return g->getTextWidth(shown);
+}
+
 namespace {
 
 bool sameColor(const kelColor& a, const kelColor& b) {

@@ -17,6 +17,9 @@ public:
 
     void setText(const kelString& value);
     kelString getText() const { return labelText; }
+    // The width its text takes when painted (in its font, with the space a right-aligned label
+    // keeps at its end), so that a layout can keep the caption whole. Leaves g's font changed.
+    int32_t getTextWidth(kelDrawable* g) const;
     // Takes effect at the next paint.
     void setUnderline(int32_t flag) { underline = flag; }
 

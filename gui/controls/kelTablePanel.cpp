@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gui/controls/kelLabel.h"
 #include "gui/controls/kelLabelTextMenu.h"
 #include "gui/platform/kelAlignment.h"
 #include "gui/platform/kelApplication.h"
@@ -111,7 +112,8 @@ void kelTablePanel::layoutAxis(std::vector<kelTablePanelColumn>& cells, int32_t 
 
     if (sum > available && sum >= 1) {
         // Fixed cells give up the same share of their size until the sum fits; a small excess
-        // rounds to 0 percent and the grid runs past the edge.
+        // rounds to 0 percent and the grid runs past the edge. A cell gives up nothing below its
+        // minimum (its labels' captions), so the others give up more.
         const int32_t percentage = static_cast<int32_t>(static_cast<int64_t>(sum - available) * 100 / sum);
         bool changed = true;
         while (changed && sum > available) {
@@ -119,7 +121,7 @@ void kelTablePanel::layoutAxis(std::vector<kelTablePanelColumn>& cells, int32_t 
             for (auto& c : cells) {
                 if (c.stretches()) continue;
                 int32_t cut = static_cast<int32_t>(static_cast<int64_t>(c.requestedSize) * percentage / 100);
-                cut = std::min({cut, sum - available, c.size});
+                cut = std::min({cut, sum - available, c.size - std::max(0, c.minimum)});
                 if (cut <= 0) continue;
                 c.size -= cut;
                 sum -= cut;
@@ -167,6 +169,23 @@ void kelTablePanel::layoutAxis(std::vector<kelTablePanelColumn>& cells, int32_t 
     for (auto& c : cells) {
         c.position = position;
         position += c.size + gap;
+    }
+}
+
+void kelTablePanel::measureLabelColumns(kelDrawable* g) {
+    for (auto& c : columns)
+        c.minimum = 0;
+    if (g == nullptr) return;
+    const int32_t columnCount = static_cast<int32_t>(columns.size());
+    for (kelComponent* child : children) {
+        auto* label = dynamic_cast<kelLabel*>(child);
+        if (label == nullptr || !label->isShowing()) continue;
+        const kelTablePlacement& cell = label->getPlacement();
+        if (cell.columnSpan > 1 || cell.column < 0 || cell.column >= columnCount) continue;
+        kelTablePanelColumn& column = columns[static_cast<size_t>(cell.column)];
+        if (column.stretches()) continue;
+        // Two pixels for the text's own edge; never more than the column asked for.
+        column.minimum = std::min(column.requestedSize, std::max(column.minimum, label->getTextWidth(g) + 2));
     }
 }
 
@@ -286,6 +305,7 @@ void kelTablePanel::paint(kelDrawable* g, const kelRect& area) {
             kelRect(area.x + 10, area.y + titleHeight + 5, area.width - 20, area.height - titleHeight - 10);
     }
 
+    measureLabelColumns(g);
     layoutCells(layoutArea.x, layoutArea.y, layoutArea.width, layoutArea.height);
 
     // The framed-card look draws its card in place of the frame and title.

@@ -25,6 +25,9 @@ public:
         int32_t size = 0;
         int32_t requestedSize = 0;
         int32_t maximum = -1;
+        // What a fixed column keeps when the panel is too narrow for the sizes asked: the width the
+        // captions of the labels placed in it alone need (measured at each paint), 0 for none.
+        int32_t minimum = 0;
     };
     using kelTablePanelRow = kelTablePanelColumn;
 
@@ -71,6 +74,8 @@ public:
     static const kelColor cardOutlineColor;
 
 private:
+    // Sets each column's minimum from the labels that stand alone in it.
+    void measureLabelColumns(kelDrawable* g);
     // Sizes one axis (columns or rows) into the available length and sets the positions.
     static void layoutAxis(std::vector<kelTablePanelColumn>& cells, int32_t available, int32_t start,
                            int32_t gap);

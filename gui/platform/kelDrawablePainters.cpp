@@ -243,12 +243,19 @@ void kelDrawable::drawButton(const kelRect& area, const kelString& text, int ena
             setTextColor(pressed ? getThemeTextColor() : getMenuButtonTextColor());
     }
 
+    // A picture that is not there (not shipped, or not readable) keeps no room: the caption then
+    // has the whole face, as on a button without one.
     if (imagePath.length() == 0) {
         drawText(text, box, kelAlignment::centre, 1, 1);
     } else if (imageAbove) {
         kelRect imageBox(box.x, box.y, box.width, box.height - (getLineHeight() + 10));
         kelRect drawn = imageBox;
-        if (imageBox.width > 0 && imageBox.height > 0) drawImage(imagePath, imageBox, 0, drawn, kelAlignment::centre);
+        if (imageBox.width <= 0 || imageBox.height <= 0 ||
+            drawImage(imagePath, imageBox, 0, drawn, kelAlignment::centre) == 0) {
+            drawText(text, box, kelAlignment::centre, 1, 1);
+            drawRectWithColor(area, outlineGrey);
+            return;
+        }
         const int top = drawn.getBottom() + 5;
         kelRect textBox(box.x, top, box.width, box.getBottom() - top + 1);
         if (textBox.width > 0 && textBox.height > 0) {
@@ -262,10 +269,14 @@ void kelDrawable::drawButton(const kelRect& area, const kelString& text, int ena
         const int side = std::min(box.width / 3, box.height - 6);
         kelRect imageBox(box.x + 3, box.y + (box.height - side) / 2, side, side);
         kelRect drawn = imageBox;
-        if (imageBox.width > 0 && imageBox.height > 0) drawImage(imagePath, imageBox, 0, drawn, kelAlignment::centre);
-        const int left = imageBox.getRight() + 2;
-        kelRect textBox(left, box.y, box.getRight() - left + 1, box.height);
-        if (textBox.width > 0 && textBox.height > 0) drawText(text, textBox, kelAlignment::centre, 1, 1);
+        if (imageBox.width > 0 && imageBox.height > 0 &&
+            drawImage(imagePath, imageBox, 0, drawn, kelAlignment::centre) != 0) {
+            const int left = imageBox.getRight() + 2;
+            kelRect textBox(left, box.y, box.getRight() - left + 1, box.height);
+            if (textBox.width > 0 && textBox.height > 0) drawText(text, textBox, kelAlignment::centre, 1, 1);
+        } else {
+            drawText(text, box, kelAlignment::centre, 1, 1);
+        }
     }
 
     drawRectWithColor(area, outlineGrey);

@@ -266,3 +266,27 @@ TEST_F(PictureFiles, TheShippedPicturesLoadAndTheKeyboardFitsItsSpot) {
     EXPECT_LT(GetRValue(key), 128);
     EXPECT_GT(GetRValue(body), 200);
 }
+
+TEST_F(PictureFiles, EveryShippedButtonPictureIsA24PixelPictogramOnASeeThroughGround) {
+    // Drawn by scripts/make-button-gifs (and the earlier ok.gif and cancel.gif); the real decoder
+    // reads each one, and each shows a drawing with its corners left to the button's face.
+    const std::filesystem::path images = std::filesystem::path(CORVANTA_TESTS_DIR).parent_path() / "assets" / "images";
+    int checked = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(images)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.path().extension() != ".gif" || name == "keyboard.gif") continue;
+        SCOPED_TRACE(name);
+        auto picture = compat::LoadPicture(entry.path().u16string().c_str());
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(MulDiv(picture->Width(), 96, 2540), 24);
+        EXPECT_EQ(MulDiv(picture->Height(), 96, 2540), 24);
+        const COLORREF ground = RGB(1, 2, 3);
+        GdiCanvas canvas(24, 24, ground);
+        renderWhole(*picture, canvas.dc, 0, 0, 24, 24);
+        for (POINT corner : {POINT{0, 0}, POINT{23, 0}, POINT{0, 23}, POINT{23, 23}})
+            EXPECT_EQ(canvas.pixel(corner.x, corner.y), ground) << "a see-through corner";
+        EXPECT_GT(24 * 24 - canvas.count(ground), 40) << "a drawing, not an empty picture";
+        ++checked;
+    }
+    EXPECT_GE(checked, 20);
+}

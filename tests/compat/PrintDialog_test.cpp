@@ -137,3 +137,28 @@ TEST_F(PrintDialogTest, ScriptedAnswersNeedNoInput) {
     EXPECT_EQ(compat::PrintDialogRecords()[0].chosen, u"PDF");
     EXPECT_EQ(compat::PrintDialogRecords()[1].chosen, u"");
 }
+
+TEST_F(PrintDialogTest, EnterReachesTheChooserWhicheverWindowTheDesktopFocuses) {
+    // A printout asks without an owner, over a screen held modal over the main window. Without a
+    // window manager the session's focus may land on either of them (xdotool, a click): the keys
+    // must still reach the chooser, never the screen behind it.
+    corvanta::test::FakeCupsServer cups({{"Front", "", false}, {"Kitchen", "", true}});
+    HWND main = shownWindow(0, 0, 600, 400);
+    HWND screen = shownWindow(50, 50, 400, 300, main);
+    EnableWindow(main, FALSE);
+    for (HWND focused : {main, screen}) {
+        SCOPED_TRACE(focused == main ? "the main window" : "the screen");
+        log.clear();
+        EXPECT_EQ(choose(nullptr,
+                         [&](const compat::PrintDialogRecord& r) {
+                             EXPECT_FALSE(IsWindowEnabled(screen)) << "the chooser keeps the screen disabled";
+                             hl::UserActivate(focused);
+                             EXPECT_EQ(GetFocus(), r.dialog);
+                             hl::PressKey(VK_RETURN);
+                         }),
+                  u"Kitchen");
+        EXPECT_TRUE(only({WM_KEYDOWN}).empty()) << "the screen saw the key";
+        EXPECT_TRUE(IsWindowEnabled(screen));
+        EXPECT_FALSE(IsWindowEnabled(main));
+    }
+}

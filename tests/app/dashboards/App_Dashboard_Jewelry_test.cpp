@@ -7,6 +7,9 @@
 #include "app/gas_repair/App_GeneralRepair.h"
 #include "app/shell/CustomerSearchDialog.h"
 #include "app/shell/QueryViewerDialog.h"
+#include "gui/controls/kelLabel.h"
+#include "gui/platform/kelApplication.h"
+#include "gui/platform/kelDrawable.h"
 
 using namespace dashboardtest;
 
@@ -214,4 +217,52 @@ TEST_F(JewelryPanelTest, DetailsOpenTheHistoryListOrTheRepairOrderAndNothingForT
     runHosted(panel);
     EXPECT_EQ(titles, std::vector<std::string>{"Customer Sales History"});
     EXPECT_EQ(boxes(), "");
+}
+
+namespace {
+
+// Every label of the panel and of the panels inside it.
+void collectLabels(const kelContainer& container, std::vector<kelLabel*>& labels) {
+    for (kelComponent* child : container.getChildren()) {
+        if (auto* label = dynamic_cast<kelLabel*>(child)) labels.push_back(label);
+        if (auto* inner = dynamic_cast<kelContainer*>(child)) collectLabels(*inner, labels);
+    }
+}
+
+} // namespace
+
+TEST_F(JewelryPanelTest, EveryCaptionIsWholeOnScreensOf1024And1280Pixels) {
+    // On a 1024-pixel screen the customer frame is narrower than the widths its columns ask for: its
+    // labels kept only their share and lost their first letters ("stomer Name:").
+    for (const int32_t width : {1024, 1280}) {
+        SCOPED_TRACE(width);
+        App_Dashboard_Jewelry panel;
+        std::vector<std::string> cut;
+        step([&] {
+            kelDrawable* g = panel.getGraphics(&panel);
+            ASSERT_NE(g, nullptr);
+            std::vector<kelLabel*> labels;
+            collectLabels(panel, labels);
+            ASSERT_GE(labels.size(), 8u);
+            for (kelLabel* label : labels) {
+                if (label->getText().isEmpty()) continue;
+                if (label->getWidth() < label->getTextWidth(g)) cut.push_back(u8(label->getText()));
+            }
+            // Buttons: the caption beside its picture (24 pixels and the gaps around it).
+            g->setFont(kelApplication::getDefaultFontName(), kelApplication::getDefaultFontSize(), 0, 0, 0);
+            if (g->getTextWidth(panel.saveNoteButton.getText()) + 24 + 10 > panel.saveNoteButton.getWidth())
+                cut.push_back(u8(panel.saveNoteButton.getText()));
+            for (const char16_t* command : {u"SelectCustomer", u"ViewCreateOrder", u"CustomerRepair",
+                                            u"CustomerReturnsWithReceipt", u"CustomerReturnsNoReceipt",
+                                            u"CustomerRefund", u"Layaway"}) {
+                kelString caption, image;
+                kelColor back, text;
+                ASSERT_EQ(panel.taskButtons.getItem(command, caption, image, back, text), 1);
+                const kelRect bounds = panel.taskButtons.getItemBounds(panel.taskButtons.indexOfKey(command));
+                if (g->getTextWidth(caption) + 24 + 12 > bounds.width) cut.push_back(u8(caption));
+            }
+        });
+        runHosted(panel, width);
+        EXPECT_EQ(cut, std::vector<std::string>()) << "captions wider than their controls";
+    }
 }

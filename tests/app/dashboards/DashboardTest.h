@@ -38,11 +38,11 @@ namespace hl = compat::headless;
 // A dialog that holds one panel over its whole content pane, as the main frame's "Main" card does.
 class PanelHost : public kelDialog {
 public:
-    explicit PanelHost(kelComponent& panel) : panel(panel) {}
+    explicit PanelHost(kelComponent& panel, int32_t width = 1280) : panel(panel), width(width) {}
     void actionPerformed(const ActionEvent&) override {}
     void windowOpening(const WindowEvent&) override {
         setTitle(u"Dashboard");
-        setSize(1280, 760);
+        setSize(width, 760);
         kelTablePanel* pane = getContentPane();
         pane->addRow(kelTablePanel::stretch, -1);
         pane->addColumn(kelTablePanel::stretch, -1);
@@ -51,6 +51,7 @@ public:
 
 private:
     kelComponent& panel;
+    int32_t width;
 };
 
 class DashboardTest : public repairtest::RepairScreenTest {
@@ -127,10 +128,10 @@ protected:
         return customer.keluid;
     }
 
-    // Runs the panel in its host over the main frame; the steps queued before act on it, and the host
-    // closes after the last.
-    void runHosted(kelComponent& panel) {
-        PanelHost host(panel);
+    // Runs the panel in its host (that many pixels wide) over the main frame; the steps queued before
+    // act on it, and the host closes after the last.
+    void runHosted(kelComponent& panel, int32_t width = 1280) {
+        PanelHost host(panel, width);
         step([&host] { host.close(); });
         host.doModal(frame.get());
     }

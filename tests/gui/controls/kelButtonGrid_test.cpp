@@ -273,3 +273,29 @@ TEST_F(ButtonGrid, AnEmptyGridPaintsEmptyCellsAndIgnoresPresses) {
     EXPECT_TRUE(events.actions.empty());
     EXPECT_EQ(grid->getPageSize(), 8);
 }
+
+TEST_F(ButtonGrid, AButtonWithoutItsPictureCentresItsCaptionOnTheWholeButton) {
+    // One narrow column of buttons, as the dashboards' task buttons; the picture is not shipped.
+    grid->setColumns(1);
+    grid->setRows(2);
+    grid->setBounds(0, 0, 150, 120);
+    grid->addItem(u"Returns / No Receipt", u"NoReceipt", u"/nowhere/returnsnoreceipt.gif", kelColor(), kelColor());
+    grid->addItem(u"Layaway", u"Layaway", kelString(), kelColor(), kelColor());
+    grid->repaint();
+    for (int32_t index : {0, 1}) {
+        SCOPED_TRACE(index);
+        const kelRect cell = grid->getItemBounds(index);
+        ASSERT_GT(cell.width, 0);
+        int first = -1, last = -1;
+        for (int x = cell.x + 2; x < cell.getRight() - 1; ++x)
+            for (int y = cell.y + 3; y < cell.getBottom() - 6; ++y) {
+                const COLORREF c = compat::GetWindowPixel(dialog->getHandle(), x, y);
+                if (GetRValue(c) + GetGValue(c) + GetBValue(c) >= 300) continue;
+                if (first < 0) first = x;
+                last = x;
+            }
+        ASSERT_GE(first, 0) << "no caption shown";
+        EXPECT_GT(first - cell.x, 3) << "the caption starts inside the button";
+        EXPECT_LE(std::abs((first - cell.x) - (cell.getRight() - last)), 2) << "centred on the whole button";
+    }
+}

@@ -91,3 +91,48 @@ TEST_F(ButtonTest, TheCaptionIsTranslated) {
     EXPECT_EQ(str(button.getText()), u"Cancel");
     resetLanguageState();
 }
+
+namespace {
+
+// How far the caption's dark pixels stand from the left and from the right edge of the face (the
+// frame and the bottom band left out); {-1, -1} when no caption pixel shows.
+std::pair<int, int> captionMargins(Screen& screen, const kelRect& face) {
+    int first = -1, last = -1;
+    for (int x = face.x + 3; x < face.getRight() - 2; ++x)
+        for (int y = face.y + 3; y < face.getBottom() - 6; ++y) {
+            const kelColor c = screen.pixel(x, y);
+            if (c.red + c.green + c.blue >= 300) continue;
+            if (first < 0) first = x;
+            last = x;
+        }
+    if (first < 0) return {-1, -1};
+    return {first - face.x, face.getRight() - last};
+}
+
+} // namespace
+
+TEST_F(ButtonTest, APictureThatIsNotThereKeepsNoRoomAndTheCaptionStaysWhole) {
+    // A narrow face, as on a dashboard at 1024 pixels: with room kept for the picture the caption
+    // ran past the right edge.
+    kelButton pictured;
+    kelButton plain;
+    Screen narrow(400, 120);
+    narrow.getContentPane()->setMargins(9, 9, 0, 0);
+    for (int32_t w : {150, 20, 150}) narrow.getContentPane()->addColumn(w, -1);
+    narrow.getContentPane()->addRow(40, -1);
+    narrow.getContentPane()->add(&pictured, 0, 0, 1, 1);
+    narrow.getContentPane()->add(&plain, 2, 0, 1, 1);
+    for (kelButton* b : {&pictured, &plain}) b->setText(u"Returns / No Receipt");
+    pictured.setImage(u"/nowhere/returnsnoreceipt.gif");
+    for (int32_t alignment : {3, 2}) {
+        SCOPED_TRACE(alignment == 2 ? "picture above" : "picture left");
+        pictured.setCaptionAlignment(alignment);
+        plain.setCaptionAlignment(alignment);
+        narrow.repaint();
+        const auto withMissing = captionMargins(narrow, pictured.getBounds());
+        const auto without = captionMargins(narrow, plain.getBounds());
+        ASSERT_GT(without.first, 3) << "the caption fits a face without a picture";
+        EXPECT_EQ(withMissing, without) << "the missing picture moved or cut the caption";
+        EXPECT_LE(std::abs(withMissing.first - withMissing.second), 2) << "centred on the whole face";
+    }
+}
