@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <system_error>
@@ -94,6 +93,10 @@ Font* makeFont(int height, int escapement, int weight, bool italic, bool underli
     return font;
 }
 
+void addMetricAliases(FcConfig* config) {
+    FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(metricAliases), FcFalse);
+}
+
 // The system's configuration (the file FcInit reads, with everything it includes) and its fonts,
 // made the current configuration with the aliases added. FcInit would also parse every template of
 // the configuration folder, enabled or not, only to describe them to configuration tools: half of
@@ -110,7 +113,7 @@ bool loadSystemConfiguration() {
     }
     if (loaded) loaded = FcConfigBuildFonts(config) != FcFalse;
     if (loaded) {
-        AddMetricAliases(config);
+        addMetricAliases(config);
         loaded = FcConfigSetCurrent(config) != FcFalse;
     }
     // The current configuration holds its own reference.
@@ -118,30 +121,12 @@ bool loadSystemConfiguration() {
     return loaded;
 }
 
-// The font map. The lean configuration is made current at once, and `prepare` makes the first
-// fonts with it while the comparison with the system's runs (Pango waits for FcInit, which reads
-// the system's configuration in full unless one is current). Where the lean configuration may not
-// stand for the system's, the system's becomes current and the map is made again.
-PangoFontMap* makeFontMap(const std::function<void(PangoFontMap*)>& prepare) {
-    {
-        LeanFontConfiguration lean;
-        if (FcConfig* config = lean.config()) {
-            AddMetricAliases(config);
-            if (FcConfigSetCurrent(config) != FcFalse) {
-                PangoFontMap* map = pango_cairo_font_map_new();
-                if (prepare) prepare(map);
-                if (lean.systemChecked()) return map;
-                g_object_unref(map);
-            }
-        }
-    }
+PangoFontMap* makeFontMap() {
     if (!loadSystemConfiguration()) {
         FcInit();
-        AddMetricAliases(FcConfigGetCurrent());
+        addMetricAliases(FcConfigGetCurrent());
     }
-    PangoFontMap* map = pango_cairo_font_map_new();
-    if (prepare) prepare(map);
-    return map;
+    return pango_cairo_font_map_new();
 }
 
 // The font map, made at first use or by the start-up's helper thread. Fontconfig is
@@ -167,22 +152,16 @@ thread_local bool onFontHelper = false;
 
 void prepareFonts(const std::vector<FontRequest>& fonts) {
     onFontHelper = true;
-    fontSetup().map = makeFontMap([&fonts](PangoFontMap* map) {
-        fontSetup().map = map;
-        for (const FontRequest& request : fonts) {
-            const std::u16string_view face = request.face != nullptr ? request.face : u"";
-            const std::unique_ptr<Font> font(makeFont(request.height, 0, request.weight, false, false, false,
-                                                      request.pitchAndFamily, face));
-            PrepareScreenFont(map, *font);
-        }
-    });
+    fontSetup().map = makeFontMap();
+    for (const FontRequest& request : fonts) {
+        const std::u16string_view face = request.face != nullptr ? request.face : u"";
+        const std::unique_ptr<Font> font(
+            makeFont(request.height, 0, request.weight, false, false, false, request.pitchAndFamily, face));
+        PrepareScreenFont(fontSetup().map, *font);
+    }
 }
 
 } // namespace
-
-void AddMetricAliases(FcConfig* config) {
-    FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(metricAliases), FcFalse);
-}
 
 void StartFontSetup(const std::vector<FontRequest>& fonts) {
     FontSetup& setup = fontSetup();
@@ -204,7 +183,7 @@ PangoFontMap* FontMap() {
         if (setup.helper.joinable())
             setup.helper.join();
         else
-            setup.map = makeFontMap(nullptr);
+            setup.map = makeFontMap();
     });
     return setup.map;
 }

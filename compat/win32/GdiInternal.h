@@ -6,11 +6,8 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
-#include <fontconfig/fontconfig.h>
-
 #include <functional>
 #include <string>
-#include <thread>
 #include <string_view>
 #include <vector>
 
@@ -153,33 +150,6 @@ private:
 // (x2, y2), added to the canvas's path as unit squares. Only the stretch over the target is
 // walked, so a line of any length costs no more than one across the target.
 void AddLinePixels(const Canvas& canvas, int x1, int y1, int x2, int y2);
-
-// Adds the metric-compatible stand-ins of the platform's faces to a font configuration.
-void AddMetricAliases(FcConfig* config);
-
-// The lean font configuration (see compat/win32/LeanFontConfiguration.cpp): made at once, with its
-// fonts, where the environment chooses no other configuration and the installed families are the
-// checked ones; whether the system's configuration files are the checked ones is found meanwhile
-// on a thread of its own.
-class LeanFontConfiguration {
-public:
-    LeanFontConfiguration();
-    ~LeanFontConfiguration();
-    LeanFontConfiguration(const LeanFontConfiguration&) = delete;
-    LeanFontConfiguration& operator=(const LeanFontConfiguration&) = delete;
-
-    // Null when it cannot stand for the system's; valid while this object lives.
-    FcConfig* config() const { return lean; }
-    // Waits for the comparison: whether the lean configuration may stand for the system's.
-    bool systemChecked();
-
-private:
-    void drop();
-
-    FcConfig* lean = nullptr;
-    std::thread reader;
-    bool checked = false;
-};
 
 // The process's font map, with the metric-compatible aliases of the common faces loaded. When the
 // start-up's helper thread makes it (StartFontSetup), the first call elsewhere waits for it.
