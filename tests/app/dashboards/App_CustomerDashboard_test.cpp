@@ -9,6 +9,7 @@
 
 #include "app/dashboards/App_CustomerDashboard.h"
 #include "app/dashboards/CustomerChangeListener.h"
+#include "compat/win32/SurfaceDC.h"
 
 using namespace dashboardtest;
 
@@ -193,6 +194,37 @@ TEST_F(CustomerDashboardTest, ChoosingAThemeRewritesTheThemeFileWholeAndAppliesI
               "DefaultColor=green\r\n");
     EXPECT_EQ(currentThemeKind(), kelThemeKind::green);
     EXPECT_FALSE(isThemeRepaint());
+}
+
+// Pixels of the window's surface in the colour.
+int pixelsOf(HWND window, uint8_t red, uint8_t green, uint8_t blue) {
+    cairo_surface_t* surface = compat::WindowSurface(window);
+    if (surface == nullptr) return -1;
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    int n = 0;
+    for (int y = 0; y < cairo_image_surface_get_height(surface); ++y)
+        for (int x = 0; x < cairo_image_surface_get_width(surface); ++x) {
+            const auto pixel = *reinterpret_cast<const uint32_t*>(data + y * stride + x * 4);
+            n += ((pixel >> 16) & 0xff) == red && ((pixel >> 8) & 0xff) == green && (pixel & 0xff) == blue;
+        }
+    return n;
+}
+
+TEST_F(CustomerDashboardTest, AChosenThemeShowsAtOnceInTheOpenWindow) {
+    GetSoftware()->SetEdition(u"VelJewelry");
+    App_CustomerDashboard dashboard;
+    int before = -1, after = -1;
+    step([&] {
+        // The green theme's background, nowhere before it is chosen.
+        before = pixelsOf(dashboard.getWindow()->getHandle(), 179, 216, 216);
+        dashboard.spinnerChanged(dashboard.toolbar.getId(), u"green");
+        after = pixelsOf(dashboard.getWindow()->getHandle(), 179, 216, 216);
+    });
+    runHosted(dashboard);
+    EXPECT_EQ(before, 0);
+    EXPECT_GT(after, 10000) << "the window is painted again in the new theme";
 }
 
 TEST_F(CustomerDashboardTest, TheCustomerSearchFiltersOnWhatIsTypedAndWildcardsMatchThemselves) {
