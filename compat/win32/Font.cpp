@@ -131,15 +131,22 @@ PangoFontMap* makeFontMap() {
 
 // The font map, made at first use or by the start-up's helper thread. Fontconfig is
 // thread-safe, a Pango font map is not: the helper has the map to itself, and every other thread
-// waits for the helper to end before it touches the map. The helper uses nothing but the map and
+// waits for the helper to end before it touches the map. The helper uses nothing but the maps and
 // its own objects, so that a program that ends before it does destroys nothing under it.
 struct FontSetup {
     std::once_flag started;
     std::once_flag finished;
     std::thread helper;
     PangoFontMap* map = nullptr;
+    // The fonts made ahead, each loaded in a font map of its own (see prepareFonts); taken by the
+    // screen's text once the helper has ended.
+    std::vector<std::pair<PangoFontDescription*, PangoFontMap*>> prepared;
     ~FontSetup() {
         if (helper.joinable()) helper.join();
+        for (auto& [description, map] : prepared) {
+            pango_font_description_free(description);
+            if (map != nullptr) g_object_unref(map);
+        }
     }
 };
 
@@ -150,15 +157,39 @@ FontSetup& fontSetup() {
 
 thread_local bool onFontHelper = false;
 
+// Loading a font costs milliseconds (fontconfig walks every rule of the configuration, sorts the
+// installed faces, FreeType reads the face), and one font map loads one font at a time. So each
+// font of the first screen is loaded on a thread of its own, in a font map of its own that only
+// that thread touches until the helper has ended; the screen then lays out that font's text in
+// that map. Fontconfig's configuration is made once, first, and shared by all of them.
 void prepareFonts(const std::vector<FontRequest>& fonts) {
     onFontHelper = true;
-    fontSetup().map = makeFontMap();
-    for (const FontRequest& request : fonts) {
+    FontSetup& setup = fontSetup();
+    setup.map = makeFontMap();
+    setup.prepared.assign(fonts.size(), {nullptr, nullptr});
+    auto prepare = [&setup, &fonts](size_t index) {
+        onFontHelper = true;
+        const FontRequest& request = fonts[index];
+        // A cell height is fitted in the shared map; only em sizes are made ahead.
+        if (request.height > 0) return;
         const std::u16string_view face = request.face != nullptr ? request.face : u"";
         const std::unique_ptr<Font> font(
             makeFont(request.height, 0, request.weight, false, false, false, request.pitchAndFamily, face));
-        PrepareScreenFont(fontSetup().map, *font);
+        PangoFontMap* own = pango_cairo_font_map_new();
+        PrepareScreenFont(own, *font);
+        setup.prepared[index] = {pango_font_description_copy(font->description), own};
+    };
+    std::vector<std::thread> loaders;
+    for (size_t index = 1; index < fonts.size(); ++index) {
+        try {
+            loaders.emplace_back(prepare, index);
+        } catch (const std::system_error&) {
+            prepare(index); // no thread to spare: the same work, here
+        }
     }
+    if (!fonts.empty()) prepare(0);
+    for (std::thread& loader : loaders)
+        loader.join();
 }
 
 } // namespace
@@ -172,6 +203,17 @@ void StartFontSetup(const std::vector<FontRequest>& fonts) {
             // No thread to spare: the map is made at first use.
         }
     });
+}
+
+PangoFontMap* TakePreparedFontMap(const PangoFontDescription* description) {
+    FontMap(); // the helper has ended
+    for (auto& [made, map] : fontSetup().prepared) {
+        if (map == nullptr || !pango_font_description_equal(made, description)) continue;
+        PangoFontMap* taken = map;
+        map = nullptr;
+        return taken;
+    }
+    return nullptr;
 }
 
 PangoFontMap* FontMap() {

@@ -159,6 +159,9 @@ PangoFontMap* FontMap();
 void StartFontSetup(const std::vector<FontRequest>& fonts);
 // Loads a font into the map as drawing text on screen in it the first time would.
 void PrepareScreenFont(PangoFontMap* map, const Font& font);
+// The font map in which the start-up's helper loaded a font of this description, handed over to
+// the caller (who unrefs it); null when none was made ahead or it was taken already.
+PangoFontMap* TakePreparedFontMap(const PangoFontDescription* description);
 // Text rendering options: whole-pixel metrics on screen, unhinted outlines on pages.
 const cairo_font_options_t* FontOptions(bool vector);
 // The Pango context of a device context, brought up to date with the Cairo context.

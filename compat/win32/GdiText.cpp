@@ -139,6 +139,9 @@ public:
 
     struct Lines {
         Cell cell;
+        // The context of the font map the start-up's helper loaded this font in (owned), else
+        // null: the shared context.
+        PangoContext* own = nullptr;
         // Most recently used first; the map finds a line by its text and prefix handling.
         std::list<std::pair<std::u16string, std::shared_ptr<const LineLayout>>> recent;
         std::unordered_map<std::u16string, decltype(recent)::iterator> index;
@@ -155,8 +158,15 @@ public:
         if (fonts.size() >= fontsKept) forgetFonts();
         Key key{pango_font_description_copy(font.description), font.underline, font.strikeOut};
         auto [made, ignored] = fonts.try_emplace(std::move(key));
-        made->second.cell = cellOf(pango, font);
-        return made->second;
+        Lines& lines = made->second;
+        if (!font.underline && !font.strikeOut) {
+            if (PangoFontMap* map = TakePreparedFontMap(font.description)) {
+                lines.own = screenContext(map);
+                g_object_unref(map); // the context holds it
+            }
+        }
+        lines.cell = cellOf(contextOf(lines), font);
+        return lines;
     }
 
     std::shared_ptr<const LineLayout> line(Lines& lines, const Font& font, std::u16string_view text,
@@ -167,7 +177,7 @@ public:
             lines.recent.splice(lines.recent.begin(), lines.recent, found->second);
             return found->second->second;
         }
-        auto layout = std::make_shared<const LineLayout>(pango, font, visibleLine(text, prefixes));
+        auto layout = std::make_shared<const LineLayout>(contextOf(lines), font, visibleLine(text, prefixes));
         lines.recent.emplace_front(key, layout);
         lines.index[std::move(key)] = lines.recent.begin();
         if (lines.recent.size() > linesPerFont) {
@@ -202,9 +212,15 @@ private:
         g_object_unref(pango);
     }
 
+    PangoContext* contextOf(const Lines& lines) const { return lines.own != nullptr ? lines.own : pango; }
+
     void forgetFonts() {
-        for (auto& [key, lines] : fonts)
+        for (auto& [key, lines] : fonts) {
             pango_font_description_free(key.description);
+            lines.recent.clear();
+            lines.index.clear();
+            if (lines.own != nullptr) g_object_unref(lines.own);
+        }
         fonts.clear();
     }
 

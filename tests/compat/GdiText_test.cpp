@@ -7,6 +7,7 @@
 
 #include "GdiCanvas.h"
 #include "compat/win32/Gdi.h"
+#include "compat/win32/GdiInternal.h"
 
 using corvanta::test::GdiCanvas;
 using corvanta::test::InkBox;
@@ -323,4 +324,42 @@ TEST(GdiText, KeptScreenLayoutsAnswerForTheirOwnFontAndTextOnly) {
     EXPECT_LT(first[37], first[73]);
     EXPECT_EQ(extentIn(u"Arial", -13, u"Hello", FW_BOLD).cx, extentIn(u"Arial", -13, u"Hello", FW_BOLD).cx);
     EXPECT_NE(extentIn(u"Arial", -13, u"Hello", FW_BOLD).cx, extentIn(u"Arial", -13, u"Hello").cx);
+}
+
+// The start-up makes the first screen's fonts ahead, each in a font map of its own; what they
+// measure and draw must be what the same face gives when it is made at first use.
+TEST(GdiText, AFontMadeAheadMeasuresAndDrawsAsOneMadeAtFirstUse) {
+    const int height = -17;
+    compat::gdi::StartFontSetup({{height, FW_BOLD, VARIABLE_PITCH | FF_SWISS, u"Arial"},
+                                 {height, FW_NORMAL, VARIABLE_PITCH | FF_SWISS, u"Courier New"}});
+    const std::u16string sample = u"Gold Ring 0123456789 & Ünïcödé";
+    auto draw = [&](const char16_t* face, GdiCanvas& canvas) {
+        SelectedFont font(canvas.dc, makeFont(face, height, FW_BOLD));
+        RECT rect{0, 0, 400, 40};
+        DrawTextW(canvas.dc, sample.c_str(), -1, &rect, DT_SINGLELINE | DT_LEFT | DT_TOP);
+        return extent(canvas.dc, sample);
+    };
+    GdiCanvas ahead(400, 40), atFirstUse(400, 40);
+    // "Arial" is the font made ahead; its stand-in's own name is made at first use.
+    const SIZE aheadSize = draw(u"Arial", ahead);
+    const SIZE firstUseSize = draw(u"Liberation Sans", atFirstUse);
+    EXPECT_EQ(aheadSize.cx, firstUseSize.cx);
+    EXPECT_EQ(aheadSize.cy, firstUseSize.cy);
+    int differing = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 400; ++x)
+            differing += ahead.pixel(x, y) != atFirstUse.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(ahead.count(RGB(255, 255, 255)), 0);
+    EXPECT_LT(ahead.count(RGB(255, 255, 255)), 400 * 40) << "text was drawn";
+
+    // The screen took the font made ahead that it drew with; the one it never drew with is still there.
+    PangoFontDescription* arial = pango_font_description_from_string("Arial,Sans Bold 17px");
+    EXPECT_EQ(compat::gdi::TakePreparedFontMap(arial), nullptr);
+    pango_font_description_free(arial);
+    PangoFontDescription* courier = pango_font_description_from_string("Courier New,Sans 17px");
+    PangoFontMap* unused = compat::gdi::TakePreparedFontMap(courier);
+    EXPECT_NE(unused, nullptr);
+    if (unused != nullptr) g_object_unref(unused);
+    pango_font_description_free(courier);
 }
