@@ -333,7 +333,9 @@ void kelTablePanel::paint(kelDrawable* g, const kelRect& area) {
 void kelTablePanel::paintChildren(kelDrawable* g) {
     for (kelComponent* child : children) {
         if (child == nullptr || !child->isShowing()) continue;
-        g->fillRectWithColor(child->getBounds(), background);
+        // A child that covers its whole cell with its own colour first needs no ground under it.
+        if (child->paintFillsArea() == 0 || child->isScrollable() != 0)
+            g->fillRectWithColor(child->getBounds(), background);
         child->paintNow(g);
     }
 }

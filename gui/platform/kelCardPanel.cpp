@@ -101,8 +101,19 @@ void kelCardPanel::paint(kelDrawable* g, const kelRect& area) {
         background = getThemeBackgroundColor();
         foreground = kelDrawable::getThemeTextColor();
     }
-    g->fillThemeBackground(area);
     const kelRect card(area.x - 1, area.y - 1, area.width, area.height);
+    // The card shown lies one pixel up and left of the area; when it covers itself with its own
+    // colour first, only the area's last column and row are left for the theme's.
+    bool covered = false;
+    for (kelComponent* child : children)
+        covered = covered || (child != nullptr && child->isShowing() && child->paintFillsArea() != 0 &&
+                              child->isScrollable() == 0);
+    if (covered && area.width > 1 && area.height > 1) {
+        g->fillThemeBackground(kelRect(area.x + area.width - 1, area.y, 1, area.height));
+        g->fillThemeBackground(kelRect(area.x, area.y + area.height - 1, area.width - 1, 1));
+    } else {
+        g->fillThemeBackground(area);
+    }
     for (kelComponent* child : children) {
         if (child == nullptr) continue;
         if (child->isShowing()) {

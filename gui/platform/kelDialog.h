@@ -7,6 +7,7 @@
 
 #include "gui/platform/kelCaptionBar.h"
 #include "gui/platform/kelWindow.h"
+#include "gui/platform/paintWindowContent.h"
 
 class kelDialog;
 class kelDrawable;
@@ -41,6 +42,7 @@ public:
     kelWindow* getRootWindow() override { return this; }
     // Lays the content pane over the client area and paints it into the back buffer.
     void paint(kelDrawable* g, const kelRect& area) override;
+    int32_t paintFillsArea() const override { return contentFillsWindow(*this); }
     void flushArea(int32_t px, int32_t py, int32_t w, int32_t h) override;
 
     IDialogPlatform* getPlatformDialog() const { return platformDialog.get(); }

@@ -7,6 +7,7 @@
 
 #include "gui/platform/kelCaptionBar.h"
 #include "gui/platform/kelWindow.h"
+#include "gui/platform/paintWindowContent.h"
 
 class kelFrame;
 class kelDrawable;
@@ -37,6 +38,7 @@ public:
     kelWindow* getWindow() override { return this; }
     kelWindow* getRootWindow() override { return this; }
     void paint(kelDrawable* g, const kelRect& area) override;
+    int32_t paintFillsArea() const override { return contentFillsWindow(*this); }
     void flushArea(int32_t px, int32_t py, int32_t w, int32_t h) override;
 
     IFramePlatform* getPlatformFrame() const { return platformFrame.get(); }

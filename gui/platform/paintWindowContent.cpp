@@ -13,3 +13,8 @@ void paintWindowContent(kelWindow& window, kelDrawable* fallback) {
     pane->setBounds(0, 0, client.width, client.height);
     pane->paintNow(buffer);
 }
+
+int32_t contentFillsWindow(const kelWindow& window) {
+    kelContainer* pane = window.getContentContainer();
+    return pane != nullptr && pane->isShowing() && pane->paintFillsArea() != 0 && pane->isScrollable() == 0 ? 1 : 0;
+}
