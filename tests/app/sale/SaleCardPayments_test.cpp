@@ -1,8 +1,8 @@
 // Card payments on the sale screen against the test HTTPS gateway: a card charged and removed before
-// the save, or left on an order closed without saving, is voided at the gateway and the clerk told; a
-// stored card payment deleted on the screen leaves the database once its void is approved; a void of
-// the order voids its card payments first and stops at a declined one; the grid shows a card only by
-// its last four digits.
+// the save, or left on an order (or a sale dialog) closed without saving, is voided at the gateway and
+// the clerk told; a stored card payment deleted on the screen leaves the database once its void is
+// approved; a void of the order voids its card payments first and stops at a declined one; the grid
+// shows a card only by its last four digits.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +10,7 @@
 
 #include "PaymentScreenTest.h"
 #include "SaleScreenTest.h"
+#include "app/sale/App_SaleDialog.h"
 #include "app/shell/UserRights.h"
 #include "core/App_Software.h"
 #include "records/Product.h"
@@ -206,6 +207,44 @@ TEST_F(SaleCards, VoidingAnOrderVoidsItsCardsFirstAndADeclineStopsIt) {
     EXPECT_EQ(u8(scalar(SqlStatement(u"SELECT PaymentType FROM OrderPayment"))), "Cash");
     EXPECT_NEAR(balance(), -4, 0.001);
     EXPECT_TRUE(sale().GetOrderKeluid().isEmpty());
+}
+
+TEST_F(SaleCards, TheSaleDialogClosedWithoutSavingVoidsTheCardChargedOnIt) {
+    App_SaleDialog dialog;
+    kelString key;
+    size_t charges = 0;
+    // On the open dialog: a line, then a card payment through the payment dialog.
+    then([&] {
+        ASSERT_EQ(dialog.sale.AddProductBySku(u"TEN", 1), 1);
+        server->scriptReply(kApproved);
+        // The payments grid's "+", as the clerk presses it.
+        const kelRect add = dialog.sale.paymentsGrid.getAddButtonRect();
+        hl::Click(dialog.getHandle(), add.x + add.width / 2, add.y + add.height / 2);
+    });
+    then([&] {
+        auto* d = open<App_PaymentDialog>();
+        ASSERT_NE(d, nullptr);
+        ASSERT_EQ(d->methodList.selectText(kelString(u"Visa")), 1);
+        typeInto(d->amountField, u"4.00");
+        typeInto(d->referenceField, u"4111111111111111");
+        click(d->authorizeButton);
+    });
+    // Back on the sale dialog: closed, and No to saving.
+    then([&] {
+        charges = requestsOf("AUTH_CAPTURE").size();
+        hl::ClearMessageBoxRecords();
+        answer({IDNO});
+        server->scriptReply(kApproved);
+        click(dialog.closeButton);
+    });
+    EXPECT_EQ(dialog.NewOrder(frame.get(), u"Pickup", key, ann), 0);
+    EXPECT_EQ(charges, 1u);
+    EXPECT_EQ(requestsOf("VOID").size(), 1u);
+    EXPECT_EQ(boxes(), "Confirm Save?: Save changes to the current order? | Card Payment Voided: The card payment of "
+                       "4.00 was voided at the card gateway, because the order was not saved.");
+    EXPECT_TRUE(key.isEmpty());
+    EXPECT_EQ(payments(), 0);
+    EXPECT_EQ(scalar(SqlStatement(u"SELECT COUNT(*) FROM OrderHeader")).toInt64(), 0);
 }
 
 } // namespace
