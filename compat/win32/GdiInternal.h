@@ -154,8 +154,9 @@ void AddLinePixels(const Canvas& canvas, int x1, int y1, int x2, int y2);
 // The process's font map, with the metric-compatible aliases of the common faces loaded. When the
 // start-up's helper thread makes it (StartFontSetup), the first call elsewhere waits for it.
 PangoFontMap* FontMap();
-// Starts the helper thread that makes the font map and the screen's cells of the given fonts, so
-// that a program's first paint finds them made. Only the first call does anything.
+// Starts the helper thread that makes the font map, then loads each of the given fonts on a thread
+// and in a font map of its own, so that a program's first paint finds them made (the screen's text
+// takes each map over, TakePreparedFontMap). Only the first call does anything.
 void StartFontSetup(const std::vector<FontRequest>& fonts);
 // Loads a font into the map as drawing text on screen in it the first time would.
 void PrepareScreenFont(PangoFontMap* map, const Font& font);

@@ -217,8 +217,6 @@ private:
     void forgetFonts() {
         for (auto& [key, lines] : fonts) {
             pango_font_description_free(key.description);
-            lines.recent.clear();
-            lines.index.clear();
             if (lines.own != nullptr) g_object_unref(lines.own);
         }
         fonts.clear();

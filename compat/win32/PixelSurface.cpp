@@ -63,7 +63,7 @@ void release(void* data) {
 }
 
 // Memory for `length` bytes (a whole number of huge pages) that starts on a huge-page boundary.
-Mapping map(size_t length, bool huge = true) {
+Mapping map(size_t length) {
     void* mapped =
         mmap(nullptr, length + hugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapped == MAP_FAILED) return Mapping();
@@ -73,7 +73,7 @@ Mapping map(size_t length, bool huge = true) {
     if (aligned > base) munmap(base, static_cast<size_t>(aligned - base));
     const size_t tail = static_cast<size_t>((base + length + hugePage) - (aligned + length));
     if (tail > 0) munmap(aligned + length, tail);
-    if (huge) madvise(aligned, length, MADV_HUGEPAGE);
+    madvise(aligned, length, MADV_HUGEPAGE);
     return Mapping{aligned, length};
 }
 
@@ -89,10 +89,6 @@ bool fits(size_t length, size_t needed) {
 bool fits(const Mapping& mapping, size_t needed) {
     return mapping.start != nullptr && fits(mapping.length, needed);
 }
-
-} // namespace
-
-namespace {
 
 cairo_surface_t* zeroedPixelSurface(cairo_format_t format, int width, int height, bool& white) {
     const int stride = cairo_format_stride_for_width(format, width);

@@ -334,8 +334,7 @@ void kelTablePanel::paintChildren(kelDrawable* g) {
     for (kelComponent* child : children) {
         if (child == nullptr || !child->isShowing()) continue;
         // A child that covers its whole cell with its own colour first needs no ground under it.
-        if (child->paintFillsArea() == 0 || child->isScrollable() != 0)
-            g->fillRectWithColor(child->getBounds(), background);
+        if (child->coversBounds() == 0) g->fillRectWithColor(child->getBounds(), background);
         child->paintNow(g);
     }
 }

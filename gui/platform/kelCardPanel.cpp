@@ -106,8 +106,7 @@ void kelCardPanel::paint(kelDrawable* g, const kelRect& area) {
     // colour first, only the area's last column and row are left for the theme's.
     bool covered = false;
     for (kelComponent* child : children)
-        covered = covered || (child != nullptr && child->isShowing() && child->paintFillsArea() != 0 &&
-                              child->isScrollable() == 0);
+        covered = covered || (child != nullptr && child->isShowing() && child->coversBounds() != 0);
     if (covered && area.width > 1 && area.height > 1) {
         g->fillThemeBackground(kelRect(area.x + area.width - 1, area.y, 1, area.height));
         g->fillThemeBackground(kelRect(area.x, area.y + area.height - 1, area.width - 1, 1));

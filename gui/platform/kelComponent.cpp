@@ -128,9 +128,7 @@ void kelComponent::paintNow(kelDrawable* g) {
     } else {
         paintUnderway = &own;
     }
-    // A scroll bar narrows the area that paint fills.
-    if (isScrollable() != 0 || paintFillsArea() == 0)
-        g->fillRectWithColor(bounds, kelDrawable::getComponentBackgroundColor());
+    if (coversBounds() == 0) g->fillRectWithColor(bounds, kelDrawable::getComponentBackgroundColor());
     resetScrollBar();
     g->setFont(kelApplication::getDefaultFontName(), kelApplication::getDefaultFontSize(), 0, 0, 0);
     kelRect area = bounds;

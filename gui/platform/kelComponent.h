@@ -76,6 +76,9 @@ public:
     // lays no background under it that nobody would see. A subclass whose paint does not start
     // with such a fill answers 0.
     virtual int32_t paintFillsArea() const { return 0; }
+    // 1 when painting covers the whole bounds opaquely: paint fills them and no scroll bar narrows
+    // what it fills. What lies under such a component needs no ground of its own.
+    int32_t coversBounds() { return paintFillsArea() != 0 && isScrollable() == 0 ? 1 : 0; }
     virtual void mousePressed(const MouseEvent& event) {}
     virtual void mouseReleased(const MouseEvent& event) {}
     virtual void mouseDoubleClicked(const MouseEvent& event) {}

@@ -16,5 +16,5 @@ void paintWindowContent(kelWindow& window, kelDrawable* fallback) {
 
 int32_t contentFillsWindow(const kelWindow& window) {
     kelContainer* pane = window.getContentContainer();
-    return pane != nullptr && pane->isShowing() && pane->paintFillsArea() != 0 && pane->isScrollable() == 0 ? 1 : 0;
+    return pane != nullptr && pane->isShowing() && pane->coversBounds() != 0 ? 1 : 0;
 }
