@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include <unistd.h>
+
 #include "app/dashboards/DashboardsLayer.h"
 #include "app/inventory/InventoryLayer.h"
 #include "app/restaurant_salon/RestaurantSalonLayer.h"
@@ -41,5 +43,13 @@ int main() {
     installDashboardsLayer();
 
     SetInstallationFilesFolder(kelString::fromUtf8(CORVANTA_ASSETS_DIR));
-    return wWinMain(GetModuleHandleW(nullptr), nullptr, nullptr, SW_SHOWDEFAULT);
+    const int code = wWinMain(GetModuleHandleW(nullptr), nullptr, nullptr, SW_SHOWDEFAULT);
+#ifndef __SANITIZE_ADDRESS__
+    // Everything the program keeps is saved and closed by now: the database, the settings and the
+    // log. What is left (caches, fonts, windows' memory) is the system's to take back, which it does
+    // faster than a teardown of every object. The sanitizer build tears down, for its leak check.
+    std::fflush(nullptr);
+    _exit(code);
+#endif
+    return code;
 }

@@ -2,6 +2,7 @@
 #include "compat/win32/Backend.h"
 
 #include "compat/win32/GdiInternal.h"
+#include "compat/win32/Picture.h"
 #include "compat/win32/SurfaceDC.h"
 
 namespace compat {
@@ -15,6 +16,7 @@ void PrepareFirstWindow(const std::vector<FontRequest>& fonts) {
     // The window and its back buffer, which is a pixel larger each way.
     PrepareWindowPixels(screen.right - screen.left + 1, screen.bottom - screen.top + 1);
     gdi::StartFontSetup(fonts);
+    PreparePictureDecoders();
 }
 
 void ShutdownDisplay() { detail::WindowSystem::get().shutdown(); }

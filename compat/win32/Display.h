@@ -32,8 +32,8 @@ struct FontRequest {
 };
 
 // Has helper threads make ahead what the first window of a program that fills the screen needs:
-// the pixels of a screen-sized window and of its back buffer, the font configuration and the
-// given fonts (those its first paint draws with). A program calls it once, right after
+// the pixels of a screen-sized window and of its back buffer, the font configuration, the
+// given fonts (those its first paint draws with) and the picture decoder. A program calls it once, right after
 // InitDisplay, so that the work overlaps its own start-up; nothing changes but the time.
 void PrepareFirstWindow(const std::vector<FontRequest>& fonts);
 

@@ -14,7 +14,10 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "compat/win32/Gdi.h"
@@ -186,7 +189,51 @@ struct FileHandle {
     }
 };
 
+// gdk-pixbuf reads its list of decoder modules and loads the GIF one at its first GIF: a thread
+// started with the program does that while the first screen is built, and every use of gdk-pixbuf
+// waits for it to end, so gdk-pixbuf is never used on two threads at once.
+struct DecoderSetup {
+    std::thread helper;
+    std::once_flag ended;
+    ~DecoderSetup() { wait(); }
+    void wait() {
+        std::call_once(ended, [this] {
+            if (helper.joinable()) helper.join();
+        });
+    }
+};
+
+DecoderSetup& decoderSetup() {
+    static DecoderSetup setup;
+    return setup;
+}
+
+void loadGifDecoder() {
+    // One transparent pixel.
+    static const unsigned char pixel[] = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0, 0, 0, 0xFF,
+                                          0xFF, 0xFF, 0x21, 0xF9, 4, 1, 0, 0, 0, 0, 0x2C, 0, 0, 0, 0, 1, 0,
+                                          1, 0, 0, 2, 2, 0x44, 1, 0, 0x3B};
+    GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type("gif", nullptr);
+    if (loader == nullptr) return;
+    gdk_pixbuf_loader_write(loader, pixel, sizeof pixel, nullptr);
+    gdk_pixbuf_loader_close(loader, nullptr);
+    g_object_unref(loader);
+}
+
 } // namespace
+
+void PreparePictureDecoders() {
+    static std::once_flag started;
+    std::call_once(started, [] {
+        try {
+            decoderSetup().helper = std::thread(loadGifDecoder);
+        } catch (const std::system_error&) {
+            // No thread to spare: the decoder is loaded at its first use.
+        }
+    });
+}
+
+void WaitForPictureDecoders() { decoderSetup().wait(); }
 
 Picture::Picture(cairo_surface_t* pixels)
     : pixels_(pixels), width_(MulDiv(cairo_image_surface_get_width(pixels), 2540, 96)),
@@ -247,6 +294,7 @@ std::unique_ptr<Picture> LoadPictureFromMemory(const void* data, size_t size) {
         bytes = firstFrame.data();
         size = firstFrame.size();
     }
+    WaitForPictureDecoders();
     GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type(format, nullptr);
     if (!loader) return nullptr;
     bool tooLarge = false;

@@ -12,6 +12,12 @@
 
 namespace compat {
 
+// Loads the decoder the first screen's pictures need on a thread of its own, so that the first
+// picture does not wait for it; the start-up calls it once. Every use of gdk-pixbuf first waits
+// for that thread to end.
+void PreparePictureDecoders();
+void WaitForPictureDecoders();
+
 class Picture {
 public:
     ~Picture();

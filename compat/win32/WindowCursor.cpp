@@ -7,6 +7,7 @@
 #include <set>
 
 #include "compat/win32/Backend.h"
+#include "compat/win32/Picture.h"
 #include "compat/win32/WindowSystem.h"
 
 using compat::detail::IconData;
@@ -103,6 +104,7 @@ HANDLE LoadImageW(HINSTANCE, LPCWSTR name, UINT type, int width, int height, UIN
         if (height <= 0) height = 32;
     }
     std::string path = compat::detail::ToUtf8(name);
+    compat::WaitForPictureDecoders();
     GError* error = nullptr;
     GdkPixbuf* pixbuf = width > 0 ? gdk_pixbuf_new_from_file_at_scale(path.c_str(), width, height, FALSE, &error)
                                   : gdk_pixbuf_new_from_file(path.c_str(), &error);

@@ -139,6 +139,20 @@ TEST_F(PictureFiles, AGifGivesItsFirstFrame) {
     EXPECT_EQ(canvas.pixel(1, 1), red);
 }
 
+// The start-up loads the GIF decoder on a thread while it builds the first screen; pictures read
+// right after, of that format and others, and a second start of the helper change nothing.
+TEST_F(PictureFiles, DecodersLoadedAheadDecodeAsAtFirstUse) {
+    compat::PreparePictureDecoders();
+    compat::PreparePictureDecoders();
+    auto gif = compat::LoadPicture(write("two.gif", gifTwoFrames()).c_str());
+    ASSERT_TRUE(gif);
+    GdiCanvas canvas(3, 3);
+    renderWhole(*gif, canvas.dc, 1, 1, 1, 1);
+    EXPECT_EQ(canvas.pixel(1, 1), red);
+    compat::WaitForPictureDecoders();
+    EXPECT_EQ(nullptr, compat::LoadPicture(write("none.gif", Bytes{'G', 'I', 'F', '8', '9', 'a'}).c_str()));
+}
+
 TEST_F(PictureFiles, RenderScalesToTheTargetAndBlendsTransparency) {
     GdkPixbuf* bands = twoBands(4, 4, true);
     auto picture = compat::LoadPictureFromMemory(saved(bands, "png").data(), saved(bands, "png").size());
