@@ -1,6 +1,7 @@
 #include "app/dashboards/App_Dashboard_Jewelry.h"
 
 #include "app/dashboards/DashboardScreens.h"
+#include "app/dashboards/DashboardTasks.h"
 #include "app/dashboards/ICustomerDashboard.h"
 #include "app/gas_repair/App_GeneralRepair.h"
 #include "app/shell/CustomerSearchDialog.h"
@@ -71,20 +72,13 @@ void App_Dashboard_Jewelry::BuildContents() {
     taskButtons.setColumns(1);
     taskButtons.setRows(7);
     taskButtons.setActionHandler(this);
-    struct Task {
-        const char16_t* caption;
-        const char16_t* command;
-        const char16_t* image;
-    };
-    for (const Task& task : {Task{u"Select Customer", u"SelectCustomer", u"select.gif"},
-                             Task{u"Order", u"ViewCreateOrder", u"order.gif"},
-                             Task{u"Repair", u"CustomerRepair", u"repair.gif"},
-                             Task{u"Returns / Receipt", u"CustomerReturnsWithReceipt", u"returnsreceipt.gif"},
-                             Task{u"Returns / No Receipt", u"CustomerReturnsNoReceipt", u"returnsnoreceipt.gif"},
-                             Task{u"Issue Refund", u"CustomerRefund", u"refund.gif"},
-                             Task{u"Layaway", u"Layaway", u"layaway.gif"}})
-        taskButtons.addItem(task.caption, task.command, kelStandardDialog::imagePath(task.image),
-                            kelDrawable::getMenuButtonColor(), kelDrawable::getMenuButtonTextColor());
+    addDashboardTasks(taskButtons, {{u"Select Customer", u"SelectCustomer", u"select.gif"},
+                                    {u"Order", u"ViewCreateOrder", u"order.gif"},
+                                    {u"Repair", u"CustomerRepair", u"repair.gif"},
+                                    {u"Returns / Receipt", u"CustomerReturnsWithReceipt", u"returnsreceipt.gif"},
+                                    {u"Returns / No Receipt", u"CustomerReturnsNoReceipt", u"returnsnoreceipt.gif"},
+                                    {u"Issue Refund", u"CustomerRefund", u"refund.gif"},
+                                    {u"Layaway", u"Layaway", u"layaway.gif"}});
 
     summaryGrid.setTitle(u"CUSTOMER HISTORY SUMMARY");
     summaryGrid.setShowRowNumbers(0);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/dashboards/DashboardScreens.h"
+#include "app/dashboards/DashboardTasks.h"
 #include "app/dashboards/ICustomerDashboard.h"
 #include "app/shell/UserRights.h"
 #include "core/kelDateTime.h"
@@ -37,19 +38,13 @@ void App_Dashboard_Pos::BuildContents() {
     taskButtons.setMaxButtonWidth(400);
     taskButtons.setButtonStyle(1);
     taskButtons.setActionHandler(this);
-    struct Task {
-        const char16_t* caption;
-        const char16_t* command;
-        const char16_t* image;
-    };
-    for (const Task& task : {Task{u"Checkout", u"ViewCreateOrder", u"checkout.gif"},
-                             Task{u"Returns - Receipt", u"CustomerReturnsWithReceipt", u"returnsreceipt.gif"},
-                             Task{u"Returns - No Receipt", u"CustomerReturnsNoReceipt", u"returnsnoreceipt.gif"},
-                             Task{u"Refund", u"CustomerRefund", u"refund.gif"}, Task{u"Layaway", u"Layaway", u"layaway.gif"},
-                             Task{u"Price Check", u"PriceCheck", u"pricecheck.gif"},
-                             Task{u"Inventory Check", u"InventoryCheck", u"inventorycheck.gif"}})
-        taskButtons.addItem(task.caption, task.command, kelStandardDialog::imagePath(task.image),
-                            kelDrawable::getMenuButtonColor(), kelDrawable::getMenuButtonTextColor());
+    addDashboardTasks(taskButtons, {{u"Checkout", u"ViewCreateOrder", u"checkout.gif"},
+                                    {u"Returns - Receipt", u"CustomerReturnsWithReceipt", u"returnsreceipt.gif"},
+                                    {u"Returns - No Receipt", u"CustomerReturnsNoReceipt", u"returnsnoreceipt.gif"},
+                                    {u"Refund", u"CustomerRefund", u"refund.gif"},
+                                    {u"Layaway", u"Layaway", u"layaway.gif"},
+                                    {u"Price Check", u"PriceCheck", u"pricecheck.gif"},
+                                    {u"Inventory Check", u"InventoryCheck", u"inventorycheck.gif"}});
 }
 
 void App_Dashboard_Pos::LayoutContents() {
