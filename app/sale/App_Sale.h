@@ -169,6 +169,7 @@ private:
     void EditItemDescription();
     void CreditItemToEmployee();
     void CreditOrderToEmployee();
+    int32_t PickEmployeeToCredit(const char16_t* question, kelString& employee, kelString& lastName);
     void LinesChanged();
 
     // App_SaleMoney.cpp

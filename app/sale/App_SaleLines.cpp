@@ -233,6 +233,15 @@ void App_Sale::EditItemDescription() {
     setFocus(&skuField);
 }
 
+// The employee chosen in the search, once the clerk has confirmed the question; false when the search
+// or the question is turned down.
+int32_t App_Sale::PickEmployeeToCredit(const char16_t* question, kelString& employee, kelString& lastName) {
+    EmployeeSearchDialog search;
+    search.doModal(this);
+    return search.GetSelection(employee, lastName) &&
+           askQuestion(question, u"Confirm the change", askYesNo) == answeredYes;
+}
+
 void App_Sale::CreditItemToEmployee() {
     const int32_t selected = ticket.getSelectedIndex();
     if (selected < 0) {
@@ -242,12 +251,9 @@ void App_Sale::CreditItemToEmployee() {
     }
     // A settled order's lines are written at once, without the save that asks for this right.
     if (!linesEditable && !CheckRight(this, u"EditOrders", u"change stored orders")) return;
-    EmployeeSearchDialog search;
-    search.doModal(this);
     kelString employee, lastName;
-    if (!search.GetSelection(employee, lastName) ||
-        askQuestion(u"Are you sure you want to credit the selected item to the selected employee?",
-                    u"Confirm the change", askYesNo) != answeredYes) {
+    if (!PickEmployeeToCredit(u"Are you sure you want to credit the selected item to the selected employee?",
+                              employee, lastName)) {
         setFocus(&skuField);
         return;
     }
@@ -270,12 +276,10 @@ void App_Sale::CreditOrderToEmployee() {
         return;
     }
     if (!linesEditable && !CheckRight(this, u"EditOrders", u"change stored orders")) return;
-    EmployeeSearchDialog search;
-    search.doModal(this);
     kelString employee, lastName;
-    if (!search.GetSelection(employee, lastName) ||
-        askQuestion(u"Are you sure you want to credit all the items on this order to the selected employee?",
-                    u"Confirm the change", askYesNo) != answeredYes) {
+    if (!PickEmployeeToCredit(
+            u"Are you sure you want to credit all the items on this order to the selected employee?", employee,
+            lastName)) {
         setFocus(&skuField);
         return;
     }
