@@ -282,8 +282,9 @@ TEST_F(PictureFiles, TheShippedPicturesLoadAndTheKeyboardFitsItsSpot) {
 }
 
 TEST_F(PictureFiles, EveryShippedButtonPictureIsA24PixelPictogramOnASeeThroughGround) {
-    // Drawn by scripts/make-button-gifs (and the earlier ok.gif and cancel.gif); the real decoder
-    // reads each one, and each shows a drawing with its corners left to the button's face.
+    // Drawn by scripts/make-button-gifs (and the earlier ok.gif and cancel.gif), with the gift
+    // certificate's default logo drawn the same way; the real decoder reads each one, and each shows a
+    // drawing with its corners left to the button's face.
     const std::filesystem::path images = std::filesystem::path(CORVANTA_TESTS_DIR).parent_path() / "assets" / "images";
     int checked = 0;
     for (const auto& entry : std::filesystem::directory_iterator(images)) {
@@ -302,5 +303,5 @@ TEST_F(PictureFiles, EveryShippedButtonPictureIsA24PixelPictogramOnASeeThroughGr
         EXPECT_GT(24 * 24 - canvas.count(ground), 40) << "a drawing, not an empty picture";
         ++checked;
     }
-    EXPECT_GE(checked, 20);
+    EXPECT_GE(checked, 50);
 }
