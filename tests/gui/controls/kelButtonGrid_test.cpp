@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -298,4 +299,46 @@ TEST_F(ButtonGrid, AButtonWithoutItsPictureCentresItsCaptionOnTheWholeButton) {
         EXPECT_GT(first - cell.x, 3) << "the caption starts inside the button";
         EXPECT_LE(std::abs((first - cell.x) - (cell.getRight() - last)), 2) << "centred on the whole button";
     }
+}
+
+// With its picture, a button's caption goes beside it; a caption that the room beside the picture
+// would cut, but the whole button holds, is shown whole and centred, without the picture.
+TEST_F(ButtonGrid, ACaptionTooLongForTheRoomBesideItsPictureIsShownWholeWithoutIt) {
+    const kelString picture = kelString::fromUtf8(
+        (std::filesystem::path(CORVANTA_TESTS_DIR).parent_path() / "assets" / "images" / "ok.gif").string());
+    grid->setColumns(1);
+    grid->setRows(2);
+    grid->setBounds(0, 0, 150, 120);
+    grid->addItem(u"Layaway", u"Short", picture, kelColor(), kelColor());
+    grid->addItem(u"Toggle Item Taxable", u"Long", picture, kelColor(), kelColor());
+    grid->repaint();
+    struct Shown {
+        int first = -1, last = -1; // the dark (caption) columns
+        bool green = false;        // the picture's tick
+    };
+    auto shown = [&](const kelRect& cell) {
+        Shown s;
+        for (int x = cell.x + 2; x < cell.getRight() - 1; ++x)
+            for (int y = cell.y + 3; y < cell.getBottom() - 6; ++y) {
+                const COLORREF c = compat::GetWindowPixel(dialog->getHandle(), x, y);
+                if (GetGValue(c) > GetRValue(c) + 60 && GetGValue(c) > GetBValue(c) + 60) s.green = true;
+                const int spread = std::max({GetRValue(c), GetGValue(c), GetBValue(c)}) -
+                                   std::min({GetRValue(c), GetGValue(c), GetBValue(c)});
+                if (GetRValue(c) + GetGValue(c) + GetBValue(c) >= 300 || spread > 40) continue;
+                if (s.first < 0) s.first = x;
+                s.last = x;
+            }
+        return s;
+    };
+    const kelRect shortCell = grid->getItemBounds(0);
+    const Shown beside = shown(shortCell);
+    EXPECT_TRUE(beside.green) << "the short caption's button shows its picture";
+    EXPECT_GT(beside.first - shortCell.x, 24) << "its caption stands beside the picture";
+
+    const kelRect longCell = grid->getItemBounds(1);
+    const Shown whole = shown(longCell);
+    EXPECT_FALSE(whole.green) << "the long caption's button leaves its picture out";
+    ASSERT_GE(whole.first, 0);
+    EXPECT_GT(whole.first - longCell.x, 3) << "the caption starts inside the button";
+    EXPECT_LE(std::abs((whole.first - longCell.x) - (longCell.getRight() - whole.last)), 3) << "centred whole";
 }
