@@ -126,7 +126,7 @@ int32_t OrderDetail::SetEmployeeForOrder(const kelString& orderKey, const kelStr
     if (!lines.AddFilter(kelString(u"OrderID"), kelString(u"="), orderKey)) return 0;
     if (!lines.Open(TableName()) || !lines.MoveFirst()) return 0;
     RecordTransaction transaction;
-    if (!transaction.IsBegun()) return 0;
+    if (!transaction.IsBegun(error)) return 0;
     int32_t row = 1;
     while (row) {
         lines.SetValue(kelString(u"EmployeeID"), employeeKey);

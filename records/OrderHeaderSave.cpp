@@ -389,7 +389,7 @@ int32_t OrderHeader::Save(const std::vector<PaymentInfo>& payments, const std::v
     if (OrderType.isEmpty()) OrderType = u"DineIn";
     if (OrderStatus.isEmpty()) OrderStatus = u"New";
     RecordTransaction transaction;
-    if (!transaction.IsBegun()) return 0;
+    if (!transaction.IsBegun(error)) return 0;
 
     OrderWriter writer(*this, error);
     if (!writer.readStored()) return 0;

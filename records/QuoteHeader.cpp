@@ -91,7 +91,7 @@ int32_t QuoteHeader::Save(kelString& error) {
     }
     error = kelString();
     RecordTransaction transaction;
-    if (!transaction.IsBegun()) return 0;
+    if (!transaction.IsBegun(error)) return 0;
     double subtotal = 0, discount = 0, surcharge = 0, total = 0;
     if (ComputeTotals(subtotal, discount, surcharge, total)) QuoteTotal = total;
 

@@ -11,6 +11,13 @@ RecordTransaction::~RecordTransaction() {
     if (begun) database->RollbackTransaction();
 }
 
+int32_t RecordTransaction::IsBegun(kelString& error) const {
+    if (begun) return 1;
+    error = database != nullptr ? database->GetLastError() : kelString();
+    if (error.isEmpty()) error = u"The database could not begin the save";
+    return 0;
+}
+
 int32_t RecordTransaction::Commit(kelString& error) {
     if (!begun) return 0;
     if (database->CommitTransaction()) {

@@ -18,6 +18,9 @@ public:
 
     // 1 when the transaction was begun (there is a database and it began one).
     int32_t IsBegun() const { return begun; }
+    // The same, with the reason in the error text when it was not begun (the database's error, a
+    // lock held by another station among them), so that a failed save never shows an empty message.
+    int32_t IsBegun(kelString& error) const;
     // 1 when committed; else the database's last error in the error text, and the transaction is
     // rolled back.
     int32_t Commit(kelString& error);

@@ -2,7 +2,7 @@
 // numbers, tax rates and gratuity employee and saves again unchanged; the look-up by number; an order
 // made from a quote; the line commands on open and on settled orders; the gratuity and the surcharge;
 // a typed customer name that stored customers share; the kitchen ticket marked only as printed; a
-// settled order still owed money keeps its grids open.
+// settled order still owed money keeps its grids open; a save another station's lock refuses says why.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +14,7 @@
 #include "app/sale/App_SaleDialog.h"
 #include "app/shell/EmployeeSearchDialog.h"
 #include "app/shell/SearchDialog.h"
+#include "db/kelDatabase.h"
 #include "gui/controls/kelGetAmountOrPercentageDialog.h"
 #include "gui/controls/kelGetStringDialog.h"
 #include "records/QuoteHeader.h"
@@ -327,6 +328,29 @@ TEST_F(SaleOrders, TheKitchenTicketIsMarkedOnlyWhenItPrintedAfterTheSave) {
     EXPECT_EQ(sale().StoreOrder(1), 0);
     EXPECT_EQ(boxes().rfind("Error Saving the Order: ", 0), 0u) << boxes();
     EXPECT_EQ(printouts().size(), 1u);
+}
+
+TEST_F(SaleOrders, ASaveThatAnotherStationsLockRefusesSaysWhyAndKeepsTheOrder) {
+    ASSERT_EQ(sale().StartNewOrder(u"Pickup", ann), 1);
+    ASSERT_EQ(sale().AddProductBySku(u"TEN", 2), 1);
+    auto* database = dynamic_cast<kelDatabase*>(db);
+    ASSERT_NE(database, nullptr);
+    database->SetBusyTimeout(0);
+    // Another station holds the write lock: the save cannot even begin.
+    kelDatabase station;
+    ASSERT_EQ(station.OpenConnectionString(kelString::fromUtf8((dataFolder / "sale.db").string())), 1);
+    ASSERT_EQ(station.BeginTransaction(), 1) << u8(station.GetLastError());
+    hl::ClearMessageBoxRecords();
+    EXPECT_EQ(sale().StoreOrder(1), 0);
+    const std::string expected = std::string("Error Saving the Order: ") + u8(kelString(kelDatabase::busyText));
+    EXPECT_EQ(boxes().rfind(expected, 0), 0u) << boxes();
+    EXPECT_EQ(ticketLines(), std::vector<std::string>{"Ten Widget x2 @10.00"});
+    EXPECT_EQ(u8(scalar(u"SELECT COUNT(*) FROM OrderHeader")), "0");
+    // Once the lock is gone the same screen saves.
+    ASSERT_EQ(station.CommitTransaction(), 1);
+    station.Close();
+    EXPECT_EQ(sale().StoreOrder(1), 1) << boxes();
+    EXPECT_EQ(scalar(u"SELECT OrderTotal FROM OrderHeader").toDouble(), 20.0);
 }
 
 TEST_F(SaleOrders, ASettledOrderStillOwedMoneyHasLockedLinesButOpenGrids) {
