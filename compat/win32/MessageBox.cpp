@@ -39,6 +39,9 @@ constexpr int margin = 16;
 constexpr int iconSize = 32;
 constexpr int bandHeight = 44;
 constexpr int maxTextWidth = 460;
+// Beside the title: the window manager's icon, its three buttons and their gaps, with bold letters.
+constexpr int titleBarAllowance = 110;
+constexpr int maxTitleBarWidth = 640;
 
 struct Box : compat::detail::LayerDialog {
     Box() { scriptMessage = scriptedAnswerMessage; }
@@ -129,13 +132,20 @@ void layOut(Box& b) {
     int tw = 0, th = 0;
     pango_layout_get_pixel_size(layout, &tw, &th);
     g_object_unref(layout);
+    // The window manager writes the title across the box's top with its icon and buttons beside it;
+    // a box narrower than that shows the title cut ("Confirm... Order").
+    PangoLayout* titleLayout = CreateTextLayout(cr, b.title);
+    int titleWidth = 0, titleHeight = 0;
+    pango_layout_get_pixel_size(titleLayout, &titleWidth, &titleHeight);
+    g_object_unref(titleLayout);
     cairo_destroy(cr);
     cairo_surface_destroy(scratch);
 
     int iconPart = b.icon ? iconSize + 12 : 0;
     int topHeight = margin + std::max(b.icon ? iconSize : 0, th) + margin;
     int buttonsWidth = static_cast<int>(b.buttons.size()) * (kButtonWidth + kButtonGap) - kButtonGap;
-    b.width = std::max({iconPart + tw + 2 * margin + 8, buttonsWidth + 2 * 12, 180});
+    const int titleBarWidth = std::min(titleWidth + titleBarAllowance, maxTitleBarWidth);
+    b.width = std::max({iconPart + tw + 2 * margin + 8, buttonsWidth + 2 * 12, titleBarWidth, 180});
     b.height = topHeight + bandHeight;
     int textTop = margin + (b.icon && th < iconSize ? (iconSize - th) / 2 : 0);
     b.textRect = RECT{margin + iconPart, textTop, margin + iconPart + tw, textTop + th};

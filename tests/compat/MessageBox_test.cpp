@@ -80,6 +80,27 @@ TEST_F(MessageBoxTest, TheBoxIsAWindowOfItsOwnWhileOpenAndShowsItsIcon) {
     EXPECT_TRUE(std::filesystem::exists(home.root() / "box.png"));
 }
 
+TEST_F(MessageBoxTest, TheBoxIsWideEnoughForItsTitleBesideTheWindowManagersButtons) {
+    auto widthOf = [](const std::u16string& text, const std::u16string& title) {
+        int width = 0;
+        hl::ScriptMessageBoxAnswer([&width](const hl::MessageBoxRecord& r) {
+            RECT rect{};
+            GetWindowRect(r.box, &rect);
+            width = rect.right - rect.left;
+            return IDYES;
+        });
+        MessageBoxW(nullptr, text.c_str(), title.c_str(), MB_YESNO | MB_ICONQUESTION);
+        return width;
+    };
+    const int shortTitle = widthOf(u"Print receipt now?", u"OK");
+    const int longTitle = widthOf(u"Print receipt now?", u"Confirm Settle Order");
+    EXPECT_GT(longTitle, shortTitle);
+    // At least as wide as a box that shows the title as its text beside the icon.
+    EXPECT_GE(longTitle, widthOf(u"Confirm Settle Order", u"OK"));
+    // A title of any length keeps the box on a screen.
+    EXPECT_LE(widthOf(u"Print receipt now?", std::u16string(300, u'W')), 640);
+}
+
 TEST_F(MessageBoxTest, AnsweredByClicksAndKeys) {
     struct Case {
         const char* name;
