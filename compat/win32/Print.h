@@ -140,7 +140,7 @@ std::vector<std::u16string> PrinterNames();
 // The CUPS default destination when there is one, else "PDF".
 std::u16string DefaultPrinterName();
 
-// What happened to each finished or abandoned job, for tests and the log.
+// What happened to each finished or abandoned job (the latest 256), for tests and the log.
 struct PrintJobRecord {
     std::u16string printer;
     std::u16string document;

@@ -52,6 +52,8 @@ std::map<HDC, std::unique_ptr<Job>>& jobs() {
     return all;
 }
 
+constexpr size_t maxJobRecords = 256;
+
 std::vector<PrintJobRecord>& records() {
     static std::vector<PrintJobRecord> all;
     return all;
@@ -176,7 +178,10 @@ void record(const Job& job, bool aborted, bool delivered, const std::string& pat
     r.delivered = delivered;
     r.pdfPath = path;
     r.cupsJobId = cupsId;
-    records().push_back(std::move(r));
+    // A till prints all day: only the latest jobs are kept.
+    std::vector<PrintJobRecord>& all = records();
+    if (all.size() >= maxJobRecords) all.erase(all.begin(), all.begin() + (all.size() - maxJobRecords + 1));
+    all.push_back(std::move(r));
 }
 
 } // namespace

@@ -207,6 +207,21 @@ TEST_F(PrinterJob, AbortedEmptyAndAbandonedJobsLeaveNoFile) {
                  !fs::is_empty(home.root() / "Corvanta" / "Printouts"));
 }
 
+// A till prints all day; the records of its jobs do not grow with it.
+TEST_F(PrinterJob, OnlyTheLatestJobsAreRecorded) {
+    for (int i = 0; i < 300; ++i) {
+        HDC dc = CreateDCW(nullptr, u"PDF", nullptr, nullptr);
+        const std::u16string name = compat::Utf8ToUtf16("job " + std::to_string(i));
+        startDoc(dc, name.c_str());
+        AbortDoc(dc);
+        DeleteDC(dc);
+    }
+    const auto& jobs = compat::PrintJobRecords();
+    ASSERT_EQ(jobs.size(), 256u);
+    EXPECT_EQ(jobs.front().document, u"job 44");
+    EXPECT_EQ(jobs.back().document, u"job 299");
+}
+
 TEST_F(PrinterJob, ACupsDestinationGetsThePdfAsOneJobOnItsDefaultMedia) {
     FakeCupsServer cups({{"Kitchen", "iso_a4_210x297mm", true}, {"Office", "", false}});
     HDC dc = CreateDCW(nullptr, u"Kitchen", nullptr, nullptr);
