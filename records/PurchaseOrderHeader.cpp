@@ -67,7 +67,7 @@ int32_t PurchaseOrderHeader::Save(kelString& error) {
         return 0;
     }
     RecordTransaction transaction;
-    if (!transaction.IsBegun()) return 0;
+    if (!transaction.IsBegun(error)) return 0;
 
     // The record keeps its key and number until the commit, so a failed save leaves it as it was.
     kelString orderKey = keluid;

@@ -11,7 +11,7 @@ int32_t RemoveRefundWithBalance(const kelString& refundKey, kelString& error) {
     Refund refund;
     if (!refund.FindByKeluid(refundKey)) return 0;
     RecordTransaction transaction;
-    if (!transaction.IsBegun()) return 0;
+    if (!transaction.IsBegun(error)) return 0;
     if (!AdjustCustomerBalance(refund.CustomerID, -refund.RefundAmount, error)) return 0;
     if (!Refund::Remove(refund.keluid)) {
         if (IDatabase* database = GetDatabase()) database->GetLastError(error);

@@ -29,7 +29,7 @@ int32_t RemoveStoredOrderPayment(const kelString& paymentKey, kelString& error) 
     if (!FindRecordByKeluid(payment, paymentKey)) return 0;
     RecordTransaction transaction;
     IDatabase* database = GetDatabase();
-    if (!transaction.IsBegun() || database == nullptr) return 0;
+    if (!transaction.IsBegun(error) || database == nullptr) return 0;
     if (!OrderPayment::Remove(payment.keluid)) {
         database->GetLastError(error);
         return 0;

@@ -122,6 +122,19 @@ TEST_F(PurchaseOrderTest, AFailedLineUndoesTheWholeSave) {
     EXPECT_EQ(lineNames(again), (std::vector<std::string>{"one", "two"}));
 }
 
+TEST_F(PurchaseOrderTest, ASaveAnotherStationsLockRefusesSaysWhyAndStoresNothing) {
+    db.SetBusyTimeout(0);
+    kelDatabase station;
+    ASSERT_EQ(station.OpenConnectionString(text((home.root() / "records.db").string())), 1);
+    ASSERT_EQ(station.BeginTransaction(), 1) << station.GetLastError();
+    PurchaseOrderHeader header = order({u"Bolt"});
+    kelString error;
+    EXPECT_EQ(0, header.Save(error));
+    EXPECT_EQ(error.toUtf8().rfind(kelString(kelDatabase::busyText).toUtf8(), 0), 0u) << error;
+    ASSERT_EQ(station.CommitTransaction(), 1);
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM PurchaseOrderHeader").toInt64(), 0);
+}
+
 TEST_F(PurchaseOrderTest, ReceivedQuantitiesAddUpWithTheirFractionsAndSurviveASave) {
     PurchaseOrderHeader header = order({u"flour", u"sugar"});
     kelString error;
