@@ -221,15 +221,15 @@ void App_PaymentDialog::AcceptPayment(int32_t authorize) {
         return;
     }
     PaymentMethod giftCard;
-    if (PaymentMethod::FindGiftCard(giftCard) && type.equalsIgnoreCase(giftCard.PaymentType) &&
-        !CheckGiftCertificate(amount)) {
-        return;
-    }
+    const bool certificate = PaymentMethod::FindGiftCard(giftCard) && type.equalsIgnoreCase(giftCard.PaymentType);
+    if (certificate && !CheckGiftCertificate(amount)) return;
 
     payment = PaymentInfo();
     payment.PaymentAmount = amount;
     payment.PaymentType = type;
-    payment.PaymentReferenceNo = referenceField.getText();
+    // A certificate's payment carries its own number, so that its balance finds the payment later.
+    payment.PaymentReferenceNo =
+        certificate ? GiftCertificateNumber(referenceField.getText()) : referenceField.getText();
     payment.CreditCardExpirationDate = expirationField.getText();
     payment.NameOnCreditCard = nameField.getText();
     if (authorize != 0 && type.equalsIgnoreCase(creditCardType) && !ChargeCard(amount)) {

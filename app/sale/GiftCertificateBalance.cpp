@@ -32,17 +32,28 @@ int32_t GetGiftCertificateBalance(const kelString& certificateNumber, double& ba
     number.trim();
     PaymentMethod giftCard;
     if (number.isEmpty() || !PaymentMethod::FindGiftCard(giftCard)) return 0;
-    double used = StoredAmountUsed(giftCard.PaymentType, number);
+    GiftCertificate certificate;
+    if (!certificate.FindByNativeID(number)) return 0;
+    // Payments carry the certificate's own number, whichever way it was typed (" 7", "07").
+    const kelString own = certificate.NativeID;
+    double used = StoredAmountUsed(giftCard.PaymentType, own);
     for (const PaymentInfo& payment : unsavedPayments) {
         kelString reference = payment.PaymentReferenceNo;
         reference.trim();
-        if (payment.PaymentType.equalsIgnoreCase(giftCard.PaymentType) && reference.compareTo(number) == 0)
+        if (payment.PaymentType.equalsIgnoreCase(giftCard.PaymentType) &&
+            (reference.compareTo(own) == 0 || reference.compareTo(number) == 0))
             used += payment.PaymentAmount;
     }
-    GiftCertificate certificate;
-    if (!certificate.FindByNativeID(number)) return 0;
     balance = certificate.Value - used;
     return 1;
+}
+
+kelString GiftCertificateNumber(const kelString& typedNumber) {
+    kelString number = typedNumber;
+    number.trim();
+    GiftCertificate certificate;
+    if (number.isEmpty() || !certificate.FindByNativeID(number)) return kelString();
+    return certificate.NativeID;
 }
 
 int32_t IsGiftCertificateExpired(const kelString& certificateNumber) {

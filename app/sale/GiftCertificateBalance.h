@@ -18,6 +18,11 @@
 int32_t GetGiftCertificateBalance(const kelString& certificateNumber, double& balance,
                                   const std::vector<PaymentInfo>& unsavedPayments = {});
 
+// The stored certificate's own number for a number as typed, or empty when no certificate has it.
+// The lookup is numeric, so " 7" and "07" find certificate 7; a payment must carry the certificate's
+// own number, or its balance would not find it and the same money could be spent again.
+kelString GiftCertificateNumber(const kelString& typedNumber);
+
 // 1 when the stored certificate's expiration date (YYYYMMDD) lies before today; a certificate
 // without a date, and one that does not exist, has not expired.
 int32_t IsGiftCertificateExpired(const kelString& certificateNumber);

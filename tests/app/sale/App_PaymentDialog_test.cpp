@@ -175,6 +175,31 @@ TEST_F(PaymentDialog, AGiftCertificatePaysUpToItsBalanceAndACentMore) {
     EXPECT_NE(boxes().find("remaining balance of 5.00"), std::string::npos) << boxes();
 }
 
+TEST_F(PaymentDialog, ACertificateTypedWithSpacesOrLeadingZerosIsSpentUnderItsOwnNumber) {
+    const kelString number = addCertificate(20);
+    const std::u16string typed((kelString(u" 0") + number + u" ").view());
+    PaymentInfo payment;
+    ASSERT_EQ(pay(0, payment, u"Gift Certificate", u"15", typed), 1) << boxes();
+    EXPECT_EQ(u8(payment.PaymentReferenceNo), u8(number));
+
+    // Stored, the payment is found whichever way the number is typed next.
+    OrderPayment stored;
+    stored.PaymentType = u"GiftCard";
+    stored.PaymentReferenceNo = payment.PaymentReferenceNo;
+    stored.PaymentAmount = payment.PaymentAmount;
+    stored.OrderID = u"ORDER-1";
+    kelString error;
+    ASSERT_EQ(stored.Save(error), 1) << u8(error);
+    for (const kelString& asTyped : {number, kelString(u"0") + number}) {
+        double balance = 0;
+        ASSERT_EQ(GetGiftCertificateBalance(asTyped, balance), 1);
+        EXPECT_DOUBLE_EQ(balance, 5) << u8(asTyped);
+        hl::ClearMessageBoxRecords();
+        EXPECT_EQ(pay(0, payment, u"Gift Certificate", u"6", std::u16string(asTyped.view())), 0);
+        EXPECT_NE(boxes().find("remaining balance of 5.00"), std::string::npos) << boxes();
+    }
+}
+
 TEST_F(PaymentDialog, AnUnknownEmptyOrExpiredCertificateIsRefused) {
     const std::u16string expired(addCertificate(50, u"20250114").view());
     const std::u16string lastDay(addCertificate(50, u"20250115").view());
