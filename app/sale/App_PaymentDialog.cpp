@@ -17,6 +17,23 @@ const kelString creditCardType(u"CreditCard");
 // rounding of amounts such as 20.01.
 constexpr double giftCertificateTolerance = 0.01 + 0.000001;
 
+// Digits with at most one decimal point, spaces around allowed. Anything else ("1,250.00", "20abc",
+// "1e3") would be read only up to the first stray character and taken as a different amount.
+bool isPlainAmount(kelString text) {
+    text.trim();
+    int32_t digits = 0, points = 0;
+    for (int32_t i = 0; i < text.length(); ++i) {
+        const char16_t c = text.charAt(i);
+        if (c == u'.')
+            ++points;
+        else if (kelString::isDigit(c))
+            ++digits;
+        else
+            return false;
+    }
+    return digits > 0 && points <= 1;
+}
+
 } // namespace
 
 int32_t RunPaymentDialog(kelComponent* parent, double balance, PaymentInfo& payment,
@@ -209,7 +226,7 @@ int32_t App_PaymentDialog::ChargeCard(double amount) {
 
 void App_PaymentDialog::AcceptPayment(int32_t authorize) {
     const double typed = amountField.getText().toDouble();
-    if (!(typed >= MinimumPaymentAmount)) {
+    if (!isPlainAmount(amountField.getText()) || !(typed >= MinimumPaymentAmount)) {
         showWarning(u"Please enter the payment amount", kelString());
         return;
     }

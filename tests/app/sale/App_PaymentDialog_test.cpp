@@ -81,6 +81,20 @@ TEST_F(PaymentDialog, AnAmountOfACentIsTakenAndLessOrNoNumberIsRefused) {
     EXPECT_TRUE(IsPayableAmount(taken.PaymentAmount));
 }
 
+TEST_F(PaymentDialog, AnAmountWithStrayCharactersIsRefusedNotReadInPart) {
+    struct Case {
+        std::u16string amount;
+        double taken; // 0: refused
+    } cases[] = {{u"1,250.00", 0}, {u"20abc", 0}, {u"1e3", 0}, {u"$20", 0}, {u"1.2.3", 0}, {u" 7.5 ", 7.5}};
+    for (const Case& c : cases) {
+        hl::ClearMessageBoxRecords();
+        PaymentInfo payment;
+        EXPECT_EQ(pay(5, payment, u"Cash", c.amount), c.taken > 0 ? 1 : 0) << kelString(c.amount).toUtf8();
+        EXPECT_EQ(boxes(), c.taken > 0 ? "" : ": Please enter the payment amount") << kelString(c.amount).toUtf8();
+        EXPECT_EQ(payment.PaymentAmount, c.taken);
+    }
+}
+
 TEST_F(PaymentDialog, TheBalanceLineShowsFromOneCentAndTheMethodRelabelsTheReference) {
     struct Case {
         double balance;
