@@ -191,15 +191,26 @@ struct FileHandle {
 
 // gdk-pixbuf reads its list of decoder modules and loads the GIF one at its first GIF: a thread
 // started with the program does that while the first screen is built, and every use of gdk-pixbuf
-// waits for it to end, so gdk-pixbuf is never used on two threads at once.
+// waits for it to end, so gdk-pixbuf is never used on two threads at once. Once gdk-pixbuf has been
+// used, no helper starts any more.
 struct DecoderSetup {
+    std::mutex lock;
     std::thread helper;
-    std::once_flag ended;
+    bool used = false;
     ~DecoderSetup() { wait(); }
+    void start(void (*work)()) {
+        std::lock_guard<std::mutex> guard(lock);
+        if (used || helper.joinable()) return;
+        try {
+            helper = std::thread(work);
+        } catch (const std::system_error&) {
+            // No thread to spare: the decoder is loaded at its first use.
+        }
+    }
     void wait() {
-        std::call_once(ended, [this] {
-            if (helper.joinable()) helper.join();
-        });
+        std::lock_guard<std::mutex> guard(lock);
+        used = true;
+        if (helper.joinable()) helper.join();
     }
 };
 
@@ -222,16 +233,7 @@ void loadGifDecoder() {
 
 } // namespace
 
-void PreparePictureDecoders() {
-    static std::once_flag started;
-    std::call_once(started, [] {
-        try {
-            decoderSetup().helper = std::thread(loadGifDecoder);
-        } catch (const std::system_error&) {
-            // No thread to spare: the decoder is loaded at its first use.
-        }
-    });
-}
+void PreparePictureDecoders() { decoderSetup().start(loadGifDecoder); }
 
 void WaitForPictureDecoders() { decoderSetup().wait(); }
 

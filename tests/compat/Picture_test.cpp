@@ -153,6 +153,13 @@ TEST_F(PictureFiles, DecodersLoadedAheadDecodeAsAtFirstUse) {
     EXPECT_EQ(nullptr, compat::LoadPicture(write("none.gif", Bytes{'G', 'I', 'F', '8', '9', 'a'}).c_str()));
 }
 
+// A program that reads a picture before it starts the helper starts none (and ends cleanly).
+TEST_F(PictureFiles, NoDecoderHelperStartsAfterAPictureWasRead) {
+    ASSERT_TRUE(compat::LoadPicture(write("first.gif", gifTwoFrames()).c_str()));
+    compat::PreparePictureDecoders();
+    EXPECT_TRUE(compat::LoadPicture(write("second.gif", gifTwoFrames()).c_str()));
+}
+
 TEST_F(PictureFiles, RenderScalesToTheTargetAndBlendsTransparency) {
     GdkPixbuf* bands = twoBands(4, 4, true);
     auto picture = compat::LoadPictureFromMemory(saved(bands, "png").data(), saved(bands, "png").size());
