@@ -274,7 +274,12 @@ void App_Dashboard_Jewelry::SaveNote() {
         return;
     }
     Customer customer;
-    if (!customer.FindByKeluid(selectedCustomerKey)) return;
+    // Removed meanwhile (another station): the clerk must hear that the note was not kept; it stays typed.
+    if (!customer.FindByKeluid(selectedCustomerKey)) {
+        showError(u"The selected customer could not be found in the database; the note was not saved",
+                  u"Error saving the customer note");
+        return;
+    }
     customer.Note = noteArea.getText();
     kelString error;
     if (customer.Save(error))

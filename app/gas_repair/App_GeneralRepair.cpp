@@ -87,6 +87,9 @@ void App_GeneralRepair::windowOpening(const WindowEvent&) {
     if (!customerId.isEmpty() && customer.FindByKeluid(customerId)) customerNameField.setText(customer.Name);
     keluid = kelString();
     if (recordId.isEmpty()) {
+        // A new item has not been worked on yet; without a status it would be missing from the
+        // customer's open repairs on the home panel.
+        statusList.selectValue(statusTexts[0]);
         SetEntryEnabled(1);
     } else {
         LoadRepairOrder(recordId);

@@ -18,6 +18,7 @@ public:
 
     void windowOpening(const WindowEvent& event) override;
     void okPressed() override { Punch(); }
+    void cancelPressed() override { dismiss(); }
     void actionPerformed(const ActionEvent& event) override;
 
     // Every refusal is a box; nothing is written unless the credentials are valid and the mode allows.

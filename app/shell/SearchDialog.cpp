@@ -138,6 +138,14 @@ void SearchDialog::actionPerformed(const ActionEvent& event) {
     }
 }
 
+void SearchDialog::enterKeyPressed(const KeyEvent& event) {
+    if (getFocusedComponent() == &grid) {
+        okPressed();
+        return;
+    }
+    kelDialog::enterKeyPressed(event);
+}
+
 void SearchDialog::mouseClicked(const MouseEvent& event) {
     if (event.clickCount > 1) SelectRow();
 }

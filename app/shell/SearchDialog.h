@@ -41,6 +41,8 @@ public:
     void windowOpening(const WindowEvent& event) override;
     void okPressed() override { SelectRow(); }
     void cancelPressed() override { Cancel(); }
+    // Enter on the list picks the highlighted row; elsewhere (the filter value) it stays the field's.
+    void enterKeyPressed(const KeyEvent& event) override;
     void actionPerformed(const ActionEvent& event) override;
     void mouseClicked(const MouseEvent& event) override;
 

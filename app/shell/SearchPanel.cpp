@@ -13,6 +13,8 @@ SearchPanel::SearchPanel() {
     showAllButton.setImage(kelStandardDialog::imagePath(u"showall.gif"), 0);
     findButton.setActionHandler(this);
     showAllButton.setActionHandler(this);
+    // Enter in the value field finds the matches, as the clerk who typed a name expects.
+    valueField.setActionHandler(this);
     // Shown text and the operator word the recordset layer takes, in the list's order.
     static const char16_t* const operators[][2] = {
         {u"EXACT MATCH", u"="},
@@ -68,7 +70,7 @@ int32_t SearchPanel::HasFilterField(const kelString& field) const {
 
 void SearchPanel::actionPerformed(const ActionEvent& event) {
     if (listener == nullptr) return;
-    if (event.getSourceId() == findButton.getId()) {
+    if (event.getSourceId() == findButton.getId() || event.getSourceId() == valueField.getId()) {
         FindMatches();
     } else if (event.getSourceId() == showAllButton.getId()) {
         listener->ClearSearch();

@@ -166,6 +166,22 @@ TEST_F(JewelryPanelTest, TheWalkInCustomerGetsNoRefundAndNoNote) {
     EXPECT_EQ(opened, std::vector<std::string>{}) << "no refund entry opened";
 }
 
+TEST_F(JewelryPanelTest, ANoteForACustomerRemovedMeanwhileSaysItWasNotSavedAndStaysTyped) {
+    saveCustomer(u"Ada", u"Lovelace");
+    App_Dashboard_Jewelry panel;
+    step([&] { clickTask(panel, u"SelectCustomer"); });
+    step([&] { pickCustomer(u"Lovelace"); });
+    step([&] {
+        ASSERT_EQ(db().Execute(u"DELETE FROM Customer"), 1);
+        typeInto(panel.noteArea, u"Prefers white gold");
+    });
+    step([&] { click(panel.saveNoteButton); });
+    step([&] { EXPECT_EQ(u8(panel.noteArea.getText()), "Prefers white gold"); });
+    runHosted(panel);
+    EXPECT_EQ(boxes(), "Error saving the customer note: The selected customer could not be found in the database; "
+                       "the note was not saved");
+}
+
 TEST_F(JewelryPanelTest, ARefundNeedsTheRightToIssueRefunds) {
     const kelString ada = saveCustomer(u"Ada", u"Lovelace");
     logIn(u"EMP-1", u"clerk", {u"ViewOrders"});

@@ -124,6 +124,22 @@ TEST_F(GeneralRepairTest, ASaveStoresTheEntryAndTheReturnedMarkDecidesTheStatus)
     EXPECT_EQ(jobCount(), 0u) << "answered No";
 }
 
+TEST_F(GeneralRepairTest, ANewOrderSavedWithItsStatusUntouchedIsNotStarted) {
+    App_GeneralRepair dialog(u"", customerKey);
+    hl::ScriptMessageBoxAnswer(IDNO);
+    step([&] {
+        EXPECT_EQ(u8(dialog.statusList.getSelectedValue()), "Not Started");
+        typeNewOrder(dialog, u"555-0199");
+        click(dialog.saveButton);
+    });
+    dialog.doModal(frame.get());
+    ASSERT_EQ(dialog.GetResult(), 1) << boxes();
+    EXPECT_EQ(u8(scalar(u"SELECT RepairStatus FROM RepairOrder WHERE keluid = ?",
+                        {SqlParameter::fromText(dialog.GetKeluid())})),
+              "Not Started")
+        << "listed among the customer's open repairs";
+}
+
 TEST_F(GeneralRepairTest, AStoredOrderOpensLockedAndItsSaveRewritesThatRow) {
     const kelString number = storeRepair(storedOrder());
     getApplication().userKey = u"EMPLOYEE-7";

@@ -156,4 +156,22 @@ TEST_F(PunchCardTest, RefusalsWriteNothing) {
     EXPECT_TRUE(rows().empty());
 }
 
+TEST_F(PunchCardTest, EscapeLeavesTheClockWithoutPunching) {
+    App_PunchCardDialog dialog(1);
+    hl::ClearMessageBoxRecords();
+    then([&dialog] {
+        dialog.GetUserNameField().setText(u"jdoe");
+        dialog.GetPasswordField().setText(u"pw");
+        hl::PressKey(VK_ESCAPE);
+    });
+    then([&dialog] {
+        EXPECT_FALSE(dialog.getHandle() != nullptr && IsWindow(dialog.getHandle())) << "Escape closes it";
+        if (dialog.getHandle() != nullptr && IsWindow(dialog.getHandle())) dialog.dismiss();
+    });
+    dialog.doModal(frame.get());
+    steps.clear();
+    EXPECT_EQ("", boxes());
+    EXPECT_TRUE(rows().empty());
+}
+
 } // namespace

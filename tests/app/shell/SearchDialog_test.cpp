@@ -192,6 +192,28 @@ TEST_F(SearchDialogTest, SelectHandsBackTheRowsKeyAndDisplayAndEveryOtherWayOutN
     EXPECT_EQ(boxes(), "Please select an item first!: Nothing selected");
 }
 
+TEST_F(SearchDialogTest, EnterInTheValueFieldFindsMatchesAndEnterOnTheListPicksTheRow) {
+    CustomerSearchDialog dialog(0, 0, 0, 0);
+    step([&] {
+        SearchPanel& panel = dialog.GetSearchPanel();
+        panel.GetFilterByList().selectValue(u"lastname");
+        panel.GetOperatorList().selectValue(u"contains");
+        typeInto(panel.GetValueField(), u"carter");
+        press(VK_RETURN);
+    });
+    step([&] {
+        EXPECT_EQ(openWindow(), &dialog) << "Enter in the value field does not pick the first row";
+        EXPECT_EQ(keys(dialog), (Keys{"k3"}));
+        clickCell(dialog.GetGrid(), 0, 0);
+        press(VK_RETURN);
+    });
+    dialog.doModal(frame.get());
+    kelString key, display;
+    ASSERT_EQ(dialog.GetSelection(key, display), 1);
+    EXPECT_EQ(u8(key), "k3");
+    EXPECT_EQ(boxes(), "");
+}
+
 TEST_F(SearchDialogTest, CustomButtonsShareTheButtonRowWithAtLeastTwoColumns) {
     struct Case {
         std::vector<const char16_t*> labels;
