@@ -462,9 +462,9 @@ void kelButtonGrid::paint(kelDrawable* g, const kelRect& area) {
             // A caption that the room beside the picture would cut, but the whole face holds, is
             // shown whole, without the picture: the words say what the button does.
             const bool besidePicture = buttonStyle == 0 || buttonStyle == 2;
-            const bool captionCut = besidePicture && !item.captionLines.empty() &&
-                                    g->getTextWidth(item.captionLines.front()) > caption.width &&
-                                    g->getTextWidth(item.captionLines.front()) <= cell.width - 10;
+            const int32_t captionWidth =
+                besidePicture && !item.captionLines.empty() ? g->getTextWidth(item.captionLines.front()) : 0;
+            const bool captionCut = captionWidth > caption.width && captionWidth <= cell.width - 10;
             bool pictured = false;
             if (!item.imagePath.isEmpty() && !captionCut) {
                 kelRect drawn;
