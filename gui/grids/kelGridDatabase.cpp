@@ -1,5 +1,7 @@
 #include "gui/grids/kelGridDatabase.h"
 
+#include <algorithm>
+
 #include "db/IDatabase.h"
 #include "db/SqlNames.h"
 #include "gui/platform/kelApplication.h"
@@ -25,6 +27,9 @@ IDatabase* kelGridDatabase::database() const { return getApplication().getDataba
 void kelGridDatabase::closeRecordset() {
     if (openFlag && database()) database()->RecordsetClose(recordsetId);
     openFlag = 0;
+    // A row that was never committed goes with the rows it was added to.
+    newRowPending = 0;
+    newRowValues.clear();
 }
 
 int32_t kelGridDatabase::setDistinctClause(const kelString& clause) {
@@ -35,6 +40,10 @@ int32_t kelGridDatabase::setDistinctClause(const kelString& clause) {
 int32_t kelGridDatabase::open(const kelString& table, const kelString& orderBy, int32_t ascending) {
     closeRecordset();
     resetPageForOpen();
+    return openRecordset(table, orderBy, ascending);
+}
+
+int32_t kelGridDatabase::openRecordset(const kelString& table, const kelString& orderBy, int32_t ascending) {
     IDatabase* db = database();
     int32_t id = 0;
     if (!db || !db->RecordsetNew(id)) return 0;
@@ -62,37 +71,103 @@ int32_t kelGridDatabase::open(const kelString& table, const kelString& orderBy, 
     }
     openFlag = 1;
     tableName = table;
+    orderColumn = orderBy;
+    orderAscending = ascending;
     repaint();
     return openFlag;
 }
 
-int64_t kelGridDatabase::storeRowCount() {
+int64_t kelGridDatabase::recordsetRowCount() {
     int64_t count = 0;
     if (!openFlag || !database()->RecordsetGetRowCount(recordsetId, count)) return 0;
     return count;
 }
 
+bool kelGridDatabase::hasColumn(const kelString& column) const {
+    const Recordset* recordset = openFlag ? database()->FindRecordset(recordsetId) : nullptr;
+    return recordset && recordset->columnIndex(column) >= 0;
+}
+
+int64_t kelGridDatabase::storeRowCount() { return recordsetRowCount() + (openFlag && newRowPending ? 1 : 0); }
+
 int64_t kelGridDatabase::storeAddRow() {
     // Refused with -1, never with 0, which is a row.
-    if (!openFlag || !database()->RecordsetAddNew(recordsetId)) return -1;
-    int64_t position = -1;
-    database()->RecordsetGetPosition(recordsetId, position);
-    return rowAdded(position);
+    if (!openFlag) return -1;
+    // A row added before is written first, as the recordset itself would do; one without values has
+    // nothing to write and gives its place to the new one.
+    if (newRowPending && !newRowValues.empty() && !storeCommitRow()) return -1;
+    // Asked of the recordset now, so that one that takes no rows (a distinct list) refuses here and
+    // not only at the commit.
+    IDatabase* db = database();
+    if (!db->RecordsetAddNew(recordsetId)) return -1;
+    db->RecordsetCancelUpdate(recordsetId);
+    newRowPending = 1;
+    newRowValues.clear();
+    return rowAdded(recordsetRowCount());
 }
 
 int32_t kelGridDatabase::storeCommitRow() {
     if (!openFlag) return 0;
+    IDatabase* db = database();
     kelString key, nativeId;
-    return database()->RecordsetUpdate(recordsetId, key, nativeId);
+    if (!newRowPending) return db->RecordsetUpdate(recordsetId, key, nativeId);
+    bool written = db->RecordsetAddNew(recordsetId) != 0;
+    for (const ColumnValue& pair : newRowValues) {
+        written = written && db->RecordsetSetValue(recordsetId, pair.column, pair.value);
+    }
+    written = written && db->RecordsetUpdate(recordsetId, key, nativeId);
+    if (!written) {
+        // The values stay with the grid for another try; the recordset forgets them.
+        db->RecordsetCancelUpdate(recordsetId);
+        return 0;
+    }
+    newRowPending = 0;
+    newRowValues.clear();
+    // Opened again where it stood, so that the row written is counted and read like the others.
+    const int64_t selected = selectedRow, top = topRow;
+    closeRecordset();
+    if (openRecordset(tableName, orderColumn, orderAscending)) {
+        selectedRow = selected;
+        topRow = top;
+    }
+    return 1;
 }
 
 int32_t kelGridDatabase::storeDeleteRow(int64_t row) {
-    if (!openFlag || !database()->RecordsetMoveTo(recordsetId, row)) return 0;
+    if (!openFlag) return 0;
+    if (isNewRow(row)) {
+        newRowPending = 0;
+        newRowValues.clear();
+        return 1;
+    }
+    if (!database()->RecordsetMoveTo(recordsetId, row)) return 0;
     return database()->RecordsetDeleteCurrent(recordsetId);
 }
 
+int32_t kelGridDatabase::storeDeleteAllRows() {
+    newRowPending = 0;
+    newRowValues.clear();
+    return 1;
+}
+
 int32_t kelGridDatabase::storeSetCell(int64_t row, const kelString& column, const kelString& value) {
-    if (!openFlag || row < 0 || row >= storeRowCount() || !database()->RecordsetMoveTo(recordsetId, row)) return 0;
+    if (!openFlag) return 0;
+    if (isNewRow(row)) {
+        // The key columns are the database's own, as RecordsetSetValue has it.
+        if (!hasColumn(column) || column.equalsIgnoreCase(u"keluid") || column.equalsIgnoreCase(u"NativeID")) {
+            return 0;
+        }
+        auto pair = std::find_if(newRowValues.begin(), newRowValues.end(),
+                                 [&](const ColumnValue& kept) { return kept.column.equalsIgnoreCase(column); });
+        if (pair == newRowValues.end()) {
+            newRowValues.push_back({column, value});
+        } else {
+            pair->value = value;
+        }
+        repaint();
+        return 1;
+    }
+    if (row < 0 || row >= recordsetRowCount() || !database()->RecordsetMoveTo(recordsetId, row)) return 0;
     if (!database()->RecordsetSetValue(recordsetId, column, value)) return 0;
     repaint();
     return 1;
@@ -100,6 +175,14 @@ int32_t kelGridDatabase::storeSetCell(int64_t row, const kelString& column, cons
 
 int32_t kelGridDatabase::storeGetCell(int64_t row, const kelString& column, kelString& out) {
     out = kelString();
-    if (!openFlag || row < 0 || row >= storeRowCount() || !database()->RecordsetMoveTo(recordsetId, row)) return 0;
+    if (!openFlag) return 0;
+    if (isNewRow(row)) {
+        if (!hasColumn(column)) return 0;
+        for (const ColumnValue& pair : newRowValues) {
+            if (pair.column.equalsIgnoreCase(column)) out = pair.value;
+        }
+        return 1;
+    }
+    if (row < 0 || row >= recordsetRowCount() || !database()->RecordsetMoveTo(recordsetId, row)) return 0;
     return database()->RecordsetGetValue(recordsetId, column, out);
 }

@@ -2,11 +2,17 @@
 // recordset of the database layer: the search and picker dialogs, the back-office history lists and
 // the filtered reports. It reads only the cells of the page it shows, so tables of any length can be
 // listed; it sorts by opening the recordset again in another order.
+//
+// A row added through the store stands after the recordset's rows and keeps its values in the grid
+// until storeCommitRow writes it: the recordset has one current row, which every cell read of a paint
+// moves, so it cannot hold a row in the making. The commit inserts the row and opens the recordset
+// again at the same page, so the row is then counted like every other.
 #pragma once
 
 #include <cstdint>
 
 #include "core/kelString.h"
+#include "db/ColumnValue.h"
 #include "gui/grids/kelGrid.h"
 
 class IDatabase;
@@ -33,17 +39,31 @@ public:
     // Cells of a database grid are never typed into in place.
     int32_t storeIsEditable() override { return 0; }
     int32_t storeDeleteRow(int64_t row) override;
-    // Deletes nothing: removing all rows of a database grid only resets its selection and page.
-    int32_t storeDeleteAllRows() override { return 1; }
+    // Deletes nothing from the table: removing all rows of a database grid only resets its selection
+    // and page (and drops a row added and not yet committed).
+    int32_t storeDeleteAllRows() override;
     int32_t storeSetCell(int64_t row, const kelString& column, const kelString& value) override;
     int32_t storeGetCell(int64_t row, const kelString& column, kelString& out) override;
 
 private:
     IDatabase* database() const;
     void closeRecordset();
+    // A new recordset on the table with the grid's filters and the distinct clause; a failure shows
+    // the database's error and leaves the grid closed.
+    int32_t openRecordset(const kelString& table, const kelString& orderBy, int32_t ascending);
+    // The rows of the recordset alone, without a row in the making.
+    int64_t recordsetRowCount();
+    bool isNewRow(int64_t row) { return newRowPending && row == recordsetRowCount(); }
+    // Whether the recordset has the column, so that a new row answers for the same names as the others.
+    bool hasColumn(const kelString& column) const;
 
     int32_t recordsetId = 0;
     int32_t openFlag = 0;
     kelString tableName;
     kelString distinctClause;
+    kelString orderColumn;
+    int32_t orderAscending = 1;
+    // The row added and not yet written: its values, by column, as the cells were set.
+    int32_t newRowPending = 0;
+    ColumnValueList newRowValues;
 };

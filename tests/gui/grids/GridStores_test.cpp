@@ -135,14 +135,13 @@ TEST_P(StoreContract, CommittedRowsOutliveAReopen) {
 
 TEST_P(StoreContract, RowsAreAddedSelectedAndDeleted) {
     fill();
-    if (!isDatabase()) {
-        EXPECT_EQ(grid->storeAddRow(), 3);
-        EXPECT_EQ(grid->getSelectedRow(), 3);
-        kelString out(u"x");
-        EXPECT_EQ(grid->storeGetCell(3, k(u"Name"), out), 1) << "a new row has empty cells";
-        EXPECT_TRUE(out.isEmpty());
-        ASSERT_EQ(grid->storeDeleteRow(3), 1);
-    }
+    EXPECT_EQ(grid->storeAddRow(), 3);
+    EXPECT_EQ(grid->getSelectedRow(), 3);
+    kelString out(u"x");
+    EXPECT_EQ(grid->storeGetCell(3, k(u"Name"), out), 1) << "a new row has empty cells";
+    EXPECT_TRUE(out.isEmpty());
+    ASSERT_EQ(grid->storeDeleteRow(3), 1);
+    EXPECT_EQ(grid->storeRowCount(), 3);
     ASSERT_EQ(grid->storeDeleteRow(1), 1);
     EXPECT_EQ(column(), (std::vector<std::string>{"pear", "fig"}));
     if (isDatabase()) {
@@ -155,6 +154,53 @@ TEST_P(StoreContract, RowsAreAddedSelectedAndDeleted) {
     } else {
         EXPECT_EQ(grid->storeRowCount(), 0);
     }
+}
+
+TEST_P(StoreContract, AnAddedRowIsAppendedAndItsCommitKeepsIt) {
+    fill();
+    const int64_t row = grid->storeAddRow();
+    ASSERT_EQ(row, 3) << "after the three rows";
+    EXPECT_EQ(grid->getSelectedRow(), 3);
+    EXPECT_EQ(grid->storeRowCount(), 4);
+    ASSERT_EQ(grid->setCellValue(row, k(u"Name"), k(u"kiwi")), 1);
+    // Read as a paint reads them, every row between two cells of the new one.
+    EXPECT_EQ(column(), (std::vector<std::string>{"pear", "apple", "fig", "kiwi"}));
+    ASSERT_EQ(grid->setCellValue(row, k(u"Qty"), k(u"4")), 1);
+    ASSERT_EQ(grid->storeCommitRow(), 1);
+    EXPECT_EQ(column(), (std::vector<std::string>{"pear", "apple", "fig", "kiwi"})) << "the first row untouched";
+    EXPECT_EQ(grid->getSelectedRow(), 3);
+    reopen();
+    EXPECT_EQ(column(), (std::vector<std::string>{"pear", "apple", "fig", "kiwi"}));
+    EXPECT_EQ(column(u"Qty"), (std::vector<std::string>{"3", "1", "2", "4"}));
+    if (isDatabase()) {
+        EXPECT_EQ(app.count(u"Items"), 4);
+    }
+}
+
+TEST_P(StoreContract, ADatabaseRowReachesTheTableOnlyThroughItsCommit) {
+    if (!isDatabase()) GTEST_SKIP() << "memory rows have nowhere to go; cache rows are written as they change";
+    fill();
+    int64_t row = grid->storeAddRow();
+    ASSERT_EQ(grid->setCellValue(row, k(u"Name"), k(u"kiwi")), 1);
+    reopen();
+    EXPECT_EQ(column(), (std::vector<std::string>{"pear", "apple", "fig"})) << "an open drops it";
+    EXPECT_EQ(app.count(u"Items"), 3);
+
+    row = grid->storeAddRow();
+    EXPECT_EQ(grid->storeCommitRow(), 0) << "a row without values has nothing to write";
+    EXPECT_EQ(grid->storeRowCount(), 4) << "and stays for its values";
+    ASSERT_EQ(grid->setCellValue(row, k(u"Name"), k(u"plum")), 1);
+    const int64_t next = grid->storeAddRow();
+    EXPECT_EQ(next, 4) << "the row before was written first";
+    ASSERT_EQ(grid->setCellValue(next, k(u"Name"), k(u"lime")), 1);
+    ASSERT_EQ(grid->storeCommitRow(), 1);
+    EXPECT_EQ(column(), (std::vector<std::string>{"pear", "apple", "fig", "plum", "lime"}));
+    EXPECT_EQ(app.count(u"Items"), 5);
+
+    asDatabase().setDistinctClause(k(u"Name"));
+    reopen();
+    EXPECT_EQ(grid->storeAddRow(), -1) << "a distinct list takes no rows";
+    EXPECT_EQ(grid->storeRowCount(), 5);
 }
 
 TEST_P(StoreContract, ReloadSortsWhereTheStoreCan) {
