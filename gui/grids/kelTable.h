@@ -12,8 +12,8 @@
 //
 // Rows:  closed (no recordset, 0 rows) --open / openCache succeeded--> open
 //        open --the next open, openCache, closeRows or the destructor--> closed
-//        Filters are collected in any state and dropped only by an open that succeeded; a failed
-//        open keeps them for the next one. The sort column and direction outlive an open.
+//        Filters are collected in any state and dropped by the next open or openCache, whether it
+//        succeeded or failed. The sort column and direction outlive an open.
 // Invariants:
 //   1. Every visible column stands before every invisible one; the drawn columns are the leading run
 //      of visible columns.
@@ -94,7 +94,7 @@ public:
     void computeTotals();
 
     // ---- Rows (kelTableRows.cpp).
-    // Used by the next open that succeeds; 1.
+    // Used by the next open or openCache, which drops them whatever its outcome; 1.
     int32_t addFilter(const kelString& column, const kelString& op, const kelString& value, int32_t a,
                       int32_t b);
     // 1 when the rows now come from a recordset of the application database on the table.

@@ -63,8 +63,6 @@ int32_t kelTable::openRecordset(const kelString& table, int32_t repaintAfter, bo
             } else {
                 rowsFromDatabase = 1;
             }
-            // The filters served this search; a failed one keeps them for the next attempt.
-            filters.clear();
             computeTotals();
         } else if (fromCache) {
             cache.RecordsetClose(handle);
@@ -72,6 +70,9 @@ int32_t kelTable::openRecordset(const kelString& table, int32_t repaintAfter, bo
             db->RecordsetClose(handle);
         }
     }
+    // The filters belong to the one search they were collected for, whether it opened or not: a
+    // later open without filters of its own lists every row, never the rows of a search before it.
+    filters.clear();
     if (repaintAfter) repaint();
     return fromCache ? rowsFromCache : rowsFromDatabase;
 }

@@ -1,7 +1,7 @@
 // The table's model and rows over a real SQLite database: the column rules of addColumn, cells read
 // through the recordset (read-only for the application database), the current cell and its one
-// SelectionEvent per row change, lookup texts, filters (kept after a failed open, dropped after a good
-// one), sorting, walking the rows and the scroll position.
+// SelectionEvent per row change, lookup texts, filters (dropped by every open, good or failed),
+// sorting, walking the rows and the scroll position.
 #include "TableTestSupport.h"
 
 using namespace tabletest;
@@ -206,7 +206,7 @@ TEST_F(TableModel, LookupColumnsShowTheTextOfTheirKey) {
     EXPECT_EQ(table.getColumn(0).choices.size(), 2u);
 }
 
-TEST_F(TableModel, FiltersServeTheNextGoodOpenAndSurviveAFailedOne) {
+TEST_F(TableModel, FiltersServeTheNextOpenOnlyWhetherItSucceedsOrFails) {
     fewCustomers();
     addCustomerColumns(table);
     table.addFilter(k(u"FirstName"), k(u"StartsWith"), k(u"An"), 0, 0);
@@ -219,22 +219,34 @@ TEST_F(TableModel, FiltersServeTheNextGoodOpenAndSurviveAFailedOne) {
     ASSERT_EQ(table.open(k(u"Customer"), 1), 1);
     EXPECT_EQ(table.getRowCount(), 3) << "every active row once the filters were used";
 
-    // A search that fails (here: the table is not there) keeps its filters for the next one.
-    table.addFilter(k(u"City"), k(u"="), k(u"Boston"), 0, 0);
-    EXPECT_EQ(table.open(k(u"NoSuchTable"), 1), 0);
-    EXPECT_EQ(table.isFromApplicationDatabase(), 0);
-    EXPECT_EQ(table.getRowCount(), 0);
-    EXPECT_EQ(table.getFilters().size(), 1u);
-    table.addFilter(k(u"FirstName"), k(u"StartsWith"), k(u"B"), 0, 0);
-    ASSERT_EQ(table.open(k(u"Customer"), 1), 1);
-    EXPECT_EQ(table.getRowCount(), 1) << "the kept filter and the new one";
-    EXPECT_EQ(cell(0, u"FirstName"), "Bob");
-
-    // A term the database refuses fails the search rather than widening it.
-    table.addFilter(k(u"City; DROP"), k(u"="), k(u"Boston"), 0, 0);
-    EXPECT_EQ(table.open(k(u"Customer"), 1), 0);
-    EXPECT_EQ(table.getRowCount(), 0);
-    EXPECT_EQ(table.getFilters().size(), 1u);
+    // A search that fails drops its filters all the same: the next search, with filters of its own or
+    // none, never narrows by those of the one before it.
+    struct Case {
+        const char* name;
+        const char16_t* column;
+        const char16_t* table;
+    };
+    const Case cases[] = {
+        {"the table is not there", u"City", u"NoSuchTable"},
+        {"the database refuses a term", u"City; DROP", u"Customer"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        table.addFilter(k(c.column), k(u"="), k(u"Boston"), 0, 0);
+        table.addFilter(k(u"FirstName"), k(u"StartsWith"), k(u"B"), 0, 0);
+        EXPECT_EQ(table.open(k(c.table), 1), 0);
+        EXPECT_EQ(table.isFromApplicationDatabase(), 0);
+        EXPECT_EQ(table.getRowCount(), 0);
+        EXPECT_TRUE(table.getFilters().empty());
+        ASSERT_EQ(table.open(k(u"Customer"), 1), 1);
+        EXPECT_EQ(table.getRowCount(), 3) << "every active row";
+        table.addFilter(k(u"FirstName"), k(u"StartsWith"), k(u"Andy"), 0, 0);
+        table.addFilter(k(c.column), k(u"="), k(u"Austin"), 0, 0);
+        EXPECT_EQ(table.open(k(c.table), 1), 0);
+        table.addFilter(k(u"City"), k(u"="), k(u"Boston"), 0, 0);
+        ASSERT_EQ(table.open(k(u"Customer"), 1), 1);
+        EXPECT_EQ(table.getRowCount(), 2) << "only the new search's own filter";
+    }
     EXPECT_EQ(data->count(u"Customer"), 3);
 }
 
