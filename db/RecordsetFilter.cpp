@@ -17,6 +17,18 @@ bool RecordsetFilter::isKnownOperator(const kelString& op) {
 
 bool RecordsetFilter::isPattern() const { return isPatternOperator(op); }
 
+kelString RecordsetFilter::likePattern(const kelString& op, const kelString& value, bool bracketIsWildcard) {
+    kelString pattern = value;
+    // The escape character first, so that the escapes added after it stay single.
+    pattern.replaceAll(kelString(u"\\"), kelString(u"\\\\"));
+    pattern.replaceAll(kelString(u"%"), kelString(u"\\%"));
+    pattern.replaceAll(kelString(u"_"), kelString(u"\\_"));
+    if (bracketIsWildcard) pattern.replaceAll(kelString(u"["), kelString(u"\\["));
+    if (op.equalsIgnoreCase(u"contains") || op.equalsIgnoreCase(u"endsWith")) pattern = kelString(u"%") + pattern;
+    if (!op.equalsIgnoreCase(u"endsWith")) pattern.append(u'%');
+    return pattern;
+}
+
 bool RecordsetFilter::isValid() const {
     if (!isSqlIdentifier(column) || !isKnownOperator(op)) return false;
     if (rawValue != 0) return isSqlNumber(value) || isSqlIdentifier(value);

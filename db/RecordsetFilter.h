@@ -32,6 +32,11 @@ public:
 
     bool isPattern() const;
     static bool isPatternOperator(const kelString& op);
+    // The LIKE pattern of a pattern term on that value (the term's own value, or its folded form):
+    // "%" and "_" typed into the value, and the escape character itself, match as themselves, so the
+    // pattern goes with likeEscape. bracketIsWildcard for an engine whose LIKE also reads "[" as one.
+    static kelString likePattern(const kelString& op, const kelString& value, bool bracketIsWildcard = false);
+    static constexpr const char16_t* likeEscape = u" ESCAPE '\\'";
     static bool isKnownOperator(const kelString& op);
     // A term that may be written into a statement: its column a plain name, its operator known, and a
     // raw value a number or a plain name.

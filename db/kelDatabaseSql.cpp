@@ -78,17 +78,9 @@ kelString kelDatabase::BuildWhereClause(const std::vector<RecordsetFilter>& filt
                 continue;
             }
             // Wildcards typed by the user are matched as themselves.
-            kelString pattern = value;
-            pattern.replaceAll(kelString(u"\\"), kelString(u"\\\\"));
-            pattern.replaceAll(kelString(u"%"), kelString(u"\\%"));
-            pattern.replaceAll(kelString(u"_"), kelString(u"\\_"));
-            if (dialect == dialectSqlServer) pattern.replaceAll(kelString(u"["), kelString(u"\\["));
-            if (filter.op.equalsIgnoreCase(u"contains") || filter.op.equalsIgnoreCase(u"endsWith")) {
-                pattern = kelString(u"%") + pattern;
-            }
-            if (!filter.op.equalsIgnoreCase(u"endsWith")) pattern.append(u'%');
-            text.append(u"? ESCAPE '\\'");
-            parameters.push_back(SqlParameter::fromText(pattern));
+            text.append(u'?').append(RecordsetFilter::likeEscape);
+            parameters.push_back(
+                SqlParameter::fromText(RecordsetFilter::likePattern(filter.op, value, dialect == dialectSqlServer)));
             continue;
         }
         kelString term = column + filter.op;

@@ -264,15 +264,9 @@ int32_t kelDatabaseCache::BuildFilterClause(const kelString&, const std::vector<
         if (i > 0) out.append(u" and ");
         const kelString column = quotedName(filter.column);
         if (filter.isPattern()) {
-            kelString pattern = filter.value;
-            if (filter.op.equalsIgnoreCase(u"startsWith") || filter.op.compareTo(u"%") == 0) {
-                pattern.append(u'%');
-            } else if (filter.op.equalsIgnoreCase(u"contains")) {
-                pattern = kelString(u"%") + pattern + u'%';
-            } else {
-                pattern = kelString(u"%") + pattern;
-            }
-            out.append(column).append(u" LIKE ").appendText(pattern);
+            // "%" and "_" typed by the user match themselves, as they do in the application database.
+            out.append(column).append(u" LIKE ").appendText(RecordsetFilter::likePattern(filter.op, filter.value));
+            out.append(RecordsetFilter::likeEscape);
         } else if (filter.op.compareTo(u"<>") == 0) {
             // Rows without a value differ from any value too.
             out.append(u"(").append(column).append(u"<>").appendText(filter.value);

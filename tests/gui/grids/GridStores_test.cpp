@@ -39,10 +39,9 @@ protected:
     }
     bool isDatabase() const { return GetParam() == Store::Database; }
 
-    // The store opened with the three rows (pear, 3), (apple, 1), (fig, 2).
-    void fill() {
-        const std::vector<std::pair<std::u16string, std::u16string>> rows{{u"pear", u"3"}, {u"apple", u"1"},
-                                                                          {u"fig", u"2"}};
+    using Rows = std::vector<std::pair<std::u16string, std::u16string>>;
+    // The store opened with the rows, by default (pear, 3), (apple, 1), (fig, 2).
+    void fill(const Rows& rows = {{u"pear", u"3"}, {u"apple", u"1"}, {u"fig", u"2"}}) {
         if (isDatabase()) {
             for (const auto& [name, qty] : rows) app.row(u"Items", {{u"Name", name}, {u"Qty", qty}});
             ASSERT_EQ(asDatabase().open(k(u"Items"), k(u"NativeID"), 1), 1);
@@ -234,6 +233,34 @@ TEST_P(StoreContract, FiltersAreHandedToTheRecordsetWithTheirValuesBound) {
     EXPECT_EQ(grid->storeRowCount(), 0) << "a refused term fails the open instead of being dropped";
     EXPECT_NE(HeadlessBoxes::shown().find("Database Error: Invalid filter term"), std::string::npos)
         << HeadlessBoxes::shown();
+}
+
+TEST_P(StoreContract, TypedWildcardsAndTheEscapeCharacterMatchThemselves) {
+    if (GetParam() == Store::Memory) GTEST_SKIP() << "a memory store does not filter";
+    fill({{u"50%", u"1"}, {u"50 percent", u"2"}, {u"a_c", u"3"}, {u"abc", u"4"}, {u"C:\\temp", u"5"},
+          {u"100\\%", u"6"}});
+    struct Case {
+        const char16_t* op;
+        const char16_t* value;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {u"contains", u"50%", {"50%"}},
+        {u"startsWith", u"a_", {"a_c"}},
+        {u"endsWith", u"_c", {"a_c"}},
+        {u"%", u"a_", {"a_c"}},
+        {u"contains", u"\\", {"C:\\temp", "100\\%"}},
+        {u"contains", u"\\%", {"100\\%"}},
+        {u"endsWith", u"\\t", {}},
+        {u"=", u"50%", {"50%"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(u8(k(c.op)) + " " + u8(k(c.value)));
+        grid->clearFilters();
+        grid->addFilter(k(u"Name"), k(c.op), k(c.value), 0, 0);
+        reopen();
+        EXPECT_EQ(column(), c.names);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Grids, StoreContract, ::testing::Values(Store::Memory, Store::Cache, Store::Database),
