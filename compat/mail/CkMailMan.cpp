@@ -55,20 +55,56 @@ size_t ReadMessage(char* buffer, size_t size, size_t count, void* user) {
     return n;
 }
 
-// Keeps the last replies of the server for the log. Only what the server sent is looked at: the client's
-// own lines carry the login.
+// Keeps the last replies of the server for the log, and whether its greeting offered STARTTLS. Only what
+// the server sent is looked at: the client's own lines carry the login.
 struct ServerReplies {
     std::deque<std::string> lines;
+    bool offersStartTls = false;
 };
+
+bool IsStartTlsOffer(const std::string& line) {
+    if (line.size() < 12 || line.compare(0, 3, "250") != 0 || (line[3] != '-' && line[3] != ' ')) return false;
+    std::string keyword = line.substr(4, 8);
+    for (char& c : keyword) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return keyword == "STARTTLS" && (line.size() == 12 || line[12] == ' ');
+}
 
 int CollectReplies(CURL*, curl_infotype type, char* data, size_t size, void* user) {
     if (type != CURLINFO_HEADER_IN) return 0;
     auto* replies = static_cast<ServerReplies*>(user);
     std::string line(data, std::min<size_t>(size, 200));
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+    if (IsStartTlsOffer(line)) replies->offersStartTls = true;
     replies->lines.push_back(line);
     if (replies->lines.size() > kServerLinesKept) replies->lines.pop_front();
     return 0;
+}
+
+// Whether the connection runs over TLS, asked of libcurl itself.
+bool IsEncrypted(CURL* curl) {
+    curl_tlssessioninfo* session = nullptr;
+    return curl_easy_getinfo(curl, CURLINFO_TLS_SSL_PTR, &session) == CURLE_OK && session &&
+           session->backend != CURLSSLBACKEND_NONE && session->internals;
+}
+
+// Runs after the greeting, the STARTTLS and the login, before the first command of the mail itself.
+// CURLUSESSL_TRY goes on unencrypted when a server that offered STARTTLS then refuses it; such a
+// server gets nothing (a failed handshake or an untrusted certificate already ends the transfer).
+struct Envelope {
+    CURL* curl = nullptr;
+    const ServerReplies* replies = nullptr;
+    bool encrypted = false;
+    bool refusedStartTls = false;
+};
+
+int CheckEncryption(void* user, char*, char*, int, int) {
+    auto* envelope = static_cast<Envelope*>(user);
+    envelope->encrypted = IsEncrypted(envelope->curl);
+    if (!envelope->encrypted && envelope->replies->offersStartTls) {
+        envelope->refusedStartTls = true;
+        return CURL_PREREQFUNC_ABORT;
+    }
+    return CURL_PREREQFUNC_OK;
 }
 
 } // namespace
@@ -127,7 +163,10 @@ bool CkMailMan::SendEmail(CkEmail& email) {
     lastError += "    smtpHost: " + smtpHost + "\n";
     lastError += "    smtpPort: " + std::to_string(port) + "\n";
     lastError += std::string("    security: ") +
-                 (smtpSsl ? "implicit TLS" : login ? "STARTTLS required before the login" : "none") + "\n";
+                 (smtpSsl ? "implicit TLS"
+                  : login ? "STARTTLS required before the login"
+                          : "STARTTLS whenever the server offers it") +
+                 "\n";
     if (!smtpUsername.empty()) lastError += "    smtpUsername: " + smtpUsername + "\n";
 
     EnsureCurlInitialised();
@@ -154,7 +193,9 @@ bool CkMailMan::SendEmail(CkEmail& email) {
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(c, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
     if (!tlsCaFile.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, tlsCaFile.c_str());
-    if (!smtpSsl) curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(login ? CURLUSESSL_ALL : CURLUSESSL_NONE));
+    // Without a login the mail still reaches a server that offers no STARTTLS, as it always did; one
+    // that offers it is used encrypted, with its certificate verified, or not at all.
+    if (!smtpSsl) curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(login ? CURLUSESSL_ALL : CURLUSESSL_TRY));
     if (login) {
         curl_easy_setopt(c, CURLOPT_USERNAME, smtpUsername.c_str());
         curl_easy_setopt(c, CURLOPT_PASSWORD, smtpPassword.c_str());
@@ -169,11 +210,15 @@ bool CkMailMan::SendEmail(CkEmail& email) {
     curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, CollectReplies);
     curl_easy_setopt(c, CURLOPT_DEBUGDATA, &replies);
     curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);  // feeds CollectReplies; nothing is printed
+    Envelope envelope{c, &replies};
+    curl_easy_setopt(c, CURLOPT_PREREQFUNCTION, CheckEncryption);
+    curl_easy_setopt(c, CURLOPT_PREREQDATA, &envelope);
 
     const CURLcode result = curl_easy_perform(c);
     if (login) curl_easy_setopt(c, CURLOPT_PASSWORD, "");
 
     if (result == CURLE_OK) {
+        if (!envelope.encrypted) lastError += "  The server offers no STARTTLS: the message went unencrypted.\n";
         lastError += "  Success.\n";
         return true;
     }
@@ -182,6 +227,8 @@ bool CkMailMan::SendEmail(CkEmail& email) {
     if (errorBuffer[0] != '\0' && reason != errorBuffer) lastError += std::string("  ") + errorBuffer + "\n";
     if (result == CURLE_USE_SSL_FAILED)
         lastError += "  A login is sent only over an encrypted connection; this server offers no STARTTLS.\n";
+    if (envelope.refusedStartTls)
+        lastError += "  The server offers STARTTLS but did not start it; nothing is sent to it unencrypted.\n";
     if (!replies.lines.empty()) {
         lastError += "  Last replies of the server:\n";
         for (const auto& line : replies.lines) {

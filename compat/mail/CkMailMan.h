@@ -3,6 +3,9 @@
 // - when a user name or password is set the connection is always encrypted: implicit TLS with SmtpSsl
 //   (port 465 by default), otherwise STARTTLS is required before any login, and a server that does not
 //   offer it gets nothing;
+// - without a login STARTTLS is used whenever the server offers it, and such a server gets nothing
+//   unencrypted (an untrusted certificate or a refused STARTTLS fails the send); only a server that
+//   offers no STARTTLS at all gets the message in the clear, and the log says so;
 // - certificates are verified (TLS 1.2 or later) against the system's store, or against the file given
 //   by put_TlsCaFile, whose default is $CORVANTA_CA_FILE;
 // - connecting and each wait for the server are bounded, and so is the whole send;

@@ -142,6 +142,55 @@ TEST_F(CkMailManTest, LoginIsNeverSentOverAPlainConnection) {
     EXPECT_EQ(log.find(kPassword), std::string::npos);
 }
 
+TEST_F(CkMailManTest, WithoutALoginAServerThatOffersStartTlsGetsTheMailEncryptedOrNothing) {
+    TestCertificates otherAuthority("Some Other CA");
+    const std::string otherCa = (home.root() / "other-ca.pem").string();
+    std::ofstream(otherCa) << otherAuthority.caPem();
+    struct Case {
+        const char* name;
+        SmtpTestServer::Tls tls;
+        bool refuseStartTls;
+        std::string caFile;
+        bool delivered;
+        bool encrypted;      // the delivered message came over TLS
+        const char* logged;  // a part of the log that says what happened
+    };
+    const Case cases[] = {
+        {"STARTTLS, trusted", SmtpTestServer::Tls::StartTls, false, caFile, true, true, "Success."},
+        {"STARTTLS, untrusted certificate", SmtpTestServer::Tls::StartTls, false, otherCa, false, false,
+         "certificate"},
+        {"STARTTLS offered, then refused", SmtpTestServer::Tls::StartTls, true, caFile, false, false,
+         "did not start it"},
+        // A server that offers no encryption at all still gets the mail, as it always did.
+        {"no STARTTLS", SmtpTestServer::Tls::None, false, caFile, true, false, "went unencrypted"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SmtpTestServer::Options options = serverOptions(c.tls, false);
+        options.refuseStartTls = c.refuseStartTls;
+        SmtpTestServer server(options);
+        CkMailMan mailman;
+        mailman.put_SmtpHost("127.0.0.1");
+        mailman.put_SmtpPort(server.port());
+        mailman.put_TlsCaFile(c.caFile.c_str());
+        mailman.put_ReadTimeout(10);
+        CkEmail email;
+        simpleMessage(email);
+        EXPECT_EQ(mailman.SendEmail(email), c.delivered) << mailman.lastErrorText();
+        const std::string log = mailman.lastErrorText();
+        EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+        const auto s = server.sessions().at(0);
+        EXPECT_FALSE(s.authAttempted);
+        if (c.delivered) {
+            EXPECT_EQ(s.tlsActive, c.encrypted) << "the server saw the message arrive encrypted or not";
+            EXPECT_EQ(ParseMail(s.data).text.data, "Body");
+        } else {
+            EXPECT_TRUE(s.mailFrom.empty()) << "not even the envelope";
+            EXPECT_TRUE(s.data.empty());
+        }
+    }
+}
+
 TEST_F(CkMailManTest, ServersWhoseCertificateIsNotTrustedGetNothing) {
     TestCertificates otherAuthority("Some Other CA");
     const std::string otherCa = (home.root() / "other-ca.pem").string();

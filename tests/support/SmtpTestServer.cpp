@@ -152,6 +152,8 @@ void SmtpTestServer::serve(int fd) {
                 ok = c.send(reply + "250 8BITMIME\r\n");
             } else if (verb == "HELO" || verb == "NOOP" || verb == "RSET") {
                 ok = c.send("250 OK\r\n");
+            } else if (verb == "STARTTLS" && options.refuseStartTls) {
+                ok = c.send("454 4.7.0 TLS not available due to temporary reason\r\n");
             } else if (verb == "STARTTLS" && options.tls == Tls::StartTls && !c.tls()) {
                 ok = c.send("220 2.0.0 Ready to start TLS\r\n") && c.startTls();
             } else if (verb == "AUTH" && !options.user.empty() && !session.authAccepted) {

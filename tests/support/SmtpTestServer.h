@@ -27,6 +27,8 @@ public:
         // refuses) and accepts only this login; MAIL needs a login then.
         std::string user;
         std::string password;
+        // With Tls::StartTls: STARTTLS is offered, but the command is answered 454 (TLS not available).
+        bool refuseStartTls = false;
     };
 
     struct Session {
