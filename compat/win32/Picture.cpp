@@ -3,6 +3,11 @@
 // file of another kind never reaches a decoder. The sizes a picture declares (a GIF's screen and
 // every frame, the PNG, JPEG, BMP and ICO headers, and what gdk-pixbuf reports) are checked
 // before anything is decoded: a few bytes can declare a picture of gigabytes.
+//
+// A picture is kept at most at PictureSampler::maxKeptSide a side, larger than any screen draws
+// one. gdk-pixbuf decodes a JPEG at the reduced size itself; a PNG or GIF larger than that would
+// be held whole by gdk-pixbuf before it is scaled, so those are read row by row into the reduced
+// picture (PngRowReader, GifFrameReader). BMP and ICO are scaled by gdk-pixbuf after decoding.
 #include "compat/win32/Picture.h"
 
 #include <fcntl.h>
@@ -22,6 +27,9 @@
 
 #include "compat/win32/Gdi.h"
 #include "compat/win32/GdiInternal.h"
+#include "compat/win32/GifFrameReader.h"
+#include "compat/win32/PictureSampler.h"
+#include "compat/win32/PngRowReader.h"
 
 namespace compat {
 namespace {
@@ -105,16 +113,6 @@ bool icoSizeAllowed(const unsigned char* d, size_t n) {
     return true;
 }
 
-// Skips a run of GIF data sub-blocks (a length byte, then that many bytes, up to a zero length).
-size_t skipGifBlocks(const unsigned char* d, size_t n, size_t at) {
-    while (at < n) {
-        const size_t length = d[at++];
-        if (length == 0) break;
-        at += length;
-    }
-    return at;
-}
-
 // The logical screen and every frame (its size and where it lies on the screen). `firstFrameEnd` is
 // where the first frame's data ends: only the first frame is shown, so only it is decoded.
 bool gifSizeAllowed(const unsigned char* d, size_t n, size_t& firstFrameEnd) {
@@ -124,7 +122,7 @@ bool gifSizeAllowed(const unsigned char* d, size_t n, size_t& firstFrameEnd) {
     firstFrameEnd = 0;
     while (at < n && d[at] != 0x3B) {
         if (d[at] == 0x21) {
-            at = skipGifBlocks(d, n, at + 2);
+            at = SkipGifSubBlocks(d, n, at + 2);
         } else if (d[at] == 0x2C) {
             if (at + 10 > n) return false;
             const unsigned char* frame = d + at + 1;
@@ -133,7 +131,7 @@ bool gifSizeAllowed(const unsigned char* d, size_t n, size_t& firstFrameEnd) {
                 return false;
             at += 10;
             if (frame[8] & 0x80) at += 3u << ((frame[8] & 7) + 1);
-            at = skipGifBlocks(d, n, at + 1);
+            at = SkipGifSubBlocks(d, n, at + 1);
             if (firstFrameEnd == 0) firstFrameEnd = std::min(at, n);
         } else {
             break;  // not a block of the format: the decoder says what it makes of it
@@ -142,12 +140,26 @@ bool gifSizeAllowed(const unsigned char* d, size_t n, size_t& firstFrameEnd) {
     return true;
 }
 
+struct PreparedSize {
+    int width = 0;
+    int height = 0;
+    bool tooLarge = false;
+};
+
 // Gdk-pixbuf's own report, in case it reads a size other than the header's; the loader is then
-// told to make a tiny picture, and its result is never used.
-void checkSize(GdkPixbufLoader* loader, int width, int height, gpointer tooLarge) {
+// told to make a tiny picture, and its result is never used. A picture larger than is kept is
+// made at the kept size.
+void checkSize(GdkPixbufLoader* loader, int width, int height, gpointer user) {
+    auto* prepared = static_cast<PreparedSize*>(user);
+    prepared->width = width;
+    prepared->height = height;
     if (!sizeAllowed(width, height)) {
-        *static_cast<bool*>(tooLarge) = true;
+        prepared->tooLarge = true;
         gdk_pixbuf_loader_set_size(loader, 1, 1);
+    } else if (PictureSampler::needsReduction(width, height)) {
+        int keptWidth = 0, keptHeight = 0;
+        PictureSampler::keptSize(width, height, keptWidth, keptHeight);
+        gdk_pixbuf_loader_set_size(loader, keptWidth, keptHeight);
     }
 }
 
@@ -237,9 +249,16 @@ void PreparePictureDecoders() { decoderSetup().start(loadGifDecoder); }
 
 void WaitForPictureDecoders() { decoderSetup().wait(); }
 
-Picture::Picture(cairo_surface_t* pixels)
-    : pixels_(pixels), width_(MulDiv(cairo_image_surface_get_width(pixels), 2540, 96)),
-      height_(MulDiv(cairo_image_surface_get_height(pixels), 2540, 96)) {}
+Picture::Picture(cairo_surface_t* pixels, int sourceWidth, int sourceHeight)
+    : pixels_(pixels), width_(MulDiv(sourceWidth, 2540, 96)), height_(MulDiv(sourceHeight, 2540, 96)) {}
+
+int Picture::KeptWidth() const { return cairo_image_surface_get_width(pixels_); }
+
+int Picture::KeptHeight() const { return cairo_image_surface_get_height(pixels_); }
+
+size_t Picture::KeptBytes() const {
+    return size_t(cairo_image_surface_get_stride(pixels_)) * size_t(cairo_image_surface_get_height(pixels_));
+}
 
 Picture::~Picture() {
     cairo_surface_destroy(pixels_);
@@ -288,6 +307,14 @@ std::unique_ptr<Picture> LoadPictureFromMemory(const void* data, size_t size) {
                          : std::strcmp(format, "ico") == 0  ? icoSizeAllowed(bytes, size)
                                                             : gifSizeAllowed(bytes, size, gifEnd);
     if (!allowed) return nullptr;
+    const bool png = std::strcmp(format, "png") == 0, gif = std::strcmp(format, "gif") == 0;
+    const int declaredWidth = png ? int(be32(bytes + 16)) : gif ? int(le16(bytes + 6)) : 0;
+    const int declaredHeight = png ? int(be32(bytes + 20)) : gif ? int(le16(bytes + 8)) : 0;
+    if (PictureSampler::needsReduction(declaredWidth, declaredHeight)) {
+        cairo_surface_t* reduced = png ? ReadPngReduced(bytes, size, maxSide) : ReadGifFirstFrameReduced(bytes, size);
+        if (!reduced) return nullptr;
+        return std::unique_ptr<Picture>(new Picture(reduced, declaredWidth, declaredHeight));
+    }
     // A GIF is decoded up to the end of its first frame, with its trailer after it.
     std::vector<unsigned char> firstFrame;
     if (gifEnd > 0 && gifEnd < size) {
@@ -299,19 +326,19 @@ std::unique_ptr<Picture> LoadPictureFromMemory(const void* data, size_t size) {
     WaitForPictureDecoders();
     GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type(format, nullptr);
     if (!loader) return nullptr;
-    bool tooLarge = false;
-    g_signal_connect(loader, "size-prepared", G_CALLBACK(checkSize), &tooLarge);
+    PreparedSize prepared;
+    g_signal_connect(loader, "size-prepared", G_CALLBACK(checkSize), &prepared);
     bool ok = true;
     constexpr size_t chunk = 64 * 1024;
-    for (size_t at = 0; ok && !tooLarge && at < size; at += chunk)
+    for (size_t at = 0; ok && !prepared.tooLarge && at < size; at += chunk)
         ok = gdk_pixbuf_loader_write(loader, bytes + at, std::min(chunk, size - at), nullptr);
     ok = gdk_pixbuf_loader_close(loader, nullptr) && ok;
     cairo_surface_t* surface = nullptr;
-    GdkPixbuf* pixbuf = ok && !tooLarge ? gdk_pixbuf_loader_get_pixbuf(loader) : nullptr;
+    GdkPixbuf* pixbuf = ok && !prepared.tooLarge ? gdk_pixbuf_loader_get_pixbuf(loader) : nullptr;
     if (pixbuf) surface = surfaceOf(pixbuf);
     g_object_unref(loader);
     if (!surface) return nullptr;
-    return std::unique_ptr<Picture>(new Picture(surface));
+    return std::unique_ptr<Picture>(new Picture(surface, prepared.width, prepared.height));
 }
 
 std::unique_ptr<Picture> LoadPicture(LPCWSTR path) {

@@ -1,6 +1,7 @@
 // Pictures read from files and drawn into device contexts: the stand-in for the platform's OLE
 // picture object, decoded by gdk-pixbuf. BMP, JPEG, GIF (its first frame), ICO and PNG are read;
-// metafiles (WMF, EMF) and every other format are not.
+// metafiles (WMF, EMF) and every other format are not. A picture larger than any screen draws one
+// is kept reduced (at most 2048 pixels a side); it still reports its own size.
 #pragma once
 
 #include <cairo.h>
@@ -28,6 +29,10 @@ public:
     // inch, as the platform's picture reports it.
     LONG Width() const { return width_; }
     LONG Height() const { return height_; }
+    // The pixels kept for drawing, and the bytes they take.
+    int KeptWidth() const;
+    int KeptHeight() const;
+    size_t KeptBytes() const;
 
     // Draws a part of the picture into the rectangle (x, y, cx, cy) of the context, scaled to the
     // nearest pixel and blended by the picture's transparency. The part is given in HIMETRIC with
@@ -39,7 +44,8 @@ public:
 
 private:
     friend std::unique_ptr<Picture> LoadPictureFromMemory(const void* data, size_t size);
-    explicit Picture(cairo_surface_t* pixels);
+    // sourceWidth and sourceHeight: the picture's own size in pixels, which pixels may be reduced from.
+    Picture(cairo_surface_t* pixels, int sourceWidth, int sourceHeight);
 
     cairo_surface_t* pixels_ = nullptr; // owned, premultiplied ARGB
     LONG width_ = 0;

@@ -2,12 +2,17 @@
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gtest/gtest.h>
+#include <png.h>
+#include <unistd.h>
 
+#include <csetjmp>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "GdiCanvas.h"
+#include "support/ChildProcess.h"
 #include "support/TempHome.h"
 
 using corvanta::test::GdiCanvas;
@@ -84,6 +89,151 @@ Bytes gifTwoFrames() {
     b.insert(b.end(), frame1.begin(), frame1.end());
     b.push_back(0x3B);
     return b;
+}
+
+// A w x h PNG of 8-bit RGBA written by libpng; fill gives each row (4 bytes a pixel), in the seven
+// passes of an interlaced PNG as in one of plain rows.
+Bytes pngOf(int w, int h, bool interlaced, const std::function<void(int y, unsigned char* rgba)>& fill) {
+    Bytes out;
+    std::vector<unsigned char> row(size_t(w) * 4);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        ADD_FAILURE() << "libpng could not write the picture";
+        return Bytes();
+    }
+    png_set_write_fn(
+        png, &out,
+        [](png_structp p, png_bytep data, size_t n) {
+            auto* bytes = static_cast<Bytes*>(png_get_io_ptr(p));
+            bytes->insert(bytes->end(), data, data + n);
+        },
+        nullptr);
+    png_set_IHDR(png, info, png_uint_32(w), png_uint_32(h), 8, PNG_COLOR_TYPE_RGBA,
+                 interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_compression_level(png, 1);
+    png_write_info(png, info);
+    const int passes = interlaced ? png_set_interlace_handling(png) : 1;
+    for (int pass = 0; pass < passes; ++pass)
+        for (int y = 0; y < h; ++y) {
+            fill(y, row.data());
+            png_write_row(png, row.data());
+        }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
+
+// The top half red, the bottom half blue.
+Bytes pngBands(int w, int h) {
+    std::vector<unsigned char> redRow, blueRow;
+    for (int x = 0; x < w; ++x) {
+        redRow.insert(redRow.end(), {255, 0, 0, 255});
+        blueRow.insert(blueRow.end(), {0, 0, 255, 255});
+    }
+    return pngOf(w, h, false, [&](int y, unsigned char* rgba) {
+        std::copy(redRow.begin(), redRow.end(), rgba);
+        if (y >= h / 2) std::copy(blueRow.begin(), blueRow.end(), rgba);
+    });
+}
+
+// The LZW data of a GIF frame as its sub-blocks, each index below 1 << minimum: the encoder that
+// the format describes, with a clear code whenever the table is full.
+Bytes lzwBlocks(const std::vector<unsigned char>& indexes, int minimum) {
+    const unsigned clear = 1u << minimum, end = clear + 1;
+    std::vector<int> child(size_t(4096) << minimum, -1);
+    Bytes stream;
+    uint32_t buffer = 0;
+    int count = 0, bits = minimum + 1;
+    unsigned next = clear + 2;
+    auto emit = [&](unsigned code) {
+        buffer |= code << count;
+        count += bits;
+        for (; count >= 8; count -= 8, buffer >>= 8) stream.push_back(buffer & 0xFF);
+    };
+    emit(clear);
+    int current = -1;
+    for (unsigned char c : indexes) {
+        if (current < 0) {
+            current = c;
+            continue;
+        }
+        int& slot = child[(size_t(current) << minimum) | c];
+        if (slot >= 0) {
+            current = slot;
+            continue;
+        }
+        emit(unsigned(current));
+        if (next < 4096) {
+            slot = int(next++);
+            if (next > (1u << bits) && bits < 12) ++bits;
+        } else {
+            emit(clear);
+            std::fill(child.begin(), child.end(), -1);
+            bits = minimum + 1;
+            next = clear + 2;
+        }
+        current = c;
+    }
+    emit(unsigned(current));
+    emit(end);
+    if (count > 0) stream.push_back(buffer & 0xFF);
+    Bytes blocks = {static_cast<unsigned char>(minimum)};
+    for (size_t at = 0; at < stream.size(); at += 255) {
+        const size_t n = std::min<size_t>(255, stream.size() - at);
+        blocks.push_back(static_cast<unsigned char>(n));
+        blocks.insert(blocks.end(), stream.begin() + long(at), stream.begin() + long(at + n));
+    }
+    blocks.push_back(0);
+    return blocks;
+}
+
+struct GifFrame {
+    int left = 0, top = 0, width = 0, height = 0;
+    bool interlaced = false;
+    int transparent = -1;
+};
+
+// A GIF89a with one frame and a local table of eight colours (index i: i * 30, 255 - i * 30, i & 1 ? 255 : 0).
+Bytes gifOf(int screenWidth, int screenHeight, const GifFrame& f, const std::function<int(int x, int y)>& index) {
+    auto le = [](Bytes& b, int v) { b.push_back(v & 0xFF), b.push_back((v >> 8) & 0xFF); };
+    Bytes b = {'G', 'I', 'F', '8', '9', 'a'};
+    le(b, screenWidth), le(b, screenHeight);
+    b.insert(b.end(), {0, 0, 0});
+    if (f.transparent >= 0) b.insert(b.end(), {0x21, 0xF9, 4, 1, 0, 0, static_cast<unsigned char>(f.transparent), 0});
+    b.push_back(0x2C);
+    le(b, f.left), le(b, f.top), le(b, f.width), le(b, f.height);
+    b.push_back(static_cast<unsigned char>(0x80 | (f.interlaced ? 0x40 : 0) | 2));
+    for (int i = 0; i < 8; ++i) b.insert(b.end(), {static_cast<unsigned char>(i * 30), static_cast<unsigned char>(255 - i * 30),
+                                                 static_cast<unsigned char>(i & 1 ? 255 : 0)});
+    std::vector<int> rows;
+    if (f.interlaced) {
+        for (const auto& [start, step] : {std::pair{0, 8}, {4, 8}, {2, 4}, {1, 2}})
+            for (int y = start; y < f.height; y += step) rows.push_back(y);
+    } else {
+        for (int y = 0; y < f.height; ++y) rows.push_back(y);
+    }
+    std::vector<unsigned char> indexes;
+    indexes.reserve(size_t(f.width) * size_t(f.height));
+    for (int y : rows)
+        for (int x = 0; x < f.width; ++x) indexes.push_back(static_cast<unsigned char>(index(x, y)));
+    const Bytes data = lzwBlocks(indexes, 3);
+    b.insert(b.end(), data.begin(), data.end());
+    b.push_back(0x3B);
+    return b;
+}
+
+// The picture decoded whole by gdk-pixbuf itself.
+GdkPixbuf* decodedWhole(const Bytes& bytes, const char* type) {
+    GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type(type, nullptr);
+    gdk_pixbuf_loader_write(loader, bytes.data(), bytes.size(), nullptr);
+    gdk_pixbuf_loader_close(loader, nullptr);
+    GdkPixbuf* pixbuf = gdk_pixbuf_loader_get_pixbuf(loader);
+    if (pixbuf) g_object_ref(pixbuf);
+    g_object_unref(loader);
+    return pixbuf;
 }
 
 // Renders the whole picture right way up at (x, y) in its own pixel size.
@@ -266,6 +416,109 @@ TEST_F(PictureFiles, DeclaredSizesOverTheLimitAreRefusedBeforeAnythingIsDecoded)
     // The same pictures within the limit still load.
     EXPECT_TRUE(compat::LoadPicture(write("ok.gif", gifWithSecondFrame(0, 1)).c_str()));
     EXPECT_TRUE(compat::LoadPicture(write("topdown.bmp", bmpOf(2, -2)).c_str()));
+}
+
+// A picture is kept at most at 2048 pixels a side, read row by row where gdk-pixbuf would hold it
+// whole first, so that a small file declaring a large picture costs tens of megabytes, not hundreds.
+TEST_F(PictureFiles, LargePicturesAreKeptAtTheSizeTheyAreDrawn) {
+    // 35 bytes declaring an 8192 x 8192 screen, as the declared-size test's 40000 x 40000 one.
+    const Bytes tinyGif = {0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x00, 0x20, 0x00, 0x20, 0x80, 0x00,
+                           0x00, 0x00, 0x00, 0x00, 0xff, 0xff, 0xff, 0x2c, 0x00, 0x00, 0x00, 0x00,
+                           0x00, 0x20, 0x00, 0x20, 0x00, 0x02, 0x02, 0x44, 0x01, 0x00, 0x3b};
+    GdkPixbuf* photo = twoBands(4096, 3072);
+    const Bytes jpeg = saved(photo, "jpeg");
+    g_object_unref(photo);
+    const GifFrame tall{0, 0, 1, 9000};
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        int width, height;          // the picture's own size
+        int keptWidth, keptHeight;  // the size it is kept at
+        bool bands;                 // red above blue
+        bool measured;              // its cost is measured
+    };
+    const Case cases[] = {
+        {"huge.png", pngBands(8192, 8192), 8192, 8192, 2048, 2048, true, true},
+        {"tiny.gif", tinyGif, 8192, 8192, 2048, 2048, false, true},
+        {"photo.jpg", jpeg, 4096, 3072, 2048, 1536, true, true},
+        {"tall.gif", gifOf(1, 9000, tall, [](int, int y) { return y < 4500 ? 0 : 7; }), 1, 9000, 1, 2048, false, false},
+        {"wide.png", pngBands(9000, 3), 9000, 3, 2048, 1, false, false},
+        {"fits.png", pngBands(2048, 600), 2048, 600, 2048, 600, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::u16string file = write(c.name, c.bytes);
+        auto picture = compat::LoadPicture(file.c_str());
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->Width(), MulDiv(c.width, 2540, 96)) << "the picture's own size is reported";
+        EXPECT_EQ(picture->Height(), MulDiv(c.height, 2540, 96));
+        EXPECT_EQ(picture->KeptWidth(), c.keptWidth);
+        EXPECT_EQ(picture->KeptHeight(), c.keptHeight);
+        EXPECT_LE(picture->KeptBytes(), size_t(2048) * 2048 * 4);
+        if (c.bands) {
+            GdiCanvas canvas(40, 40);
+            renderWhole(*picture, canvas.dc, 0, 0, 40, 40);
+            EXPECT_GT(GetRValue(canvas.pixel(20, 1)), 200);
+            EXPECT_LT(GetBValue(canvas.pixel(20, 1)), 60);
+            EXPECT_GT(GetBValue(canvas.pixel(20, 38)), 200);
+            EXPECT_LT(GetRValue(canvas.pixel(20, 38)), 60);
+        }
+        if (!c.measured) continue;
+        picture.reset();
+        const int64_t cost = corvanta::test::peakMemoryGrowthInChild([&file] {
+            auto kept = compat::LoadPicture(file.c_str());
+            if (!kept) ::_exit(2);
+        });
+        ASSERT_GT(cost, 0);
+        EXPECT_LT(cost, int64_t(48) << 20) << "peak bytes while the picture was read and kept";
+    }
+}
+
+// Each kept pixel is the pixel of the whole picture nearest its centre, for a frame of a GIF that
+// lies inside a larger screen, is interlaced and has a see-through colour, and for an interlaced PNG.
+TEST_F(PictureFiles, AReducedPictureKeepsTheNearestPixelsOfTheWholeOne) {
+    const GifFrame frame{100, 50, 2150, 2000, true, 3};
+    const Bytes gif = gifOf(2300, 2100, frame, [](int x, int y) { return (x * x + 3 * y + x * y / 7) % 8; });
+    const Bytes png = pngOf(2300, 2100, true, [](int y, unsigned char* rgba) {
+        for (int x = 0; x < 2300; ++x) {
+            unsigned char* p = rgba + 4 * x;
+            p[0] = x & 0xFF, p[1] = y & 0xFF, p[2] = (x ^ y) & 0xFF, p[3] = (x / 3 + y / 5) % 4 == 0 ? 0 : 255;
+        }
+    });
+    struct Case {
+        const char* name;
+        const Bytes& bytes;
+        const char* type;
+    };
+    for (const Case& c : {Case{"frame.gif", gif, "gif"}, Case{"interlaced.png", png, "png"}}) {
+        SCOPED_TRACE(c.name);
+        auto picture = compat::LoadPictureFromMemory(c.bytes.data(), c.bytes.size());
+        ASSERT_TRUE(picture);
+        const int w = picture->KeptWidth(), h = picture->KeptHeight();
+        EXPECT_EQ(w, 2048);
+        EXPECT_EQ(h, 1870);
+        GdkPixbuf* whole = decodedWhole(c.bytes, c.type);
+        ASSERT_TRUE(whole);
+        ASSERT_EQ(gdk_pixbuf_get_width(whole), 2300);
+        ASSERT_EQ(gdk_pixbuf_get_height(whole), 2100);
+        ASSERT_TRUE(gdk_pixbuf_get_has_alpha(whole));
+        GdiCanvas canvas(w, h);
+        renderWhole(*picture, canvas.dc, 0, 0, w, h);
+        const guchar* pixels = gdk_pixbuf_read_pixels(whole);
+        const int stride = gdk_pixbuf_get_rowstride(whole);
+        int differing = 0, seeThrough = 0;
+        for (int y = 0; y < h; y += 3)
+            for (int x = 0; x < w; x += 5) {
+                const int sx = (2 * x + 1) * 2300 / (2 * w), sy = (2 * y + 1) * 2100 / (2 * h);
+                const guchar* p = pixels + sy * stride + sx * 4;
+                const COLORREF expected = p[3] == 0 ? white : RGB(p[0], p[1], p[2]);
+                seeThrough += p[3] == 0;
+                differing += canvas.pixel(x, y) != expected;
+            }
+        g_object_unref(whole);
+        EXPECT_EQ(differing, 0);
+        EXPECT_GT(seeThrough, 1000) << "the see-through parts were compared too";
+    }
 }
 
 TEST_F(PictureFiles, TheShippedPicturesLoadAndTheKeyboardFitsItsSpot) {

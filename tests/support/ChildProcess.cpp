@@ -6,6 +6,9 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <random>
 
 namespace corvanta::test {
@@ -17,6 +20,20 @@ int waitFor(pid_t child) {
     while (::waitpid(child, &status, 0) < 0) {
     }
     return status;
+}
+
+// A "Vm...:" line of /proc/self/status in bytes; -1 when missing.
+int64_t statusBytes(const char* name) {
+    FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status) return -1;
+    char line[256];
+    int64_t value = -1;
+    const size_t length = std::strlen(name);
+    while (std::fgets(line, sizeof line, status)) {
+        if (std::strncmp(line, name, length) == 0) value = std::atoll(line + length) * 1024;
+    }
+    std::fclose(status);
+    return value;
 }
 
 } // namespace
@@ -65,6 +82,34 @@ int runWithFileSizeLimit(uint64_t limitBytes, const std::function<int()>& work) 
     if (child < 0) return -1;
     const int status = waitFor(child);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int64_t peakMemoryGrowthInChild(const std::function<void()>& work) {
+    int result[2];
+    if (::pipe(result) != 0) return -1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(result[0]);
+        // "5" sets the peak back to what the process holds now.
+        FILE* reset = std::fopen("/proc/self/clear_refs", "w");
+        const bool cleared = reset && std::fputs("5", reset) >= 0;
+        if (!reset || std::fclose(reset) != 0 || !cleared) ::_exit(1);
+        const int64_t before = statusBytes("VmRSS:");
+        work();
+        const int64_t peak = statusBytes("VmHWM:");
+        const int64_t growth = before < 0 || peak < 0 ? -1 : peak - before;
+        ::_exit(::write(result[1], &growth, sizeof growth) == sizeof growth ? 0 : 1);
+    }
+    ::close(result[1]);
+    if (child < 0) {
+        ::close(result[0]);
+        return -1;
+    }
+    int64_t growth = -1;
+    const bool read = ::read(result[0], &growth, sizeof growth) == sizeof growth;
+    ::close(result[0]);
+    const int status = waitFor(child);
+    return read && WIFEXITED(status) && WEXITSTATUS(status) == 0 ? growth : -1;
 }
 
 } // namespace corvanta::test
