@@ -5,9 +5,10 @@
 // before anything is decoded: a few bytes can declare a picture of gigabytes.
 //
 // A picture is kept at most at PictureSampler::maxKeptSide a side, larger than any screen draws
-// one. gdk-pixbuf decodes a JPEG at the reduced size itself; a PNG or GIF larger than that would
-// be held whole by gdk-pixbuf before it is scaled, so those are read row by row into the reduced
-// picture (PngRowReader, GifFrameReader). BMP and ICO are scaled by gdk-pixbuf after decoding.
+// one. gdk-pixbuf decodes a JPEG at the reduced size itself; a PNG, GIF or BMP larger than that
+// would be held whole by gdk-pixbuf before it is scaled, so those are read row by row into the
+// reduced picture (PngRowReader, GifFrameReader, BmpRowReader). gdk-pixbuf reads no icon larger
+// than 256 a side.
 #include "compat/win32/Picture.h"
 
 #include <fcntl.h>
@@ -25,6 +26,7 @@
 #include <thread>
 #include <vector>
 
+#include "compat/win32/BmpRowReader.h"
 #include "compat/win32/Gdi.h"
 #include "compat/win32/GdiInternal.h"
 #include "compat/win32/GifFrameReader.h"
@@ -145,6 +147,22 @@ struct PreparedSize {
     int height = 0;
     bool tooLarge = false;
 };
+
+// The size a PNG, GIF (its screen) or BMP declares, whose checks above passed; 0 x 0 for the others,
+// which gdk-pixbuf reads at the kept size (JPEG) or reads only small (ICO).
+void declaredSize(const char* format, const unsigned char* d, int& width, int& height) {
+    width = height = 0;
+    if (std::strcmp(format, "png") == 0) {
+        width = int(be32(d + 16)), height = int(be32(d + 20));
+    } else if (std::strcmp(format, "gif") == 0) {
+        width = int(le16(d + 6)), height = int(le16(d + 8));
+    } else if (std::strcmp(format, "bmp") == 0) {
+        const bool core = le32(d + 14) == 12;
+        width = core ? int(le16(d + 18)) : int(le32(d + 18));
+        const long long h = core ? le16(d + 20) : le32(d + 22);
+        height = int(h < 0 ? -h : h);
+    }
+}
 
 // Gdk-pixbuf's own report, in case it reads a size other than the header's; the loader is then
 // told to make a tiny picture, and its result is never used. A picture larger than is kept is
@@ -307,11 +325,12 @@ std::unique_ptr<Picture> LoadPictureFromMemory(const void* data, size_t size) {
                          : std::strcmp(format, "ico") == 0  ? icoSizeAllowed(bytes, size)
                                                             : gifSizeAllowed(bytes, size, gifEnd);
     if (!allowed) return nullptr;
-    const bool png = std::strcmp(format, "png") == 0, gif = std::strcmp(format, "gif") == 0;
-    const int declaredWidth = png ? int(be32(bytes + 16)) : gif ? int(le16(bytes + 6)) : 0;
-    const int declaredHeight = png ? int(be32(bytes + 20)) : gif ? int(le16(bytes + 8)) : 0;
+    int declaredWidth = 0, declaredHeight = 0;
+    declaredSize(format, bytes, declaredWidth, declaredHeight);
     if (PictureSampler::needsReduction(declaredWidth, declaredHeight)) {
-        cairo_surface_t* reduced = png ? ReadPngReduced(bytes, size, maxSide) : ReadGifFirstFrameReduced(bytes, size);
+        cairo_surface_t* reduced = std::strcmp(format, "png") == 0 ? ReadPngReduced(bytes, size, maxSide)
+                                   : std::strcmp(format, "gif") == 0 ? ReadGifFirstFrameReduced(bytes, size)
+                                                                     : ReadBmpReduced(bytes, size);
         if (!reduced) return nullptr;
         return std::unique_ptr<Picture>(new Picture(reduced, declaredWidth, declaredHeight));
     }

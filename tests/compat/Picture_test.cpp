@@ -225,6 +225,127 @@ Bytes gifOf(int screenWidth, int screenHeight, const GifFrame& f, const std::fun
     return b;
 }
 
+struct BmpKind {
+    int bits;
+    uint32_t compression;  // 0 stored, 1 and 2 run-length coded, 3 bit fields
+    bool topDown;
+    uint32_t header;  // 40, or 108 for the masks with alpha
+};
+
+// The file around the pixel data: headers, masks and a palette of 2^bits greens to magentas.
+Bytes bmpFile(int w, int h, const BmpKind& kind, const Bytes& pixels);
+
+// A BMP whose pixel (x, y) has the colour index or value of at(x, y) (up to 8 bits, in bmpFile's
+// palette), else the value itself (16 bits: 5-6-5, 32 bits: with an alpha byte). Run-length rows
+// hold runs, literal runs (every third of the first 60 rows) and, on row 5, a move that leaves pixels
+// and the row above it unset.
+Bytes bmpOf(int w, int h, const BmpKind& kind, const std::function<uint32_t(int x, int y)>& at) {
+    Bytes pixels;
+    const bool rle = kind.compression == 1 || kind.compression == 2;
+    for (int r = 0; r < h; ++r) {
+        const int y = kind.topDown ? r : h - 1 - r;
+        if (!rle) {
+            Bytes row;
+            uint32_t bits = 0;
+            int count = 0;
+            for (int x = 0; x < w; ++x) {
+                const uint32_t v = at(x, y);
+                if (kind.bits < 8) {
+                    bits = bits << kind.bits | v, count += kind.bits;
+                    if (count == 8) row.push_back(static_cast<unsigned char>(bits)), bits = 0, count = 0;
+                } else {
+                    for (int i = 0; i < kind.bits / 8; ++i) row.push_back((v >> (8 * i)) & 0xFF);
+                }
+            }
+            if (count > 0) row.push_back(static_cast<unsigned char>(bits << (8 - count)));
+            while (row.size() % 4) row.push_back(0);
+            pixels.insert(pixels.end(), row.begin(), row.end());
+            continue;
+        }
+        const bool nibbles = kind.compression == 2;
+        int x = 0;
+        while (x < w) {
+            if (r == 5 && x >= 100) {  // move 50 right and 2 up: the rest of this row and the next are unset
+                pixels.insert(pixels.end(), {0, 2, 50, 2});
+                x += 50;
+                r += 2;
+                continue;
+            }
+            const int yy = h - 1 - r;  // run-length rows go bottom-up
+            if (r % 3 == 0 && r < 60 && w - x >= 3) {
+                // A literal run of up to 40 indexes.
+                const int literal = std::min(40, w - x);
+                pixels.insert(pixels.end(), {0, static_cast<unsigned char>(literal)});
+                Bytes bytes;
+                for (int i = 0; i < literal; ++i) {
+                    const uint32_t v = at(x + i, yy);
+                    if (!nibbles) bytes.push_back(static_cast<unsigned char>(v));
+                    else if (i % 2 == 0) bytes.push_back(static_cast<unsigned char>(v << 4));
+                    else bytes.back() |= static_cast<unsigned char>(v);
+                }
+                if (bytes.size() % 2) bytes.push_back(0);
+                pixels.insert(pixels.end(), bytes.begin(), bytes.end());
+                x += literal;
+                continue;
+            }
+            const uint32_t v = at(x, yy);
+            int n = 1;
+            while (x + n < w && n < 255 && at(x + n, yy) == v) ++n;
+            pixels.insert(pixels.end(), {static_cast<unsigned char>(n), static_cast<unsigned char>(nibbles ? v << 4 | v : v)});
+            x += n;
+        }
+        pixels.insert(pixels.end(), {0, 0});
+    }
+    if (rle) pixels.insert(pixels.end(), {0, 1});
+    return bmpFile(w, h, kind, pixels);
+}
+
+// An 8-bit run-length BMP of runs of 255 pixels: index 0 above, index 255 below (558 KB for 8192 x 8192).
+Bytes bmpRunBands(int w, int h) {
+    Bytes pixels;
+    for (int r = 0; r < h; ++r) {
+        for (int x = 0; x < w; x += 255)
+            pixels.insert(pixels.end(), {static_cast<unsigned char>(std::min(255, w - x)), static_cast<unsigned char>(r < h / 2 ? 255 : 0)});
+        pixels.insert(pixels.end(), {0, 0});
+    }
+    pixels.insert(pixels.end(), {0, 1});
+    return bmpFile(w, h, {8, 1, false, 40}, pixels);
+}
+
+Bytes bmpFile(int w, int h, const BmpKind& kind, const Bytes& pixels) {
+    auto le16 = [](Bytes& b, uint32_t v) { b.push_back(v & 0xFF), b.push_back((v >> 8) & 0xFF); };
+    auto le32 = [&](Bytes& b, uint32_t v) { le16(b, v & 0xFFFF), le16(b, v >> 16); };
+    Bytes palette;
+    if (kind.bits <= 8)
+        for (int i = 0; i < (1 << kind.bits); ++i) {
+            const auto grey = static_cast<unsigned char>(i * 255 / ((1 << kind.bits) - 1));
+            palette.insert(palette.end(), {grey, static_cast<unsigned char>(255 - grey), grey, 0});
+        }
+    Bytes masks;
+    if (kind.compression == 3) {
+        if (kind.bits == 16) le32(masks, 0xF800), le32(masks, 0x07E0), le32(masks, 0x001F), le32(masks, 0);
+        else le32(masks, 0x00FF0000), le32(masks, 0x0000FF00), le32(masks, 0x000000FF), le32(masks, 0xFF000000);
+    }
+    Bytes info;
+    le32(info, kind.header), le32(info, uint32_t(w)), le32(info, uint32_t(kind.topDown ? -h : h));
+    le16(info, 1), le16(info, uint32_t(kind.bits)), le32(info, kind.compression), le32(info, uint32_t(pixels.size()));
+    le32(info, 2835), le32(info, 2835), le32(info, 0), le32(info, 0);
+    if (kind.header == 40) {
+        masks.resize(std::min<size_t>(masks.size(), 12));
+    } else {
+        masks.resize(16);
+        masks.resize(kind.header - 40, 0);
+    }
+    info.insert(info.end(), masks.begin(), masks.end());
+    const uint32_t offset = uint32_t(14 + info.size() + palette.size());
+    Bytes b = {'B', 'M'};
+    le32(b, offset + uint32_t(pixels.size())), le32(b, 0), le32(b, offset);
+    b.insert(b.end(), info.begin(), info.end());
+    b.insert(b.end(), palette.begin(), palette.end());
+    b.insert(b.end(), pixels.begin(), pixels.end());
+    return b;
+}
+
 // The picture decoded whole by gdk-pixbuf itself.
 GdkPixbuf* decodedWhole(const Bytes& bytes, const char* type) {
     GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type(type, nullptr);
@@ -441,6 +562,7 @@ TEST_F(PictureFiles, LargePicturesAreKeptAtTheSizeTheyAreDrawn) {
         {"huge.png", pngBands(8192, 8192), 8192, 8192, 2048, 2048, true, true},
         {"tiny.gif", tinyGif, 8192, 8192, 2048, 2048, false, true},
         {"photo.jpg", jpeg, 4096, 3072, 2048, 1536, true, true},
+        {"runs.bmp", bmpRunBands(8192, 8192), 8192, 8192, 2048, 2048, false, true},
         {"tall.gif", gifOf(1, 9000, tall, [](int, int y) { return y < 4500 ? 0 : 7; }), 1, 9000, 1, 2048, false, false},
         {"wide.png", pngBands(9000, 3), 9000, 3, 2048, 1, false, false},
         {"fits.png", pngBands(2048, 600), 2048, 600, 2048, 600, true, false},
@@ -485,39 +607,58 @@ TEST_F(PictureFiles, AReducedPictureKeepsTheNearestPixelsOfTheWholeOne) {
             p[0] = x & 0xFF, p[1] = y & 0xFF, p[2] = (x ^ y) & 0xFF, p[3] = (x / 3 + y / 5) % 4 == 0 ? 0 : 255;
         }
     });
+    auto pattern = [](int bits) {
+        return [bits](int x, int y) { return uint32_t(x * 7 + y * 3 + x * y / 11) & ((1u << bits) - 1); };
+    };
+    auto argb = [](int x, int y) { return uint32_t((x / 3 + y) % 4 ? 0xFF : 0) << 24 | uint32_t(x * 131 + y * 7) % 0xFFFFFF; };
     struct Case {
         const char* name;
-        const Bytes& bytes;
+        Bytes bytes;
         const char* type;
+        int width, height, keptHeight;
+        bool seeThrough;  // parts of it are
     };
-    for (const Case& c : {Case{"frame.gif", gif, "gif"}, Case{"interlaced.png", png, "png"}}) {
+    const Case cases[] = {
+        {"frame.gif", gif, "gif", 2300, 2100, 1870, true},
+        {"interlaced.png", png, "png", 2300, 2100, 1870, true},
+        {"stored 24.bmp", bmpOf(2100, 300, {24, 0, false, 40}, pattern(24)), "bmp", 2100, 300, 293, false},
+        {"top-down 1.bmp", bmpOf(2100, 300, {1, 0, true, 40}, pattern(1)), "bmp", 2100, 300, 293, false},
+        {"stored 4.bmp", bmpOf(2100, 300, {4, 0, false, 40}, pattern(4)), "bmp", 2100, 300, 293, false},
+        {"fields 565.bmp", bmpOf(2100, 300, {16, 3, false, 40}, pattern(16)), "bmp", 2100, 300, 293, false},
+        {"fields alpha.bmp", bmpOf(2100, 300, {32, 3, false, 108}, argb), "bmp", 2100, 300, 293, true},
+        {"runs 8.bmp", bmpOf(2100, 300, {8, 1, false, 40}, [](int x, int y) { return uint32_t(x / 9 + y) & 0xFF; }), "bmp",
+         2100, 300, 293, true},
+        {"runs 4.bmp", bmpOf(2100, 300, {4, 2, false, 40}, [](int x, int y) { return uint32_t(x / 5 + y / 2) & 15; }),
+         "bmp", 2100, 300, 293, true},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto picture = compat::LoadPictureFromMemory(c.bytes.data(), c.bytes.size());
         ASSERT_TRUE(picture);
         const int w = picture->KeptWidth(), h = picture->KeptHeight();
         EXPECT_EQ(w, 2048);
-        EXPECT_EQ(h, 1870);
+        EXPECT_EQ(h, c.keptHeight);
         GdkPixbuf* whole = decodedWhole(c.bytes, c.type);
         ASSERT_TRUE(whole);
-        ASSERT_EQ(gdk_pixbuf_get_width(whole), 2300);
-        ASSERT_EQ(gdk_pixbuf_get_height(whole), 2100);
-        ASSERT_TRUE(gdk_pixbuf_get_has_alpha(whole));
+        ASSERT_EQ(gdk_pixbuf_get_width(whole), c.width);
+        ASSERT_EQ(gdk_pixbuf_get_height(whole), c.height);
         GdiCanvas canvas(w, h);
         renderWhole(*picture, canvas.dc, 0, 0, w, h);
         const guchar* pixels = gdk_pixbuf_read_pixels(whole);
-        const int stride = gdk_pixbuf_get_rowstride(whole);
+        const int stride = gdk_pixbuf_get_rowstride(whole), channels = gdk_pixbuf_get_n_channels(whole);
         int differing = 0, seeThrough = 0;
-        for (int y = 0; y < h; y += 3)
+        for (int y = 0; y < h; y += h < 400 ? 1 : 3)
             for (int x = 0; x < w; x += 5) {
-                const int sx = (2 * x + 1) * 2300 / (2 * w), sy = (2 * y + 1) * 2100 / (2 * h);
-                const guchar* p = pixels + sy * stride + sx * 4;
-                const COLORREF expected = p[3] == 0 ? white : RGB(p[0], p[1], p[2]);
-                seeThrough += p[3] == 0;
-                differing += canvas.pixel(x, y) != expected;
+                const int sx = (2 * x + 1) * c.width / (2 * w), sy = (2 * y + 1) * c.height / (2 * h);
+                const guchar* p = pixels + sy * stride + sx * channels;
+                const bool clear = channels == 4 && p[3] == 0;
+                seeThrough += clear;
+                if (canvas.pixel(x, y) != (clear ? white : RGB(p[0], p[1], p[2])) && differing++ < 3)
+                    ADD_FAILURE() << x << "," << y << " from " << sx << "," << sy;
             }
         g_object_unref(whole);
         EXPECT_EQ(differing, 0);
-        EXPECT_GT(seeThrough, 1000) << "the see-through parts were compared too";
+        EXPECT_EQ(seeThrough > 100, c.seeThrough) << "the see-through parts are compared too";
     }
 }
 
