@@ -13,7 +13,9 @@ namespace {
 constexpr uint32_t compressionNone = 0, compressionRle8 = 1, compressionRle4 = 2, compressionBitFields = 3,
                    compressionAlphaBitFields = 6;
 
-uint32_t le16(const unsigned char* p) { return p[0] | p[1] << 8u; }
+uint32_t le16(const unsigned char* p) {
+    return p[0] | p[1] << 8u;
+}
 uint32_t le32(const unsigned char* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8u | uint32_t(p[2]) << 16u | uint32_t(p[3]) << 24u;
 }
@@ -33,7 +35,7 @@ struct Layout {
     bool topDown = false;
     int bits = 0;
     uint32_t compression = compressionNone;
-    uint32_t red = 0, green = 0, blue = 0, alpha = 0;  // bit fields
+    uint32_t red = 0, green = 0, blue = 0, alpha = 0; // bit fields
     const unsigned char* palette = nullptr;
     int paletteEntries = 0;
     int paletteEntrySize = 4;
@@ -62,7 +64,8 @@ bool readLayout(const unsigned char* d, size_t n, Layout& out) {
     size_t paletteAt = 14 + size_t(header);
     switch (out.compression) {
     case compressionNone:
-        if (out.bits != 1 && out.bits != 4 && out.bits != 8 && out.bits != 16 && out.bits != 24 && out.bits != 32)
+        if (out.bits != 1 && out.bits != 4 && out.bits != 8 && out.bits != 16 && out.bits != 24 &&
+            out.bits != 32)
             return false;
         if (out.bits == 16) out.red = 0x7C00, out.green = 0x03E0, out.blue = 0x001F;
         break;
@@ -110,9 +113,15 @@ void putStoredRow(PictureSampler& sampler, const Layout& layout, int keptY, cons
     for (int x = 0; x < sampler.width(); ++x) {
         const size_t source = size_t(sampler.sourceColumn(x));
         switch (layout.bits) {
-        case 1: putIndex(sampler, layout, x, keptY, row[source / 8] >> (7 - source % 8) & 1); break;
-        case 4: putIndex(sampler, layout, x, keptY, row[source / 2] >> (source % 2 ? 0 : 4) & 15); break;
-        case 8: putIndex(sampler, layout, x, keptY, row[source]); break;
+        case 1:
+            putIndex(sampler, layout, x, keptY, row[source / 8] >> (7 - source % 8) & 1);
+            break;
+        case 4:
+            putIndex(sampler, layout, x, keptY, row[source / 2] >> (source % 2 ? 0 : 4) & 15);
+            break;
+        case 8:
+            putIndex(sampler, layout, x, keptY, row[source]);
+            break;
         case 24: {
             const unsigned char* p = row + source * 3;
             sampler.put(x, keptY, p[2], p[1], p[0], 255);
@@ -167,17 +176,18 @@ void readRunLengths(PictureSampler& sampler, const Layout& layout, const unsigne
         const unsigned count = d[at], value = d[at + 1];
         at += 2;
         if (count > 0) {
-            for (unsigned i = 0; i < count; ++i) set(nibbles ? (i % 2 ? value & 15 : value >> 4) : value);
+            for (unsigned i = 0; i < count; ++i)
+                set(nibbles ? (i % 2 ? value & 15 : value >> 4) : value);
             continue;
         }
-        if (value == 0 || value == 1) {  // end of the row, end of the picture
+        if (value == 0 || value == 1) { // end of the row, end of the picture
             finishRow();
             ++r;
             x = 0;
             if (value == 1) return;
             continue;
         }
-        if (value == 2) {  // move right and up
+        if (value == 2) { // move right and up
             if (at + 1 >= n) break;
             const int dx = d[at], dy = d[at + 1];
             at += 2;
@@ -191,7 +201,8 @@ void readRunLengths(PictureSampler& sampler, const Layout& layout, const unsigne
         // value indexes follow as they stand, their bytes padded to an even count.
         const size_t bytes = nibbles ? (value + 1) / 2 : value;
         if (n - at < bytes) break;
-        for (unsigned i = 0; i < value; ++i) set(nibbles ? (i % 2 ? d[at + i / 2] & 15 : d[at + i / 2] >> 4) : d[at + i]);
+        for (unsigned i = 0; i < value; ++i)
+            set(nibbles ? (i % 2 ? d[at + i / 2] & 15 : d[at + i / 2] >> 4) : d[at + i]);
         at += bytes + bytes % 2;
     }
     if (r < layout.height) finishRow();

@@ -10,7 +10,9 @@
 namespace compat {
 namespace {
 
-unsigned le16(const unsigned char* p) { return p[0] | p[1] << 8u; }
+unsigned le16(const unsigned char* p) {
+    return p[0] | p[1] << 8u;
+}
 
 // The bytes of a run of data sub-blocks, read as one stream of bits, lowest bit first.
 class CodeStream {
@@ -38,7 +40,7 @@ private:
     const unsigned char* data;
     size_t size;
     size_t at;
-    size_t left = 0;  // bytes left in the current sub-block
+    size_t left = 0; // bytes left in the current sub-block
     uint32_t buffer = 0;
     int count = 0;
 };
@@ -87,7 +89,8 @@ bool decode(PictureSampler& sampler, const Frame& frame, const unsigned char* da
     constexpr unsigned tableSize = 4096;
     std::vector<uint16_t> prefix(tableSize);
     std::vector<unsigned char> suffix(tableSize), first(tableSize), string(tableSize + 1);
-    for (unsigned i = 0; i < clear; ++i) suffix[i] = first[i] = static_cast<unsigned char>(i);
+    for (unsigned i = 0; i < clear; ++i)
+        suffix[i] = first[i] = static_cast<unsigned char>(i);
     std::vector<unsigned char> indexes(size_t(frame.width));
     CodeStream codes(data, size, at);
     int bits = minimum + 1, x = 0, r = 0;
@@ -102,7 +105,7 @@ bool decode(PictureSampler& sampler, const Frame& frame, const unsigned char* da
         if (code == end) break;
         unsigned length = 0;
         if (previous == tableSize) {
-            if (code >= clear) break;  // no string to start from
+            if (code >= clear) break; // no string to start from
             string[length++] = suffix[code];
         } else {
             if (code > next || (code == next && next >= tableSize)) break;
@@ -163,7 +166,8 @@ cairo_surface_t* ReadGifFirstFrameReduced(const unsigned char* d, size_t n) {
     while (at < n && d[at] != 0x3B) {
         if (d[at] == 0x21) {
             // The graphic control extension before the frame names its transparent colour.
-            if (at + 7 < n && d[at + 1] == 0xF9 && d[at + 2] >= 4) frame.transparent = (d[at + 3] & 1) ? d[at + 6] : -1;
+            if (at + 7 < n && d[at + 1] == 0xF9 && d[at + 2] >= 4)
+                frame.transparent = (d[at + 3] & 1) ? d[at + 6] : -1;
             at = SkipGifSubBlocks(d, n, at + 2);
             continue;
         }

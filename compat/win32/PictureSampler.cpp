@@ -29,7 +29,8 @@ PictureSampler::PictureSampler(int sourceWidth, int sourceHeight) {
     rowOf.assign(size_t(sourceHeight), -1);
     columnOf.assign(size_t(sourceWidth), -1);
     sourceColumns.resize(size_t(keptWidth));
-    for (int y = 0; y < keptHeight; ++y) rowOf[size_t(sourceIndex(y, keptHeight, sourceHeight))] = y;
+    for (int y = 0; y < keptHeight; ++y)
+        rowOf[size_t(sourceIndex(y, keptHeight, sourceHeight))] = y;
     for (int x = 0; x < keptWidth; ++x) {
         sourceColumns[size_t(x)] = sourceIndex(x, keptWidth, sourceWidth);
         columnOf[size_t(sourceColumns[size_t(x)])] = x;

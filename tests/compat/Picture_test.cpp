@@ -206,8 +206,10 @@ Bytes gifOf(int screenWidth, int screenHeight, const GifFrame& f, const std::fun
     b.push_back(0x2C);
     le(b, f.left), le(b, f.top), le(b, f.width), le(b, f.height);
     b.push_back(static_cast<unsigned char>(0x80 | (f.interlaced ? 0x40 : 0) | 2));
-    for (int i = 0; i < 8; ++i) b.insert(b.end(), {static_cast<unsigned char>(i * 30), static_cast<unsigned char>(255 - i * 30),
-                                                 static_cast<unsigned char>(i & 1 ? 255 : 0)});
+    for (int i = 0; i < 8; ++i) {
+        const auto part = static_cast<unsigned char>(i * 30);
+        b.insert(b.end(), {part, static_cast<unsigned char>(255 - part), static_cast<unsigned char>(i & 1 ? 255 : 0)});
+    }
     std::vector<int> rows;
     if (f.interlaced) {
         for (const auto& [start, step] : {std::pair{0, 8}, {4, 8}, {2, 4}, {1, 2}})
@@ -291,7 +293,8 @@ Bytes bmpOf(int w, int h, const BmpKind& kind, const std::function<uint32_t(int 
             const uint32_t v = at(x, yy);
             int n = 1;
             while (x + n < w && n < 255 && at(x + n, yy) == v) ++n;
-            pixels.insert(pixels.end(), {static_cast<unsigned char>(n), static_cast<unsigned char>(nibbles ? v << 4 | v : v)});
+            const auto index = static_cast<unsigned char>(nibbles ? v << 4 | v : v);
+            pixels.insert(pixels.end(), {static_cast<unsigned char>(n), index});
             x += n;
         }
         pixels.insert(pixels.end(), {0, 0});
@@ -304,8 +307,10 @@ Bytes bmpOf(int w, int h, const BmpKind& kind, const std::function<uint32_t(int 
 Bytes bmpRunBands(int w, int h) {
     Bytes pixels;
     for (int r = 0; r < h; ++r) {
-        for (int x = 0; x < w; x += 255)
-            pixels.insert(pixels.end(), {static_cast<unsigned char>(std::min(255, w - x)), static_cast<unsigned char>(r < h / 2 ? 255 : 0)});
+        const auto index = static_cast<unsigned char>(r < h / 2 ? 255 : 0);
+        for (int x = 0; x < w; x += 255) {
+            pixels.insert(pixels.end(), {static_cast<unsigned char>(std::min(255, w - x)), index});
+        }
         pixels.insert(pixels.end(), {0, 0});
     }
     pixels.insert(pixels.end(), {0, 1});
@@ -610,7 +615,13 @@ TEST_F(PictureFiles, AReducedPictureKeepsTheNearestPixelsOfTheWholeOne) {
     auto pattern = [](int bits) {
         return [bits](int x, int y) { return uint32_t(x * 7 + y * 3 + x * y / 11) & ((1u << bits) - 1); };
     };
-    auto argb = [](int x, int y) { return uint32_t((x / 3 + y) % 4 ? 0xFF : 0) << 24 | uint32_t(x * 131 + y * 7) % 0xFFFFFF; };
+    // Indexes that repeat along a row, in runs of the given length.
+    auto runs = [](int along, int down, uint32_t mask) {
+        return [=](int x, int y) { return uint32_t(x / along + y / down) & mask; };
+    };
+    auto argb = [](int x, int y) {
+        return uint32_t((x / 3 + y) % 4 ? 0xFF : 0) << 24 | uint32_t(x * 131 + y * 7) % 0xFFFFFF;
+    };
     struct Case {
         const char* name;
         Bytes bytes;
@@ -626,10 +637,8 @@ TEST_F(PictureFiles, AReducedPictureKeepsTheNearestPixelsOfTheWholeOne) {
         {"stored 4.bmp", bmpOf(2100, 300, {4, 0, false, 40}, pattern(4)), "bmp", 2100, 300, 293, false},
         {"fields 565.bmp", bmpOf(2100, 300, {16, 3, false, 40}, pattern(16)), "bmp", 2100, 300, 293, false},
         {"fields alpha.bmp", bmpOf(2100, 300, {32, 3, false, 108}, argb), "bmp", 2100, 300, 293, true},
-        {"runs 8.bmp", bmpOf(2100, 300, {8, 1, false, 40}, [](int x, int y) { return uint32_t(x / 9 + y) & 0xFF; }), "bmp",
-         2100, 300, 293, true},
-        {"runs 4.bmp", bmpOf(2100, 300, {4, 2, false, 40}, [](int x, int y) { return uint32_t(x / 5 + y / 2) & 15; }),
-         "bmp", 2100, 300, 293, true},
+        {"runs 8.bmp", bmpOf(2100, 300, {8, 1, false, 40}, runs(9, 1, 0xFF)), "bmp", 2100, 300, 293, true},
+        {"runs 4.bmp", bmpOf(2100, 300, {4, 2, false, 40}, runs(5, 2, 15)), "bmp", 2100, 300, 293, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
