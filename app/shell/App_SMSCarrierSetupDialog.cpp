@@ -3,7 +3,6 @@
 #include "app/shell/SetupDialogParts.h"
 #include "gui/controls/kelAskFunctions.h"
 #include "records/RecordRecordset.h"
-#include "records/SMSCarrier.h"
 
 App_SMSCarrierSetupDialog::App_SMSCarrierSetupDialog() {
     Init();
@@ -64,36 +63,40 @@ void App_SMSCarrierSetupDialog::mouseClicked(const MouseEvent& event) {
     if (event.getSourceId() == grid.getId()) EditSelected();
 }
 
-int32_t App_SMSCarrierSetupDialog::AskCarrier(SMSCarrier& carrier) {
-    return askThreeValues(
-        this, u"Carrier Name: (AT&T, Verizon, T-Mobile, etc)", carrier.CarrierName,
-        u"Prefix: (In case the carrier requires a specific prefix to be pre-pended to the cell "
-        u"phone number)",
-        carrier.Prefix, u"Email Domain: (txt.att.net, vtext.com, tmomail.net, etc)", carrier.EmailDomain,
-        u"New Carrier", 3, 2, -1);
+const RecordScreenTable<App_SMSCarrierSetupDialog, SMSCarrier>& App_SMSCarrierSetupDialog::ScreenTable() {
+    using C = SMSCarrier;
+    static const RecordScreenTable<App_SMSCarrierSetupDialog, C> table{
+        .fields = {{.caption = u"Carrier Name: (AT&T, Verizon, T-Mobile, etc)",
+                    .control = {},
+                    .member = &C::CarrierName,
+                    .required = true,
+                    .missing = {u"Invalid carrier name", u""}},
+                   {.caption =
+                        u"Prefix: (In case the carrier requires a specific prefix to be pre-pended to the "
+                        u"cell phone number)",
+                    .control = {},
+                    .member = &C::Prefix},
+                   {.caption = u"Email Domain: (txt.att.net, vtext.com, tmomail.net, etc)",
+                    .control = {},
+                    .member = &C::EmailDomain,
+                    .required = true,
+                    .missing = {u"Invalid domain name", u""}}},
+        .deleteQuestion = u"Are you sure you wish to delete the selected record?",
+        .removeFailedMessage = u"Error deleting the selected carrier information",
+    };
+    return table;
 }
 
-int32_t App_SMSCarrierSetupDialog::CheckCarrier(const SMSCarrier& carrier) {
-    if (carrier.CarrierName.isEmpty()) {
-        showError(u"Invalid carrier name", kelString());
-        return 0;
-    }
-    if (carrier.EmailDomain.isEmpty()) {
-        showError(u"Invalid domain name", kelString());
-        return 0;
-    }
-    return 1;
+int32_t App_SMSCarrierSetupDialog::AskAndSaveCarrier(SMSCarrier& carrier) {
+    const auto& fields = ScreenTable().fields;
+    return askThreeValues(this, fields[0].caption, carrier.CarrierName, fields[1].caption, carrier.Prefix,
+                          fields[2].caption, carrier.EmailDomain, u"New Carrier", 3, 2, -1) &&
+           SaveCheckedRecord(*this, carrier);
 }
 
 void App_SMSCarrierSetupDialog::AddCarrier() {
     SMSCarrier carrier;
-    if (!AskCarrier(carrier) || !CheckCarrier(carrier)) return;
-    kelString error;
-    if (!carrier.Save(error)) {
-        showError(error, kelString());
-        return;
-    }
-    ShowCarrier(grid.storeAddRow(), carrier);
+    if (AskAndSaveCarrier(carrier)) ShowCarrier(grid.storeAddRow(), carrier);
 }
 
 void App_SMSCarrierSetupDialog::EditSelected() {
@@ -108,13 +111,7 @@ void App_SMSCarrierSetupDialog::EditSelected() {
         showError(u"Error retrieving the selected carrier information", kelString());
         return;
     }
-    if (!AskCarrier(carrier) || !CheckCarrier(carrier)) return;
-    kelString error;
-    if (!carrier.Save(error)) {
-        showError(error, kelString());
-        return;
-    }
-    ShowCarrier(row, carrier);
+    if (AskAndSaveCarrier(carrier)) ShowCarrier(row, carrier);
 }
 
 void App_SMSCarrierSetupDialog::DeleteSelected() {
@@ -128,12 +125,5 @@ void App_SMSCarrierSetupDialog::DeleteSelected() {
         showError(u"Error deleting the selected carrier information", kelString());
         return;
     }
-    if (askQuestion(u"Are you sure you wish to delete the selected record?", u"Confirm Deletion", askYesNo) !=
-        answeredYes)
-        return;
-    if (!SMSCarrier::Remove(key)) {
-        showError(u"Error deleting the selected carrier information", kelString());
-        return;
-    }
-    grid.removeRow(row);
+    if (RemoveOnScreen<App_SMSCarrierSetupDialog, SMSCarrier>(*this, key)) grid.removeRow(row);
 }

@@ -7,17 +7,20 @@
 
 #include <cstdint>
 
+#include "app/shell/RecordScreen.h"
 #include "gui/controls/kelButton.h"
 #include "gui/grids/kelGridMemory.h"
 #include "gui/platform/kelDialog.h"
 #include "gui/platform/kelMouseHandler.h"
-
-class SMSCarrier;
+#include "records/SMSCarrier.h"
 
 class App_SMSCarrierSetupDialog : public kelDialog, public kelMouseHandler {
 public:
     App_SMSCarrierSetupDialog();
     ~App_SMSCarrierSetupDialog() override = default;
+
+    // The carrier prompt's fields and the texts of the boxes (app/shell/RecordScreen.h).
+    static const RecordScreenTable<App_SMSCarrierSetupDialog, SMSCarrier>& ScreenTable();
 
     void windowOpening(const WindowEvent& event) override;
     void actionPerformed(const ActionEvent& event) override;
@@ -35,9 +38,7 @@ public:
     kelButton closeButton;
 
 private:
-    // The carrier prompt; 0 when cancelled.
-    int32_t AskCarrier(SMSCarrier& carrier);
-    // The two texts the prompt needs, with their boxes; 0 when one is empty.
-    int32_t CheckCarrier(const SMSCarrier& carrier);
+    // The carrier prompt, then the checks and the save; 0 when cancelled or refused.
+    int32_t AskAndSaveCarrier(SMSCarrier& carrier);
     void ShowCarrier(int64_t row, const SMSCarrier& carrier);
 };

@@ -21,10 +21,7 @@ CategoryDialog::CategoryDialog(const kelString& type, int32_t manage)
     : manageFlag(manage), categoryType(type) {
     PrepareRecordSetupButtons(this, manageFlag, editButton, u"Edit Category", saveButton, saveAndCloseButton,
                               closeButton, deleteButton);
-    nameLabel.setText(u"Category Name:");
-    backgroundLabel.setText(u"Background Color:");
-    textColorLabel.setText(u"Text Color:");
-    sortLabel.setText(u"Sort Order:");
+    CaptionFieldLabels<CategoryDialog>({&nameLabel, &backgroundLabel, &textColorLabel, &sortLabel});
 }
 
 void CategoryDialog::windowOpening(const WindowEvent&) {
@@ -56,116 +53,106 @@ void CategoryDialog::windowOpening(const WindowEvent&) {
     deleteButton.setEnabled(0);
 }
 
-void CategoryDialog::ShowCategory() {
-    nameField.setText(category.Name);
-    backgroundChooser.setColor(category.BackgroundColor);
-    textColorChooser.setColor(category.ForegroundColor);
-    sortField.setText(kelString(category.SortOrder));
-}
-
-void CategoryDialog::ClearFields() {
-    nameField.setText(kelString());
-    sortField.setText(kelString());
+const RecordScreenTable<CategoryDialog, Category>& CategoryDialog::ScreenTable() {
+    using enum FieldKind;
+    using D = CategoryDialog;
+    static const RecordScreenTable<D, Category> table{
+        .fields = {{u"Category Name:", &D::nameField, &Category::Name, Text},
+                   {u"Background Color:", &D::backgroundChooser, &Category::BackgroundColor, Color},
+                   {u"Text Color:", &D::textColorChooser, &Category::ForegroundColor, Color},
+                   {u"Sort Order:", &D::sortField, &Category::SortOrder, WholeNumber}},
+        .record = &D::category,
+        .saveErrorTitle = u"Error saving category",
+        .deleteQuestion = u"Are you sure you want to permanently delete this category?",
+        .prepareSave = &D::LoadPresetCategory,
+        .recordSaved = &D::TakeSavedCategory,
+        .newRecordShown = &D::ShowNewColors,
+        .pickRecord = &D::PickCategory,
+        .prepareDelete = &D::ChooseReplacement,
+        .removeRecord = &D::RemoveCategory,
+    };
+    return table;
 }
 
 void CategoryDialog::SaveCategory(int32_t closing) {
-    if (!categoryKey.isEmpty() && !category.FindByKeluid(categoryKey)) {
-        showError(u"Error updating existing category", kelString());
-        return;
-    }
-    category.Name = nameField.getText();
-    category.CategoryType = categoryType;
-    category.BackgroundColor = backgroundChooser.getColor();
-    category.ForegroundColor = textColorChooser.getColor();
-    category.SortOrder = sortField.getText().toInt();
-    kelString error;
-    if (!category.Save(error)) {
-        showError(error, u"Error saving category");
-        return;
-    }
-    if (closing) {
-        categoryName = category.Name;
-        categoryKey = category.keluid;
-        result = 1;
-        close();
-        return;
-    }
-    category.Reset();
-    nameField.setText(kelString());
-    backgroundChooser.setColor(kelColor(255, 255, 255));
-    textColorChooser.setColor(kelColor(0, 0, 0));
-    kelComponent::setFocus(&nameField);
-    sortField.setText(kelString());
+    SaveOnScreen(*this, closing);
 }
 
 void CategoryDialog::EditCategory() {
-    CategorySearchDialog picker(categoryType);
-    if (!LoadPickedRecord(picker, this, category)) return;
-    ShowCategory();
-    deleteButton.setEnabled(1);
+    EditOnScreen(*this);
 }
 
 void CategoryDialog::DeleteCategory() {
-    if (category.keluid.isEmpty()) return;
+    DeleteOnScreen(*this);
+}
+
+void CategoryDialog::Cancel() {
+    CloseScreen(*this);
+}
+
+int32_t CategoryDialog::LoadPresetCategory() {
+    if (!categoryKey.isEmpty() && !category.FindByKeluid(categoryKey)) {
+        showError(u"Error updating existing category", kelString());
+        return 0;
+    }
+    category.CategoryType = categoryType;
+    return 1;
+}
+
+void CategoryDialog::TakeSavedCategory(int32_t closing) {
+    if (!closing) return;
+    categoryName = category.Name;
+    categoryKey = category.keluid;
+}
+
+void CategoryDialog::ShowNewColors() {
+    backgroundChooser.setColor(kelColor(255, 255, 255));
+    textColorChooser.setColor(kelColor(0, 0, 0));
+}
+
+int32_t CategoryDialog::PickCategory(Category& picked) {
+    CategorySearchDialog picker(categoryType);
+    return LoadPickedRecord(picker, this, picked);
+}
+
+int32_t CategoryDialog::ChooseReplacement() {
+    replacementKey = kelString();
     bool hasProducts = false;
     {
         RecordRecordset products;
         hasProducts = products.AddFilter(u"CategoryID", u"=", category.keluid) &&
                       products.Open(Product::TableName()) && products.MoveFirst();
     }
-    kelString replacement;
-    if (hasProducts) {
-        showWarning(
-            u"There are one or more products in the system which are associated with this category, please "
-            u"click OK to select another category that you wish to associate these products with before "
-            u"this category is permanently deleted",
-            kelString());
-        CategorySearchDialog picker(categoryType);
-        picker.doModal(this);
-        kelString display;
-        if (!picker.GetSelection(replacement, display) || replacement.isEmpty()) return;
-        if (replacement.compareTo(category.keluid) == 0) {
-            showError(u"The category you selected is the same as the category you are attempting to delete",
-                      u"Error");
-            return;
-        }
+    if (!hasProducts) return 1;
+    showWarning(
+        u"There are one or more products in the system which are associated with this category, please "
+        u"click OK to select another category that you wish to associate these products with before "
+        u"this category is permanently deleted",
+        kelString());
+    CategorySearchDialog picker(categoryType);
+    picker.doModal(this);
+    kelString replacement, display;
+    if (!picker.GetSelection(replacement, display) || replacement.isEmpty()) return 0;
+    if (replacement.compareTo(category.keluid) == 0) {
+        showError(u"The category you selected is the same as the category you are attempting to delete",
+                  u"Error");
+        return 0;
     }
-    if (askQuestion(u"Are you sure you want to permanently delete this category?", u"Confirm Deletion",
-                    askYesNo) != answeredYes)
-        return;
-    if (!replacement.isEmpty()) {
+    replacementKey = replacement;
+    return 1;
+}
+
+int32_t CategoryDialog::RemoveCategory(const kelString& key) {
+    if (!replacementKey.isEmpty()) {
         SqlStatement update(kelString(u"UPDATE ") + Product::TableName() + u" SET CategoryID = ");
-        update.appendText(replacement).append(u" WHERE CategoryID = ").appendText(category.keluid);
+        update.appendText(replacementKey).append(u" WHERE CategoryID = ").appendText(key);
         if (!ExecuteRecordStatement(update)) {
             showError(u"An error occurred while updating the products with the replacement category",
                       kelString());
-            return;
+            return 0;
         }
     }
-    if (!Category::Remove(category.keluid)) return;
-    showInformation(u"Record deleted", kelString());
-    category.Reset();
-    ClearFields();
-    deleteButton.setEnabled(0);
-}
-
-void CategoryDialog::Cancel() {
-    result = 0;
-    close();
-}
-
-void CategoryDialog::actionPerformed(const ActionEvent& event) {
-    const int64_t source = event.getSourceId();
-    if (source == saveButton.getId())
-        SaveCategory(0);
-    else if (source == saveAndCloseButton.getId())
-        SaveCategory(1);
-    else if (source == closeButton.getId())
-        Cancel();
-    else if (source == editButton.getId())
-        EditCategory();
-    else if (source == deleteButton.getId())
-        DeleteCategory();
+    return Category::Remove(key);
 }
 
 int32_t CategoryDialog::RearrangeCategories(kelComponent* parent) {

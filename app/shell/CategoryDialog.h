@@ -3,33 +3,30 @@
 // and in manage mode edits one and deletes one after moving its products to another category. The two
 // static operations put the stock categories, or the products of one category, into a new order.
 //
-// Life: constructed (type, manage flag; an opener may preset the key and name to edit that one) ->
-// doModal -> Save keeps it open ready for the next new category; Save and Close (Enter) closes with
-// result 1 and the saved key and name; a refused save keeps the fields | Edit Category loads a picked
-// one and enables Delete | Delete (with a replacement for its products) | Close: result 0.
+// Life: the cycle of a record screen (app/shell/RecordScreen.h). An opener may preset the key and name
+// to edit that category: every save loads it first. A save that closes hands back the saved key and
+// name; one that keeps the screen open leaves it white on black for the next new category. Delete
+// first moves the category's products to a replacement chosen in the picker.
 #pragma once
 
 #include <cstdint>
 
+#include "app/shell/RecordScreen.h"
 #include "gui/controls/kelButton.h"
 #include "gui/controls/kelColorChooserField.h"
 #include "gui/controls/kelLabel.h"
 #include "gui/controls/kelMaskedField.h"
 #include "gui/controls/kelTextField.h"
-#include "gui/platform/kelDialog.h"
 #include "records/Category.h"
 
-class kelWindow;
-
-class CategoryDialog : public kelDialog {
+class CategoryDialog : public RecordScreenDialog<CategoryDialog> {
 public:
     CategoryDialog(const kelString& categoryType, int32_t manageFlag);
     ~CategoryDialog() override = default;
 
+    static const RecordScreenTable<CategoryDialog, Category>& ScreenTable();
+
     void windowOpening(const WindowEvent& event) override;
-    void okPressed() override { SaveCategory(1); }
-    void cancelPressed() override { Cancel(); }
-    void actionPerformed(const ActionEvent& event) override;
 
     void SaveCategory(int32_t closing);
     void EditCategory();
@@ -63,10 +60,17 @@ public:
     kelString categoryName;
 
 private:
-    void ShowCategory();
-    void ClearFields();
+    // The screen's own steps of the cycle (app/shell/RecordScreen.h).
+    int32_t LoadPresetCategory();
+    void TakeSavedCategory(int32_t closing);
+    void ShowNewColors();
+    int32_t PickCategory(Category& picked);
+    int32_t ChooseReplacement();
+    int32_t RemoveCategory(const kelString& key);
 
     Category category;
+    // The category that takes the products of the one deleted; empty when it had none.
+    kelString replacementKey;
     int32_t manageFlag = 0;
     kelString categoryType;
 };

@@ -7,8 +7,7 @@
 DepartmentDialog::DepartmentDialog(int32_t manage) : manageFlag(manage) {
     PrepareRecordSetupButtons(this, manageFlag, editButton, u"Edit Department", saveButton,
                               saveAndCloseButton, closeButton, deleteButton);
-    nameLabel.setText(u"Department Name:");
-    locationLabel.setText(u"Location in Store:");
+    CaptionFieldLabels<DepartmentDialog>({&nameLabel, &locationLabel});
 }
 
 void DepartmentDialog::windowOpening(const WindowEvent&) {
@@ -27,63 +26,43 @@ void DepartmentDialog::windowOpening(const WindowEvent&) {
     deleteButton.setEnabled(0);
 }
 
+const RecordScreenTable<DepartmentDialog, Department>& DepartmentDialog::ScreenTable() {
+    using D = DepartmentDialog;
+    static const RecordScreenTable<D, Department> table{
+        .fields = {{u"Department Name:", &D::nameField, &Department::Name},
+                   {u"Location in Store:", &D::locationField, &Department::Location}},
+        .record = &D::department,
+        .saveErrorTitle = u"Error saving the department",
+        .deleteQuestion = u"Are you sure you want to permanently delete this department?",
+        .recordSaved = &D::TakeSavedDepartment,
+        .pickRecord = &D::PickDepartment,
+    };
+    return table;
+}
+
 void DepartmentDialog::SaveDepartment(int32_t closing) {
-    department.Name = nameField.getText();
-    department.Location = locationField.getText();
-    kelString error;
-    if (!department.Save(error)) {
-        showError(error, u"Error saving the department");
-        return;
-    }
-    if (closing) {
-        departmentName = department.Name;
-        departmentKey = department.keluid;
-        result = 1;
-        close();
-        return;
-    }
-    department.Reset();
-    nameField.setText(kelString());
-    locationField.setText(kelString());
-    kelComponent::setFocus(&nameField);
+    SaveOnScreen(*this, closing);
 }
 
 void DepartmentDialog::EditDepartment() {
-    DepartmentSearchDialog picker;
-    if (!LoadPickedRecord(picker, this, department)) return;
-    nameField.setText(department.Name);
-    locationField.setText(department.Location);
-    deleteButton.setEnabled(1);
+    EditOnScreen(*this);
 }
 
 void DepartmentDialog::DeleteDepartment() {
-    if (department.keluid.isEmpty()) return;
-    if (askQuestion(u"Are you sure you want to permanently delete this department?", u"Confirm Deletion",
-                    askYesNo) != answeredYes)
-        return;
-    if (!Department::Remove(department.keluid)) return;
-    showInformation(u"Record deleted", kelString());
-    department.Reset();
-    nameField.setText(kelString());
-    locationField.setText(kelString());
-    deleteButton.setEnabled(0);
+    DeleteOnScreen(*this);
 }
 
 void DepartmentDialog::Cancel() {
-    result = 0;
-    close();
+    CloseScreen(*this);
 }
 
-void DepartmentDialog::actionPerformed(const ActionEvent& event) {
-    const int64_t source = event.getSourceId();
-    if (source == saveButton.getId())
-        SaveDepartment(0);
-    else if (source == saveAndCloseButton.getId())
-        SaveDepartment(1);
-    else if (source == closeButton.getId())
-        Cancel();
-    else if (source == editButton.getId())
-        EditDepartment();
-    else if (source == deleteButton.getId())
-        DeleteDepartment();
+void DepartmentDialog::TakeSavedDepartment(int32_t closing) {
+    if (!closing) return;
+    departmentName = department.Name;
+    departmentKey = department.keluid;
+}
+
+int32_t DepartmentDialog::PickDepartment(Department& picked) {
+    DepartmentSearchDialog picker;
+    return LoadPickedRecord(picker, this, picked);
 }

@@ -1,28 +1,26 @@
 // "Department Setup": creates a department with its name and its location in the store, and in manage
 // mode edits one and deletes one. Products and employees keep the key of a deleted department.
 //
-// Life: constructed (manage flag) -> doModal -> Save keeps it open with empty fields; Save and Close
-// (Enter) closes with result 1 and the saved key and name; a refused save keeps the fields | Edit
-// Department loads a picked one and enables Delete | Delete | Close: result 0.
+// Life: the cycle of a record screen (app/shell/RecordScreen.h); a save that closes hands back the saved
+// key and name.
 #pragma once
 
 #include <cstdint>
 
+#include "app/shell/RecordScreen.h"
 #include "gui/controls/kelButton.h"
 #include "gui/controls/kelLabel.h"
 #include "gui/controls/kelTextField.h"
-#include "gui/platform/kelDialog.h"
 #include "records/Department.h"
 
-class DepartmentDialog : public kelDialog {
+class DepartmentDialog : public RecordScreenDialog<DepartmentDialog> {
 public:
     explicit DepartmentDialog(int32_t manageFlag);
     ~DepartmentDialog() override = default;
 
+    static const RecordScreenTable<DepartmentDialog, Department>& ScreenTable();
+
     void windowOpening(const WindowEvent& event) override;
-    void okPressed() override { SaveDepartment(1); }
-    void cancelPressed() override { Cancel(); }
-    void actionPerformed(const ActionEvent& event) override;
 
     void SaveDepartment(int32_t closing);
     void EditDepartment();
@@ -47,6 +45,9 @@ public:
     kelString departmentName;
 
 private:
+    void TakeSavedDepartment(int32_t closing);
+    int32_t PickDepartment(Department& picked);
+
     Department department;
     int32_t manageFlag = 0;
 };

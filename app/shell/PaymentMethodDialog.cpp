@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/shell/SetupDialogParts.h"
 #include "db/IDatabase.h"
 #include "gui/controls/kelAskFunctions.h"
 #include "gui/controls/kelStandardDialog.h"
@@ -12,23 +13,13 @@
 #include "records/PaymentMethod.h"
 
 PaymentMethodDialog::PaymentMethodDialog() {
-    const struct {
-        kelButton* button;
-        const char16_t* text;
-        const char16_t* image;
-    } buttons[] = {{&addButton, u"Add Payment Method", u"add.gif"},
-                   {&deleteButton, u"Delete Method", u"delete.gif"},
-                   {&renameButton, u"Rename Method", u"edit.gif"},
-                   {&closeButton, u"Close", u"close.gif"}};
-    for (const auto& b : buttons) {
-        b.button->setText(b.text);
-        b.button->setImage(kelStandardDialog::imagePath(b.image), 0);
-        b.button->setActionHandler(this);
-    }
-    nameLabel.setText(u"Payment Method Name:");
+    PrepareSetupButtons(this, {{&addButton, u"Add Payment Method", u"add.gif"},
+                               {&deleteButton, u"Delete Method", u"delete.gif"},
+                               {&renameButton, u"Rename Method", u"edit.gif"},
+                               {&closeButton, u"Close", u"close.gif"}});
+    CaptionFieldLabels<PaymentMethodDialog>({&nameLabel, &typeLabel});
     hintLabel.setText(u"   Cash, Credit Card, Check, Gift Card,...");
     hintLabel.setAlignment(kelAlignment::left);
-    typeLabel.setText(u"Payment Type:");
     methodGrid.setColumns(4);
     methodGrid.setRows(4);
     methodGrid.setTitle(u"Payment Methods");
@@ -39,6 +30,30 @@ PaymentMethodDialog::PaymentMethodDialog() {
     PaymentMethod::GetPaymentTypes(types);
     for (const kelString& type : types)
         typeList.addItem(type, type, 1);
+}
+
+const RecordScreenTable<PaymentMethodDialog, PaymentMethod>& PaymentMethodDialog::ScreenTable() {
+    using D = PaymentMethodDialog;
+    static const RecordScreenTable<D, PaymentMethod> table{
+        .fields = {{.caption = u"Payment Method Name:",
+                    .control = &D::nameField,
+                    .member = &PaymentMethod::Name,
+                    .kind = FieldKind::Trimmed,
+                    .required = true,
+                    .missing = {u"Please enter the name of the payment method you wish to add",
+                                u"No name entered"}},
+                   {.caption = u"Payment Type:",
+                    .control = &D::typeList,
+                    .member = &PaymentMethod::PaymentType,
+                    .required = true,
+                    .missing = {u"Please select the payment type to associate with this new payment method",
+                                u"No payment type selected"}}},
+        .saveErrorTitle = u"Error",
+        .deleteQuestion = u"Are you sure you want to deactivate the selected payment method?",
+        .deleteTitle = u"Confirm Deactivation",
+        .removeRecord = &D::DeactivateMethod,
+    };
+    return table;
 }
 
 void PaymentMethodDialog::windowOpening(const WindowEvent&) {
@@ -119,28 +134,11 @@ void PaymentMethodDialog::actionPerformed(const ActionEvent& event) {
 }
 
 void PaymentMethodDialog::AddMethod() {
-    kelString name = nameField.getText();
-    if (name.trim().isEmpty()) {
-        showError(u"Please enter the name of the payment method you wish to add", u"No name entered");
-        return;
-    }
-    const kelString type = typeList.getSelectedValue();
-    if (type.isEmpty()) {
-        showError(u"Please select the payment type to associate with this new payment method",
-                  u"No payment type selected");
-        return;
-    }
     PaymentMethod method;
-    method.Name = name;
-    method.PaymentType = type;
-    kelString error;
-    if (!method.Save(error)) {
-        showError(error, u"Error");
-        return;
-    }
+    ReadRecordFields(*this, method);
+    if (!SaveCheckedRecord(*this, method)) return;
     ShowMethod(method, 0);
-    nameField.setText(kelString());
-    typeList.selectIndex(-1);
+    ClearRecordFields(*this);
 }
 
 bool PaymentMethodDialog::IsProtectedSelection() {
@@ -154,38 +152,41 @@ bool PaymentMethodDialog::IsProtectedSelection() {
            (hasGiftCard && caption.equalsIgnoreCase(giftCard.Name));
 }
 
-void PaymentMethodDialog::DeleteMethod() {
+int32_t PaymentMethodDialog::CheckSelection(const char16_t* nothingSelected,
+                                            const char16_t* protectedMethod) {
     if (selectedKey.isEmpty()) {
-        showError(u"Please select the payment method you wish to deactivate", u"Nothing selected");
-        return;
+        showError(nothingSelected, u"Nothing selected");
+        return 0;
     }
     if (IsProtectedSelection()) {
-        showError(u"You cannot deactivate the CASH, or GiftCard payment methods.", u"Warning");
-        return;
+        showError(protectedMethod, u"Warning");
+        return 0;
     }
-    if (askQuestion(u"Are you sure you want to deactivate the selected payment method?",
-                    u"Confirm Deactivation", askYesNo) != answeredYes)
+    return 1;
+}
+
+void PaymentMethodDialog::DeleteMethod() {
+    if (!CheckSelection(u"Please select the payment method you wish to deactivate",
+                        u"You cannot deactivate the CASH, or GiftCard payment methods."))
         return;
-    if (!PaymentMethod::Deactivate(selectedKey)) {
-        kelString error;
-        if (IDatabase* database = GetDatabase()) database->GetLastError(error);
-        showError(kelString(u"Error deactivating selected payment method: ") + error, u"Error");
-        return;
-    }
+    if (!RemoveOnScreen<PaymentMethodDialog, PaymentMethod>(*this, selectedKey)) return;
     methodGrid.removeItem(selectedKey);
     selectedKey = kelString();
     nameField.setText(kelString());
 }
 
+int32_t PaymentMethodDialog::DeactivateMethod(const kelString& key) {
+    if (PaymentMethod::Deactivate(key)) return 1;
+    kelString error;
+    if (IDatabase* database = GetDatabase()) database->GetLastError(error);
+    showError(kelString(u"Error deactivating selected payment method: ") + error, u"Error");
+    return 0;
+}
+
 void PaymentMethodDialog::RenameMethod() {
-    if (selectedKey.isEmpty()) {
-        showError(u"Please select the payment method you wish to rename", u"Nothing selected");
+    if (!CheckSelection(u"Please select the payment method you wish to rename",
+                        u"You cannot rename the CASH, or GiftCard payment methods."))
         return;
-    }
-    if (IsProtectedSelection()) {
-        showError(u"You cannot rename the CASH, or GiftCard payment methods.", u"Warning");
-        return;
-    }
     kelString newName;
     int32_t hidden = 0;
     if (!askString(this, u"New Name", newName, hidden, u"Please enter the new name")) return;
@@ -195,11 +196,7 @@ void PaymentMethodDialog::RenameMethod() {
         return;
     }
     method.Name = newName;
-    kelString error;
-    if (!method.Save(error)) {
-        showError(error, u"Error");
-        return;
-    }
+    if (!SaveScreenRecord(*this, method)) return;
     ShowMethod(method, 1);
     nameField.setText(kelString());
 }

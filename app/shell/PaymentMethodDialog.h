@@ -8,19 +8,22 @@
 
 #include <cstdint>
 
+#include "app/shell/RecordScreen.h"
 #include "gui/controls/kelButton.h"
 #include "gui/controls/kelButtonGrid.h"
 #include "gui/controls/kelComboBox.h"
 #include "gui/controls/kelLabel.h"
 #include "gui/controls/kelTextField.h"
 #include "gui/platform/kelDialog.h"
-
-class PaymentMethod;
+#include "records/PaymentMethod.h"
 
 class PaymentMethodDialog : public kelDialog {
 public:
     PaymentMethodDialog();
     ~PaymentMethodDialog() override = default;
+
+    // The fields of a new method and the texts of the boxes (app/shell/RecordScreen.h).
+    static const RecordScreenTable<PaymentMethodDialog, PaymentMethod>& ScreenTable();
 
     void windowOpening(const WindowEvent& event) override;
     void okPressed() override;
@@ -53,6 +56,10 @@ private:
     void ShowMethod(const PaymentMethod& method, int32_t replace);
     // The selected method is the active Cash or GiftCard one (by the name its button shows).
     bool IsProtectedSelection();
+    // 1 when a method is selected and may change; else the box with the text for a missing or a
+    // protected selection.
+    int32_t CheckSelection(const char16_t* nothingSelected, const char16_t* protectedMethod);
+    int32_t DeactivateMethod(const kelString& key);
 
     kelString selectedKey;
     int32_t result = 0;

@@ -6,32 +6,37 @@
 #include "gui/controls/kelTablePanel.h"
 #include "records/BusinessSettings.h"
 
-namespace {
-
-enum Caption {
-    NameCaption,
-    ContactNameCaption,
-    TelephoneCaption,
-    EmailCaption,
-    Address1Caption,
-    Address2Caption,
-    WebsiteCaption,
-    AccountCaption,
-    TermCaption
-};
-const char16_t* const captions[9] = {u"Name:",          u"Contact Name:",   u"Contact Telephone:",
-                                     u"Contact Email:", u"Address Line 1:", u"Address Line 2:",
-                                     u"Website:",       u"Account Number:", u"Payment Term:"};
-
-} // namespace
-
 SupplierDialog::SupplierDialog(int32_t select) : selectFlag(select) {
     PrepareFields();
 }
 
+const RecordScreenTable<SupplierDialog, Supplier>& SupplierDialog::ScreenTable() {
+    using D = SupplierDialog;
+    using S = Supplier;
+    static const RecordScreenTable<D, S> table{
+        .fields = {{u"Name:", &D::nameField, &S::Name},
+                   {u"Contact Telephone:", &D::contactTelephoneField, &S::ContactTelephone},
+                   {u"Contact Name:", &D::contactNameField, &S::ContactName},
+                   {u"Address Line 1:", &D::addressLine1Field, &S::AddressLine1},
+                   {u"Address Line 2:", &D::addressLine2Field, &S::AddressLine2},
+                   {u"Website:", &D::websiteField, &S::Website},
+                   {u"Contact Email:", &D::contactEmailField, &S::ContactEmail},
+                   {u"Payment Term:", &D::paymentTermList, &S::PaymentTerm},
+                   {u"Account Number:", &D::accountNumberField, &S::AccountNumber}},
+        .record = &D::supplier,
+        .result = &D::result,
+        .editButton = &D::findButton,
+        .saveErrorTitle = u"Error saving the supplier",
+        .recordSaved = &D::TakeSavedSupplier,
+        .pickRecord = &D::FindSupplier,
+        .recordShown = &D::TakeSelection,
+    };
+    return table;
+}
+
 void SupplierDialog::PrepareFields() {
-    for (int32_t i = 0; i < 9; ++i)
-        labels[i].setText(captions[i]);
+    CaptionFieldLabels<SupplierDialog>({&labels[0], &labels[1], &labels[2], &labels[3], &labels[4],
+                                        &labels[5], &labels[6], &labels[7], &labels[8]});
     const kelString findText = GetSoftware()->IsCellular() ? u"Find Supplier/Carrier" : u"Find Supplier";
     PrepareSetupButtons(this, {{&findButton, findText, u"find.gif"},
                                {&saveButton, u"Save", u"ok.gif"},
@@ -56,24 +61,11 @@ void SupplierDialog::windowOpening(const WindowEvent&) {
     for (int32_t i = 0; i < 9; ++i)
         pane->addRow(25, -1);
     pane->add(&findButton, 1, 0, 3, 1);
-    struct Line {
-        int32_t caption;
-        kelComponent* field;
-        int32_t span;
-    } lines[] = {
-        {NameCaption, &nameField, 3},
-        {TelephoneCaption, &contactTelephoneField, 1},
-        {ContactNameCaption, &contactNameField, 3},
-        {Address1Caption, &addressLine1Field, 4},
-        {Address2Caption, &addressLine2Field, 4},
-        {WebsiteCaption, &websiteField, 4},
-        {EmailCaption, &contactEmailField, 3},
-        {TermCaption, &paymentTermList, 1},
-        {AccountCaption, &accountNumberField, 3},
-    };
+    const auto& fields = ScreenTable().fields;
+    const int32_t spans[9] = {3, 1, 3, 4, 4, 4, 3, 1, 3};
     for (int32_t i = 0; i < 9; ++i) {
-        pane->add(&labels[lines[i].caption], 0, 2 + i, 1, 1);
-        pane->add(lines[i].field, 1, 2 + i, lines[i].span, 1);
+        pane->add(&labels[i], 0, 2 + i, 1, 1);
+        pane->add(FieldControl(*this, fields[static_cast<size_t>(i)]), 1, 2 + i, spans[i], 1);
     }
     pane->addRow(10, -1);
     pane->addRow(30, -1);
@@ -97,55 +89,26 @@ void SupplierDialog::windowOpening(const WindowEvent&) {
 }
 
 void SupplierDialog::ShowSupplier() {
-    if (!supplier.keluid.isEmpty()) {
-        selectedKey = supplier.keluid;
-        selectedName = supplier.Name;
-    }
-    nameField.setText(supplier.Name);
-    contactNameField.setText(supplier.ContactName);
-    contactTelephoneField.setText(supplier.ContactTelephone);
-    contactEmailField.setText(supplier.ContactEmail);
-    addressLine1Field.setText(supplier.AddressLine1);
-    addressLine2Field.setText(supplier.AddressLine2);
-    websiteField.setText(supplier.Website);
-    accountNumberField.setText(supplier.AccountNumber);
-    paymentTermList.selectValue(supplier.PaymentTerm);
+    TakeSelection();
+    ShowRecordFields(*this, supplier);
 }
 
 void SupplierDialog::ReadSupplier() {
-    supplier.Name = nameField.getText();
-    supplier.ContactName = contactNameField.getText();
-    supplier.ContactTelephone = contactTelephoneField.getText();
-    supplier.ContactEmail = contactEmailField.getText();
-    supplier.AddressLine1 = addressLine1Field.getText();
-    supplier.AddressLine2 = addressLine2Field.getText();
-    supplier.Website = websiteField.getText();
-    supplier.AccountNumber = accountNumberField.getText();
-    supplier.PaymentTerm = paymentTermList.getSelectedValue();
+    ReadRecordFields(*this, supplier);
 }
 
 void SupplierDialog::SaveSupplier(int32_t closing) {
-    ReadSupplier();
-    kelString error;
-    if (!supplier.Save(error)) {
-        showError(error, u"Error saving the supplier");
-        return;
-    }
-    selectedKey = supplier.keluid;
-    selectedName = supplier.Name;
-    if (closing) {
-        result = 1;
-        close();
-        return;
-    }
-    supplier.Reset();
-    ShowSupplier();
-    kelComponent::setFocus(&nameField);
+    SaveOnScreen(*this, closing);
 }
 
 void SupplierDialog::Cancel() {
-    result = 0;
-    close();
+    CloseScreen(*this);
+}
+
+void SupplierDialog::TakeSelection() {
+    if (supplier.keluid.isEmpty()) return;
+    selectedKey = supplier.keluid;
+    selectedName = supplier.Name;
 }
 
 int32_t SupplierDialog::GetSelection(kelString& key, kelString& name) const {
@@ -155,10 +118,9 @@ int32_t SupplierDialog::GetSelection(kelString& key, kelString& name) const {
     return 1;
 }
 
-void SupplierDialog::FindSupplier() {
+int32_t SupplierDialog::FindSupplier(Supplier& found) {
     SupplierSearchDialog picker(0);
-    if (!LoadPickedRecord(picker, this, supplier)) return;
-    ShowSupplier();
+    return LoadPickedRecord(picker, this, found);
 }
 
 void SupplierDialog::SelectLoaded() {
@@ -166,23 +128,12 @@ void SupplierDialog::SelectLoaded() {
         showWarning(u"No record is currently selected", u"Nothing selected");
         return;
     }
-    selectedKey = supplier.keluid;
-    selectedName = supplier.Name;
+    TakeSelection();
     result = 1;
     close();
 }
 
 void SupplierDialog::actionPerformed(const ActionEvent& event) {
-    const int64_t source = event.getSourceId();
-    if (source == saveButton.getId()) {
-        SaveSupplier(0);
-    } else if (source == saveAndCloseButton.getId()) {
-        SaveSupplier(1);
-    } else if (source == closeButton.getId()) {
-        Cancel();
-    } else if (source == findButton.getId()) {
-        FindSupplier();
-    } else if (source == selectButton.getId()) {
-        SelectLoaded();
-    }
+    if (RecordScreenAction(*this, event)) return;
+    if (event.getSourceId() == selectButton.getId()) SelectLoaded();
 }

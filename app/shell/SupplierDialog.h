@@ -2,31 +2,29 @@
 // edition, where suppliers also stand for the phone carriers): creates a supplier, finds and edits
 // one, and with its "Select" button hands the chosen supplier back to its opener.
 //
-// Life: constructed (an empty new supplier) -> doModal: windowOpening lays it out and shows the
-// supplier -> Save keeps it open with an empty new supplier, Save and Close closes with result 1;
-// either one refused keeps every entry | Find Supplier shows the picked one | Select hands back the
-// loaded supplier (result 1) | Close: result 0 -> the opener reads GetSelection (the supplier saved,
-// found or selected last).
+// Life: the cycle of a record screen (app/shell/RecordScreen.h) without Delete, Find Supplier in the
+// place of Edit; besides, Select hands back the loaded supplier (result 1) without reading the fields.
+// The opener reads GetSelection: the supplier saved, found or selected last.
 #pragma once
 
 #include <cstdint>
 
+#include "app/shell/RecordScreen.h"
 #include "gui/controls/kelButton.h"
 #include "gui/controls/kelComboBox.h"
 #include "gui/controls/kelLabel.h"
 #include "gui/controls/kelMaskedField.h"
 #include "gui/controls/kelTextField.h"
-#include "gui/platform/kelDialog.h"
 #include "records/Supplier.h"
 
-class SupplierDialog : public kelDialog {
+class SupplierDialog : public RecordScreenDialog<SupplierDialog> {
 public:
     explicit SupplierDialog(int32_t selectFlag);
     ~SupplierDialog() override = default;
 
+    static const RecordScreenTable<SupplierDialog, Supplier>& ScreenTable();
+
     void windowOpening(const WindowEvent& event) override;
-    void okPressed() override { SaveSupplier(1); }
-    void cancelPressed() override { Cancel(); }
     void actionPerformed(const ActionEvent& event) override;
 
     // 0 while no supplier was saved, found or selected; else its key and name and 1.
@@ -57,11 +55,15 @@ public:
 
 private:
     void PrepareFields();
-    void FindSupplier();
+    int32_t FindSupplier(Supplier& found);
     void SelectLoaded();
+    // The loaded supplier, once it has a key, is the one handed back.
+    void TakeSelection();
+    void TakeSavedSupplier(int32_t) { TakeSelection(); }
 
     Supplier supplier;
     int32_t selectFlag = 0;
+    // The captions of the fields, in the order of the screen.
     kelLabel labels[9];
     int32_t result = 0;
     kelString selectedKey;
