@@ -84,7 +84,7 @@ void App_CustomerDashboard::actionPerformed(const ActionEvent& event) {
 
 void App_CustomerDashboard::ShowAdministration() {
     // Administration is the administrator's: the fixed administrator login or an employee who is one.
-    if (!CheckRight(this, u"IsAdministrator", u"open the system administration")) return;
+    if (!CheckRight(this, &EmployeePermissions::IsAdministrator, u"open the system administration")) return;
     if (adminPanelListener != nullptr) adminPanelListener->ShowAdministration(getId());
 }
 
@@ -129,7 +129,7 @@ void App_CustomerDashboard::NewOrder() {
 }
 
 void App_CustomerDashboard::EditOrder() {
-    if (!CheckRight(this, u"ViewOrders", u"view orders")) return;
+    if (!CheckRight(this, &EmployeePermissions::ViewOrders, u"view orders")) return;
     kelString number;
     kelString key;
     if (!askTwoValues(this, u"Order Number:", number, u"(OR) Order ID:", key,

@@ -260,7 +260,7 @@ void App_Dashboard_Jewelry::IssueRefund() {
         showWarning(u"You must select a customer to whom you wish to issue a refund first", u"");
         return;
     }
-    if (!CheckRight(this, u"IssueRefunds", u"issue refunds")) return;
+    if (!CheckRight(this, &EmployeePermissions::IssueRefunds, u"issue refunds")) return;
     if (IssueCustomerRefund(this, selectedCustomerKey)) Refresh();
 }
 

@@ -146,4 +146,6 @@ int32_t App_Refunds::RemoveRecord(const kelString& key) {
     return RemoveRefundWithBalance(key, error);
 }
 
-int32_t App_Refunds::MayChangeRecords() { return CheckRight(this, u"IssueRefunds", u"issue refunds"); }
+int32_t App_Refunds::MayChangeRecords() {
+    return CheckRight(this, &EmployeePermissions::IssueRefunds, u"issue refunds");
+}

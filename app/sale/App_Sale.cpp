@@ -30,11 +30,6 @@ kelString imagePath(const char16_t* file) { return kelStandardDialog::imagePath(
 
 bool isRestaurant() { return GetSoftware()->IsRestaurant(); }
 
-// The right's refusal box over the panel; 1 when the user has it.
-int32_t allowed(kelComponent* owner, const char16_t* right, const char16_t* action) {
-    return CheckRight(owner, kelString(right), kelString(action));
-}
-
 } // namespace
 
 App_Sale::App_Sale() {
@@ -447,7 +442,7 @@ int32_t App_Sale::StartOrderFromQuote(const kelString& id) {
 }
 
 void App_Sale::LookupOrder(int32_t bySearch) {
-    if (!allowed(this, u"ViewOrders", u"view orders")) return;
+    if (!CheckRight(this, &EmployeePermissions::ViewOrders, u"view orders")) return;
     if (bySearch) {
         OrderSearchDialog search;
         search.doModal(this);

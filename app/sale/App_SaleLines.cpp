@@ -170,7 +170,7 @@ void App_Sale::ChangeItemPrice() {
     const int32_t selected = ticket.getSelectedIndex();
     if (selected < 0) {
         showError(u"Please select an item first!", u"Nothing selected.");
-    } else if (CheckRight(this, u"EditOrders", u"change item prices")) {
+    } else if (CheckRight(this, &EmployeePermissions::EditOrders, u"change item prices")) {
         kelString price(ticket.getUnitPrice(selected), 2);
         int32_t masked = 0;
         if (askString(this, u"New price:", price, masked, u"Please enter the new price...", 1)) {
@@ -250,7 +250,8 @@ void App_Sale::CreditItemToEmployee() {
         return;
     }
     // A settled order's lines are written at once, without the save that asks for this right.
-    if (!linesEditable && !CheckRight(this, u"EditOrders", u"change stored orders")) return;
+    if (!linesEditable && !CheckRight(this, &EmployeePermissions::EditOrders, u"change stored orders"))
+        return;
     kelString employee, lastName;
     if (!PickEmployeeToCredit(u"Are you sure you want to credit the selected item to the selected employee?",
                               employee, lastName)) {
@@ -275,7 +276,8 @@ void App_Sale::CreditOrderToEmployee() {
         setFocus(&skuField);
         return;
     }
-    if (!linesEditable && !CheckRight(this, u"EditOrders", u"change stored orders")) return;
+    if (!linesEditable && !CheckRight(this, &EmployeePermissions::EditOrders, u"change stored orders"))
+        return;
     kelString employee, lastName;
     if (!PickEmployeeToCredit(
             u"Are you sure you want to credit all the items on this order to the selected employee?", employee,
