@@ -100,11 +100,7 @@ void App_Refunds::AddRecord() {
     entry.doModal(this);
     if (entry.isAccepted() != 1) return;
     Refund refund;
-    refund.CustomerID = entry.customerId;
-    refund.RefundDate = entry.refundDate;
-    refund.PaymentType = entry.paymentType;
-    refund.Note = entry.note;
-    refund.RefundAmount = entry.refundAmount;
+    entry.TakeRefund(refund);
     kelString error;
     if (!refund.Save(error)) {
         showError(kelString(u"Error saving this refund: ") + error, kelString());
@@ -121,18 +117,10 @@ void App_Refunds::EditRecord(const kelString& key) {
         return;
     }
     App_RefundEntryDialog entry(kelString(), 1, 1);
-    entry.customerId = refund.CustomerID;
-    entry.refundDate = refund.RefundDate;
-    entry.paymentType = refund.PaymentType;
-    entry.note = refund.Note;
-    entry.refundAmount = refund.RefundAmount;
+    entry.ShowRefund(refund);
     entry.doModal(this);
     if (entry.isAccepted() != 1) return;
-    refund.CustomerID = entry.customerId;
-    refund.RefundDate = entry.refundDate;
-    refund.PaymentType = entry.paymentType;
-    refund.Note = entry.note;
-    refund.RefundAmount = entry.refundAmount;
+    entry.TakeRefund(refund);
     kelString error;
     if (!refund.Save(error)) {
         showError(kelString(u"Error updating the refund: ") + error, kelString());

@@ -5,6 +5,7 @@
 
 #include "app/sale/App_Sale.h"
 #include "app/sale/SaleHooks.h"
+#include "app/sale/SaleTicketDocument.h"
 #include "app/shell/EmployeeSearchDialog.h"
 #include "app/shell/ProductLookups.h"
 #include "app/shell/UserRights.h"
@@ -139,20 +140,15 @@ int32_t App_Sale::AddProductLine(Product& product, int32_t quantity) {
         optionsTotal += option.Price;
     OrderDetail priced;
     priced.SetFromProduct(product, quantity, optionsTotal, 0);
-    const int32_t at = ticket.addLine(quantity, product.Name, product.Price, 0);
+    // What the ticket knows of a new line beyond the product: its serial number and seat, the category
+    // whose buttons are shown (restaurant), nothing handed over yet, and the rental's start.
+    priced.SerialNumber = serialNumber;
+    priced.SeatOrCheckNo = kelString(seat);
+    priced.CategoryID = GetSoftware()->IsRestaurant() ? currentCategory : kelString();
+    priced.ShippedQuantity = 0;
+    priced.RentalStartDateTime = textTimestampNow();
+    const int32_t at = ticket.addLine(ReceiptLineFromOrderDetail(priced));
     if (at < 0) return 0;
-    ticket.setSku(at, product.Sku);
-    ticket.setSerialNumber(at, serialNumber);
-    ticket.setReturnedQuantity(at, 0);
-    ticket.setKitchenPrintedQuantity(at, 0);
-    ticket.setTaxes(at, priced.IsTaxExempt ? 1 : 0, priced.VATIncluded ? 1 : 0, priced.VATAmountPerUnit,
-                    priced.Tax1Rate, priced.Tax2Rate, priced.Tax3Rate);
-    ticket.setDiscountRate(at, priced.DiscountRate);
-    ticket.setProductId(at, product.keluid);
-    ticket.setSeat(at, kelString(seat));
-    const kelString category = GetSoftware()->IsRestaurant() ? currentCategory : kelString();
-    ticket.setCategory(at, category, category);
-    ticket.setProperty(at, u"RentalStartDateTime", textTimestampNow());
     ticket.setProperty(at, u"IsRentalProduct", product.IsRentalProduct ? u"Y" : u"N");
     const int32_t lineId = ticket.getLineId(at);
     for (const OptionSelection& option : options)
