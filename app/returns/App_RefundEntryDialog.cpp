@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/shell/CustomerSearchDialog.h"
+#include "app/shell/search/CustomerSearchDialog.h"
 #include "core/kelDateTime.h"
 #include "gui/controls/kelTablePanel.h"
 #include "gui/platform/kelAlignment.h"

@@ -2,7 +2,7 @@
 
 #include "app/returns/App_RefundEntryDialog.h"
 #include "app/returns/RefundRemoval.h"
-#include "app/shell/CustomerSearchDialog.h"
+#include "app/shell/search/CustomerSearchDialog.h"
 #include "app/shell/UserRights.h"
 #include "gui/controls/kelStandardDialog.h"
 #include "gui/grids/kelGridColumn.h"

@@ -10,7 +10,7 @@
 #include "app/sale/PrintOrderReceipt.h"
 #include "app/sale/SalePaymentVoids.h"
 #include "app/sale/SaleTicketDocument.h"
-#include "app/shell/SearchDialog.h"
+#include "app/shell/search/SearchDialog.h"
 #include "app/shell/UserRights.h"
 #include "core/App_Software.h"
 #include "db/IDatabase.h"
