@@ -2,8 +2,8 @@
 
 #include "app/returns/App_RefundEntryDialog.h"
 #include "app/returns/RefundRemoval.h"
-#include "app/shell/search/CustomerSearchDialog.h"
 #include "app/shell/UserRights.h"
+#include "app/shell/search/CustomerSearchDialog.h"
 #include "gui/controls/kelStandardDialog.h"
 #include "gui/grids/kelGridColumn.h"
 #include "gui/platform/kelAlignment.h"

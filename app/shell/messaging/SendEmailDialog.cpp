@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "app/shell/search/CustomerSearchDialog.h"
 #include "app/shell/messaging/EmailProfile.h"
+#include "app/shell/search/CustomerSearchDialog.h"
 #include "core/kelEmail.h"
 #include "core/kelFile.h"
 #include "gui/controls/kelStandardDialog.h"

@@ -1,8 +1,8 @@
 #include "app/shell/setup/CustomerDialog.h"
 
+#include "app/shell/messaging/SmsSending.h"
 #include "app/shell/search/CustomerSearchDialog.h"
 #include "app/shell/setup/SetupDialogParts.h"
-#include "app/shell/messaging/SmsSending.h"
 #include "core/kelDateTime.h"
 #include "core/kelFile.h"
 #include "gui/controls/kelTablePanel.h"

@@ -1,7 +1,7 @@
 #include "app/shell/setup/SupplierDialog.h"
 
-#include "app/shell/setup/SetupDialogParts.h"
 #include "app/shell/search/SupplierSearchDialog.h"
+#include "app/shell/setup/SetupDialogParts.h"
 #include "core/App_Software.h"
 #include "gui/controls/kelTablePanel.h"
 #include "records/BusinessSettings.h"

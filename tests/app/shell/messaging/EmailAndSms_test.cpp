@@ -8,11 +8,11 @@
 #include <iterator>
 
 #include "app/shell/messaging/App_SMSCarrierSetupDialog.h"
-#include "app/shell/search/CustomerSearchDialog.h"
 #include "app/shell/messaging/EmailProfile.h"
 #include "app/shell/messaging/EmailSettingsDialog.h"
 #include "app/shell/messaging/SendEmailDialog.h"
 #include "app/shell/messaging/SmsSending.h"
+#include "app/shell/search/CustomerSearchDialog.h"
 #include "compat/CompatHooks.h"
 #include "gui/controls/kelFileBrowser.h"
 #include "gui/controls/kelFileDialog.h"

@@ -3,13 +3,13 @@
 // and the look-ups that turn a typed Sku or name, or a product, into one product or one unit.
 #include "app/shell/MasterDataTest.h"
 
-#include "app/shell/setup/CustomerDialog.h"
 #include "app/shell/search/CustomerSearchDialog.h"
 #include "app/shell/search/ProductLookups.h"
 #include "app/shell/search/ProductPartSearchDialog.h"
 #include "app/shell/search/ProductPartialSkuSearchDialog.h"
-#include "app/shell/setup/SupplierDialog.h"
 #include "app/shell/search/SupplierSearchDialog.h"
+#include "app/shell/setup/CustomerDialog.h"
+#include "app/shell/setup/SupplierDialog.h"
 #include "core/App_Software.h"
 #include "gui/controls/kelMultipleInputDialog.h"
 

@@ -3,8 +3,8 @@
 // file shown by its last four digits, and what each button hands back.
 #include "app/shell/MasterDataTest.h"
 
-#include "app/shell/setup/CustomerDialog.h"
 #include "app/shell/search/CustomerSearchDialog.h"
+#include "app/shell/setup/CustomerDialog.h"
 
 using namespace masterdata;
 

@@ -3,13 +3,13 @@
 // rearranging do to the rows.
 #include "app/shell/MasterDataTest.h"
 
-#include "app/shell/setup/CategoryDialog.h"
 #include "app/shell/search/CategorySearchDialog.h"
-#include "app/shell/setup/DepartmentDialog.h"
 #include "app/shell/search/DepartmentSearchDialog.h"
+#include "app/shell/search/SupplierSearchDialog.h"
+#include "app/shell/setup/CategoryDialog.h"
+#include "app/shell/setup/DepartmentDialog.h"
 #include "app/shell/setup/GenericTypesDialog.h"
 #include "app/shell/setup/SupplierDialog.h"
-#include "app/shell/search/SupplierSearchDialog.h"
 #include "app/shell/setup/TaxRateDialog.h"
 #include "core/App_Software.h"
 #include "gui/controls/kelGetStringDialog.h"
