@@ -4,17 +4,17 @@
 // kind, whether it is required and when it is read-only; the cycle's buttons (by default its public
 // members saveButton, saveAndCloseButton, closeButton, editButton, deleteButton and result); the
 // texts of its boxes; and the few steps that are the screen's own. The screen derives from
-// RecordScreenDialog (Enter, Escape and the buttons), and its operations keep their names and call
-// these templates:
+// RecordScreenDialog (Enter, Escape, the close box and the buttons), and its operations keep their
+// names and call these templates:
 //
 //     void DepartmentDialog::SaveDepartment(int32_t closing) { SaveOnScreen(*this, closing); }
 //
 // Life of a screen that edits one record (its opener holds it on the stack):
 //   constructed (a new, empty record) -> doModal: windowOpening lays it out -> editing:
-//   - Save: the fields are stored into the record (prepareSave first, when given); the first required
-//     field left empty refuses with its message, else the record's Save refuses with its own text
-//     under saveErrorTitle; a refusal keeps every entry and leaves the record as it was. Saved:
-//     recordSaved, then New.
+//   - Save: prepareSave (when given), then the fields are stored into a copy of the record; the first
+//     required field left empty refuses with its message, else the record's Save refuses with its own
+//     text under saveErrorTitle; a refusal keeps every entry and leaves the record as it was. Saved:
+//     the copy becomes the record, recordSaved, then New.
 //   - Save and Close, Enter: the same save; saved: recordSaved, result 1, closed.
 //   - New: the record reset, the fields emptied (colours keep theirs), newRecordShown, the focus on
 //     the first field.
@@ -23,8 +23,8 @@
 //     on); removeRecord (Record::Remove by default): removed, deletedMessage, the record reset and
 //     the fields emptied (without newRecordShown), Delete disabled; a failed removal shows
 //     removeFailedMessage (nothing when it is empty).
-//   - Close, Escape: with a closeQuestion and fields that differ from the record, Yes saves and
-//     closes (a refused save keeps the screen open), No closes; result 0, closed.
+//   - Close, Escape, the close box: with a closeQuestion and fields that differ from the record, Yes
+//     saves and closes (a refused save keeps the screen open), No closes; result 0, closed.
 // A screen that lists records (a grid of them) uses the steps alone: the field table (a field without
 // control is entered elsewhere, say in a prompt), SaveCheckedRecord or SaveScreenRecord, and
 // RemoveOnScreen with its question.
@@ -485,13 +485,16 @@ template <class Screen> int32_t RecordScreenAction(Screen& screen, const ActionE
     return 1;
 }
 
-// The dialog of a screen that edits one record: Enter is Save and Close, Escape is Close, and the
-// cycle's buttons run their steps. A screen with buttons of its own overrides actionPerformed and
-// hands the rest to RecordScreenAction.
+// The dialog of a screen that edits one record: Enter is Save and Close, Escape and the close box are
+// Close, and the cycle's buttons run their steps. A screen with buttons of its own overrides
+// actionPerformed and hands the rest to RecordScreenAction.
 template <class Screen> class RecordScreenDialog : public kelDialog {
 public:
     void okPressed() override { SaveOnScreen(self(), 1); }
     void cancelPressed() override { CloseScreen(self()); }
+    void closeRequested() override {
+        if (keepOpenOnCloseRequest == 0) CloseScreen(self());
+    }
     void actionPerformed(const ActionEvent& event) override { RecordScreenAction(self(), event); }
 
 private:

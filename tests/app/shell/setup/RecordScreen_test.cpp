@@ -185,14 +185,17 @@ TEST_F(RecordScreens, TheFirstEmptyRequiredFieldRefusesASaveByItsCaptionAndEntri
 TEST_F(RecordScreens, ClosingWithChangesAsksAndAnswersYesSaveNoDropAndARefusalKeepsTheScreen) {
     struct Case {
         const char16_t* name;
+        bool closeBox;
         std::vector<int> answers;
         int32_t result;
         const char* storedName;
         const char* boxes;
     } cases[] = {
-        {u"Ruby ring", {IDNO}, 0, "Opal ring", "Confirm Save?: Save the changes to this product?"},
-        {u"Ruby ring", {IDYES}, 1, "Ruby ring", "Confirm Save?: Save the changes to this product?"},
+        {u"Ruby ring", false, {IDNO}, 0, "Opal ring", "Confirm Save?: Save the changes to this product?"},
+        {u"Ruby ring", false, {IDYES}, 1, "Ruby ring", "Confirm Save?: Save the changes to this product?"},
+        {u"Ruby ring", true, {IDYES}, 1, "Ruby ring", "Confirm Save?: Save the changes to this product?"},
         {u"",
+         false,
          {IDYES, IDOK, IDNO},
          0,
          "Opal ring",
@@ -209,8 +212,9 @@ TEST_F(RecordScreens, ClosingWithChangesAsksAndAnswersYesSaveNoDropAndARefusalKe
         step([&] { click(screen.editButton); });
         step([&] {
             typeInto(screen.nameField, c.name);
-            click(screen.closeButton);
+            if (!c.closeBox) click(screen.closeButton);
         });
+        if (c.closeBox) step([] { closeBox(); });                           // once the typing has arrived
         if (c.answers.size() > 1) step([&] { click(screen.closeButton); }); // still open after the refusal
         screen.doModal(frame.get());
         EXPECT_EQ(screen.result, c.result) << u8(c.name);
