@@ -5,18 +5,7 @@
 
 namespace {
 
-using RightMember = bool EmployeePermissions::*;
-
-// The flag columns of the table are the rights, in column order.
-RightMember rightMember(int32_t index) {
-    int32_t position = 0;
-    for (const RecordColumn<EmployeePermissions>& column : EmployeePermissions::ColumnTable().columns) {
-        const auto* member = std::get_if<RightMember>(&column.member);
-        if (member == nullptr) continue;
-        if (position++ == index) return *member;
-    }
-    return nullptr;
-}
+using RightMember = EmployeePermissions::Right;
 
 int32_t rightIndex(const kelString& name) {
     for (int32_t index = 0; index < EmployeePermissions::rightCount; ++index) {
@@ -81,27 +70,49 @@ kelString EmployeePermissions::RightName(int32_t index) {
     return kelString();
 }
 
+// The flag columns of the table are the rights, in column order.
+EmployeePermissions::Right EmployeePermissions::RightAt(int32_t index) {
+    int32_t position = 0;
+    for (const RecordColumn<EmployeePermissions>& column : ColumnTable().columns) {
+        const auto* member = std::get_if<RightMember>(&column.member);
+        if (member == nullptr) continue;
+        if (position++ == index) return *member;
+    }
+    return nullptr;
+}
+
+int32_t EmployeePermissions::RightIndex(Right right) {
+    for (int32_t index = 0; right != nullptr && index < rightCount; ++index) {
+        if (RightAt(index) == right) return index;
+    }
+    return -1;
+}
+
+int32_t EmployeePermissions::HasRight(const kelUserRights& rights, Right right) {
+    const int32_t index = RightIndex(right);
+    return index >= 0 && (rights.rights[0] >> index & 1) ? 1 : 0;
+}
+
 int32_t EmployeePermissions::HasRight(const kelString& name) const {
     const int32_t index = rightIndex(name);
-    return index >= 0 && this->*rightMember(index) ? 1 : 0;
+    return index >= 0 && this->*RightAt(index) ? 1 : 0;
 }
 
 int32_t EmployeePermissions::SetRight(const kelString& name, bool granted) {
     const int32_t index = rightIndex(name);
     if (index < 0) return 0;
-    this->*rightMember(index) = granted;
+    this->*RightAt(index) = granted;
     return 1;
 }
 
 void EmployeePermissions::CopyTo(kelUserRights& rights) const {
     int64_t granted = 0;
     for (int32_t index = 0; index < rightCount; ++index) {
-        if (this->*rightMember(index)) granted |= int64_t{1} << index;
+        if (this->*RightAt(index)) granted |= int64_t{1} << index;
     }
     rights.rights[0] = granted;
 }
 
 int32_t EmployeePermissions::HasRight(const kelUserRights& rights, const kelString& name) {
-    const int32_t index = rightIndex(name);
-    return index >= 0 && (rights.rights[0] >> index & 1) ? 1 : 0;
+    return HasRight(rights, RightAt(rightIndex(name)));
 }

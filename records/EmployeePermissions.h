@@ -43,8 +43,19 @@ public:
     kelString GetKeluid() const { return keluid; }
     kelString GetNativeID() const { return NativeID; }
 
-    // ---- The rights by name: the names of their columns, "IsAdministrator" to "ViewOrdersInKitchen",
-    // compared ignoring letter case.
+    // ---- The rights. A screen names a right by the member of its column (&EmployeePermissions::
+    // VoidOrders), so that a misspelt right does not compile; right N is the N-th flag column.
+    using Right = bool EmployeePermissions::*;
+
+    // The right at 0 to rightCount - 1, in column order; nullptr outside that range.
+    static Right RightAt(int32_t index);
+    // The position of the right among the flag columns; -1 for nullptr.
+    static int32_t RightIndex(Right right);
+    // 1 when the user rights grant the right, 0 otherwise.
+    static int32_t HasRight(const kelUserRights& rights, Right right);
+
+    // ---- The rights by name, for the screens that list them (the employee setup): the names of
+    // their columns, "IsAdministrator" to "ViewOrdersInKitchen", compared ignoring letter case.
 
     // The name of right 0 to rightCount - 1, in column order; empty outside that range.
     static kelString RightName(int32_t index);

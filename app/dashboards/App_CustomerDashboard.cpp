@@ -350,7 +350,8 @@ void App_CustomerDashboard::ResetDashboard() {
 
 bool App_CustomerDashboard::KitchenAllowed() const {
     // The administrator's login, or a login whose rights (read from its permission row) allow it.
-    return CurrentEmployeeKey().equalsIgnoreCase(u"0") || HasRight(u"IsAdministrator") || HasRight(u"ViewOrdersInKitchen");
+    return CurrentEmployeeKey().equalsIgnoreCase(u"0") || HasRight(&EmployeePermissions::IsAdministrator) ||
+           HasRight(&EmployeePermissions::ViewOrdersInKitchen);
 }
 
 kelString App_CustomerDashboard::MissingSetupText() {

@@ -7,11 +7,11 @@
 #include "app/shell/AdminPanelListener.h"
 #include "app/shell/App_ChangePassword.h"
 #include "app/shell/App_PunchCardDialog.h"
-#include "app/shell/CustomerDialog.h"
-#include "app/shell/EmailProfile.h"
 #include "app/shell/IAppController.h"
-#include "app/shell/SendEmailDialog.h"
 #include "app/shell/UserRights.h"
+#include "app/shell/messaging/EmailProfile.h"
+#include "app/shell/messaging/SendEmailDialog.h"
+#include "app/shell/setup/CustomerDialog.h"
 #include "core/kelEmail.h"
 #include "gui/controls/kelAskFunctions.h"
 #include "gui/platform/ActionEvent.h"
@@ -84,7 +84,7 @@ void App_CustomerDashboard::actionPerformed(const ActionEvent& event) {
 
 void App_CustomerDashboard::ShowAdministration() {
     // Administration is the administrator's: the fixed administrator login or an employee who is one.
-    if (!CheckRight(this, u"IsAdministrator", u"open the system administration")) return;
+    if (!CheckRight(this, &EmployeePermissions::IsAdministrator, u"open the system administration")) return;
     if (adminPanelListener != nullptr) adminPanelListener->ShowAdministration(getId());
 }
 
@@ -129,7 +129,7 @@ void App_CustomerDashboard::NewOrder() {
 }
 
 void App_CustomerDashboard::EditOrder() {
-    if (!CheckRight(this, u"ViewOrders", u"view orders")) return;
+    if (!CheckRight(this, &EmployeePermissions::ViewOrders, u"view orders")) return;
     kelString number;
     kelString key;
     if (!askTwoValues(this, u"Order Number:", number, u"(OR) Order ID:", key,

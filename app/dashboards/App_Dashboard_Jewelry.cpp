@@ -4,9 +4,9 @@
 #include "app/dashboards/DashboardTasks.h"
 #include "app/dashboards/ICustomerDashboard.h"
 #include "app/gas_repair/App_GeneralRepair.h"
-#include "app/shell/CustomerSearchDialog.h"
-#include "app/shell/QueryViewerDialog.h"
 #include "app/shell/UserRights.h"
+#include "app/shell/search/CustomerSearchDialog.h"
+#include "app/shell/search/QueryViewerDialog.h"
 #include "core/kelDateTime.h"
 #include "db/ReadOnlyCursor.h"
 #include "gui/controls/kelStandardDialog.h"
@@ -260,7 +260,7 @@ void App_Dashboard_Jewelry::IssueRefund() {
         showWarning(u"You must select a customer to whom you wish to issue a refund first", u"");
         return;
     }
-    if (!CheckRight(this, u"IssueRefunds", u"issue refunds")) return;
+    if (!CheckRight(this, &EmployeePermissions::IssueRefunds, u"issue refunds")) return;
     if (IssueCustomerRefund(this, selectedCustomerKey)) Refresh();
 }
 

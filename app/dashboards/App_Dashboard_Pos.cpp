@@ -81,7 +81,8 @@ void App_Dashboard_Pos::actionPerformed(const ActionEvent& event) {
     } else if (command.equalsIgnoreCase(u"CustomerReturnsNoReceipt")) {
         RunScreen(screens.returnsNoReceipt, this);
     } else if (command.equalsIgnoreCase(u"CustomerRefund")) {
-        if (CheckRight(this, u"IssueRefunds", u"issue refunds")) IssueCustomerRefund(this, kelString());
+        if (CheckRight(this, &EmployeePermissions::IssueRefunds, u"issue refunds"))
+            IssueCustomerRefund(this, kelString());
     } else if (command.equalsIgnoreCase(u"Layaway")) {
         RunScreen(screens.layaway, this);
     } else if (command.equalsIgnoreCase(u"PriceCheck")) {

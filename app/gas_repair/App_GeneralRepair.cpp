@@ -1,7 +1,7 @@
 #include "app/gas_repair/App_GeneralRepair.h"
 
 #include "app/gas_repair/RepairReceipts.h"
-#include "app/shell/CustomerSearchDialog.h"
+#include "app/shell/search/CustomerSearchDialog.h"
 #include "gui/controls/kelStandardDialog.h"
 #include "gui/controls/kelTablePanel.h"
 #include "gui/platform/kelApplication.h"

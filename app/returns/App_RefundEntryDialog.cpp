@@ -3,13 +3,14 @@
 #include <cmath>
 #include <vector>
 
-#include "app/shell/CustomerSearchDialog.h"
+#include "app/shell/search/CustomerSearchDialog.h"
 #include "core/kelDateTime.h"
 #include "gui/controls/kelTablePanel.h"
 #include "gui/platform/kelAlignment.h"
 #include "gui/platform/kelApplication.h"
 #include "records/Customer.h"
 #include "records/PaymentMethod.h"
+#include "records/Refund.h"
 
 namespace {
 
@@ -126,4 +127,20 @@ void App_RefundEntryDialog::Accept() {
     }
     note = noteField.getText();
     accept();
+}
+
+void App_RefundEntryDialog::ShowRefund(const Refund& refund) {
+    customerId = refund.CustomerID;
+    refundDate = refund.RefundDate;
+    paymentType = refund.PaymentType;
+    note = refund.Note;
+    refundAmount = refund.RefundAmount;
+}
+
+void App_RefundEntryDialog::TakeRefund(Refund& refund) const {
+    refund.CustomerID = customerId;
+    refund.RefundDate = refundDate;
+    refund.PaymentType = paymentType;
+    refund.Note = note;
+    refund.RefundAmount = refundAmount;
 }

@@ -12,6 +12,8 @@
 #include "gui/controls/kelComboBox.h"
 #include "gui/controls/kelMaskedField.h"
 
+class Refund;
+
 class App_RefundEntryDialog : public DatedEntryDialog {
 public:
     App_RefundEntryDialog(const kelString& customerKey, int32_t allowCustomerChange, int32_t allowDateChange);
@@ -20,6 +22,10 @@ public:
     void windowOpening(const WindowEvent& event) override;
     // Checks the date, the customer, the method and the amount, in that order.
     void Accept() override;
+
+    // The five values from a refund, and back into one: customer, date, method, note and amount.
+    void ShowRefund(const Refund& refund);
+    void TakeRefund(Refund& refund) const;
 
     int32_t allowCustomerChange = 0;
     int32_t allowDateChange = 0;

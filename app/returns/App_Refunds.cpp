@@ -2,8 +2,8 @@
 
 #include "app/returns/App_RefundEntryDialog.h"
 #include "app/returns/RefundRemoval.h"
-#include "app/shell/CustomerSearchDialog.h"
 #include "app/shell/UserRights.h"
+#include "app/shell/search/CustomerSearchDialog.h"
 #include "gui/controls/kelStandardDialog.h"
 #include "gui/grids/kelGridColumn.h"
 #include "gui/platform/kelAlignment.h"
@@ -100,11 +100,7 @@ void App_Refunds::AddRecord() {
     entry.doModal(this);
     if (entry.isAccepted() != 1) return;
     Refund refund;
-    refund.CustomerID = entry.customerId;
-    refund.RefundDate = entry.refundDate;
-    refund.PaymentType = entry.paymentType;
-    refund.Note = entry.note;
-    refund.RefundAmount = entry.refundAmount;
+    entry.TakeRefund(refund);
     kelString error;
     if (!refund.Save(error)) {
         showError(kelString(u"Error saving this refund: ") + error, kelString());
@@ -121,18 +117,10 @@ void App_Refunds::EditRecord(const kelString& key) {
         return;
     }
     App_RefundEntryDialog entry(kelString(), 1, 1);
-    entry.customerId = refund.CustomerID;
-    entry.refundDate = refund.RefundDate;
-    entry.paymentType = refund.PaymentType;
-    entry.note = refund.Note;
-    entry.refundAmount = refund.RefundAmount;
+    entry.ShowRefund(refund);
     entry.doModal(this);
     if (entry.isAccepted() != 1) return;
-    refund.CustomerID = entry.customerId;
-    refund.RefundDate = entry.refundDate;
-    refund.PaymentType = entry.paymentType;
-    refund.Note = entry.note;
-    refund.RefundAmount = entry.refundAmount;
+    entry.TakeRefund(refund);
     kelString error;
     if (!refund.Save(error)) {
         showError(kelString(u"Error updating the refund: ") + error, kelString());
@@ -146,4 +134,6 @@ int32_t App_Refunds::RemoveRecord(const kelString& key) {
     return RemoveRefundWithBalance(key, error);
 }
 
-int32_t App_Refunds::MayChangeRecords() { return CheckRight(this, u"IssueRefunds", u"issue refunds"); }
+int32_t App_Refunds::MayChangeRecords() {
+    return CheckRight(this, &EmployeePermissions::IssueRefunds, u"issue refunds");
+}

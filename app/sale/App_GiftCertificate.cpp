@@ -4,7 +4,7 @@
 
 #include "app/sale/GiftCertificateBalance.h"
 #include "app/shell/CompanyProfile.h"
-#include "app/shell/CustomerSearchDialog.h"
+#include "app/shell/search/CustomerSearchDialog.h"
 #include "core/kelDateTime.h"
 #include "core/kelFile.h"
 #include "gui/controls/kelStandardDialog.h"

@@ -3,7 +3,7 @@
 #include "app/sale/GatewayTransactionTypes.h"
 #include "app/sale/PaymentReferenceText.h"
 #include "app/sale/kelPaymentGatewayHelper.h"
-#include "app/shell/CustomerSearchDialog.h"
+#include "app/shell/search/CustomerSearchDialog.h"
 #include "core/kelCipher.h"
 #include "core/kelDateTime.h"
 #include "db/IDatabase.h"

@@ -6,9 +6,9 @@
 #include "app/sale/PaymentReferenceText.h"
 #include "app/sale/PrintOrderReceipt.h"
 #include "app/sale/SaleTicketDocument.h"
-#include "app/shell/CustomerSearchDialog.h"
-#include "app/shell/OrderSearchDialog.h"
 #include "app/shell/UserRights.h"
+#include "app/shell/search/CustomerSearchDialog.h"
+#include "app/shell/search/OrderSearchDialog.h"
 #include "core/App_Software.h"
 #include "core/kelDateTime.h"
 #include "gui/controls/kelAskFunctions.h"
@@ -29,11 +29,6 @@ namespace {
 kelString imagePath(const char16_t* file) { return kelStandardDialog::imagePath(file); }
 
 bool isRestaurant() { return GetSoftware()->IsRestaurant(); }
-
-// The right's refusal box over the panel; 1 when the user has it.
-int32_t allowed(kelComponent* owner, const char16_t* right, const char16_t* action) {
-    return CheckRight(owner, kelString(right), kelString(action));
-}
 
 } // namespace
 
@@ -447,7 +442,7 @@ int32_t App_Sale::StartOrderFromQuote(const kelString& id) {
 }
 
 void App_Sale::LookupOrder(int32_t bySearch) {
-    if (!allowed(this, u"ViewOrders", u"view orders")) return;
+    if (!CheckRight(this, &EmployeePermissions::ViewOrders, u"view orders")) return;
     if (bySearch) {
         OrderSearchDialog search;
         search.doModal(this);

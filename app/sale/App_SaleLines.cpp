@@ -5,9 +5,10 @@
 
 #include "app/sale/App_Sale.h"
 #include "app/sale/SaleHooks.h"
-#include "app/shell/EmployeeSearchDialog.h"
-#include "app/shell/ProductLookups.h"
+#include "app/sale/SaleTicketDocument.h"
 #include "app/shell/UserRights.h"
+#include "app/shell/search/EmployeeSearchDialog.h"
+#include "app/shell/search/ProductLookups.h"
 #include "core/App_Software.h"
 #include "core/kelDateTime.h"
 #include "gui/controls/kelAskFunctions.h"
@@ -139,20 +140,15 @@ int32_t App_Sale::AddProductLine(Product& product, int32_t quantity) {
         optionsTotal += option.Price;
     OrderDetail priced;
     priced.SetFromProduct(product, quantity, optionsTotal, 0);
-    const int32_t at = ticket.addLine(quantity, product.Name, product.Price, 0);
+    // What the ticket knows of a new line beyond the product: its serial number and seat, the category
+    // whose buttons are shown (restaurant), nothing handed over yet, and the rental's start.
+    priced.SerialNumber = serialNumber;
+    priced.SeatOrCheckNo = kelString(seat);
+    priced.CategoryID = GetSoftware()->IsRestaurant() ? currentCategory : kelString();
+    priced.ShippedQuantity = 0;
+    priced.RentalStartDateTime = textTimestampNow();
+    const int32_t at = ticket.addLine(ReceiptLineFromOrderDetail(priced));
     if (at < 0) return 0;
-    ticket.setSku(at, product.Sku);
-    ticket.setSerialNumber(at, serialNumber);
-    ticket.setReturnedQuantity(at, 0);
-    ticket.setKitchenPrintedQuantity(at, 0);
-    ticket.setTaxes(at, priced.IsTaxExempt ? 1 : 0, priced.VATIncluded ? 1 : 0, priced.VATAmountPerUnit,
-                    priced.Tax1Rate, priced.Tax2Rate, priced.Tax3Rate);
-    ticket.setDiscountRate(at, priced.DiscountRate);
-    ticket.setProductId(at, product.keluid);
-    ticket.setSeat(at, kelString(seat));
-    const kelString category = GetSoftware()->IsRestaurant() ? currentCategory : kelString();
-    ticket.setCategory(at, category, category);
-    ticket.setProperty(at, u"RentalStartDateTime", textTimestampNow());
     ticket.setProperty(at, u"IsRentalProduct", product.IsRentalProduct ? u"Y" : u"N");
     const int32_t lineId = ticket.getLineId(at);
     for (const OptionSelection& option : options)
@@ -170,7 +166,7 @@ void App_Sale::ChangeItemPrice() {
     const int32_t selected = ticket.getSelectedIndex();
     if (selected < 0) {
         showError(u"Please select an item first!", u"Nothing selected.");
-    } else if (CheckRight(this, u"EditOrders", u"change item prices")) {
+    } else if (CheckRight(this, &EmployeePermissions::EditOrders, u"change item prices")) {
         kelString price(ticket.getUnitPrice(selected), 2);
         int32_t masked = 0;
         if (askString(this, u"New price:", price, masked, u"Please enter the new price...", 1)) {
@@ -250,7 +246,8 @@ void App_Sale::CreditItemToEmployee() {
         return;
     }
     // A settled order's lines are written at once, without the save that asks for this right.
-    if (!linesEditable && !CheckRight(this, u"EditOrders", u"change stored orders")) return;
+    if (!linesEditable && !CheckRight(this, &EmployeePermissions::EditOrders, u"change stored orders"))
+        return;
     kelString employee, lastName;
     if (!PickEmployeeToCredit(u"Are you sure you want to credit the selected item to the selected employee?",
                               employee, lastName)) {
@@ -275,7 +272,8 @@ void App_Sale::CreditOrderToEmployee() {
         setFocus(&skuField);
         return;
     }
-    if (!linesEditable && !CheckRight(this, u"EditOrders", u"change stored orders")) return;
+    if (!linesEditable && !CheckRight(this, &EmployeePermissions::EditOrders, u"change stored orders"))
+        return;
     kelString employee, lastName;
     if (!PickEmployeeToCredit(
             u"Are you sure you want to credit all the items on this order to the selected employee?", employee,

@@ -144,7 +144,7 @@ void App_Sale::DeletePayment() {
         showError(u"Error retrieving the selected payment info", kelString());
         return;
     }
-    if (!CheckRight(this, u"EditPayments", u"delete payments")) return;
+    if (!CheckRight(this, &EmployeePermissions::EditPayments, u"delete payments")) return;
     if (askQuestion(u"Are you sure you want to delete the selected payment?", u"Confirm Deletion", askYesNo) !=
         answeredYes)
         return;
@@ -182,7 +182,7 @@ void App_Sale::DeletePayment() {
 // ---- Refunds.
 
 void App_Sale::AddRefund() {
-    if (!CheckRight(this, u"IssueRefunds", u"issue refunds")) return;
+    if (!CheckRight(this, &EmployeePermissions::IssueRefunds, u"issue refunds")) return;
     SaleRefundEntry refund;
     if (!saleHooks().refundEntry || !saleHooks().refundEntry(this, customerKey, refund)) return;
     if (refund.amount <= 0) return;
@@ -202,7 +202,7 @@ void App_Sale::EditRefund() {
         showError(u"Error retrieving the selected refund info", kelString());
         return;
     }
-    if (!CheckRight(this, u"IssueRefunds", u"issue refunds")) return;
+    if (!CheckRight(this, &EmployeePermissions::IssueRefunds, u"issue refunds")) return;
     if (!askNumber(this, 0, 999999, 2, u"Refund Amount", amount, kelString())) return;
     // A refund under one cent would drop out of the saved order while the screen still counts it.
     const double value = amount.toDouble();
@@ -226,7 +226,7 @@ void App_Sale::DeleteRefund() {
         showError(u"Error retrieving the selected refund info", kelString());
         return;
     }
-    if (!CheckRight(this, u"IssueRefunds", u"issue refunds")) return;
+    if (!CheckRight(this, &EmployeePermissions::IssueRefunds, u"issue refunds")) return;
     if (askQuestion(u"Are you sure you want to delete the selected refund?", u"Confirm Deletion", askYesNo) !=
         answeredYes)
         return;
@@ -251,7 +251,8 @@ void App_Sale::DiscountOrder() {
     }
     const double rate = text.toDouble();
     // Without the right to discount, the limit is nothing at all.
-    const double limit = HasRight(u"DiscountOrders") ? getApplication().userRights.maxDiscountPercent : 0.0;
+    const double limit =
+        HasRight(&EmployeePermissions::DiscountOrders) ? getApplication().userRights.maxDiscountPercent : 0.0;
     if (rate > 100) {
         showError(u"Discount percentage cannot exceed 100%!", u"Invalid discount rate.");
     } else if (rate < 0) {

@@ -10,8 +10,8 @@
 #include "app/sale/PrintOrderReceipt.h"
 #include "app/sale/SalePaymentVoids.h"
 #include "app/sale/SaleTicketDocument.h"
-#include "app/shell/SearchDialog.h"
 #include "app/shell/UserRights.h"
+#include "app/shell/search/SearchDialog.h"
 #include "core/App_Software.h"
 #include "db/IDatabase.h"
 #include "db/SqlStatement.h"
@@ -180,7 +180,9 @@ int32_t App_Sale::StoreOrder(int32_t) {
                     u"Cannot modify an existing order");
         return 0;
     }
-    if (!order.keluid.isEmpty() && !CheckRight(this, u"EditOrders", u"change stored orders")) return 0;
+    if (!order.keluid.isEmpty() &&
+        !CheckRight(this, &EmployeePermissions::EditOrders, u"change stored orders"))
+        return 0;
     if (customerKey.isEmpty() && !ResolveNewCustomer()) return 0;
     if (customerKey.equalsIgnoreCase(WalkInKey())) {
         for (int32_t i = 0; i < ticket.getLineCount(); ++i) {
@@ -298,7 +300,7 @@ void App_Sale::SettleOrder() {
 }
 
 void App_Sale::VoidOrder(const kelString& orderKey) {
-    if (!CheckRight(this, u"VoidOrders", u"void orders")) return;
+    if (!CheckRight(this, &EmployeePermissions::VoidOrders, u"void orders")) return;
     if (askQuestion(u"Are you sure you want to void this order?", u"Confirm Void", askYesNo) != answeredYes) return;
     // The card payments go back to the cards first; one the gateway declines stops the void, so that
     // no voided order keeps money taken from a card.

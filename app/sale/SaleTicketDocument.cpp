@@ -1,24 +1,74 @@
 #include "app/sale/SaleTicketDocument.h"
 
+#include <algorithm>
+
+ReceiptLine ReceiptLineFromOrderDetail(const OrderDetail& detail) {
+    ReceiptLine line;
+    line.kitchenFlag = 0;
+    line.orderLineKey = detail.keluid;
+    line.productId = detail.ProductID;
+    line.sku = detail.Sku;
+    line.serialNumber = detail.SerialNumber;
+    line.description = detail.Name;
+    line.employeeId = detail.EmployeeID;
+    line.employeeName = detail.EmployeeID;
+    line.categoryId = detail.CategoryID;
+    line.quantity = static_cast<int32_t>(detail.OrderQuantity);
+    line.returnedQuantity = static_cast<int32_t>(detail.ReturnedQuantity);
+    line.kitchenPrintedQuantity = static_cast<int32_t>(detail.OrderQuantityPrintedToKitchen);
+    line.shippedQuantity = detail.ShippedQuantity;
+    line.fulfilledQuantity = detail.FullfilledQuantity;
+    line.unitPrice = detail.UnitPrice;
+    line.taxExempt = detail.IsTaxExempt ? 1 : 0;
+    line.vatIncluded = detail.VATIncluded ? 1 : 0;
+    line.vatPerUnit = detail.VATAmountPerUnit;
+    line.tax1Rate = detail.Tax1Rate;
+    line.tax2Rate = detail.Tax2Rate;
+    line.tax3Rate = detail.Tax3Rate;
+    line.discountRate = detail.DiscountRate;
+    if (!detail.SeatOrCheckNo.isEmpty()) line.seat = detail.SeatOrCheckNo;
+    if (!detail.RentalStartDateTime.isEmpty()) {
+        kelProperty rentalStart;
+        rentalStart.name = rentalStartProperty;
+        rentalStart.value = detail.RentalStartDateTime;
+        line.properties.push_back(rentalStart);
+    }
+    return line;
+}
+
+OrderDetail OrderDetailFromReceiptLine(const ReceiptLine& line) {
+    OrderDetail detail;
+    detail.keluid = line.orderLineKey;
+    detail.ProductID = line.productId;
+    detail.Sku = line.sku;
+    detail.SerialNumber = line.serialNumber;
+    detail.Name = line.description;
+    detail.EmployeeID = line.employeeId;
+    detail.CategoryID = line.categoryId;
+    detail.OrderQuantity = line.quantity;
+    detail.ReturnedQuantity = line.returnedQuantity;
+    detail.ShippedQuantity = line.shippedQuantity;
+    detail.FullfilledQuantity = line.fulfilledQuantity;
+    // Never more sent to the kitchen than ordered.
+    detail.OrderQuantityPrintedToKitchen = std::min<double>(line.kitchenPrintedQuantity, line.quantity);
+    detail.UnitPrice = line.unitPrice;
+    detail.IsTaxExempt = line.taxExempt != 0;
+    detail.VATIncluded = line.vatIncluded != 0;
+    detail.VATAmountPerUnit = line.vatPerUnit;
+    detail.Tax1Rate = line.tax1Rate;
+    detail.Tax2Rate = line.tax2Rate;
+    detail.Tax3Rate = line.tax3Rate;
+    detail.DiscountRate = line.discountRate;
+    detail.SeatOrCheckNo = line.seat;
+    for (const kelProperty& property : line.properties) {
+        if (property.name.equalsIgnoreCase(rentalStartProperty)) detail.RentalStartDateTime = property.value;
+    }
+    return detail;
+}
+
 void LoadTicketFromOrder(const OrderHeader& order, kelRestaurantSalesReceipt& ticket) {
     for (const OrderDetail& line : order.lines) {
-        const int32_t at = ticket.addLine(static_cast<int32_t>(line.OrderQuantity), line.Name, line.UnitPrice, 0);
-        ticket.setOrderLineKey(at, line.keluid);
-        ticket.setProductId(at, line.ProductID);
-        ticket.setSku(at, line.Sku);
-        ticket.setSerialNumber(at, line.SerialNumber);
-        ticket.setCategory(at, line.CategoryID);
-        ticket.setLineEmployee(at, line.EmployeeID, kelString());
-        ticket.setReturnedQuantity(at, static_cast<int32_t>(line.ReturnedQuantity));
-        ticket.setKitchenPrintedQuantity(at, static_cast<int32_t>(line.OrderQuantityPrintedToKitchen));
-        ticket.setShippedQuantity(at, line.ShippedQuantity);
-        ticket.setFulfilledQuantity(at, line.FullfilledQuantity);
-        ticket.setTaxes(at, line.IsTaxExempt ? 1 : 0, line.VATIncluded ? 1 : 0, line.VATAmountPerUnit, line.Tax1Rate,
-                        line.Tax2Rate, line.Tax3Rate);
-        ticket.setDiscountRate(at, line.DiscountRate);
-        if (!line.SeatOrCheckNo.isEmpty()) ticket.setSeat(at, line.SeatOrCheckNo);
-        if (!line.RentalStartDateTime.isEmpty())
-            ticket.setProperty(at, kelString(rentalStartProperty), line.RentalStartDateTime);
+        const int32_t at = ticket.addLine(ReceiptLineFromOrderDetail(line));
         const int32_t id = ticket.getLineId(at);
         for (const OrderDetailOption& option : line.options) {
             const int32_t optionAt = ticket.addOptionLine(option.Description, kelString(option.Price, 6), id, 0);
@@ -39,18 +89,9 @@ void BuildOrderFromTicket(kelRestaurantSalesReceipt& ticket, OrderHeader& order)
         ReceiptLine line;
         ticket.getLine(i, line);
         if (line.isOption) continue;
-        kelString rentalStart;
-        ticket.getProperty(i, kelString(rentalStartProperty), rentalStart);
-        const int32_t at = order.AddLine(line.productId, line.sku, line.serialNumber, line.categoryId, line.description,
-                                         line.quantity, line.unitPrice, line.employeeId, line.tax1Rate, line.tax2Rate,
-                                         line.tax3Rate, line.discountRate, line.seat, line.taxExempt, line.vatIncluded,
-                                         rentalStart, line.vatPerUnit);
-        order.SetLineKey(at, line.orderLineKey);
+        const int32_t at = order.GetLineCount();
+        order.lines.push_back(OrderDetailFromReceiptLine(line));
         OrderDetail& stored = order.lines[static_cast<size_t>(at)];
-        stored.ReturnedQuantity = line.returnedQuantity;
-        stored.ShippedQuantity = line.shippedQuantity;
-        stored.FullfilledQuantity = line.fulfilledQuantity;
-        order.SetPrintedToKitchenQuantity(at, line.kitchenPrintedQuantity);
         for (int32_t k = 0; k < ticket.getLineCount(); ++k) {
             if (ticket.isOptionLine(k) && ticket.getParentLineId(k) == line.id)
                 order.AddLineOption(at, ticket.getDescription(k), ticket.getUnitPrice(k));

@@ -11,6 +11,15 @@
 // The property of a ticket line that holds the line's rental start (a time stamp).
 inline constexpr char16_t rentalStartProperty[] = u"RentalStartDateTime";
 
+// The one mapping between an order line and a product line of the ticket, both ways: every value the
+// document keeps about the line itself (its options travel as option lines; the ticket's own id, its
+// hit rectangles and properties other than the rental start are not part of it). Whole units on the
+// ticket; an order line's line goes to the kitchen (kitchen flag 0) and its employee shows by key.
+// The order line's computed figures (tax amounts, options price) are worked out again by the
+// document, and what only the save sets (order, customer, cost, commission) is left empty.
+ReceiptLine ReceiptLineFromOrderDetail(const OrderDetail& detail);
+OrderDetail OrderDetailFromReceiptLine(const ReceiptLine& line);
+
 // Appends the order's lines, each with its options, to the ticket, and sets the ticket's tip and
 // surcharge from the order (a percentage from 0.01 up wins over the amount). The head texts (number,
 // customer, employee) are left to the caller. Quantities are whole units on the ticket.

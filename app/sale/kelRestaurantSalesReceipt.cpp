@@ -15,6 +15,18 @@ int32_t kelRestaurantSalesReceipt::addLine(int32_t quantity, const kelString& de
     return insertLine(getLineCount(), quantity, description, unitPrice, kitchenFlag);
 }
 
+int32_t kelRestaurantSalesReceipt::addLine(const ReceiptLine& values) {
+    const int32_t at = addLine(values.quantity, values.description, values.unitPrice, values.kitchenFlag);
+    ReceiptLine& line = lines[static_cast<size_t>(at)];
+    const int32_t id = line.id;
+    line = values;
+    line.id = id;
+    line.parentId = -1;
+    line.isOption = 0;
+    recomputeTotals();
+    return at;
+}
+
 int32_t kelRestaurantSalesReceipt::insertLine(int32_t position, int32_t quantity, const kelString& description,
                                               double unitPrice, int32_t kitchenFlag) {
     ReceiptLine line;

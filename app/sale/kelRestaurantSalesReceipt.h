@@ -57,6 +57,8 @@ public:
     // ---- Lines. A bad index makes a setter do nothing and a getter answer its empty value.
     // The index of the new product line.
     int32_t addLine(int32_t quantity, const kelString& description, double unitPrice, int32_t kitchenFlag);
+    // A product line with the values of the line given (a new id, no options): the index of the new line.
+    int32_t addLine(const ReceiptLine& values);
     // Before the line at position, or appended when position is not below the count.
     int32_t insertLine(int32_t position, int32_t quantity, const kelString& description, double unitPrice,
                        int32_t kitchenFlag);

@@ -162,7 +162,9 @@ void TavrinMainFrame::enterKeyPressed(const KeyEvent& event) {
 
 void TavrinMainFrame::f1KeyPressed(const KeyEvent&) { OpenHelpFile(); }
 
-bool TavrinMainFrame::AdministratorLoggedIn() const { return loggedIn && HasRight(u"IsAdministrator"); }
+bool TavrinMainFrame::AdministratorLoggedIn() const {
+    return loggedIn && HasRight(&EmployeePermissions::IsAdministrator);
+}
 
 void TavrinMainFrame::actionPerformed(const ActionEvent& event) {
     switch (event.getCommandId()) {
@@ -240,7 +242,7 @@ void TavrinMainFrame::closeClicked() { Refresh(); }
 void TavrinMainFrame::ShowAdministration(int64_t) {
     // Whoever asks for it, the administration card opens for an administrator only.
     if (!AdministratorLoggedIn()) {
-        CheckRight(this, u"IsAdministrator", u"open the system administration");
+        CheckRight(this, &EmployeePermissions::IsAdministrator, u"open the system administration");
         return;
     }
     cardPanel.showCard(u"Admin", 1);

@@ -6,10 +6,12 @@
 #include "records/Employee.h"
 #include "records/EmployeePermissions.h"
 
-int32_t HasRight(const kelString& name) { return EmployeePermissions::HasRight(getApplication().userRights, name); }
+int32_t HasRight(EmployeePermissions::Right right) {
+    return EmployeePermissions::HasRight(getApplication().userRights, right);
+}
 
-int32_t CheckRight(kelComponent* owner, const kelString& name, const kelString& action) {
-    if (HasRight(name)) return 1;
+int32_t CheckRight(kelComponent* owner, EmployeePermissions::Right right, const kelString& action) {
+    if (HasRight(right)) return 1;
     showWarningMessage(owner, kelString(u"You are not authorized to ") + action + u".", u"Not Authorized");
     return 0;
 }
@@ -21,7 +23,7 @@ void LoadUserRights(const Employee& employee, kelUserRights& rights) {
                                (permissions.FindByEmployeeID(employee.keluid) && permissions.IsAdministrator);
     if (administrator) {
         for (int32_t index = 0; index < EmployeePermissions::rightCount; ++index)
-            permissions.SetRight(EmployeePermissions::RightName(index), true);
+            permissions.*EmployeePermissions::RightAt(index) = true;
     }
     permissions.CopyTo(rights);
     rights.maxDiscountPercent = permissions.DiscountOrders ? 100.0 : 0.0;

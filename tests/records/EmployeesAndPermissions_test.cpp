@@ -293,4 +293,27 @@ TEST_F(EmployeeTest, TheTwelveRightsGoByNameIntoTheUserRights) {
     EXPECT_EQ(EmployeePermissions::HasRight(rights, kelString(u"EditPayments")), 0);
 }
 
+TEST_F(EmployeeTest, ATypedRightIsTheMemberOfTheColumnOfItsName) {
+    for (int32_t index = 0; index < EmployeePermissions::rightCount; ++index) {
+        const EmployeePermissions::Right right = EmployeePermissions::RightAt(index);
+        ASSERT_NE(right, nullptr) << index;
+        EXPECT_EQ(EmployeePermissions::RightIndex(right), index);
+        EmployeePermissions only;
+        only.*right = true;
+        kelUserRights rights;
+        rights.clear();
+        only.CopyTo(rights);
+        for (int32_t other = 0; other < EmployeePermissions::rightCount; ++other) {
+            const kelString name = EmployeePermissions::RightName(other);
+            EXPECT_EQ(only.HasRight(name), other == index ? 1 : 0) << name;
+            EXPECT_EQ(EmployeePermissions::HasRight(rights, EmployeePermissions::RightAt(other)),
+                      other == index ? 1 : 0)
+                << name;
+        }
+    }
+    EXPECT_EQ(EmployeePermissions::RightAt(EmployeePermissions::rightCount), nullptr);
+    EXPECT_EQ(EmployeePermissions::RightIndex(nullptr), -1);
+    EXPECT_EQ(EmployeePermissions::RightIndex(&EmployeePermissions::ViewOrdersInKitchen), 11);
+}
+
 }  // namespace

@@ -5,8 +5,8 @@
 
 #include "app/dashboards/App_Dashboard_Jewelry.h"
 #include "app/gas_repair/App_GeneralRepair.h"
-#include "app/shell/CustomerSearchDialog.h"
-#include "app/shell/QueryViewerDialog.h"
+#include "app/shell/search/CustomerSearchDialog.h"
+#include "app/shell/search/QueryViewerDialog.h"
 #include "gui/controls/kelLabel.h"
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelDrawable.h"

@@ -4,7 +4,7 @@
 #include "RepairScreenTest.h"
 
 #include "app/gas_repair/App_GeneralRepair.h"
-#include "app/shell/CustomerSearchDialog.h"
+#include "app/shell/search/CustomerSearchDialog.h"
 #include "records/Customer.h"
 
 using namespace repairtest;

@@ -6,7 +6,7 @@
 
 #include "app/sale/App_GiftCertificate.h"
 #include "app/sale/GiftCertificateBalance.h"
-#include "app/shell/CustomerSearchDialog.h"
+#include "app/shell/search/CustomerSearchDialog.h"
 #include "compat/FakeCupsServer.h"
 #include "compat/PdfText.h"
 #include "compat/win32/Print.h"

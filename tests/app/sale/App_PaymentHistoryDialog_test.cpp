@@ -5,7 +5,7 @@
 #include "PaymentScreenTest.h"
 
 #include "app/sale/App_PaymentHistoryDialog.h"
-#include "app/shell/CustomerSearchDialog.h"
+#include "app/shell/search/CustomerSearchDialog.h"
 #include "compat/win32/Window.h"
 #include "gui/controls/kelGetDateRangeDialog.h"
 

@@ -9,7 +9,7 @@
 #include "SaleDatabaseTest.h"
 #include "SaleScreenTest.h"
 #include "app/sale/App_SaleDialog.h"
-#include "app/shell/OrderSearchDialog.h"
+#include "app/shell/search/OrderSearchDialog.h"
 #include "records/Category.h"
 
 using namespace saletest;

@@ -10,7 +10,7 @@
 #include "SaleDatabaseTest.h"
 #include "SaleScreenTest.h"
 #include "app/sale/App_SaleDialog.h"
-#include "app/shell/ProductPartSearchDialog.h"
+#include "app/shell/search/ProductPartSearchDialog.h"
 #include "core/kelDateTime.h"
 #include "gui/controls/kelGetStringDialog.h"
 #include "gui/controls/kelPickNumberDialog.h"

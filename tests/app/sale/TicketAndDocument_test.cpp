@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -203,4 +204,82 @@ TEST(TicketAndDocument, ALoadedOrderGoesBackWithWhatTheDocumentKeeps) {
     ticket.getTotals(s1, t1, d1, g1, c1, total1);
     rebuilt.ComputeTotals(s2, t2, d2, g2, c2, total2);
     EXPECT_DOUBLE_EQ(total1, total2);
+}
+
+TEST(TicketAndDocument, AnOrderLineGoesOntoTheTicketAndBackWithEveryValue) {
+    OrderDetail line;
+    line.keluid = u"LINE-A";
+    line.ProductID = u"P-1";
+    line.Sku = u"CUP";
+    line.SerialNumber = u"SN-9";
+    line.Name = u"Cup";
+    line.EmployeeID = u"E-7";
+    line.CategoryID = u"CAT-1";
+    line.OrderQuantity = 6;
+    line.ReturnedQuantity = 1;
+    line.ShippedQuantity = 4;
+    line.FullfilledQuantity = 2;
+    line.OrderQuantityPrintedToKitchen = 3;
+    line.UnitPrice = 10.25;
+    line.IsTaxExempt = true;
+    line.VATIncluded = true;
+    line.VATAmountPerUnit = 0.8;
+    line.Tax1Rate = 8;
+    line.Tax2Rate = 2;
+    line.Tax3Rate = 1;
+    line.DiscountRate = 5;
+    line.SeatOrCheckNo = u"3";
+    line.RentalStartDateTime = u"20240305120000";
+
+    auto text = [](const kelString& s) { return s.toUtf8(); };
+    auto number = [](double d) { return std::to_string(d); };
+    struct Field {
+        const char* name;
+        std::function<std::string(const OrderDetail&)> value;
+    } fields[] = {
+        {"keluid", [&](const OrderDetail& d) { return text(d.keluid); }},
+        {"ProductID", [&](const OrderDetail& d) { return text(d.ProductID); }},
+        {"Sku", [&](const OrderDetail& d) { return text(d.Sku); }},
+        {"SerialNumber", [&](const OrderDetail& d) { return text(d.SerialNumber); }},
+        {"Name", [&](const OrderDetail& d) { return text(d.Name); }},
+        {"EmployeeID", [&](const OrderDetail& d) { return text(d.EmployeeID); }},
+        {"CategoryID", [&](const OrderDetail& d) { return text(d.CategoryID); }},
+        {"OrderQuantity", [&](const OrderDetail& d) { return number(d.OrderQuantity); }},
+        {"ReturnedQuantity", [&](const OrderDetail& d) { return number(d.ReturnedQuantity); }},
+        {"ShippedQuantity", [&](const OrderDetail& d) { return number(d.ShippedQuantity); }},
+        {"FullfilledQuantity", [&](const OrderDetail& d) { return number(d.FullfilledQuantity); }},
+        {"OrderQuantityPrintedToKitchen",
+         [&](const OrderDetail& d) { return number(d.OrderQuantityPrintedToKitchen); }},
+        {"UnitPrice", [&](const OrderDetail& d) { return number(d.UnitPrice); }},
+        {"IsTaxExempt", [&](const OrderDetail& d) { return std::to_string(d.IsTaxExempt); }},
+        {"VATIncluded", [&](const OrderDetail& d) { return std::to_string(d.VATIncluded); }},
+        {"VATAmountPerUnit", [&](const OrderDetail& d) { return number(d.VATAmountPerUnit); }},
+        {"Tax1Rate", [&](const OrderDetail& d) { return number(d.Tax1Rate); }},
+        {"Tax2Rate", [&](const OrderDetail& d) { return number(d.Tax2Rate); }},
+        {"Tax3Rate", [&](const OrderDetail& d) { return number(d.Tax3Rate); }},
+        {"DiscountRate", [&](const OrderDetail& d) { return number(d.DiscountRate); }},
+        {"SeatOrCheckNo", [&](const OrderDetail& d) { return text(d.SeatOrCheckNo); }},
+        {"RentalStartDateTime", [&](const OrderDetail& d) { return text(d.RentalStartDateTime); }},
+    };
+
+    // Straight back, and by way of the ticket, which keeps every value of the line it is given.
+    kelRestaurantSalesReceipt ticket;
+    const int32_t at = ticket.addLine(ReceiptLineFromOrderDetail(line));
+    ReceiptLine kept;
+    ASSERT_EQ(ticket.getLine(at, kept), 1);
+    EXPECT_EQ(kept.kitchenFlag, 0) << "an order's line goes to the kitchen";
+    EXPECT_EQ(kept.employeeName.toUtf8(), "E-7");
+    for (const OrderDetail& back :
+         {OrderDetailFromReceiptLine(ReceiptLineFromOrderDetail(line)), OrderDetailFromReceiptLine(kept)}) {
+        for (const Field& f : fields)
+            EXPECT_EQ(f.value(back), f.value(line)) << f.name;
+    }
+
+    // More sent to the kitchen than ordered comes back as the order's quantity; an empty seat is the
+    // ticket's first seat.
+    ReceiptLine over = ReceiptLineFromOrderDetail(line);
+    over.kitchenPrintedQuantity = 9;
+    EXPECT_DOUBLE_EQ(OrderDetailFromReceiptLine(over).OrderQuantityPrintedToKitchen, 6);
+    line.SeatOrCheckNo = kelString();
+    EXPECT_EQ(ReceiptLineFromOrderDetail(line).seat.toUtf8(), "1");
 }

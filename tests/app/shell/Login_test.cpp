@@ -126,19 +126,20 @@ TEST_F(LoginTest, RightsComeFromThePermissionRow) {
     ASSERT_EQ(1, login(u"clerk", u"pw"));
     for (int32_t i = 0; i < EmployeePermissions::rightCount; ++i) {
         const kelString right = EmployeePermissions::RightName(i);
-        EXPECT_EQ(right.equalsIgnoreCase(u"VoidOrders") ? 1 : 0, HasRight(right)) << right.toUtf8();
+        EXPECT_EQ(right.equalsIgnoreCase(u"VoidOrders") ? 1 : 0, HasRight(EmployeePermissions::RightAt(i)))
+            << right.toUtf8();
     }
     EXPECT_EQ(0.0, getApplication().userRights.maxDiscountPercent);
     hl::ClearMessageBoxRecords();
-    EXPECT_EQ(0, CheckRight(frame.get(), u"IssueRefunds", u"issue refunds"));
+    EXPECT_EQ(0, CheckRight(frame.get(), &EmployeePermissions::IssueRefunds, u"issue refunds"));
     EXPECT_EQ("Not Authorized: You are not authorized to issue refunds.", boxes());
-    EXPECT_EQ(1, CheckRight(frame.get(), u"VoidOrders", u"void orders"));
+    EXPECT_EQ(1, CheckRight(frame.get(), &EmployeePermissions::VoidOrders, u"void orders"));
 
     for (const char16_t* user : {u"QWOLT", u"boss"}) {
         frame->Logout();
         ASSERT_EQ(1, login(user, user == std::u16string_view(u"QWOLT") ? u"QWOLT" : u"pw"));
         for (int32_t i = 0; i < EmployeePermissions::rightCount; ++i)
-            EXPECT_EQ(1, HasRight(EmployeePermissions::RightName(i)));
+            EXPECT_EQ(1, HasRight(EmployeePermissions::RightAt(i)));
         EXPECT_EQ(100.0, getApplication().userRights.maxDiscountPercent);
     }
     EXPECT_EQ(managerKey.toUtf8(), getApplication().userKey.toUtf8());

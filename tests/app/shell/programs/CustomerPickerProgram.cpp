@@ -13,7 +13,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/shell/CustomerSearchDialog.h"
+#include "app/shell/search/CustomerSearchDialog.h"
 #include "compat/win32/Display.h"
 #include "compat/win32/Window.h"
 #include "core/App_Software.h"

@@ -1,0 +1,502 @@
+// The engine of the screens that edit records (setup and editor dialogs), as records/RecordOperations.h
+// is the engine of the record classes. A screen states its table once, in its source file (a static
+// Screen::ScreenTable()): each field with its caption, its control, the record member it edits, its
+// kind, whether it is required and when it is read-only; the cycle's buttons (by default its public
+// members saveButton, saveAndCloseButton, closeButton, editButton, deleteButton and result); the
+// texts of its boxes; and the few steps that are the screen's own. The screen derives from
+// RecordScreenDialog (Enter, Escape, the close box and the buttons), and its operations keep their
+// names and call these templates:
+//
+//     void DepartmentDialog::SaveDepartment(int32_t closing) { SaveOnScreen(*this, closing); }
+//
+// Life of a screen that edits one record (its opener holds it on the stack):
+//   constructed (a new, empty record) -> doModal: windowOpening lays it out -> editing:
+//   - Save: prepareSave (when given), then the fields are stored into a copy of the record; the first
+//     required field left empty refuses with its message, else the record's Save refuses with its own
+//     text under saveErrorTitle; a refusal keeps every entry and leaves the record as it was. Saved:
+//     the copy becomes the record, recordSaved, then New.
+//   - Save and Close, Enter: the same save; saved: recordSaved, result 1, closed.
+//   - New: the record reset, the fields emptied (colours keep theirs), newRecordShown, the focus on
+//     the first field.
+//   - Edit (or Find): pickRecord loads a record; the fields show it, recordShown, Delete enabled.
+//   - Delete: nothing while no saved record is loaded; prepareDelete, then deleteQuestion (Yes goes
+//     on); removeRecord (Record::Remove by default): removed, deletedMessage, the record reset and
+//     the fields emptied (without newRecordShown), Delete disabled; a failed removal shows
+//     removeFailedMessage (nothing when it is empty).
+//   - Close, Escape, the close box: with a closeQuestion and fields that differ from the record, Yes
+//     saves and closes (a refused save keeps the screen open), No closes; result 0, closed.
+// A screen that lists records (a grid of them) uses the steps alone: the field table (a field without
+// control is entered elsewhere, say in a prompt), SaveCheckedRecord or SaveScreenRecord, and
+// RemoveOnScreen with its question.
+#pragma once
+
+#include <cassert>
+#include <cstdint>
+#include <initializer_list>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include "core/kelString.h"
+#include "gui/controls/kelButton.h"
+#include "gui/controls/kelCheckBox.h"
+#include "gui/controls/kelColorChooserField.h"
+#include "gui/controls/kelComboBox.h"
+#include "gui/controls/kelLabel.h"
+#include "gui/controls/kelMaskedField.h"
+#include "gui/controls/kelTextField.h"
+#include "gui/platform/ActionEvent.h"
+#include "gui/platform/kelColor.h"
+#include "gui/platform/kelComponent.h"
+#include "gui/platform/kelDialog.h"
+
+// How a field's entry becomes the record member's value, and back.
+enum class FieldKind {
+    // Text as typed; a list's selected value.
+    Text,
+    // Text without leading and trailing blanks; blanks alone count as empty.
+    Trimmed,
+    // A whole number (int32_t); an empty entry stores 0.
+    WholeNumber,
+    // A decimal number (double), shown with two decimals.
+    Amount,
+    // A check box (bool).
+    Flag,
+    // A colour chooser (kelColor); it has no empty value.
+    Color,
+};
+
+// When the field takes no entry (its control is disabled).
+enum class FieldAccess { Editable, ReadOnly, ReadOnlyOnceSaved };
+
+// The box of a required field left empty; by default "Please enter the " and the caption (without
+// its colon) under the screen's saveErrorTitle.
+struct FieldMessage {
+    const char16_t* text = nullptr;
+    const char16_t* title = nullptr;
+};
+
+template <class Screen, class Record> struct RecordScreenField {
+    // The control member; std::monostate for a field entered elsewhere (a prompt).
+    using Control =
+        std::variant<std::monostate, kelTextField Screen::*, kelMaskedField Screen::*, kelComboBox Screen::*,
+                     kelCheckBox Screen::*, kelColorChooserField Screen::*>;
+    using Member = std::variant<kelString Record::*, int32_t Record::*, double Record::*, bool Record::*,
+                                kelColor Record::*>;
+
+    // The caption as the screen shows it ("Category Name:").
+    const char16_t* caption = u"";
+    Control control;
+    Member member;
+    FieldKind kind = FieldKind::Text;
+    bool required = false;
+    FieldAccess access = FieldAccess::Editable;
+    FieldMessage missing{};
+};
+
+// The members a cycle takes by their usual names when the table names none: the buttons saveButton,
+// saveAndCloseButton, closeButton, editButton and deleteButton, and the result; nullptr when the
+// screen has no such public member.
+template <class S> constexpr kelButton S::*UsualSaveButton() {
+    if constexpr (requires { &S::saveButton; }) return &S::saveButton;
+    return nullptr;
+}
+template <class S> constexpr kelButton S::*UsualSaveAndCloseButton() {
+    if constexpr (requires { &S::saveAndCloseButton; }) return &S::saveAndCloseButton;
+    return nullptr;
+}
+template <class S> constexpr kelButton S::*UsualCloseButton() {
+    if constexpr (requires { &S::closeButton; }) return &S::closeButton;
+    return nullptr;
+}
+template <class S> constexpr kelButton S::*UsualEditButton() {
+    if constexpr (requires { &S::editButton; }) return &S::editButton;
+    return nullptr;
+}
+template <class S> constexpr kelButton S::*UsualDeleteButton() {
+    if constexpr (requires { &S::deleteButton; }) return &S::deleteButton;
+    return nullptr;
+}
+template <class S> constexpr int32_t S::*UsualResult() {
+    if constexpr (requires { &S::result; }) return &S::result;
+    return nullptr;
+}
+
+template <class Screen, class Record> struct RecordScreenTable {
+    // In the order of the screen, top to bottom: the first empty required field is the one named.
+    std::vector<RecordScreenField<Screen, Record>> fields;
+
+    // The record on the screen (nullptr for a screen that lists records) and the result the opener
+    // reads (1 after a save that closed).
+    Record Screen::*record = nullptr;
+    int32_t Screen::*result = UsualResult<Screen>();
+
+    // The cycle's buttons; nullptr for one the screen does not have.
+    kelButton Screen::*saveButton = UsualSaveButton<Screen>();
+    kelButton Screen::*saveAndCloseButton = UsualSaveAndCloseButton<Screen>();
+    kelButton Screen::*closeButton = UsualCloseButton<Screen>();
+    kelButton Screen::*editButton = UsualEditButton<Screen>();
+    kelButton Screen::*deleteButton = UsualDeleteButton<Screen>();
+
+    // The texts of the boxes: a refused save's title (the record's error text is the message), the
+    // question before a removal and its title, the note after it, the box of a failed removal (none
+    // when empty, empty title), and the question of a close with changes (none when nullptr).
+    const char16_t* saveErrorTitle = u"";
+    const char16_t* deleteQuestion = u"Are you sure you want to permanently delete this record?";
+    const char16_t* deleteTitle = u"Confirm Deletion";
+    const char16_t* deletedMessage = u"Record deleted";
+    const char16_t* removeFailedMessage = u"";
+    const char16_t* closeQuestion = nullptr;
+    const char16_t* closeTitle = u"Confirm Save?";
+
+    // The screen's own steps, each optional. prepareSave runs before the fields are stored and may
+    // stop the save (0); recordSaved follows a successful save (closing 1 when the screen closes
+    // next); newRecordShown ends New; pickRecord loads the record to edit (1 when one was loaded) and
+    // recordShown follows its showing; prepareDelete may stop a removal before its question (0);
+    // removeRecord removes the loaded record (1 when removed) in place of Record::Remove.
+    int32_t (Screen::*prepareSave)() = nullptr;
+    void (Screen::*recordSaved)(int32_t closing) = nullptr;
+    void (Screen::*newRecordShown)() = nullptr;
+    int32_t (Screen::*pickRecord)(Record& record) = nullptr;
+    void (Screen::*recordShown)() = nullptr;
+    int32_t (Screen::*prepareDelete)() = nullptr;
+    int32_t (Screen::*removeRecord)(const kelString& key) = nullptr;
+};
+
+// ---- The non-template halves (app/shell/RecordScreen.cpp).
+
+// The message of an empty required field: its own, or "Please enter the " and the caption without
+// its trailing colon and blanks.
+kelString MissingFieldText(const char16_t* caption, const FieldMessage& missing);
+
+// ---- The fields.
+
+template <class Screen, class Record>
+kelString FieldEntry(Screen& screen, const RecordScreenField<Screen, Record>& f) {
+    if (auto* c = std::get_if<kelTextField Screen::*>(&f.control)) return (screen.*(*c)).getText();
+    if (auto* c = std::get_if<kelMaskedField Screen::*>(&f.control)) return (screen.*(*c)).getText();
+    if (auto* c = std::get_if<kelComboBox Screen::*>(&f.control)) return (screen.*(*c)).getSelectedValue();
+    return kelString();
+}
+
+template <class Screen, class Record>
+void ShowFieldEntry(Screen& screen, const RecordScreenField<Screen, Record>& f, const kelString& text) {
+    if (auto* c = std::get_if<kelTextField Screen::*>(&f.control)) (screen.*(*c)).setText(text);
+    if (auto* c = std::get_if<kelMaskedField Screen::*>(&f.control)) (screen.*(*c)).setText(text);
+    if (auto* c = std::get_if<kelComboBox Screen::*>(&f.control)) (screen.*(*c)).selectValue(text);
+}
+
+template <class Screen, class Record>
+kelComponent* FieldControl(Screen& screen, const RecordScreenField<Screen, Record>& f) {
+    return std::visit(
+        [&screen](auto control) -> kelComponent* {
+            if constexpr (std::is_same_v<decltype(control), std::monostate>)
+                return nullptr;
+            else
+                return &(screen.*control);
+        },
+        f.control);
+}
+
+// The member type and the control that the field's kind takes: a text for Text and Trimmed, a whole
+// number, a double for Amount, a check box over a bool, a colour chooser over a colour.
+template <class Screen, class Record> bool FieldKindFits(const RecordScreenField<Screen, Record>& f) {
+    using Kind = FieldKind;
+    switch (f.kind) {
+    case Kind::Text:
+    case Kind::Trimmed:
+        return std::holds_alternative<kelString Record::*>(f.member);
+    case Kind::WholeNumber:
+        return std::holds_alternative<int32_t Record::*>(f.member);
+    case Kind::Amount:
+        return std::holds_alternative<double Record::*>(f.member);
+    case Kind::Flag:
+        return std::holds_alternative<bool Record::*>(f.member) &&
+               !std::holds_alternative<kelTextField Screen::*>(f.control);
+    case Kind::Color:
+        return std::holds_alternative<kelColor Record::*>(f.member) &&
+               !std::holds_alternative<kelTextField Screen::*>(f.control);
+    }
+    return false;
+}
+
+// The field's control shows the member's value.
+template <class Screen, class Record>
+void ShowField(Screen& screen, const RecordScreenField<Screen, Record>& f, const Record& record) {
+    assert(FieldKindFits(f));
+    std::visit(
+        [&](auto member) {
+            const auto& value = record.*member;
+            using Value = std::remove_cvref_t<decltype(value)>;
+            if constexpr (std::is_same_v<Value, kelString>) {
+                ShowFieldEntry(screen, f, value);
+            } else if constexpr (std::is_same_v<Value, int32_t>) {
+                ShowFieldEntry(screen, f, kelString(value));
+            } else if constexpr (std::is_same_v<Value, double>) {
+                ShowFieldEntry(screen, f, kelString(value, 2));
+            } else if constexpr (std::is_same_v<Value, bool>) {
+                if (auto* box = std::get_if<kelCheckBox Screen::*>(&f.control))
+                    (screen.*(*box)).setChecked(value);
+            } else if (auto* chooser = std::get_if<kelColorChooserField Screen::*>(&f.control)) {
+                (screen.*(*chooser)).setColor(value);
+            }
+        },
+        f.member);
+}
+
+// The member takes the field's entry; a field without control leaves it.
+template <class Screen, class Record>
+void ReadField(Screen& screen, const RecordScreenField<Screen, Record>& f, Record& record) {
+    assert(FieldKindFits(f));
+    if (std::holds_alternative<std::monostate>(f.control)) return;
+    std::visit(
+        [&](auto member) {
+            auto& value = record.*member;
+            using Value = std::remove_cvref_t<decltype(value)>;
+            if constexpr (std::is_same_v<Value, kelString>) {
+                value = FieldEntry(screen, f);
+                if (f.kind == FieldKind::Trimmed) value.trim();
+            } else if constexpr (std::is_same_v<Value, int32_t>) {
+                value = FieldEntry(screen, f).toInt();
+            } else if constexpr (std::is_same_v<Value, double>) {
+                value = FieldEntry(screen, f).toDouble();
+            } else if constexpr (std::is_same_v<Value, bool>) {
+                if (auto* box = std::get_if<kelCheckBox Screen::*>(&f.control))
+                    value = (screen.*(*box)).isChecked() != 0;
+            } else if (auto* chooser = std::get_if<kelColorChooserField Screen::*>(&f.control)) {
+                value = (screen.*(*chooser)).getColor();
+            }
+        },
+        f.member);
+}
+
+// The member's value is the same in both records.
+template <class Screen, class Record>
+bool SameFieldValue(const RecordScreenField<Screen, Record>& f, const Record& a, const Record& b) {
+    return std::visit(
+        [&](auto member) {
+            using Value = std::remove_cvref_t<decltype(a.*member)>;
+            if constexpr (std::is_same_v<Value, kelString>)
+                return (a.*member).compareTo(b.*member) == 0;
+            else if constexpr (std::is_same_v<Value, kelColor>)
+                return (a.*member).toString().compareTo((b.*member).toString()) == 0;
+            else
+                return a.*member == b.*member;
+        },
+        f.member);
+}
+
+// The field has no value: its text, as stored, is empty; a number field with a control is empty when
+// its control's text is; a flag or a colour always has one.
+template <class Screen, class Record>
+bool FieldIsEmpty(Screen& screen, const RecordScreenField<Screen, Record>& f, const Record& record) {
+    if (auto* m = std::get_if<kelString Record::*>(&f.member)) return (record.*(*m)).isEmpty();
+    if (std::holds_alternative<int32_t Record::*>(f.member) ||
+        std::holds_alternative<double Record::*>(f.member))
+        return !std::holds_alternative<std::monostate>(f.control) && FieldEntry(screen, f).isEmpty();
+    return false;
+}
+
+// The labels take the fields' captions, in the order of the table.
+template <class Screen> void CaptionFieldLabels(std::initializer_list<kelLabel*> labels) {
+    const auto& fields = Screen::ScreenTable().fields;
+    size_t i = 0;
+    for (kelLabel* label : labels) {
+        if (i < fields.size()) label->setText(fields[i++].caption);
+    }
+}
+
+// Every field shows the record, and takes entries or not by its access.
+template <class Screen> void ShowRecordFields(Screen& screen, const auto& record) {
+    for (const auto& f : Screen::ScreenTable().fields) {
+        ShowField(screen, f, record);
+        if (kelComponent* control = FieldControl(screen, f);
+            control != nullptr && f.access != FieldAccess::Editable)
+            control->setEnabled(f.access == FieldAccess::ReadOnlyOnceSaved && record.keluid.isEmpty() ? 1
+                                                                                                      : 0);
+    }
+}
+
+// Every field's entry goes into the record.
+template <class Screen> void ReadRecordFields(Screen& screen, auto& record) {
+    for (const auto& f : Screen::ScreenTable().fields)
+        ReadField(screen, f, record);
+}
+
+// Text and number fields emptied, lists without a selection, check boxes cleared; colours keep theirs.
+// Fields read-only once saved take entries again.
+template <class Screen> void ClearRecordFields(Screen& screen) {
+    for (const auto& f : Screen::ScreenTable().fields) {
+        if (std::holds_alternative<kelColorChooserField Screen::*>(f.control)) continue;
+        if (auto* c = std::get_if<kelComboBox Screen::*>(&f.control))
+            (screen.*(*c)).selectIndex(-1);
+        else if (auto* c = std::get_if<kelCheckBox Screen::*>(&f.control))
+            (screen.*(*c)).setChecked(0);
+        else
+            ShowFieldEntry(screen, f, kelString());
+        if (kelComponent* control = FieldControl(screen, f);
+            control != nullptr && f.access == FieldAccess::ReadOnlyOnceSaved)
+            control->setEnabled(1);
+    }
+}
+
+// 1 when storing the fields would change the record.
+template <class Screen> bool RecordFieldsChanged(Screen& screen, const auto& record) {
+    auto entered = record;
+    ReadRecordFields(screen, entered);
+    for (const auto& f : Screen::ScreenTable().fields) {
+        if (!SameFieldValue(f, record, entered)) return true;
+    }
+    return false;
+}
+
+// 1 when every required field of the record has a value; else the box of the first empty one over the
+// screen and 0.
+template <class Screen> int32_t CheckRequiredFields(Screen& screen, const auto& record) {
+    const auto& table = Screen::ScreenTable();
+    for (const auto& f : table.fields) {
+        if (!f.required || !FieldIsEmpty(screen, f, record)) continue;
+        screen.showError(MissingFieldText(f.caption, f.missing),
+                         f.missing.title != nullptr ? f.missing.title : table.saveErrorTitle);
+        return 0;
+    }
+    return 1;
+}
+
+// The record's Save; a refusal shows its text under the screen's saveErrorTitle. 1 when saved.
+template <class Screen> int32_t SaveScreenRecord(Screen& screen, auto& record) {
+    kelString error;
+    if (record.Save(error)) return 1;
+    screen.showError(error, Screen::ScreenTable().saveErrorTitle);
+    return 0;
+}
+
+// The required fields checked, then the record's Save; 1 when saved.
+template <class Screen> int32_t SaveCheckedRecord(Screen& screen, auto& record) {
+    return CheckRequiredFields(screen, record) && SaveScreenRecord(screen, record) ? 1 : 0;
+}
+
+// The question, then the removal of the record with the key (the screen's removeRecord, else
+// Record::Remove); a failed removal shows removeFailedMessage. 1 when removed.
+template <class Screen, class Record> int32_t RemoveOnScreen(Screen& screen, const kelString& key) {
+    const auto& table = Screen::ScreenTable();
+    if (screen.askQuestion(table.deleteQuestion, table.deleteTitle, kelComponent::askYesNo) !=
+        kelComponent::answeredYes)
+        return 0;
+    int32_t removed = 0;
+    if (table.removeRecord != nullptr)
+        removed = (screen.*table.removeRecord)(key);
+    else if constexpr (requires { Record::Remove(key); })
+        removed = Record::Remove(key);
+    if (!removed && *table.removeFailedMessage != u'\0')
+        screen.showError(table.removeFailedMessage, kelString());
+    return removed;
+}
+
+// ---- The cycle of a screen that edits one record.
+
+template <class Screen> void NewOnScreen(Screen& screen) {
+    const auto& table = Screen::ScreenTable();
+    (screen.*table.record).Reset();
+    ClearRecordFields(screen);
+    if (table.newRecordShown != nullptr) (screen.*table.newRecordShown)();
+    for (const auto& f : table.fields) {
+        if (kelComponent* control = FieldControl(screen, f)) {
+            kelComponent::setFocus(control);
+            return;
+        }
+    }
+}
+
+template <class Screen> int32_t SaveOnScreen(Screen& screen, int32_t closing) {
+    const auto& table = Screen::ScreenTable();
+    auto& record = screen.*table.record;
+    if (table.prepareSave != nullptr && !(screen.*table.prepareSave)()) return 0;
+    // Entered into a copy: a refused save leaves the record as it was loaded.
+    auto entered = record;
+    ReadRecordFields(screen, entered);
+    if (!SaveCheckedRecord(screen, entered)) return 0;
+    record = entered;
+    if (table.recordSaved != nullptr) (screen.*table.recordSaved)(closing);
+    if (closing) {
+        if (table.result != nullptr) screen.*table.result = 1;
+        screen.close();
+    } else {
+        NewOnScreen(screen);
+    }
+    return 1;
+}
+
+template <class Screen> void EditOnScreen(Screen& screen) {
+    const auto& table = Screen::ScreenTable();
+    auto& record = screen.*table.record;
+    if (table.pickRecord == nullptr || !(screen.*table.pickRecord)(record)) return;
+    ShowRecordFields(screen, record);
+    if (table.recordShown != nullptr) (screen.*table.recordShown)();
+    if (table.deleteButton != nullptr) (screen.*table.deleteButton).setEnabled(1);
+}
+
+template <class Screen> void DeleteOnScreen(Screen& screen) {
+    const auto& table = Screen::ScreenTable();
+    auto& record = screen.*table.record;
+    using Record = std::remove_cvref_t<decltype(record)>;
+    if (record.keluid.isEmpty()) return;
+    if (table.prepareDelete != nullptr && !(screen.*table.prepareDelete)()) return;
+    if (!RemoveOnScreen<Screen, Record>(screen, record.keluid)) return;
+    screen.showInformation(table.deletedMessage, kelString());
+    record.Reset();
+    ClearRecordFields(screen);
+    if (table.deleteButton != nullptr) (screen.*table.deleteButton).setEnabled(0);
+}
+
+template <class Screen> void CloseScreen(Screen& screen) {
+    const auto& table = Screen::ScreenTable();
+    if (table.closeQuestion != nullptr && RecordFieldsChanged(screen, screen.*table.record)) {
+        const int32_t answer =
+            screen.askQuestion(table.closeQuestion, table.closeTitle, kelComponent::askYesNo);
+        if (answer == kelComponent::answeredYes) {
+            SaveOnScreen(screen, 1);
+            return;
+        }
+    }
+    if (table.result != nullptr) screen.*table.result = 0;
+    screen.close();
+}
+
+// Runs the step of the cycle button that fired; 0 when the event came from none of them.
+template <class Screen> int32_t RecordScreenAction(Screen& screen, const ActionEvent& event) {
+    const auto& table = Screen::ScreenTable();
+    const int64_t source = event.getSourceId();
+    auto fired = [&](kelButton Screen::*button) {
+        return button != nullptr && (screen.*button).getId() == source;
+    };
+    if (fired(table.saveButton))
+        SaveOnScreen(screen, 0);
+    else if (fired(table.saveAndCloseButton))
+        SaveOnScreen(screen, 1);
+    else if (fired(table.closeButton))
+        CloseScreen(screen);
+    else if (fired(table.editButton))
+        EditOnScreen(screen);
+    else if (fired(table.deleteButton))
+        DeleteOnScreen(screen);
+    else
+        return 0;
+    return 1;
+}
+
+// The dialog of a screen that edits one record: Enter is Save and Close, Escape and the close box are
+// Close, and the cycle's buttons run their steps. A screen with buttons of its own overrides
+// actionPerformed and hands the rest to RecordScreenAction.
+template <class Screen> class RecordScreenDialog : public kelDialog {
+public:
+    void okPressed() override { SaveOnScreen(self(), 1); }
+    void cancelPressed() override { CloseScreen(self()); }
+    void closeRequested() override {
+        if (keepOpenOnCloseRequest == 0) CloseScreen(self());
+    }
+    void actionPerformed(const ActionEvent& event) override { RecordScreenAction(self(), event); }
+
+private:
+    Screen& self() { return static_cast<Screen&>(*this); }
+};

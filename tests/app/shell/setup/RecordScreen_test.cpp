@@ -1,0 +1,225 @@
+// The record-screen engine over a small product screen of the test's own and a real Product table:
+// every kind of field carried both ways, the first empty required field refusing a save with its
+// caption, a field read-only once saved, and a close that asks to save changes.
+#include "app/shell/MasterDataTest.h"
+
+#include "app/shell/setup/RecordScreen.h"
+#include "app/shell/setup/SetupDialogParts.h"
+#include "gui/controls/kelTablePanel.h"
+
+using namespace masterdata;
+
+namespace {
+
+class ProductScreen : public RecordScreenDialog<ProductScreen> {
+public:
+    ProductScreen() {
+        PrepareRecordSetupButtons(this, 1, editButton, u"Edit Product", saveButton, saveAndCloseButton,
+                                  closeButton, deleteButton);
+        CaptionFieldLabels<ProductScreen>(
+            {&labels[0], &labels[1], &labels[2], &labels[3], &labels[4], &labels[5]});
+        categoryList.addItem(u"Rings", u"C-RINGS", 0);
+        categoryList.addItem(u"Chains", u"C-CHAINS", 0);
+        priceField.setDecimalPlaces(2);
+        sortField.setDecimalPlaces(0);
+    }
+    static const RecordScreenTable<ProductScreen, Product>& ScreenTable() {
+        using enum FieldKind;
+        using S = ProductScreen;
+        using P = Product;
+        static const RecordScreenTable<S, P> table{
+            .fields = {{u"Sku:", &S::skuField, &P::Sku, Trimmed, true, FieldAccess::ReadOnlyOnceSaved},
+                       {u"Product Name:", &S::nameField, &P::Name, Text, true},
+                       {u"Category:", &S::categoryList, &P::CategoryID},
+                       {u"Price:", &S::priceField, &P::Price, Amount},
+                       {u"Sort Order:", &S::sortField, &P::SortOrder, WholeNumber},
+                       {u"Tax Exempt:", &S::taxExemptBox, &P::IsTaxExempt, Flag}},
+            .record = &S::product,
+            .saveErrorTitle = u"Error saving the product",
+            .closeQuestion = u"Save the changes to this product?",
+            .pickRecord = &S::PickProduct,
+        };
+        return table;
+    }
+    void windowOpening(const WindowEvent&) override {
+        setTitle(u"Product Setup");
+        setCentered(1);
+        kelTablePanel* pane = getContentPane();
+        int32_t row = LayOutSetupTop(pane, 1, editButton, deleteButton);
+        const auto& fields = ScreenTable().fields;
+        for (size_t i = 0; i < fields.size(); ++i)
+            row = AddCaptionedRow(pane, row, &labels[i], FieldControl(*this, fields[i]), 2);
+        pane->addRow(30, -1);
+        LayOutSetupButtons(pane, row, 1, saveAndCloseButton, saveButton, closeButton);
+        setSize(600, (row + 5) * 25);
+        deleteButton.setEnabled(0);
+    }
+    int32_t PickProduct(Product& picked) { return picked.FindByKeluid(pickKey); }
+
+    kelButton editButton, saveButton, saveAndCloseButton, closeButton, deleteButton;
+    kelLabel labels[6];
+    kelTextField skuField, nameField;
+    kelComboBox categoryList;
+    kelMaskedField priceField, sortField;
+    kelCheckBox taxExemptBox;
+    int32_t result = 0;
+    Product product;
+    // The product that Edit loads.
+    kelString pickKey;
+};
+
+class RecordScreens : public MasterDataTest {
+protected:
+    kelString product(const char16_t* sku, const char16_t* name) {
+        Product p;
+        p.Sku = sku;
+        p.Name = name;
+        p.CategoryID = u"C-RINGS";
+        p.Price = 12.5;
+        kelString error;
+        EXPECT_EQ(p.Save(error), 1) << u8(error);
+        return p.keluid;
+    }
+    static Product stored(const kelString& key) {
+        Product p;
+        EXPECT_EQ(p.FindByKeluid(key), 1);
+        return p;
+    }
+};
+
+} // namespace
+
+TEST_F(RecordScreens, EveryKindOfFieldGoesToTheRecordAndBackAndEachChangeIsSeen) {
+    Product shown;
+    shown.keluid = u"P-1";
+    shown.Sku = u"R-1";
+    shown.Name = u"Opal ring";
+    shown.CategoryID = u"C-CHAINS";
+    shown.Price = 1234.5;
+    shown.SortOrder = 7;
+    shown.IsTaxExempt = true;
+    ProductScreen screen;
+    ShowRecordFields(screen, shown);
+    EXPECT_EQ(screen.skuField.isEnabled(), 0) << "read-only once saved";
+    EXPECT_FALSE(RecordFieldsChanged(screen, shown));
+    Product read;
+    ReadRecordFields(screen, read);
+    EXPECT_EQ(u8(read.Sku), "R-1");
+    EXPECT_EQ(u8(read.Name), "Opal ring");
+    EXPECT_EQ(u8(read.CategoryID), "C-CHAINS");
+    EXPECT_DOUBLE_EQ(read.Price, 1234.5);
+    EXPECT_EQ(read.SortOrder, 7);
+    EXPECT_TRUE(read.IsTaxExempt);
+
+    struct Case {
+        const char* field;
+        std::function<void(ProductScreen&)> change;
+    } cases[] = {
+        {"sku", [](ProductScreen& s) { s.skuField.setText(u"R-2"); }},
+        {"name", [](ProductScreen& s) { s.nameField.setText(u"Ruby ring"); }},
+        {"category", [](ProductScreen& s) { s.categoryList.selectValue(u"C-RINGS"); }},
+        {"price", [](ProductScreen& s) { s.priceField.setText(u"1234.51"); }},
+        {"sort order", [](ProductScreen& s) { s.sortField.setText(u"8"); }},
+        {"flag", [](ProductScreen& s) { s.taxExemptBox.setChecked(0); }},
+    };
+    for (const Case& c : cases) {
+        ShowRecordFields(screen, shown);
+        c.change(screen);
+        EXPECT_TRUE(RecordFieldsChanged(screen, shown)) << c.field;
+    }
+
+    // Blanks around a trimmed text are no change; the fields emptied take entries again.
+    ShowRecordFields(screen, shown);
+    screen.skuField.setText(u"  R-1 ");
+    EXPECT_FALSE(RecordFieldsChanged(screen, shown));
+    ClearRecordFields(screen);
+    EXPECT_EQ(screen.skuField.isEnabled(), 1);
+    EXPECT_EQ(u8(screen.categoryList.getSelectedValue()), "");
+    EXPECT_EQ(screen.taxExemptBox.isChecked(), 0);
+}
+
+TEST_F(RecordScreens, TheFirstEmptyRequiredFieldRefusesASaveByItsCaptionAndEntriesStay) {
+    ProductScreen screen;
+    step([&] { click(screen.saveButton); });
+    step([&] {
+        typeInto(screen.skuField, u"   ");
+        typeInto(screen.nameField, u"Opal ring");
+        click(screen.saveButton); // blanks are no Sku
+    });
+    step([&] {
+        typeInto(screen.skuField, u" R-1 ");
+        click(screen.saveButton); // the record's own refusal: no category
+    });
+    step([&] {
+        EXPECT_EQ(u8(screen.skuField.getText()), " R-1 ");
+        EXPECT_EQ(u8(screen.nameField.getText()), "Opal ring");
+        screen.categoryList.selectValue(u"C-RINGS");
+        screen.priceField.setText(u"12.50");
+        click(screen.taxExemptBox);
+        click(screen.saveButton);
+    });
+    step([&] {
+        // Saved, and ready for the next new product.
+        EXPECT_EQ(u8(screen.skuField.getText()), "");
+        EXPECT_EQ(screen.taxExemptBox.isChecked(), 0);
+        screen.pickKey = scalar(u"SELECT keluid FROM Product WHERE Sku = 'R-1'");
+        click(screen.editButton);
+    });
+    step([&] {
+        EXPECT_EQ(u8(screen.nameField.getText()), "Opal ring");
+        EXPECT_EQ(screen.skuField.isEnabled(), 0);
+        EXPECT_EQ(screen.deleteButton.isEnabled(), 1);
+        click(screen.closeButton); // nothing changed: no question
+    });
+    screen.doModal(frame.get());
+    EXPECT_EQ(boxes(),
+              "Error saving the product: Please enter the Sku | Error saving the product: Please enter "
+              "the Sku | Error saving the product: Category is not set");
+    EXPECT_EQ(screen.result, 0);
+    const Product saved = stored(screen.pickKey);
+    EXPECT_EQ(u8(saved.Sku), "R-1");
+    EXPECT_DOUBLE_EQ(saved.Price, 12.5);
+    EXPECT_TRUE(saved.IsTaxExempt);
+}
+
+TEST_F(RecordScreens, ClosingWithChangesAsksAndAnswersYesSaveNoDropAndARefusalKeepsTheScreen) {
+    struct Case {
+        const char16_t* name;
+        bool closeBox;
+        std::vector<int> answers;
+        int32_t result;
+        const char* storedName;
+        const char* boxes;
+    } cases[] = {
+        {u"Ruby ring", false, {IDNO}, 0, "Opal ring", "Confirm Save?: Save the changes to this product?"},
+        {u"Ruby ring", false, {IDYES}, 1, "Ruby ring", "Confirm Save?: Save the changes to this product?"},
+        {u"Ruby ring", true, {IDYES}, 1, "Ruby ring", "Confirm Save?: Save the changes to this product?"},
+        {u"",
+         false,
+         {IDYES, IDOK, IDNO},
+         0,
+         "Opal ring",
+         "Confirm Save?: Save the changes to this product? | Error saving the product: Please enter the "
+         "Product Name | Confirm Save?: Save the changes to this product?"},
+    };
+    for (const Case& c : cases) {
+        const kelString key = product(u"R-1", u"Opal ring");
+        hl::ClearMessageBoxRecords();
+        for (int answer : c.answers)
+            hl::ScriptMessageBoxAnswer(answer);
+        ProductScreen screen;
+        screen.pickKey = key;
+        step([&] { click(screen.editButton); });
+        step([&] {
+            typeInto(screen.nameField, c.name);
+            if (!c.closeBox) click(screen.closeButton);
+        });
+        if (c.closeBox) step([] { closeBox(); });                           // once the typing has arrived
+        if (c.answers.size() > 1) step([&] { click(screen.closeButton); }); // still open after the refusal
+        screen.doModal(frame.get());
+        EXPECT_EQ(screen.result, c.result) << u8(c.name);
+        EXPECT_EQ(u8(stored(key).Name), c.storedName);
+        EXPECT_EQ(boxes(), c.boxes);
+        ASSERT_EQ(db().Execute(u"DELETE FROM Product"), 1);
+    }
+}
