@@ -105,7 +105,7 @@ int32_t kelIniFile::removeValue(const kelString& section, const kelString& key) 
     return removed;
 }
 
-bool kelIniFile::saveAs(const kelString& name, bool overwrite) {
+bool kelIniFile::saveAs(const kelString& name, bool overwrite, kelAtomicFile::Durability durability) {
     if (name.isEmpty() || sections.empty()) return false;
     if (!overwrite) {
         kelTextFile existing;
@@ -117,7 +117,7 @@ bool kelIniFile::saveAs(const kelString& name, bool overwrite) {
         for (const auto& entry : section.entries) text += entry.first.toUtf8() + "=" + entry.second.toUtf8() + "\r\n";
     }
     // Written beside the file and renamed over it: a kill or a full disk never leaves it empty.
-    return kelAtomicFile::writeFile(name, text, overwrite) == 1;
+    return kelAtomicFile::writeFile(name, text, overwrite, durability) == 1;
 }
 
 bool kelIniFile::save() {
