@@ -44,7 +44,7 @@ bool isSiblingName(const std::string& entry, const std::string& fileName) {
 // locked. It is removed while locked here, and only when the name still leads to the file locked, so
 // a writer that is just starting never loses its file unnoticed (it checks its file's links once it
 // holds the lock).
-void removeStaleSiblings(const std::string& folder, const std::string& fileName) {
+void removeStaleSiblingsOf(const std::string& folder, const std::string& fileName) {
     DIR* listing = ::opendir(folder.c_str());
     if (listing == nullptr) return;
     while (const dirent* entry = ::readdir(listing)) {
@@ -81,7 +81,7 @@ kelAtomicFile::kelAtomicFile(const kelString& name) : target(compat::PathToUtf8(
         return;
     }
     const std::string folder = folderOf(target), fileName = fileNameOf(target);
-    removeStaleSiblings(folder, fileName);
+    removeStaleSiblingsOf(folder, fileName);
     // A hidden sibling in the same folder: the rename then never crosses file systems. A cleaner of
     // another process may have removed it before the lock was had; then another one is made.
     for (int attempt = 0; attempt < 3 && descriptor < 0; ++attempt) {
@@ -181,6 +181,11 @@ int kelAtomicFile::writeFile(const kelString& name, std::string_view bytes, bool
     if (!file.isOpen()) return 0;
     if (!file.write(bytes.data(), bytes.size())) return 0;
     return file.commit(overwrite, durability);
+}
+
+void kelAtomicFile::removeStaleSiblings(const kelString& name) {
+    const std::string path = compat::PathToUtf8(name.getBuffer());
+    if (!path.empty() && path.back() != '/') removeStaleSiblingsOf(folderOf(path), fileNameOf(path));
 }
 
 int kelAtomicFile::syncFolder(const kelString& folder) {

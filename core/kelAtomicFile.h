@@ -47,6 +47,9 @@ public:
                          Durability durability = Durability::fileAndFolder);
     // Makes the folder's entries (the renames into it) reach the disk; 1 when they have.
     static int syncFolder(const kelString& folder);
+    // What every save does first, for a name that is not saved now: removes the stale siblings that
+    // killed saves left beside it.
+    static void removeStaleSiblings(const kelString& name);
 
 private:
     std::string target;

@@ -87,7 +87,7 @@ int32_t buildNewDatabase(const kelString& databasePath, kelString& problem) {
             LoadCompanyProfile(&database, profile);
             OnDatabaseBuilt(database);
         }
-        database.GetLastError(problem);
+        if (!built) database.GetLastError(problem);
         database.Close();
         if (!built) return 0;
     }
@@ -105,6 +105,9 @@ int32_t buildNewDatabase(const kelString& databasePath, kelString& problem) {
 int32_t installFirstStart(const kelString& settingsPath, const kelString& databasePath, kelString& problem) {
     kelIniFile settings;
     const bool databaseThere = kelFile::exists(databasePath);
+    // A first start killed just after its database got its name may have left the build's file beside
+    // it (a new build removes it itself).
+    if (databaseThere) kelAtomicFile::removeStaleSiblings(databasePath);
     settings.setValue(u"CONNECTIONTYPE", u"SqlDialect", u"SQLITE");
     settings.setValue(u"CONNECTIONTYPE", u"RebuildDatabase", databaseThere ? u"Y" : u"N");
     settings.setValue(u"Connection", u"DatabaseName", databasePath);
