@@ -2,7 +2,9 @@
 // loop can only wait (headless display, CORVANTA_HEADLESS_STOP_WHEN_IDLE), against a trivial SDL2 +
 // Cairo program that opens a window of the same size on SDL's in-memory display, paints it and
 // ends (this source built alone as main_bench_window); reported as a ratio. The program runs in a
-// data folder that one start made before. Figures only; nothing here passes or fails.
+// data folder that one start made before. Besides, the syncs (fsync and fdatasync) of a first start
+// in an empty data root and of the start after it, counted by strace. Figures only; nothing here
+// passes or fails.
 #ifdef CORVANTA_SDL_CAIRO_WINDOW
 #include <SDL.h>
 #include <cairo.h>
@@ -41,6 +43,8 @@ int main(int argc, char** argv) {
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -125,6 +129,40 @@ void StartupAgainstSdlCairoWindow(benchmark::State& state) {
     state.counters["sdl_cairo_ms"] = yardstickTotal / rounds * 1000.0;
     state.counters["program_per_sdl_cairo"] = yardstickTotal > 0 ? programTotal / yardstickTotal : 0.0;
 }
+// The syncs of one start of the program in that data root, as strace counts them; -1 when strace is
+// missing or cannot follow the program.
+double syncsOfAStart(const std::string& root) {
+    const std::string trace = root + "/syncs.txt";
+    Environment environment({"CORVANTA_HOME=" + root, "CORVANTA_DISPLAY=headless", "CORVANTA_HEADLESS_STOP_WHEN_IDLE=1"});
+    const std::vector<std::string> arguments{"-f", "-qq", "-e", "trace=fsync,fdatasync", "-o", trace, CORVANTA_PROGRAM};
+    if (runSeconds("/usr/bin/strace", arguments, environment) < 0) return -1;
+    std::ifstream in(trace);
+    const std::string calls((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::regex sync("(^|\\s)(fsync|fdatasync)\\(");
+    return static_cast<double>(std::distance(std::sregex_iterator(calls.begin(), calls.end(), sync), std::sregex_iterator()));
+}
+
+void FirstStartSyncs(benchmark::State& state) {
+    double first = 0, next = 0;
+    for (auto _ : state) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "corvanta-syncs-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            state.SkipWithError("no data root");
+            return;
+        }
+        first = syncsOfAStart(pattern);
+        next = syncsOfAStart(pattern);
+        std::filesystem::remove_all(pattern);
+        if (first < 0 || next < 0) {
+            state.SkipWithError("strace cannot follow the program here");
+            return;
+        }
+    }
+    state.counters["first_start_syncs"] = first;
+    state.counters["next_start_syncs"] = next;
+}
+BENCHMARK(FirstStartSyncs)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(StartupAgainstSdlCairoWindow)
     ->UseManualTime()
     ->Iterations(20)

@@ -10,9 +10,11 @@
 namespace compat {
 
 void* LazySymbol(const char* library, const char* symbol) {
-    static std::mutex guard;
-    // Each library is opened once; a library that cannot be opened is not tried again.
-    static std::map<std::string, void*> opened;
+    // Each library is opened once; a library that cannot be opened is not tried again. The table is
+    // never destroyed: objects that outlive it (the application object's database, destroyed at exit)
+    // may make their first call to a library during their own destruction.
+    static std::mutex& guard = *new std::mutex;
+    static std::map<std::string, void*>& opened = *new std::map<std::string, void*>;
     std::lock_guard<std::mutex> lock(guard);
     auto found = opened.find(library);
     if (found == opened.end()) {

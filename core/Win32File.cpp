@@ -137,7 +137,8 @@ int Win32File::exists(const kelString& name) {
 
 void Win32File::deleteFile(const kelString& name) { DeleteFileW(name.getBuffer()); }
 
-int Win32File::copyFile(const kelString& from, const kelString& to, int failIfExists) {
+int Win32File::copyFile(const kelString& from, const kelString& to, int failIfExists,
+                        kelAtomicFile::Durability durability) {
     const std::string source = compat::PathToUtf8(from.getBuffer()), target = compat::PathToUtf8(to.getBuffer());
     const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) return 0;
@@ -165,7 +166,7 @@ int Win32File::copyFile(const kelString& from, const kelString& to, int failIfEx
         ok = out.write(buffer, static_cast<size_t>(n)) == 1;
     }
     ::close(in);
-    return ok && out.commit(!failIfExists) ? 1 : 0;
+    return ok && out.commit(!failIfExists, durability) ? 1 : 0;
 }
 
 int Win32File::readBytes(const kelString& name, void* buffer, uint32_t count) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "compat/win32/Win32Types.h"
+#include "core/kelAtomicFile.h"
 #include "core/kelFileEntry.h"
 #include "core/kelString.h"
 
@@ -31,7 +32,9 @@ public:
 
     static int exists(const kelString& name);
     static void deleteFile(const kelString& name);
-    static int copyFile(const kelString& from, const kelString& to, int failIfExists);
+    // Durability of the copy as kelAtomicFile's; all of it unless said otherwise.
+    static int copyFile(const kelString& from, const kelString& to, int failIfExists,
+                        kelAtomicFile::Durability durability = kelAtomicFile::Durability::fileAndFolder);
     static int readBytes(const kelString& name, void* buffer, uint32_t count);
     static int writeBytes(const kelString& name, const void* data, uint32_t count);
     static int32_t readTextFile(const kelString& name, kelString& text, int32_t maxChars);

@@ -1,7 +1,10 @@
 #include "core/kelAtomicFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -22,8 +25,46 @@ std::string fileNameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+constexpr const char* randomPart = "XXXXXX";
+constexpr size_t randomLength = 6;
+
+// The name our temporary sibling of fileName takes: "." + fileName + "." + six letters or digits, the
+// letters mkostemp puts in place of the X's.
+bool isSiblingName(const std::string& entry, const std::string& fileName) {
+    const std::string head = "." + fileName + ".";
+    if (entry.size() != head.size() + randomLength || entry.compare(0, head.size(), head) != 0) return false;
+    for (size_t i = head.size(); i < entry.size(); ++i) {
+        const char c = entry[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+    }
+    return true;
+}
+
+// A sibling that a killed save left: a file of ours with the pattern that no living writer holds
+// locked. It is removed while locked here, and only when the name still leads to the file locked, so
+// a writer that is just starting never loses its file unnoticed (it checks its file's links once it
+// holds the lock).
+void removeStaleSiblingsOf(const std::string& folder, const std::string& fileName) {
+    DIR* listing = ::opendir(folder.c_str());
+    if (listing == nullptr) return;
+    while (const dirent* entry = ::readdir(listing)) {
+        if (!isSiblingName(entry->d_name, fileName)) continue;
+        const std::string path = folder + "/" + entry->d_name;
+        struct stat named {};
+        if (::lstat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode) || named.st_uid != ::geteuid()) continue;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0) continue;
+        struct stat opened {};
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+            opened.st_dev == named.st_dev && opened.st_ino == named.st_ino)
+            ::unlink(path.c_str());
+        ::close(fd);
+    }
+    ::closedir(listing);
+}
+
 // The rename is only durable once the folder's own entry list has reached the disk.
-bool syncFolder(const std::string& folder) {
+bool syncFolderPath(const std::string& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
     const bool synced = ::fsync(fd) == 0 || errno == EINVAL;  // some file systems cannot sync folders
@@ -39,11 +80,30 @@ kelAtomicFile::kelAtomicFile(const kelString& name) : target(compat::PathToUtf8(
         savedErrno = errno;
         return;
     }
-    // A hidden sibling in the same folder: the rename then never crosses file systems.
-    temporary = folderOf(target) + "/." + fileNameOf(target) + ".XXXXXX";
-    descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);  // created exclusively, mode 0600
-    if (descriptor < 0) {
+    const std::string folder = folderOf(target), fileName = fileNameOf(target);
+    removeStaleSiblingsOf(folder, fileName);
+    // A hidden sibling in the same folder: the rename then never crosses file systems. A cleaner of
+    // another process may have removed it before the lock was had; then another one is made.
+    for (int attempt = 0; attempt < 3 && descriptor < 0; ++attempt) {
+        temporary = folder + "/." + fileName + "." + randomPart;
+        descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);  // created exclusively, mode 0600
+        if (descriptor < 0) break;
+        struct stat own {};
+        const bool locked = ::flock(descriptor, LOCK_EX) == 0;
+        if (locked && ::fstat(descriptor, &own) == 0 && own.st_nlink > 0) break;
+        if (!locked) ::unlink(temporary.c_str());
+        ::close(descriptor);
+        descriptor = -1;
+        errno = EAGAIN;
+    }
+    if (descriptor >= 0) lockDescriptor = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+    if (descriptor < 0 || lockDescriptor < 0) {
         savedErrno = errno;
+        if (descriptor >= 0) {
+            ::close(descriptor);
+            ::unlink(temporary.c_str());
+            descriptor = -1;
+        }
         temporary.clear();
     }
 }
@@ -53,8 +113,11 @@ kelAtomicFile::~kelAtomicFile() {
     const int code = errno;
     if (descriptor >= 0) ::close(descriptor);
     if (!temporary.empty()) ::unlink(temporary.c_str());
+    if (lockDescriptor >= 0) ::close(lockDescriptor);
     errno = code;
 }
+
+kelString kelAtomicFile::temporaryName() const { return kelString::fromUtf8(temporary); }
 
 void kelAtomicFile::fail() {
     if (!failed) savedErrno = errno;
@@ -78,13 +141,13 @@ int kelAtomicFile::write(const void* data, size_t count) {
     return 1;
 }
 
-int kelAtomicFile::commit(bool overwrite) {
+int kelAtomicFile::commit(bool overwrite, Durability durability) {
     if (descriptor < 0 || failed) {
         errno = savedErrno ? savedErrno : EIO;
         return 0;
     }
     // A full disk may only show when the data is written out, so the sync decides as well.
-    if (::fsync(descriptor) != 0) fail();
+    if (durability != Durability::none && ::fsync(descriptor) != 0) fail();
     if (::close(descriptor) != 0) fail();
     descriptor = -1;
     if (failed) {
@@ -107,13 +170,24 @@ int kelAtomicFile::commit(bool overwrite) {
         ::unlink(temporary.c_str());
     }
     temporary.clear();
-    syncFolder(folderOf(target));
+    ::close(lockDescriptor);
+    lockDescriptor = -1;
+    if (durability == Durability::fileAndFolder) syncFolderPath(folderOf(target));
     return 1;
 }
 
-int kelAtomicFile::writeFile(const kelString& name, std::string_view bytes, bool overwrite) {
+int kelAtomicFile::writeFile(const kelString& name, std::string_view bytes, bool overwrite, Durability durability) {
     kelAtomicFile file(name);
     if (!file.isOpen()) return 0;
     if (!file.write(bytes.data(), bytes.size())) return 0;
-    return file.commit(overwrite);
+    return file.commit(overwrite, durability);
+}
+
+void kelAtomicFile::removeStaleSiblings(const kelString& name) {
+    const std::string path = compat::PathToUtf8(name.getBuffer());
+    if (!path.empty() && path.back() != '/') removeStaleSiblingsOf(folderOf(path), fileNameOf(path));
+}
+
+int kelAtomicFile::syncFolder(const kelString& folder) {
+    return syncFolderPath(compat::PathToUtf8(folder.getBuffer())) ? 1 : 0;
 }

@@ -20,6 +20,12 @@ char16_t getPathSeparatorChar(); // '/'
 
 // kelFile::copyFile that refuses to replace an existing target.
 int copyFileIfAbsent(const kelString& from, const kelString& to);
+// Installs a shipped file (an image of the installation): copies it when the target is missing or is a
+// copy of ours cut short (empty, or with the shipped file's modification time but not its size), so
+// that a file the user put there instead stays. The copy takes the shipped file's time and is not
+// synced: one cut short by a power loss is made again at the next start, and a kill leaves no part
+// of a copy under the name. 1 when it copied.
+int copyShippedFile(const kelString& from, const kelString& to);
 
 class kelFile {
 public:

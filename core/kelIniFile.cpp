@@ -37,9 +37,10 @@ bool kelIniFile::load(const kelString& name) {
         // A byte-order mark that an editor put in front of the first line is no part of it.
         if (first && bytes.rfind("\xEF\xBB\xBF", 0) == 0) bytes.erase(0, 3);
         first = false;
-        if (bytes.empty()) continue;
-        kelString line = kelString::fromUtf8(bytes);
-        if (bytes[0] == '[') {
+        // An indented header is a header still: the line is trimmed before it is told apart from a key.
+        const kelString line = trimmed(kelString::fromUtf8(bytes));
+        if (line.isEmpty()) continue;
+        if (line.charAt(0) == u'[') {
             int close = line.indexOf(u"]", 1, true);
             kelIniSection section;
             section.name = trimmed(line.substring(1, close < 0 ? -1 : close - 1));
@@ -104,7 +105,7 @@ int32_t kelIniFile::removeValue(const kelString& section, const kelString& key) 
     return removed;
 }
 
-bool kelIniFile::saveAs(const kelString& name, bool overwrite) {
+bool kelIniFile::saveAs(const kelString& name, bool overwrite, kelAtomicFile::Durability durability) {
     if (name.isEmpty() || sections.empty()) return false;
     if (!overwrite) {
         kelTextFile existing;
@@ -116,7 +117,7 @@ bool kelIniFile::saveAs(const kelString& name, bool overwrite) {
         for (const auto& entry : section.entries) text += entry.first.toUtf8() + "=" + entry.second.toUtf8() + "\r\n";
     }
     // Written beside the file and renamed over it: a kill or a full disk never leaves it empty.
-    return kelAtomicFile::writeFile(name, text, overwrite) == 1;
+    return kelAtomicFile::writeFile(name, text, overwrite, durability) == 1;
 }
 
 bool kelIniFile::save() {

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "core/kelAtomicFile.h"
 #include "core/kelIniSection.h"
 #include "core/kelString.h"
 
@@ -30,8 +31,9 @@ public:
     int32_t removeValue(const kelString& section, const kelString& key);
     // False for an empty name, an object without sections, an existing file without overwrite, or a file
     // that could not be written completely. The file is replaced whole (kelAtomicFile): whatever goes
-    // wrong, the old file stays as it was.
-    bool saveAs(const kelString& fileName, bool overwrite);
+    // wrong, the old file stays as it was. Durability as kelAtomicFile's (all of it by default).
+    bool saveAs(const kelString& fileName, bool overwrite,
+                kelAtomicFile::Durability durability = kelAtomicFile::Durability::fileAndFolder);
     // saveAs the loaded file; false when nothing was loaded.
     bool save();
 

@@ -213,6 +213,11 @@ int32_t kelDatabase::openConnection(const kelString& text, bool create) {
         char* message = nullptr;
         sqlite3_exec(handle, "PRAGMA encoding = \"UTF-8\"", nullptr, nullptr, &message);
         sqlite3_free(message);
+        if (unsharedBuild && create) {
+            message = nullptr;
+            sqlite3_exec(handle, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF", nullptr, nullptr, &message);
+            sqlite3_free(message);
+        }
         openFlag = 1;
         EnsureSystemLocationTable();
         return 1;

@@ -85,6 +85,10 @@ public:
     static constexpr const char16_t* busyText =
         u"The database is in use by another program or station and stayed locked; please try again";
     void SetBusyTimeout(int32_t milliseconds);
+    // For a new SQLite database that nobody opens before it is whole (a first start builds it beside
+    // its name and then puts it there): set before CreateDatabase, the connection keeps no journal and
+    // makes no syncs, and whoever puts the file in place syncs it once. Never for a database in use.
+    void SetUnsharedBuild(int32_t flag) { unsharedBuild = flag; }
 
     NativeConnection* GetNativeConnection() { return &native; }
     void EnsureSystemLocationTable();
@@ -129,6 +133,7 @@ private:
     int32_t openFlag = 0;
     int64_t insertCounter = 0;
     int32_t busyTimeoutMs = defaultBusyTimeoutMs;
+    int32_t unsharedBuild = 0;
     // ODBC: 1 between a successful BeginTransaction and its end (the driver manager cannot be asked).
     int32_t odbcTransaction = 0;
     NativeConnection native;

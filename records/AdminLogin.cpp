@@ -63,3 +63,7 @@ int32_t AdminLogin::SetDefaultPassword(const kelString& password) {
 int32_t AdminLogin::InstallDefaultPassword(const kelString& shippedSettingsFile) {
     return InstallationPassword::Install(settingsSection, settingsKey, shippedSettingsFile);
 }
+
+int32_t AdminLogin::InstallDefaultPassword(kelIniFile& settings, const kelString& shippedSettingsFile) {
+    return InstallationPassword::Install(settings, settingsSection, settingsKey, shippedSettingsFile);
+}

@@ -9,6 +9,7 @@
 #include "records/RecordTable.h"
 
 class IDatabase;
+class kelIniFile;
 
 class AdminLogin {
 public:
@@ -39,4 +40,6 @@ public:
     // installation's defaults), and a value written in clear text is stored enciphered. 1 when the
     // settings file holds the setting afterwards.
     static int32_t InstallDefaultPassword(const kelString& shippedSettingsFile);
+    // The same on the settings file's contents in memory, which start-up saves once; 1 when they changed.
+    static int32_t InstallDefaultPassword(kelIniFile& settings, const kelString& shippedSettingsFile);
 };

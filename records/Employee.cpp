@@ -122,3 +122,7 @@ int32_t Employee::SetDefaultPassword(const kelString& password) {
 int32_t Employee::InstallDefaultPassword(const kelString& shippedSettingsFile) {
     return InstallationPassword::Install(settingsSection, settingsKey, shippedSettingsFile);
 }
+
+int32_t Employee::InstallDefaultPassword(kelIniFile& settings, const kelString& shippedSettingsFile) {
+    return InstallationPassword::Install(settings, settingsSection, settingsKey, shippedSettingsFile);
+}

@@ -10,6 +10,7 @@
 #include "records/RecordTable.h"
 
 class IDatabase;
+class kelIniFile;
 
 class Employee {
 public:
@@ -84,4 +85,6 @@ public:
     // Start-up: a settings file without the setting gets the shipped settings file's value, and a
     // clear value is stored enciphered. 1 when the settings file holds the setting afterwards.
     static int32_t InstallDefaultPassword(const kelString& shippedSettingsFile);
+    // The same on the settings file's contents in memory, which start-up saves once; 1 when they changed.
+    static int32_t InstallDefaultPassword(kelIniFile& settings, const kelString& shippedSettingsFile);
 };

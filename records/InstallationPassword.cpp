@@ -23,10 +23,18 @@ int32_t Store(const char16_t* section, const char16_t* key, const kelString& pas
 }
 
 int32_t Install(const char16_t* section, const char16_t* key, const kelString& shippedSettingsFile) {
+    const kelString path = getApplication().getSettingsFilePath();
+    if (path.isEmpty()) return 0;
     kelIniFile settings;
-    settings.load(getApplication().getSettingsFilePath());
+    settings.load(path);
+    if (kelApplication::isProtectedSettingsPassword(settings.getValue(section, key))) return 1;
+    if (!Install(settings, section, key, shippedSettingsFile)) return 0;
+    return kelApplication::saveSettingsFile(settings, path);
+}
+
+int32_t Install(kelIniFile& settings, const char16_t* section, const char16_t* key, const kelString& shippedSettingsFile) {
     const kelString stored = settings.getValue(section, key);
-    if (kelApplication::isProtectedSettingsPassword(stored)) return 1;
+    if (kelApplication::isProtectedSettingsPassword(stored)) return 0;
     kelString password = stored;
     if (password.isEmpty()) {
         kelIniFile shipped;
@@ -34,7 +42,9 @@ int32_t Install(const char16_t* section, const char16_t* key, const kelString& s
         password = shipped.getValue(section, key);
         if (password.isEmpty()) return 0;
     }
-    return Store(section, key, password);
+    const kelString protectedPassword = kelApplication::protectSettingsPassword(password);
+    if (protectedPassword.isEmpty()) return 0;
+    return settings.setValue(section, key, protectedPassword) != kelIniFile::valueRefused ? 1 : 0;
 }
 
 }  // namespace InstallationPassword

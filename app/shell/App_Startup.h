@@ -30,6 +30,7 @@ void LoadAppTheme(const kelString& dataFolder);
 int32_t BuildDatabaseTables(IDatabase& database);
 // Called after every schema build; it does nothing.
 void OnDatabaseBuilt(IDatabase& database);
-// Opens the application database with the connection values of the settings file; 1 when open. A
-// failure has shown the "Connection Error" box already.
-int32_t ConnectApplicationDatabase(IDatabase* database, const kelString& settingsPath);
+// Opens the application database through the application object's one opener (the settings file read
+// once; a damaged one left as it is; a schema build it asks for run first); 1 when open. A failure has
+// shown the "Connection Error" box already.
+int32_t ConnectApplicationDatabase(const kelString& settingsPath);

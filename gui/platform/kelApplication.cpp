@@ -202,36 +202,63 @@ void kelApplication::createDatabase(const kelString& path) {
     createDatabaseForDialect(dialect);
 }
 
-void kelApplication::createDatabaseForDialect(const kelString& sqlDialect) {
-    database.reset();
-    auto created = std::make_unique<kelDatabase>();
-    created->SetConnectionType(connectionTypeOf(sqlDialect));
-    database = std::move(created);
+bool kelApplication::isKnownDialect(const kelString& sqlDialect) {
+    for (const char16_t* known : {u"SQLITE", u"MARIADB", u"SQLSERVER", u"DB2"})
+        if (sqlDialect.equalsIgnoreCase(known)) return true;
+    return false;
 }
 
-int32_t kelApplication::openApplicationDatabase(const kelString& settingsPath, int32_t firstStart,
-                                                kelString& problem) {
+namespace {
+
+std::unique_ptr<kelDatabase> databaseForDialect(const kelString& sqlDialect) {
+    auto made = std::make_unique<kelDatabase>();
+    made->SetConnectionType(kelApplication::connectionTypeOf(sqlDialect));
+    // An ODBC connection starts in SQL Server's forms; DB2 has its own.
+    if (sqlDialect.equalsIgnoreCase(u"DB2")) made->SetDialect(dialectDb2);
+    return made;
+}
+
+} // namespace
+
+void kelApplication::createDatabaseForDialect(const kelString& sqlDialect) {
+    database.reset();
+    database = databaseForDialect(sqlDialect);
+}
+
+int32_t kelApplication::openApplicationDatabase(const kelString& settingsPath, kelString& problem,
+                                                const std::function<void(IDatabase&)>& build) {
     problem = kelString();
+    database.reset();
     // One read of the settings file gives the connection type and every connection value.
     kelString name, provider, server, port, user, password, dialect;
     int32_t windowsAuthentication = 0, rebuild = 0;
     readConnectionSettings(settingsPath, name, provider, server, port, user, password, windowsAuthentication, dialect,
                            rebuild);
-    kelString dialectText = dialect;
-    dialectText.trim();
-    if (dialectText.isEmpty()) {
-        database.reset();
-        problem = kelString(u"The settings file is damaged or unreadable: it names no SqlDialect.\n") + settingsPath;
+    if (!isKnownDialect(dialect)) {
+        problem = kelString(u"The application settings file ") + settingsPath +
+                  u" is damaged or cannot be read: it names no SqlDialect that this program knows (SQLITE, MARIADB, "
+                  u"SQLSERVER or DB2).\nThe file was left as it is and no database was opened.";
         return 0;
     }
+    if (rebuild) {
+        {
+            std::unique_ptr<kelDatabase> building = databaseForDialect(dialect);
+            if (building->GetConnectionType() != connectionSqlite)
+                building->CreateDatabase(name, provider, server, port.toInt(), user, password, windowsAuthentication);
+            if (building->Open(name, provider, server, port.toInt(), user, password, windowsAuthentication)) {
+                if (build) build(*building);
+                building->Close();
+            }
+        }
+        saveConnectionSettings(settingsPath, name, provider, server, port, user, password, windowsAuthentication,
+                               dialect, 0);
+    }
     createDatabaseForDialect(dialect);
-    const int32_t opened =
-        firstStart ? database->CreateDatabase(name, provider, server, port.toInt(), user, password, windowsAuthentication)
-                   : database->Open(name, provider, server, port.toInt(), user, password, windowsAuthentication);
-    if (opened) return 1;
+    if (database->Open(name, provider, server, port.toInt(), user, password, windowsAuthentication)) return 1;
     kelString error;
     database->GetLastError(error);
-    problem = error + u"\n" + settingsPath;
+    problem = error + u"\nMake sure the application settings file " + settingsPath +
+              u" is configured with the correct database path/name";
     return 0;
 }
 

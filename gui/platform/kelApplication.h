@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -77,17 +78,23 @@ public:
     void createDatabase(const kelString& path);
     // The same for a SQL dialect already read from the settings (start-up reads the file once).
     void createDatabaseForDialect(const kelString& sqlDialect);
-    // The start-up's open of the application database. A settings file that cannot be read or names
-    // no SqlDialect is damaged: no connection type is guessed and nothing is opened. An existing
-    // database is opened as it is and never created, so a damaged DatabaseName cannot lead to a new,
-    // empty database; only the first start (the program has just written the default settings)
-    // creates it. 1 when open; otherwise problem holds the text of the start-up's "Connection Error"
-    // box: the database's error text (or the damage) and the settings file's path.
-    int32_t openApplicationDatabase(const kelString& settingsPath, int32_t firstStart, kelString& problem);
+    // The start-up's open of the application database, from one read of the settings file. A file that
+    // cannot be read or names no known SqlDialect is damaged: nothing is guessed, nothing written into
+    // it and nothing opened. When the file asks for a rebuild, build runs on a database object of its
+    // own, opened with the file's values (a server database is created first; an SQLite file never
+    // is), and the request is cleared whatever came of it. Then the database is opened as it is and
+    // never created, so a damaged DatabaseName cannot lead to a new, empty database. 1 when open;
+    // otherwise problem holds the text of the start-up's "Connection Error" box, which names the file.
+    int32_t openApplicationDatabase(const kelString& settingsPath, kelString& problem,
+                                    const std::function<void(IDatabase&)>& build = nullptr);
     IDatabase* getDatabase() const { return database.get(); }
     // The connection type that a SqlDialect text asks for: "SQLITE" and "MARIADB" (any case) their own,
     // anything else ODBC.
     static int32_t connectionTypeOf(const kelString& sqlDialect);
+    // The dialects a settings file may name (any case): "SQLITE" and "MARIADB", and the two reached
+    // through an ODBC driver that the export dialog writes, "SQLSERVER" and "DB2". Any other text,
+    // the empty one included, is a damaged or foreign settings file.
+    static bool isKnownDialect(const kelString& sqlDialect);
 
     // The database password is never kept in clear text in a settings file: every reader and writer of
     // the key Password goes through these. The stored form is enciphered with the installation's key;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cstring>
+#include <filesystem>
+#include <functional>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -159,6 +162,49 @@ TEST_F(FileTest, WholeFileHelpers) {
     EXPECT_EQ(readRaw(root() + "/b.txt"), "changed");
     kelFile::deleteFile(path("b.txt"));
     EXPECT_EQ(kelFile::exists(path("b.txt")), 0);
+}
+
+TEST_F(FileTest, AShippedFileIsCopiedWhenMissingOrCutShortAndAUsersOwnStays) {
+    std::filesystem::create_directory(root() + "/shipped");
+    const std::string shipped = root() + "/shipped/ok.gif";
+    writeRaw(shipped, "GIF89a shipped picture");
+    struct timespec old[2] = {{1600000000, 0}, {1600000000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, shipped.c_str(), old, 0), 0);
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> before;  // what the target is before (nothing: missing)
+        bool copied;
+    };
+    auto bytes = [](const char* text, time_t seconds) {
+        return [text, seconds](const std::string& target) {
+            writeRaw(target, text);
+            if (seconds == 0) return;
+            struct timespec when[2] = {{seconds, 0}, {seconds, 0}};
+            ::utimensat(AT_FDCWD, target.c_str(), when, 0);
+        };
+    };
+    const Case cases[] = {
+        {"missing", nullptr, true},
+        {"empty", bytes("", 0), true},
+        {"a copy of ours cut short", bytes("GIF89a", 1600000000), true},
+        {"a whole copy", bytes("GIF89a shipped picture", 1600000000), false},
+        {"the user's own picture", bytes("GIF89a the shop's own logo", 0), false},
+        {"the user's own of the same size", bytes("GIF89a someone's image", 0), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string target = root() + "/ok.gif";
+        std::filesystem::remove(target);
+        if (c.before) c.before(target);
+        const std::string was = readRaw(target);
+        EXPECT_EQ(copyShippedFile(path("shipped/ok.gif"), path("ok.gif")), c.copied ? 1 : 0);
+        EXPECT_EQ(readRaw(target), c.copied ? "GIF89a shipped picture" : was);
+        if (c.copied) {
+            struct stat copy {};
+            ASSERT_EQ(::stat(target.c_str(), &copy), 0);
+            EXPECT_EQ(copy.st_mtim.tv_sec, 1600000000) << "a copy has the shipped file's time";
+        }
+    }
 }
 
 TEST_F(FileTest, TextFilesUseCrLfOnDiskAndOneBytePerCharacter) {

@@ -60,9 +60,11 @@ TEST_F(IniFileTest, ReadsLinesAsTheFormatSays) {
     const Case cases[] = {
         {u"connection", u"DATABASENAME", "/srv/shop.db"},
         {u"Connection", u"Password", "a=b"},
+        // An indented header starts its section; it is no key of the section before it.
+        {u"Theme", u"; note", ""},
+        {u"Theme", u"Tab\t", "x\t"},
         {u"Connection", u"[Theme]", ""},
-        {u"Connection", u"; note", ""},
-        {u"Connection", u"Tab\t", "x\t"},
+        {u"Connection", u"Tab\t", ""},
         {u"ConnectionType", u"SqlDialect", "SQLITE"},
         {u"Open", u"k", "v"},
         {u"Connection", u"Lost", ""},
@@ -70,11 +72,22 @@ TEST_F(IniFileTest, ReadsLinesAsTheFormatSays) {
         {u"Connection", u"Missing", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(ini.getValue(c.section, c.key).toUtf8(), c.value) << kelString(c.key);
-    ASSERT_EQ(ini.getSections().size(), 3u);
+    ASSERT_EQ(ini.getSections().size(), 4u);
+    EXPECT_EQ(ini.getSections()[1].name.toUtf8(), "Theme");
     const auto& connection = ini.getSections()[0].entries;
-    ASSERT_EQ(connection.size(), 6u);  // " = x", blank and space-only lines give nothing
+    ASSERT_EQ(connection.size(), 3u);  // " = x", blank and space-only lines give nothing
     EXPECT_EQ(connection[2].first.toUtf8(), "Port");
     EXPECT_TRUE(connection[2].second.isEmpty());
+}
+
+TEST_F(IniFileTest, AnIndentedHeaderStartsItsSectionAndIsSavedAsAHeader) {
+    write("shop.ini", "[CONNECTIONTYPE]\r\nSqlDialect=SQLITE\r\n  [Connection] \r\nDatabaseName=/srv/shop.db\r\n");
+    kelIniFile ini;
+    ASSERT_TRUE(ini.load(name("shop.ini")));
+    EXPECT_EQ(ini.getValue(u"Connection", u"DatabaseName").toUtf8(), "/srv/shop.db");
+    EXPECT_TRUE(ini.getValue(u"CONNECTIONTYPE", u"DatabaseName").isEmpty());
+    ASSERT_TRUE(ini.save());
+    EXPECT_EQ(read("shop.ini"), "[CONNECTIONTYPE]\r\nSqlDialect=SQLITE\r\n[Connection]\r\nDatabaseName=/srv/shop.db\r\n");
 }
 
 TEST_F(IniFileTest, NonAsciiAndLongLinesSurviveARoundTrip) {

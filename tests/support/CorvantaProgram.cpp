@@ -32,9 +32,9 @@ CorvantaProgram::CorvantaProgram(const std::string& program, const std::string& 
             dropped = dropped || entry.rfind(name, 0) == 0;
         if (!dropped) env.push_back(entry);
     }
-    env.push_back("DISPLAY=" + display);
+    if (!display.empty()) env.push_back("DISPLAY=" + display);
     env.push_back("CORVANTA_HOME=" + home.string());
-    env.push_back("CORVANTA_DISPLAY=sdl");
+    env.push_back(display.empty() ? "CORVANTA_DISPLAY=headless" : "CORVANTA_DISPLAY=sdl");
     env.push_back("ASAN_OPTIONS=detect_leaks=0");
     for (const std::string& extra : extraEnvironment) env.push_back(extra);
     std::vector<char*> envp;

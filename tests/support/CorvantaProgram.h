@@ -19,7 +19,8 @@ class CorvantaProgram {
 public:
     // The test's environment without DISPLAY, CORVANTA_HOME, CORVANTA_DISPLAY, CORVANTA_EDITION and
     // ASAN_OPTIONS, then the display, the data root, the SDL display, no leak report (the X client
-    // libraries keep blocks until the process ends) and the extra "NAME=value" entries.
+    // libraries keep blocks until the process ends) and the extra "NAME=value" entries. An empty
+    // display runs the program on the headless display instead.
     CorvantaProgram(const std::string& program, const std::string& display, const std::filesystem::path& home,
                     const std::vector<std::string>& extraEnvironment = {});
     ~CorvantaProgram();

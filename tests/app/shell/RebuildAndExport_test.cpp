@@ -96,12 +96,11 @@ protected:
         settings.load(text(settingsPath()));
         return settings.getValue(section, key);
     }
-    // The next start's connection: a database object made from the settings file and opened with them.
+    // The next start's connection: the start-up's own, from the settings file.
     int32_t nextStartConnects() {
         getApplication().getDatabase()->Close();
-        getApplication().createDatabase(text(settingsPath()));
         hl::ClearMessageBoxRecords();
-        return ConnectApplicationDatabase(getApplication().getDatabase(), text(settingsPath()));
+        return ConnectApplicationDatabase(text(settingsPath()));
     }
     std::string connectionString;
 };

@@ -17,6 +17,7 @@
 #include "core/kelIniFile.h"
 #include "db/DatabaseHooks.h"
 #include "db/IDatabase.h"
+#include "db/kelDatabase.h"
 #include "gui/platform/PlatformHooks.h"
 #include "gui/platform/PrinterSettings.h"
 #include "gui/platform/kelApplication.h"
@@ -211,45 +212,77 @@ TEST_F(Application, ALogPastItsLimitBecomesTheOlderLogAtTheNextStart) {
 TEST_F(Application, StartupOpensOnlyADatabaseThatExistsAndReportsDamagedSettings) {
     const std::string database = path("VelJewelry.db");
     const std::string settings = "[CONNECTIONTYPE]\nSqlDialect=SQLITE\n[Connection]\nDatabaseName=" + database + "\n";
+    const std::string rebuild =
+        "[CONNECTIONTYPE]\nSqlDialect=SQLITE\nRebuildDatabase=Y\n[Connection]\nDatabaseName=" + database + "\n";
+    const std::string damaged = "The application settings file " + path("VelJewelry.ini") +
+                                " is damaged or cannot be read: it names no SqlDialect that this program knows "
+                                "(SQLITE, MARIADB, SQLSERVER or DB2).\nThe file was left as it is and no database "
+                                "was opened.";
+    const std::string configure =
+        "\nMake sure the application settings file " + path("VelJewelry.ini") + " is configured with the correct "
+        "database path/name";
     struct Case {
         const char* name;
-        std::string text;  // the settings file; empty: none at all
-        int32_t firstStart;
+        std::string text;
+        bool databaseThere;
         int32_t opened;
-        const char* problem;  // a part of the problem text
+        std::string problem;  // the problem text, or its beginning and then its end
+        bool built;
     };
     const Case cases[] = {
         // A settings file cut inside DatabaseName: an error, never a new database under the cut name.
-        {"cut name", settings.substr(0, settings.size() - 5), 0, 0, "unable to open"},
-        // Without SqlDialect nothing is guessed: the file is named as damaged.
-        {"empty file", "", 0, 0, "names no SqlDialect"},
-        {"no dialect", "[Connection]\nDatabaseName=" + database + "\n", 0, 0, "names no SqlDialect"},
-        {"database missing", settings, 0, 0, "unable to open"},
-        // The first start, right after the defaults were written, creates the database.
-        {"first start", settings, 1, 1, ""},
-        {"next start", settings, 0, 1, ""},
-        {"next start with a byte-order mark", "\xEF\xBB\xBF" + settings, 0, 1, ""},
+        {"cut name", settings.substr(0, settings.size() - 5), true, 0, "unable to open database file", false},
+        {"database missing", settings, false, 0, "unable to open database file", false},
+        // Without a dialect that the program knows nothing is guessed: the file is named as damaged.
+        {"empty file", "", true, 0, damaged, false},
+        {"no dialect", "[Connection]\nDatabaseName=" + database + "\n", true, 0, damaged, false},
+        {"cut in the key", "[CONNECTIONTYPE]\nRebuildDatabase=Y\nSqlDia", true, 0, damaged, false},
+        {"cut in the value", "[CONNECTIONTYPE]\nRebuildDatabase=Y\nSqlDialect=SQ", true, 0, damaged, false},
+        {"unknown dialect", "[CONNECTIONTYPE]\nSqlDialect=ORACLE\nRebuildDatabase=Y\n", true, 0, damaged, false},
+        {"next start", settings, true, 1, "", false},
+        {"next start with a byte-order mark", "\xEF\xBB\xBF" + settings, true, 1, "", false},
+        {"next start in another case", "[CONNECTIONTYPE]\nSqlDialect=sqlite\n", true, 1, "", false},
+        // A rebuild request runs the build on an object of its own before the open and is cleared.
+        {"rebuild", rebuild, true, 1, "", true},
+        // An SQLite file is not made for a rebuild either.
+        {"rebuild of a missing database", rebuild, false, 0, "unable to open database file", false},
     };
     kelApplication app;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        std::filesystem::remove(database);
+        if (c.databaseThere) {
+            kelDatabase made;
+            ASSERT_EQ(made.CreateDatabase(kelString::fromUtf8(database), {}, {}, 0, {}, {}, 0), 1);
+        }
         write("VelJewelry.ini", c.text);
         kelString problem(u"stale");
-        EXPECT_EQ(app.openApplicationDatabase(name("VelJewelry.ini"), c.firstStart, problem), c.opened);
+        int builds = 0;
+        const int32_t opened = app.openApplicationDatabase(name("VelJewelry.ini"), problem, [&](IDatabase& building) {
+            ++builds;
+            EXPECT_EQ(building.IsOpen(), 1);
+            EXPECT_NE(&building, app.getDatabase());
+        });
+        EXPECT_EQ(opened, c.opened);
+        EXPECT_EQ(builds, c.built ? 1 : 0);
         if (c.opened) {
             EXPECT_TRUE(problem.isEmpty()) << problem;
             ASSERT_NE(app.getDatabase(), nullptr);
             EXPECT_EQ(app.getDatabase()->IsOpen(), 1);
             app.getDatabase()->Close();
+        } else if (c.problem == damaged) {
+            EXPECT_EQ(problem.toUtf8(), damaged);
+            EXPECT_EQ(app.getDatabase(), nullptr) << "no database object on a guess";
+            EXPECT_EQ(read("VelJewelry.ini"), c.text) << "a damaged file is left as it is";
         } else {
-            EXPECT_TRUE(problem.contains(kelString::fromUtf8(c.problem), false)) << problem;
-            EXPECT_TRUE(problem.endsWith(name("VelJewelry.ini"), true)) << "the box names the settings file";
+            EXPECT_EQ(problem.toUtf8().rfind(c.problem, 0), 0u) << problem;
+            EXPECT_TRUE(problem.endsWith(kelString::fromUtf8(configure), true)) << problem;
         }
-        std::vector<std::string> files;
-        for (const auto& entry : std::filesystem::directory_iterator(dataFolder)) files.push_back(entry.path().filename());
-        const bool created = std::find(files.begin(), files.end(), "VelJewelry.db") != files.end();
-        EXPECT_EQ(created, std::string(c.name).find("start") != std::string::npos) << "no database made on a guess";
-        EXPECT_EQ(files.size(), created ? 2u : 1u);
+        kelIniFile after;
+        after.load(name("VelJewelry.ini"));
+        if (c.text.find("RebuildDatabase=Y") != std::string::npos && c.problem != damaged)
+            EXPECT_EQ(after.getValue(u"CONNECTIONTYPE", u"RebuildDatabase").toUtf8(), "N");
+        EXPECT_EQ(std::filesystem::exists(database), c.databaseThere) << "no database made on a guess";
     }
 }
 

@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
     ini.setValue(u"Connection", u"DatabaseName", kelString::fromUtf8(argv[2]));
     kelApplication::saveSettingsFile(ini, settings);
     kelString problem;
-    if (!getApplication().openApplicationDatabase(settings, 0, problem)) {
+    if (!getApplication().openApplicationDatabase(settings, problem)) {
         std::fprintf(stderr, "%s\n", problem.toUtf8().c_str());
         return 4;
     }
