@@ -10,6 +10,7 @@
 #include "gui/platform/kelApplication.h"
 #include "records/Customer.h"
 #include "records/PaymentMethod.h"
+#include "records/Refund.h"
 
 namespace {
 
@@ -126,4 +127,23 @@ void App_RefundEntryDialog::Accept() {
     }
     note = noteField.getText();
     accept();
+}
+
+int32_t IssueCustomerRefund(kelComponent* owner, const kelString& customerKey) {
+    App_RefundEntryDialog entry(customerKey, 1, 1);
+    entry.doModal(owner);
+    if (entry.isAccepted() != 1) return 0;
+    Refund refund;
+    refund.CustomerID = entry.customerId;
+    refund.OrderID = kelString();
+    refund.RefundDate = entry.refundDate;
+    refund.PaymentType = entry.paymentType;
+    refund.Note = entry.note;
+    refund.RefundAmount = entry.refundAmount;
+    kelString error;
+    if (!refund.Save(error)) {
+        owner->showError(kelString(u"Error saving this refund: ") + error, u"");
+        return 0;
+    }
+    return 1;
 }

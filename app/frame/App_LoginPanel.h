@@ -2,9 +2,6 @@
 // Login and Exit buttons (which the panel passes on to the frame as commands 55000 and 55001), a status
 // line, and a toolbar with "Rebuild Database" and "Export Database". The user name field starts with
 // the last user's name from "defaultuser.dat" in the data folder (UTF-16LE, no terminator).
-//
-// Also the one credential check of the program, which the login, the password change and the punch
-// card share.
 #pragma once
 
 #include <cstdint>
@@ -79,21 +76,6 @@ private:
 // The last user's name from "defaultuser.dat" (at most 255 characters, up to the first zero); QWOLT
 // when the file is missing or empty.
 void ReadDefaultUser(kelString& userName);
-
-// Why VerifyUserCredentials refused, as the login shows it.
-constexpr const char16_t* invalidLoginText = u"Invalid User/password";
-constexpr const char16_t* noPasswordText = u"No password set for this user";
-// The administrator's fixed user name (compared ignoring case) and employee key.
-constexpr const char16_t* administratorUserName = u"QWOLT";
-constexpr const char16_t* administratorKey = u"0";
-
-// 1 when the pair is valid: the administrator's password is the active AdminLogin row's, else the
-// default administrator password; an employee's is that of the one active employee of the user name.
-// An empty stored password, or several active employees of the name, never log in. On success the
-// employee record is filled (for the administrator: reset, with names QWOLT). The rights are left as
-// they are. The refusal text, when asked for, is invalidLoginText or noPasswordText.
-int32_t VerifyUserCredentials(const kelString& userName, const kelString& password, Employee& employee,
-                              kelUserRights& rights, kelString* refusal = nullptr);
 
 // The box of the hidden Encrypt button.
 void ShowEncryptionReminder();

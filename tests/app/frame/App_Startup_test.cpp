@@ -1,9 +1,9 @@
 // The start-up, run in the test's process on the headless display: the first start (settings, schema,
 // version, theme, images), the rebuild request, the "Connection Error" box, and the edition and
 // order-fulfilment settings.
-#include "app/shell/App_Startup.h"
-#include "app/shell/TavrinMainFrame.h"
-#include "ShellFixture.h"
+#include "app/frame/App_Startup.h"
+#include "app/frame/TavrinMainFrame.h"
+#include "app/shell/ShellFixture.h"
 #include "core/kelIniFile.h"
 #include "gui/platform/kelToolBar.h"
 
@@ -64,7 +64,6 @@ protected:
     static std::string boxes() { return corvanta::test::messageBoxes(); }
 
     corvanta::test::TempHome home;
-    corvanta::test::HookGuard<ShellHooks> shellHookGuard{shellHooks()};
     int framesSeen = 0;
 };
 

@@ -1,6 +1,7 @@
-// The program's one top-level window. It shows one of three cards: "Login" (the login panel), "Main"
-// (the customer dashboard above a status bar naming the logged-in user) and "Admin" (the
-// administration panel). It logs users in, takes the commands addressed to the main window and F1,
+// The program's one top-level window, the top of the program: it stands above every area and holds
+// their screens directly. It shows one of three cards: "Login" (the login panel), "Main" (the
+// customer dashboard above a status bar naming the logged-in user) and "Admin" (the administration
+// panel). It logs users in, takes the commands addressed to the main window and F1,
 // and, when it first opens, sets the edition's icon and compares the database's schema version with
 // the program's.
 //
@@ -11,10 +12,11 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
+#include "app/admin/App_AdminPanel.h"
+#include "app/dashboards/App_CustomerDashboard.h"
+#include "app/frame/App_LoginPanel.h"
 #include "app/shell/AdminPanelListener.h"
-#include "app/shell/App_LoginPanel.h"
 #include "app/shell/ExitEventListener.h"
 #include "app/shell/IAppController.h"
 #include "gui/controls/kelTablePanel.h"
@@ -23,9 +25,6 @@
 #include "gui/platform/kelMenuBar.h"
 #include "gui/platform/kelRibbon.h"
 #include "gui/platform/kelStatusBar.h"
-
-class IAdministrationPanel;
-class IHomeDashboard;
 
 class TavrinMainFrame : public kelFrame,
                         public ExitEventListener,
@@ -75,8 +74,8 @@ public:
     kelStatusBar& GetStatusBar() { return statusBar; }
     kelCardPanel& GetCardPanel() { return cardPanel; }
     kelMenuBar& GetMenuBar() { return menuBar; }
-    IHomeDashboard& GetDashboard() { return *dashboard; }
-    IAdministrationPanel& GetAdministrationPanel() { return *administration; }
+    App_CustomerDashboard& GetDashboard() { return dashboard; }
+    App_AdminPanel& GetAdministrationPanel() { return administration; }
 
 private:
     void SetCommandIds();
@@ -88,8 +87,8 @@ private:
     int32_t loggedIn = 0;
     int32_t maximizedFlag = 1;
     // Before the panels that hold their components, so that they go after them.
-    std::unique_ptr<IAdministrationPanel> administration;
-    std::unique_ptr<IHomeDashboard> dashboard;
+    App_AdminPanel administration;
+    App_CustomerDashboard dashboard;
     kelMenuBar menuBar;
     kelRibbon ribbon;
     kelStatusBar statusBar;

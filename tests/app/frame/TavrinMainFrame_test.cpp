@@ -1,16 +1,14 @@
 // The main frame's commands and cards: the help file through a recording xdg-open, the commands that
 // only an administrator may run (the product catalogue, the schema build, the backup), the restore box,
-// the dashboard it is given through the shell's hooks, and the version check when it first opens.
-#include "app/shell/TavrinMainFrame.h"
+// the customer dashboard it holds on its "Main" card, and the version check when it first opens.
+#include "app/frame/TavrinMainFrame.h"
 
 #include <chrono>
 #include <regex>
 #include <thread>
 
-#include "ShellFixture.h"
-#include "app/shell/IAdministrationPanel.h"
-#include "app/shell/IAppController.h"
-#include "app/shell/IHomeDashboard.h"
+#include "FrameShop.h"
+#include "app/shell/ShellFixture.h"
 #include "gui/controls/kelGetDriveDialog.h"
 #include "support/FakeMailProgram.h"
 
@@ -18,36 +16,11 @@ using namespace shelltest;
 
 namespace {
 
-// The dashboard as the dashboards area will give it, recording what the frame asks of it.
-class RecordingDashboard : public IHomeDashboard {
-public:
-    explicit RecordingDashboard(std::vector<std::string>& calls) : calls(calls) {}
-    kelComponent* GetComponent() override { return &panel; }
-    void SetAdminPanelListener(AdminPanelListener* listener) override { admin = listener; }
-    void SetAppController(IAppController* value) override { controller = value; }
-    void CheckSetupAfterLogin() override { calls.push_back("check"); }
-    void ResetDashboard() override { calls.push_back("reset"); }
-    int32_t CanClose() override { return mayClose; }
-    kelTablePanel panel;
-    AdminPanelListener* admin = nullptr;
-    IAppController* controller = nullptr;
-    static inline int32_t mayClose = 1;
-    std::vector<std::string>& calls;
-};
-
 class MainFrameTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        RecordingDashboard::mayClose = 1;
-        shellHooks().customerDashboard = [this] {
-            auto made = std::make_unique<RecordingDashboard>(calls);
-            dashboard = made.get();
-            return made;
-        };
-        shellHooks().productCatalogue = [this](kelWindow* parent) {
-            calls.push_back(parent == frame.get() ? "catalogue over the frame" : "catalogue");
-        };
+        frametest::setUpShop();
         frame = std::make_unique<TavrinMainFrame>();
         attach(*frame);
         frame->windowOpening(WindowEvent());
@@ -67,32 +40,47 @@ protected:
         event.setCommandId(id);
         frame->actionPerformed(event);
     }
+    // A command of the customer dashboard's toolbar, as its button sends it.
+    void dashboardCommand(int32_t id) {
+        ActionEvent event;
+        event.setSourceId(frame->GetDashboard().toolbar.getId());
+        event.setCommandId(id);
+        frame->GetDashboard().actionPerformed(event);
+    }
     // 1 while the frame's window stands (the ending commands close it through its message queue).
     bool frameStands() {
         compat::DispatchPendingMessages();
         return frame->getHandle() != nullptr && IsWindow(frame->getHandle());
     }
+    std::string card() { return frame->GetCardPanel().getCurrentCardName().toUtf8(); }
 
-    std::vector<std::string> calls;
-    RecordingDashboard* dashboard = nullptr;
     std::unique_ptr<TavrinMainFrame> frame;
 };
 
-TEST_F(MainFrameTest, TheDashboardIsToldOfEveryLoginAndMayHoldTheProgramOpen) {
-    ASSERT_NE(nullptr, dashboard);
-    EXPECT_EQ(frame.get(), dynamic_cast<TavrinMainFrame*>(dashboard->controller));
-    EXPECT_EQ(frame.get(), dynamic_cast<TavrinMainFrame*>(dashboard->admin));
+TEST_F(MainFrameTest, TheDashboardIsCheckedAtEveryLoginAndDrivesTheFrame) {
+    // Every login runs the dashboard's check: without tax rates it warns each time.
+    ASSERT_EQ(1, db().Execute(kelString(u"DELETE FROM TaxRate")));
+    for (int round = 0; round < 2; ++round) {
+        hl::ClearMessageBoxRecords();
+        login(u"QWOLT", u"QWOLT");
+        EXPECT_EQ("Warning: The system has detected you have not setup the following:\n\n1) Tax rates\n", boxes());
+        frame->Logout();
+    }
     login(u"QWOLT", u"QWOLT");
-    EXPECT_EQ((std::vector<std::string>{"check"}), calls);
-    dashboard->admin->ShowAdministration(0);
-    frame->ExitAdministration(frame->GetAdministrationPanel().GetComponent()->getId());
-    EXPECT_EQ("reset", calls.back());
-    RecordingDashboard::mayClose = 0;
-    dashboard->controller->Logout();
-    EXPECT_EQ(1, frame->IsLoggedIn());
-    command(TavrinMainFrame::exitCommand);
-    EXPECT_TRUE(frameStands());
-    RecordingDashboard::mayClose = 1;
+    EXPECT_EQ("Main", card());
+    // The dashboard's "System Administration" reaches the frame, which shows the administration card;
+    // its own panel leads back to the dashboard.
+    dashboardCommand(App_CustomerDashboard::administrationCommand);
+    EXPECT_EQ("Admin", card());
+    ActionEvent exit;
+    exit.setSourceId(frame->GetAdministrationPanel().exitButton.getId());
+    frame->GetAdministrationPanel().actionPerformed(exit);
+    EXPECT_EQ("Main", card());
+    // The dashboard's "Logout" logs the frame out.
+    dashboardCommand(App_CustomerDashboard::logoutCommand);
+    EXPECT_EQ(0, frame->IsLoggedIn());
+    EXPECT_EQ("Login", card());
+    login(u"QWOLT", u"QWOLT");
     command(TavrinMainFrame::logoutCommand);
     EXPECT_EQ(0, frame->IsLoggedIn());
     command(App_LoginPanel::exitCommand);
@@ -107,14 +95,15 @@ TEST_F(MainFrameTest, AdministratorCommandsAreRefusedSilentlyToOthers) {
         command(TavrinMainFrame::productCatalogueCommand);
         command(TavrinMainFrame::backupCommand);
         command(TavrinMainFrame::rebuildSchemaCommand);
-        EXPECT_TRUE(calls.empty() || calls == std::vector<std::string>{"check"});
         EXPECT_TRUE(frameStands());
     }
     EXPECT_EQ("", boxes());
     frame->Logout();
     login(u"QWOLT", u"QWOLT");
+    // The product catalogue is not built yet: its command opens nothing (a dialog would stop the test
+    // here), for the administrator too.
     command(TavrinMainFrame::productCatalogueCommand);
-    EXPECT_EQ("catalogue over the frame", calls.back());
+    EXPECT_EQ("", boxes());
     // The backup into a folder chosen in the drive dialog.
     const std::filesystem::path stick = home.root() / "stick";
     std::filesystem::create_directories(stick);

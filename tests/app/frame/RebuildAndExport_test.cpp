@@ -6,9 +6,10 @@
 
 #include <regex>
 
-#include "app/shell/App_ExportDatabaseDialog.h"
-#include "app/shell/App_LoginPanel.h"
-#include "ShellFixture.h"
+#include "app/frame/App_ExportDatabaseDialog.h"
+#include "app/frame/App_LoginPanel.h"
+#include "app/frame/App_Startup.h"
+#include "app/shell/ShellFixture.h"
 #include "compat/win32/MessageBox.h"
 #include "core/kelIniFile.h"
 #include "support/MariaDbTestServer.h"

@@ -1,4 +1,4 @@
-#include "app/shell/App_ExportDatabaseDialog.h"
+#include "app/frame/App_ExportDatabaseDialog.h"
 
 #include "core/kelFile.h"
 #include "core/kelIniFile.h"

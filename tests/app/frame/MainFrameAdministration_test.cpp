@@ -1,8 +1,8 @@
 // The main frame's administration card: whoever asks for it (the dashboard's "System Administration"
 // or anything else), it opens for a logged-in administrator only; anyone else gets the refusal box.
-#include "MasterDataTest.h"
+#include "app/shell/MasterDataTest.h"
 
-#include "app/shell/TavrinMainFrame.h"
+#include "app/frame/TavrinMainFrame.h"
 #include "records/Employee.h"
 #include "records/EmployeePermissions.h"
 

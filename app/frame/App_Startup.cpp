@@ -1,8 +1,8 @@
-#include "app/shell/App_Startup.h"
+#include "app/frame/App_Startup.h"
 
 #include <cstdlib>
 
-#include "app/shell/TavrinMainFrame.h"
+#include "app/frame/TavrinMainFrame.h"
 #include "core/App_Software.h"
 #include "core/kelFile.h"
 #include "core/kelIniFile.h"

@@ -1,9 +1,11 @@
 // The real program on a real display: the corvanta binary under an X server of the test's own (Xvfb),
 // with and without a window manager, a fresh data root, and input from xdotool. The first start builds
 // its schema and shows the login card; QWOLT logs in with the default password and the screen shows
-// the "Main" card; the second start proposes QWOLT, a wrong password brings the error box and changes
-// no file, and the Exit button ends the program with exit code 0.
+// the "Main" card, whose "System Administration" shows the administration card and its "Exit
+// Administration" the "Main" card again; the second start proposes QWOLT, a wrong password brings the
+// error box and changes no file, and the Exit button ends the program with exit code 0.
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -72,6 +74,27 @@ protected:
         const Rgb side = screen.pixel(6, 384), otherSide = screen.pixel(1020, 384);
         return side.r >= 0 && side != Rgb{255, 255, 255} && side == otherSide;
     }
+    // What differs from the card's background in the lower right part of the screen: the dashboard
+    // has its lists there, the administration card nothing but "Exit Administration".
+    struct Spot {
+        int count = 0;
+        int left = 1024, top = 768, right = -1, bottom = -1;
+    };
+    Spot lowerRight() {
+        Spot spot;
+        if (!shoot("screen.xwd")) return spot;
+        const Rgb background = screen.pixel(6, 384);
+        for (int y = 400; y < 741; ++y)
+            for (int x = 560; x < 1016; ++x) {
+                if (screen.pixel(x, y) == background) continue;
+                ++spot.count;
+                spot.left = std::min(spot.left, x);
+                spot.top = std::min(spot.top, y);
+                spot.right = std::max(spot.right, x);
+                spot.bottom = std::max(spot.bottom, y);
+            }
+        return spot;
+    }
     int differingPixels(const corvanta::test::XScreenshot& other) const {
         int count = 0;
         for (int y = 0; y < 768; ++y)
@@ -95,6 +118,10 @@ protected:
         }
     }
     static void type(const std::string& text) { EXPECT_EQ(0, runCommand({"xdotool", "type", "--delay", "60", text})); }
+    static void click(int x, int y) {
+        EXPECT_EQ(0, runCommand({"xdotool", "mousemove", std::to_string(x), std::to_string(y), "click", "1"}));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
 
     corvanta::test::TempHome home;
     corvanta::test::XvfbServer xvfb;
@@ -121,6 +148,18 @@ TEST_P(CorvantaOnXTest, FirstStartLoginThenASecondStartEndsWithExit) {
         keys({"Return"});
         EXPECT_TRUE(waitFor([&] { return mainCardShown(); }, 30));
         EXPECT_EQ(std::string("Q\0W\0O\0L\0T\0", 10), readFile(data() / "defaultuser.dat"));
+        // "System Administration", the toolbar's first entry (below a title bar, if any), shows the
+        // administration card: its one button alone in the lower right; the button leads back.
+        EXPECT_TRUE(waitFor([&] { return lowerRight().count > 60000; }, 30)) << "the dashboard's lists";
+        click(100, 40);
+        Spot exit;
+        EXPECT_TRUE(waitFor([&] {
+            exit = lowerRight();
+            return exit.count > 0 && exit.count < 20000;
+        }, 30)) << "the administration card";
+        ASSERT_TRUE(shoot("administration.xwd"));
+        click((exit.left + exit.right) / 2, (exit.top + exit.bottom) / 2);
+        EXPECT_TRUE(waitFor([&] { return lowerRight().count > 60000; }, 30)) << "back on the dashboard";
         corvanta.stop();
     }
     {

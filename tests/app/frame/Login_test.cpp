@@ -1,11 +1,11 @@
 // The login of the main frame: the credential check as a table of cases, the last-user file, the
 // status bar, the login state kept in the application object (key, name, rights), Enter on the cards,
 // and the export menu's administrator check.
-#include "app/shell/App_LoginPanel.h"
-#include "app/shell/IAdministrationPanel.h"
-#include "app/shell/TavrinMainFrame.h"
+#include "FrameShop.h"
+#include "app/frame/App_LoginPanel.h"
+#include "app/frame/TavrinMainFrame.h"
+#include "app/shell/ShellFixture.h"
 #include "app/shell/UserRights.h"
-#include "ShellFixture.h"
 #include "records/PaymentGateway.h"
 
 using namespace shelltest;
@@ -16,6 +16,7 @@ class LoginTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
+        frametest::setUpShop();
         frame = std::make_unique<TavrinMainFrame>();
         attach(*frame);
         frame->windowOpening(WindowEvent());
@@ -167,7 +168,7 @@ TEST_F(LoginTest, TheAdministrationCardIsLeftOnlyByItsOwnPanel) {
     EXPECT_EQ(u"Admin", frame->GetCardPanel().getCurrentCardName().view());
     frame->ExitAdministration(frame->getId());
     EXPECT_EQ(u"Admin", frame->GetCardPanel().getCurrentCardName().view());
-    frame->ExitAdministration(frame->GetAdministrationPanel().GetComponent()->getId());
+    frame->ExitAdministration(frame->GetAdministrationPanel().getId());
     EXPECT_EQ(u"Main", frame->GetCardPanel().getCurrentCardName().view());
 }
 

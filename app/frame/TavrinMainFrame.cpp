@@ -1,10 +1,8 @@
-#include "app/shell/TavrinMainFrame.h"
+#include "app/frame/TavrinMainFrame.h"
 
-#include "app/shell/App_Startup.h"
+#include "app/frame/App_Startup.h"
 #include "app/shell/CompanyProfile.h"
-#include "app/shell/IAdministrationPanel.h"
-#include "app/shell/IHomeDashboard.h"
-#include "app/shell/ShellHooks.h"
+#include "app/shell/UserCredentials.h"
 #include "app/shell/UserRights.h"
 #include "compat/win32/Shell.h"
 #include "compat/win32/Window.h"
@@ -19,43 +17,6 @@
 #include "records/SchemaBuild.h"
 
 namespace {
-
-// The cards as they stand until the dashboards and the administration area fill them.
-class EmptyDashboard : public IHomeDashboard {
-public:
-    kelComponent* GetComponent() override { return &panel; }
-    void SetAdminPanelListener(AdminPanelListener*) override {}
-    void SetAppController(IAppController*) override {}
-    void CheckSetupAfterLogin() override {}
-    void ResetDashboard() override {}
-    int32_t CanClose() override { return 1; }
-
-private:
-    kelTablePanel panel;
-};
-
-class EmptyAdministration : public IAdministrationPanel {
-public:
-    kelComponent* GetComponent() override { return &panel; }
-    void SetExitEventListener(ExitEventListener*) override {}
-
-private:
-    kelTablePanel panel;
-};
-
-std::unique_ptr<IHomeDashboard> makeDashboard() {
-    std::unique_ptr<IHomeDashboard> made;
-    if (shellHooks().customerDashboard) made = shellHooks().customerDashboard();
-    if (!made) made = std::make_unique<EmptyDashboard>();
-    return made;
-}
-
-std::unique_ptr<IAdministrationPanel> makeAdministration() {
-    std::unique_ptr<IAdministrationPanel> made;
-    if (shellHooks().administrationPanel) made = shellHooks().administrationPanel();
-    if (!made) made = std::make_unique<EmptyAdministration>();
-    return made;
-}
 
 // The window icon of the edition: the first test that passes.
 kelString editionIconFile() {
@@ -79,7 +40,7 @@ void OpenHelpFile() {
     ShellExecuteW(nullptr, u"open", path.getBuffer(), nullptr, nullptr, SW_SHOWMAXIMIZED);
 }
 
-TavrinMainFrame::TavrinMainFrame() : administration(makeAdministration()), dashboard(makeDashboard()) {
+TavrinMainFrame::TavrinMainFrame() {
     getApplication().setOnScreenKeyboard(0);
     setIconPath(getApplication().getImagesFolder() + getPathSeparator() + GetSoftware()->GetEdition() + u".gif");
     loggedIn = 0;
@@ -87,9 +48,9 @@ TavrinMainFrame::TavrinMainFrame() : administration(makeAdministration()), dashb
     SetCommandIds();
     setMaximized();
     setTitle(GetSoftware()->GetEditionTitle());
-    administration->SetExitEventListener(this);
-    dashboard->SetAdminPanelListener(this);
-    dashboard->SetAppController(this);
+    administration.SetExitEventListener(this);
+    dashboard.SetAdminPanelListener(this);
+    dashboard.SetAppController(this);
     // Configured but not placed: the platform's own title bar serves.
     captionBar.setListener(this);
     captionBar.setMinimizeButton(1);
@@ -117,13 +78,13 @@ void TavrinMainFrame::BuildContents() {
     mainPanel.setMargins(5, 5, 5, 5);
     mainPanel.addColumn(kelTablePanel::stretch, -1);
     for (int32_t height : {30, 30, 1, kelTablePanel::stretch, 5, 25}) mainPanel.addRow(height, -1);
-    mainPanel.add(dashboard->GetComponent(), 0, 0, 1, 4);
+    mainPanel.add(&dashboard, 0, 0, 1, 4);
     mainPanel.add(&statusBar, 0, 5, 1, 1);
     statusBar.setLeftText(GetSoftware()->GetEditionTitle());
 
     cardPanel.addCard(u"Login", &loginPanel);
     cardPanel.addCard(u"Main", &mainPanel);
-    cardPanel.addCard(u"Admin", administration->GetComponent());
+    cardPanel.addCard(u"Admin", &administration);
 
     kelTablePanel* pane = getContentPane();
     pane->addColumn(kelTablePanel::stretch, -1);
@@ -146,7 +107,7 @@ void TavrinMainFrame::windowOpened(const WindowEvent&) {
     if (!CheckDatabaseVersion(ProgramSchemaVersion())) loginPanel.RebuildDatabase();
 }
 
-int32_t TavrinMainFrame::windowClosing(const WindowEvent&) { return dashboard->CanClose(); }
+int32_t TavrinMainFrame::windowClosing(const WindowEvent&) { return dashboard.CanClose(); }
 
 void TavrinMainFrame::okPressed() {
     if (!loggedIn) DoLogin();
@@ -187,7 +148,8 @@ void TavrinMainFrame::actionPerformed(const ActionEvent& event) {
         DoLogin();
         return;
     case productCatalogueCommand:
-        if (AdministratorLoggedIn() && shellHooks().productCatalogue) shellHooks().productCatalogue(this);
+        // An administrator's: the product catalogue (ProductDialog of app/inventory) will run here,
+        // modally over the frame; until it is built the command does nothing.
         return;
     case endCommand:
     case exitCommand:
@@ -222,8 +184,8 @@ void TavrinMainFrame::ShowManualRestoreMessage() {
 }
 
 void TavrinMainFrame::ExitAdministration(int64_t panelId) {
-    if (panelId != administration->GetComponent()->getId()) return;
-    dashboard->ResetDashboard();
+    if (panelId != administration.getId()) return;
+    dashboard.ResetDashboard();
     cardPanel.showCard(u"Main", 1);
     repaint();
 }
@@ -248,14 +210,14 @@ void TavrinMainFrame::ShowAdministration(int64_t) {
 }
 
 void TavrinMainFrame::Logout() {
-    if (!dashboard->CanClose()) return;
+    if (!dashboard.CanClose()) return;
     loggedIn = 0;
     cardPanel.showCard(u"Login", 1);
     repaint();
 }
 
 void TavrinMainFrame::Refresh() {
-    if (dashboard->CanClose()) getApplication().closeAllWindows();
+    if (dashboard.CanClose()) getApplication().closeAllWindows();
 }
 
 void TavrinMainFrame::ShowLoggedInView() {
@@ -294,7 +256,7 @@ void TavrinMainFrame::DoLogin() {
     app.userName = typedName;
     statusBar.setRightText(kelString(u"Logged In as ") + typedName + u"  ");
     loginPanel.WriteDefaultUser(typedName);
-    dashboard->CheckSetupAfterLogin();
+    dashboard.CheckSetupAfterLogin();
     // The card gateway gets the stored account at every login; without one it keeps what it has.
     PaymentGateway account;
     if (account.LoadActive()) {

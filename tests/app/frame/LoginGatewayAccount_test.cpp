@@ -1,10 +1,11 @@
 // The login hands the stored gateway account to the application's card-gateway facade: after it, a
 // void reaches the test host of the account's test flag with the account's own credentials, which the
 // database keeps only enciphered. Without a stored account the facade keeps what it had.
-#include "GatewayFixture.h"
+#include "FrameShop.h"
+#include "app/frame/App_Startup.h"
+#include "app/frame/TavrinMainFrame.h"
+#include "app/sale/GatewayFixture.h"
 #include "app/sale/SaleLayer.h"
-#include "app/shell/App_Startup.h"
-#include "app/shell/TavrinMainFrame.h"
 #include "db/DatabaseHooks.h"
 #include "db/kelDatabase.h"
 #include "gui/platform/PlatformHooks.h"
@@ -26,6 +27,7 @@ protected:
         databaseHooks().applicationDatabase = [this]() -> IDatabase* { return &database; };
         ASSERT_EQ(1, BuildDatabaseTables(database)) << database.GetLastError();
         ASSERT_EQ(1, AdminLogin::SetDefaultPassword(k("QWOLT")));
+        frametest::setUpShop();
     }
     void TearDown() override {
         getApplication().userKey = kelString();
