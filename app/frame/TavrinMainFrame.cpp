@@ -104,7 +104,7 @@ void TavrinMainFrame::windowOpening(const WindowEvent&) {
 
 void TavrinMainFrame::windowOpened(const WindowEvent&) {
     setIcon(getApplication().getDataFolder() + getPathSeparator() + u"images" + getPathSeparator() + editionIconFile());
-    if (!CheckDatabaseVersion(ProgramSchemaVersion())) loginPanel.RebuildDatabase();
+    if (!CheckDatabaseVersion(ProgramSchemaVersion(), this)) loginPanel.RebuildDatabase();
 }
 
 int32_t TavrinMainFrame::windowClosing(const WindowEvent&) { return dashboard.CanClose(); }

@@ -12,9 +12,9 @@
 #include "app/sale/SaleHooks.h"
 #include "app/sale/SalePaymentVoids.h"
 #include "app/shell/UserRights.h"
+#include "core/kelUserRights.h"
 #include "gui/controls/kelAskFunctions.h"
 #include "gui/platform/kelApplication.h"
-#include "gui/platform/kelUserRights.h"
 #include "records/OrderPayment.h"
 
 namespace {

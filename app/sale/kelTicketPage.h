@@ -10,9 +10,9 @@
 
 #include <cstdint>
 
+#include "core/kelColor.h"
 #include "core/kelString.h"
 #include "gui/platform/PrinterSettings.h"
-#include "gui/platform/kelColor.h"
 #include "gui/platform/kelPrinter.h"
 #include "gui/platform/kelRect.h"
 

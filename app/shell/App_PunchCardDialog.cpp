@@ -3,10 +3,10 @@
 #include "app/shell/UserCredentials.h"
 #include "core/kelDateTime.h"
 #include "core/kelFile.h"
+#include "core/kelUserRights.h"
 #include "gui/controls/kelTablePanel.h"
 #include "gui/platform/kelAlignment.h"
 #include "gui/platform/kelApplication.h"
-#include "gui/platform/kelUserRights.h"
 #include "records/Employee.h"
 #include "records/PunchInOutRecord.h"
 

@@ -6,11 +6,13 @@
 #include "app/frame/TavrinMainFrame.h"
 #include "app/sale/GatewayFixture.h"
 #include "app/sale/SaleLayer.h"
+#include "core/CoreHooks.h"
 #include "db/DatabaseHooks.h"
 #include "db/kelDatabase.h"
 #include "gui/platform/PlatformHooks.h"
 #include "records/AdminLogin.h"
 #include "records/PaymentGateway.h"
+#include "records/RecordHooks.h"
 #include "support/HookGuard.h"
 
 using namespace gateway;
@@ -21,6 +23,7 @@ class LoginGatewayTest : public GatewayTest {
 protected:
     void SetUp() override {
         GatewayTest::SetUp();
+        kelApplication::installWindowLayer();
         installSaleLayer();
         database.SetConnectionType(connectionTypeSqlite);
         ASSERT_EQ(1, database.CreateDatabase(k((home.root() / "shop.db").string().c_str()), {}, {}, 0, {}, {}, 0));
@@ -41,7 +44,8 @@ protected:
         ASSERT_EQ(1, frame.IsLoggedIn());
     }
 
-    corvanta::test::HookGuard<PlatformHooks, DatabaseHooks> hooks{platformHooks(), databaseHooks()};
+    corvanta::test::HookGuard<CoreHooks, DatabaseHooks, PlatformHooks, RecordHooks> hooks{coreHooks(), databaseHooks(),
+                                                                                      platformHooks(), recordHooks()};
     kelDatabase database;
 };
 

@@ -8,8 +8,10 @@
 #include <thread>
 
 #include "FrameShop.h"
+#include "app/sale/SaleLayer.h"
 #include "app/shell/ShellFixture.h"
 #include "gui/controls/kelGetDriveDialog.h"
+#include "records/RecordHooks.h"
 #include "support/FakeMailProgram.h"
 
 using namespace shelltest;
@@ -20,6 +22,8 @@ class MainFrameTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
+        // The records' boxes (the version check's) are the window layer's, as at start-up.
+        installSaleLayer();
         frametest::setUpShop();
         frame = std::make_unique<TavrinMainFrame>();
         attach(*frame);
@@ -54,6 +58,7 @@ protected:
     }
     std::string card() { return frame->GetCardPanel().getCurrentCardName().toUtf8(); }
 
+    corvanta::test::HookGuard<RecordHooks> recordLayerHooks{recordHooks()};
     std::unique_ptr<TavrinMainFrame> frame;
 };
 

@@ -29,7 +29,9 @@
 #include "records/OrderPayment.h"
 #include "records/PaymentGateway.h"
 #include "records/PaymentMethod.h"
+#include "records/RecordHooks.h"
 #include "records/RecordOperations.h"
+#include "support/HookGuard.h"
 #include "support/HttpsTestServer.h"
 #include "support/TempHome.h"
 
@@ -166,6 +168,8 @@ protected:
     size_t requestCount() { return server->requests(0).size(); }
 
     corvanta::test::TempHome home;
+    // The sale layer's install fills the records' hooks too.
+    corvanta::test::HookGuard<RecordHooks> recordLayerHooks{recordHooks()};
     TestCertificates certificates;
     std::unique_ptr<HttpsTestServer> server;
     std::string dataFolder;

@@ -3,7 +3,7 @@
 #include "app/shell/App_ChangePassword.h"
 #include "app/shell/App_PunchCardDialog.h"
 #include "ShellFixture.h"
-#include "gui/platform/kelUserRights.h"
+#include "core/kelUserRights.h"
 #include "records/PunchInOutRecord.h"
 
 using namespace shelltest;

@@ -1,4 +1,4 @@
-#include "gui/platform/kelColor.h"
+#include "core/kelColor.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "gui/platform/kelUserRights.h"
+#include "core/kelUserRights.h"
 
 void kelUserRights::clear() {
     for (auto& r : rights)
