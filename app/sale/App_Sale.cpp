@@ -2,10 +2,10 @@
 // from a quote, cleared), the customer block, the categories and the dispatch of every action.
 #include "app/sale/App_Sale.h"
 
-#include "app/sale/GatewayTransactionTypes.h"
-#include "app/sale/PaymentReferenceText.h"
-#include "app/sale/PrintOrderReceipt.h"
-#include "app/sale/SaleTicketDocument.h"
+#include "app/sale/payments/GatewayTransactionTypes.h"
+#include "app/sale/payments/PaymentReferenceText.h"
+#include "app/sale/ticket/PrintOrderReceipt.h"
+#include "app/sale/ticket/SaleTicketDocument.h"
 #include "app/shell/CustomerSearchDialog.h"
 #include "app/shell/OrderSearchDialog.h"
 #include "app/shell/UserRights.h"

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "app/sale/App_Sale.h"
-#include "app/sale/GatewayTransactionTypes.h"
-#include "app/sale/PrintOrderReceipt.h"
-#include "app/sale/SalePaymentVoids.h"
-#include "app/sale/SaleTicketDocument.h"
+#include "app/sale/payments/GatewayTransactionTypes.h"
+#include "app/sale/payments/SalePaymentVoids.h"
+#include "app/sale/ticket/PrintOrderReceipt.h"
+#include "app/sale/ticket/SaleTicketDocument.h"
 #include "app/shell/SearchDialog.h"
 #include "app/shell/UserRights.h"
 #include "core/App_Software.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/sale/kelPaymentGatewayHelper.h"
+#include "app/sale/payments/kelPaymentGatewayHelper.h"
 #include "gui/controls/kelAskFunctions.h"
 #include "gui/platform/PlatformHooks.h"
 #include "gui/platform/kelMessageBox.h"
