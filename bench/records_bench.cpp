@@ -15,7 +15,6 @@
 #include "db/DatabaseHooks.h"
 #include "db/kelDatabase.h"
 #include "db_bench.h"
-#include "gui/platform/kelApplication.h"
 #include "records/Customer.h"
 #include "records/OrderHeader.h"
 #include "records/OrderPayment.h"
@@ -43,7 +42,7 @@ struct SalesDatabase {
     explicit SalesDatabase(const std::string& file) {
         db.CreateDatabase(kelString::fromUtf8(file), {}, {}, 0, {}, {}, 0);
         databaseHooks().applicationDatabase = [this]() -> IDatabase* { return &db; };
-        getApplication().userKey = u"EMPLOYEE-1";
+        databaseHooks().actingEmployee = [] { return kelString(u"EMPLOYEE-1"); };
         db.BeginTransaction();
         for (auto create : {&Product::CreateTable, &ProductPart::CreateTable, &Customer::CreateTable,
                             &OrderHeader::CreateTable, &OrderPayment::CreateTable, &Refund::CreateTable,
@@ -72,7 +71,10 @@ struct SalesDatabase {
         cash.Save(error);
         db.CommitTransaction();
     }
-    ~SalesDatabase() { databaseHooks().applicationDatabase = nullptr; }
+    ~SalesDatabase() {
+        databaseHooks().applicationDatabase = nullptr;
+        databaseHooks().actingEmployee = nullptr;
+    }
 };
 
 double layerSeconds(SalesDatabase& sales) {

@@ -19,3 +19,13 @@ void showInvalidFunction(const kelString& message) {
 IDatabase* applicationDatabase() {
     return databaseHooks().applicationDatabase ? databaseHooks().applicationDatabase() : nullptr;
 }
+
+IDatabase* GetDatabase() { return applicationDatabase(); }
+
+kelString CurrentEmployeeKey() {
+    return databaseHooks().actingEmployee ? databaseHooks().actingEmployee() : kelString();
+}
+
+kelString ApplicationSettingsFile() {
+    return databaseHooks().settingsFile ? databaseHooks().settingsFile() : kelString();
+}

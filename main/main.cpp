@@ -1,18 +1,17 @@
 // Corvanta program entry: it makes sure a display can be reached, installs every layer's hooks in layer
-// order, tells the start-up where the installation's own files are, and runs the application shell's
-// start-up (wWinMain), which runs the program until its main frame closes. The install functions of
-// the later layers take their places here as they come.
+// order, tells the start-up where the installation's own files are, and runs the start-up (wWinMain of
+// app/frame), which runs the program until its main frame closes. The install functions of the later
+// layers take their places here as they come.
 #include <cstdio>
 #include <string>
 
 #include <unistd.h>
 
-#include "app/dashboards/DashboardsLayer.h"
+#include "app/frame/App_Startup.h"
 #include "app/inventory/InventoryLayer.h"
 #include "app/restaurant_salon/RestaurantSalonLayer.h"
 #include "app/returns/ReturnsLayer.h"
 #include "app/sale/SaleLayer.h"
-#include "app/shell/App_Startup.h"
 #include "compat/win32/Display.h"
 #include "compat/win32/Gdi.h"
 #include "compat/win32/Window.h"
@@ -40,7 +39,6 @@ int main() {
     installReturnsLayer();
     installInventoryLayer();
     installRestaurantSalonLayer();
-    installDashboardsLayer();
 
     SetInstallationFilesFolder(kelString::fromUtf8(CORVANTA_ASSETS_DIR));
     const int code = wWinMain(GetModuleHandleW(nullptr), nullptr, nullptr, SW_SHOWDEFAULT);

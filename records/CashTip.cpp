@@ -1,6 +1,6 @@
 #include "records/CashTip.h"
 
-#include "gui/platform/kelApplication.h"
+#include "db/DatabaseHooks.h"
 #include "records/RecordOperations.h"
 
 const RecordTable<CashTip>& CashTip::ColumnTable() {

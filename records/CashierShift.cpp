@@ -1,7 +1,7 @@
 #include "records/CashierShift.h"
 
 #include "core/kelDateTime.h"
-#include "gui/platform/kelApplication.h"
+#include "db/DatabaseHooks.h"
 #include "records/RecordOperations.h"
 
 const RecordTable<CashierShift>& CashierShift::ColumnTable() {

@@ -1,6 +1,6 @@
 #include "records/EmployeePermissions.h"
 
-#include "gui/platform/kelUserRights.h"
+#include "core/kelUserRights.h"
 #include "records/RecordOperations.h"
 
 namespace {

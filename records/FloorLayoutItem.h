@@ -10,8 +10,8 @@
 
 #include <cstdint>
 
+#include "core/kelColor.h"
 #include "core/kelString.h"
-#include "gui/platform/kelColor.h"
 #include "records/RecordTable.h"
 
 class IDatabase;

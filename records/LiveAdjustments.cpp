@@ -1,6 +1,6 @@
 #include "records/LiveAdjustments.h"
 
-#include "gui/platform/kelApplication.h"
+#include "core/kelWalkInCustomer.h"
 #include "records/Product.h"
 #include "records/RecordOperations.h"
 
@@ -16,9 +16,7 @@ int32_t AdjustProductInventory(const kelString& productKey, const kelString& ser
 }
 
 int32_t AdjustCustomerBalance(const kelString& customerKey, double amount, kelString& error) {
-    kelString walkIn;
-    kelApplication::getWalkInCustomerKey(walkIn);
-    if (customerKey.isEmpty() || customerKey.equalsIgnoreCase(walkIn) || amount == 0) return 1;
+    if (customerKey.isEmpty() || customerKey.equalsIgnoreCase(walkInCustomerKey) || amount == 0) return 1;
     SqlStatement statement(u"UPDATE Customer SET Balance = COALESCE(Balance, 0) + ");
     statement.appendNumber(kelString(amount, 2)).append(u" WHERE keluid = ").appendText(customerKey);
     return ExecuteRecordStatement(statement, error);

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
+#include "core/kelColor.h"
 #include "core/kelString.h"
-#include "gui/platform/kelColor.h"
 #include "records/RecordTable.h"
 
 class IDatabase;

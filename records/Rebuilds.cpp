@@ -3,9 +3,8 @@
 #include <vector>
 
 #include "db/IDatabase.h"
-#include "gui/platform/kelApplication.h"
-#include "gui/platform/kelMessageBox.h"
 #include "records/Customer.h"
+#include "records/RecordHooks.h"
 #include "records/RecordOperations.h"
 #include "records/RecordTransaction.h"
 #include "records/Returns.h"
@@ -82,24 +81,25 @@ void rebuildAll(const char16_t* table, const char16_t* queryFailed, const char16
                 void (*rebuildOne)(const kelString&)) {
     std::vector<kelString> keys;
     if (!allKeys(table, keys)) {
-        showErrorMessage(nullptr, kelString(queryFailed), kelString(u"Database Error"));
+        showRecordMessage(nullptr, RecordMessage::error, kelString(queryFailed), kelString(u"Database Error"));
         return;
     }
     if (!keys.empty()) {
         RecordTransaction transaction;
         if (!transaction.IsBegun()) {
             // Without a transaction of its own the run would write into someone else's, or row by row.
-            showErrorMessage(nullptr, kelString(queryFailed), kelString(u"Database Error"));
+            showRecordMessage(nullptr, RecordMessage::error, kelString(queryFailed), kelString(u"Database Error"));
             return;
         }
         for (const kelString& key : keys)
             rebuildOne(key);
         if (!transaction.Commit()) {
-            showErrorMessage(nullptr, kelString(u"Error saving the changes"), kelString(u"Save Error"));
+            showRecordMessage(nullptr, RecordMessage::error, kelString(u"Error saving the changes"),
+                              kelString(u"Save Error"));
             return;
         }
     }
-    showInformationMessage(nullptr, kelString(done), kelString(u"Done..."));
+    showRecordMessage(nullptr, RecordMessage::information, kelString(done), kelString(u"Done..."));
 }
 
 } // namespace

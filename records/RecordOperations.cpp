@@ -1,8 +1,8 @@
 #include "records/RecordOperations.h"
 
+#include "db/DatabaseHooks.h"
 #include "db/SqlStatement.h"
 #include "db/kelDatabase.h"
-#include "gui/platform/kelApplication.h"
 
 namespace {
 

@@ -22,10 +22,10 @@
 
 #include "core/kelString.h"
 #include "db/ColumnValue.h"
+#include "db/DatabaseHooks.h"
 #include "db/IDatabase.h"
 #include "db/ReadOnlyCursor.h"
 #include "db/SqlStatement.h"
-#include "gui/platform/kelApplication.h"
 #include "records/RecordRecordset.h"
 #include "records/RecordTable.h"
 #include "records/RecordValue.h"

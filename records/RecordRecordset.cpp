@@ -1,7 +1,7 @@
 #include "records/RecordRecordset.h"
 
+#include "db/DatabaseHooks.h"
 #include "db/IDatabase.h"
-#include "gui/platform/kelApplication.h"
 
 RecordRecordset::RecordRecordset() : database(GetDatabase()) {
     if (database != nullptr && !database->RecordsetNew(id)) id = 0;

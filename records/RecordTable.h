@@ -8,8 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "core/kelColor.h"
 #include "core/kelString.h"
-#include "gui/platform/kelColor.h"
 
 // The two types of declared columns: text of 1 to 1024 characters, or a decimal number with two
 // digits after the point (no length).

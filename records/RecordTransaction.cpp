@@ -1,7 +1,7 @@
 #include "records/RecordTransaction.h"
 
+#include "db/DatabaseHooks.h"
 #include "db/IDatabase.h"
-#include "gui/platform/kelApplication.h"
 
 RecordTransaction::RecordTransaction() : database(GetDatabase()) {
     begun = database != nullptr && database->BeginTransaction() ? 1 : 0;

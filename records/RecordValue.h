@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
+#include "core/kelColor.h"
 #include "core/kelString.h"
-#include "gui/platform/kelColor.h"
 #include "records/RecordTable.h"
 
 namespace RecordValue {

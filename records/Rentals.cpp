@@ -1,9 +1,9 @@
 #include "records/Rentals.h"
 
 #include "core/kelDateTime.h"
+#include "core/kelWalkInCustomer.h"
+#include "db/DatabaseHooks.h"
 #include "db/IDatabase.h"
-#include "gui/platform/kelApplication.h"
-#include "gui/platform/kelMessageBox.h"
 #include "records/ProductPart.h"
 #include "records/ProductRentalHistory.h"
 #include "records/RecordHooks.h"
@@ -17,22 +17,20 @@ int32_t CheckRentalForOrder(kelComponent* owner, bool isRental, const kelString&
                             const kelString& serialNumber, const kelString& customerKey, kelString& warning) {
     warning = kelString();
     if (!isRental) return 1;
-    kelString walkIn;
-    kelApplication::getWalkInCustomerKey(walkIn);
-    if (!customerKey.isEmpty() && customerKey.equalsIgnoreCase(walkIn)) {
+    if (!customerKey.isEmpty() && customerKey.equalsIgnoreCase(walkInCustomerKey)) {
         warning =
             u"Rental products cannot be rented to walk-in customers, you will not be able to save this order "
             u"unless you select/enter a non-walkin customer";
     }
     ProductPart unit;
     if (unit.FindByProductIDAndSerialNumber(productKey, serialNumber) && IsRentedOut(unit)) {
-        const int32_t answer = showQuestionMessage(
+        const int32_t answer = askRecordYesNo(
             owner,
             kelString(
                 u"This rental product you are adding to this order appears to have never been returned by "
                 u"the previous renter, are you sure you want to add it anyway?"),
-            kelString(u"Warning: Attempting to rent out an un-returned rental"), questionYesNo);
-        if (answer != questionYes) return 0;
+            kelString(u"Warning: Attempting to rent out an un-returned rental"));
+        if (answer != 1) return 0;
     }
     return 1;
 }
@@ -42,12 +40,13 @@ int32_t ReturnRental(kelComponent* owner, const kelString& productKey, const kel
     const kelString failureTitle(u"Error returning this rental product");
     ProductPart unit;
     if (!unit.FindByProductIDAndSerialNumber(productKey, serialNumber)) {
-        showErrorMessage(owner, kelString(u"The SKU you have entered is invalid"), kelString());
+        showRecordMessage(owner, RecordMessage::error, kelString(u"The SKU you have entered is invalid"),
+                          kelString());
         return 0;
     }
     if (!IsRentedOut(unit)) {
-        showErrorMessage(owner, kelString(u"This product does not appear to have been rented out"),
-                         failureTitle);
+        showRecordMessage(owner, RecordMessage::error,
+                          kelString(u"This product does not appear to have been rented out"), failureTitle);
         return 0;
     }
     const kelString returnedAt = returnDateTime.isEmpty() ? textTimestampNow() : returnDateTime;
@@ -68,7 +67,7 @@ int32_t ReturnRental(kelComponent* owner, const kelString& productKey, const kel
     const kelString question = kelString(u"This rental has been out for ") + kelString(hours / 24) +
                                u" days, " + kelString(hours % 24) + u"hours, and " + kelString(minutes) +
                                u" minutes. Would you like to apply any late fees charges?";
-    if (showQuestionMessage(owner, question, kelString(u"Late Fee Warning"), questionYesNo) == questionYes) {
+    if (askRecordYesNo(owner, question, kelString(u"Late Fee Warning"))) {
         kelString fee;
         if (askRecordNumber(owner, 0.0, 99999.0, 2, kelString(u"Late fee amount"), fee,
                             kelString(u"Enter late fee amount"))) {
@@ -89,10 +88,10 @@ int32_t ReturnRental(kelComponent* owner, const kelString& productKey, const kel
             if (IDatabase* database = GetDatabase()) database->GetLastError(error);
         }
         if (error.isEmpty()) error = u"The rental unit could not be stored";
-        showErrorMessage(owner, error, failureTitle);
+        showRecordMessage(owner, RecordMessage::error, error, failureTitle);
         return 0;
     }
-    showInformationMessage(owner, kelString(u"This product is now available for rental"),
-                           kelString(u"Returned successfully"));
+    showRecordMessage(owner, RecordMessage::information, kelString(u"This product is now available for rental"),
+                      kelString(u"Returned successfully"));
     return 1;
 }

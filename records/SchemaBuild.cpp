@@ -3,10 +3,8 @@
 #include <vector>
 
 #include "core/App_Software.h"
+#include "db/DatabaseHooks.h"
 #include "db/IDatabase.h"
-#include "gui/platform/kelApplication.h"
-#include "gui/platform/kelFrame.h"
-#include "gui/platform/kelMessageBox.h"
 #include "records/AdminLogin.h"
 #include "records/AirtimePayment.h"
 #include "records/Appointment.h"
@@ -62,6 +60,7 @@
 #include "records/QuoteDetail.h"
 #include "records/QuoteDetailOption.h"
 #include "records/QuoteHeader.h"
+#include "records/RecordHooks.h"
 #include "records/RecordTable.h"
 #include "records/Refund.h"
 #include "records/RepairOrder.h"
@@ -235,7 +234,7 @@ int32_t BuildAndStampSchema(IDatabase& database) {
     return BuildAllTables(database) && StampDatabaseVersion(database, ProgramSchemaVersion()) ? 1 : 0;
 }
 
-int32_t CheckDatabaseVersion(const kelString& programVersion) {
+int32_t CheckDatabaseVersion(const kelString& programVersion, kelComponent* owner) {
     kelString stored;
     if (IDatabase* database = GetDatabase()) {
         VersionRecordset active(*database);
@@ -243,20 +242,19 @@ int32_t CheckDatabaseVersion(const kelString& programVersion) {
     }
     // Within 0.009 the versions are the same; an empty or unreadable stored version counts as 0.
     const double difference = programVersion.toDouble() - stored.toDouble();
-    kelFrame* mainWindow = getApplication().getMainWindow();
     if (difference > 0.009) {
-        showWarningMessage(mainWindow,
-                           kelString(u"Your database is outdated. Click OK to rebuild the database."),
-                           kelString(u"Warning"));
+        showRecordMessage(owner, RecordMessage::warning,
+                          kelString(u"Your database is outdated. Click OK to rebuild the database."),
+                          kelString(u"Warning"));
         return 0;
     }
     if (difference < -0.009) {
-        showWarningMessage(mainWindow,
-                           kelString(u"You are using an older version of the software, please "
-                                     u"download the latest "
-                                     u"update from\nour website at ") +
-                               GetSoftware()->GetWebAddress(),
-                           kelString(u"You are running an older version of the software"));
+        showRecordMessage(owner, RecordMessage::warning,
+                          kelString(u"You are using an older version of the software, please "
+                                    u"download the latest "
+                                    u"update from\nour website at ") +
+                              GetSoftware()->GetWebAddress(),
+                          kelString(u"You are running an older version of the software"));
     }
     return 1;
 }

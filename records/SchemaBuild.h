@@ -12,6 +12,7 @@
 #include "core/kelString.h"
 
 class IDatabase;
+class kelComponent;
 
 // The schema version of this program, held for the whole run; the shell hands it to the check and
 // the rebuild stamps it.
@@ -37,7 +38,7 @@ int32_t BuildAndStampSchema(IDatabase& database);
 
 // Compares the version stored in the application database with the program's version, as numbers
 // with a tolerance of 0.009. An older database (or none stored, or an unreadable one): the warning
-// "Your database is outdated. ..." over the main window and 0, so that the caller rebuilds the schema.
-// A newer database: a warning that the program is older, naming the product's web address, and 1.
-// Otherwise 1 and nothing shown.
-int32_t CheckDatabaseVersion(const kelString& programVersion);
+// "Your database is outdated. ..." over the owner (the main frame; none for null) and 0, so that the
+// caller rebuilds the schema. A newer database: a warning that the program is older, naming the
+// product's web address, and 1. Otherwise 1 and nothing shown.
+int32_t CheckDatabaseVersion(const kelString& programVersion, kelComponent* owner = nullptr);

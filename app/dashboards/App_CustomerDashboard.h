@@ -23,7 +23,6 @@
 #include "app/dashboards/App_Dashboard_TitleRental.h"
 #include "app/dashboards/App_Dashboard_Wholesale.h"
 #include "app/dashboards/ICustomerDashboard.h"
-#include "app/shell/IHomeDashboard.h"
 #include "gui/controls/kelButton.h"
 #include "gui/controls/kelLabel.h"
 #include "gui/controls/kelTablePanel.h"
@@ -46,8 +45,7 @@ class App_CustomerDashboard : public kelTablePanel,
                               public kelDataChangeHandler,
                               public kelTableListener,
                               public ICustomerDashboard,
-                              public kelToolBarSpinnerListener,
-                              public IHomeDashboard {
+                              public kelToolBarSpinnerListener {
 public:
     // The toolbar's command ids.
     static constexpr int32_t administrationCommand = 1001;
@@ -68,13 +66,13 @@ public:
     App_CustomerDashboard();
     ~App_CustomerDashboard() override = default;
 
-    // ---- The main frame's side (IHomeDashboard).
-    kelComponent* GetComponent() override { return this; }
-    void SetAppController(IAppController* controller) override { appController = controller; }
-    void SetAdminPanelListener(AdminPanelListener* listener) override { adminPanelListener = listener; }
-    int32_t CanClose() override;
-    void ResetDashboard() override;
-    void CheckSetupAfterLogin() override;
+    // ---- The main frame's side: the two listeners the dashboard reports to, whether the program may
+    // close now, the reset to the start view, and the check after every login.
+    void SetAppController(IAppController* controller) { appController = controller; }
+    void SetAdminPanelListener(AdminPanelListener* listener) { adminPanelListener = listener; }
+    int32_t CanClose();
+    void ResetDashboard();
+    void CheckSetupAfterLogin();
 
     // ---- The panels' side (ICustomerDashboard).
     int32_t GetSelectedCustomer(kelString& customerKey, kelString& name, int32_t& walkIn) override;

@@ -3,7 +3,7 @@
 #include "app/dashboards/App_CustomerDashboard.h"
 
 #include "app/dashboards/CustomerChangeListener.h"
-#include "app/dashboards/DashboardScreens.h"
+#include "app/sale/App_SaleDialog.h"
 #include "app/shell/AdminPanelListener.h"
 #include "app/shell/App_ChangePassword.h"
 #include "app/shell/App_PunchCardDialog.h"
@@ -33,13 +33,14 @@ bool isWalkIn(const kelString& key) {
 
 void App_CustomerDashboard::actionPerformed(const ActionEvent& event) {
     const int64_t source = event.getSourceId();
-    DashboardScreens& screens = dashboardScreens();
     if (source == newCustomerButton.getId()) return NewCustomer();
     if (source == editCustomerButton.getId()) return EditCustomer();
     if (source == newOrderButton.getId()) return NewOrder();
     if (source == editOrderButton.getId()) return EditOrder();
-    if (source == returnsReceiptButton.getId()) return RunScreen(screens.returnsWithReceipt, this);
-    if (source == returnsNoReceiptButton.getId()) return RunScreen(screens.returnsNoReceipt, this);
+    // The return screens (App_ReturnsWithReceiptDialog, App_ReturnsNoReceiptDialog of app/returns)
+    // open here, without the customer, once they are built; until then the buttons do nothing.
+    if (source == returnsReceiptButton.getId()) return;
+    if (source == returnsNoReceiptButton.getId()) return;
     if (source == sendEmailButton.getId()) return SendEmail();
     // What the gift card button opens is still open; it does nothing.
     if (source == giftCardButton.getId()) return;
@@ -62,14 +63,12 @@ void App_CustomerDashboard::actionPerformed(const ActionEvent& event) {
         dialog.doModal(this);
         return;
     }
+    // The shift dialogs (App_StartCashierShiftDialog, App_CloseCashierShiftDialog of app/staff) and
+    // the kitchen monitor (App_KitchenMonitorDialog of app/restaurant_salon) run here modally once
+    // they are built; until then their commands do nothing.
     case startShiftCommand:
-        RunScreen(screens.startCashierShift, this);
-        return;
     case closeShiftCommand:
-        RunScreen(screens.closeCashierShift, this);
-        return;
     case kitchenMonitorCommand:
-        RunScreen(screens.kitchenMonitor, this);
         return;
     case mainMenuCommand:
         if (IDashboard* panel = RunningDashboard()) panel->ShowHome();
@@ -124,7 +123,8 @@ void App_CustomerDashboard::NewOrder() {
         return;
     }
     kelString orderKey;
-    RunNewOrder(this, u"Pickup", orderKey, selectedCustomerKey);
+    App_SaleDialog sale;
+    sale.NewOrder(this, u"Pickup", orderKey, selectedCustomerKey);
     NotifyCustomerChanged();
 }
 
@@ -144,7 +144,8 @@ void App_CustomerDashboard::EditOrder() {
     }
     const kelString orderKey = order.GetKeluid();
     SelectCustomer(order.CustomerID);
-    RunShowOrder(this, orderKey);
+    App_SaleDialog sale;
+    sale.ShowOrderByNumber(this, orderKey);
     NotifyCustomerChanged();
 }
 

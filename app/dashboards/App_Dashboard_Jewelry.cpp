@@ -1,9 +1,12 @@
 #include "app/dashboards/App_Dashboard_Jewelry.h"
 
-#include "app/dashboards/DashboardScreens.h"
 #include "app/dashboards/DashboardTasks.h"
 #include "app/dashboards/ICustomerDashboard.h"
 #include "app/gas_repair/App_GeneralRepair.h"
+#include "app/returns/App_RefundEntryDialog.h"
+#include "app/sale/App_SaleDialog.h"
+#include "app/shell/search/CustomerSearchDialog.h"
+#include "app/shell/search/QueryViewerDialog.h"
 #include "app/shell/UserRights.h"
 #include "app/shell/search/CustomerSearchDialog.h"
 #include "app/shell/search/QueryViewerDialog.h"
@@ -307,24 +310,24 @@ void App_Dashboard_Jewelry::actionPerformed(const ActionEvent& event) {
         return;
     }
     if (source != taskButtons.getId()) return;
-    DashboardScreens& screens = dashboardScreens();
     if (command.equalsIgnoreCase(u"SelectCustomer")) {
         SelectCustomer();
     } else if (command.equalsIgnoreCase(u"ViewCreateOrder")) {
         kelString orderKey;
-        RunNewOrder(this, u"Pickup", orderKey, selectedCustomerKey);
+        App_SaleDialog sale;
+        sale.NewOrder(this, u"Pickup", orderKey, selectedCustomerKey);
         Refresh();
     } else if (command.equalsIgnoreCase(u"CustomerRepair")) {
         OpenRepair(kelString());
-    } else if (command.equalsIgnoreCase(u"CustomerReturnsWithReceipt")) {
-        RunScreen(screens.returnsWithReceipt, this);
-        Refresh();
-    } else if (command.equalsIgnoreCase(u"CustomerReturnsNoReceipt")) {
-        RunScreen(screens.returnsNoReceipt, this);
+    } else if (command.equalsIgnoreCase(u"CustomerReturnsWithReceipt") ||
+               command.equalsIgnoreCase(u"CustomerReturnsNoReceipt")) {
+        // App_ReturnsWithReceiptDialog or App_ReturnsNoReceiptDialog (app/returns) runs here once it
+        // is built; until then nothing opens before the refresh.
         Refresh();
     } else if (command.equalsIgnoreCase(u"CustomerRefund")) {
         IssueRefund();
     } else if (command.equalsIgnoreCase(u"Layaway")) {
-        RunScreen(screens.layaway, this);
+        // The layaway screen (App_LayawayDialog of app/returns) runs here once it is built; until
+        // then the command does nothing.
     }
 }

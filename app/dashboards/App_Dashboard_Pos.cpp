@@ -2,9 +2,10 @@
 
 #include <cmath>
 
-#include "app/dashboards/DashboardScreens.h"
 #include "app/dashboards/DashboardTasks.h"
 #include "app/dashboards/ICustomerDashboard.h"
+#include "app/returns/App_RefundEntryDialog.h"
+#include "app/sale/App_SaleDialog.h"
 #include "app/shell/UserRights.h"
 #include "core/kelDateTime.h"
 #include "gui/controls/kelAskFunctions.h"
@@ -72,19 +73,18 @@ int32_t App_Dashboard_Pos::GetSelectedCustomer(kelString& customerKey) {
 void App_Dashboard_Pos::actionPerformed(const ActionEvent& event) {
     if (event.getSourceId() != taskButtons.getId()) return;
     const kelString command = event.commandText;
-    DashboardScreens& screens = dashboardScreens();
     if (command.equalsIgnoreCase(u"ViewCreateOrder")) {
         kelString orderKey;
-        RunNewOrder(this, u"Pickup", orderKey, kelString());
-    } else if (command.equalsIgnoreCase(u"CustomerReturnsWithReceipt")) {
-        RunScreen(screens.returnsWithReceipt, this);
-    } else if (command.equalsIgnoreCase(u"CustomerReturnsNoReceipt")) {
-        RunScreen(screens.returnsNoReceipt, this);
+        App_SaleDialog sale;
+        sale.NewOrder(this, u"Pickup", orderKey, kelString());
+    } else if (command.equalsIgnoreCase(u"CustomerReturnsWithReceipt") ||
+               command.equalsIgnoreCase(u"CustomerReturnsNoReceipt") || command.equalsIgnoreCase(u"Layaway")) {
+        // The return screens and the layaway screen (App_ReturnsWithReceiptDialog,
+        // App_ReturnsNoReceiptDialog, App_LayawayDialog of app/returns) run here once they are built;
+        // until then these commands do nothing.
     } else if (command.equalsIgnoreCase(u"CustomerRefund")) {
         if (CheckRight(this, &EmployeePermissions::IssueRefunds, u"issue refunds"))
             IssueCustomerRefund(this, kelString());
-    } else if (command.equalsIgnoreCase(u"Layaway")) {
-        RunScreen(screens.layaway, this);
     } else if (command.equalsIgnoreCase(u"PriceCheck")) {
         LookUpProduct(true);
     } else if (command.equalsIgnoreCase(u"InventoryCheck")) {

@@ -144,3 +144,17 @@ void App_RefundEntryDialog::TakeRefund(Refund& refund) const {
     refund.Note = note;
     refund.RefundAmount = refundAmount;
 }
+
+int32_t IssueCustomerRefund(kelComponent* owner, const kelString& customerKey) {
+    App_RefundEntryDialog entry(customerKey, 1, 1);
+    entry.doModal(owner);
+    if (entry.isAccepted() != 1) return 0;
+    Refund refund;
+    entry.TakeRefund(refund);
+    kelString error;
+    if (!refund.Save(error)) {
+        owner->showError(kelString(u"Error saving this refund: ") + error, u"");
+        return 0;
+    }
+    return 1;
+}

@@ -27,7 +27,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/sale/kelRestaurantSalesReceipt.h"
+#include "app/sale/ticket/kelRestaurantSalesReceipt.h"
 #include "gui/controls/kelButton.h"
 #include "gui/controls/kelButtonGrid.h"
 #include "gui/controls/kelButtonMenu.h"

@@ -5,7 +5,7 @@
 
 #include "app/sale/App_Sale.h"
 #include "app/sale/SaleHooks.h"
-#include "app/sale/SaleTicketDocument.h"
+#include "app/sale/ticket/SaleTicketDocument.h"
 #include "app/shell/UserRights.h"
 #include "app/shell/search/EmployeeSearchDialog.h"
 #include "app/shell/search/ProductLookups.h"

@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "app/sale/App_GratuityDialog.h"
-#include "app/sale/App_PaymentDialog.h"
 #include "app/sale/App_Sale.h"
-#include "app/sale/GatewayTransactionTypes.h"
 #include "app/sale/SaleHooks.h"
-#include "app/sale/SalePaymentVoids.h"
+#include "app/sale/payments/App_PaymentDialog.h"
+#include "app/sale/payments/GatewayTransactionTypes.h"
+#include "app/sale/payments/SalePaymentVoids.h"
 #include "app/shell/UserRights.h"
+#include "core/kelUserRights.h"
 #include "gui/controls/kelAskFunctions.h"
 #include "gui/platform/kelApplication.h"
-#include "gui/platform/kelUserRights.h"
 #include "records/OrderPayment.h"
 
 namespace {

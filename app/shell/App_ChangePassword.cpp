@@ -1,6 +1,6 @@
 #include "app/shell/App_ChangePassword.h"
 
-#include "app/shell/App_LoginPanel.h"
+#include "app/shell/UserCredentials.h"
 #include "core/kelFile.h"
 #include "gui/controls/kelTablePanel.h"
 #include "gui/platform/kelAlignment.h"

@@ -1,12 +1,12 @@
 #include "app/shell/App_PunchCardDialog.h"
 
-#include "app/shell/App_LoginPanel.h"
+#include "app/shell/UserCredentials.h"
 #include "core/kelDateTime.h"
 #include "core/kelFile.h"
+#include "core/kelUserRights.h"
 #include "gui/controls/kelTablePanel.h"
 #include "gui/platform/kelAlignment.h"
 #include "gui/platform/kelApplication.h"
-#include "gui/platform/kelUserRights.h"
 #include "records/Employee.h"
 #include "records/PunchInOutRecord.h"
 

@@ -1,10 +1,10 @@
 #include "app/shell/DatedListPanel.h"
 
+#include "core/kelColor.h"
 #include "core/kelDateTime.h"
 #include "gui/controls/kelAskFunctions.h"
 #include "gui/controls/kelStandardDialog.h"
 #include "gui/platform/kelAlignment.h"
-#include "gui/platform/kelColor.h"
 
 DatedListPanel::DatedListPanel(const Family& description) : family(description) {
     const kelString today = textDateToday();

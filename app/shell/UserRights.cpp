@@ -1,8 +1,8 @@
 #include "app/shell/UserRights.h"
 
+#include "core/kelUserRights.h"
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelMessageBox.h"
-#include "gui/platform/kelUserRights.h"
 #include "records/Employee.h"
 #include "records/EmployeePermissions.h"
 

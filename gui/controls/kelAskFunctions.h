@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
+#include "core/kelColor.h"
 #include "core/kelString.h"
-#include "gui/platform/kelColor.h"
 
 class kelComponent;
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "gui/platform/kelColor.h"
+#include "core/kelColor.h"
 #include "gui/platform/kelComponent.h"
 #include "gui/platform/kelRect.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "gui/platform/kelColor.h"
+#include "core/kelColor.h"
 #include "gui/platform/kelComponent.h"
 
 class kelColorChooserField : public kelComponent {

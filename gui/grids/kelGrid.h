@@ -19,13 +19,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/kelColor.h"
 #include "core/kelString.h"
 #include "gui/grids/kelGridCellRect.h"
 #include "gui/grids/kelGridColumn.h"
 #include "gui/grids/kelGridComputedColumnListener.h"
 #include "gui/grids/kelGridFilter.h"
 #include "gui/grids/kelRowExport.h"
-#include "gui/platform/kelColor.h"
 #include "gui/platform/kelComponent.h"
 #include "gui/platform/kelPoint.h"
 #include "gui/platform/kelRect.h"

@@ -25,13 +25,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/kelColor.h"
 #include "core/kelString.h"
 #include "gui/grids/kelDatabaseCache.h"
 #include "gui/grids/kelGridFilter.h"
 #include "gui/grids/kelSortable.h"
 #include "gui/grids/kelTableListBaseColumn.h"
 #include "gui/grids/kelTableListener.h"
-#include "gui/platform/kelColor.h"
 #include "gui/platform/kelComponent.h"
 #include "gui/platform/kelRect.h"
 

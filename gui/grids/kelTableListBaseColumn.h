@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/kelColor.h"
 #include "core/kelString.h"
-#include "gui/platform/kelColor.h"
 #include "gui/platform/kelProperty.h"
 #include "gui/platform/kelRect.h"
 

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
+#include "core/kelColor.h"
 #include "core/kelObject.h"
 #include "core/kelString.h"
-#include "gui/platform/kelColor.h"
 #include "gui/platform/kelDrawable.h"
 #include "gui/platform/kelTheme.h"
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "compat/win32/Win32Types.h"
+#include "core/kelColor.h"
 #include "core/kelString.h"
-#include "gui/platform/kelColor.h"
 #include "gui/platform/kelFont.h"
 #include "gui/platform/kelPoint.h"
 #include "gui/platform/kelRect.h"

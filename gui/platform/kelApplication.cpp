@@ -9,11 +9,11 @@
 #include "compat/win32/Window.h"
 #include "core/App_Software.h"
 #include "core/CoreHooks.h"
-#include "core/kelCipher.h"
 #include "core/kelDateTime.h"
 #include "core/kelFile.h"
 #include "core/kelIniFile.h"
 #include "core/kelTextFile.h"
+#include "core/kelWalkInCustomer.h"
 #include "db/DatabaseHooks.h"
 #include "db/kelDatabase.h"
 #include "gui/platform/PlatformHooks.h"
@@ -26,10 +26,6 @@
 #include "gui/platform/kelTooltip.h"
 
 namespace {
-
-// The mark of the protected form. Base64 never holds a ':', so no stored form can be mistaken for
-// another; only a clear-text password that itself begins with the mark would be.
-constexpr const char16_t* protectedMark = u"kelenc1:";
 
 bool isYes(const kelString& value) { return value.equalsIgnoreCase(u"Y") || value.equalsIgnoreCase(u"true"); }
 
@@ -67,6 +63,8 @@ void kelApplication::installWindowLayer() {
         showErrorMessage(getApplication().getMainWindow(), message, title);
     };
     databaseHooks().applicationDatabase = [] { return getApplication().getDatabase(); };
+    databaseHooks().actingEmployee = [] { return getApplication().userKey; };
+    databaseHooks().settingsFile = [] { return getApplication().getSettingsFilePath(); };
     platformHooks().dialogPlatform = &Win32Dialog::make;
     platformHooks().framePlatform = &Win32Frame::make;
     platformHooks().windowTooltip = &kelTooltip::make;
@@ -86,14 +84,6 @@ kelApplication& getApplication() {
     // Built on first use so that components made during static initialisation still get ids.
     static kelApplication application;
     return application;
-}
-
-IDatabase* GetDatabase() {
-    return applicationDatabase();
-}
-
-kelString CurrentEmployeeKey() {
-    return getApplication().userKey;
 }
 
 // ---- Folders and the log.
@@ -262,47 +252,6 @@ int32_t kelApplication::openApplicationDatabase(const kelString& settingsPath, k
     return 0;
 }
 
-// ---- The protected password form.
-
-bool kelApplication::isProtectedSettingsPassword(const kelString& stored) {
-    return stored.startsWith(kelString(protectedMark), true);
-}
-
-kelString kelApplication::protectSettingsPassword(const kelString& plain) {
-    if (plain.isEmpty()) return kelString();
-    std::string enciphered;
-    kelCipher().encryptText(enciphered, plain);
-    // Without the installation key nothing is stored: an empty password, never the clear one.
-    if (enciphered.empty()) return kelString();
-    return kelString(protectedMark) + kelString::fromUtf8(enciphered);
-}
-
-kelString kelApplication::revealSettingsPassword(const kelString& stored) {
-    if (!isProtectedSettingsPassword(stored)) return stored;
-    const int32_t markLength = kelString(protectedMark).length();
-    kelString plain;
-    kelCipher().decryptText(plain, stored.substring(markLength, stored.length() - markLength).toUtf8());
-    return plain;
-}
-
-void kelApplication::restrictSettingsFile(const kelString& path) { restrictToOwner(path, 0600); }
-
-void kelApplication::restrictToOwner(const kelString& path, int32_t mode) {
-    const std::string name = path.toUtf8();
-    struct stat info {};
-    if (::lstat(name.c_str(), &info) == 0 && !S_ISLNK(info.st_mode) && (info.st_mode & 077) != 0)
-        ::chmod(name.c_str(), static_cast<mode_t>(mode));
-}
-
-int32_t kelApplication::saveSettingsFile(kelIniFile& file, const kelString& path) {
-    const kelString stored = file.getValue(u"Connection", u"Password");
-    if (!stored.isEmpty() && !isProtectedSettingsPassword(stored))
-        file.setValue(u"Connection", u"Password", protectSettingsPassword(stored));
-    // The file is written as a new file of mode 0600 and renamed into place, so the password is never
-    // readable by others and a failed save keeps the old file.
-    return file.saveAs(path, true) ? 1 : 0;
-}
-
 // ---- Windows.
 
 void kelApplication::closeAllWindows() {
@@ -348,7 +297,7 @@ int32_t kelApplication::getPhoneMask(kelString& out) {
 }
 
 int32_t kelApplication::getWalkInCustomerKey(kelString& out) {
-    out = u"99999999";
+    out = walkInCustomerKey;
     return 1;
 }
 

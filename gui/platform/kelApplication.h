@@ -8,11 +8,13 @@
 #include <memory>
 #include <vector>
 
+#include "core/kelColor.h"
+#include "core/kelSettingsProtection.h"
 #include "core/kelString.h"
+#include "core/kelUserRights.h"
+#include "db/DatabaseHooks.h"
 #include "gui/platform/IPaymentGatewayHelper.h"
-#include "gui/platform/kelColor.h"
 #include "gui/platform/kelMutex.h"
-#include "gui/platform/kelUserRights.h"
 
 class IDatabase;
 class kelFrame;
@@ -96,19 +98,14 @@ public:
     // the empty one included, is a damaged or foreign settings file.
     static bool isKnownDialect(const kelString& sqlDialect);
 
-    // The database password is never kept in clear text in a settings file: every reader and writer of
-    // the key Password goes through these. The stored form is enciphered with the installation's key;
-    // a value without the form's mark is a password written in clear text before, and reads as it is.
-    static kelString protectSettingsPassword(const kelString& plain);
-    static kelString revealSettingsPassword(const kelString& stored);
-    static bool isProtectedSettingsPassword(const kelString& stored);
-    // Saves a settings file readable by its owner only (mode 0600), with a clear-text Password of the
-    // Connection section protected first. 1 on success.
-    static int32_t saveSettingsFile(kelIniFile& file, const kelString& path);
-    // Narrows the file to mode 0600 when it is open to others.
-    static void restrictSettingsFile(const kelString& path);
-    // Narrows a file or folder (never a link) to the mode when its group or others have any right.
-    static void restrictToOwner(const kelString& path, int32_t mode);
+    // The database password is never kept in clear text in a settings file: the settings file's
+    // protection of the core layer (core/kelSettingsProtection.h), which the records use as well.
+    static kelString protectSettingsPassword(const kelString& plain) { return ::protectSettingsPassword(plain); }
+    static kelString revealSettingsPassword(const kelString& stored) { return ::revealSettingsPassword(stored); }
+    static bool isProtectedSettingsPassword(const kelString& stored) { return ::isProtectedSettingsPassword(stored); }
+    static int32_t saveSettingsFile(kelIniFile& file, const kelString& path) { return ::saveSettingsFile(file, path); }
+    static void restrictSettingsFile(const kelString& path) { ::restrictSettingsFile(path); }
+    static void restrictToOwner(const kelString& path, int32_t mode) { ::restrictToOwner(path, mode); }
 
     // ---- Windows.
     // The install function of this layer, the only place that fills the hooks it serves: from this
@@ -163,14 +160,6 @@ private:
 
 // The process-wide application object, made on first use.
 kelApplication& getApplication();
-
-// The application database as every record, grid and report reaches it at each call: the one the
-// started application object holds (tests may register their own through the database layer's
-// provider); null when there is none.
-IDatabase* GetDatabase();
-// The key of the logged-in employee that records stamp as the one who acted: the application
-// object's userKey, which the login sets ("0" for the administrator). Records read it, never write it.
-kelString CurrentEmployeeKey();
 
 // The names of the installed printers; the list is emptied first.
 void listInstalledPrinters(std::vector<kelString>& out);

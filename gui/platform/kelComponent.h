@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/kelColor.h"
 #include "core/kelString.h"
 #include "gui/platform/ActionEvent.h"
 #include "gui/platform/ChangeEvent.h"
@@ -17,7 +18,6 @@
 #include "gui/platform/SelectionEvent.h"
 #include "gui/platform/WindowEvent.h"
 #include "gui/platform/kelActionHandler.h"
-#include "gui/platform/kelColor.h"
 #include "gui/platform/kelDataChangeHandler.h"
 #include "gui/platform/kelMouseHandler.h"
 #include "gui/platform/kelPoint.h"

@@ -9,9 +9,9 @@
 // any other value behaves as 0.
 #pragma once
 
+#include "core/kelColor.h"
 #include "core/kelString.h"
 #include "gui/platform/Win32Graphic.h"
-#include "gui/platform/kelColor.h"
 #include "gui/platform/kelFont.h"
 #include "gui/platform/kelPoint.h"
 #include "gui/platform/kelRect.h"

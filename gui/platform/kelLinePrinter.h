@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "compat/win32/Win32Types.h"
+#include "core/kelColor.h"
 #include "core/kelString.h"
-#include "gui/platform/kelColor.h"
 #include "gui/platform/kelDrawable.h"
 #include "gui/platform/kelGraphics.h"
 #include "gui/platform/kelPrintLine.h"

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/kelColor.h"
 #include "core/kelString.h"
-#include "gui/platform/kelColor.h"
 
 struct kelPrintItem {
     kelString fieldName; // the query column the report viewer fills in; empty in the line printer's own

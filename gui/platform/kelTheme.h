@@ -3,8 +3,8 @@
 // is derived. Painters read it through the static getters of kelDrawable.
 #pragma once
 
+#include "core/kelColor.h"
 #include "core/kelString.h"
-#include "gui/platform/kelColor.h"
 
 // The entries that differ between themes; the rest are the same in every theme (kelDrawable).
 struct kelThemePalette {

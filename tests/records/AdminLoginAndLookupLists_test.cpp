@@ -6,7 +6,7 @@
 #include "RecordDatabaseTest.h"
 #include "core/kelFile.h"
 #include "core/kelIniFile.h"
-#include "gui/platform/kelPrinterRecordManager.h"
+#include "core/kelSettingsProtection.h"
 #include "records/AdminLogin.h"
 #include "records/CurrencyDenominations.h"
 #include "records/CurrencyType.h"
@@ -26,8 +26,7 @@ protected:
     void SetUp() override {
         RecordDatabaseTest::SetUp();
         if (HasFatalFailure()) return;
-        getApplication().init(text(home.root().string()), text(home.root().string()),
-                              text(settingsPath.string()));
+        databaseHooks().settingsFile = [this] { return text(settingsPath.string()); };
         ASSERT_EQ(1, AdminLogin::CreateTable(db));
     }
     void writeFile(const std::filesystem::path& path, const std::string& content) {
@@ -87,7 +86,7 @@ TEST_F(AdminLoginTest, WithoutARowTheDefaultPasswordOfTheSettingsApplies) {
     // The shipped value is installed enciphered, and Reset and the login read it from there.
     writeFile(shippedPath, "[Administrator]\r\nDefaultPassword=Shipped-1\r\n");
     ASSERT_EQ(1, AdminLogin::InstallDefaultPassword(text(shippedPath.string())));
-    EXPECT_TRUE(kelApplication::isProtectedSettingsPassword(setting()));
+    EXPECT_TRUE(isProtectedSettingsPassword(setting()));
     EXPECT_EQ(AdminLogin::DefaultPassword().toUtf8(), "Shipped-1");
     AdminLogin fresh;
     EXPECT_EQ(0, fresh.LoadActive());
@@ -106,7 +105,7 @@ TEST_F(AdminLoginTest, InstallKeepsTheInstallationsOwnSettingAndEnciphersAClearO
     writeFile(shippedPath, "[Administrator]\r\nDefaultPassword=Shipped-1\r\n");
     writeFile(settingsPath, "[Administrator]\r\nDefaultPassword=Typed-By-Hand\r\n");
     ASSERT_EQ(1, AdminLogin::InstallDefaultPassword(text(shippedPath.string())));
-    EXPECT_TRUE(kelApplication::isProtectedSettingsPassword(setting()));
+    EXPECT_TRUE(isProtectedSettingsPassword(setting()));
     EXPECT_EQ(AdminLogin::DefaultPassword().toUtf8(), "Typed-By-Hand");
 
     const kelString enciphered = setting();

@@ -85,7 +85,7 @@ TEST_F(AirtimeAndRepairTest, WithoutAnEmployeeTheOneLoggedInTakesThePaymentAndWi
     ASSERT_EQ(1, payment.Save(error)) << error;
     EXPECT_EQ(stored(u"AirtimePayment", payment.keluid, u"EmployeeID").toUtf8(), "EMPLOYEE-1");
 
-    getApplication().userKey = kelString();
+    loggedInKey = kelString();
     AirtimePayment nobody = validPayment();
     nobody.EmployeeID = kelString();
     EXPECT_EQ(0, nobody.Save(error));

@@ -117,7 +117,7 @@ TEST_F(BookingTest, LayawayItemTotalAndItsEmployee) {
     item.Tax1Amount = 1.6;
     item.Tax2Amount = 0.4;
     item.Tax1Rate = 8.875;
-    getApplication().userKey = u"0";
+    loggedInKey = u"0";
     ASSERT_EQ(outcome(item).toUtf8(), "saved");
     EXPECT_DOUBLE_EQ(item.ItemTotal, 20);
     EXPECT_TRUE(item.EmployeeID.isEmpty());

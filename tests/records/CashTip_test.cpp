@@ -50,7 +50,7 @@ TEST_F(CashTipTest, SaveWantsATippedEmployeeThenAnAmountAboveZero) {
 
 TEST_F(CashTipTest, TheReporterIsWhoeverIsLoggedInAtTheSave) {
     // After an administrator login the reporter is "0", whatever the record held.
-    getApplication().userKey = u"0";
+    loggedInKey = u"0";
     CashTip tip;
     tip.ReportedByID = u"SOMEONE-ELSE";
     tip.TippedEmployeeID = u"EMP-2";
@@ -62,7 +62,7 @@ TEST_F(CashTipTest, TheReporterIsWhoeverIsLoggedInAtTheSave) {
     EXPECT_EQ(stored(table, tip.keluid, kelString(u"ReportedByID")).toUtf8(), "0");
 
     // Another employee edits it: the row now names them.
-    getApplication().userKey = u"EMPLOYEE-3";
+    loggedInKey = u"EMPLOYEE-3";
     CashTip loaded;
     ASSERT_EQ(1, loaded.FindByKeluid(tip.keluid));
     EXPECT_EQ(loaded.ReportedByID.toUtf8(), "0");

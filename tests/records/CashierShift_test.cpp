@@ -84,9 +84,9 @@ TEST_F(CashierShiftTest, AShiftIsOpenFromItsStartUntilItIsClosed) {
     EXPECT_TRUE(none.IsCheckedOut);
 
     // Another employee's open shift is not this employee's.
-    getApplication().userKey = u"EMPLOYEE-2";
+    loggedInKey = u"EMPLOYEE-2";
     startShift(u"3");
-    getApplication().userKey = u"EMPLOYEE-1";
+    loggedInKey = u"EMPLOYEE-1";
     EXPECT_EQ(0, none.FindOpenShift());
 
     // The start screen opens one shift and edits that same row while it is open.
@@ -161,12 +161,12 @@ TEST_F(CashierShiftTest, TheOpenShiftIsTheOneWrittenLastAndUnclosedFlagsCountAsO
 }
 
 TEST_F(CashierShiftTest, AfterAnAdministratorLoginTheShiftOfKeyZeroIsOpen) {
-    getApplication().userKey = u"0";
+    loggedInKey = u"0";
     const CashierShift shift = startShift(u"1");
     EXPECT_EQ(column(shift.keluid, "EmployeeID").toUtf8(), "0");
     CashierShift open;
     ASSERT_EQ(1, open.FindOpenShift());
-    getApplication().userKey = u"EMPLOYEE-1";
+    loggedInKey = u"EMPLOYEE-1";
     EXPECT_EQ(0, open.FindOpenShift());
 }
 

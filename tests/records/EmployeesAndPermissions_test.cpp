@@ -8,8 +8,8 @@
 #include "core/kelCipher.h"
 #include "core/kelFile.h"
 #include "core/kelIniFile.h"
-#include "gui/platform/kelPrinterRecordManager.h"
-#include "gui/platform/kelUserRights.h"
+#include "core/kelSettingsProtection.h"
+#include "core/kelUserRights.h"
 #include "records/AdminLogin.h"
 #include "records/Employee.h"
 #include "records/EmployeePermissions.h"
@@ -200,7 +200,7 @@ protected:
     void SetUp() override {
         EmployeeTest::SetUp();
         if (HasFatalFailure()) return;
-        getApplication().init(text(home.root().string()), text(home.root().string()), text(settingsPath.string()));
+        databaseHooks().settingsFile = [this] { return text(settingsPath.string()); };
     }
     kelString setting(const char16_t* section) {
         kelIniFile settings;
@@ -218,7 +218,7 @@ TEST_F(DefaultEmployeePasswordTest, IsASettingInstalledFromTheShippedSettings) {
     ASSERT_EQ(1, AdminLogin::InstallDefaultPassword(shipped));
     EXPECT_EQ(Employee::DefaultPassword().toUtf8(), "kiberton");
     EXPECT_EQ(AdminLogin::DefaultPassword().toUtf8(), "QWOLT");
-    EXPECT_TRUE(kelApplication::isProtectedSettingsPassword(setting(u"Employee")));
+    EXPECT_TRUE(isProtectedSettingsPassword(setting(u"Employee")));
 
     // The installation's own value stays, and neither setting touches the other.
     ASSERT_EQ(1, Employee::SetDefaultPassword(kelString(u"Our-Shop-1")));

@@ -215,7 +215,7 @@ TEST_F(OrderSaveTest, UnchangedPaymentsKeepTheirDayAndWhoTookThem) {
     ASSERT_EQ(save(order, {card}).toUtf8(), "saved");
 
     at(2024, 3, 5);
-    getApplication().userKey = u"EMPLOYEE-2";
+    loggedInKey = u"EMPLOYEE-2";
     std::vector<OrderPayment> stored;
     ASSERT_EQ(1, OrderPayment::LoadForOrder(order.keluid, stored));
     ASSERT_EQ(stored.size(), 1u);

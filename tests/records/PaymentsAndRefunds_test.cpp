@@ -58,7 +58,7 @@ TEST_F(PaymentsTest, APaymentMovesTheBalanceOnceAndAChangedOneFromTheCustomerItW
     kelString error;
     ASSERT_EQ(1, method.Save(error)) << error;
 
-    getApplication().userKey = u"EMPLOYEE-3";
+    loggedInKey = u"EMPLOYEE-3";
     OrderPayment payment;
     payment.CustomerID = ann;
     payment.EmployeeID = u"someone else";

@@ -11,7 +11,6 @@
 #include "compat/CompatHooks.h"
 #include "compat/win32/Display.h"
 #include "core/CoreHooks.h"
-#include "gui/platform/PlatformHooks.h"
 #include "records/InventoryAdjustment.h"
 #include "records/ProductInventory.h"
 #include "records/Rebuilds.h"

@@ -1,5 +1,6 @@
 // The fixture of the record tests: a fresh data root, a real SQLite database file registered as the
-// application database, a logged-in employee, and helpers that look at the tables behind the records'
+// application database, a logged-in employee (loggedInKey, the acting employee of the database
+// layer's hooks), and helpers that look at the tables behind the records'
 // backs (raw SQL and recordsets, never the record classes themselves).
 #pragma once
 
@@ -14,7 +15,6 @@
 #include "db/DatabaseHooks.h"
 #include "db/ReadOnlyCursor.h"
 #include "db/kelDatabase.h"
-#include "gui/platform/kelApplication.h"
 #include "support/HookGuard.h"
 #include "support/TempHome.h"
 
@@ -36,12 +36,12 @@ protected:
         ASSERT_EQ(1, db.CreateDatabase(text((home.root() / "records.db").string()), {}, {}, 0, {}, {}, 0))
             << db.GetLastError();
         databaseHooks().applicationDatabase = [this]() -> IDatabase* { return &db; };
-        getApplication().userKey = u"EMPLOYEE-1";
+        databaseHooks().actingEmployee = [this] { return loggedInKey; };
     }
-    void TearDown() override {
-        getApplication().userKey = kelString();
-        clearClockOverride();
-    }
+    void TearDown() override { clearClockOverride(); }
+
+    // The key of the employee logged in now, whom the records stamp.
+    kelString loggedInKey = u"EMPLOYEE-1";
 
     // Stops the clock, so that rows written now get a known stamp.
     static void at(int32_t year, int32_t month, int32_t day, int32_t hour = 12, int32_t minute = 0) {

@@ -11,7 +11,6 @@
 #include "compat/win32/Display.h"
 #include "compat/win32/Window.h"
 #include "core/CoreHooks.h"
-#include "gui/platform/PlatformHooks.h"
 #include "records/ProductPart.h"
 #include "records/ProductRentalHistory.h"
 #include "records/RecordHooks.h"

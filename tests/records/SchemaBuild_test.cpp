@@ -14,7 +14,6 @@
 #include "compat/win32/MessageBox.h"
 #include "core/App_Software.h"
 #include "core/CoreHooks.h"
-#include "gui/platform/PlatformHooks.h"
 #include "records/AdminLogin.h"
 #include "records/AirtimePayment.h"
 #include "records/Appointment.h"

@@ -1,6 +1,8 @@
-// A record fixture with the headless display and the real window layer up, for the record operations
-// that report through message boxes (the rebuilds, the version check, the rental return): the boxes
-// are recorded and cleared around each test, and the database stays the fixture's own.
+// A record fixture with the headless display up, for the record operations that report through
+// message boxes (the rebuilds, the version check, the rental return): the records' boxes and questions
+// (RecordHooks) are shown as the platform's own message boxes, with the icon and buttons the window
+// layer gives them, so that they are recorded, answered by script and cleared around each test; the
+// database stays the fixture's own.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,27 +11,33 @@
 
 #include "compat/CompatHooks.h"
 #include "compat/win32/Display.h"
-#include "core/CoreHooks.h"
-#include "db/DatabaseHooks.h"
-#include "gui/platform/PlatformHooks.h"
-#include "gui/platform/kelApplication.h"
+#include "compat/win32/MessageBox.h"
+#include "records/RecordHooks.h"
 #include "support/HookGuard.h"
 
 namespace recordtest {
 
 template <class DatabaseFixture> class WithMessageBoxes : public DatabaseFixture {
 protected:
-    corvanta::test::HookGuard<CompatHooks, CoreHooks, PlatformHooks> layerHooks{compatHooks(), coreHooks(),
-                                                                                platformHooks()};
+    corvanta::test::HookGuard<CompatHooks, RecordHooks> layerHooks{compatHooks(), recordHooks()};
     void SetUp() override {
         DatabaseFixture::SetUp();
         if (this->HasFatalFailure()) return;
         compat::ShutdownDisplay();
         setenv("CORVANTA_DISPLAY", "headless", 1);
         ASSERT_EQ(compat::InitDisplay(), "");
-        kelApplication::installWindowLayer();
-        // The window layer names the application's own database; these tests keep their own.
-        databaseHooks().applicationDatabase = [this]() -> IDatabase* { return &this->db; };
+        recordHooks().showMessage = [](kelComponent*, RecordMessage kind, const kelString& message,
+                                       const kelString& title) {
+            const UINT icon = kind == RecordMessage::error     ? MB_ICONERROR
+                              : kind == RecordMessage::warning ? MB_ICONWARNING
+                                                               : MB_ICONINFORMATION;
+            MessageBoxW(nullptr, message.getBuffer(), title.getBuffer(), MB_OK | icon);
+        };
+        recordHooks().askYesNo = [](kelComponent*, const kelString& message, const kelString& title) {
+            return MessageBoxW(nullptr, message.getBuffer(), title.getBuffer(), MB_YESNO | MB_ICONQUESTION) == IDYES
+                       ? 1
+                       : 0;
+        };
         compat::headless::ClearMessageBoxRecords();
     }
     void TearDown() override {

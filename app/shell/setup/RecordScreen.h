@@ -46,7 +46,7 @@
 #include "gui/controls/kelMaskedField.h"
 #include "gui/controls/kelTextField.h"
 #include "gui/platform/ActionEvent.h"
-#include "gui/platform/kelColor.h"
+#include "core/kelColor.h"
 #include "gui/platform/kelComponent.h"
 #include "gui/platform/kelDialog.h"
 

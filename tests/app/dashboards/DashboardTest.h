@@ -1,9 +1,10 @@
-// The fixture of the home dashboards: the repair screens' fixture (a main frame on the headless
-// display, today stopped at 2025-01-15, a real SQLite application database, the "PDF" printer) with
-// the sales, payment, product and permission tables, an edition chosen per test, and the dashboards'
-// table of other areas' screens filled with recorders, so that a test sees which screen a command
-// opened and with what. A panel under test runs inside a host dialog over the main frame, as the main
-// frame's card holds it.
+// The fixture of the home dashboards, put together from parts: the pickers' fixture (a main frame on
+// the headless display, today stopped at 2025-01-15, a real SQLite application database), the repair
+// shop's part (repairtest::RepairShop: its tables, a company profile, the "PDF" printer), the sales,
+// payment and permission tables, an edition chosen per test, and the real screens of the other areas
+// that a dashboard opens, answered as a user would (OpenedScreens), so that a test sees which screen
+// a command opened and with what. A panel under test runs inside a host dialog over the main frame,
+// as the main frame's card holds it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,13 +13,16 @@
 #include <string>
 #include <vector>
 
-#include "app/dashboards/DashboardScreens.h"
 #include "app/gas_repair/RepairScreenTest.h"
+#include "app/returns/App_RefundEntryDialog.h"
+#include "app/sale/App_SaleDialog.h"
+#include "app/shell/MasterDataTest.h"
 #include "core/App_Software.h"
+#include "core/kelUserRights.h"
 #include "gui/controls/kelTablePanel.h"
+#include "gui/platform/Win32Window.h"
 #include "gui/platform/kelDialog.h"
 #include "gui/platform/kelTheme.h"
-#include "gui/platform/kelUserRights.h"
 #include "records/Customer.h"
 #include "records/EmployeePermissions.h"
 #include "records/OrderDetail.h"
@@ -54,46 +58,86 @@ private:
     int32_t width;
 };
 
-class DashboardTest : public repairtest::RepairScreenTest {
+// The screens of other areas that the dashboards open, answered as soon as their modal loop stands
+// idle, before the test's own steps run: the sale screen is recorded as "newOrder:<type>:<customer>"
+// for a new order or "showOrder:<order key>" for a stored one, and closed; the refund entry is
+// recorded as "refundEntry:<customer it opened for>" and answered with `refund`: filled in and
+// confirmed, or cancelled (also when its own checks refuse what was filled in).
+class OpenedScreens {
+public:
+    struct RefundAnswer {
+        bool confirm = false;
+        // The customer the entry ends with, as its customer picker leaves it; empty: the one it
+        // opened for.
+        std::u16string customerKey;
+        std::u16string method = u"Cash";
+        std::u16string amount;
+        std::u16string note;
+    };
+
+    // True when the active window was one of those screens and its answer is on its way: the keys or
+    // the close are posted, so that whatever they open runs in the screen's own loop.
+    bool answerActive() {
+        kelWindow* window = windowObjectOf(GetActiveWindow());
+        if (window == nullptr || window->getHandle() == closing) return false;
+        if (auto* sale = dynamic_cast<App_SaleDialog*>(window)) {
+            const App_Sale& screen = sale->sale;
+            opened.push_back(screen.GetOrderKeluid().isEmpty()
+                                 ? "newOrder:" + u8(screen.GetOrderType()) + ":" + u8(screen.GetCustomerKey())
+                                 : "showOrder:" + u8(screen.GetOrderKeluid()));
+            closing = sale->getHandle();
+            PostMessageW(closing, WM_CLOSE, 0, 0);
+            return true;
+        }
+        auto* entry = dynamic_cast<App_RefundEntryDialog*>(window);
+        if (entry == nullptr) return false;
+        if (entry->getHandle() != filled) opened.push_back("refundEntry:" + u8(entry->customerId));
+        if (entry->getHandle() == filled || !refund.confirm) {
+            closing = entry->getHandle();
+            hl::PressKey(VK_ESCAPE);
+            return true;
+        }
+        filled = entry->getHandle();
+        if (!refund.customerKey.empty()) entry->selectedCustomerId = kelString(refund.customerKey);
+        entry->methodBox.selectIndex(entry->methodBox.indexOfText(kelString(refund.method)));
+        entry->amountField.setText(kelString(refund.amount));
+        entry->noteField.setText(kelString(refund.note));
+        hl::PressKey(VK_RETURN);
+        return true;
+    }
+
+    // The screens opened, in order.
+    std::vector<std::string> opened;
+    RefundAnswer refund;
+
+private:
+    // The screen being closed, and the refund entry already filled in.
+    HWND closing = nullptr;
+    HWND filled = nullptr;
+};
+
+class DashboardTest : public masterdata::MasterDataTest {
 protected:
     void prepare() override {
-        RepairScreenTest::prepare();
+        MasterDataTest::prepare();
+        shop.prepare(db(), home.root());
         ASSERT_EQ(db().BeginTransaction(), 1);
         for (auto create : {&OrderHeader::CreateTable, &OrderDetail::CreateTable, &OrderPayment::CreateTable,
                             &Refund::CreateTable, &Returns::CreateTable, &PaymentMethod::CreateTable,
                             &EmployeePermissions::CreateTable})
             create(db());
         ASSERT_EQ(db().CommitTransaction(), 1);
-        DashboardScreens& screens = dashboardScreens();
-        screens.newOrder = [this](kelComponent* parent, const kelString& type, kelString& key,
-                                  const kelString& customer) {
-            opened.push_back("newOrder:" + u8(type) + ":" + u8(customer));
-            key = u"NEW-ORDER";
-            return 1;
-        };
-        screens.showOrder = [this](kelComponent*, const kelString& key) {
-            opened.push_back("showOrder:" + u8(key));
-            return 1;
-        };
-        screens.refundEntry = [this](kelComponent*, const kelString& customer) {
-            opened.push_back("refundEntry:" + u8(customer));
-            return refundAnswer;
-        };
-        auto recorder = [this](const char* name) {
-            return [this, name](kelComponent*) { opened.push_back(name); };
-        };
-        screens.returnsWithReceipt = recorder("returnsWithReceipt");
-        screens.returnsNoReceipt = recorder("returnsNoReceipt");
-        screens.layaway = recorder("layaway");
-        screens.startCashierShift = recorder("startCashierShift");
-        screens.closeCashierShift = recorder("closeCashierShift");
-        screens.kitchenMonitor = recorder("kitchenMonitor");
+        // The other areas' screens are answered before the test's steps.
+        hl::SetIdleHandler([this] {
+            if (!screens.answerActive()) runNextStep();
+        });
     }
     void release() override {
         GetSoftware()->SelectJewelryEdition();
         applyTheme(u"silver");
         getApplication().userRights = kelUserRights();
-        RepairScreenTest::release();
+        shop.release();
+        MasterDataTest::release();
     }
 
     // The administrator's login: the key "0" and every right.
@@ -136,10 +180,10 @@ protected:
         host.doModal(frame.get());
     }
 
-    // The screens opened through the table, in order.
-    std::vector<std::string> opened;
-    RefundEntryValues refundAnswer;
-    corvanta::test::HookGuard<DashboardScreens> screensGuard{dashboardScreens()};
+    repairtest::RepairShop shop;
+    OpenedScreens screens;
+    // The screens opened, in order (OpenedScreens).
+    std::vector<std::string>& opened = screens.opened;
 };
 
 } // namespace dashboardtest

@@ -1,11 +1,11 @@
 // The fixture of the repair screens and their receipts: the pickers' fixture (a main frame on the
 // headless display, today stopped at 2025-01-15, a data folder and a real SQLite application database)
-// with the repair, airtime and employee tables, the administrator logged in, a company profile, and the "PDF"
-// printer chosen in the print dialog; the receipts are read back with pdftotext.
+// with the repair shop's part (RepairShop); the receipts are read back with pdftotext.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,14 +22,15 @@ namespace repairtest {
 
 namespace hl = compat::headless;
 
-class RepairScreenTest : public masterdata::MasterDataTest {
-protected:
-    void prepare() override {
-        MasterDataTest::prepare();
-        ASSERT_EQ(db().BeginTransaction(), 1);
+// The repair shop's part of a fixture: the repair, airtime and employee tables, the administrator
+// logged in, a company profile, and the "PDF" printer chosen in the print dialog, printing into a
+// folder under the test's home. A fixture prepares it over its database and releases it again.
+struct RepairShop {
+    void prepare(IDatabase& db, const std::filesystem::path& home) {
+        ASSERT_EQ(db.BeginTransaction(), 1);
         for (auto create : {&RepairOrder::CreateTable, &AirtimePayment::CreateTable, &Employee::CreateTable})
-            create(db());
-        ASSERT_EQ(db().CommitTransaction(), 1);
+            create(db);
+        ASSERT_EQ(db.CommitTransaction(), 1);
         getApplication().userKey = u"0";
         CompanyProfile profile;
         SetCompanyProfileText(profile.companyName, u"GOLDEN HOUR JEWELERS");
@@ -37,24 +38,36 @@ protected:
         SetCompanyProfileText(profile.addressLine2, u"Springfield, IL 62701");
         SetCompanyProfileText(profile.telephone, u"555-0100");
         SetCompanyProfileText(profile.website, u"www.goldenhour.example");
-        ASSERT_EQ(SaveCompanyProfile(&db(), profile), 1);
+        ASSERT_EQ(SaveCompanyProfile(&db, profile), 1);
         corvanta::test::pointCupsNowhere();
-        compat::SetPdfPrinterFolder((home.root() / "Printouts").string());
+        compat::SetPdfPrinterFolder((home / "Printouts").string());
         compat::ClearPrintJobRecords();
         compat::ClearPrintDialogScript();
     }
-    void release() override {
+    void release() {
         compat::ClearPrintDialogScript();
         compat::SetPdfPrinterFolder("");
-        MasterDataTest::release();
     }
-
     // A stored repair order; gives its number.
-    kelString storeRepair(RepairOrder order) {
+    static kelString storeRepair(RepairOrder order) {
         kelString error;
         EXPECT_EQ(order.Save(error), 1) << error.toUtf8();
         return order.NativeID;
     }
+};
+
+class RepairScreenTest : public masterdata::MasterDataTest {
+protected:
+    void prepare() override {
+        MasterDataTest::prepare();
+        shop.prepare(db(), home.root());
+    }
+    void release() override {
+        shop.release();
+        MasterDataTest::release();
+    }
+
+    static kelString storeRepair(RepairOrder order) { return RepairShop::storeRepair(std::move(order)); }
 
     static size_t jobCount() { return compat::PrintJobRecords().size(); }
     // The text of the last printed job with runs of blanks made single; "" when none was printed.
@@ -82,6 +95,8 @@ protected:
         }
         return {};
     }
+
+    RepairShop shop;
 };
 
 } // namespace repairtest

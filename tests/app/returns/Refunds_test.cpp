@@ -1,6 +1,7 @@
 // The refunds family on the headless window layer over a real SQLite database: the entry dialog's
 // checks and its two shapes, and the refunds list's add, edit and delete with what each does to the
-// customers' balances, the walk-in customer's included (it has none).
+// customers' balances, the walk-in customer's included (it has none); and the home panels' customer
+// refund through the same entry.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "app/returns/RefundRemoval.h"
 #include "app/sale/SaleDatabaseTest.h"
 #include "core/kelDateTime.h"
+#include "records/Customer.h"
 #include "records/Refund.h"
 
 using namespace saletest;
@@ -106,6 +108,31 @@ TEST_F(Refunds, WithoutChoosersTheEntryIs200PixelsHighDatedTodayAndWithoutMethod
         EXPECT_EQ(u8(dialog.paymentType), "") << "no payment method is set up";
         EXPECT_DOUBLE_EQ(dialog.refundAmount, 4.5);
     }
+}
+
+TEST_F(Refunds, TheHomePanelsCustomerRefundStoresAConfirmedEntryWithoutOrder) {
+    Customer ada;
+    ada.FirstName = u"Ada";
+    ada.LastName = u"Lovelace";
+    kelString error;
+    ASSERT_EQ(ada.Save(error), 1) << u8(error);
+    step([&] {
+        ASSERT_NE(entry(), nullptr);
+        EXPECT_EQ(u8(entry()->customerField.getText()), "Ada Lovelace");
+        typeInto(entry()->amountField, u"7.25");
+        typeInto(entry()->noteField, u"Scratched");
+        press(VK_RETURN);
+    });
+    ASSERT_EQ(IssueCustomerRefund(frame.get(), ada.keluid), 1) << boxes();
+    EXPECT_EQ(u8(scalar(u"SELECT CustomerID FROM Refund")), u8(ada.keluid));
+    EXPECT_EQ(scalar(u"SELECT RefundAmount FROM Refund").toDouble(), 7.25);
+    EXPECT_EQ(u8(scalar(u"SELECT RefundDate FROM Refund")), "20250115");
+    EXPECT_EQ(u8(scalar(u"SELECT Note FROM Refund")), "Scratched");
+    EXPECT_EQ(u8(scalar(u"SELECT OrderID FROM Refund")), "");
+
+    step([&] { press(VK_ESCAPE); });
+    EXPECT_EQ(IssueCustomerRefund(frame.get(), ada.keluid), 0) << "a cancelled entry stores nothing";
+    EXPECT_EQ(refundRows(), 1);
 }
 
 TEST_F(Refunds, TheListsAddEditAndDeleteKeepEveryBalanceRight) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "PaymentScreenTest.h"
+#include "app/sale/payments/PaymentScreenTest.h"
 #include "SaleScreenTest.h"
 #include "app/sale/App_SaleDialog.h"
 #include "app/shell/UserRights.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/sale/App_PaymentDialog.h"
 #include "app/sale/App_Sale.h"
+#include "app/sale/payments/App_PaymentDialog.h"
 #include "compat/win32/Display.h"
 #include "gui/controls/kelTablePanel.h"
 #include "gui/platform/kelDialogListener.h"

@@ -75,7 +75,7 @@ protected:
     kelString sale(const char16_t* day, const kelString& employee, const kelString& customer,
                    const std::function<void(OrderHeader&)>& lines, const std::vector<PaymentInfo>& payments = {}) {
         // A sale's payments are taken by the logged-in employee.
-        getApplication().userKey = employee;
+        loggedInKey = employee;
         OrderHeader order;
         order.OrderDate = day;
         order.EmployeeID = employee;
@@ -89,7 +89,7 @@ protected:
             p.EmployeeID = employee;
         }
         EXPECT_EQ(save(order, paid).toUtf8(), "saved");
-        getApplication().userKey = u"EMPLOYEE-1";
+        loggedInKey = u"EMPLOYEE-1";
         return order.keluid;
     }
     void resave(const kelString& key) {

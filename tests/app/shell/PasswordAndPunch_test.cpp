@@ -1,10 +1,9 @@
 // The password change and the punch clock, run modally on the headless display as the dashboard runs
 // them: every check with its box, what is written, and what logs in afterwards.
 #include "app/shell/App_ChangePassword.h"
-#include "app/shell/App_LoginPanel.h"
 #include "app/shell/App_PunchCardDialog.h"
 #include "ShellFixture.h"
-#include "gui/platform/kelUserRights.h"
+#include "core/kelUserRights.h"
 #include "records/PunchInOutRecord.h"
 
 using namespace shelltest;

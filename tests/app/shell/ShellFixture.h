@@ -12,20 +12,18 @@
 #include <functional>
 #include <string>
 
-#include "app/shell/App_LoginPanel.h"
-#include "app/shell/App_Startup.h"
-#include "app/shell/ShellHooks.h"
+#include "app/shell/UserCredentials.h"
 #include "compat/win32/Display.h"
 #include "core/App_Software.h"
 #include "core/kelDateTime.h"
 #include "core/kelFile.h"
+#include "core/kelUserRights.h"
 #include "db/ReadOnlyCursor.h"
 #include "db/kelDatabase.h"
 #include "gui/controls/kelControlsLayer.h"
 #include "gui/controls/kelGetStringDialog.h"
 #include "gui/platform/Win32Window.h"
 #include "gui/platform/kelApplication.h"
-#include "gui/platform/kelUserRights.h"
 #include "records/AdminLogin.h"
 #include "records/Employee.h"
 #include "records/EmployeePermissions.h"
@@ -67,7 +65,7 @@ protected:
         InstallationPassword::Install(u"Administrator", u"EncryptGuard", shippedSettings());
         app.createDatabaseForDialect(u"SQLITE");
         ASSERT_EQ(1, db().CreateDatabase(text(databasePath()), {}, {}, 0, {}, {}, 0)) << db().GetLastError();
-        ASSERT_EQ(1, BuildDatabaseTables(db())) << db().GetLastError();
+        ASSERT_EQ(1, BuildAllTables(db())) << db().GetLastError();
         ASSERT_EQ(1, StampDatabaseVersion(db(), ProgramSchemaVersion())) << db().GetLastError();
         resetUser();
     }
@@ -130,7 +128,6 @@ protected:
 
     corvanta::test::TempHome home;
     std::filesystem::path dataFolder;
-    corvanta::test::HookGuard<ShellHooks> shellHookGuard{shellHooks()};
 };
 
 // ShellTest with a shown main window over which dialogs run modally, as the dashboard runs them.

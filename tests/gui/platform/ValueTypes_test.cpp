@@ -1,4 +1,4 @@
-// The geometry, colour and event values that every component and painter passes around.
+// The geometry and event values that every component and painter passes around.
 #include <gtest/gtest.h>
 
 #include "gui/platform/ActionEvent.h"
@@ -6,10 +6,8 @@
 #include "gui/platform/DragDropEvent.h"
 #include "gui/platform/Event.h"
 #include "gui/platform/SelectionEvent.h"
-#include "gui/platform/kelColor.h"
 #include "gui/platform/kelProperty.h"
 #include "gui/platform/kelRect.h"
-#include "gui/platform/kelUserRights.h"
 
 TEST(Event, StartsWithoutSourceAndWithEmptyTextsAndClearFlags) {
     ActionEvent action;
@@ -105,60 +103,6 @@ TEST(kelRect, MakeSquareAndCenterIn) {
     EXPECT_EQ(inner.y, 0);   // not lower: unchanged
 }
 
-TEST(kelColor, ChannelConstructorAndAssignmentClampButTextConstructorDoesNot) {
-    const kelColor clamped(300, -5, 128);
-    EXPECT_EQ(clamped.red, 255);
-    EXPECT_EQ(clamped.green, 0);
-    EXPECT_EQ(clamped.blue, 128);
-
-    const kelColor raw(kelString(u"300,-5,128"));
-    EXPECT_EQ(raw.red, 300);
-    EXPECT_EQ(raw.green, -5);
-    EXPECT_EQ(raw.blue, 128);
-
-    kelColor assigned;
-    assigned = raw;
-    EXPECT_EQ(assigned.red, 255);
-    EXPECT_EQ(assigned.green, 0);
-
-    for (const char16_t* text : {u"10,20", u"1,2,3,4", u""}) {
-        const kelColor c{kelString(text)};
-        EXPECT_EQ(c.red + c.green + c.blue, 0);
-    }
-}
-
-TEST(kelColor, ParseIsStrictAndLeavesTheColourOnFailure) {
-    struct Case {
-        const char16_t* text;
-        int result;
-        int r, g, b;
-    } cases[] = {
-        {u"10 , 20, 30", 1, 10, 20, 30},
-        {u"0,0,0", 1, 0, 0, 0},
-        {u"255,255,255", 1, 255, 255, 255},
-        {u"300,-5,128", 0, 1, 2, 3},
-        {u"10,20", 0, 1, 2, 3},
-        {u"1,2,3,4", 0, 1, 2, 3},
-        {u"", 0, 1, 2, 3},
-        {u"256,0,0", 0, 1, 2, 3},
-    };
-    for (const auto& c : cases) {
-        kelColor colour(1, 2, 3);
-        EXPECT_EQ(kelColor::parse(kelString(c.text), colour), c.result) << kelString(c.text);
-        EXPECT_EQ(colour.red, c.r) << kelString(c.text);
-        EXPECT_EQ(colour.green, c.g) << kelString(c.text);
-        EXPECT_EQ(colour.blue, c.b) << kelString(c.text);
-    }
-}
-
-TEST(kelColor, TextFormAndSimilarity) {
-    EXPECT_TRUE(kelColor(231, 231, 169).toString().compareTo(u"231,231,169") == 0);
-    const kelColor grey(100, 100, 100);
-    EXPECT_TRUE(grey.isSimilar(kelColor(119, 81, 100)));
-    EXPECT_FALSE(grey.isSimilar(kelColor(120, 100, 100)));
-    EXPECT_FALSE(grey.isSimilar(kelColor(100, 80, 100)));
-}
-
 TEST(kelProperty, DefaultIsEmptyAndCopiesEveryField) {
     kelProperty p;
     EXPECT_EQ(p.bounds.width, 0);
@@ -175,15 +119,4 @@ TEST(kelProperty, DefaultIsEmptyAndCopiesEveryField) {
     EXPECT_EQ(copy.value.compareTo(u"v"), 0);
     EXPECT_EQ(copy.number, 2.5);
     EXPECT_EQ(copy.secondWord, 9);
-}
-
-TEST(kelUserRights, ClearAllowsAFullDiscount) {
-    kelUserRights rights;
-    rights.maxDiscountPercent = 5;
-    rights.rights[8] = 3;
-    rights.words[4] = 1;
-    rights.clear();
-    EXPECT_EQ(rights.maxDiscountPercent, 100.0);
-    EXPECT_EQ(rights.rights[8], 0);
-    EXPECT_EQ(rights.words[4], 0);
 }

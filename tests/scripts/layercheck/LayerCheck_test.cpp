@@ -1,6 +1,7 @@
 // The layer check on small project trees: what the table allows passes, and an upward or sideways
 // include, an include cycle, a fixture or support header used out of its layer, a misnamed benchmark,
-// a folder outside the table and a malformed table are each reported with file and line.
+// a folder outside the table and a malformed table are each reported with file and line; a subfolder
+// of an area (app/sale/payments) is judged as the area.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -93,6 +94,17 @@ TEST(LayerCheck, ReportsEachIncludeTheTableDoesNotAllow) {
          {{"app/returns/Refund.cpp", includes({"app/inventory/Product.h"})}, {"app/inventory/Product.h", ""}},
          {"app/returns/Refund.cpp:2: includes \"app/inventory/Product.h\" (app/inventory), which app/returns may not "
           "use (it may use app/sale, app/shell, compat, core, db, gui/controls, gui/platform, records)"}},
+        {"a subfolder belongs to its area's layer and reaches what the area reaches",
+         {{"app/sale/payments/Gateway.h", ""},
+          {"app/sale/payments/Gateway.cpp", includes({"Gateway.h", "app/sale/ticket/Ticket.h", "app/shell/Frame.h"})},
+          {"app/sale/ticket/Ticket.h", ""},
+          {"app/shell/Frame.h", ""},
+          {"tests/app/sale/payments/Gateway_test.cpp", includes({"app/sale/payments/Gateway.h", "app/shell/Frame.h"})}},
+         {}},
+        {"a subfolder is refused where its area is",
+         {{"app/sale/payments/Gateway.h", ""}, {"app/shell/Picker.cpp", includes({"app/sale/payments/Gateway.h"})}},
+         {"app/shell/Picker.cpp:2: includes \"app/sale/payments/Gateway.h\" (app/sale), which app/shell may not use "
+          "(it may use compat, core, db, gui/controls, gui/platform, records)"}},
         {"an include that is no file of the project",
          {{"db/Recordset.cpp", includes({"db/Gone.h"})}},
          {"db/Recordset.cpp:2: includes \"db/Gone.h\", which is no file of the project"}},

@@ -7,9 +7,9 @@
 //   PaymentDialogProgram <data folder> <layout file>
 // The data folder holds the settings file (VelJewelry.ini: the SQLite database and the gateway's
 // hosts) and the database "sale.db" with the payment methods.
-#include "app/sale/App_CreditCardScannerReaderDialog.h"
-#include "app/sale/App_PaymentDialog.h"
-#include "app/sale/PaymentReferenceText.h"
+#include "app/sale/payments/App_CreditCardScannerReaderDialog.h"
+#include "app/sale/payments/App_PaymentDialog.h"
+#include "app/sale/payments/PaymentReferenceText.h"
 #include "LayoutReportingProgram.h"
 
 namespace {

@@ -8,7 +8,7 @@
 //   SaleScreenProgram <data folder> <layout file>
 // The data folder holds the settings file (VelRetail.ini: the SQLite database) and the database
 // "sale.db" with the shop's schema, payment methods and products.
-#include "app/sale/App_PaymentDialog.h"
+#include "app/sale/payments/App_PaymentDialog.h"
 #include "app/sale/App_SaleDialog.h"
 #include "app/shell/UserRights.h"
 #include "core/App_Software.h"

@@ -1,6 +1,0 @@
-#include "app/shell/ShellHooks.h"
-
-ShellHooks& shellHooks() {
-    static ShellHooks hooks;
-    return hooks;
-}

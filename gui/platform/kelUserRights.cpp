@@ -1,9 +1,0 @@
-#include "gui/platform/kelUserRights.h"
-
-void kelUserRights::clear() {
-    for (auto& r : rights)
-        r = 0;
-    for (auto& w : words)
-        w = 0;
-    maxDiscountPercent = 100.0;
-}
