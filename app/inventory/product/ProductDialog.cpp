@@ -222,12 +222,14 @@ void ProductDialog::LayOutIdentity() {
 void ProductDialog::LayOutPrices() {
     const App_Software& edition = *GetSoftware();
     kelTablePanel& panel = pricePanel;
-    prepareSubPanel(panel, {stretch, 100});
+    // The captions, then the fields in the last column; a button under a field reaches back into
+    // the captions' room so that its caption shows whole.
+    prepareSubPanel(panel, {stretch, 70, 100});
     int32_t row = 0;
     auto line = [&](kelComponent* caption, kelComponent* field) {
         panel.addRow(30, -1);
-        if (caption != nullptr) panel.add(caption, 0, row, 1, 1);
-        panel.add(field, 1, row, 1, 1);
+        if (caption != nullptr) panel.add(caption, 0, row, 2, 1);
+        panel.add(field, caption != nullptr ? 2 : 1, row, caption != nullptr ? 1 : 2, 1);
         ++row;
     };
     line(&priceLabel, &priceField);
