@@ -158,7 +158,7 @@ void TavrinMainFrame::actionPerformed(const ActionEvent& event) {
     case productCatalogueCommand:
         // An administrator's; for anybody else the command does nothing.
         if (AdministratorLoggedIn()) {
-            ProductDialog catalogue;
+            ProductDialog catalogue(0);
             catalogue.doModal(this);
         }
         return;

@@ -18,7 +18,7 @@ void prepareSubPanel(kelTablePanel& panel, std::initializer_list<int32_t> column
 
 } // namespace
 
-ProductDialog::ProductDialog() : productWord(GetSoftware()->IsRestaurant() ? u"Item" : u"Product") {
+ProductDialog::ProductDialog(int32_t) : productWord(GetSoftware()->IsRestaurant() ? u"Item" : u"Product") {
     product.Reset();
     InitControls();
 }

@@ -2,7 +2,8 @@
 // menu with its buttons on the left, the form of one product (a service or a rental item) in the form
 // of the edition, the restaurant's item grid, and the sub-dialogs of a saved product (received stock,
 // serial numbers, combo parts, cost lines, consignment). The main frame's command 1 and the
-// administration panel's "Product Setup" build it without arguments and run it with doModal.
+// administration panel's "Product Setup" build it with the flag 0, run it with doModal over their own
+// window and read nothing back.
 //
 // States of the form (the product on it is `product`):
 //   new      - no keluid: the SKU field takes entries; the buttons that need a stored product
@@ -43,7 +44,9 @@
 class ProductDialog : public kelDialog, public kelSelectionHandler {
 public:
     // ---- ProductDialog.cpp: construction and layout.
-    ProductDialog();
+    // The flag names the editing mode; its openers (the main frame's command 1, the administration
+    // panel's "Product Setup") pass 0, plain catalogue editing, the only mode there is.
+    explicit ProductDialog(int32_t flag = 0);
     ~ProductDialog() override = default;
 
     void windowOpening(const WindowEvent& event) override;
