@@ -1,5 +1,6 @@
-// The fixture of the record tests: a fresh data root, a real SQLite database file registered as the
-// application database, a logged-in employee, and helpers that look at the tables behind the records'
+// The fixture of the record tests: a run of the application of the test's own (ApplicationGuard), a
+// fresh data root, a real SQLite database file registered as the application database, a logged-in
+// employee, and helpers that look at the tables behind the records'
 // backs (raw SQL and recordsets, never the record classes themselves).
 #pragma once
 
@@ -15,6 +16,7 @@
 #include "db/ReadOnlyCursor.h"
 #include "db/kelDatabase.h"
 #include "gui/platform/kelApplication.h"
+#include "support/ApplicationGuard.h"
 #include "support/HookGuard.h"
 #include "support/TempHome.h"
 
@@ -26,6 +28,7 @@ inline kelString text(const std::string& utf8) {
 
 class RecordDatabaseTest : public ::testing::Test {
 protected:
+    corvanta::test::ApplicationGuard application;
     corvanta::test::TempHome home;
     kelDatabase db;
     corvanta::test::HookGuard<DatabaseHooks> hooks{databaseHooks()};
@@ -38,10 +41,7 @@ protected:
         databaseHooks().applicationDatabase = [this]() -> IDatabase* { return &db; };
         getApplication().userKey = u"EMPLOYEE-1";
     }
-    void TearDown() override {
-        getApplication().userKey = kelString();
-        clearClockOverride();
-    }
+    void TearDown() override { clearClockOverride(); }
 
     // Stops the clock, so that rows written now get a known stamp.
     static void at(int32_t year, int32_t month, int32_t day, int32_t hour = 12, int32_t minute = 0) {

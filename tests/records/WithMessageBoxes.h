@@ -5,14 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "compat/CompatHooks.h"
 #include "compat/win32/Display.h"
 #include "core/CoreHooks.h"
 #include "db/DatabaseHooks.h"
 #include "gui/platform/PlatformHooks.h"
 #include "gui/platform/kelApplication.h"
+#include "support/HeadlessDisplay.h"
 #include "support/HookGuard.h"
 
 namespace recordtest {
@@ -21,21 +20,14 @@ template <class DatabaseFixture> class WithMessageBoxes : public DatabaseFixture
 protected:
     corvanta::test::HookGuard<CompatHooks, CoreHooks, PlatformHooks> layerHooks{compatHooks(), coreHooks(),
                                                                                 platformHooks()};
+    corvanta::test::HeadlessDisplay display;
     void SetUp() override {
         DatabaseFixture::SetUp();
         if (this->HasFatalFailure()) return;
-        compat::ShutdownDisplay();
-        setenv("CORVANTA_DISPLAY", "headless", 1);
-        ASSERT_EQ(compat::InitDisplay(), "");
+        ASSERT_TRUE(display.started());
         kelApplication::installWindowLayer();
         // The window layer names the application's own database; these tests keep their own.
         databaseHooks().applicationDatabase = [this]() -> IDatabase* { return &this->db; };
-        compat::headless::ClearMessageBoxRecords();
-    }
-    void TearDown() override {
-        compat::ShutdownDisplay();
-        compat::headless::ClearMessageBoxRecords();
-        DatabaseFixture::TearDown();
     }
 };
 

@@ -17,6 +17,7 @@
 #include "records/RepairOrder.h"
 #include "records/AirtimePayment.h"
 #include "records/Employee.h"
+#include "support/PrintingGuard.h"
 
 namespace repairtest {
 
@@ -38,16 +39,9 @@ protected:
         SetCompanyProfileText(profile.telephone, u"555-0100");
         SetCompanyProfileText(profile.website, u"www.goldenhour.example");
         ASSERT_EQ(SaveCompanyProfile(&db(), profile), 1);
-        corvanta::test::pointCupsNowhere();
         compat::SetPdfPrinterFolder((home.root() / "Printouts").string());
-        compat::ClearPrintJobRecords();
-        compat::ClearPrintDialogScript();
     }
-    void release() override {
-        compat::ClearPrintDialogScript();
-        compat::SetPdfPrinterFolder("");
-        MasterDataTest::release();
-    }
+
 
     // A stored repair order; gives its number.
     kelString storeRepair(RepairOrder order) {
@@ -82,6 +76,8 @@ protected:
         }
         return {};
     }
+
+    corvanta::test::PrintingGuard printing;
 };
 
 } // namespace repairtest

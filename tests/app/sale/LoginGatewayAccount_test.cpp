@@ -10,6 +10,8 @@
 #include "gui/platform/PlatformHooks.h"
 #include "records/AdminLogin.h"
 #include "records/PaymentGateway.h"
+#include "records/RecordHooks.h"
+#include "records/SchemaDatabase.h"
 #include "support/HookGuard.h"
 
 using namespace gateway;
@@ -22,9 +24,9 @@ protected:
         GatewayTest::SetUp();
         installSaleLayer();
         database.SetConnectionType(connectionTypeSqlite);
-        ASSERT_EQ(1, database.CreateDatabase(k((home.root() / "shop.db").string().c_str()), {}, {}, 0, {}, {}, 0));
+        ASSERT_TRUE(recordtest::writeSchemaDatabase(home.root() / "shop.db"));
+        ASSERT_EQ(1, database.Open(k((home.root() / "shop.db").string().c_str()), {}, {}, 0, {}, {}, 0));
         databaseHooks().applicationDatabase = [this]() -> IDatabase* { return &database; };
-        ASSERT_EQ(1, BuildDatabaseTables(database)) << database.GetLastError();
         ASSERT_EQ(1, AdminLogin::SetDefaultPassword(k("QWOLT")));
     }
     void TearDown() override {
@@ -39,7 +41,8 @@ protected:
         ASSERT_EQ(1, frame.IsLoggedIn());
     }
 
-    corvanta::test::HookGuard<PlatformHooks, DatabaseHooks> hooks{platformHooks(), databaseHooks()};
+    corvanta::test::HookGuard<PlatformHooks, DatabaseHooks, RecordHooks> hooks{platformHooks(), databaseHooks(),
+                                                                              recordHooks()};
     kelDatabase database;
 };
 

@@ -29,8 +29,11 @@
 #include "records/OrderPayment.h"
 #include "records/PaymentGateway.h"
 #include "records/PaymentMethod.h"
+#include "records/RecordHooks.h"
 #include "records/RecordOperations.h"
+#include "support/HookGuard.h"
 #include "support/HttpsTestServer.h"
+#include "support/PrintingGuard.h"
 #include "support/TempHome.h"
 
 namespace paymenttest {
@@ -54,7 +57,7 @@ protected:
         kelFile::createFolders(kelString::fromUtf8(dataFolder + "/images/"));
         const std::string caFile = home.root().string() + "/ca.pem";
         std::ofstream(caFile) << certificates.caPem();
-        setenv("CORVANTA_CA_FILE", caFile.c_str(), 1);
+        environment.set("CORVANTA_CA_FILE", caFile);
         server = std::make_unique<HttpsTestServer>(HttpsTestServer::Options{&certificates, false});
         const std::string settings = dataFolder + "/VelJewelry.ini";
         std::ofstream(settings, std::ios::binary)
@@ -76,7 +79,7 @@ protected:
         ASSERT_EQ(db->CommitTransaction(), 1);
         getApplication().userKey = u"0";
 
-        // The application's facade lives as long as the process: it is the sale layer's one once made.
+        // The application's facade is the sale layer's, made at the first use of this test's run.
         installSaleLayer();
         ASSERT_NE(dynamic_cast<kelPaymentGatewayHelper*>(&getApplication().getPaymentGatewayHelper()), nullptr);
         signIn();
@@ -86,7 +89,6 @@ protected:
         getApplication().createDatabase(kelString());
         getApplication().userKey = kelString();
         getApplication().setOnScreenKeyboard(1);
-        unsetenv("CORVANTA_CA_FILE");
         AskDialogs::release();
     }
 
@@ -165,6 +167,8 @@ protected:
     }
     size_t requestCount() { return server->requests(0).size(); }
 
+    corvanta::test::HookGuard<RecordHooks> recordHooksGuard{recordHooks()};
+    corvanta::test::PrintingGuard printing;
     corvanta::test::TempHome home;
     TestCertificates certificates;
     std::unique_ptr<HttpsTestServer> server;

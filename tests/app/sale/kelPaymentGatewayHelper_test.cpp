@@ -9,6 +9,7 @@
 #include "app/sale/SaleLayer.h"
 #include "compat/win32/MessageBox.h"
 #include "gui/platform/PlatformHooks.h"
+#include "records/RecordHooks.h"
 #include "support/HookGuard.h"
 
 using namespace gateway;
@@ -185,7 +186,7 @@ TEST_F(Facade, WithoutAGatewayEveryOperationSaysSoAndAnswersNothing) {
 
 TEST_F(Facade, TheSaleLayerPutsThisFacadeBehindTheApplicationObject) {
     {
-        corvanta::test::HookGuard hooks{platformHooks()};
+        corvanta::test::HookGuard hooks{platformHooks(), recordHooks()};
         installSaleLayer();
         kelApplication app;
         EXPECT_NE(dynamic_cast<kelPaymentGatewayHelper*>(&app.getPaymentGatewayHelper()), nullptr);

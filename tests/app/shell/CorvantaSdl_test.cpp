@@ -18,6 +18,7 @@
 #include "core/kelString.h"
 #include "db/ReadOnlyCursor.h"
 #include "db/kelDatabase.h"
+#include "support/EnvironmentGuard.h"
 #include "support/CorvantaProgram.h"
 #include "support/Programs.h"
 #include "support/TempHome.h"
@@ -56,7 +57,7 @@ protected:
     void SetUp() override {
         const std::string problem = xvfb.start("1024x768x24");
         ASSERT_EQ("", problem);
-        setenv("DISPLAY", xvfb.display.c_str(), 1);
+        environment.set("DISPLAY", xvfb.display);
         if (GetParam()) {
             std::filesystem::create_directories(home.root() / "openbox");
             ASSERT_EQ("", openbox.start(xvfb.display, (home.root() / "openbox").string()));
@@ -96,6 +97,7 @@ protected:
     }
     static void type(const std::string& text) { EXPECT_EQ(0, runCommand({"xdotool", "type", "--delay", "60", text})); }
 
+    corvanta::test::EnvironmentGuard environment;
     corvanta::test::TempHome home;
     corvanta::test::XvfbServer xvfb;
     corvanta::test::OpenboxSession openbox;

@@ -130,10 +130,6 @@ protected:
     // Closes the open window through its close box.
     static void closeBox() { PostMessageW(openWindow()->getHandle(), WM_CLOSE, 0, 0); }
 
-    // The grid cache keeps the data root it is first made under; it is made before this test's own.
-    struct CacheFirst {
-        CacheFirst() { gridtest::gridCache(); }
-    } cacheFirst;
     corvanta::test::TempHome home;
     std::filesystem::path dataFolder;
     std::unique_ptr<gridtest::AppDatabase> database;

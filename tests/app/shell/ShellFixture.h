@@ -31,6 +31,7 @@
 #include "records/EmployeePermissions.h"
 #include "records/InstallationPassword.h"
 #include "records/SchemaBuild.h"
+#include "records/SchemaDatabase.h"
 #include "support/ScreenTest.h"
 #include "support/TempHome.h"
 
@@ -66,8 +67,9 @@ protected:
         Employee::InstallDefaultPassword(shippedSettings());
         InstallationPassword::Install(u"Administrator", u"EncryptGuard", shippedSettings());
         app.createDatabaseForDialect(u"SQLITE");
-        ASSERT_EQ(1, db().CreateDatabase(text(databasePath()), {}, {}, 0, {}, {}, 0)) << db().GetLastError();
-        ASSERT_EQ(1, BuildDatabaseTables(db())) << db().GetLastError();
+        // The schema as start-up builds it (BuildDatabaseTables), copied from the process's one build.
+        ASSERT_TRUE(recordtest::writeSchemaDatabase(databasePath()));
+        ASSERT_EQ(1, db().Open(text(databasePath()), {}, {}, 0, {}, {}, 0)) << db().GetLastError();
         ASSERT_EQ(1, StampDatabaseVersion(db(), ProgramSchemaVersion())) << db().GetLastError();
         resetUser();
     }

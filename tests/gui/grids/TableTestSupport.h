@@ -96,9 +96,6 @@ protected:
         attach(*frame);
         ShowWindow(window(), SW_SHOW);
         compat::DispatchPendingMessages();
-        corvanta::test::pointCupsNowhere();
-        compat::ClearPrintJobRecords();
-        compat::ClearPrintDialogScript();
         compat::SetPdfPrinterFolder((home.root() / "pdf").string());
         data = std::make_unique<gridtest::AppDatabase>(home.root());
         hl::ClearMenuRecords();
@@ -132,8 +129,6 @@ protected:
     }
     void TearDown() override {
         hl::SetStandingMenuAnswer(nullptr);
-        compat::ClearPrintDialogScript();
-        compat::SetPdfPrinterFolder({});
         frame.reset();
         clearClockOverride();
         WindowLayer::TearDown();
@@ -202,6 +197,7 @@ protected:
         return corvanta::test::pdfText(compat::PrintJobRecords()[job].pdfPath);
     }
 
+    corvanta::test::PrintingGuard printing;
     corvanta::test::TempHome home;
     // Dialogs (the folder and date dialogs) get table panels as their content panes.
     controltest::TablePanelPanes panes;

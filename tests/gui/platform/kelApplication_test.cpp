@@ -22,6 +22,7 @@
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelPrinterRecordManager.h"
 #include "support/HookGuard.h"
+#include "support/ApplicationGuard.h"
 #include "support/TempHome.h"
 
 namespace {
@@ -62,6 +63,7 @@ protected:
         return s;
     }
 
+    corvanta::test::ApplicationGuard application;
     corvanta::test::TempHome home;
     std::string dataFolder;
 };

@@ -3,6 +3,7 @@
 #include "WindowLayerSupport.h"
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "gui/platform/kelMutex.h"
@@ -21,9 +22,10 @@ struct CountingHandler : kelTimerHandler {
     std::function<void(int64_t)> then;
 };
 
-void serveFor(int milliseconds) {
+// Serves the messages until the condition holds or the time has passed (the time alone without one).
+void serveFor(int milliseconds, const std::function<bool()>& until = nullptr) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    while (std::chrono::steady_clock::now() < end) {
+    while (std::chrono::steady_clock::now() < end && !(until && until())) {
         compat::DispatchPendingMessages();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
@@ -76,7 +78,7 @@ TEST_F(Timers, CallbacksArriveInsideADialogsLoopAndAreToldApartById) {
     first.start(&handler, 3, 0);
     EXPECT_EQ(first.isStopped(), 0);
     EXPECT_EQ(first.getInterval(), 3);
-    serveFor(40);
+    serveFor(10000, [&] { return handler.ids.size() > calls; });
     EXPECT_GT(handler.ids.size(), calls);
 }
 
@@ -91,7 +93,7 @@ TEST_F(Timers, ThrowingHandlerDoesNotUnwindTheLoop) {
     } handler;
     kelTimer timer;
     timer.start(&handler, 2, 0);
-    serveFor(20);
+    serveFor(10000, [&] { return handler.calls > 0; });
     EXPECT_GT(handler.calls, 0);
 }
 
