@@ -264,6 +264,7 @@ class ScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
         compat::ShutdownDisplay();
+        compat::headless::ClearMessageBoxRecords();
         environment.set("CORVANTA_DISPLAY", "headless");
         ASSERT_EQ(compat::InitDisplay(), "");
         kelApplication::installWindowLayer();

@@ -48,10 +48,9 @@ inline std::string u8(const kelString& text) {
     return text.toUtf8();
 }
 
-class PaymentScreenTest : public askdialogs::AskDialogs {
+class PaymentScreenTest : public corvanta::test::FramedScreenTest, public askdialogs::DialogInput {
 protected:
     void prepare() override {
-        AskDialogs::prepare();
         getApplication().setOnScreenKeyboard(0);
         dataFolder = home.root().string() + "/Corvanta";
         kelFile::createFolders(kelString::fromUtf8(dataFolder + "/images/"));
@@ -84,12 +83,9 @@ protected:
         ASSERT_NE(dynamic_cast<kelPaymentGatewayHelper*>(&getApplication().getPaymentGatewayHelper()), nullptr);
         signIn();
     }
+    // The application's state and the environment are put back by ScreenTest's guards.
     void release() override {
         if (db) db->Close();
-        getApplication().createDatabase(kelString());
-        getApplication().userKey = kelString();
-        getApplication().setOnScreenKeyboard(1);
-        AskDialogs::release();
     }
 
     // A step that only looks: an idle loop must get something to do, so it is given an empty message.
@@ -167,6 +163,8 @@ protected:
     }
     size_t requestCount() { return server->requests(0).size(); }
 
+    controltest::StoppedClock clock{2025, 1, 15};
+    controltest::TablePanelPanes panes;
     corvanta::test::HookGuard<RecordHooks> recordHooksGuard{recordHooks()};
     corvanta::test::PrintingGuard printing;
     corvanta::test::TempHome home;

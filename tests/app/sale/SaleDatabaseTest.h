@@ -47,10 +47,9 @@ inline std::string u8(const kelString& text) {
     return text.toUtf8();
 }
 
-class SaleDatabaseTest : public askdialogs::AskDialogs {
+class SaleDatabaseTest : public corvanta::test::FramedScreenTest, public askdialogs::DialogInput {
 protected:
     void prepare() override {
-        AskDialogs::prepare();
         getApplication().setOnScreenKeyboard(0);
         dataFolder = home.root() / "Corvanta";
         std::filesystem::create_directories(dataFolder / "images");
@@ -71,7 +70,6 @@ protected:
     // The application's state, the edition and the printing are put back by their guards.
     void release() override {
         if (db) db->Close();
-        AskDialogs::release();
     }
 
     static void logInAsAdministrator() {
@@ -164,6 +162,8 @@ protected:
         });
     }
 
+    controltest::StoppedClock clock{2025, 1, 15};
+    controltest::TablePanelPanes panes;
     corvanta::test::PrintingGuard printing;
     corvanta::test::TempHome home;
     std::filesystem::path dataFolder;

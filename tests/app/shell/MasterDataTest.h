@@ -1,7 +1,8 @@
 // The fixture of the pickers' and setup dialogs' tests: the headless window layer with a main frame
-// (dialogs run modally over it, steps act on them as a user would), today stopped at 2025-01-15, a
-// data folder of the test's own, and the application database on a real SQLite file with the tables
-// of the records these screens use. Rows are written by the record classes or by plain statements.
+// (dialogs run modally over it, steps act on them as a user would: askdialogs::DialogInput), today
+// stopped at 2025-01-15, a data folder of the test's own, and the application database on a real
+// SQLite file with the tables of the records these screens use. Rows are written by the record
+// classes or by plain statements. The application's state goes back with the test (ScreenTest).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -37,10 +38,9 @@ namespace hl = compat::headless;
 using gridtest::k;
 using gridtest::u8;
 
-class MasterDataTest : public askdialogs::AskDialogs {
+class MasterDataTest : public corvanta::test::FramedScreenTest, public askdialogs::DialogInput {
 protected:
     void prepare() override {
-        AskDialogs::prepare();
         dataFolder = home.root() / "data";
         std::filesystem::create_directories(dataFolder / "images");
         getApplication().init(kelString::fromUtf8(dataFolder.string()),
@@ -61,12 +61,7 @@ protected:
         getApplication().userKey = u"EMPLOYEE-1";
         getApplication().setOnScreenKeyboard(0);
     }
-    void release() override {
-        database.reset();
-        getApplication().userKey = kelString();
-        getApplication().setOnScreenKeyboard(1);
-        AskDialogs::release();
-    }
+    void release() override { database.reset(); }
 
     // A step whenever a loop is idle (ScreenTest::then) that leaves the loop something to do, so that
     // a step that only looks is followed by the next one.
@@ -130,6 +125,8 @@ protected:
     // Closes the open window through its close box.
     static void closeBox() { PostMessageW(openWindow()->getHandle(), WM_CLOSE, 0, 0); }
 
+    controltest::StoppedClock clock{2025, 1, 15};
+    controltest::TablePanelPanes panes;
     corvanta::test::TempHome home;
     std::filesystem::path dataFolder;
     std::unique_ptr<gridtest::AppDatabase> database;

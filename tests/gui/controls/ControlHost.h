@@ -76,10 +76,9 @@ inline KeyEvent key(int32_t shift = 0) {
 // moment. Today is 15 January 2025 unless a test stops the clock elsewhere.
 // The clock stops before the fixture's controls are made, so they start at that today.
 struct ControlTest : ::testing::Test {
-    ControlTest() { stopClock(2025, 1, 15); }
-    ~ControlTest() override { clearClockOverride(); }
     corvanta::test::ApplicationGuard application;
     corvanta::test::HeadlessDisplay display;
+    controltest::StoppedClock clock{2025, 1, 15};
     controltest::TablePanelPanes panes;
 };
 
