@@ -87,7 +87,7 @@ inline void makeCustomers(gridtest::AppDatabase& data, int n) {
 class TableScreen : public winlayer::WindowLayer {
 protected:
     void SetUp() override {
-        WindowLayer::SetUp();
+        ScreenTest::SetUp();
         hl::ClearMessageBoxRecords();
         controltest::stopClock(2025, 1, 15);
         frame = std::make_unique<TableFrame>();
@@ -131,7 +131,7 @@ protected:
         hl::SetStandingMenuAnswer(nullptr);
         frame.reset();
         clearClockOverride();
-        WindowLayer::TearDown();
+        ScreenTest::TearDown();
     }
 
     // Keys for a modal dialog the test runs into; the boxes shown so far as "title: text" lines.
