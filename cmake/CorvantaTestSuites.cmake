@@ -1,11 +1,12 @@
 # ctest runs one entry per GoogleTest suite: the tests of a suite share one process, as their
-# fixtures put back whatever process state they change. A typed or value-parameterised suite is one
-# entry for all its instantiations ("records/RecordShape" runs "Product/RecordShape/0",
-# "Customer/RecordShape/0", ...). Entries are named after the test folder and the suite.
+# fixtures put back whatever process state they change. Each instantiation of a typed or
+# value-parameterised suite is a suite of its own, as GoogleTest counts them ("Product/RecordShape/0"
+# is the entry "records/Product/RecordShape"), so that a suite run over many types spreads over the
+# cores. Entries are named after the test folder and the suite, without a type's index.
 #
 # corvanta_test_suites(<target> <folder>) registers the entries of a test program. They are listed
 # when ctest starts, from the program's own --gtest_list_tests, and listed again only when the
-# program was relinked, so a build that adds a suite needs no new cmake run.
+# program was relinked or this file changed, so a build that adds a suite needs no new cmake run.
 #
 # Run as a script (cmake -P) it writes the entries of one program:
 #   -D PROGRAM=<test program> -D FOLDER=<test folder> -D WORKING_DIRECTORY=<dir> -D OUTPUT=<file>
@@ -15,7 +16,8 @@ function(corvanta_test_suites target folder)
   set(list_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
   set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites_include.cmake")
   file(GENERATE OUTPUT "${include_file}" CONTENT
-"if(NOT EXISTS \"${list_file}\" OR \"$<TARGET_FILE:${target}>\" IS_NEWER_THAN \"${list_file}\")
+"if(NOT EXISTS \"${list_file}\" OR \"$<TARGET_FILE:${target}>\" IS_NEWER_THAN \"${list_file}\"
+   OR \"${CMAKE_CURRENT_FUNCTION_LIST_FILE}\" IS_NEWER_THAN \"${list_file}\")
   execute_process(COMMAND \"${CMAKE_COMMAND}\"
     -D \"PROGRAM=$<TARGET_FILE:${target}>\" -D \"FOLDER=${folder}\"
     -D \"WORKING_DIRECTORY=${CMAKE_CURRENT_BINARY_DIR}\" -D \"OUTPUT=${list_file}\" -D TIMEOUT=60
@@ -48,11 +50,10 @@ if(CMAKE_SCRIPT_MODE_FILE AND PROGRAM)
         continue()
       endif()
       set(instance "${CMAKE_MATCH_1}")
-      # "Prefix/Suite/3" (typed), "Prefix/Suite" (value-parameterised), "Suite/3" and "Suite": the
-      # suite's own name is what is left without the type index and the instantiation's prefix.
+      # "Prefix/Suite/3" (typed), "Prefix/Suite" (value-parameterised), "Suite/3" and "Suite"; the
+      # types of a typed suite without a prefix share its entry.
       string(REGEX REPLACE "/[0-9]+$" "" suite "${instance}")
-      string(REGEX REPLACE "^.*/" "" suite "${suite}")
-      if(suite MATCHES "^DISABLED_")
+      if(suite MATCHES "(^|/)DISABLED_")
         continue()
       endif()
       if(NOT suite IN_LIST suites)
