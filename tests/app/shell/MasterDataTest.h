@@ -18,6 +18,7 @@
 #include "db/kelDatabase.h"
 #include "gui/controls/AskDialogSupport.h"
 #include "gui/grids/GridTestSupport.h"
+#include "gui/controls/kelFileBrowser.h"
 #include "gui/grids/kelGrid.h"
 #include "gui/platform/kelApplication.h"
 #include "records/BusinessSettings.h"
@@ -30,6 +31,7 @@
 #include "records/SMSCarrier.h"
 #include "records/Supplier.h"
 #include "records/TaxRate.h"
+#include "support/SettingGuard.h"
 #include "support/TempHome.h"
 
 namespace masterdata {
@@ -127,6 +129,9 @@ protected:
 
     controltest::StoppedClock clock{2025, 1, 15};
     controltest::TablePanelPanes panes;
+    // The file dialogs remember the last folder they showed.
+    corvanta::test::SettingGuard<kelString> lastFolder{&kelFileBrowser::getLastFolder,
+                                                       &kelFileBrowser::setLastFolder};
     corvanta::test::TempHome home;
     std::filesystem::path dataFolder;
     std::unique_ptr<gridtest::AppDatabase> database;

@@ -18,11 +18,13 @@
 #include "gui/controls/AskDialogSupport.h"
 #include "gui/controls/TablePanelPanes.h"
 #include "gui/controls/kelContextMenu.h"
+#include "gui/controls/kelFileBrowser.h"
 #include "gui/grids/kelTable.h"
 #include "gui/platform/WindowLayerSupport.h"
 #include "gui/platform/kelDrawable.h"
 #include "gui/platform/kelFrame.h"
 #include "gui/platform/kelWindow.h"
+#include "support/SettingGuard.h"
 #include "support/TempHome.h"
 
 namespace tabletest {
@@ -198,6 +200,9 @@ protected:
     }
 
     corvanta::test::PrintingGuard printing;
+    // The file dialogs remember the last folder they showed.
+    corvanta::test::SettingGuard<kelString> lastFolder{&kelFileBrowser::getLastFolder,
+                                                       &kelFileBrowser::setLastFolder};
     corvanta::test::TempHome home;
     // Dialogs (the folder and date dialogs) get table panels as their content panes.
     controltest::TablePanelPanes panes;
