@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include "compat/win32/Display.h"
+
 namespace corvanta::test {
 
 bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout,
@@ -12,6 +14,15 @@ bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds t
         std::this_thread::sleep_for(poll);
     }
     return condition();
+}
+
+bool serveMessagesUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!(condition && condition()) && std::chrono::steady_clock::now() < deadline) {
+        compat::DispatchPendingMessages();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return condition && condition();
 }
 
 bool waitFor(const std::function<bool()>& condition, int seconds) {

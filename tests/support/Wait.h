@@ -13,6 +13,9 @@ bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds t
              std::chrono::milliseconds poll = std::chrono::milliseconds(10));
 // The same in whole seconds, polled every 200 ms (for conditions that cost, such as screen dumps).
 bool waitFor(const std::function<bool()>& condition, int seconds = 60);
+// Serves the program's message queue (timers, paints, input) until the condition holds or the
+// timeout has passed (an empty condition: the whole timeout); the condition's last answer.
+bool serveMessagesUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout);
 
 // For the waits that a timer or a loop of the test's own drives (a frame that takes one step per
 // timer tick): the moment from which it gives up, counted from when it is made or restarted.

@@ -4,10 +4,10 @@
 
 #include <chrono>
 #include <functional>
-#include <thread>
 
 #include "gui/platform/kelMutex.h"
 #include "gui/platform/kelTimer.h"
+#include "support/Wait.h"
 
 using namespace winlayer;
 
@@ -24,11 +24,7 @@ struct CountingHandler : kelTimerHandler {
 
 // Serves the messages until the condition holds or the time has passed (the time alone without one).
 void serveFor(int milliseconds, const std::function<bool()>& until = nullptr) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    while (std::chrono::steady_clock::now() < end && !(until && until())) {
-        compat::DispatchPendingMessages();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    corvanta::test::serveMessagesUntil(until, std::chrono::milliseconds(milliseconds));
 }
 
 } // namespace
