@@ -172,6 +172,9 @@ TEST_F(ToolBarTest, ADropDownOpensItsMenuBelowTheButtonAndFiresTheChoice) {
     EXPECT_EQ(recorder.actions[0].getCommandId(), 102);
     EXPECT_EQ(str(recorder.actions[0].firstText), u"Punch Out");
     EXPECT_EQ(entry(1).pressed, 0);
+    // The menu's loop took the button's release: nothing keeps the pointer, so the next click
+    // (a window manager's close box) is not ours.
+    EXPECT_EQ(GetCapture(), nullptr);
 
     // Dismissed: id 0 with the button's own text.
     then([] { dismissMenu(); });
