@@ -24,13 +24,6 @@ std::vector<kelString> titleLines(const kelString& title) {
     return lines;
 }
 
-// Cell texts are data: an "&" in them is a character, not the platform's mnemonic mark.
-kelString literal(const kelString& text) {
-    kelString out = text;
-    out.replaceAll(kelString(u"&"), kelString(u"&&"));
-    return out;
-}
-
 bool isCheckedText(const kelString& text) {
     return text.equalsIgnoreCase(u"Y") || text.equalsIgnoreCase(u"Yes") || text.equalsIgnoreCase(u"true");
 }
@@ -272,18 +265,18 @@ void kelGrid::paintCell(kelDrawable* g, const kelRect& cell, int64_t row, int32_
         return;
     }
     if (!isEnabled() || !column.editable) {
-        g->drawText(literal(padded(2)), cell, alignment, 1, 1);
+        g->drawText(padded(2), cell, alignment, 1, 1);
         return;
     }
     if (column.type == kelGridColumn::typeTime) {
-        g->drawButton(cell, literal(shown), 1, 0, 0, 0, kelString(), 0, kelDrawable::getMenuButtonColor(),
+        g->drawButton(cell, shown, 1, 0, 0, 0, kelString(), 0, kelDrawable::getMenuButtonColor(),
                       kelDrawable::getMenuButtonTextColor(), 0);
     } else if (column.type == kelGridColumn::typeLookup) {
         kelRect button;
-        g->drawDropDownField(cell, literal(shown), button, 1, selectedHere ? 1 : 0);
+        g->drawDropDownField(cell, shown, button, 1, selectedHere ? 1 : 0);
         if (selectedHere) column.dropButton = button;
     } else {
-        g->drawText(literal(padded(1)), cell, alignment, 1, 1);
+        g->drawText(padded(1), cell, alignment, 1, 1);
     }
 }
 
@@ -298,13 +291,13 @@ void kelGrid::paintEditor(kelDrawable* g, const kelRect& cell, const kelString& 
         g->fillRectWithColor(kelRect(box.x, box.y + 2, std::min(textWidth, box.width), box.height - 4),
                              kelDrawable::getHighlightColor());
         g->setTextColor(kelDrawable::getHighlightTextColor());
-        g->drawText(literal(shown), box, 0, 1, 1);
+        g->drawText(shown, box, 0, 1, 1);
     } else {
         // The text does not scroll: the characters that fit are shown from the first one.
         int32_t fitting = shown.length();
         while (fitting > 0 && g->getTextWidth(shown.left(fitting)) > box.width) --fitting;
         g->setTextColor(kelDrawable::getFieldTextColor(1));
-        g->drawText(literal(shown.left(fitting)), box, 0, 1, 1);
+        g->drawText(shown.left(fitting), box, 0, 1, 1);
         const int32_t caret = std::clamp(caretPosition, 0, fitting);
         if (!shown.isEmpty()) caretX = box.x + g->getTextWidth(shown.left(caret));
     }

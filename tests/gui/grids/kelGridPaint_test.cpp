@@ -164,9 +164,7 @@ TEST_F(GridPaint, EachTypeShowsItsValueAsItShould) {
         reference->setFont(kelApplication::getDefaultFontName(), kelApplication::getDefaultFontSize(), 0, 0, 0);
         reference->fillRectWithColor(r, kelDrawable::getComponentBackgroundColor());
         reference->setTextColor(kelDrawable::getComponentForegroundColor());
-        kelString text(c.shown);
-        text.replaceAll(k(u"&"), k(u"&&"));
-        reference->drawText(text, r, c.alignment, 1, 1);
+        reference->drawText(k(c.shown), r, c.alignment, 1, 1);
         int differing = 0;
         for (int y = r.y + 1; y < r.y + r.height - 1; ++y) {
             for (int x = r.x + 1; x < r.x + r.width - 1; ++x) {
