@@ -136,7 +136,6 @@ void kelKeyboardDialog::windowOpening(const WindowEvent& event) {
     setSize(900, 450);
     setCentered(1);
     setOkOnEnter(1);
-    setCancelOnEscape(1);
     if (built == 0) {
         built = 1;
         okButton.setText(kelString(u"OK"));

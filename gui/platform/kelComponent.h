@@ -101,6 +101,9 @@ public:
     // Nonzero when the component used the Tab itself (grids, tables, date and time selectors).
     virtual int32_t tabKeyPressed(const KeyEvent& event) { return 0; }
     virtual void escapeKeyPressed(const KeyEvent& event) {}
+    // Nonzero while Escape has something to end here (a selection, an open choice list): the window
+    // then hands Escape to the component before it takes it as Cancel.
+    virtual int32_t takesEscapeKey() const { return 0; }
     virtual void f1KeyPressed(const KeyEvent& event);
     virtual void f2KeyPressed(const KeyEvent& event) {}
     virtual void f3KeyPressed(const KeyEvent& event) {}

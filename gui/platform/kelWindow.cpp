@@ -353,11 +353,12 @@ void kelWindow::enterKeyPressed(const KeyEvent& event) {
 
 void kelWindow::escapeKeyPressed(const KeyEvent& event) {
     hideTooltip();
-    if (cancelOnEscape != 0) {
+    kelComponent* c = focusedFor(true);
+    if (cancelOnEscape != 0 && (c == nullptr || c->takesEscapeKey() == 0)) {
         cancelPressed();
         return;
     }
-    if (kelComponent* c = focusedFor(true)) c->escapeKeyPressed(event);
+    if (c != nullptr) c->escapeKeyPressed(event);
 }
 
 // ---- Focus.
