@@ -84,6 +84,9 @@ public:
     int32_t LoadOrderByNativeID(const kelString& number);
     int32_t StartOrderFromQuote(const kelString& id);
     void LookupOrder(int32_t bySearch);
+    // The screen ready for the next scan: the SKU field takes the keyboard focus while the lines can
+    // be edited. Every action that brings the screen back to entry ends with it.
+    void ReturnToEntry();
     void SetCustomer(const kelString& customer);
     void LoadCustomer(const kelString& customer);
     void SetOrderLookupEnabled(int32_t flag);
@@ -153,6 +156,7 @@ public:
 private:
     // App_Sale.cpp
     void CreateControls();
+    void DispatchAction(const ActionEvent& event);
     void BuildLayout();
     void AddPaymentRow(const PaymentInfo& payment, const kelString& storedKey, int32_t isNew);
     void AddRefundRow(double amount, const kelString& note, const kelString& paymentType, int32_t isNew);
