@@ -49,6 +49,10 @@ void Win32PopupMenu::addItem(const kelString& text, int32_t id, int32_t enabled)
     InsertMenuItemW(handle, endPosition(handle), TRUE, &info);
 }
 
+void Win32PopupMenu::setMinimumWidth(int32_t pixels) {
+    if (held != 0) compat::SetMenuMinimumWidth(handle, pixels);
+}
+
 void Win32PopupMenu::addSeparator() {
     if (held == 0) return;
     MENUITEMINFOW info;
