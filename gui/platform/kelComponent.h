@@ -66,6 +66,10 @@ public:
     virtual void getMousePosition(int32_t& x, int32_t& y);
     virtual void showTooltip(int32_t x, int32_t y, const kelString& text);
     virtual void hideTooltip();
+    // The whole text of what the component shows at the window point when its last paint had to cut
+    // it (a title, a value wider than its box); empty when all of it shows. The window's hover tip
+    // shows it.
+    virtual kelString getWholeTextAt(int32_t x, int32_t y) { return kelString(); }
     virtual int32_t validate() { return 1; }
     virtual void clientToScreen(kelPoint& point);
     virtual void screenToClient(kelPoint& point);
