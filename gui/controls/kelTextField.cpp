@@ -474,7 +474,10 @@ void kelTextField::paint(kelDrawable* g, const kelRect& area) {
     engine.setTextRect(textRect);
 
     const kelColor fieldText = kelDrawable::getFieldTextColor(enabled);
-    textCut = engine.getEcho() == 0 && !engine.text().isEmpty() && g->getTextWidth(engine.shown()) > textRect.width ? 1 : 0;
+    textCut =
+        engine.getEcho() == 0 && !engine.text().isEmpty() && g->getTextWidth(engine.shown()) > textRect.width
+            ? 1
+            : 0;
     int32_t caretX = textRect.x;
     if (enabled == 0) {
         g->setTextColor(fieldText);

@@ -283,7 +283,8 @@ bool kelTextFieldHelper::showsZeroDefault(const kelString& text) const {
 
 int32_t kelTextFieldHelper::firstFreePlace(const kelString& text) const {
     for (int32_t i = 0; i < mask.length(); ++i)
-        if (isPlaceholder(mask.charAt(i)) && (i >= text.length() || !kelString::isLetterOrDigit(text.charAt(i))))
+        if (isPlaceholder(mask.charAt(i)) &&
+            (i >= text.length() || !kelString::isLetterOrDigit(text.charAt(i))))
             return i;
     return mask.length();
 }

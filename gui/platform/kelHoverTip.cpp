@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "compat/win32/Window.h"
-
 #include "gui/platform/kelAlignment.h"
 #include "gui/platform/kelGraphics.h"
 
@@ -21,13 +20,19 @@ constexpr int32_t offsetY = 20;
 const kelColor background(255, 255, 225);
 const kelColor frame(118, 118, 118);
 
-void setTipFont(kelGraphics& g) { g.setFont(u"Arial", 9, 0, 0, 0); }
+void setTipFont(kelGraphics& g) {
+    g.setFont(u"Arial", 9, 0, 0, 0);
+}
 
 } // namespace
 
-kelHoverTip::~kelHoverTip() { hide(); }
+kelHoverTip::~kelHoverTip() {
+    hide();
+}
 
-bool kelHoverTip::isShown() const { return popup != nullptr && IsWindow(popup) && IsWindowVisible(popup); }
+bool kelHoverTip::isShown() const {
+    return popup != nullptr && IsWindow(popup) && IsWindowVisible(popup);
+}
 
 void kelHoverTip::show(HWND ownerWindow, int32_t screenX, int32_t screenY, const kelString& shown) {
     if (ownerWindow == nullptr || shown.isEmpty()) return hide();
@@ -63,8 +68,8 @@ void kelHoverTip::show(HWND ownerWindow, int32_t screenX, int32_t screenY, const
     // Above the pointer when there is no room below it.
     if (y + height > screenHeight) y = std::max(0, screenY - height - 4);
 
-    popup = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, className, u"", WS_POPUP, x, y,
-                            width, height, ownerWindow, nullptr, GetModuleHandleW(nullptr), nullptr);
+    popup = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, className, u"", WS_POPUP, x,
+                            y, width, height, ownerWindow, nullptr, GetModuleHandleW(nullptr), nullptr);
     if (popup == nullptr) return;
     owner = ownerWindow;
     text = shown;
@@ -93,8 +98,8 @@ void kelHoverTip::paint(HDC dc, const RECT& client) {
     g.fillRectWithColor(all, background);
     g.drawRectWithColor(all, frame);
     g.setTextColor(kelColor(0, 0, 0));
-    g.drawText(text, kelRect(all.x + padding + 1, all.y, all.width - 2 * padding - 2, all.height), kelAlignment::left,
-               1, 1);
+    g.drawText(text, kelRect(all.x + padding + 1, all.y, all.width - 2 * padding - 2, all.height),
+               kelAlignment::left, 1, 1);
     g.releaseBackBuffer();
 }
 
@@ -116,7 +121,8 @@ LRESULT kelHoverTip::procedure(HWND window, UINT message, WPARAM wParam, LPARAM 
         RECT area{};
         GetCursorPos(&pointer);
         if (!IsWindow(tip->owner) || !IsWindowVisible(tip->owner) || !GetWindowRect(tip->owner, &area) ||
-            pointer.x < area.left || pointer.x >= area.right || pointer.y < area.top || pointer.y >= area.bottom)
+            pointer.x < area.left || pointer.x >= area.right || pointer.y < area.top ||
+            pointer.y >= area.bottom)
             tip->hide();
         return 0;
     }
@@ -126,7 +132,9 @@ LRESULT kelHoverTip::procedure(HWND window, UINT message, WPARAM wParam, LPARAM 
     case WM_RBUTTONDOWN:
         if (tip != nullptr) tip->hide();
         return 0;
-    case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
-    default: return DefWindowProcW(window, message, wParam, lParam);
+    case WM_MOUSEACTIVATE:
+        return MA_NOACTIVATE;
+    default:
+        return DefWindowProcW(window, message, wParam, lParam);
     }
 }

@@ -247,7 +247,8 @@ void kelWindow::mouseMoved(const MouseEvent& event) {
     // The component the pointer was over hears the move too, so it can drop its hover look.
     if (hoverComponent != nullptr) hoverComponent->processMouseMoved(event);
     hoverComponent = found;
-    const kelString whole = found != nullptr && found->isShowing() ? found->getWholeTextAt(event.x, event.y) : kelString();
+    const kelString whole =
+        found != nullptr && found->isShowing() ? found->getWholeTextAt(event.x, event.y) : kelString();
     if (whole.isEmpty())
         hoverTip.hide();
     else

@@ -35,38 +35,52 @@ TEST_F(HoverTip, ACutTextShowsWholeWhileThePointerRestsOnIt) {
     kelMaskedField phone;
     kelComboBox method;
     const Case cases[] = {
-        {"a label", [&](Screen& s) -> kelComponent& {
+        {"a label",
+         [&](Screen& s) -> kelComponent& {
              title.setText(u"Salon & Spa Software");
              return s.put(title, 60, 25);
-         }, u"Salon & Spa Software"},
-        {"a label that fits", [&](Screen& s) -> kelComponent& {
+         },
+         u"Salon & Spa Software"},
+        {"a label that fits",
+         [&](Screen& s) -> kelComponent& {
              fits.setText(u"Note:");
              return s.put(fits, 200, 25);
-         }, u""},
-        {"a read-only field", [&](Screen& s) -> kelComponent& {
+         },
+         u""},
+        {"a read-only field",
+         [&](Screen& s) -> kelComponent& {
              customer.setText(u"Olga Brightstone");
              customer.setEnabled(0);
              return s.put(customer, 70, 25);
-         }, u"Olga Brightstone"},
-        {"a field that fits", [&](Screen& s) -> kelComponent& {
+         },
+         u"Olga Brightstone"},
+        {"a field that fits",
+         [&](Screen& s) -> kelComponent& {
              wide.setText(u"Olga Brightstone");
              return s.put(wide, 300, 25);
-         }, u""},
-        {"a password", [&](Screen& s) -> kelComponent& {
+         },
+         u""},
+        {"a password",
+         [&](Screen& s) -> kelComponent& {
              password.setPasswordMode();
              password.setText(u"correct horse battery staple");
              return s.put(password, 60, 25);
-         }, u""},
-        {"a masked field", [&](Screen& s) -> kelComponent& {
+         },
+         u""},
+        {"a masked field",
+         [&](Screen& s) -> kelComponent& {
              phone.setMask(u"(###) ###-####");
              phone.setText(u"5035550199");
              return s.put(phone, 50, 25);
-         }, u"(503) 555-0199"},
-        {"a combo box", [&](Screen& s) -> kelComponent& {
+         },
+         u"(503) 555-0199"},
+        {"a combo box",
+         [&](Screen& s) -> kelComponent& {
              method.addItem(u"American Express", u"AMEX", 0);
              method.selectIndex(0);
              return s.put(method, 70, 25);
-         }, u"American Express"},
+         },
+         u"American Express"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -38,7 +38,9 @@ inline bool xdotool(std::vector<std::string> args) {
     return corvanta::test::runCommand(args) == 0;
 }
 
-inline std::vector<std::string> at(POINT p) { return {std::to_string(p.x), std::to_string(p.y)}; }
+inline std::vector<std::string> at(POINT p) {
+    return {std::to_string(p.x), std::to_string(p.y)};
+}
 
 inline POINT screenPoint(kelWindow& window, int x, int y) {
     POINT p{x, y};
@@ -51,7 +53,9 @@ inline POINT centreOf(kelWindow& window, const kelRect& r) {
 }
 
 // A click where the pointer is moved to first, as a clerk's hand does it.
-inline bool clickAt(POINT p) { return xdotool({"mousemove", at(p)[0], at(p)[1], "click", "1"}); }
+inline bool clickAt(POINT p) {
+    return xdotool({"mousemove", at(p)[0], at(p)[1], "click", "1"});
+}
 
 // The frame and its script: each step is tried on every tick until it says it is done. A subclass
 // lays its controls out in layOut.
@@ -67,7 +71,8 @@ public:
 
     void onTimer(int64_t) override {
         if (step >= steps.size() || running) return;
-        if (++ticks > 600) return finish("ran out of time in step " + std::to_string(step) + ": " + stepNames[step]);
+        if (++ticks > 600)
+            return finish("ran out of time in step " + std::to_string(step) + ": " + stepNames[step]);
         running = true; // a step that runs a modal loop sees this timer's ticks from inside that loop
         const bool done = steps[step]();
         running = false;
@@ -79,7 +84,9 @@ public:
     // timer, with their own limit, which closes the dialog when it runs out.
     void nested(const std::string& name, Step s) { nestedSteps.push_back({name, std::move(s)}); }
     void runNested(kelDialog& dialog) {
-        if (nestedStep >= nestedSteps.size() || dialog.getHandle() == nullptr || !IsWindow(dialog.getHandle())) return;
+        if (nestedStep >= nestedSteps.size() || dialog.getHandle() == nullptr ||
+            !IsWindow(dialog.getHandle()))
+            return;
         if (++nestedTicks > 400) {
             failure = "ran out of time in the dialog: " + nestedSteps[nestedStep].first;
             nestedStep = nestedSteps.size();
@@ -144,7 +151,9 @@ protected:
         setenv("CORVANTA_DISPLAY", "headless", 1);
     }
     // The server's screen as it is now; false when it could not be dumped.
-    bool screenshot() { return shot.take(server.display, (home.root() / "screen.xwd").string()); }
+    bool screenshot() {
+        return shot.take(server.display, (home.root() / "screen.xwd").string());
+    }
     kelColor screenPixel(POINT p) const {
         const corvanta::test::XScreenshot::Rgb c = shot.pixel(p.x, p.y);
         return kelColor(c.r, c.g, c.b);

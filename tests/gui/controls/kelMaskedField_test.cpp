@@ -136,14 +136,17 @@ TEST_F(MaskedFieldTest, AClickIntoTheFieldLetsTypingFillIt) {
         const char* name;
         const char16_t* mask; // empty: an amount with two decimals
         const char16_t* text;
-        int32_t clickX;       // within the field's 300 pixels
+        int32_t clickX; // within the field's 300 pixels
         const char16_t* typed;
         const char16_t* value;
     };
     const Case cases[] = {
-        {"an empty telephone number, clicked in the middle", u"(###) ###-####", u"", 150, u"5035550199", u"5035550199"},
-        {"an empty telephone number, clicked at its left edge", u"(###) ###-####", u"", 2, u"5035550199", u"5035550199"},
-        {"a half-filled telephone number, clicked after it", u"(###) ###-####", u"503", 290, u"5550199", u"5035550199"},
+        {"an empty telephone number, clicked in the middle", u"(###) ###-####", u"", 150, u"5035550199",
+         u"5035550199"},
+        {"an empty telephone number, clicked at its left edge", u"(###) ###-####", u"", 2, u"5035550199",
+         u"5035550199"},
+        {"a half-filled telephone number, clicked after it", u"(###) ###-####", u"503", 290, u"5550199",
+         u"5035550199"},
         {"a zero amount", u"", u"0.00", 150, u"5", u"5"},
         {"a zero amount clicked at its end", u"", u"0.00", 290, u"12.5", u"12.5"},
         {"a real amount keeps the click's place", u"", u"12.50", 290, u"5", u"12.50"},

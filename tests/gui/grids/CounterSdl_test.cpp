@@ -59,8 +59,8 @@ public:
         pane->add(&payments, 2, 2, 1, 7);
         tasks.setColumns(4);
         tasks.setRows(2);
-        for (const char16_t* task : {u"Checkout", u"Returns - Receipt", u"Returns - No Receipt", u"Refund", u"Layaway",
-                                     u"Price Check", u"Inventory Check"})
+        for (const char16_t* task : {u"Checkout", u"Returns - Receipt", u"Returns - No Receipt", u"Refund",
+                                     u"Layaway", u"Price Check", u"Inventory Check"})
             tasks.addItem(task, task, kelString(), kelColor(), kelColor());
         pane->add(&tasks, 0, 10, 6, 1);
     }
@@ -107,18 +107,23 @@ TEST_P(CounterSdl, AClerkTypesIntoFieldsReadsCutTextsAndClosesAfterADropDown) {
     kelString phoneTyped, amountTyped;
     std::string tipSeen;
 
-    frame.then("the frame shows", [&] { return frame.tasks.painted && frame.toolbar.painted && screenshot(); });
+    frame.then("the frame shows",
+               [&] { return frame.tasks.painted && frame.toolbar.painted && screenshot(); });
     frame.then("the theme chooser shows its value and the empty slot nothing", [&] {
         EXPECT_EQ(frame.toolbar.getSpinnerValue().toUtf8(), "silver");
         const kelRect value = frame.toolbar.getSpinnerValueRect();
-        EXPECT_GT(coloursIn(shot, screenPoint(frame, value.x + 2, value.y + 2), value.width - 4, value.height - 4), 2)
+        EXPECT_GT(
+            coloursIn(shot, screenPoint(frame, value.x + 2, value.y + 2), value.width - 4, value.height - 4),
+            2)
             << "the value's letters are drawn";
         const kelRect seventh = frame.tasks.getItemBounds(6);
         const POINT eighth = screenPoint(frame, seventh.getRight() + 12, seventh.y + 2);
-        EXPECT_EQ(coloursIn(shot, eighth, seventh.width - 4, seventh.height - 4), 1) << "no button in the empty slot";
+        EXPECT_EQ(coloursIn(shot, eighth, seventh.width - 4, seventh.height - 4), 1)
+            << "no button in the empty slot";
         return true;
     });
-    frame.then("a click into the empty telephone field", [&] { return clickAt(centreOf(frame, frame.phone.getBounds())); });
+    frame.then("a click into the empty telephone field",
+               [&] { return clickAt(centreOf(frame, frame.phone.getBounds())); });
     frame.then("the number typed", [&] {
         return frame.phone.hasFocus() && xdotool({"type", "--delay", "40", "5035550199"});
     });
@@ -126,8 +131,11 @@ TEST_P(CounterSdl, AClerkTypesIntoFieldsReadsCutTextsAndClosesAfterADropDown) {
         phoneTyped = frame.phone.getText();
         return phoneTyped.compareTo(u"5035550199") == 0;
     });
-    frame.then("a click into the amount's zero", [&] { return clickAt(centreOf(frame, frame.amount.getBounds())); });
-    frame.then("a 5 typed", [&] { return frame.amount.hasFocus() && xdotool({"type", "--delay", "40", "5"}); });
+    frame.then("a click into the amount's zero",
+               [&] { return clickAt(centreOf(frame, frame.amount.getBounds())); });
+    frame.then("a 5 typed", [&] {
+        return frame.amount.hasFocus() && xdotool({"type", "--delay", "40", "5"});
+    });
     frame.then("replaces it", [&] {
         amountTyped = frame.amount.getText();
         return amountTyped.compareTo(u"5") == 0;
@@ -148,7 +156,9 @@ TEST_P(CounterSdl, AClerkTypesIntoFieldsReadsCutTextsAndClosesAfterADropDown) {
         const kelColor px = screenPixel(POINT{(r.left + r.right) / 2, r.top + 2});
         return px.isSimilar(kelColor(255, 255, 225));
     });
-    frame.then("typing goes on into the amount while it shows", [&] { return xdotool({"type", "--delay", "40", "0"}); });
+    frame.then("typing goes on into the amount while it shows", [&] {
+        return xdotool({"type", "--delay", "40", "0"});
+    });
     frame.then("the amount has it", [&] { return frame.amount.getText().compareTo(u"50") == 0; });
     frame.then("the pointer leaves", [&] {
         const POINT p = centreOf(frame, frame.phone.getBounds());
@@ -196,4 +206,5 @@ TEST_P(CounterSdl, AClerkTypesIntoFieldsReadsCutTextsAndClosesAfterADropDown) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(WithAndWithoutWindowManager, CounterSdl, ::testing::Values(false, true), windowManagerName);
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutWindowManager, CounterSdl, ::testing::Values(false, true),
+                         windowManagerName);

@@ -193,7 +193,8 @@ TEST(Win32Graphic, AnAmpersandIsDrawnAsItselfUnlessMnemonicMarksAreAskedFor) {
         const char16_t* text;
         int marks;
         UINT flags;
-    } cases[] = {{u"Salon & Spa", 0, DT_NOPREFIX}, {u"Salon & Spa", 1, 0}, {u"&&", 1, 0}, {u"&&", 0, DT_NOPREFIX}};
+    } cases[] = {
+        {u"Salon & Spa", 0, DT_NOPREFIX}, {u"Salon & Spa", 1, 0}, {u"&&", 1, 0}, {u"&&", 0, DT_NOPREFIX}};
     Canvas plain(200, 30), marked(200, 30);
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << kelString(c.text).toUtf8() << " " << c.marks);
@@ -218,7 +219,8 @@ TEST(Win32Graphic, AnAmpersandIsDrawnAsItselfUnlessMnemonicMarksAreAskedFor) {
     kelGraphics a, b;
     a.getGraphic()->attachDC(plain.dc);
     b.getGraphic()->attachDC(marked.dc);
-    for (kelGraphics* g : {&a, &b}) g->setFont(u"Arial", 10, 0, 0, 0);
+    for (kelGraphics* g : {&a, &b})
+        g->setFont(u"Arial", 10, 0, 0, 0);
     b.setMnemonicMarks(1);
     a.drawText(u"Salon & Spa", kelRect(2, 2, 190, 24), 0, 1, 1);
     b.drawText(u"Salon & Spa", kelRect(2, 2, 190, 24), 0, 1, 1);
