@@ -22,6 +22,9 @@
 //   3. The three edit flags follow the status rule (UpdateEditState) after every build, new order,
 //      load, save and settle; every command checks them (and the logged-in user's right) itself.
 //   4. No card's security code is held; a card number is shown only by its last four digits.
+//   5. The screen shows the order on it only: a replacement clears the customer block with the
+//      lines, and every action that returns the screen to entry (a void, a new or loaded order, a
+//      save, a dialog closed) ends with the SKU field focused while the lines can be edited.
 #pragma once
 
 #include <cstdint>
