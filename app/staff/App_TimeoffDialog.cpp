@@ -1,10 +1,10 @@
 #include "app/staff/App_TimeoffDialog.h"
 
+#include "app/shell/DatedListPanel.h"
 #include "app/shell/search/EmployeeSearchDialog.h"
 #include "app/shell/setup/SetupDialogParts.h"
 #include "app/staff/App_TimeoffEntryDialog.h"
 #include "core/kelDateTime.h"
-#include "gui/controls/kelAskFunctions.h"
 #include "gui/controls/kelTablePanel.h"
 #include "gui/grids/kelGridColumn.h"
 #include "gui/platform/kelAlignment.h"
@@ -104,14 +104,6 @@ void App_TimeoffDialog::LoadTimeOff() {
     grid.open(EmployeeTimeOff::TableName(), u"StartDate", 1);
 }
 
-void App_TimeoffDialog::ChooseDate(kelString& date, kelTextField& field) {
-    int32_t day = 0, month = 0, year = 0;
-    kelString chosen = date;
-    if (!askDate(this, chosen, day, month, year, kelString())) return;
-    date = chosen;
-    field.setText(formatTextDate(date));
-}
-
 void App_TimeoffDialog::SelectEmployee() {
     EmployeeSearchDialog picker;
     picker.doModal(this);
@@ -174,9 +166,9 @@ void App_TimeoffDialog::actionPerformed(const ActionEvent& event) {
     if (source == selectEmployeeButton.getId())
         SelectEmployee();
     else if (source == startButton.getId())
-        ChooseDate(startDate, startField);
+        DatedListPanel::ChooseDate(this, startDate, startField);
     else if (source == endButton.getId())
-        ChooseDate(endDate, endField);
+        DatedListPanel::ChooseDate(this, endDate, endField);
     else if (source == filterButton.getId())
         LoadTimeOff();
     else if (source == addButton.getId())

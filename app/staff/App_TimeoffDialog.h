@@ -62,7 +62,6 @@ public:
 
 private:
     void SelectEmployee();
-    void ChooseDate(kelString& date, kelTextField& field);
     // The key of the selected row; empty (after the box) when no row is selected.
     kelString SelectedKey(const char16_t* noSelection);
 };

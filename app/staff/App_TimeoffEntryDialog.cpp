@@ -1,8 +1,8 @@
 #include "app/staff/App_TimeoffEntryDialog.h"
 
+#include "app/shell/DatedListPanel.h"
 #include "app/shell/search/EmployeeSearchDialog.h"
 #include "core/kelDateTime.h"
-#include "gui/controls/kelAskFunctions.h"
 #include "gui/controls/kelTablePanel.h"
 #include "gui/platform/kelAlignment.h"
 #include "records/Employee.h"
@@ -124,20 +124,12 @@ void App_TimeoffEntryDialog::SelectEmployee() {
     employeeField.setText(display);
 }
 
-void App_TimeoffEntryDialog::ChooseDate(kelString& date, kelTextField& field) {
-    int32_t day = 0, month = 0, year = 0;
-    kelString chosen = date;
-    if (!askDate(this, chosen, day, month, year, kelString())) return;
-    date = chosen;
-    field.setText(formatTextDate(date));
-}
-
 void App_TimeoffEntryDialog::otherAction(const ActionEvent& event) {
     const int64_t source = event.getSourceId();
     if (source == selectEmployeeButton.getId())
         SelectEmployee();
     else if (source == selectStartButton.getId())
-        ChooseDate(startDate, startField);
+        DatedListPanel::ChooseDate(this, startDate, startField);
     else if (source == selectReturnButton.getId())
-        ChooseDate(returnDate, returnField);
+        DatedListPanel::ChooseDate(this, returnDate, returnField);
 }

@@ -60,6 +60,4 @@ public:
 private:
     void otherAction(const ActionEvent& event) override;
     void SelectEmployee();
-    // The calendar (empty title) from the date; a chosen date goes into the date and its field.
-    void ChooseDate(kelString& date, kelTextField& field);
 };

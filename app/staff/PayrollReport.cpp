@@ -20,8 +20,6 @@ constexpr int32_t leftAligned = 0;
 constexpr int32_t rightAligned = 2;
 constexpr int32_t centred = 4;
 constexpr int32_t plainText = 1;
-// A stored amount shown with two decimals.
-constexpr int32_t money = 18;
 
 // One payment as the printout reads it: every value as stored text.
 struct Payment {
@@ -53,6 +51,9 @@ std::vector<Payment> paymentsOf(const kelString& date) {
     return payments;
 }
 
+// A stored amount with two decimals (the column keeps the number without its trailing zeros).
+kelString money(const kelString& stored) { return kelString(stored.toDouble(), 2); }
+
 // "First Last"; empty for a key that finds no employee.
 kelString employeeName(const kelString& key) {
     Employee employee;
@@ -64,15 +65,13 @@ struct Cell {
     kelString text;
     int32_t weight;
     int32_t alignment = rightAligned;
-    int32_t kind = plainText;
     int32_t bold = 0;
 };
 
 void printLine(kelLinePrinter& printer, std::initializer_list<Cell> cells) {
     printer.startLine(0, 0, 0);
     for (const Cell& cell : cells)
-        printer.addText(cell.text, cell.weight, cell.alignment, cell.kind, white, black, fontFace, 12, cell.bold, 0, 0,
-                        0);
+        printer.addText(cell.text, cell.weight, cell.alignment, plainText, white, black, fontFace, 12, cell.bold, 0, 0, 0);
     printer.printLine();
 }
 
@@ -90,17 +89,17 @@ void addPageHeader(kelLinePrinter& printer, const kelString& date) {
 }
 
 void printDetail(kelLinePrinter& printer, const Payment& payment, const kelString& employee) {
-    printLine(printer, {Cell{kelString(u"Employee: ") + employee, 80, leftAligned, plainText, 1},
+    printLine(printer, {Cell{kelString(u"Employee: ") + employee, 80, leftAligned, 1},
                         Cell{kelString(u"Reference#: ") + payment.reference, 20}});
-    printLine(printer, {Cell{u"Gross Pay", 75}, Cell{payment.gross, 25, rightAligned, money}});
+    printLine(printer, {Cell{u"Gross Pay", 75}, Cell{money(payment.gross), 25}});
     printLine(printer, {Cell{u"DEDUCTION", 75}, Cell{u"AMOUNT", 25}});
     printer.printFlaggedBlankLine();
-    // A deduction without a name is not printed, whatever its amount; its amount as stored.
+    // A deduction without a name is not printed, whatever its amount.
     for (const auto& [name, amount] : payment.deductions) {
-        if (!name.isEmpty()) printLine(printer, {Cell{name, 75}, Cell{amount, 25}});
+        if (!name.isEmpty()) printLine(printer, {Cell{name, 75}, Cell{money(amount), 25}});
     }
     printer.printFlaggedBlankLine();
-    printLine(printer, {Cell{u"Net Pay", 75}, Cell{payment.net, 25, rightAligned, money}});
+    printLine(printer, {Cell{u"Net Pay", 75}, Cell{money(payment.net), 25}});
     printer.printFlaggedBlankLine();
     printer.printBlankLine();
 }
@@ -120,14 +119,14 @@ void PrintPayrollReport(const kelString& date, int32_t summary) {
         netTotal += payment.net.toDouble();
         const kelString employee = employeeName(payment.employeeId) + u" (ID: " + payment.employeeId + u")";
         if (summary)
-            printLine(printer, {Cell{employee, 70, leftAligned, plainText, 1}, Cell{payment.gross, 15, rightAligned, money},
-                                Cell{payment.net, 15, rightAligned, money}});
+            printLine(printer, {Cell{employee, 70, leftAligned, 1}, Cell{money(payment.gross), 15},
+                                Cell{money(payment.net), 15}});
         else
             printDetail(printer, payment, employee);
     }
     printer.printBlankLine();
     printer.printFlaggedBlankLine();
-    printLine(printer, {Cell{u"TOTALS", 70, leftAligned, plainText, 1}, Cell{kelString(grossTotal, 2), 15},
+    printLine(printer, {Cell{u"TOTALS", 70, leftAligned, 1}, Cell{kelString(grossTotal, 2), 15},
                         Cell{kelString(netTotal, 2), 15}});
     printer.close();
 }

@@ -252,6 +252,27 @@ TEST_F(EmployeeEditor, TheAdministratorBoxTicksEveryLineAndTheWordsFollowTheTick
     GetSoftware()->SetEdition(u"VelRetail");
 }
 
+TEST_F(EmployeeEditor, InTheSalonAnEmployeeWhoIsNoStylistIsWarnedAboutAndStillSaved) {
+    GetSoftware()->SetEdition(u"VelSalon");
+    EmployeeDialog dialog(0);
+    step([] {
+        EXPECT_EQ(u8(editor()->serviceStaffBox.getText()), "Is Stylist (Service Staff)");
+        typeEmployee(u"Lia", u"Moon", u"lia");
+        click(editor()->saveButton);
+    });
+    step([] {
+        typeEmployee(u"Max", u"Nash", u"max");
+        click(editor()->serviceStaffBox);
+        click(editor()->saveAndCloseButton);
+    });
+    dialog.doModal(frame.get());
+    GetSoftware()->SetEdition(u"VelRetail");
+    EXPECT_EQ(boxes(), ": Warning: Because you did not check the \"Is Stylist\" option, this employee will not appear "
+                       "on the schedule screen.");
+    EXPECT_FALSE(stored(keyOfUser(u"lia")).IsServiceStaff);
+    EXPECT_TRUE(stored(keyOfUser(u"max")).IsServiceStaff);
+}
+
 TEST_F(EmployeeEditor, ACommissionRateOutsideZeroToAHundredIsRefused) {
     struct Case {
         const char16_t* rate;
