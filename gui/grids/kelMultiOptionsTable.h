@@ -24,6 +24,7 @@ public:
 
     // ---- Building and reading.
     void setTitle(const kelString& value);
+    const kelString& getTitle() const { return title; }
     void setEditMode(int32_t flag);
     void setListener(kelMultiOptionsTableListener* value, int32_t deleteButtons, int32_t editButtons);
     // Ignored for an empty name or one that is there already (ignoring case); the group becomes
