@@ -26,6 +26,7 @@
 #include "support/HookGuard.h"
 #include "support/MailReader.h"
 #include "support/SmtpTestServer.h"
+#include "support/Wait.h"
 
 using namespace inventorytest;
 
@@ -221,9 +222,8 @@ TEST_F(PurchaseOrders, PrintingNeedsASavedUnchangedOrderAndOpensItsPageInAPrivat
     std::vector<std::string> arguments;
     bool openedWithoutPage = false;
     step([&] {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!opener.ran() && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        // The opener is started and not waited for.
+        corvanta::test::waitFor([&] { return opener.ran(); }, std::chrono::seconds(10));
         arguments = opener.arguments();
         // Without a page (the hook empty) nothing is opened.
         opener.forgetRuns();
