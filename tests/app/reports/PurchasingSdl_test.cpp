@@ -5,10 +5,10 @@
 // product picked; the quantity and cost typed into the line; "Save" and "Email Order". The SMTP test
 // server receives the page with the supplier's name escaped. Then the receiving dialog names the
 // shipment by the order's number and receives the line: SQLite holds the receipt, the raised stock
-// and the line's received quantity. A screen dump shows the typed line in the grid.
+// and the line's received quantity. A screen dump shows the typed line in the grid. The run is made
+// without a window manager and with openbox, which places and focuses the dialogs itself.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -20,6 +20,7 @@
 #include "db/kelDatabase.h"
 #include "records/Product.h"
 #include "records/SchemaBuild.h"
+#include "support/EnvironmentGuard.h"
 #include "support/HookGuard.h"
 #include "support/MailReader.h"
 #include "support/SmtpTestServer.h"
@@ -36,9 +37,11 @@ std::string scalar(kelDatabase& db, const char16_t* sql) {
     return cursor.GetValueAt(0).toUtf8();
 }
 
+class PurchasingOnRealDisplay : public ::testing::TestWithParam<bool> {};
+
 } // namespace
 
-TEST(PurchasingOnRealDisplay, AnOrderIsWrittenMailedWithItsPageEscapedAndThenReceivedIntoStock) {
+TEST_P(PurchasingOnRealDisplay, AnOrderIsWrittenMailedWithItsPageEscapedAndThenReceivedIntoStock) {
     corvanta::test::TempHome home;
     const std::string data = home.root().string() + "/Corvanta";
     std::filesystem::create_directories(data + "/images");
@@ -75,13 +78,13 @@ TEST(PurchasingOnRealDisplay, AnOrderIsWrittenMailedWithItsPageEscapedAndThenRec
 
     corvanta::test::XvfbServer xvfb;
     ASSERT_EQ(xvfb.start("1280x1024x24"), "");
-    const char* displayBefore = std::getenv("DISPLAY");
-    struct PutBack {
-        std::string value;
-        bool had;
-        ~PutBack() { had ? setenv("DISPLAY", value.c_str(), 1) : unsetenv("DISPLAY"); }
-    } putBack{displayBefore ? displayBefore : "", displayBefore != nullptr};
-    setenv("DISPLAY", xvfb.display.c_str(), 1);
+    corvanta::test::EnvironmentGuard environment;
+    environment.set("DISPLAY", xvfb.display);
+    corvanta::test::OpenboxSession openbox;
+    if (GetParam()) {
+        std::filesystem::create_directories(home.root() / "openbox");
+        ASSERT_EQ(openbox.start(xvfb.display, (home.root() / "openbox").string()), "");
+    }
     const std::string layoutFile = home.root().string() + "/layout.txt";
     const std::string output = home.root().string() + "/output.txt";
     const std::string shot = home.root().string() + "/screen.xwd";
@@ -220,3 +223,8 @@ TEST(PurchasingOnRealDisplay, AnOrderIsWrittenMailedWithItsPageEscapedAndThenRec
     EXPECT_EQ(scalar(db, u"SELECT CAST(CurrentInventory AS INTEGER) FROM Product"), "8");
     db.Close();
 }
+
+INSTANTIATE_TEST_SUITE_P(Desktop, PurchasingOnRealDisplay, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? std::string("WithOpenbox") : std::string("WithoutWindowManager");
+                         });
