@@ -24,6 +24,7 @@ public:
 
     // ---- Building and reading.
     void setTitle(const kelString& value);
+    const kelString& getTitle() const { return title; }
     void setEditMode(int32_t flag);
     void setListener(kelMultiOptionsTableListener* value, int32_t deleteButtons, int32_t editButtons);
     // On by default; off, a list that has no prices (the employee permissions) shows none.
