@@ -37,6 +37,14 @@ void QueryProductSalesByProduct(SqlStatement& query, const kelString& from, cons
                                 const kelString& productId, const kelString& customerId,
                                 const kelString& employeeId);
 
+// The columns of QueryProductSalesByProduct summed per employee of the line (EmployeeID).
+void QuerySalesByEmployee(SqlStatement& query, const kelString& from, const kelString& to);
+// One row per counted order line with the money of QueryTaxTotals: OrderDate, Tax1, Tax2, Tax3, VAT;
+// by the order's day, then as written.
+void QueryTaxLines(SqlStatement& query, const kelString& from, const kelString& to);
+// The same summed per day of the order (OrderDate), earliest first.
+void QueryTaxByDay(SqlStatement& query, const kelString& from, const kelString& to);
+
 // Sales, discount, tax, cost and commission of the counted lines; returns: what the returned goods
 // were sold for (quantity x (unit price + options per unit)), filtered by product and customer (the
 // employee of a return is who took it back, not who sold it). 1 when both queries ran.
