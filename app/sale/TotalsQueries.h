@@ -2,8 +2,9 @@
 // shift's close: sales with their returns, discounts, taxes, VAT, cost and commission; payments,
 // refunds and paid-outs; the gas station's store and fuel figures, price adjustments and daily
 // income; the cash counted in cashier shifts; airtime payments and repair deposits; payments by
-// method. Each runs one read-only query (two for the sales totals) and gives plain numbers; the two
-// per-line queries are handed to the query viewer as statements instead.
+// method. Each runs one read-only query (two for the sales totals) and gives plain numbers; the
+// listings (per line, per product, per employee, per day) are handed to the query viewer and the report
+// viewer as statements instead, so that a listing and its totals always count the same rows.
 //
 // Rules every query keeps:
 //   1. Days are eight-digit texts compared as text, both ends included; a longer stamp counts by its

@@ -16,6 +16,7 @@
 #include "app/reports/viewer/ReportCellText.h"
 #include "app/reports/viewer/kelReportViewer.h"
 #include "app/sale/SaleDatabaseTest.h"
+#include "core/kelDateTime.h"
 #include "compat/win32/Print.h"
 #include "gui/controls/kelTablePanel.h"
 #include "records/OrderHeader.h"
@@ -137,12 +138,27 @@ protected:
         return texts.empty() ? std::string("<nothing printed>") : texts.back();
     }
 
+    // What a printout holds after the label on its line (blanks skipped), "<none>" without the label.
+    static std::string printedAfter(const std::string& printout, const std::string& label) {
+        const size_t at = printout.find(label);
+        if (at == std::string::npos) return "<none>";
+        const size_t start = printout.find_first_not_of(' ', at + label.size());
+        return printout.substr(start, printout.find('\n', start) - start);
+    }
+
     // ---- Sales, written through the order record's save.
 
     // A saved order of the day for the customer, with its lines and payments; gives its key.
+    // Taken on that day: the save dates new payments by the clock, which stands on the day meanwhile.
     static kelString sale(const char16_t* day, const std::function<void(OrderHeader&)>& lines,
                           const std::vector<PaymentInfo>& payments = {}, const kelString& customer = u"99999999",
                           const kelString& employee = u"0") {
+        const kelString date(day);
+        setClockOverride(kelClockReading{int32_t(date.left(4).toInt64()), int32_t(date.substring(4, 2).toInt64()),
+                                         int32_t(date.substring(6, 2).toInt64()), 12, 0, 0, 0});
+        struct BackToToday {
+            ~BackToToday() { controltest::stopClock(2025, 1, 15); }
+        } backToToday;
         OrderHeader order;
         order.OrderDate = day;
         order.CustomerID = customer;
@@ -151,20 +167,25 @@ protected:
         for (OrderDetail& line : order.lines)
             line.EmployeeID = employee;
         std::vector<PaymentInfo> paid = payments;
-        for (PaymentInfo& p : paid) {
-            p.PaymentDate = day;
+        for (PaymentInfo& p : paid)
             p.CustomerID = customer;
-        }
         kelString error;
         EXPECT_EQ(order.Save(paid, {}, 1, 1, error), 1) << u8(error);
         return order.keluid;
     }
-    // A line of quantity x price with the tax 1 rate and the discount rate.
+    // A line of quantity x price with the tax 1 rate and the discount rate; of a stored product (whose
+    // cost and commission rate the save takes) when its key is given.
     static void line(OrderHeader& order, const char16_t* name, double quantity, double price, double tax1Rate = 0,
-                     double discountRate = 0, double cost = 0) {
-        const int32_t at = order.AddLine(kelString(), name, kelString(), kelString(), name, quantity, price,
-                                         kelString(), tax1Rate, 0, 0, discountRate, kelString(), 0, 0, kelString());
-        order.lines[size_t(at)].ProductCost = cost;
+                     double discountRate = 0, const kelString& productKey = kelString()) {
+        order.AddLine(productKey, name, kelString(), kelString(), name, quantity, price, kelString(), tax1Rate, 0, 0,
+                      discountRate, kelString(), 0, 0, kelString());
+    }
+    // A product of the cost and commission rate (percent).
+    static kelString costedProduct(const char16_t* sku, double price, double cost, double commissionRate = 0) {
+        return addProduct(sku, sku, price, 100, [&](Product& p) {
+            p.ProductCost = cost;
+            p.CommissionRate = commissionRate;
+        });
     }
     static PaymentInfo paid(const char16_t* type, double amount, const char16_t* reference = u"") {
         PaymentInfo p;
