@@ -154,6 +154,9 @@ TEST_F(ReportViewer, TheToolbarAndTheKeysWorkAsAUserPressesThem) {
     int64_t firstAfterClick = -1;
     step([&] {
         EXPECT_TRUE(viewer.hasFocus()) << "the page has the keyboard from the start";
+        RECT window{};
+        GetWindowRect(openWindow()->getHandle(), &window);
+        EXPECT_LE(window.right - window.left, GetSystemMetrics(SM_CXSCREEN)) << "1800 pixels shrink to the screen";
         ASSERT_EQ(viewer.getFirstRow(), 0);
         for (const auto& entry : viewer.getToolBar().getEntries())
             if (entry.commandId == kelReportViewer::NextPage)
