@@ -69,14 +69,10 @@ inline std::vector<std::vector<std::string>> shownLines(const std::vector<kelPri
 
 class ReportTest : public saletest::SaleDatabaseTest {
 protected:
+    // The printing guard of the sale fixture puts the folder, the script and the records back.
     void prepare() override {
         SaleDatabaseTest::prepare();
         compat::SetPdfPrinterFolder((home.root() / "Printouts").string());
-        compat::ClearPrintDialogScript();
-    }
-    void release() override {
-        compat::ClearPrintDialogScript();
-        SaleDatabaseTest::release();
     }
 
     // The viewer of the preview that is open now.
