@@ -9,6 +9,7 @@
 
 #include "app/frame/App_Startup.h"
 #include "app/inventory/InventoryLayer.h"
+#include "app/reports/ReportsLayer.h"
 #include "app/restaurant_salon/RestaurantSalonLayer.h"
 #include "app/returns/ReturnsLayer.h"
 #include "app/sale/SaleLayer.h"
@@ -39,6 +40,7 @@ int main() {
     installReturnsLayer();
     installInventoryLayer();
     installRestaurantSalonLayer();
+    installReportsLayer();
 
     SetInstallationFilesFolder(kelString::fromUtf8(CORVANTA_ASSETS_DIR));
     const int code = wWinMain(GetModuleHandleW(nullptr), nullptr, nullptr, SW_SHOWDEFAULT);
