@@ -236,7 +236,7 @@ void TavrinMainFrame::ShowLoggedInView() {
         cardPanel.showCard(u"Main", 1);
         setMenuBar(&menuBar);
         // The bar is a strip over the top of the client area: the cards start below it.
-        getContentPane()->setMargins(0, GetSystemMetrics(SM_CYMENU), 0, 0);
+        if (kelTablePanel* pane = getContentPane()) pane->setMargins(0, GetSystemMetrics(SM_CYMENU), 0, 0);
     } else {
         cardPanel.showCard(u"Login", 1);
         setMenuBar(nullptr);
