@@ -117,3 +117,19 @@ TEST_F(ConsignmentTest, TheProductsOwnConsignmentFollowsTheEditorsBoxAndCancelCh
     EXPECT_EQ(u8(column(u"Product", ring, u"IsConsignment")), "Y");
     EXPECT_EQ(pieceFlag(), "N");
 }
+
+TEST_F(ConsignmentTest, APieceWhoseFlagCannotBeWrittenKeepsNoConsignmentRow) {
+    ASSERT_EQ(db->Execute(kelString(u"CREATE TRIGGER keep BEFORE UPDATE ON ProductPart BEGIN "
+                                    u"SELECT RAISE(ABORT, 'the piece is locked'); END")),
+              1);
+    int32_t consigned = -1;
+    step([&] {
+        fill(true, u"Mrs Hale", u"10");
+        open<ProductConsignmentDialog>()->okPressed();
+    });
+    EXPECT_EQ(EditProductConsignment(frame.get(), ring, pieceKey, consigned), 0);
+    EXPECT_EQ(consigned, -1);
+    EXPECT_NE(boxes().find("the piece is locked"), std::string::npos) << boxes();
+    EXPECT_EQ(rows(u"Consignment"), 0) << "the row goes back with the piece's flag";
+    EXPECT_EQ(pieceFlag(), "N");
+}

@@ -8,6 +8,7 @@
 #include "ProductEditorTest.h"
 #include "app/inventory/product/ProductInventoryItemDialog.h"
 #include "app/shell/setup/SupplierDialog.h"
+#include "records/ProductInventory.h"
 #include "records/Supplier.h"
 
 using namespace producttest;
@@ -133,4 +134,31 @@ TEST_F(ReceivedStockTest, TheSupplierListsButtonAddsASupplierAndChoosesIt) {
     entry.doModal(frame.get());
     EXPECT_EQ(entry.result, 0);
     EXPECT_EQ(rows(u"Supplier WHERE Name = 'Silver House'"), 1);
+}
+
+TEST_F(ReceivedStockTest, AReceiptWhoseUnitsCannotBeTakenOffStays) {
+    ProductInventory receipt;
+    receipt.ProductID = ring;
+    receipt.SupplierID = supplierKey;
+    receipt.Quantity = 5;
+    kelString error;
+    ASSERT_EQ(receipt.Save(error), 1) << u8(error);
+    ASSERT_DOUBLE_EQ(stockOf(ring), 15);
+    ASSERT_EQ(db->Execute(kelString(u"CREATE TRIGGER keep BEFORE UPDATE ON Product BEGIN "
+                                    u"SELECT RAISE(ABORT, 'the stock is locked'); END")),
+              1);
+    ProductInventoryDialog stock(ring);
+    step([&] {
+        stock.inventoryGrid.setSelectedRow(0);
+        click(stock.deleteItemButton);
+    });
+    step([&] {
+        EXPECT_EQ(stock.inventoryGrid.storeRowCount(), 1);
+        click(stock.closeButton);
+    });
+    stock.doModal(frame.get());
+    EXPECT_EQ(boxes(), "Confirm deletion: Are you sure you want to delete the selected item? | : Error deleting "
+                       "selected item");
+    EXPECT_EQ(quantities(), "5");
+    EXPECT_DOUBLE_EQ(stockOf(ring), 15);
 }
