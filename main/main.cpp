@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "app/admin/AdminLayer.h"
 #include "app/frame/App_Startup.h"
 #include "app/inventory/InventoryLayer.h"
 #include "app/restaurant_salon/RestaurantSalonLayer.h"
@@ -39,6 +40,7 @@ int main() {
     installReturnsLayer();
     installInventoryLayer();
     installRestaurantSalonLayer();
+    installAdminLayer();
 
     SetInstallationFilesFolder(kelString::fromUtf8(CORVANTA_ASSETS_DIR));
     const int code = wWinMain(GetModuleHandleW(nullptr), nullptr, nullptr, SW_SHOWDEFAULT);
