@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr const char16_t* title = u"Sales History";
+constexpr const char16_t* dialogTitle = u"Sales History";
 
 // The conditions of the list's filters, for a statement over the lines the list shows.
 void appendShownLines(SqlStatement& statement, const kelString& product, const kelString& from, const kelString& to) {
@@ -46,13 +46,13 @@ void App_SalesCostDialog::InitControls() {
         value->setAlignment(kelAlignment::left);
     }
     clearFiltersButton.setEnabled(0);
-    list.setTitle(title);
+    list.setTitle(dialogTitle);
     list.setShowRowNumbers(0);
     list.setMouseHandler(this);
 }
 
 void App_SalesCostDialog::windowOpening(const WindowEvent&) {
-    setTitle(title);
+    setTitle(dialogTitle);
     setSize(1400, 800);
     setCentered(1);
     result = 0;
@@ -110,7 +110,7 @@ void App_SalesCostDialog::LoadList() {
     setCursor(kelWindow::CursorWait);
     list.setPaintEnabled(0);
     list.reset();
-    list.setTitle(title);
+    list.setTitle(dialogTitle);
     list.setShowRowNumbers(0);
     list.addColumn(u"ProductID", u"Product", 3, kelAlignment::left, 0, 2, kelString());
     list.setLookupColumn(u"ProductID", Product::TableName(), u"keluid", u"Name");

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr const char16_t* title = u"Export to SQL Database";
+constexpr const char16_t* dialogTitle = u"Export to SQL Database";
 constexpr const char16_t* settingsSection = u"DatabaseExport";
 
 // The server types: the item's text, its value, and the system database that choosing it names.
@@ -104,9 +104,10 @@ kelString kelDatabaseExportDialog::DefaultSqlServerConnectionString() {
                                        false);
 }
 
-kelString kelDatabaseExportDialog::ApplicationConnectionString(const kelString& connection,
-                                                               const kelString& systemDatabase,
-                                                               const kelString& applicationDatabase) {
+kelString kelDatabaseExportDialog::ConnectionForExport(const kelString& serverType, const kelString& connection,
+                                                       const kelString& systemDatabase,
+                                                       const kelString& applicationDatabase,
+                                                       const kelString& typedPassword) {
     kelString system = systemDatabase;
     system.trim();
     kelString out;
@@ -120,6 +121,12 @@ kelString kelDatabaseExportDialog::ApplicationConnectionString(const kelString& 
         else
             out.append(attribute.written);
     }
+    // A string typed with its own password keeps it.
+    const bool sqlServer = serverType.equalsIgnoreCase(u"SQLSERVER");
+    kelString password = typedPassword;
+    if (password.isEmpty() && sqlServer) password = InstallationPassword::Read(settingsSection, u"SqlServerPassword");
+    if (!password.isEmpty() && !hasPassword(out))
+        out.append(ConnectionAttribute(sqlServer ? u"Password" : u"Pwd", password));
     return out;
 }
 
@@ -135,7 +142,7 @@ kelDatabaseExportDialog::kelDatabaseExportDialog() {
 
 void kelDatabaseExportDialog::windowOpening(const WindowEvent&) {
     setSize(600, 330);
-    setTitle(title);
+    setTitle(dialogTitle);
     setCentered(1);
     result = 0;
     PrepareSetupButtons(this, {{&okButton, u"OK", u"ok.gif"}, {&cancelButton, u"Cancel", u"cancel.gif"}});
@@ -208,27 +215,21 @@ void kelDatabaseExportDialog::EnableButtons(int32_t flag) {
 void kelDatabaseExportDialog::Export() {
     const ServerType& type = *chosenType(typeBox);
     const kelString typeText = type.text;
+    // The database layer exports to SQL Server and DB2 only.
     if (typeText.equalsIgnoreCase(u"POSTGRESQL") || typeText.equalsIgnoreCase(u"ORACLE")) {
-        showError(kelString(u"This program has no export to ") + (typeText.equalsIgnoreCase(u"ORACLE") ? u"Oracle" : u"PostgreSQL") +
-                      u"; please choose SQLSERVER or DB2",
-                  title);
+        const kelString server = typeText.equalsIgnoreCase(u"ORACLE") ? kelString(u"Oracle") : kelString(u"PostgreSQL");
+        showError(kelString(u"This program has no export to ") + server + u"; please choose SQLSERVER or DB2", dialogTitle);
         return;
     }
     kelString applicationDatabase = applicationDatabaseField.getText();
     applicationDatabase.trim();
-    kelString connection = ApplicationConnectionString(connectionStringField.getText(), systemDatabaseField.getText(),
-                                                       applicationDatabase);
+    const kelString connection = ConnectionForExport(typeText, connectionStringField.getText(),
+                                                     systemDatabaseField.getText(), applicationDatabase,
+                                                     passwordField.getText());
     const bool sqlServer = typeText.equalsIgnoreCase(u"SQLSERVER");
-    // A string typed with its own password keeps it; else the typed one, for SQL Server the
-    // installation's when none was typed.
-    kelString password = passwordField.getText();
-    if (password.isEmpty() && sqlServer) password = InstallationPassword::Read(settingsSection, u"SqlServerPassword");
-    if (!password.isEmpty() && !hasPassword(connection))
-        connection.append(ConnectionAttribute(sqlServer ? u"Password" : u"Pwd", password));
-
     IDatabase* database = GetDatabase();
     if (database == nullptr) {
-        showError(u"There is no application database to export", title);
+        showError(u"There is no application database to export", dialogTitle);
         return;
     }
     EnableButtons(0);
@@ -238,10 +239,10 @@ void kelDatabaseExportDialog::Export() {
     setCursor(kelWindow::CursorArrow);
     if (!exported) {
         EnableButtons(1);
-        showError(database->GetLastError(), title);
+        showError(database->GetLastError(), dialogTitle);
         return;
     }
-    showInformation(kelString(u"The database was exported to ") + applicationDatabase, title);
+    showInformation(kelString(u"The database was exported to ") + applicationDatabase, dialogTitle);
     result = 1;
     close();
 }

@@ -38,10 +38,13 @@ public:
 
     // The installation's default connection string of SQL Server, without its password.
     static kelString DefaultSqlServerConnectionString();
-    // The connection string with every attribute whose value is the system database's name (ignoring
-    // case) given the application database's name instead; the other attributes stay as they are.
-    static kelString ApplicationConnectionString(const kelString& connection, const kelString& systemDatabase,
-                                                 const kelString& applicationDatabase);
+    // The connection string that the export of the server type gets: every attribute whose value is
+    // the system database's name (ignoring case) names the application database instead, the others
+    // stay as they are; a string without a password attribute gets the typed password (for SQL Server,
+    // when none was typed, the installation's SqlServerPassword).
+    static kelString ConnectionForExport(const kelString& serverType, const kelString& connection,
+                                         const kelString& systemDatabase, const kelString& applicationDatabase,
+                                         const kelString& typedPassword);
 
     kelComboBox typeBox;
     kelTextField systemDatabaseField;
