@@ -161,9 +161,11 @@ void App_MarketingDialog::SendSms() {
     setCursor(kelWindow::CursorWait);
     CampaignCount count;
     for (int64_t row = 0; row < rows; ++row) {
-        kelString key, error;
+        kelString key, number, error;
         customerGrid.getCellValue(row, u"keluid", key);
-        if (BuildSmsAddress(key, error).isEmpty()) {
+        customerGrid.getCellValue(row, u"SMSNumber", number);
+        number.trim();
+        if (number.isEmpty() || BuildSmsAddress(key, error).isEmpty()) {
             ++count.skipped;
             continue;
         }
