@@ -166,6 +166,7 @@ void kelDatabaseExportDialog::windowOpening(const WindowEvent&) {
     pane->add(&passwordField, 1, 5, 2, 1);
     pane->add(&okButton, 1, 7, 1, 1);
     pane->add(&cancelButton, 2, 7, 1, 1);
+    setFocus(&typeBox);
 }
 
 void kelDatabaseExportDialog::selectionChanged(const SelectionEvent& event) {
