@@ -8,12 +8,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "compat/win32/Clipboard.h"
 #include "compat/win32/Display.h"
 #include "core/kelUtilities.h"
+#include "support/HeadlessDisplay.h"
 #include "support/TempHome.h"
+#include "support/Wait.h"
 
 TEST(Utilities, InputCharacters) {
     for (char16_t c : std::u16string(u"a7 ~\"Z_\\|{}<>'\u00e9"))
@@ -84,9 +85,7 @@ void writeFakeCalculator(const std::filesystem::path& folder, const std::filesys
 }
 
 bool appears(const std::filesystem::path& file) {
-    for (int i = 0; i < 500 && !std::filesystem::exists(file); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return std::filesystem::exists(file);
+    return corvanta::test::waitFor([&] { return std::filesystem::exists(file); }, std::chrono::seconds(10));
 }
 
 class CalculatorTest : public ::testing::Test {
@@ -123,12 +122,8 @@ namespace {
 // The clipboard of a fresh headless display.
 class Clipboard : public ::testing::Test {
 protected:
-    void SetUp() override {
-        compat::ShutdownDisplay();
-        setenv("CORVANTA_DISPLAY", "headless", 1);
-        ASSERT_EQ(compat::InitDisplay(), "");
-    }
-    void TearDown() override { compat::ShutdownDisplay(); }
+    void SetUp() override { ASSERT_TRUE(display.started()); }
+    corvanta::test::HeadlessDisplay display;
 };
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "core/kelString.h"
 #include "db/ReadOnlyCursor.h"
 #include "db/kelDatabase.h"
+#include "support/EnvironmentGuard.h"
 #include "support/CorvantaProgram.h"
 #include "support/Programs.h"
 #include "support/TempHome.h"
@@ -58,7 +59,7 @@ protected:
     void SetUp() override {
         const std::string problem = xvfb.start("1024x768x24");
         ASSERT_EQ("", problem);
-        setenv("DISPLAY", xvfb.display.c_str(), 1);
+        environment.set("DISPLAY", xvfb.display);
         if (GetParam()) {
             std::filesystem::create_directories(home.root() / "openbox");
             ASSERT_EQ("", openbox.start(xvfb.display, (home.root() / "openbox").string()));
@@ -123,6 +124,7 @@ protected:
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
 
+    corvanta::test::EnvironmentGuard environment;
     corvanta::test::TempHome home;
     corvanta::test::XvfbServer xvfb;
     corvanta::test::OpenboxSession openbox;

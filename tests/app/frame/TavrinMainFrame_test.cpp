@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <regex>
-#include <thread>
 
 #include "FrameShop.h"
 #include "app/sale/SaleLayer.h"
@@ -13,6 +12,7 @@
 #include "gui/controls/kelGetDriveDialog.h"
 #include "records/RecordHooks.h"
 #include "support/FakeMailProgram.h"
+#include "support/Wait.h"
 
 using namespace shelltest;
 
@@ -137,11 +137,11 @@ TEST_F(MainFrameTest, HelpAndRestoreAndTheVersionCheck) {
     const std::string help = (dataFolder / "VelJewelry.chm").string();
     std::ofstream(help) << "help";
     command(TavrinMainFrame::helpCommand);
-    for (int i = 0; i < 200 && !opener.ran(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    corvanta::test::waitFor([&] { return opener.ran(); }, std::chrono::seconds(10));
     EXPECT_EQ((std::vector<std::string>{help}), opener.arguments());
     opener.forgetRuns();
     frame->f1KeyPressed(KeyEvent());
-    for (int i = 0; i < 200 && !opener.ran(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    corvanta::test::waitFor([&] { return opener.ran(); }, std::chrono::seconds(10));
     EXPECT_EQ((std::vector<std::string>{help}), opener.arguments());
 
     command(TavrinMainFrame::restoreCommand);

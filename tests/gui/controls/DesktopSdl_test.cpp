@@ -4,10 +4,6 @@
 // xdotool, keys are typed after a popup menu closed, and the list's scroll-bar thumb is dragged to
 // the end. The frame drives each step from a timer inside its own loops. scripts/install-deps
 // installs Xvfb, xdotool, xwd and openbox.
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -29,9 +25,11 @@
 #include "gui/platform/kelDrawable.h"
 #include "gui/platform/kelFrame.h"
 #include "gui/platform/kelTimer.h"
+#include "support/ApplicationGuard.h"
 #include "support/HookGuard.h"
-#include "support/LeakCheck.h"
+#include "support/SdlDisplaySession.h"
 #include "support/TempHome.h"
+#include "support/Wait.h"
 #include "support/XDisplay.h"
 
 namespace {
@@ -122,17 +120,20 @@ public:
         pane->add(&frameMarker, 2, 0, 1, 1);
         pane->add(&area, 0, 2, 3, 1);
     }
-    void windowOpened(const WindowEvent&) override { driver.start(this, 50, 0); }
+    void windowOpened(const WindowEvent&) override {
+        stepTime.restart();
+        driver.start(this, 50, 0);
+    }
     void actionPerformed(const ActionEvent&) override {}
 
     void onTimer(int64_t) override {
         if (step >= steps.size() || running) return;
-        if (++ticks > 600) return finish("ran out of time in step " + std::to_string(step) + ": " + stepNames[step]);
+        if (stepTime.passed()) return finish("ran out of time in step " + std::to_string(step) + ": " + stepNames[step]);
         running = true;  // a step that runs a modal loop sees this timer's ticks from inside that loop
         const bool done = steps[step]();
         running = false;
         if (!done) return;
-        ticks = 0;
+        stepTime.restart();
         if (++step == steps.size()) finish(failure);
     }
     // The steps inside the dialog's modal loop, while the frame's own steps wait: run from a second
@@ -140,14 +141,18 @@ public:
     void nested(const std::string& name, Step s) { nestedSteps.push_back({name, std::move(s)}); }
     void runNested(kelDialog& dialog) {
         if (nestedStep >= nestedSteps.size() || dialog.getHandle() == nullptr || !IsWindow(dialog.getHandle())) return;
-        if (++nestedTicks > 400) {
+        if (!nestedStarted) {
+            nestedStarted = true;
+            nestedStepTime.restart();
+        }
+        if (nestedStepTime.passed()) {
             failure = "ran out of time in the dialog: " + nestedSteps[nestedStep].first;
             nestedStep = nestedSteps.size();
             dialog.close();
             return;
         }
         if (!nestedSteps[nestedStep].second()) return;
-        nestedTicks = 0;
+        nestedStepTime.restart();
         ++nestedStep;
     }
     void then(const std::string& name, Step s) {
@@ -169,40 +174,24 @@ public:
     std::vector<std::string> stepNames;
     std::vector<std::pair<std::string, Step>> nestedSteps;
     size_t step = 0, nestedStep = 0;
-    int ticks = 0, nestedTicks = 0;
-    bool running = false;
+    // Each step, however many timer ticks it takes.
+    corvanta::test::Deadline stepTime{std::chrono::seconds(30)}, nestedStepTime{std::chrono::seconds(20)};
+    bool running = false, nestedStarted = false;
     std::string failure;
 };
 
 class DesktopSdl : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
-        ASSERT_EQ(server.start("1280x1024x24"), "");
+        ASSERT_EQ(session.startServer("1280x1024x24"), "");
         if (GetParam()) {
             ASSERT_EQ(windowManager.start(server.display, home.root().string()), "");
         }
-#if defined(__SANITIZE_ADDRESS__)
-        __lsan_disable();  // SDL and the X libraries keep blocks of their own; the headless tests check ours
-#endif
-        corvanta::test::skipLeakCheckAtExit();
-        compat::ShutdownDisplay();
-        setenv("DISPLAY", server.display.c_str(), 1);
-        unsetenv("WAYLAND_DISPLAY");
-        setenv("CORVANTA_DISPLAY", "sdl", 1);
-        ASSERT_EQ(compat::InitDisplay(), "");
-        ASSERT_EQ(compat::CurrentDisplay(), compat::DisplayKind::Sdl);
+        ASSERT_EQ(session.openDisplay(), "");
         kelApplication::installWindowLayer();
         installControlsLayer();
         getApplication().setOnScreenKeyboard(0);
         getApplication().focusedComponentId = -1;
-    }
-    void TearDown() override {
-        getApplication().setOnScreenKeyboard(1);
-        compat::ShutdownDisplay();
-#if defined(__SANITIZE_ADDRESS__)
-        __lsan_enable();
-#endif
-        setenv("CORVANTA_DISPLAY", "headless", 1);
     }
     // Whether the server's screen shows the marker colour at a point.
     bool shows(POINT p) {
@@ -210,11 +199,14 @@ protected:
                kelColor(shot.pixel(p.x, p.y).r, shot.pixel(p.x, p.y).g, shot.pixel(p.x, p.y).b).isSimilar(marker);
     }
 
-    // The layers' hook tables are put back as they were when the test ends.
+    // The application, the layers' hook tables and the display are put back as they were when the
+    // test ends.
+    corvanta::test::ApplicationGuard application;
     corvanta::test::HookGuard<CompatHooks, CoreHooks, DatabaseHooks, PlatformHooks> hooks{
         compatHooks(), coreHooks(), databaseHooks(), platformHooks()};
     corvanta::test::TempHome home;
-    corvanta::test::XvfbServer server;
+    corvanta::test::SdlDisplaySession session;
+    corvanta::test::XvfbServer& server = session.server;
     corvanta::test::OpenboxSession windowManager;
     corvanta::test::XScreenshot shot;
 };

@@ -11,6 +11,7 @@
 
 #include "ListControlsSupport.h"
 #include "gui/platform/kelFrame.h"
+#include "support/Wait.h"
 
 using namespace listtest;
 using controlstest::typed;
@@ -54,12 +55,7 @@ struct Spinner : ListControls {
     }
     // Serves the message loop until the condition holds or a generous bound passes.
     template <typename F> bool serveUntil(F condition) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!condition() && std::chrono::steady_clock::now() < end) {
-            compat::DispatchPendingMessages();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return condition();
+        return corvanta::test::serveMessagesUntil(condition, std::chrono::seconds(10));
     }
     std::unique_ptr<MainFrame> frame;
     std::unique_ptr<ScreenDialog> dialog;

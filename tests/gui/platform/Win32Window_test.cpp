@@ -12,7 +12,7 @@ namespace {
 class WindowProcedure : public WindowLayer {
 protected:
     void SetUp() override {
-        WindowLayer::SetUp();
+        ScreenTest::SetUp();
         frame = std::make_unique<RecordingFrame>();
         ASSERT_NE(frame->getHandle(), nullptr);
         attach(*frame);
@@ -20,7 +20,7 @@ protected:
     }
     void TearDown() override {
         frame.reset();
-        WindowLayer::TearDown();
+        ScreenTest::TearDown();
     }
     HWND handle() const { return frame->getHandle(); }
     std::unique_ptr<RecordingFrame> frame;

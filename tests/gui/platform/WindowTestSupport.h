@@ -12,6 +12,7 @@
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelDialog.h"
 #include "gui/platform/kelGraphics.h"
+#include "support/ApplicationGuard.h"
 
 namespace testwin {
 
@@ -153,10 +154,9 @@ inline KeyEvent keyEvent(int32_t code = 0, int32_t shift = 0) {
     return e;
 }
 
-// Every test starts with nobody holding the focus.
+// Every test starts with nobody holding the focus, on a run of the application of its own.
 struct FocusReset : ::testing::Test {
-    void SetUp() override { getApplication().focusedComponentId = -1; }
-    void TearDown() override { getApplication().focusedComponentId = -1; }
+    corvanta::test::ApplicationGuard application;
 };
 
 } // namespace testwin
