@@ -125,8 +125,10 @@ kelString kelDatabaseExportDialog::ConnectionForExport(const kelString& serverTy
     const bool sqlServer = serverType.equalsIgnoreCase(u"SQLSERVER");
     kelString password = typedPassword;
     if (password.isEmpty() && sqlServer) password = InstallationPassword::Read(settingsSection, u"SqlServerPassword");
-    if (!password.isEmpty() && !hasPassword(out))
+    if (!password.isEmpty() && !hasPassword(out)) {
+        if (!out.isEmpty() && !out.endsWith(kelString(u";"), true)) out.append(u';');
         out.append(ConnectionAttribute(sqlServer ? u"Password" : u"Pwd", password));
+    }
     return out;
 }
 

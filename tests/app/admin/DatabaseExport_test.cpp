@@ -143,6 +143,7 @@ TEST_F(DatabaseExportTest, TheExportGetsTheApplicationDatabaseAndOnePassword) {
         {u"DB2", u"Provider=IBMDADB2;Database=SAMPLE;", u"SAMPLE", u"pw", "Provider=IBMDADB2;Database=shop;Pwd=pw;"},
         // A braced value with "}}" and a string without its last ";".
         {u"DB2", u"Provider={IB}}M};Database=SAMPLE", u"SAMPLE", u"", "Provider={IB}}M};Database=shop;"},
+        {u"DB2", u"Database=SAMPLE;Uid=db2admin", u"SAMPLE", u"pw", "Database=shop;Uid=db2admin;Pwd=pw;"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.expected, str(D::ConnectionForExport(c.type, c.connection, c.system, u"shop", c.typed)))
