@@ -10,6 +10,7 @@
 #include "app/admin/AdminLayer.h"
 #include "app/frame/App_Startup.h"
 #include "app/inventory/InventoryLayer.h"
+#include "app/reports/ReportsLayer.h"
 #include "app/restaurant_salon/RestaurantSalonLayer.h"
 #include "app/returns/ReturnsLayer.h"
 #include "app/sale/SaleLayer.h"
@@ -40,6 +41,7 @@ int main() {
     installReturnsLayer();
     installInventoryLayer();
     installRestaurantSalonLayer();
+    installReportsLayer();
     installAdminLayer();
 
     SetInstallationFilesFolder(kelString::fromUtf8(CORVANTA_ASSETS_DIR));

@@ -86,7 +86,6 @@ void App_ExportDatabaseDialog::windowOpening(const WindowEvent&) {
     pane->add(&cancelButton, 3, 7, 1, 1);
     pane->add(&progressLine, 0, 8, 4, 1);
     setOkOnEnter(1);
-    setCancelOnEscape(1);
     setFocus(&databaseField);
 }
 

@@ -12,9 +12,9 @@
 // Life of a screen that edits one record (its opener holds it on the stack):
 //   constructed (a new, empty record) -> doModal: windowOpening lays it out -> editing:
 //   - Save: prepareSave (when given), then the fields are stored into a copy of the record; the first
-//     required field left empty refuses with its message, else the record's Save refuses with its own
-//     text under saveErrorTitle; a refusal keeps every entry and leaves the record as it was. Saved:
-//     the copy becomes the record, recordSaved, then New.
+//     required field left empty refuses with its message, else the record's Save (or the screen's
+//     saveRecord) refuses with its own text under saveErrorTitle; a refusal keeps every entry and
+//     leaves the record as it was. Saved: the copy becomes the record, recordSaved, then New.
 //   - Save and Close, Enter: the same save; saved: recordSaved, result 1, closed.
 //   - New: the record reset, the fields emptied (colours keep theirs), newRecordShown, the focus on
 //     the first field.
@@ -42,6 +42,7 @@
 #include "gui/controls/kelCheckBox.h"
 #include "gui/controls/kelColorChooserField.h"
 #include "gui/controls/kelComboBox.h"
+#include "gui/controls/kelDateSelector.h"
 #include "gui/controls/kelLabel.h"
 #include "gui/controls/kelMaskedField.h"
 #include "gui/controls/kelSpinner.h"
@@ -81,11 +82,12 @@ struct FieldMessage {
 };
 
 template <class Screen, class Record> struct RecordScreenField {
-    // The control member; std::monostate for a field entered elsewhere (a prompt).
+    // The control member; std::monostate for a field entered elsewhere (a prompt). A date selector
+    // edits a text member as "YYYYMMDD" (empty where the selector may stand empty).
     using Control =
         std::variant<std::monostate, kelTextField Screen::*, kelMaskedField Screen::*, kelComboBox Screen::*,
-                     kelCheckBox Screen::*, kelColorChooserField Screen::*, kelSpinner Screen::*,
-                     kelTextArea Screen::*>;
+                     kelCheckBox Screen::*, kelColorChooserField Screen::*, kelDateSelector Screen::*,
+                     kelSpinner Screen::*, kelTextArea Screen::*>;
     using Member = std::variant<kelString Record::*, int32_t Record::*, double Record::*, bool Record::*,
                                 kelColor Record::*>;
 
@@ -158,7 +160,10 @@ template <class Screen, class Record> struct RecordScreenTable {
     // stop the save (0); recordSaved follows a successful save (closing 1 when the screen closes
     // next); newRecordShown ends New; pickRecord loads the record to edit (1 when one was loaded) and
     // recordShown follows its showing; prepareDelete may stop a removal before its question (0);
-    // removeRecord removes the loaded record (1 when removed) in place of Record::Remove.
+    // removeRecord removes the loaded record (1 when removed) in place of Record::Remove; saveRecord
+    // saves the entered record in place of Record::Save (a record written with others in one
+    // transaction): 1 when saved, else 0 with the text to show under saveErrorTitle, or 0 with an
+    // empty text when the step has told the user itself.
     int32_t (Screen::*prepareSave)() = nullptr;
     void (Screen::*recordSaved)(int32_t closing) = nullptr;
     void (Screen::*newRecordShown)() = nullptr;
@@ -166,6 +171,7 @@ template <class Screen, class Record> struct RecordScreenTable {
     void (Screen::*recordShown)() = nullptr;
     int32_t (Screen::*prepareDelete)() = nullptr;
     int32_t (Screen::*removeRecord)(const kelString& key) = nullptr;
+    int32_t (Screen::*saveRecord)(Record& record, kelString& error) = nullptr;
 };
 
 // ---- The non-template halves (app/shell/RecordScreen.cpp).
@@ -181,6 +187,7 @@ kelString FieldEntry(Screen& screen, const RecordScreenField<Screen, Record>& f)
     if (auto* c = std::get_if<kelTextField Screen::*>(&f.control)) return (screen.*(*c)).getText();
     if (auto* c = std::get_if<kelMaskedField Screen::*>(&f.control)) return (screen.*(*c)).getText();
     if (auto* c = std::get_if<kelComboBox Screen::*>(&f.control)) return (screen.*(*c)).getSelectedValue();
+    if (auto* c = std::get_if<kelDateSelector Screen::*>(&f.control)) return (screen.*(*c)).getDateText();
     if (auto* c = std::get_if<kelSpinner Screen::*>(&f.control)) return (screen.*(*c)).getValue();
     // A note's lines joined with CR LF.
     if (auto* c = std::get_if<kelTextArea Screen::*>(&f.control)) return (screen.*(*c)).getText();
@@ -192,6 +199,7 @@ void ShowFieldEntry(Screen& screen, const RecordScreenField<Screen, Record>& f, 
     if (auto* c = std::get_if<kelTextField Screen::*>(&f.control)) (screen.*(*c)).setText(text);
     if (auto* c = std::get_if<kelMaskedField Screen::*>(&f.control)) (screen.*(*c)).setText(text);
     if (auto* c = std::get_if<kelComboBox Screen::*>(&f.control)) (screen.*(*c)).selectValue(text);
+    if (auto* c = std::get_if<kelDateSelector Screen::*>(&f.control)) (screen.*(*c)).setDate(text);
     if (auto* c = std::get_if<kelSpinner Screen::*>(&f.control)) (screen.*(*c)).setValue(text);
     if (auto* c = std::get_if<kelTextArea Screen::*>(&f.control)) (screen.*(*c)).setText(text);
 }
@@ -209,24 +217,26 @@ kelComponent* FieldControl(Screen& screen, const RecordScreenField<Screen, Recor
 }
 
 // The member type and the control that the field's kind takes: a text for the three text kinds, a
-// whole number, a double for Amount, a check box over a bool, a colour chooser over a colour.
+// whole number, a double for Amount, a check box over a bool, a colour chooser over a colour; a date
+// selector only over a text.
 template <class Screen, class Record> bool FieldKindFits(const RecordScreenField<Screen, Record>& f) {
     using Kind = FieldKind;
+    const bool dateSelector = std::holds_alternative<kelDateSelector Screen::*>(f.control);
     switch (f.kind) {
     case Kind::Text:
     case Kind::Trimmed:
     case Kind::KeptWhenEmpty:
         return std::holds_alternative<kelString Record::*>(f.member);
     case Kind::WholeNumber:
-        return std::holds_alternative<int32_t Record::*>(f.member);
+        return std::holds_alternative<int32_t Record::*>(f.member) && !dateSelector;
     case Kind::Amount:
-        return std::holds_alternative<double Record::*>(f.member);
+        return std::holds_alternative<double Record::*>(f.member) && !dateSelector;
     case Kind::Flag:
         return std::holds_alternative<bool Record::*>(f.member) &&
-               !std::holds_alternative<kelTextField Screen::*>(f.control);
+               !std::holds_alternative<kelTextField Screen::*>(f.control) && !dateSelector;
     case Kind::Color:
         return std::holds_alternative<kelColor Record::*>(f.member) &&
-               !std::holds_alternative<kelTextField Screen::*>(f.control);
+               !std::holds_alternative<kelTextField Screen::*>(f.control) && !dateSelector;
     }
     return false;
 }
@@ -376,11 +386,18 @@ template <class Screen> int32_t CheckRequiredFields(Screen& screen, const auto& 
     return 1;
 }
 
-// The record's Save; a refusal shows its text under the screen's saveErrorTitle. 1 when saved.
+// The record's Save (or the screen's saveRecord); a refusal shows its text under the screen's
+// saveErrorTitle. 1 when saved.
 template <class Screen> int32_t SaveScreenRecord(Screen& screen, auto& record) {
+    const auto& table = Screen::ScreenTable();
     kelString error;
+    if (table.saveRecord != nullptr) {
+        if ((screen.*table.saveRecord)(record, error)) return 1;
+        if (!error.isEmpty()) screen.showError(error, table.saveErrorTitle);
+        return 0;
+    }
     if (record.Save(error)) return 1;
-    screen.showError(error, Screen::ScreenTable().saveErrorTitle);
+    screen.showError(error, table.saveErrorTitle);
     return 0;
 }
 

@@ -84,11 +84,18 @@ TEST_F(WindowProcedure, MessagesBecomeSlotCallsWithTheirResults) {
             EXPECT_EQ(frame->lastMouseMessage, c.message);
         }
     }
-    // The press took the focus and the capture; the release gave the capture back.
-    send(*frame, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(1, 1));
+    // A press of the button takes the focus and the capture; the release gives the capture back.
+    ShowWindow(handle(), SW_SHOW);
+    hl::MouseMove(handle(), 1, 1);
+    hl::MouseDown(hl::Button::Left);
+    compat::DispatchPendingMessages();
     EXPECT_EQ(GetCapture(), handle());
     EXPECT_EQ(GetFocus(), handle());
-    send(*frame, WM_LBUTTONUP, 0, MAKELPARAM(1, 1));
+    hl::MouseUp(hl::Button::Left);
+    compat::DispatchPendingMessages();
+    EXPECT_EQ(GetCapture(), nullptr);
+    // A press whose release is already taken (by a loop the press ran) leaves nothing captured.
+    send(*frame, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(1, 1));
     EXPECT_EQ(GetCapture(), nullptr);
 }
 

@@ -110,6 +110,7 @@ public:
     void backspaceKeyPressed(const KeyEvent&) override { log.push_back("backspace"); }
     void enterKeyPressed(const KeyEvent&) override { log.push_back("enter"); }
     void escapeKeyPressed(const KeyEvent&) override { log.push_back("escape"); }
+    int32_t takesEscapeKey() const override { return holdsEscape; }
     void f5KeyPressed(const KeyEvent&) override { log.push_back("f5"); }
     int32_t tabKeyPressed(const KeyEvent&) override {
         log.push_back("tab");
@@ -133,6 +134,7 @@ public:
     int paints = 0;
     kelRect lastArea;
     int32_t keepsTab = 0;
+    int32_t holdsEscape = 0;
     int64_t lastFocusCommand = 0;
     bool focusedWhenGained = false;
     bool focusedWhenLost = true;
