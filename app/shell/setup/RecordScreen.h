@@ -45,6 +45,8 @@
 #include "gui/controls/kelDateSelector.h"
 #include "gui/controls/kelLabel.h"
 #include "gui/controls/kelMaskedField.h"
+#include "gui/controls/kelSpinner.h"
+#include "gui/controls/kelTextArea.h"
 #include "gui/controls/kelTextField.h"
 #include "gui/platform/ActionEvent.h"
 #include "core/kelColor.h"
@@ -57,6 +59,8 @@ enum class FieldKind {
     Text,
     // Text without leading and trailing blanks; blanks alone count as empty.
     Trimmed,
+    // Text as typed, but an empty entry leaves the member as it was (a unit that must not be blank).
+    KeptWhenEmpty,
     // A whole number (int32_t); an empty entry stores 0.
     WholeNumber,
     // A decimal number (double), shown with two decimals.
@@ -82,7 +86,8 @@ template <class Screen, class Record> struct RecordScreenField {
     // edits a text member as "YYYYMMDD" (empty where the selector may stand empty).
     using Control =
         std::variant<std::monostate, kelTextField Screen::*, kelMaskedField Screen::*, kelComboBox Screen::*,
-                     kelCheckBox Screen::*, kelColorChooserField Screen::*, kelDateSelector Screen::*>;
+                     kelCheckBox Screen::*, kelColorChooserField Screen::*, kelDateSelector Screen::*,
+                     kelSpinner Screen::*, kelTextArea Screen::*>;
     using Member = std::variant<kelString Record::*, int32_t Record::*, double Record::*, bool Record::*,
                                 kelColor Record::*>;
 
@@ -183,6 +188,9 @@ kelString FieldEntry(Screen& screen, const RecordScreenField<Screen, Record>& f)
     if (auto* c = std::get_if<kelMaskedField Screen::*>(&f.control)) return (screen.*(*c)).getText();
     if (auto* c = std::get_if<kelComboBox Screen::*>(&f.control)) return (screen.*(*c)).getSelectedValue();
     if (auto* c = std::get_if<kelDateSelector Screen::*>(&f.control)) return (screen.*(*c)).getDateText();
+    if (auto* c = std::get_if<kelSpinner Screen::*>(&f.control)) return (screen.*(*c)).getValue();
+    // A note's lines joined with CR LF.
+    if (auto* c = std::get_if<kelTextArea Screen::*>(&f.control)) return (screen.*(*c)).getText();
     return kelString();
 }
 
@@ -192,6 +200,8 @@ void ShowFieldEntry(Screen& screen, const RecordScreenField<Screen, Record>& f, 
     if (auto* c = std::get_if<kelMaskedField Screen::*>(&f.control)) (screen.*(*c)).setText(text);
     if (auto* c = std::get_if<kelComboBox Screen::*>(&f.control)) (screen.*(*c)).selectValue(text);
     if (auto* c = std::get_if<kelDateSelector Screen::*>(&f.control)) (screen.*(*c)).setDate(text);
+    if (auto* c = std::get_if<kelSpinner Screen::*>(&f.control)) (screen.*(*c)).setValue(text);
+    if (auto* c = std::get_if<kelTextArea Screen::*>(&f.control)) (screen.*(*c)).setText(text);
 }
 
 template <class Screen, class Record>
@@ -206,8 +216,8 @@ kelComponent* FieldControl(Screen& screen, const RecordScreenField<Screen, Recor
         f.control);
 }
 
-// The member type and the control that the field's kind takes: a text for Text and Trimmed, a whole
-// number, a double for Amount, a check box over a bool, a colour chooser over a colour; a date
+// The member type and the control that the field's kind takes: a text for the three text kinds, a
+// whole number, a double for Amount, a check box over a bool, a colour chooser over a colour; a date
 // selector only over a text.
 template <class Screen, class Record> bool FieldKindFits(const RecordScreenField<Screen, Record>& f) {
     using Kind = FieldKind;
@@ -215,6 +225,7 @@ template <class Screen, class Record> bool FieldKindFits(const RecordScreenField
     switch (f.kind) {
     case Kind::Text:
     case Kind::Trimmed:
+    case Kind::KeptWhenEmpty:
         return std::holds_alternative<kelString Record::*>(f.member);
     case Kind::WholeNumber:
         return std::holds_alternative<int32_t Record::*>(f.member) && !dateSelector;
@@ -264,7 +275,9 @@ void ReadField(Screen& screen, const RecordScreenField<Screen, Record>& f, Recor
             auto& value = record.*member;
             using Value = std::remove_cvref_t<decltype(value)>;
             if constexpr (std::is_same_v<Value, kelString>) {
-                value = FieldEntry(screen, f);
+                const kelString entry = FieldEntry(screen, f);
+                if (f.kind == FieldKind::KeptWhenEmpty && entry.isEmpty()) return;
+                value = entry;
                 if (f.kind == FieldKind::Trimmed) value.trim();
             } else if constexpr (std::is_same_v<Value, int32_t>) {
                 value = FieldEntry(screen, f).toInt();
