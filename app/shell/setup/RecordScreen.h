@@ -52,6 +52,7 @@
 #include "gui/controls/kelLabel.h"
 #include "gui/controls/kelMaskedField.h"
 #include "gui/controls/kelSpinner.h"
+#include "gui/controls/kelTextArea.h"
 #include "gui/controls/kelTextField.h"
 #include "gui/platform/ActionEvent.h"
 #include "core/kelColor.h"
@@ -64,6 +65,8 @@ enum class FieldKind {
     Text,
     // Text without leading and trailing blanks; blanks alone count as empty.
     Trimmed,
+    // Text as typed, but an empty entry leaves the member as it was (a unit that must not be blank).
+    KeptWhenEmpty,
     // A whole number (int32_t); an empty entry stores 0.
     WholeNumber,
     // A decimal number (double), shown with two decimals.
@@ -97,7 +100,7 @@ template <class Screen, class Record> struct RecordScreenField {
     using Control =
         std::variant<std::monostate, kelTextField Screen::*, kelMaskedField Screen::*, kelComboBox Screen::*,
                      kelCheckBox Screen::*, kelColorChooserField Screen::*, kelDateSelector Screen::*,
-                     kelSpinner Screen::*>;
+                     kelSpinner Screen::*, kelTextArea Screen::*>;
     using Member = std::variant<kelString Record::*, int32_t Record::*, double Record::*, bool Record::*,
                                 kelColor Record::*>;
 
@@ -213,6 +216,8 @@ kelString FieldEntry(Screen& screen, const RecordScreenField<Screen, Record>& f)
     if (auto* c = std::get_if<kelComboBox Screen::*>(&f.control)) return (screen.*(*c)).getSelectedValue();
     if (auto* c = std::get_if<kelDateSelector Screen::*>(&f.control)) return (screen.*(*c)).getDateText();
     if (auto* c = std::get_if<kelSpinner Screen::*>(&f.control)) return (screen.*(*c)).getValue();
+    // A note's lines joined with CR LF.
+    if (auto* c = std::get_if<kelTextArea Screen::*>(&f.control)) return (screen.*(*c)).getText();
     return kelString();
 }
 
@@ -229,6 +234,7 @@ void ShowFieldEntry(Screen& screen, const RecordScreenField<Screen, Record>& f, 
     }
     if (auto* c = std::get_if<kelDateSelector Screen::*>(&f.control)) (screen.*(*c)).setDate(text);
     if (auto* c = std::get_if<kelSpinner Screen::*>(&f.control)) (screen.*(*c)).setValue(text);
+    if (auto* c = std::get_if<kelTextArea Screen::*>(&f.control)) (screen.*(*c)).setText(text);
 }
 
 template <class Screen, class Record>
@@ -243,8 +249,8 @@ kelComponent* FieldControl(Screen& screen, const RecordScreenField<Screen, Recor
         f.control);
 }
 
-// The member type and the control that the field's kind takes: a text for Text and Trimmed, a whole
-// number, a double for Amount, a check box over a bool, a colour chooser over a colour; a date
+// The member type and the control that the field's kind takes: a text for the three text kinds, a
+// whole number, a double for Amount, a check box over a bool, a colour chooser over a colour; a date
 // selector only over a text.
 template <class Screen, class Record> bool FieldKindFits(const RecordScreenField<Screen, Record>& f) {
     using Kind = FieldKind;
@@ -252,6 +258,7 @@ template <class Screen, class Record> bool FieldKindFits(const RecordScreenField
     switch (f.kind) {
     case Kind::Text:
     case Kind::Trimmed:
+    case Kind::KeptWhenEmpty:
         return std::holds_alternative<kelString Record::*>(f.member);
     case Kind::Listed:
         return std::holds_alternative<kelString Record::*>(f.member) &&
@@ -309,7 +316,9 @@ void ReadField(Screen& screen, const RecordScreenField<Screen, Record>& f, Recor
             auto& value = record.*member;
             using Value = std::remove_cvref_t<decltype(value)>;
             if constexpr (std::is_same_v<Value, kelString>) {
-                value = FieldEntry(screen, f);
+                const kelString entry = FieldEntry(screen, f);
+                if (f.kind == FieldKind::KeptWhenEmpty && entry.isEmpty()) return;
+                value = entry;
                 if (f.kind == FieldKind::Trimmed) value.trim();
             } else if constexpr (std::is_same_v<Value, int32_t>) {
                 value = FieldEntry(screen, f).toInt();
