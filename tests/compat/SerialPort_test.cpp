@@ -4,56 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <poll.h>
-#include <pty.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "compat/PtyPair.h"
 #include "compat/win32/SerialPort.h"
 #include "compat/win32/Win32Types.h"
 #include "support/TempHome.h"
 
 namespace {
 
-// A pseudo-terminal pair; the slave stays open on the test's side too, so that the master end keeps
-// what was written after the port closed.
-struct PtyPair {
-    PtyPair() {
-        char name[256] = {};
-        if (openpty(&master, &slave, name, nullptr, nullptr) == 0) slavePath = name;
-    }
-    ~PtyPair() {
-        if (master >= 0) close(master);
-        if (slave >= 0) close(slave);
-    }
-    // What the master end received within a second.
-    std::string received() const {
-        std::string out;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-        while (std::chrono::steady_clock::now() < deadline) {
-            pollfd p{master, POLLIN, 0};
-            if (poll(&p, 1, 100) <= 0) {
-                if (!out.empty()) break;
-                continue;
-            }
-            char buffer[256];
-            const ssize_t n = read(master, buffer, sizeof buffer);
-            if (n <= 0) break;
-            out.append(buffer, static_cast<size_t>(n));
-        }
-        return out;
-    }
-    int master = -1;
-    int slave = -1;
-    std::string slavePath;
-};
+using corvanta::test::PtyPair;
 
 std::string bytes(std::initializer_list<int> values) {
     std::string out;

@@ -7,17 +7,13 @@
 
 #include <gtest/gtest.h>
 
-#include <poll.h>
-#include <pty.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "app/staff/StaffTest.h"
 #include "app/staff/cash/CashDrawerSettings.h"
+#include "compat/PtyPair.h"
 #include "core/kelDateTime.h"
 
 namespace cashtest {
@@ -42,15 +38,8 @@ protected:
         moment.minute = 5;
         moment.second = 33;
         setClockOverride(moment);
-        char name[256] = {};
-        ASSERT_EQ(openpty(&master, &slave, name, nullptr, nullptr), 0);
-        slavePath = name;
-        mapPort("COM1", slavePath);
-    }
-    void release() override {
-        if (master >= 0) close(master);
-        if (slave >= 0) close(slave);
-        StaffTest::release();
+        ASSERT_FALSE(line.slavePath.empty());
+        mapPort("COM1", line.slavePath);
     }
 
     // The settings file's drawer section names the port's device.
@@ -66,27 +55,10 @@ protected:
         return settings;
     }
     // What the drawer's line received within a second.
-    std::string received() const {
-        std::string out;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-        while (std::chrono::steady_clock::now() < deadline) {
-            pollfd p{master, POLLIN, 0};
-            if (poll(&p, 1, 100) <= 0) {
-                if (!out.empty()) break;
-                continue;
-            }
-            char buffer[256];
-            const ssize_t n = read(master, buffer, sizeof buffer);
-            if (n <= 0) break;
-            out.append(buffer, static_cast<size_t>(n));
-        }
-        return out;
-    }
+    std::string received() const { return line.received(); }
     std::string log() const { return readFile(dataFolder / "kelDrawerLog.txt"); }
 
-    int master = -1;
-    int slave = -1;
-    std::string slavePath;
+    corvanta::test::PtyPair line;
 };
 
 } // namespace cashtest
