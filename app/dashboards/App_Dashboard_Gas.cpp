@@ -9,6 +9,7 @@
 #include "app/gas_repair/day/App_PriceAdjustmentsDialog.h"
 #include "app/gas_repair/invoices/App_FuelPurchasesDialog.h"
 #include "app/gas_repair/invoices/App_GasStationStorePurchasesDialog.h"
+#include "app/returns/paidouts/App_ExpensesDialog.h"
 #include "core/kelDateTime.h"
 #include "core/kelFormat.h"
 #include "gui/platform/SelectionEvent.h"
@@ -329,8 +330,8 @@ void App_Dashboard_Gas::commandClicked(int32_t gridId, const kelString& command,
         App_PriceAdjustmentsDialog dialog(day);
         if (run(dialog)) LoadPriceAdjustments(1);
     } else if (tableId == expensesTable) {
-        // The paid-outs register (App_ExpensesDialog, app/returns) is not built yet; once it is, this
-        // runs it over the panel and reloads the expenses on its result 1.
-        LoadExpenses(1);
+        App_ExpensesDialog dialog;
+        dialog.doModal(this);
+        if (dialog.result == 1) LoadExpenses(1);
     }
 }

@@ -59,14 +59,15 @@ kelString SheetDatabaseError() {
 SheetWrite RewriteSheetRows(const GasSheetRows& sheet, const std::vector<kelString>& shownKeys,
                             const ColumnValueList& moveTo, const std::vector<ColumnValueList>& newRows,
                             kelString& error) {
-    RecordTransaction transaction;
-    if (!transaction.IsBegun(error)) return SheetWrite::NotOpened;
-    if (!deleteShownRows(sheet, shownKeys, error) || !moveOtherRows(sheet, moveTo, error)) return SheetWrite::WriteFailed;
+    // The table is opened before anything is deleted, so that a sheet that cannot be written loses nothing.
     RecordRecordset appended;
-    if (!newRows.empty() && !appended.OpenForAppend(sheet.table)) {
+    if (!appended.OpenForAppend(sheet.table)) {
         error = SheetDatabaseError();
         return SheetWrite::NotOpened;
     }
+    RecordTransaction transaction;
+    if (!transaction.IsBegun(error)) return SheetWrite::NotOpened;
+    if (!deleteShownRows(sheet, shownKeys, error) || !moveOtherRows(sheet, moveTo, error)) return SheetWrite::WriteFailed;
     for (const ColumnValueList& values : newRows) {
         kelString key, nativeId;
         if (!InsertRecordRow(appended, values, key, nativeId, error)) return SheetWrite::WriteFailed;
