@@ -45,7 +45,7 @@ TEST_F(GasPanelTest, AnEmptyDayListsEveryActiveGradeWithZeroAndTheTitlesStandAsW
     const kelString gone = fuelType(u"Kerosene");
     ASSERT_EQ(FuelType::Deactivate(gone), 1);
     App_Dashboard_Gas panel;
-    EXPECT_EQ(panel.SelectedDay(), kelString(today));
+    EXPECT_EQ(u8(panel.SelectedDay()), u8(kelString(today)));
     EXPECT_EQ(table(panel, panel.fuelSalesTable, {u"Grade", u"Volume", u"Amount"}), std::vector<std::string>{"Regular|0|0.00"});
     EXPECT_EQ(table(panel, panel.fuelPurchasesTable, {u"Grade", u"Volume", u"Amount"}),
               std::vector<std::string>{"Regular|0|0.00"});

@@ -18,6 +18,12 @@ constexpr const char16_t* day = u"20250115";
 
 class GasDaySheetsTest : public GasStationTest {
 protected:
+    // The column's title lines joined by "|".
+    static std::string heading(GasSheetGrid& grid, int32_t column) {
+        std::string out;
+        for (const kelString& line : grid.getColumn(column).titleLines) out += (out.empty() ? "" : "|") + u8(line);
+        return out;
+    }
     double number(const char16_t* table, const char16_t* column, const kelString& where) {
         return scalar(kelString(u"SELECT ") + column + u" FROM " + table + u" WHERE " + where).toDouble();
     }
@@ -41,7 +47,7 @@ TEST_F(GasDaySheetsTest, FuelSalesKeepFractionsAverageOnTheTypedVolumeAndKeepADe
     ASSERT_EQ(FuelTank::Deactivate(tank3), 1);
     App_FuelSalesDialog dialog(day);
     EXPECT_EQ(labels(dialog.grid), std::vector<std::string>{"TANK 2 - PREMIUM"});
-    EXPECT_EQ(u8(dialog.grid.getColumn(0).title), "Gallons");
+    EXPECT_EQ(heading(dialog.grid, 0), "Gallons");
     const int32_t line = rowOf(dialog.grid, tank2);
     step([&] { typeCell(dialog.grid, line, u"Volume", u"12.5"); });
     step([&] { typeCell(dialog.grid, line, u"SalesAmount", u"50.00"); });
@@ -71,8 +77,8 @@ TEST_F(GasDaySheetsTest, TheVolumeUnitNamesTheHeadingsAndADayWithoutATankKeepsIt
     sale(gone, premium, u"10", u"30");
     ASSERT_EQ(FuelTank::Deactivate(gone), 1);
     App_FuelSalesDialog dialog(day);
-    EXPECT_EQ(u8(dialog.grid.getColumn(0).title), "Liters");
-    EXPECT_EQ(u8(dialog.grid.getColumn(3).title), "Avg Price/<br>Liter");
+    EXPECT_EQ(heading(dialog.grid, 0), "Liters");
+    EXPECT_EQ(heading(dialog.grid, 3), "Avg Price/|Liter");
     EXPECT_EQ(dialog.grid.getRowCount(), 0);
     step([&] { click(dialog.saveButton); });
     runModal(dialog);

@@ -101,9 +101,9 @@ TEST_F(GasInvoicesTest, TheListOpensTheInvoiceItNamesAndAVendorChangeNeverLandsO
     fuelLine(vendorA, u"A_1", u"20250115", u"200");
     fuelLine(vendorB, u"A_1", u"20250115", u"300");
     App_FuelPurchasesDialog dialog(u"20250115");
-    const int32_t line = rowOf(dialog.grid, tank1);
     step([&] {
         editListed(dialog, u"Supplier: Alpha Fuels - Invoice A_1");
+        const int32_t line = rowOf(dialog.grid, tank1);
         EXPECT_EQ(dialog.GetMode(), 1);
         EXPECT_EQ(cell(dialog.grid, line, u"Volume"), "200") << "A_1, not A";
         EXPECT_EQ(u8(dialog.invoiceNumberField.getText()), "A_1");
@@ -116,7 +116,7 @@ TEST_F(GasInvoicesTest, TheListOpensTheInvoiceItNamesAndAVendorChangeNeverLandsO
                            "01/15/2025");
         hl::ClearMessageBoxRecords();
         editListed(dialog, u"Supplier: Alpha Fuels - Invoice A");
-        EXPECT_EQ(cell(dialog.grid, line, u"Volume"), "100");
+        EXPECT_EQ(cell(dialog.grid, rowOf(dialog.grid, tank1), u"Volume"), "100");
         // Moved to a vendor without that number: the invoice follows, nothing is left behind.
         dialog.vendorList.selectValue(vendorB);
         click(dialog.saveButton);
@@ -135,13 +135,12 @@ TEST_F(GasInvoicesTest, ASaveKeepsTheLinesOfATankDeactivatedSince) {
     fuelLine(vendorA, u"5", u"20250115", u"40", tank2);
     ASSERT_EQ(FuelTank::Deactivate(tank2), 1);
     App_FuelPurchasesDialog dialog(u"20250115");
-    const int32_t line = rowOf(dialog.grid, tank1);
     step([&] { editListed(dialog, u"Supplier: Alpha Fuels - Invoice 5"); });
-    step([&] { typeCell(dialog.grid, line, u"Volume", u"120"); });
+    step([&] { typeCell(dialog.grid, rowOf(dialog.grid, tank1), u"Volume", u"120"); });
     step([&] { click(dialog.saveButton); });
     runModal(dialog);
     EXPECT_EQ(dialog.GetResult(), 1) << boxes();
-    EXPECT_EQ(invoiceColumn(u"Volume", u"5"), (std::vector<std::string>{"120", "40"}));
+    EXPECT_EQ(invoiceColumn(u"Volume", u"5"), (std::vector<std::string>{"40", "120"}));
 }
 
 TEST_F(GasInvoicesTest, AStorePurchaseShowsTheCostPerUnitAndKeepsFractionalQuantities) {

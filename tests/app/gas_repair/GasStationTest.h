@@ -113,6 +113,7 @@ protected:
         Product p;
         p.Name = name;
         p.Sku = name;
+        p.CategoryID = u"GENERAL";
         kelString error;
         EXPECT_EQ(p.Save(error), 1) << u8(error);
         return p.keluid;
