@@ -6,6 +6,7 @@
 #include "app/dashboards/DashboardTest.h"
 #include "app/gas_repair/GasStationTest.h"
 #include "app/gas_repair/day/App_FuelSalesDialog.h"
+#include "app/gas_repair/invoices/App_FuelPurchasesDialog.h"
 
 using namespace gastest;
 
@@ -30,6 +31,15 @@ protected:
             out.push_back(line);
         }
         return out;
+    }
+    // A click on the table's Add or Edit button as last painted.
+    static void pressCommand(App_Dashboard_Gas& panel, int32_t id, bool add) {
+        int32_t column = 0;
+        kelMultiGridTable found;
+        ASSERT_EQ(panel.daySheet.findTable(id, column, found), 1);
+        const kelRect button = add ? found.addButton : found.editButton;
+        ASSERT_GT(button.width, 0) << (add ? "Add" : "Edit") << " was not painted";
+        clickAt(button.x + button.width / 2, button.y + button.height / 2);
     }
     static std::string title(App_Dashboard_Gas& panel, int32_t id) {
         int32_t column = 0;
@@ -89,12 +99,12 @@ TEST_F(GasPanelTest, EditOpensTheDaySheetAndOnlyASaveReloadsItsTable) {
     const kelString regular = fuelType(u"Regular");
     const kelString tank1 = tank(u"1", regular);
     App_Dashboard_Gas panel;
-    const int32_t sheet = panel.daySheet.getId();
-    step([&] { panel.commandClicked(sheet, u"Add", u"", panel.fuelSalesTable, -1); }); // nothing
+    step([&] { pressCommand(panel, panel.fuelPurchasesTable, true); }); // the fuel purchase invoice
     step([&] {
-        EXPECT_EQ(open<App_FuelSalesDialog>(), nullptr) << "Add on the fuel sales does nothing";
-        panel.commandClicked(sheet, u"edit", u"", panel.fuelSalesTable, -1);
+        EXPECT_NE(open<App_FuelPurchasesDialog>(), nullptr) << "Add on the fuel purchases opens the invoice";
+        press(VK_ESCAPE);
     });
+    step([&] { pressCommand(panel, panel.fuelSalesTable, false); });
     step([&] {
         auto* dialog = open<App_FuelSalesDialog>();
         ASSERT_NE(dialog, nullptr);
@@ -102,8 +112,8 @@ TEST_F(GasPanelTest, EditOpensTheDaySheetAndOnlyASaveReloadsItsTable) {
     });
     step([&] { click(open<App_FuelSalesDialog>()->cancelButton); });
     step([&] {
-        EXPECT_EQ(table(panel, panel.fuelSalesTable, {u"Volume"}), std::vector<std::string>{"0"});
-        panel.commandClicked(sheet, u"Edit", u"", panel.fuelSalesTable, -1);
+        EXPECT_EQ(table(panel, panel.fuelSalesTable, {u"Volume"}), std::vector<std::string>{"0"}) << "cancelled";
+        pressCommand(panel, panel.fuelSalesTable, false);
     });
     step([&] {
         auto* dialog = open<App_FuelSalesDialog>();

@@ -54,14 +54,20 @@ protected:
         std::sort(values.begin(), values.end());
         return values;
     }
-    // The printed line that starts with the label, its words single-spaced; "<none>" without it.
+    // The rest of the printed line that starts with the label, its words single-spaced; "<none>"
+    // without such a line.
     static std::string printedLine(const std::string& printout, const std::string& label) {
-        const std::string rest = printedAfter(printout, label);
-        if (rest == "<none>") return rest;
-        std::istringstream words(rest);
-        std::string word, out;
-        while (words >> word) out += (out.empty() ? "" : " ") + word;
-        return out;
+        std::istringstream lines(printout);
+        std::string line;
+        while (std::getline(lines, line)) {
+            const size_t start = line.find_first_not_of(" \f");
+            if (start == std::string::npos || line.compare(start, label.size(), label) != 0) continue;
+            std::istringstream words(line.substr(start + label.size()));
+            std::string word, out;
+            while (words >> word) out += (out.empty() ? "" : " ") + word;
+            return out;
+        }
+        return "<none>";
     }
 };
 
@@ -90,7 +96,8 @@ TEST_F(GasStationReports, TheTankBookKeepsDecimalsAndGivesADeliveryWithoutASaleA
     EXPECT_EQ(printedLine(printout, "TOTAL VARIANCE:"), "0");
 
     const std::string first = printedBy([&] { ShowTankReconciliationReport(frame.get(), 2024, 2, tank1); });
-    EXPECT_EQ(printedLine(first, "TOTAL VARIANCE:"), "0") << "no sale in the month: no rows";
+    EXPECT_EQ(printedLine(first, "01/31/2024"), "<none>");
+    EXPECT_EQ(printedLine(first, "TOTAL VARIANCE:"), "<none>") << "no row of the month: nothing printed";
 }
 
 TEST_F(GasStationReports, TheMonthOpensAtTheLastEarlierReadingElseAtTheInitialInventory) {
@@ -101,8 +108,6 @@ TEST_F(GasStationReports, TheMonthOpensAtTheLastEarlierReadingElseAtTheInitialIn
     EXPECT_EQ(printedLine(april, "04/01/2024 "), "10500.70 500.00 0.00 10000.70 10000.70 0.00");
 
     sale(fresh, u"20240520", u"10", u"9990");
-    const std::string june = printedBy([&] { ShowTankReconciliationReport(frame.get(), 2024, 6, fresh); });
-    EXPECT_EQ(printedLine(june, "TOTAL VARIANCE:"), "0");
     sale(fresh, u"20240601", u"90", u"9900");
     const std::string again = printedBy([&] { ShowTankReconciliationReport(frame.get(), 2024, 6, fresh); });
     EXPECT_EQ(printedLine(again, "06/01/2024 "), "9990.00 90.00 0.00 9900.00 9900.00 0.00");
