@@ -114,6 +114,7 @@ protected:
         Product oil;
         oil.Sku = u"OIL-1";
         oil.Name = u"Motor Oil";
+        oil.CategoryID = u"AUTO";
         oil.Price = 8;
         ASSERT_EQ(1, oil.Save(error)) << error.toUtf8();
         getApplication().userKey = kelString();
