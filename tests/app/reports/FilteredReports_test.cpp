@@ -220,6 +220,14 @@ TEST_F(FilteredReportsTest, FiltersCompareTextsIgnoringCaseNumbersAsNumbersAndBi
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(names, expected);
     }
+    // A column that is not the type's own is never filtered by, whatever the list was made to hold.
+    report.GetReportTypeList().selectText(u"Customers");
+    report.GetFilterByList().addItem(u"Name", u"Name", 0);
+    report.GetFilterByList().selectText(u"Name");
+    report.GetOperatorList().selectText(u"EXACT MATCH");
+    report.GetFilterValue().setText(u"nobody");
+    report.ShowReport();
+    EXPECT_EQ(listed(report, u"LastName").size(), 5u);
     EXPECT_EQ(boxes(), "");
 }
 
