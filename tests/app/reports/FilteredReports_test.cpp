@@ -22,6 +22,7 @@
 #include "records/RecordTransaction.h"
 #include "records/Supplier.h"
 #include "support/FakeMailProgram.h"
+#include "support/Utf16Text.h"
 #include "support/Wait.h"
 
 namespace reporttest {
@@ -30,23 +31,8 @@ namespace {
 namespace fs = std::filesystem;
 namespace hl = compat::headless;
 
-std::u16string readUtf16Le(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), {});
-    std::u16string text;
-    for (size_t i = 0; i + 1 < bytes.size(); i += 2)
-        text += char16_t(bytes[i] | (bytes[i + 1] << 8));
-    return text;
-}
-
-std::vector<std::u16string> split(const std::u16string& text, const std::u16string& separator) {
-    std::vector<std::u16string> parts;
-    size_t start = 0;
-    for (size_t at; (at = text.find(separator, start)) != std::u16string::npos; start = at + separator.size())
-        parts.push_back(text.substr(start, at - start));
-    parts.push_back(text.substr(start));
-    return parts;
-}
+using corvanta::test::splitText;
+const auto readUtf16Le = corvanta::test::readUtf16LeFile;
 
 // The rows of a workbook's first sheet as FreeXL reads them.
 unsigned int freeXlRows(const std::string& path) {
@@ -319,7 +305,7 @@ TEST_F(FilteredReportsTest, ThePipedFileKeepsEveryFieldUnderItsTitleAndIsReplace
     const std::u16string first = readUtf16Le(folder / "TableData_Piped.txt");
     ASSERT_FALSE(first.empty());
     EXPECT_EQ(first[0], u'F') << "no byte-order mark";
-    const std::vector<std::u16string> lines = split(first, u"\r\n");
+    const std::vector<std::u16string> lines = splitText(first, u"\r\n");
     ASSERT_EQ(lines.size(), 3u) << "the titles, one row, and CR LF after each";
     EXPECT_EQ(lines[0], u"First Name|Last Name|Address|Telephone");
     EXPECT_EQ(lines[1], u"|Pipe\\pMaker||") << "the empty first name starts the line with the separator";
@@ -329,7 +315,7 @@ TEST_F(FilteredReportsTest, ThePipedFileKeepsEveryFieldUnderItsTitleAndIsReplace
     hl::ClearMessageBoxRecords();
     hl::ScriptMessageBoxAnswer(IDYES);
     exportFrom(report, FilteredReports::exportToTextItem, true);
-    const std::vector<std::u16string> again = split(readUtf16Le(folder / "TableData_Piped.txt"), u"\r\n");
+    const std::vector<std::u16string> again = splitText(readUtf16Le(folder / "TableData_Piped.txt"), u"\r\n");
     ASSERT_EQ(again.size(), 3u) << "replaced, not added to";
     EXPECT_EQ(again[1], u"Ann|Smith||");
     EXPECT_TRUE(corvanta::test::waitFor(
@@ -372,7 +358,7 @@ TEST_F(FilteredReportsTest, ACardPaymentShowsAndExportsOnlyItsLastFourDigits) {
     const std::u16string text = readUtf16Le(folder / "TableData_Piped.txt");
     EXPECT_NE(text.find(u"|****1111\r\n"), std::u16string::npos);
     EXPECT_EQ(text.find(u"4111111111111111"), std::u16string::npos) << "the number never leaves the program";
-    EXPECT_EQ(split(text, u"\r\n")[0], u"Date|Customer ID|Payment Method|Payment Amount|Reference");
+    EXPECT_EQ(splitText(text, u"\r\n")[0], u"Date|Customer ID|Payment Method|Payment Amount|Reference");
 }
 
 TEST_F(FilteredReportsTest, PrintPrintsEveryRowAsShown) {
