@@ -12,6 +12,7 @@
 
 #include "ReportTest.h"
 #include "app/reports/summary/App_DailyReport.h"
+#include "app/reports/summary/DailySummaryViews.h"
 #include "app/shell/search/QueryViewerDialog.h"
 #include "records/AirtimePayment.h"
 #include "records/DailyIncome.h"
@@ -329,6 +330,20 @@ TEST_F(DailySummary, ADayWithoutRowsOpensEachEmptyListWithItsTitleAndColumns) {
         EXPECT_TRUE(listed.rows.empty());
     }
     EXPECT_EQ(boxes(), "") << "an empty list is no error";
+}
+
+TEST_F(DailySummary, EveryListHasTheDayBoundAndTheReconciliationLinesHaveNone) {
+    for (int32_t i = 0; i < dailySummaryLineCount; ++i) {
+        const L line = L(i);
+        DailySummaryView view;
+        const int32_t has = DailySummaryViewOf(line, u"20250115", view);
+        const bool reconciliation = line == L::ShouldHave || line == L::Have || line == L::ShortOver;
+        EXPECT_EQ(has, reconciliation ? 0 : 1) << i;
+        if (!has) continue;
+        EXPECT_EQ(u8(view.query.text).find("2025"), std::string::npos) << u8(view.query.text);
+        ASSERT_FALSE(view.query.parameters.empty()) << i;
+        EXPECT_EQ(u8(view.query.parameters.front().text), "20250115") << i;
+    }
 }
 
 TEST_F(DailySummary, TheSalesListHasTheDaysLinesOfOrdersNotVoided) {

@@ -234,7 +234,7 @@ TEST_F(FilteredReportsTest, ShowReportWithoutATypeSaysSoAndListsNothing) {
     report.ShowReport();
     EXPECT_EQ(report.GetGrid().storeRowCount(), 0);
     ASSERT_EQ(compat::headless::MessageBoxRecords().size(), 1u);
-    EXPECT_EQ(u8(kelString(compat::headless::MessageBoxRecords()[0].title)), "Database Error");
+    EXPECT_EQ(u8(kelString(compat::headless::MessageBoxRecords()[0].title)), "Database Error") << boxes();
 }
 
 TEST_F(FilteredReportsTest, TwelveThousandRowsExportAsThreeWorkbooksOfAtMostFiveThousand) {
