@@ -44,12 +44,12 @@ inline std::string MakeShop(const corvanta::test::TempHome& home, const std::fun
 
 class ReportProgramOnX {
 public:
-    // Starts the X server (1280 x 1024), openbox when asked, and the program with the shop's folder and
-    // the layout file; DISPLAY points at the server meanwhile, for xdotool and the screen dumps. Empty
-    // on success, else what went wrong.
+    // Starts the X server (of `screen`, 1280 x 1024 unless set before), openbox when asked, and the
+    // program with the shop's folder and the layout file; DISPLAY points at the server meanwhile, for
+    // xdotool and the screen dumps. Empty on success, else what went wrong.
     std::string start(const corvanta::test::TempHome& home, const char* programPath, const std::string& data,
                       bool withOpenbox, const std::map<std::string, std::string>& moreSettings = {}) {
-        if (std::string problem = xvfb.start("1280x1024x24"); !problem.empty()) return problem;
+        if (std::string problem = xvfb.start(screen.c_str()); !problem.empty()) return problem;
         display = std::make_unique<DisplayVariable>(xvfb.display);
         if (withOpenbox) {
             std::filesystem::create_directories(home.root() / "openbox");
@@ -114,6 +114,8 @@ private:
     std::string layoutFile, output, shotFile;
 
 public:
+    // The server's screen, for a dialog larger than the usual one.
+    std::string screen = "1280x1024x24";
     // After the server, so that the program ends before its display does.
     Program program;
     Layout layout;
