@@ -1,10 +1,10 @@
 // The gas station's day on the real program: corvanta in the gas-station edition under an X server of
-// the test's own (Xvfb) with input from xdotool, on a SQLite database prepared through the record
-// classes (a grade and its tank, and what the login asks to find: a tax rate, a cash method, a
-// product). QWOLT logs in, the home panel's fuel sales "Edit" opens the shown day's sheet, a volume
-// and an amount are typed into the tank's row and saved: the FuelSale row is stored with the fraction
-// typed, and the home panel shows the day's volume. The points clicked are those of the 1280 x 800
-// screen's layout; each step waits for the screen to show what the step needs.
+// the test's own (Xvfb), without and with openbox, with input from xdotool, on a SQLite database
+// prepared through the record classes (a grade and its tank, and what the login asks to find: a tax
+// rate, a cash method, a product). QWOLT logs in, the home panel's fuel sales "Edit" opens the shown
+// day's sheet, a volume and an amount are typed into the tank's row and saved: the FuelSale row is
+// stored with the fraction typed, and the home panel shows the day's volume. The points clicked are
+// those of the 1280 x 800 screen's layout; each step waits for the screen to show what the step needs.
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -59,12 +59,21 @@ constexpr Point amountCell{844, 179};
 constexpr Point save{938, 655};
 } // namespace at
 
-class GasStationOnXTest : public ::testing::Test {
+// With openbox the main frame is maximized under its title bar and each dialog centred under its own:
+// what the steps click moves down by the bar (and a dialog's face right by its border).
+class GasStationOnXTest : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
         ASSERT_EQ("", xvfb.start("1280x800x24"));
         environment.set("DISPLAY", xvfb.display);
+        if (GetParam()) {
+            std::filesystem::create_directories(home.root() / "openbox");
+            ASSERT_EQ("", openbox.start(xvfb.display, (home.root() / "openbox").string()));
+        }
     }
+    // A point of the home panel, and one of the fuel sales dialog.
+    Point onPanel(Point p) const { return GetParam() ? Point{p.x, p.y + 19} : p; }
+    Point onDialog(Point p) const { return GetParam() ? Point{p.x + 1, p.y + 20} : p; }
 
     std::filesystem::path data() const { return home.root() / "Corvanta"; }
     std::filesystem::path databaseFile() const { return data() / (edition + ".db"); }
@@ -130,7 +139,8 @@ protected:
     int volumeInk() {
         if (!shot()) return -1;
         int ink = 0;
-        for (int y = at::volumeTop; y <= at::volumeBottom; ++y)
+        const int shift = onPanel(Point{0, 0}).y;
+        for (int y = at::volumeTop + shift; y <= at::volumeBottom + shift; ++y)
             for (int x = at::volumeLeft; x <= at::volumeRight; ++x) {
                 const Rgb p = screen.pixel(x, y);
                 if (p.r + p.g + p.b < 300) ++ink;
@@ -168,11 +178,12 @@ protected:
     corvanta::test::EnvironmentGuard environment;
     corvanta::test::TempHome home;
     corvanta::test::XvfbServer xvfb;
+    corvanta::test::OpenboxSession openbox;
     corvanta::test::XScreenshot screen;
     std::string tankKey;
 };
 
-TEST_F(GasStationOnXTest, TheHomePanelsFuelSalesAreEnteredAndShown) {
+TEST_P(GasStationOnXTest, TheHomePanelsFuelSalesAreEnteredAndShown) {
     prepare();
     auto corvanta = start();
     ASSERT_TRUE(waitFor([&] { return shot() && screen.pixel(6, 400) == white; })) << output();
@@ -184,17 +195,23 @@ TEST_F(GasStationOnXTest, TheHomePanelsFuelSalesAreEnteredAndShown) {
         << output();
     std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     EXPECT_EQ(volumeInk(), 0) << "an empty day shows 0";
-    click(at::fuelSalesEdit);
-    ASSERT_TRUE(waitForPixel(at::sheetBehindDialog, white)) << "the fuel sales of the day open" << output();
-    click(at::volumeCell);
+    const Point behindDialog = onPanel(at::sheetBehindDialog);
+    click(onPanel(at::fuelSalesEdit));
+    ASSERT_TRUE(waitForPixel(behindDialog, white)) << "the fuel sales of the day open" << output();
+    click(onDialog(at::volumeCell));
     type("12.75");
-    click(at::amountCell);
+    click(onDialog(at::amountCell));
     type("50");
-    click(at::save);
-    ASSERT_TRUE(waitForPixel(at::sheetBehindDialog, white, true)) << "the dialog closes on its save";
+    click(onDialog(at::save));
+    ASSERT_TRUE(waitForPixel(behindDialog, white, true)) << "the dialog closes on its save";
     EXPECT_EQ(fuelSales(), std::vector<std::string>{tankKey + "|12.75|50"}) << output();
     EXPECT_TRUE(waitFor([&] { return volumeInk() > 0; })) << "the home panel shows the day's 12.75";
     corvanta->stop();
 }
+
+INSTANTIATE_TEST_SUITE_P(Desktop, GasStationOnXTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? std::string("WithOpenbox") : std::string("WithoutWindowManager");
+                         });
 
 } // namespace
