@@ -1,7 +1,6 @@
 #include "app/dashboards/App_Dashboard_Cellphone.h"
 
 #include <initializer_list>
-#include <utility>
 
 #include "app/dashboards/ICustomerDashboard.h"
 #include "app/gas_repair/App_AirtimePaymentDialog.h"
@@ -64,10 +63,17 @@ SqlStatement listQuery(const char16_t* table, const kelString& condition, const 
     return query;
 }
 
-// Fills the grid from the query: each grid column from the query column of the pair, at most one row
-// past the limit. False, with the grid untouched, when the query cannot run.
-bool fillGrid(kelGrid& grid, const SqlStatement& query, const kelString& title,
-              std::initializer_list<std::pair<const char16_t*, const char16_t*>> cells) {
+// A grid cell and the query column that fills it; an amount shows with two decimals, whatever
+// form the database gives it in.
+struct Cell {
+    const char16_t* column;
+    const char16_t* field;
+    bool amount = false;
+};
+
+// Fills the grid from the query, at most one row past the limit. False, with the grid untouched,
+// when the query cannot run.
+bool fillGrid(kelGrid& grid, const SqlStatement& query, const kelString& title, std::initializer_list<Cell> cells) {
     grid.setPaintEnabled(0);
     ReadOnlyCursor cursor;
     if (!OpenRecordCursor(cursor, query)) {
@@ -80,7 +86,10 @@ bool fillGrid(kelGrid& grid, const SqlStatement& query, const kelString& title,
     while (added <= App_Dashboard_Cellphone::listLimit && cursor.FetchNext()) {
         const int64_t row = grid.storeAddRow();
         if (row < 0) continue;
-        for (const auto& [column, field] : cells) grid.setCellValue(row, column, cursor.GetValue(field));
+        for (const Cell& cell : cells) {
+            const kelString value = cursor.GetValue(cell.field);
+            grid.setCellValue(row, cell.column, cell.amount ? kelString(value.toDouble(), 2) : value);
+        }
         ++added;
     }
     cursor.Close();
@@ -192,7 +201,7 @@ void App_Dashboard_Cellphone::ShowAirtimePayments(int32_t processed, const kelSt
                                   {u"IMEI", u"IMEI"},
                                   {u"Telephone", u"Telephone"},
                                   {u"Description", u"Description"},
-                                  {u"PaymentAmount", u"PaymentAmount"},
+                                  {u"PaymentAmount", u"PaymentAmount", true},
                                   {u"CustomerName", u"CustomerName"},
                                   {u"CarrierReferenceNumber", u"ReferenceNumber"},
                                   {u"EntryDate", u"EntryDate"}});

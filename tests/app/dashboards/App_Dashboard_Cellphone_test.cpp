@@ -209,7 +209,7 @@ TEST_F(CellphonePanelTest, EntriesTakenFromThePanelAreListedInTheirViews) {
     });
     step([&] {
         EXPECT_EQ(imeis(panel.airtimeGrid), std::vector<std::string>{"490154203237518"});
-        EXPECT_EQ(column(panel.airtimeGrid, u"PaymentAmount"), std::vector<std::string>{"20"});
+        EXPECT_EQ(column(panel.airtimeGrid, u"PaymentAmount"), std::vector<std::string>{"20.00"});
         clickCell(panel.airtimeGrid, 0, 0, 2);
     });
     step([&] {
