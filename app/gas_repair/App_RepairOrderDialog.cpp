@@ -2,6 +2,7 @@
 
 #include "app/gas_repair/RepairEntryParts.h"
 #include "app/gas_repair/RepairReceipts.h"
+#include "core/kelDateTime.h"
 #include "db/DatabaseHooks.h"
 #include "gui/controls/kelTablePanel.h"
 #include "records/RepairOrder.h"
@@ -88,6 +89,8 @@ void App_RepairOrderDialog::windowOpening(const WindowEvent&) {
         // A phone just taken in has not been worked on yet; without a status it would be missing
         // from the home panel's queued repairs.
         statusList.selectValue(statusTexts[0]);
+        // Not handed back yet: no day it went back.
+        ShowStoredDate(returnedDateSelector, kelString());
         SetEntryEnabled(1);
     } else {
         LoadRepairOrder(recordId);
@@ -150,7 +153,11 @@ void App_RepairOrderDialog::SaveRepairOrder() {
     order.PaymentAmount = depositField.getText().toDouble();
     order.ReturnedToOwnerDate = returnedDateSelector.getDateText();
     order.ReturnedToOwner = returnedBox.isChecked() != 0;
-    if (order.ReturnedToOwner) order.RepairStatus = u"Returned To Owner";
+    if (order.ReturnedToOwner) {
+        order.RepairStatus = u"Returned To Owner";
+        // Ticked without a day: it goes back today.
+        if (order.ReturnedToOwnerDate.isEmpty()) order.ReturnedToOwnerDate = textDateToday();
+    }
     kelString error;
     if (!order.Save(error)) {
         showError(error, u"");

@@ -10,6 +10,9 @@
 // open; "Print" on). A save asks about the receipt, then closes with result 1 and the saved flag set.
 // Close leaves result 0.
 //
+// A new order's returned date starts blank, so a phone still in the shop never shows a day it went
+// back; a tick with the date left blank takes today.
+//
 // The telephone password is typed hidden and never shown again: a stored order opens with the field
 // empty, and a save with the field left empty keeps the password the order has.
 #pragma once

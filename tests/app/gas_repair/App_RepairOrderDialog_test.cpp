@@ -112,11 +112,12 @@ TEST_F(RepairOrderDialogTest, ASaveStoresTheEntryAndTheReturnedMarkDecidesTheSta
         const char16_t* chosenStatus;
         const char* storedFlag;
         const char* storedStatus;
+        const char* storedReturnedDate;
     };
-    const Case cases[] = {{-1, nullptr, "N", "Not Started"},
-                          {1, u"In Progress", "Y", "Returned To Owner"},
-                          {0, u"Returned To Owner", "N", "Returned To Owner"},
-                          {0, u"Cannot Repair", "N", "Cannot Repair"}};
+    const Case cases[] = {{-1, nullptr, "N", "Not Started", ""},
+                          {1, u"In Progress", "Y", "Returned To Owner", "20250115"},
+                          {0, u"Returned To Owner", "N", "Returned To Owner", ""},
+                          {0, u"Cannot Repair", "N", "Cannot Repair", ""}};
     for (const Case& c : cases) {
         App_RepairOrderDialog dialog(u"");
         hl::ScriptMessageBoxAnswer(IDNO);
@@ -125,6 +126,7 @@ TEST_F(RepairOrderDialogTest, ASaveStoresTheEntryAndTheReturnedMarkDecidesTheSta
             EXPECT_EQ(u8(dialog.carrierNameField.getText()), "Northwind Mobile");
             EXPECT_EQ(u8(dialog.customerNameField.getText()), "Ada Lovelace");
             EXPECT_EQ(dialog.printButton.isEnabled(), 0) << "nothing to print before the first save";
+            EXPECT_EQ(dialog.returnedDateSelector.isEmpty(), 1) << "not handed back: no day";
             typeEntry(dialog, u"490154203237518");
             // Untouched (-1), a new order is one not yet started.
             if (c.chosenStatus != nullptr) dialog.statusList.selectValue(c.chosenStatus);
@@ -146,6 +148,7 @@ TEST_F(RepairOrderDialogTest, ASaveStoresTheEntryAndTheReturnedMarkDecidesTheSta
         EXPECT_EQ(stored(key, u"EstimatedRepairAmount").toDouble(), 80.0);
         EXPECT_EQ(stored(key, u"PaymentAmount").toDouble(), 20.0);
         EXPECT_EQ(u8(stored(key, u"EntryDate")), "20250115");
+        EXPECT_EQ(u8(stored(key, u"ReturnedToOwnerDate")), c.storedReturnedDate) << "today only when ticked";
         EXPECT_EQ(u8(dialog.orderIdField.getText()), u8(stored(key, u"NativeID")));
     }
     EXPECT_EQ(jobCount(), 0u) << "the receipt question answered No";
