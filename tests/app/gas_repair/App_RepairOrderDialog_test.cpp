@@ -301,3 +301,23 @@ TEST_F(RepairOrderDialogTest, TheReceiptAfterASaveIsTheSavedOrders) {
     EXPECT_EQ(lineStarting(text, "Repair Status:"), "Repair Status: Not Started");
     EXPECT_EQ(boxes(), "Confirm Printing: Would you like to print a receipt?");
 }
+
+// Removed meanwhile (another station): the save must say so and write nothing, the entries kept.
+TEST_F(RepairOrderDialogTest, ASaveOfAnOrderRemovedMeanwhileSaysSoAndWritesNothing) {
+    const kelString number = storeRepair(storedOrder());
+    App_RepairOrderDialog dialog(number);
+    step([&] {
+        ASSERT_EQ(db().Execute(kelString(u"DELETE FROM RepairOrder")), 1);
+        typeInto(dialog.noteArea, u"Speaker replaced");
+        click(dialog.saveButton);
+    });
+    step([&] {
+        EXPECT_EQ(openWindow(), &dialog);
+        EXPECT_EQ(u8(dialog.noteArea.getText()), "Speaker replaced");
+        click(dialog.closeButton);
+    });
+    dialog.doModal(frame.get());
+    EXPECT_EQ(boxes(), ": Error retrieving record from the database");
+    EXPECT_EQ(dialog.GetResult(), 0);
+    EXPECT_EQ(count(u"RepairOrder"), 0);
+}
