@@ -1,6 +1,10 @@
 // One transaction of the application database for a record operation that writes several rows as one
 // (a document with its lines): begun on construction, rolled back on destruction unless Commit
 // succeeded, so that every failure path undoes what was written.
+//
+// Transactions do not nest on SQLite: one made while the caller holds a transaction open joins it. A
+// joined transaction neither commits nor rolls back; the caller's transaction decides for both, so a
+// document save can be one step of a larger save (shipments with their order).
 #pragma once
 
 #include <cstdint>
@@ -29,4 +33,5 @@ public:
 private:
     IDatabase* database = nullptr;
     int32_t begun = 0;
+    int32_t joined = 0;
 };
