@@ -13,7 +13,7 @@
 #include "gui/controls/kelButton.h"
 #include "gui/platform/kelDialog.h"
 
-class App_OrderFullfilmentDialog : public kelDialog, public kelActionHandler {
+class App_OrderFullfilmentDialog : public kelDialog {
 public:
     App_OrderFullfilmentDialog();
     ~App_OrderFullfilmentDialog() override = default;
