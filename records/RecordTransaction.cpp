@@ -3,9 +3,9 @@
 #include "db/DatabaseHooks.h"
 #include "db/IDatabase.h"
 
-RecordTransaction::RecordTransaction() : database(GetDatabase()) {
+RecordTransaction::RecordTransaction(bool joinOpen) : database(GetDatabase()) {
     if (database == nullptr) return;
-    joined = database->InTransaction() ? 1 : 0;
+    joined = joinOpen && database->InTransaction() ? 1 : 0;
     begun = joined || database->BeginTransaction() ? 1 : 0;
 }
 

@@ -2,9 +2,10 @@
 // (a document with its lines): begun on construction, rolled back on destruction unless Commit
 // succeeded, so that every failure path undoes what was written.
 //
-// Transactions do not nest on SQLite: one made while the caller holds a transaction open joins it. A
-// joined transaction neither commits nor rolls back; the caller's transaction decides for both, so a
-// document save can be one step of a larger save (shipments with their order).
+// Transactions do not nest on SQLite: one begun while another is open fails, unless it is made to join
+// the open one (joinOpen). A joined transaction neither commits nor rolls back; the caller's
+// transaction decides for both, so that a document save can be one step of a larger save (shipments
+// with their order).
 #pragma once
 
 #include <cstdint>
@@ -15,7 +16,8 @@ class IDatabase;
 
 class RecordTransaction {
 public:
-    RecordTransaction();
+    // joinOpen: join the transaction open on the database, if one is.
+    explicit RecordTransaction(bool joinOpen = false);
     ~RecordTransaction();
     RecordTransaction(const RecordTransaction&) = delete;
     RecordTransaction& operator=(const RecordTransaction&) = delete;

@@ -231,8 +231,7 @@ int32_t App_OrderFullfilment::SaveShipment() {
             return 0;
         }
     }
-    // The order's save joins this transaction.
-    if (!shipped.Save({}, {}, 0, 0, error)) {
+    if (!shipped.SaveInOpenTransaction({}, {}, 0, 0, error)) {
         showError(error, u"Error Saving the Order");
         return 0;
     }

@@ -6,6 +6,7 @@
 
 #include "app/dashboards/App_Dashboard_TitleRental.h"
 #include "app/dashboards/App_Dashboard_Wholesale.h"
+#include "records/ProductRentalHistory.h"
 
 using namespace dashboardtest;
 
@@ -17,6 +18,9 @@ protected:
         DashboardTest::prepare();
         GetSoftware()->SetEdition(u"VelRental");
         logInAsAdministrator();
+        ASSERT_EQ(db().BeginTransaction(), 1);
+        ProductRentalHistory::CreateTable(db());
+        ASSERT_EQ(db().CommitTransaction(), 1);
     }
     void product(const std::u16string& key, const char16_t* name, const char16_t* period, const char16_t* length) {
         row(u"Product", {{u"Name", name}, {u"Sku", key}, {u"RentalDurationPeriod", period},
@@ -95,6 +99,30 @@ TEST_F(RentalPanelTest, TheWalkInCustomerChosenOnTheHostGetsTheRefundAndNoteWarn
                        "note for a walk-in customer");
     EXPECT_EQ(opened, std::vector<std::string>{});
     EXPECT_EQ(u8(panel.GetPanelCustomer()), "99999999");
+}
+
+TEST_F(RentalPanelTest, ATitleReturnedFromTheListLeavesIt) {
+    const kelString ada = saveCustomer(u"Ada", u"Lovelace");
+    product(u"FILM", u"Film", u"DAYS", u"3");
+    out(ada, u"FILM", u"F-1", u"20250114100000");
+    out(ada, u"FILM", u"F-2", u"20250113100000");
+    App_Dashboard_TitleRental panel;
+    panel.CustomerChanged(ada, kelString(), 0);
+    ASSERT_EQ(panel.titlesGrid.storeRowCount(), 2);
+    step([&] {
+        // Yes to the return, no late fee.
+        hl::ScriptMessageBoxAnswer([](const hl::MessageBoxRecord& box) {
+            return box.title == u"Confirm title return" ? IDYES : IDNO;
+        });
+        panel.titlesGrid.setSelectedRow(0);
+        ActionEvent event;
+        event.setSourceId(panel.titlesGrid.getId());
+        event.commandText = u"Return";
+        panel.actionPerformed(event);
+    });
+    runHosted(panel);
+    EXPECT_EQ(titles(panel), std::vector<std::string>{"Film=No"}) << boxes();
+    EXPECT_EQ(u8(scalar(u"SELECT SerialNumber FROM ProductRentalHistory")), "F-2") << "the oldest, listed first";
 }
 
 TEST_F(RentalPanelTest, TheWholesaleListHasTheLinesOrderedBeyondWhatWasShipped) {
