@@ -1,6 +1,6 @@
 // Wholesale on the real program: corvanta in the wholesale edition with order fulfilment on, under an
-// X server of the test's own (Xvfb) with input from xdotool, on a SQLite database prepared through the
-// record classes (a product, a tax rate, a cash method, a customer). QWOLT logs in, the home panel's
+// X server of the test's own (Xvfb) with input from xdotool, on the shop of the real-program fixture
+// (CorvantaOnXTest) with a widget added. QWOLT logs in, the home panel's
 // "Select Customer" picks Ada, "Quote" opens the quote screen: Ada is chosen, the product found by
 // typing its SKU and added, and "Convert To Order" saves the quote (Yes) and converts it (Yes); order
 // entry opens with the line and "Save and Close" stores the order. Picked again, Ada's unshipped line
@@ -8,49 +8,17 @@
 // on the same database, and the panel, picked again, lists nothing. The points clicked are those of the
 // 1280 x 800 screen's layout; each step waits for the screen to show what the step needs.
 #include <chrono>
-#include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include <gtest/gtest.h>
-
+#include "CorvantaOnXTest.h"
 #include "app/sale/RealDisplayProgram.h"
-#include "core/kelString.h"
-#include "db/DatabaseHooks.h"
 #include "db/ReadOnlyCursor.h"
-#include "db/kelDatabase.h"
-#include "gui/platform/kelApplication.h"
-#include "records/Customer.h"
-#include "records/PaymentMethod.h"
-#include "records/Product.h"
-#include "records/TaxRate.h"
-#include "support/ApplicationGuard.h"
-#include "support/CorvantaProgram.h"
-#include "support/EnvironmentGuard.h"
-#include "support/HookGuard.h"
-#include "support/Programs.h"
-#include "support/TempHome.h"
-#include "support/XDisplay.h"
+
+using namespace dashboardtest;
 
 namespace {
-
-using corvanta::test::runCommand;
-using corvanta::test::waitFor;
-using Rgb = corvanta::test::XScreenshot::Rgb;
-
-const Rgb white{255, 255, 255};
-const Rgb highlight{0, 162, 232};
-
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-struct Point {
-    int x, y;
-};
 
 // Where the 1280 x 800 screen has what the steps click.
 namespace at {
@@ -74,91 +42,23 @@ constexpr Point firstLine{600, 91};
 constexpr Point saveAndClose{1048, 727};
 } // namespace at
 
-class WholesaleOnXTest : public ::testing::Test {
+class WholesaleOnXTest : public CorvantaOnXTest {
 protected:
-    void SetUp() override {
-        ASSERT_EQ("", xvfb.start("1280x800x24"));
-        environment.set("DISPLAY", xvfb.display);
-    }
-
-    std::filesystem::path data() const { return home.root() / "Corvanta"; }
-    std::string output() const { return readFile(home.root() / "corvanta.out"); }
-
-    std::unique_ptr<corvanta::test::CorvantaProgram> start() {
-        return std::make_unique<corvanta::test::CorvantaProgram>(
-            CORVANTA_PROGRAM, xvfb.display, home.root(),
-            std::vector<std::string>{"CORVANTA_EDITION=VelWholesale", "CUPS_SERVER=127.0.0.1:9"});
-    }
-
-    // The first start builds the schema; then the shop's rows go in through the record classes and
-    // the settings file turns order fulfilment on.
+    // The wholesale shop with its widget, and order fulfilment turned on in the settings file.
     void prepare() {
-        {
-            auto corvanta = start();
-            ASSERT_TRUE(corvanta->started());
-            ASSERT_TRUE(waitFor([&] { return shot() && screen.pixel(6, 400) == white; })) << output();
-            corvanta->stop();
-        }
-        const kelString folder = kelString::fromUtf8(data().string());
-        getApplication().init(folder, kelString::fromUtf8((data() / "images").string()),
-                              kelString::fromUtf8((data() / "VelWholesale.ini").string()));
-        kelDatabase database;
-        ASSERT_EQ(1, database.OpenConnectionString(kelString::fromUtf8((data() / "VelWholesale.db").string())));
-        corvanta::test::HookGuard<DatabaseHooks> hooks{databaseHooks()};
-        databaseHooks().applicationDatabase = [&]() -> IDatabase* { return &database; };
-        getApplication().userKey = u"0";
-        kelString error;
-        Product widget;
-        widget.Sku = u"WID-1";
-        widget.Name = u"Blue Widget";
-        widget.CategoryID = u"CAT-1";
-        widget.Price = 10;
-        widget.CurrentInventory = 20;
-        widget.IsTaxExempt = true;
-        ASSERT_EQ(1, widget.Save(error)) << error.toUtf8();
-        TaxRate tax;
-        tax.Tax1Rate = u"5";
-        ASSERT_EQ(1, tax.Save(error)) << error.toUtf8();
-        PaymentMethod cash;
-        cash.Name = u"Cash";
-        cash.PaymentType = u"Cash";
-        ASSERT_EQ(1, cash.Save(error)) << error.toUtf8();
-        Customer ada;
-        ada.FirstName = u"Ada";
-        ada.LastName = u"Lovelace";
-        ada.Name = u"Ada Lovelace";
-        ASSERT_EQ(1, ada.Save(error)) << error.toUtf8();
-        getApplication().userKey = kelString();
-        database.Close();
+        CorvantaOnXTest::prepare("VelWholesale", [] {
+            Product widget;
+            widget.Sku = u"WID-1";
+            widget.Name = u"Blue Widget";
+            widget.CategoryID = u"CAT-1";
+            widget.Price = 10;
+            widget.CurrentInventory = 20;
+            widget.IsTaxExempt = true;
+            kelString error;
+            ASSERT_EQ(1, widget.Save(error)) << error.toUtf8();
+        });
         std::ofstream(data() / "VelWholesale.ini", std::ios::binary | std::ios::app)
             << "[Installation]\r\nOrderFulfillment=Y\r\n";
-    }
-
-    bool shot() { return screen.take(xvfb.display, (home.root() / "screen.xwd").string()); }
-    Rgb pixel(Point p) { return shot() ? screen.pixel(p.x, p.y) : Rgb{}; }
-    bool waitForPixel(Point p, Rgb colour, bool differs = false, int seconds = 30) {
-        return waitFor([&] { return (pixel(p) == colour) != differs; }, seconds);
-    }
-    static void click(Point p) {
-        EXPECT_EQ(0, runCommand({"xdotool", "mousemove", std::to_string(p.x), std::to_string(p.y), "click", "1"}));
-        std::this_thread::sleep_for(std::chrono::milliseconds(600));
-    }
-    static void key(const std::string& name) {
-        EXPECT_EQ(0, runCommand({"xdotool", "key", name}));
-        std::this_thread::sleep_for(std::chrono::milliseconds(600));
-    }
-    static void type(const std::string& text) {
-        EXPECT_EQ(0, runCommand({"xdotool", "type", "--delay", "60", text}));
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    }
-
-    void logIn() {
-        ASSERT_TRUE(waitFor([&] { return shot() && screen.pixel(6, 400) == white; })) << output();
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        type("QWOLT");
-        key("Return");
-        ASSERT_TRUE(waitFor([&] { return shot() && screen.pixel(6, 400) != white && screen.pixel(6, 400).r >= 0; }))
-            << output();
     }
     // "Select Customer" and Ada, the one customer, chosen in the search; the panel reads her lists.
     void pickAda() {
@@ -167,7 +67,7 @@ protected:
         click(at::selectButton);
         ASSERT_TRUE(waitForPixel(at::firstCustomerRow, highlight, true)) << "the search has closed";
     }
-    // Ada's order lines as "ordered|shipped" and the widget's stock.
+    // The order lines as "ordered|shipped|stock of their product".
     std::vector<std::string> lines() {
         kelDatabase database;
         std::vector<std::string> rows;
@@ -181,17 +81,11 @@ protected:
         while (cursor.FetchNext()) rows.push_back(cursor.GetValueAt(0).toUtf8());
         return rows;
     }
-
-    corvanta::test::ApplicationGuard application;
-    corvanta::test::EnvironmentGuard environment;
-    corvanta::test::TempHome home;
-    corvanta::test::XvfbServer xvfb;
-    corvanta::test::XScreenshot screen;
 };
 
 TEST_F(WholesaleOnXTest, AQuoteBecomesAnOrderWhoseLineIsListedUntilItIsShipped) {
     prepare();
-    auto corvanta = start();
+    auto corvanta = start("VelWholesale");
     logIn();
     pickAda();
     EXPECT_NE(pixel(at::firstUnshipped), highlight) << "nothing is ordered yet";
