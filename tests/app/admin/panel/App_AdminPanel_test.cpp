@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "app/admin/App_AdminPanel.h"
+#include "app/admin/panel/App_AdminPanel.h"
 #include "app/shell/ExitEventListener.h"
 #include "gui/controls/AskDialogSupport.h"
 #include "gui/controls/kelTablePanel.h"
