@@ -158,8 +158,8 @@ kelString kelDataImport::numberText(double value) {
     if (!std::isfinite(value)) return kelString();
     if (value == std::floor(value) && std::fabs(value) < 9.0e18) return kelString(static_cast<long long>(value));
     char digits[400];
-    const auto format = value == std::floor(value) ? std::chars_format::fixed : std::chars_format::general;
-    const auto written = std::to_chars(digits, digits + sizeof digits, value, format);
+    // Fixed notation throughout: the amounts' parser reads no exponent.
+    const auto written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed);
     return kelString::fromUtf8(std::string_view(digits, static_cast<size_t>(written.ptr - digits)));
 }
 

@@ -13,7 +13,8 @@
 //   ends the file without a line end.
 // - Workbook: rows 0 to rows - 1 of the named sheet, each with one text per column (blank cells
 //   included), spaces removed from both ends. A number whose value is whole reads as its integer
-//   digits ("7", "5551234567"), any other as the shortest text that reads back to it ("12.5").
+//   digits ("7", "5551234567"), any other as the shortest text that reads back to it ("12.5"), in
+//   fixed notation.
 // - The first line or row is both the one that counts the source columns and the first data row.
 //
 // Results: the header reads give the number of fields read (0 on failure), the row reads 1 when the
