@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "app/admin/AdminLayer.h"
 #include "app/frame/App_Startup.h"
 #include "app/inventory/InventoryLayer.h"
 #include "app/reports/ReportsLayer.h"
@@ -41,6 +42,7 @@ int main() {
     installInventoryLayer();
     installRestaurantSalonLayer();
     installReportsLayer();
+    installAdminLayer();
 
     SetInstallationFilesFolder(kelString::fromUtf8(CORVANTA_ASSETS_DIR));
     const int code = wWinMain(GetModuleHandleW(nullptr), nullptr, nullptr, SW_SHOWDEFAULT);
