@@ -3,8 +3,16 @@
 #include "app/admin/import/DataImportDialog.h"
 #include "app/admin/panel/AdminMenus.h"
 #include "app/admin/panel/App_AdminPanel.h"
+#include "app/admin/marketing/App_MarketingDialog.h"
+#include "app/admin/setup/App_SalesCostDialog.h"
+#include "app/admin/setup/BusinessSettingsDialog.h"
+#include "app/admin/setup/CompanyProfileDialog.h"
+#include "app/admin/setup/CurrencyDenominationsSetupDialog.h"
+#include "app/admin/setup/CurrencyTypeSetupDialog.h"
+#include "app/admin/setup/PrintersSetupDialog.h"
 #include "app/inventory/adjustments/App_InventoryAdjustmentsDialog.h"
 #include "app/inventory/options/ProductOptionSetupDialog.h"
+#include "app/inventory/product/ProductDialog.h"
 #include "app/inventory/purchasing/App_PurchaseOrderDialog.h"
 #include "app/inventory/purchasing/App_ReceivedInventoryDialog.h"
 #include "app/inventory/purchasing/App_ReceivedInventoryHistoryDialog.h"
@@ -33,6 +41,9 @@ template <class Dialog> void Run(App_AdminPanel& panel, kelButton&) {
     dialog.doModal(&panel);
 }
 
+// The administration's own screens have one entry point each, a modal run over the owner.
+template <void (*Screen)(kelComponent*)> void Run(App_AdminPanel& panel, kelButton&) { Screen(&panel); }
+
 void RunLookupList(App_AdminPanel& panel, const char16_t* typeName, const char16_t* title, const char16_t* heading,
                    int32_t width) {
     GenericTypesDialog dialog(typeName, title, heading);
@@ -52,14 +63,14 @@ using Opener = void (*)(App_AdminPanel&, kelButton&);
 constexpr Opener later = nullptr;
 
 const std::array<AdminButton, AdminButtonCount> table = {{
-    {u"Company Information", u"companyprofile.gif", 1, 1, nullptr, later},
-    {u"Business Settings", u"businesssettings.gif", 1, 3, nullptr, later},
+    {u"Company Information", u"companyprofile.gif", 1, 1, nullptr, Run<RunCompanyProfileDialog>},
+    {u"Business Settings", u"businesssettings.gif", 1, 3, nullptr, Run<RunBusinessSettingsDialog>},
     {u"Tax Rate(s) Setup", u"taxsetup.gif", 1, 5, nullptr, Run<TaxRateDialog>},
     {u"Email Account Settings", u"emailsetup.gif", 1, 7, nullptr, Run<EmailSettingsDialog>},
-    {u"Currency Denominations Setup", u"currencydenominations.gif", 1, 9, nullptr, later},
-    {u"Income Types", u"currencytypes.gif", 1, 11, nullptr, later},
+    {u"Currency Denominations Setup", u"currencydenominations.gif", 1, 9, nullptr, Run<RunCurrencyDenominationsSetupDialog>},
+    {u"Income Types", u"currencytypes.gif", 1, 11, nullptr, Run<RunCurrencyTypeSetupDialog>},
     {u"Payment Methods", u"paymentmethods.gif", 1, 13, nullptr, Run<PaymentMethodDialog>},
-    {u"Printer Settings", u"printersetup.gif", 1, 15, nullptr, later},
+    {u"Printer Settings", u"printersetup.gif", 1, 15, nullptr, Run<RunPrintersSetupDialog>},
     {u"Cash Drawer Setup", u"cashdrawersetup.gif", 1, 17, nullptr, later},
     {u"SMS Carriers Setup", u"smssetup.gif", 1, 19, nullptr, Run<App_SMSCarrierSetupDialog>},
     {u"Customer Consent Terms", u"consenttermssetup.gif", 3, 1, nullptr,
@@ -81,7 +92,7 @@ const std::array<AdminButton, AdminButtonCount> table = {{
          SupplierDialog dialog(0);
          dialog.doModal(&panel);
      }},
-    {u"Email and SMS Marketing", u"marketing.gif", 3, 19, nullptr, later},
+    {u"Email and SMS Marketing", u"marketing.gif", 3, 19, nullptr, Run<RunMarketingDialog>},
     {u"Payment Gateway", u"paymentgateway.gif", 5, 1, nullptr, Run<App_PaymentGatewaySetupDialog>},
     {u"Gift Cards", u"giftcards.gif", 5, 3, nullptr,
      [](App_AdminPanel& panel, kelButton&) {
@@ -93,7 +104,7 @@ const std::array<AdminButton, AdminButtonCount> table = {{
     {u"Refund History", u"refundhistory.gif", 5, 11, nullptr, Run<App_RefundsDialog>},
     {u"Payment History", u"paymenthistory.gif", 5, 13, nullptr, Run<App_PaymentHistoryDialog>},
     {u"Returns History", u"returnshistory.gif", 5, 15, nullptr, later},
-    {u"Sales Cost Base", u"edit.gif", 5, 17, nullptr, later},
+    {u"Sales Cost Base", u"edit.gif", 5, 17, nullptr, Run<RunSalesCostDialog>},
     {u"Reports", u"reports.gif", 5, 19, nullptr, ShowReportsMenu},
     {u"Ship Order", u"shiporder.gif", 7, 1, Fulfilment, later},
     {u"Fuel Type Setup", u"fueltypesetup.gif", 7, 1, FuelSetup, later},
@@ -112,7 +123,11 @@ const std::array<AdminButton, AdminButtonCount> table = {{
          CategoryDialog dialog(u"STOCK", 1);
          dialog.doModal(&panel);
      }},
-    {u"Product Setup", u"productsetup.gif", 9, 5, nullptr, later},
+    {u"Product Setup", u"productsetup.gif", 9, 5, nullptr,
+     [](App_AdminPanel& panel, kelButton&) {
+         ProductDialog dialog(0);
+         dialog.doModal(&panel);
+     }},
     {u"Product Options Setup", u"productoptionssetup.gif", 9, 7, SellsOptions, Run<ProductOptionSetupDialog>},
     {u"Product Modifiers", u"productmodifiers.gif", 9, 9, SellsOptions, Run<App_ModifierSetupDialog>},
     {u"Inventory Adjustment(s)", u"inventoryadjustments.gif", 9, 11, nullptr, Run<App_InventoryAdjustmentsDialog>},

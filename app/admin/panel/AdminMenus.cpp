@@ -1,6 +1,7 @@
 #include "app/admin/panel/AdminMenus.h"
 
 #include "app/admin/panel/App_AdminPanel.h"
+#include "app/admin/utilities/LoanCalculator.h"
 #include "app/staff/App_TimeoffDialog.h"
 #include "app/staff/EmployeeDialog.h"
 #include "app/staff/EmployeeScheduleDialog.h"
@@ -50,10 +51,10 @@ void ShowEmployeesMenu(App_AdminPanel& panel, kelButton& button) {
 
 void ShowUtilitiesMenu(App_AdminPanel& panel, kelButton& button) {
     kelPopupMenu menu;
-    // The loan calculator waits for its screen.
-    menu.addItem(u"Loan Payment Calculator", loanCalculator, 0);
+    menu.addItem(u"Loan Payment Calculator", loanCalculator);
     menu.addItem(u"Standard Calculator", standardCalculator);
     switch (ShowAdminMenu(panel, button, menu)) {
+    case loanCalculator: RunLoanCalculator(&panel); return;
     case standardCalculator: LaunchCalculator(); return;
     default: return;
     }
