@@ -18,6 +18,7 @@
 #include "app/inventory/purchasing/App_ReceivedInventoryHistoryDialog.h"
 #include "app/restaurant_salon/App_ModifierSetupDialog.h"
 #include "app/returns/App_RefundsDialog.h"
+#include "app/returns/paidouts/App_ExpensesDialog.h"
 #include "app/sale/payments/App_GiftCertificate.h"
 #include "app/sale/payments/App_PaymentGatewaySetupDialog.h"
 #include "app/sale/payments/App_PaymentHistoryDialog.h"
@@ -32,6 +33,8 @@
 #include "app/shell/setup/TaxRateDialog.h"
 #include "app/staff/PayrollDialog.h"
 #include "app/staff/PunchInOutDialog.h"
+#include "app/staff/cash/App_CashDrawerSetupDialog.h"
+#include "app/staff/cash/App_CashTipsDialog.h"
 #include "core/App_Software.h"
 
 namespace {
@@ -71,7 +74,7 @@ const std::array<AdminButton, AdminButtonCount> table = {{
     {u"Income Types", u"currencytypes.gif", 1, 11, nullptr, Run<RunCurrencyTypeSetupDialog>},
     {u"Payment Methods", u"paymentmethods.gif", 1, 13, nullptr, Run<PaymentMethodDialog>},
     {u"Printer Settings", u"printersetup.gif", 1, 15, nullptr, Run<RunPrintersSetupDialog>},
-    {u"Cash Drawer Setup", u"cashdrawersetup.gif", 1, 17, nullptr, later},
+    {u"Cash Drawer Setup", u"cashdrawersetup.gif", 1, 17, nullptr, Run<App_CashDrawerSetupDialog>},
     {u"SMS Carriers Setup", u"smssetup.gif", 1, 19, nullptr, Run<App_SMSCarrierSetupDialog>},
     {u"Customer Consent Terms", u"consenttermssetup.gif", 3, 1, nullptr,
      [](App_AdminPanel& panel, kelButton&) {
@@ -99,8 +102,8 @@ const std::array<AdminButton, AdminButtonCount> table = {{
          App_GiftCertificate dialog{kelString(), kelString()};
          dialog.doModal(&panel);
      }},
-    {u"Cash Tips", u"cashtips.gif", 5, 7, nullptr, later},
-    {u"Expense History", u"expenseshistory.gif", 5, 9, NotGasStation, later},
+    {u"Cash Tips", u"cashtips.gif", 5, 7, nullptr, Run<App_CashTipsDialog>},
+    {u"Expense History", u"expenseshistory.gif", 5, 9, NotGasStation, Run<App_ExpensesDialog>},
     {u"Refund History", u"refundhistory.gif", 5, 11, nullptr, Run<App_RefundsDialog>},
     {u"Payment History", u"paymenthistory.gif", 5, 13, nullptr, Run<App_PaymentHistoryDialog>},
     {u"Returns History", u"returnshistory.gif", 5, 15, nullptr, later},

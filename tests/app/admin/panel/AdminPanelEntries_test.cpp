@@ -138,6 +138,7 @@ TEST_F(AdminPanelEntriesTest, EveryButtonOpensItsScreen) {
         {u"Income Types", "Income Types"},
         {u"Payment Methods", "Payment Method Setup"},
         {u"Printer Settings", "Printer Setup"},
+        {u"Cash Drawer Setup", "Cash Drawer Setup"},
         {u"SMS Carriers Setup", "SMS Carrier Setup"},
         {u"Customer Consent Terms", "Customer Consent Terms"},
         {u"Customers", "Customer Setup"},
@@ -148,6 +149,8 @@ TEST_F(AdminPanelEntriesTest, EveryButtonOpensItsScreen) {
         {u"Email and SMS Marketing", "Email/SMS Marketing Campaign"},
         {u"Payment Gateway", "Payment Gateway Account Setup"},
         {u"Gift Cards", "Gift Certificate Entry"},
+        {u"Cash Tips", "Cash Tips History"},
+        {u"Expense History", "Expenses History"},
         {u"Refund History", "Refund History"},
         {u"Payment History", "Payment History"},
         {u"Sales Cost Base", "Sales History"},
@@ -165,7 +168,7 @@ TEST_F(AdminPanelEntriesTest, EveryButtonOpensItsScreen) {
     for (const Case& c : cases) EXPECT_EQ(press(c.caption), c.opens) << u8(c.caption);
     // The buttons whose screens are not part of the program yet stand disabled and open nothing.
     App_AdminPanel panel;
-    for (const char16_t* waiting : {u"Cash Drawer Setup", u"Cash Tips", u"Expense History", u"Returns History"}) {
+    for (const char16_t* waiting : {u"Returns History"}) {
         EXPECT_EQ(panel.GetButton(waiting)->isEnabled(), 0) << u8(waiting);
         EXPECT_EQ(press(waiting), "") << u8(waiting);
     }
