@@ -57,7 +57,7 @@ struct Point {
 
 // Where the 1280 x 800 screen has what the steps click.
 namespace at {
-// The toolbar's drop-down and its two items, below the menu bar's 20-pixel strip.
+// The toolbar's drop-down and its two items, below the frame's menu bar.
 constexpr Point shiftDropDown{735, 50};
 constexpr Point startShiftItem{720, 82};
 constexpr Point closeShiftItem{720, 104};
