@@ -11,6 +11,9 @@
 #include "app/reports/fixed/ReconciliationReport.h"
 #include "app/reports/fixed/SalesReports.h"
 #include "app/reports/fixed/TaxReports.h"
+#include "app/reports/filtered/FilteredReports.h"
+#include "app/reports/history/App_CustomerHistoryReport.h"
+#include "app/reports/summary/App_DailyReport.h"
 #include "app/shell/search/CustomerSearchDialog.h"
 #include "app/shell/search/EmployeeSearchDialog.h"
 #include "app/shell/search/FuelTankSearchDialog.h"
@@ -49,6 +52,12 @@ struct ReportEntry {
 
 constexpr Runner later = nullptr;
 
+// The report screens run modally over the panel; nothing is read back.
+template <class Screen> void RunScreen(App_AdminPanel& panel, const Answers&) {
+    Screen screen;
+    screen.doModal(&panel);
+}
+
 void RebuildInventory(App_AdminPanel& panel, const Answers&) {
     panel.setCursor(4);
     RebuildAllInventory();
@@ -66,8 +75,8 @@ void ProductInventory(App_AdminPanel& panel, const Answers&) {
 const std::vector<ReportEntry>& Entries() {
     using enum Prompt;
     static const std::vector<ReportEntry> entries = {
-        {99, u"Filtered Reports", None, later},
-        {1, u"Daily Report", None, later},
+        {99, u"Filtered Reports", None, RunScreen<FilteredReports>},
+        {1, u"Daily Report", None, RunScreen<App_DailyReport>},
         {2, u"Tax Report Totals", Range, [](App_AdminPanel& p, const Answers& a) { ShowTaxTotalsReport(&p, a.start, a.end); }},
         {3, u"Tax Report - Detailed", Range,
          [](App_AdminPanel& p, const Answers& a) { ShowDetailedTaxReport(&p, a.start, a.end); }},
@@ -89,7 +98,7 @@ const std::vector<ReportEntry>& Entries() {
         {14, u"Expenses Report", Range,
          [](App_AdminPanel& p, const Answers& a) { ShowExpensesReport(&p, a.start, a.end, kelString()); }},
         {15, u"Product Costing Report", None, [](App_AdminPanel& p, const Answers&) { ShowProductCostingReport(&p); }},
-        {16, u"Customer History", None, later},
+        {16, u"Customer History", None, RunScreen<App_CustomerHistoryReport>},
         {17, u"Commissions Report", Range,
          [](App_AdminPanel& p, const Answers& a) { ShowCommissionsReport(&p, a.start, a.end); }},
         {18, u"Commissions Report By Employee", EmployeeThenRange,

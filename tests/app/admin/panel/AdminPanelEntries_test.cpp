@@ -216,10 +216,11 @@ TEST_F(AdminPanelEntriesTest, TheMenusOpenAtTheButtonAndRunTheirEntries) {
         {u"Reports", 37, "PRODUCT INVENTORY REPORT | boxes: : If you suspect the current inventory is showing the "
                          "wrong quantities, we recommend rebuilding the inventory first by selecting Rebuild->Rebuild "
                          "Inventory from this menu"},
+        {u"Reports", 99, "Filtered Reports"},
+        {u"Reports", 1, "Daily Summary Report"},
+        {u"Reports", 16, "Customer History"},
         // Entries whose reports are not part of the program yet stand greyed: choosing them does nothing.
-        {u"Reports", 99, ""},
-        {u"Reports", 1, ""},
-        {u"Reports", 16, ""},
+        {u"Reports", 10, ""},
         {u"Reports", 0, ""},
     };
     for (const Case& c : cases)
