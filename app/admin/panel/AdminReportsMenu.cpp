@@ -5,6 +5,7 @@
 #include "app/admin/panel/AdminMenus.h"
 #include "app/admin/panel/App_AdminPanel.h"
 #include "app/reports/fixed/CatalogueReports.h"
+#include "app/reports/fixed/CellularReports.h"
 #include "app/reports/fixed/EmployeeReports.h"
 #include "app/reports/fixed/LaborReport.h"
 #include "app/reports/fixed/PaymentReports.h"
@@ -93,8 +94,10 @@ const std::vector<ReportEntry>& Entries() {
         {12, u"Un-shipped Orders", None, later},
         {13, u"Payments Received Report", Range,
          [](App_AdminPanel& p, const Answers& a) { ShowPaymentsReceivedReport(&p, a.start, a.end, kelString()); }},
-        {38, u"Cellular Payments Report", Range, later},
-        {39, u"Cellular Repairs Report", Range, later},
+        {38, u"Cellular Payments Report", Range,
+         [](App_AdminPanel& p, const Answers& a) { ShowAirtimePaymentsReport(&p, a.start, a.end, kelString()); }},
+        {39, u"Cellular Repairs Report", Range,
+         [](App_AdminPanel& p, const Answers& a) { ShowRepairsReport(&p, a.start, a.end, kelString()); }},
         {14, u"Expenses Report", Range,
          [](App_AdminPanel& p, const Answers& a) { ShowExpensesReport(&p, a.start, a.end, kelString()); }},
         {15, u"Product Costing Report", None, [](App_AdminPanel& p, const Answers&) { ShowProductCostingReport(&p); }},

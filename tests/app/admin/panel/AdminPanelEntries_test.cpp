@@ -219,13 +219,21 @@ TEST_F(AdminPanelEntriesTest, TheMenusOpenAtTheButtonAndRunTheirEntries) {
         {u"Reports", 99, "Filtered Reports"},
         {u"Reports", 1, "Daily Summary Report"},
         {u"Reports", 16, "Customer History"},
-        // Entries whose reports are not part of the program yet stand greyed: choosing them does nothing.
-        {u"Reports", 10, ""},
         {u"Reports", 0, ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(press(c.button, c.id), c.opens) << u8(c.button) << " " << c.id;
     EXPECT_TRUE(corvanta::test::waitFor([&] { return std::filesystem::exists(marker); }, 10)) << "the calculator";
+
+    // The cell-phone shop's two reports stand in its menu only; with order fulfilment, that submenu's
+    // entries stand greyed while their reports are not part of the program: choosing one does nothing.
+    GetSoftware()->SetEdition(u"VelCellular");
+    EXPECT_EQ(press(u"Reports", 38), "Please select the start and end dates, AIRTIME PAYMENTS REPORT");
+    EXPECT_EQ(press(u"Reports", 39), "Please select the start and end dates, REPAIRS REPORT");
+    GetSoftware()->SetEdition(u"VelRetail");
+    GetSoftware()->SetOrderFulfillment(1);
+    EXPECT_EQ(press(u"Reports", 10), "");
+    GetSoftware()->SetOrderFulfillment(0);
 
     // Each menu drops down at its button's lower-left corner, on the screen.
     POINT corner{};
