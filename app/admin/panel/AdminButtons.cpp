@@ -10,6 +10,9 @@
 #include "app/admin/setup/CurrencyDenominationsSetupDialog.h"
 #include "app/admin/setup/CurrencyTypeSetupDialog.h"
 #include "app/admin/setup/PrintersSetupDialog.h"
+#include "app/gas_repair/setup/FuelPumpsDialog.h"
+#include "app/gas_repair/setup/FuelTanksDialog.h"
+#include "app/gas_repair/setup/FuelTypesDialog.h"
 #include "app/inventory/adjustments/App_InventoryAdjustmentsDialog.h"
 #include "app/inventory/options/ProductOptionSetupDialog.h"
 #include "app/inventory/product/ProductDialog.h"
@@ -110,9 +113,9 @@ const std::array<AdminButton, AdminButtonCount> table = {{
     {u"Sales Cost Base", u"edit.gif", 5, 17, nullptr, Run<RunSalesCostDialog>},
     {u"Reports", u"reports.gif", 5, 19, nullptr, ShowReportsMenu},
     {u"Ship Order", u"shiporder.gif", 7, 1, Fulfilment, later},
-    {u"Fuel Type Setup", u"fueltypesetup.gif", 7, 1, FuelSetup, later},
-    {u"Fuel Tank Setup", u"fueltanksetup.gif", 7, 3, FuelSetup, later},
-    {u"Fuel Pump Setup", u"fuelpumpsetup.gif", 7, 5, FuelSetup, later},
+    {u"Fuel Type Setup", u"fueltypesetup.gif", 7, 1, FuelSetup, Run<RunFuelTypesDialog>},
+    {u"Fuel Tank Setup", u"fueltanksetup.gif", 7, 3, FuelSetup, Run<RunFuelTanksDialog>},
+    {u"Fuel Pump Setup", u"fuelpumpsetup.gif", 7, 5, FuelSetup, Run<RunFuelPumpsDialog>},
     {u"Floor Layout", u"floorlayout.gif", 7, 1, FloorLayout, later},
     {u"Import Data", u"importdata.gif", 7, 17, nullptr, Run<DataImportDialog>},
     {u"Utilities", u"utilities.gif", 7, 19, nullptr, ShowUtilitiesMenu},

@@ -13,6 +13,7 @@
 #include "app/reports/fixed/SalesReports.h"
 #include "app/reports/fixed/TaxReports.h"
 #include "app/reports/filtered/FilteredReports.h"
+#include "app/reports/gas/GasStationReports.h"
 #include "app/reports/history/App_CustomerHistoryReport.h"
 #include "app/reports/summary/App_DailyReport.h"
 #include "app/shell/search/CustomerSearchDialog.h"
@@ -111,11 +112,16 @@ const std::vector<ReportEntry>& Entries() {
         {22, u"Products Rented Out", None, later},
         {23, u"Rental History By Customer", Customer, later},
         {24, u"Rental History By Date", Range, later},
-        {26, u"Tank Reconciliation Report", TankThenMonth, later},
-        {27, u"Fuel Sales Report", Range, later},
-        {28, u"Fuel Purchases Report", Range, later},
-        {29, u"Fuel Purchases By Vendor Report", SupplierThenRange, later},
-        {30, u"Price Adjustments Report", Range, later},
+        {26, u"Tank Reconciliation Report", TankThenMonth,
+         [](App_AdminPanel& p, const Answers& a) { ShowTankReconciliationReport(&p, a.year, a.month, a.key); }},
+        {27, u"Fuel Sales Report", Range,
+         [](App_AdminPanel& p, const Answers& a) { ShowFuelSalesReport(&p, a.start, a.end); }},
+        {28, u"Fuel Purchases Report", Range,
+         [](App_AdminPanel& p, const Answers& a) { ShowFuelPurchasesReport(&p, a.start, a.end, kelString()); }},
+        {29, u"Fuel Purchases By Vendor Report", SupplierThenRange,
+         [](App_AdminPanel& p, const Answers& a) { ShowFuelPurchasesReport(&p, a.start, a.end, a.key); }},
+        {30, u"Price Adjustments Report", Range,
+         [](App_AdminPanel& p, const Answers& a) { ShowPriceAdjustmentsReport(&p, a.start, a.end); }},
         {32, u"Summary", PayrollDate, [](App_AdminPanel&, const Answers& a) { PrintPayrollReport(a.start, 1); }},
         {33, u"Detailed", PayrollDate, [](App_AdminPanel&, const Answers& a) { PrintPayrollReport(a.start, 0); }},
         {35, u"Rebuild Inventory", None, RebuildInventory},

@@ -166,6 +166,12 @@ TEST_F(AdminPanelEntriesTest, EveryButtonOpensItsScreen) {
         {u"Received Inventory History", "RECEIVED INVENTORY HISTORY"},
     };
     for (const Case& c : cases) EXPECT_EQ(press(c.caption), c.opens) << u8(c.caption);
+    // The gas station's fuel setups in column 7.
+    GetSoftware()->SetEdition(u"VelGasStation");
+    EXPECT_EQ(press(u"Fuel Type Setup"), "Fuel Types Setup");
+    EXPECT_EQ(press(u"Fuel Tank Setup"), "Fuel Tanks Setup");
+    EXPECT_EQ(press(u"Fuel Pump Setup"), "Fuel Pumps Setup");
+    GetSoftware()->SetEdition(u"VelRetail");
     // The buttons whose screens are not part of the program yet stand disabled and open nothing.
     App_AdminPanel panel;
     for (const char16_t* waiting : {u"Returns History"}) {
@@ -230,6 +236,13 @@ TEST_F(AdminPanelEntriesTest, TheMenusOpenAtTheButtonAndRunTheirEntries) {
     GetSoftware()->SetEdition(u"VelCellular");
     EXPECT_EQ(press(u"Reports", 38), "Please select the start and end dates, AIRTIME PAYMENTS REPORT");
     EXPECT_EQ(press(u"Reports", 39), "Please select the start and end dates, REPAIRS REPORT");
+    // The gas station's submenu: its pickers come first, then the date.
+    GetSoftware()->SetEdition(u"VelGasStation");
+    EXPECT_EQ(press(u"Reports", 26), "Fuel Tank Selection");
+    EXPECT_EQ(press(u"Reports", 27), "Please select the start and end dates, FUEL SALES REPORT ( 01/15/2025 - 01/15/2025 )");
+    EXPECT_EQ(press(u"Reports", 28), "Please select the start and end dates, FUEL PURCHASES REPORT ( 01/15/2025 - 01/15/2025 )");
+    EXPECT_EQ(press(u"Reports", 29), "Supplier Selection");
+    EXPECT_EQ(press(u"Reports", 30), "Please select the start and end dates, PRICE ADJUSTMENTS REPORT ( 01/15/2025 - 01/15/2025 )");
     GetSoftware()->SetEdition(u"VelRetail");
     GetSoftware()->SetOrderFulfillment(1);
     EXPECT_EQ(press(u"Reports", 10), "");
