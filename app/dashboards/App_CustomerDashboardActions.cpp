@@ -4,6 +4,7 @@
 
 #include "app/dashboards/CustomerChangeListener.h"
 #include "app/sale/App_SaleDialog.h"
+#include "app/sale/payments/App_GiftCertificate.h"
 #include "app/shell/AdminPanelListener.h"
 #include "app/shell/App_ChangePassword.h"
 #include "app/shell/App_PunchCardDialog.h"
@@ -44,8 +45,7 @@ void App_CustomerDashboard::actionPerformed(const ActionEvent& event) {
     if (source == returnsReceiptButton.getId()) return;
     if (source == returnsNoReceiptButton.getId()) return;
     if (source == sendEmailButton.getId()) return SendEmail();
-    // What the gift card button opens is still open; it does nothing.
-    if (source == giftCardButton.getId()) return;
+    if (source == giftCardButton.getId()) return GiftCard();
 
     switch (event.getCommandId()) {
     case administrationCommand:
@@ -122,6 +122,12 @@ void App_CustomerDashboard::EditCustomer() {
         SelectCustomer(key);
     }
     NotifyCustomerChanged();
+}
+
+// A certificate issued from here goes to the selected customer; the walk-in customer is nobody's.
+void App_CustomerDashboard::GiftCard() {
+    App_GiftCertificate dialog(kelString(), isWalkIn(selectedCustomerKey) ? kelString() : selectedCustomerKey);
+    dialog.doModal(this);
 }
 
 void App_CustomerDashboard::NewOrder() {

@@ -16,6 +16,7 @@
 #include "app/gas_repair/RepairScreenTest.h"
 #include "app/returns/App_RefundEntryDialog.h"
 #include "app/sale/App_SaleDialog.h"
+#include "app/sale/payments/App_GiftCertificate.h"
 #include "app/shell/MasterDataTest.h"
 #include "app/staff/cash/App_CloseCashierShiftDialog.h"
 #include "app/staff/cash/App_StartCashierShiftDialog.h"
@@ -63,7 +64,8 @@ private:
 // The screens of other areas that the dashboards open, answered as soon as their modal loop stands
 // idle, before the test's own steps run: the sale screen is recorded as "newOrder:<type>:<customer>"
 // for a new order or "showOrder:<order key>" for a stored one, and closed; the shift dialogs are
-// recorded by their titles and closed; the refund entry is
+// recorded by their titles and closed, the gift certificate as "giftCard:<its customer's name>"; the
+// refund entry is
 // recorded as "refundEntry:<customer it opened for>" and answered with `refund`: filled in and
 // confirmed, or cancelled (also when its own checks refuse what was filled in).
 class OpenedScreens {
@@ -89,6 +91,12 @@ public:
                                  ? "newOrder:" + u8(screen.GetOrderType()) + ":" + u8(screen.GetCustomerKey())
                                  : "showOrder:" + u8(screen.GetOrderKeluid()));
             closing = sale->getHandle();
+            PostMessageW(closing, WM_CLOSE, 0, 0);
+            return true;
+        }
+        if (auto* gift = dynamic_cast<App_GiftCertificate*>(window)) {
+            opened.push_back("giftCard:" + u8(gift->customerField.getText()));
+            closing = gift->getHandle();
             PostMessageW(closing, WM_CLOSE, 0, 0);
             return true;
         }
