@@ -49,6 +49,14 @@ int32_t OrderPayment::Load(int32_t recordsetId) { return LoadRecord(*this, recor
 
 int32_t OrderPayment::Save(kelString& error) { return SaveAs(CurrentEmployeeKey(), error); }
 
+namespace {
+
+// What the payment takes off the customer's balance: a layaway payment pays off its item, which was
+// never charged to the customer's account, so it leaves the balance alone.
+double onAccount(const PaymentInfo& payment) { return payment.LayawayItemID.isEmpty() ? payment.PaymentAmount : 0; }
+
+} // namespace
+
 int32_t OrderPayment::SaveAs(const kelString& employeeKey, kelString& error) {
     if (PaymentDate.length() != 8) {
         error = u"Payment date is invalid";
@@ -75,14 +83,14 @@ int32_t OrderPayment::SaveAs(const kelString& employeeKey, kelString& error) {
 
     if (keluid.isEmpty()) {
         if (!InsertRecord(*this, error)) return refused();
-        if (!AdjustCustomerBalance(CustomerID, -PaymentAmount, error)) return refused();
+        if (!AdjustCustomerBalance(CustomerID, -onAccount(*this), error)) return refused();
         return 1;
     }
     OrderPayment stored;
     if (!FindRecordByKeluid(stored, keluid)) return refused();
     if (!UpdateRecord(*this, error)) return refused();
-    if (!AdjustCustomerBalance(stored.CustomerID, stored.PaymentAmount, error) ||
-        !AdjustCustomerBalance(CustomerID, -PaymentAmount, error)) {
+    if (!AdjustCustomerBalance(stored.CustomerID, onAccount(stored), error) ||
+        !AdjustCustomerBalance(CustomerID, -onAccount(*this), error)) {
         return refused();
     }
     return 1;
