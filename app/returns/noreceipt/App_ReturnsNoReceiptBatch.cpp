@@ -29,7 +29,8 @@ bool isWalkIn(const kelString& customerKey) {
 } // namespace
 
 int32_t App_ReturnsNoReceipt::AskSaveChanges() {
-    if (isModified == 0 && returnItemsGrid.isModified() == 0) return 1;
+    // A looked-up batch is read-only: there is nothing of it to save.
+    if (isPosted || (isModified == 0 && returnItemsGrid.isModified() == 0)) return 1;
     if (askQuestion(u"Changes have been made, would you like to save these changes?", u"SAVE CHANGES?", askYesNo) !=
         answeredYes)
         return 1;
@@ -55,19 +56,18 @@ int32_t App_ReturnsNoReceipt::CheckRefundRule(double refunds, int32_t units) {
 }
 
 int32_t App_ReturnsNoReceipt::SaveReturns() {
-    // A looked-up batch is stored already: there is nothing to save.
+    // A looked-up batch is stored already, and a screen without items or refunds holds nothing.
     if (isPosted) return 1;
+    int32_t units = 0;
+    for (int64_t row = 0; row < returnItemsGrid.storeRowCount(); ++row)
+        if (ItemUnits(row) >= 1) units += ItemUnits(row);
+    if (units < 1 && refundsGrid.storeRowCount() == 0) return 1;
     if (customerId.isEmpty()) {
         showError(u"Please select a customer", kelString());
         return 0;
     }
-    int32_t units = 0;
-    for (int64_t row = 0; row < returnItemsGrid.storeRowCount(); ++row)
-        if (ItemUnits(row) >= 1) units += ItemUnits(row);
     UpdateTotals();
-    const double refunds = refundsTotal;
-    if (units < 1 && refundsGrid.storeRowCount() == 0) return 1;
-    if (!CheckRefundRule(refunds, units)) return 0;
+    if (!CheckRefundRule(refundsTotal, units)) return 0;
 
     kelString error, refundRefused;
     if (!WriteBatch(error, refundRefused)) {
@@ -206,6 +206,7 @@ void App_ReturnsNoReceipt::LoadReturnBatch(const kelString& receiptNumber) {
         returnItemsGrid.setCellValue(row, u"total", kelString(item.Amounts().total, 2));
         if (customerId.isEmpty()) customerId = item.CustomerID;
     }
+    returnItemsGrid.clearModified();
     returnItemsGrid.setPaintEnabled(1);
     std::vector<Refund> refunds;
     if (!receiptNumber.isEmpty()) LoadRecords(u"ReturnsBatchID", receiptNumber, refunds);
