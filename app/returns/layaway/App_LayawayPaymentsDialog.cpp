@@ -133,8 +133,9 @@ int32_t App_LayawayPaymentsDialog::LoadPayments() {
     paymentsGrid.setPaintEnabled(0);
     paymentsGrid.removeAllRows();
     {
+        // In the order they were taken.
         RecordRecordset recordset;
-        if (recordset.AddFilter(u"LayawayItemID", u"=", layawayItemId) && recordset.Open(OrderPayment::TableName())) {
+        if (recordset.AddFilter(u"LayawayItemID", u"=", layawayItemId) && recordset.Open(OrderPayment::TableName(), u"NativeID", 1)) {
             for (int32_t more = recordset.MoveFirst(); more; more = recordset.MoveNext()) {
                 OrderPayment payment;
                 payment.Load(recordset.Id());
@@ -232,8 +233,10 @@ void App_LayawayPaymentsDialog::DeletePayment() {
         showError(u"Error retrieving the selected payment id", kelString());
         return;
     }
+    // Only a payment that reached the card gateway is taken back there first.
+    const bool charged = IsReversibleTransactionType(payment.GatewayAuthorizationType);
     kelString reason;
-    if (!VoidPaymentAtGateway(payment, reason)) {
+    if (charged && !VoidPaymentAtGateway(payment, reason)) {
         if (!reason.isEmpty())
             showError(kelString(u"The payment could not be voided at the card gateway: ") + reason,
                       u"Payment Processing Error");
@@ -246,7 +249,7 @@ void App_LayawayPaymentsDialog::DeletePayment() {
             return 0;
         })) {
         // Its money is back with the customer: it must never be voided again.
-        if (IsReversibleTransactionType(payment.GatewayAuthorizationType)) MarkStoredPaymentVoided(payment.keluid);
+        if (charged) MarkStoredPaymentVoided(payment.keluid);
         showError(error, u"Error deleting selected payment");
         LoadPayments();
         return;
