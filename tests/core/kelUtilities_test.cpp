@@ -53,6 +53,18 @@ TEST(Utilities, ParseCardTrack) {
     EXPECT_TRUE(number.isEmpty() && expiry.isEmpty() && name.isEmpty());
 }
 
+TEST(Utilities, DecimalNumberTextIsWhatAUserTypesForANumber) {
+    struct Case {
+        const char16_t* text;
+        bool number;
+    } cases[] = {{u"5", true},    {u" 5.25 ", true}, {u"-0.5", true}, {u"+3", true},   {u".25", true},
+                 {u"5.", true},   {u"", false},      {u"  ", false},  {u"abc", false}, {u"5x", false},
+                 {u"1e3", false}, {u"1.2.3", false}, {u"-", false},   {u".", false},   {u"5 0", false},
+                 {u"\u0665", false}}; // a digit of another script
+
+    for (const Case& c : cases) EXPECT_EQ(IsDecimalNumberText(c.text), c.number) << kelString(c.text).toUtf8();
+}
+
 TEST(Utilities, LoanMonthlyPayment) {
     double payment = -1;
     EXPECT_DOUBLE_EQ(LoanMonthlyPayment(1200, 0, 12, payment), 100);

@@ -150,10 +150,11 @@ TEST_P(CorvantaOnXTest, FirstStartLoginThenASecondStartEndsWithExit) {
         keys({"Return"});
         EXPECT_TRUE(waitFor([&] { return mainCardShown(); }, 30));
         EXPECT_EQ(std::string("Q\0W\0O\0L\0T\0", 10), readFile(data() / "defaultuser.dat"));
-        // "System Administration", the toolbar's first entry (below a title bar, if any), shows the
-        // administration card: its one button alone in the lower right; the button leads back.
+        // "System Administration", the toolbar's first entry (below the menu bar and a title bar, if
+        // any), shows the administration card: its one button alone in the lower right; the button
+        // leads back.
         EXPECT_TRUE(waitFor([&] { return lowerRight().count > 60000; }, 30)) << "the dashboard's lists";
-        click(100, 40);
+        click(100, 60);
         Spot exit;
         EXPECT_TRUE(waitFor([&] {
             exit = lowerRight();

@@ -186,3 +186,24 @@ TEST_F(Spinner, DigitsAreTypedAtTheCaretWithinTheMaximum) {
     spinner->upKeyPressed(KeyEvent()); // the keys still step
     EXPECT_EQ(str(spinner->getValue()), "6");
 }
+
+TEST_F(Spinner, FreeTextKeepsWhatIsSetOrTypedUntilARangeIsSet) {
+    spinner->setFreeText();
+    EXPECT_EQ(spinner->isFreeText(), 1);
+    spinner->setValue(u"7.5");
+    EXPECT_EQ(str(spinner->getValue()), "7.5");
+    ASSERT_EQ(events.changes.size(), 1u);
+    spinner->setValue(u"7.5"); // the same text: nothing
+    EXPECT_EQ(events.changes.size(), 1u);
+    dialog->setFocus(spinner.get());
+    spinner->rightKeyPressed(KeyEvent());
+    spinner->keyTyped(typed(u'x'));
+    EXPECT_EQ(str(spinner->getValue()), "7x.5") << "at the caret, any input character";
+    spinner->upKeyPressed(KeyEvent()); // the buttons step the whole number it starts with
+    EXPECT_EQ(str(spinner->getValue()), "8");
+
+    spinner->setRange(0, 50, 1);
+    EXPECT_EQ(spinner->isFreeText(), 0);
+    spinner->setValue(u"7.5");
+    EXPECT_EQ(str(spinner->getValue()), "7");
+}
