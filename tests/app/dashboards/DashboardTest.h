@@ -20,6 +20,8 @@
 #include "app/returns/withreceipt/App_ReturnsWithReceiptDialog.h"
 #include "app/sale/App_SaleDialog.h"
 #include "app/shell/MasterDataTest.h"
+#include "app/staff/cash/App_CloseCashierShiftDialog.h"
+#include "app/staff/cash/App_StartCashierShiftDialog.h"
 #include "core/App_Software.h"
 #include "core/kelUserRights.h"
 #include "gui/controls/kelTablePanel.h"
@@ -64,7 +66,8 @@ private:
 // The screens of other areas that the dashboards open, answered as soon as their modal loop stands
 // idle, before the test's own steps run: the sale screen is recorded as "newOrder:<type>:<customer>"
 // for a new order or "showOrder:<order key>" for a stored one, and closed; the return screens and the
-// layaway screen as "returnsWithReceipt", "returnsNoReceipt" and "layaway", and closed; the refund entry is
+// layaway screen as "returnsWithReceipt", "returnsNoReceipt" and "layaway", and closed; the shift dialogs
+// are recorded by their titles and closed; the refund entry is
 // recorded as "refundEntry:<customer it opened for>" and answered with `refund`: filled in and
 // confirmed, or cancelled (also when its own checks refuse what was filled in).
 class OpenedScreens {
@@ -99,6 +102,12 @@ public:
                                                                                         : nullptr;
         if (returnsScreen != nullptr) {
             opened.push_back(returnsScreen);
+            closing = window->getHandle();
+            PostMessageW(closing, WM_CLOSE, 0, 0);
+            return true;
+        }
+        if (dynamic_cast<App_StartCashierShiftDialog*>(window) || dynamic_cast<App_CloseCashierShiftDialog*>(window)) {
+            opened.push_back(u8(window->getTitle()));
             closing = window->getHandle();
             PostMessageW(closing, WM_CLOSE, 0, 0);
             return true;
