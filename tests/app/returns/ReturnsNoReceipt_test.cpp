@@ -106,7 +106,9 @@ TEST_F(ReturnsNoReceipt, TheRefundRuleOfASaveFollowsTheEditionAndTheCustomer) {
             EXPECT_EQ(rows(u"Returns"), returnsBefore + 1);
             EXPECT_EQ(rows(u"Refund"), refundsBefore + static_cast<int64_t>(c.refunds.size()));
             EXPECT_EQ(stockOf(cups), stockBefore + c.cups);
-            if (!c.walkIn) EXPECT_NEAR(balanceOf(ann), balanceBefore - 10.0 * c.cups + refunded, 0.001);
+            if (!c.walkIn) {
+                EXPECT_NEAR(balanceOf(ann), balanceBefore - 10.0 * c.cups + refunded, 0.001);
+            }
             EXPECT_EQ(screen.returnItemsGrid.storeRowCount(), 0) << "a saved screen starts again";
         } else {
             EXPECT_EQ(saved, 0);

@@ -108,7 +108,7 @@ protected:
 
     // Steps that answer the question of askString with the text, or cancel it.
     void answerString(const std::u16string& text) {
-        then([=] {
+        then([=, this] {
             auto* d = open<kelGetStringDialog>();
             ASSERT_NE(d, nullptr) << boxes();
             prompts.push_back(u8(d->prompt));
