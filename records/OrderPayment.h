@@ -37,6 +37,9 @@ public:
     int32_t SaveAs(const kelString& employeeKey, kelString& error);
     // Deletes the row; the balance is not touched.
     static int32_t Remove(const kelString& key);
+    // What the payment takes off its customer's balance, and what its removal gives back: the amount,
+    // and nothing for a layaway payment, which pays off its item and never the account.
+    static double OnAccount(const PaymentInfo& payment);
     // The order's active payments, in the order they were written; 1 also when there are none or they
     // cannot be read (the list is then empty).
     static int32_t LoadForOrder(const kelString& orderKey, std::vector<OrderPayment>& payments);
