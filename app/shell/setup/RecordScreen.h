@@ -43,6 +43,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/kelFormat.h"
 #include "core/kelString.h"
 #include "gui/controls/kelButton.h"
 #include "gui/controls/kelCheckBox.h"
@@ -82,6 +83,9 @@ enum class FieldKind {
     // A count kept as a double and entered as a whole number: shown with its fraction cut toward
     // zero (12.9 shows "12"), read as a whole number ("2.5" is 2).
     WholeCount,
+    // A quantity kept as a double with its fraction: shown by formatQuantity (1500.75 shows
+    // "1500.75", 15 shows "15") and read back as typed, so that it is stored as shown.
+    Quantity,
 };
 
 // When the field takes no entry (its control is disabled); ShownOnly is never read back.
@@ -264,6 +268,7 @@ template <class Screen, class Record> bool FieldKindFits(const RecordScreenField
         return std::holds_alternative<kelString Record::*>(f.member) &&
                std::holds_alternative<kelComboBox Screen::*>(f.control);
     case Kind::WholeCount:
+    case Kind::Quantity:
         return std::holds_alternative<double Record::*>(f.member) && !dateSelector;
     case Kind::WholeNumber:
         return std::holds_alternative<int32_t Record::*>(f.member) && !dateSelector;
@@ -292,7 +297,10 @@ void ShowField(Screen& screen, const RecordScreenField<Screen, Record>& f, const
             } else if constexpr (std::is_same_v<Value, int32_t>) {
                 ShowFieldEntry(screen, f, kelString(value));
             } else if constexpr (std::is_same_v<Value, double>) {
-                ShowFieldEntry(screen, f, f.kind == FieldKind::WholeCount ? WholeCountText(value) : kelString(value, 2));
+                ShowFieldEntry(screen, f,
+                               f.kind == FieldKind::WholeCount ? WholeCountText(value)
+                               : f.kind == FieldKind::Quantity ? formatQuantity(value)
+                                                               : kelString(value, 2));
             } else if constexpr (std::is_same_v<Value, bool>) {
                 if (auto* box = std::get_if<kelCheckBox Screen::*>(&f.control))
                     (screen.*(*box)).setChecked(value);
