@@ -3,6 +3,8 @@
 #include "app/dashboards/App_CustomerDashboard.h"
 
 #include "app/dashboards/CustomerChangeListener.h"
+#include "app/returns/noreceipt/App_ReturnsNoReceiptDialog.h"
+#include "app/returns/withreceipt/App_ReturnsWithReceiptDialog.h"
 #include "app/sale/App_SaleDialog.h"
 #include "app/sale/payments/App_GiftCertificate.h"
 #include "app/shell/AdminPanelListener.h"
@@ -40,10 +42,17 @@ void App_CustomerDashboard::actionPerformed(const ActionEvent& event) {
     if (source == editCustomerButton.getId()) return EditCustomer();
     if (source == newOrderButton.getId()) return NewOrder();
     if (source == editOrderButton.getId()) return EditOrder();
-    // The return screens (App_ReturnsWithReceiptDialog, App_ReturnsNoReceiptDialog of app/returns)
-    // open here, without the customer, once they are built; until then the buttons do nothing.
-    if (source == returnsReceiptButton.getId()) return;
-    if (source == returnsNoReceiptButton.getId()) return;
+    // The return screens take their customer from the order or the clerk, not from the dashboard.
+    if (source == returnsReceiptButton.getId()) {
+        App_ReturnsWithReceiptDialog returns;
+        returns.doModal(this);
+        return;
+    }
+    if (source == returnsNoReceiptButton.getId()) {
+        App_ReturnsNoReceiptDialog returns;
+        returns.doModal(this);
+        return;
+    }
     if (source == sendEmailButton.getId()) return SendEmail();
     if (source == giftCardButton.getId()) return GiftCard();
 

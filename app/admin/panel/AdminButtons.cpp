@@ -21,7 +21,9 @@
 #include "app/inventory/purchasing/App_ReceivedInventoryHistoryDialog.h"
 #include "app/restaurant_salon/App_ModifierSetupDialog.h"
 #include "app/returns/App_RefundsDialog.h"
+#include "app/returns/history/App_ReturnsHistoryDialog.h"
 #include "app/returns/paidouts/App_ExpensesDialog.h"
+#include "app/sale/App_OrderFullfilmentDialog.h"
 #include "app/sale/payments/App_GiftCertificate.h"
 #include "app/sale/payments/App_PaymentGatewaySetupDialog.h"
 #include "app/sale/payments/App_PaymentHistoryDialog.h"
@@ -109,10 +111,10 @@ const std::array<AdminButton, AdminButtonCount> table = {{
     {u"Expense History", u"expenseshistory.gif", 5, 9, NotGasStation, Run<App_ExpensesDialog>},
     {u"Refund History", u"refundhistory.gif", 5, 11, nullptr, Run<App_RefundsDialog>},
     {u"Payment History", u"paymenthistory.gif", 5, 13, nullptr, Run<App_PaymentHistoryDialog>},
-    {u"Returns History", u"returnshistory.gif", 5, 15, nullptr, later},
+    {u"Returns History", u"returnshistory.gif", 5, 15, nullptr, Run<App_ReturnsHistoryDialog>},
     {u"Sales Cost Base", u"edit.gif", 5, 17, nullptr, Run<RunSalesCostDialog>},
     {u"Reports", u"reports.gif", 5, 19, nullptr, ShowReportsMenu},
-    {u"Ship Order", u"shiporder.gif", 7, 1, Fulfilment, later},
+    {u"Ship Order", u"shiporder.gif", 7, 1, Fulfilment, Run<App_OrderFullfilmentDialog>},
     {u"Fuel Type Setup", u"fueltypesetup.gif", 7, 1, FuelSetup, Run<RunFuelTypesDialog>},
     {u"Fuel Tank Setup", u"fueltanksetup.gif", 7, 3, FuelSetup, Run<RunFuelTanksDialog>},
     {u"Fuel Pump Setup", u"fuelpumpsetup.gif", 7, 5, FuelSetup, Run<RunFuelPumpsDialog>},

@@ -7,9 +7,11 @@
 #include "app/reports/fixed/CatalogueReports.h"
 #include "app/reports/fixed/CellularReports.h"
 #include "app/reports/fixed/EmployeeReports.h"
+#include "app/reports/fixed/FulfilmentReports.h"
 #include "app/reports/fixed/LaborReport.h"
 #include "app/reports/fixed/PaymentReports.h"
 #include "app/reports/fixed/ReconciliationReport.h"
+#include "app/reports/fixed/RentalReports.h"
 #include "app/reports/fixed/SalesReports.h"
 #include "app/reports/fixed/TaxReports.h"
 #include "app/reports/filtered/FilteredReports.h"
@@ -90,9 +92,11 @@ const std::vector<ReportEntry>& Entries() {
         {7, u"Reconciliation Report", Range,
          [](App_AdminPanel& p, const Answers& a) { ShowReconciliationReport(&p, a.start, a.end); }},
         {8, u"Profit Report", Range, [](App_AdminPanel& p, const Answers& a) { ShowProfitReport(&p, a.start, a.end); }},
-        {10, u"All Customers", Range, later},
-        {11, u"By Customer", CustomerThenRange, later},
-        {12, u"Un-shipped Orders", None, later},
+        {10, u"All Customers", Range,
+         [](App_AdminPanel& p, const Answers& a) { ShowOrderFulfilmentReport(&p, a.start, a.end); }},
+        {11, u"By Customer", CustomerThenRange,
+         [](App_AdminPanel& p, const Answers& a) { ShowOrderFulfilmentByCustomerReport(&p, a.start, a.end, a.key); }},
+        {12, u"Un-shipped Orders", None, [](App_AdminPanel& p, const Answers&) { ShowUnshippedOrdersReport(&p, u""); }},
         {13, u"Payments Received Report", Range,
          [](App_AdminPanel& p, const Answers& a) { ShowPaymentsReceivedReport(&p, a.start, a.end, kelString()); }},
         {38, u"Cellular Payments Report", Range,
@@ -109,9 +113,11 @@ const std::vector<ReportEntry>& Entries() {
          [](App_AdminPanel& p, const Answers& a) { ShowCommissionsByEmployeeReport(&p, a.start, a.end, a.key); }},
         {19, u"Cash Tips Report", Range, [](App_AdminPanel& p, const Answers& a) { ShowCashTipsReport(&p, a.start, a.end); }},
         {20, u"Labor Report", Range, [](App_AdminPanel& p, const Answers& a) { ShowLaborReport(&p, a.start, a.end); }},
-        {22, u"Products Rented Out", None, later},
-        {23, u"Rental History By Customer", Customer, later},
-        {24, u"Rental History By Date", Range, later},
+        {22, u"Products Rented Out", None, [](App_AdminPanel& p, const Answers&) { ShowProductsRentedOutReport(&p); }},
+        {23, u"Rental History By Customer", Customer,
+         [](App_AdminPanel& p, const Answers& a) { ShowRentalHistoryReport(&p, a.key, kelString(), kelString()); }},
+        {24, u"Rental History By Date", Range,
+         [](App_AdminPanel& p, const Answers& a) { ShowRentalHistoryReport(&p, kelString(), a.start, a.end); }},
         {26, u"Tank Reconciliation Report", TankThenMonth,
          [](App_AdminPanel& p, const Answers& a) { ShowTankReconciliationReport(&p, a.year, a.month, a.key); }},
         {27, u"Fuel Sales Report", Range,

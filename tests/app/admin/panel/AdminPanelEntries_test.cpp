@@ -172,12 +172,11 @@ TEST_F(AdminPanelEntriesTest, EveryButtonOpensItsScreen) {
     EXPECT_EQ(press(u"Fuel Tank Setup"), "Fuel Tanks Setup");
     EXPECT_EQ(press(u"Fuel Pump Setup"), "Fuel Pumps Setup");
     GetSoftware()->SetEdition(u"VelRetail");
-    // The buttons whose screens are not part of the program yet stand disabled and open nothing.
-    App_AdminPanel panel;
-    for (const char16_t* waiting : {u"Returns History"}) {
-        EXPECT_EQ(panel.GetButton(waiting)->isEnabled(), 0) << u8(waiting);
-        EXPECT_EQ(press(waiting), "") << u8(waiting);
-    }
+    EXPECT_EQ(press(u"Returns History"), "?");
+    // With order fulfilment, column 7 starts with the shipping screen.
+    GetSoftware()->SetOrderFulfillment(1);
+    EXPECT_EQ(press(u"Ship Order"), "?");
+    GetSoftware()->SetOrderFulfillment(0);
 }
 
 TEST_F(AdminPanelEntriesTest, TheMenusOpenAtTheButtonAndRunTheirEntries) {
@@ -231,8 +230,7 @@ TEST_F(AdminPanelEntriesTest, TheMenusOpenAtTheButtonAndRunTheirEntries) {
         EXPECT_EQ(press(c.button, c.id), c.opens) << u8(c.button) << " " << c.id;
     EXPECT_TRUE(corvanta::test::waitFor([&] { return std::filesystem::exists(marker); }, 10)) << "the calculator";
 
-    // The cell-phone shop's two reports stand in its menu only; with order fulfilment, that submenu's
-    // entries stand greyed while their reports are not part of the program: choosing one does nothing.
+    // The cell-phone shop's two reports stand in its menu only.
     GetSoftware()->SetEdition(u"VelCellular");
     EXPECT_EQ(press(u"Reports", 38), "Please select the start and end dates, AIRTIME PAYMENTS REPORT");
     EXPECT_EQ(press(u"Reports", 39), "Please select the start and end dates, REPAIRS REPORT");
@@ -243,9 +241,16 @@ TEST_F(AdminPanelEntriesTest, TheMenusOpenAtTheButtonAndRunTheirEntries) {
     EXPECT_EQ(press(u"Reports", 28), "Please select the start and end dates, FUEL PURCHASES REPORT ( 01/15/2025 - 01/15/2025 )");
     EXPECT_EQ(press(u"Reports", 29), "Supplier Selection");
     EXPECT_EQ(press(u"Reports", 30), "Please select the start and end dates, PRICE ADJUSTMENTS REPORT ( 01/15/2025 - 01/15/2025 )");
+    // The title-rental shop's submenu.
+    GetSoftware()->SetEdition(u"VelRental");
+    EXPECT_EQ(press(u"Reports", 22), "?");
+    EXPECT_EQ(press(u"Reports", 23), "?");
+    EXPECT_EQ(press(u"Reports", 24), "?");
     GetSoftware()->SetEdition(u"VelRetail");
     GetSoftware()->SetOrderFulfillment(1);
-    EXPECT_EQ(press(u"Reports", 10), "");
+    EXPECT_EQ(press(u"Reports", 10), "?");
+    EXPECT_EQ(press(u"Reports", 11), "?");
+    EXPECT_EQ(press(u"Reports", 12), "?");
     GetSoftware()->SetOrderFulfillment(0);
 
     // Each menu drops down at its button's lower-left corner, on the screen.
