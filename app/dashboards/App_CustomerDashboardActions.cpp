@@ -3,6 +3,7 @@
 #include "app/dashboards/App_CustomerDashboard.h"
 
 #include "app/dashboards/CustomerChangeListener.h"
+#include "app/restaurant_salon/App_KitchenMonitorDialog.h"
 #include "app/sale/App_SaleDialog.h"
 #include "app/shell/AdminPanelListener.h"
 #include "app/shell/App_ChangePassword.h"
@@ -63,13 +64,17 @@ void App_CustomerDashboard::actionPerformed(const ActionEvent& event) {
         dialog.doModal(this);
         return;
     }
-    // The shift dialogs (App_StartCashierShiftDialog, App_CloseCashierShiftDialog of app/staff) and
-    // the kitchen monitor (App_KitchenMonitorDialog of app/restaurant_salon) run here modally once
-    // they are built; until then their commands do nothing.
+    // The shift dialogs (App_StartCashierShiftDialog, App_CloseCashierShiftDialog of app/staff) run
+    // here modally once they are built; until then their commands do nothing.
     case startShiftCommand:
     case closeShiftCommand:
-    case kitchenMonitorCommand:
         return;
+    case kitchenMonitorCommand: {
+        if (!CheckRight(this, &EmployeePermissions::ViewOrdersInKitchen, u"view orders in the kitchen")) return;
+        App_KitchenMonitorDialog monitor;
+        monitor.doModal(this);
+        return;
+    }
     case mainMenuCommand:
         if (IDashboard* panel = RunningDashboard()) panel->ShowHome();
         return;
