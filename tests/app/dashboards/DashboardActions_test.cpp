@@ -172,7 +172,6 @@ TEST_F(DashboardActionsTest, TheToolbarCommandsReachTheirScreensAndAdministratio
         command(App_CustomerDashboard::logoutCommand);
         command(App_CustomerDashboard::startShiftCommand);
         command(App_CustomerDashboard::closeShiftCommand);
-        command(App_CustomerDashboard::kitchenMonitorCommand);
         command(App_CustomerDashboard::mainMenuCommand);
         logIn(u"EMP-1", u"clerk", {u"ViewOrders"});
         command(App_CustomerDashboard::administrationCommand);
@@ -192,7 +191,8 @@ TEST_F(DashboardActionsTest, TheToolbarCommandsReachTheirScreensAndAdministratio
     });
     runHosted(*dashboard);
     EXPECT_EQ(side.calls, (std::vector<std::string>{"admin:" + std::to_string(dashboard->getId()), "logout"}));
-    // The shift dialogs and the kitchen monitor are not built yet: their commands open nothing.
+    // The shift dialogs are not built yet: their commands open nothing (the kitchen monitor's test is
+    // the restaurant panel's).
     EXPECT_EQ(opened, std::vector<std::string>{});
     EXPECT_EQ(boxes(), "Not Authorized: You are not authorized to open the system administration.");
 }
