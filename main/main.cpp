@@ -46,6 +46,8 @@ int main() {
 
     SetInstallationFilesFolder(kelString::fromUtf8(CORVANTA_ASSETS_DIR));
     const int code = wWinMain(GetModuleHandleW(nullptr), nullptr, nullptr, SW_SHOWDEFAULT);
+    // A start-up that ended early (a box, no first paint) may leave the helpers at work.
+    compat::WaitForFirstWindowHelpers();
 #ifndef __SANITIZE_ADDRESS__
     // Everything the program keeps is saved and closed by now: the database, the settings and the
     // log. What is left (caches, fonts, windows' memory) is the system's to take back, which it does

@@ -13,6 +13,8 @@
 #include "app/shell/messaging/EmailProfile.h"
 #include "app/shell/messaging/SendEmailDialog.h"
 #include "app/shell/setup/CustomerDialog.h"
+#include "app/staff/cash/App_CloseCashierShiftDialog.h"
+#include "app/staff/cash/App_StartCashierShiftDialog.h"
 #include "core/kelEmail.h"
 #include "gui/controls/kelAskFunctions.h"
 #include "gui/platform/ActionEvent.h"
@@ -64,11 +66,16 @@ void App_CustomerDashboard::actionPerformed(const ActionEvent& event) {
         dialog.doModal(this);
         return;
     }
-    // The shift dialogs (App_StartCashierShiftDialog, App_CloseCashierShiftDialog of app/staff) run
-    // here modally once they are built; until then their commands do nothing.
-    case startShiftCommand:
-    case closeShiftCommand:
+    case startShiftCommand: {
+        App_StartCashierShiftDialog dialog;
+        dialog.doModal(this);
         return;
+    }
+    case closeShiftCommand: {
+        App_CloseCashierShiftDialog dialog;
+        dialog.doModal(this);
+        return;
+    }
     case kitchenMonitorCommand: {
         if (!CheckRight(this, &EmployeePermissions::ViewOrdersInKitchen, u"view orders in the kitchen")) return;
         App_KitchenMonitorDialog monitor;
