@@ -6,11 +6,16 @@
 
 #include "app/restaurant_salon/App_ReservationsDialog.h"
 #include "app/returns/App_RefundEntryDialog.h"
+#include "app/returns/paidouts/App_ExpenseEntryDialog.h"
 #include "app/sale/App_SaleDialog.h"
 #include "app/shell/App_PunchCardDialog.h"
 #include "app/shell/UserRights.h"
 #include "app/shell/search/CustomerSearchDialog.h"
 #include "app/shell/search/OrderSearchDialog.h"
+#include "app/staff/cash/App_CashTipEntryDialog.h"
+#include "app/staff/cash/App_CloseCashierShiftDialog.h"
+#include "app/staff/cash/App_StartCashierShiftDialog.h"
+#include "app/staff/cash/CashDrawer.h"
 #include "gui/controls/kelAskFunctions.h"
 #include "gui/platform/ActionEvent.h"
 #include "records/OrderHeader.h"
@@ -66,9 +71,12 @@ void App_Dashboard_Restaurant::actionPerformed(const ActionEvent& event) {
     } else if (command.equalsIgnoreCase(u"PunchIn") || command.equalsIgnoreCase(u"PunchOut")) {
         App_PunchCardDialog punch(command.equalsIgnoreCase(u"PunchIn") ? 1 : 0);
         punch.doModal(this);
-    } else if (command.equalsIgnoreCase(u"StartShift") || command.equalsIgnoreCase(u"CloseShift")) {
-        // The shift dialogs of the toolbar's "Shift Opening/Closing" (App_StartCashierShiftDialog,
-        // App_CloseCashierShiftDialog of app/staff) run here modally once they are built.
+    } else if (command.equalsIgnoreCase(u"StartShift")) {
+        App_StartCashierShiftDialog shift;
+        shift.doModal(this);
+    } else if (command.equalsIgnoreCase(u"CloseShift")) {
+        App_CloseCashierShiftDialog shift;
+        shift.doModal(this);
     } else if (command.equalsIgnoreCase(u"CustomerRefund")) {
         if (CheckRight(this, &EmployeePermissions::IssueRefunds, u"issue refunds")) IssueCustomerRefund(this, kelString());
     }
@@ -117,7 +125,7 @@ void App_Dashboard_Restaurant::EditOrderByNumber() {
     // An unknown number stays on "Home": the sale screen would go on showing the order it held.
     OrderHeader order;
     if (!order.FindByNativeID(number)) {
-        showError(u"The order number you have specified is invalid", u"Order not found");
+        showError(u"Order not found", kelString());
         return;
     }
     salePanel.LoadOrderByNumber(order.keluid);
@@ -135,18 +143,28 @@ void App_Dashboard_Restaurant::PickOrder() {
 
 // ---- Cash.
 
+namespace {
+
+// A refused save is told; a cancelled entry leaves the error empty and says nothing.
+void reportEntryError(kelComponent* owner, int32_t saved, const kelString& error) {
+    if (saved == 0 && !error.isEmpty()) owner->showError(kelString(u"Error adding entry to the database: ") + error, kelString());
+}
+
+} // namespace
+
 void App_Dashboard_Restaurant::ReportCashTips() {
-    // The cash tip entry (AddCashTip of app/staff) runs here once it is built; its failure shows
-    // "Error adding entry to the database: " and its error text.
+    kelString date, error;
+    reportEntryError(this, AddCashTip(this, date, error), error);
 }
 
 void App_Dashboard_Restaurant::AddExpenses() {
-    // The paid-out entry (AddExpense of app/returns) runs here once it is built; its failure shows
-    // "Error adding entry to the database: " and its error text.
+    kelString date, error;
+    reportEntryError(this, AddExpense(this, date, error), error);
 }
 
 void App_Dashboard_Restaurant::OpenCashDrawerByHand() {
-    // The drawer opened for a typed reason (OpenCashDrawer of app/staff) once it is built.
+    // The reason is asked for, required and logged with the opening.
+    OpenCashDrawerForReason(this);
 }
 
 // ---- The order page.
