@@ -3,6 +3,7 @@
 #include "app/dashboards/App_CustomerDashboard.h"
 
 #include "app/dashboards/CustomerChangeListener.h"
+#include "app/restaurant_salon/App_KitchenMonitorDialog.h"
 #include "app/returns/noreceipt/App_ReturnsNoReceiptDialog.h"
 #include "app/returns/withreceipt/App_ReturnsWithReceiptDialog.h"
 #include "app/sale/App_SaleDialog.h"
@@ -84,10 +85,12 @@ void App_CustomerDashboard::actionPerformed(const ActionEvent& event) {
         dialog.doModal(this);
         return;
     }
-    // The kitchen monitor (App_KitchenMonitorDialog of app/restaurant_salon) runs here modally once it
-    // is built; until then its command does nothing.
-    case kitchenMonitorCommand:
+    case kitchenMonitorCommand: {
+        if (!CheckRight(this, &EmployeePermissions::ViewOrdersInKitchen, u"view orders in the kitchen")) return;
+        App_KitchenMonitorDialog monitor;
+        monitor.doModal(this);
         return;
+    }
     case mainMenuCommand:
         if (IDashboard* panel = RunningDashboard()) panel->ShowHome();
         return;

@@ -177,6 +177,10 @@ TEST_F(AdminPanelEntriesTest, EveryButtonOpensItsScreen) {
     GetSoftware()->SetOrderFulfillment(1);
     EXPECT_EQ(press(u"Ship Order"), "Order Fullfilment");
     GetSoftware()->SetOrderFulfillment(0);
+    // The restaurant's floor designer in the same place.
+    GetSoftware()->SetEdition(u"VelRestaurant");
+    EXPECT_EQ(press(u"Floor Layout"), "Restaurant Floor Layout Designer");
+    GetSoftware()->SetEdition(u"VelRetail");
 }
 
 TEST_F(AdminPanelEntriesTest, TheMenusOpenAtTheButtonAndRunTheirEntries) {
