@@ -216,7 +216,7 @@ void kelCalendarScheduler::layoutEntry(Entry& e) {
 }
 
 void kelCalendarScheduler::paint(kelDrawable* g, const kelRect& R) {
-    if (g == nullptr) return;
+    if (g == nullptr || paintEnabled == 0) return;
     g->fillThemeBackground(R);
     if (!isShowing() || R.width == 0 || R.height == 0) return;
     g->fillRectWithColor(R, headerCellBackground);
