@@ -173,11 +173,11 @@ int32_t FindAvailableTimeSlots(kelComponent* parent, const kelString& stylistKey
     if (slots.empty()) return 0;
     MemoryGridSelectionDialog choice;
     choice.setTitle(u"Please select one of the available time slots shown below...");
-    choice.AddColumn(u"StylistName", u"Stylist", 2, textKind, left, 0);
-    choice.AddColumn(u"Date", u"Availability<br>Date", 1, dateKind, centred, 0);
-    choice.AddColumn(u"Time", u"Availability<br>Time", 1, timeKind, centred, 0);
-    choice.AddColumn(u"AvailableLengthInMinutes", u"Available<br>Length", 1, textKind, centred, 0);
-    choice.AddColumn(u"StylistID", u"StylistID", 1, textKind, centred, 0);
+    choice.AddColumn(u"StylistName", u"Stylist", 2, textKind, left, 1);
+    choice.AddColumn(u"Date", u"Availability<br>Date", 1, dateKind, centred, 1);
+    choice.AddColumn(u"Time", u"Availability<br>Time", 1, timeKind, centred, 1);
+    choice.AddColumn(u"AvailableLengthInMinutes", u"Available<br>Length", 1, textKind, centred, 1);
+    choice.AddColumn(u"StylistID", u"StylistID", 1, textKind, centred, 1);
     for (const AvailableTimeSlot& slot : slots) {
         const int64_t row = choice.AddRow();
         choice.SetValue(row, u"Date", slot.date);
@@ -218,7 +218,7 @@ int32_t BookRequestIntoSlot(kelComponent* parent, const kelString& stylistKey, c
                    {u"StylistID", u"StylistID", 2, left, textKind},
                    {u"CustomerID", u"CustomerID", 2, left, textKind},
                    {u"Note", u"Note", 1, centred, textKind}};
-    for (const auto& c : columns) choice.AddColumn(c.field, c.title, c.width, c.kind, c.alignment, 0);
+    for (const auto& c : columns) choice.AddColumn(c.field, c.title, c.width, c.kind, c.alignment, 1);
     for (const AppointmentRequest& r : requests) {
         const int64_t row = choice.AddRow();
         const kelString values[] = {r.CustomerName, r.Telephone, r.StylistName, r.FromDate,
