@@ -125,7 +125,10 @@ TEST_F(Booking, ABookedRequestLeavesTheWaitingListAndOneWhoseInsertFailsStays) {
     ASSERT_GE(hl::MessageBoxRecords().size(), 2u);
     EXPECT_EQ(u8(kelString(hl::MessageBoxRecords().at(0).title)), "Confirm booking");
     EXPECT_EQ(u8(kelString(hl::MessageBoxRecords().at(0).text)),
-              u8(BookingConfirmationText(u"20250115", u"1400", u"", u"Any stylist", u"555-0101")));
+              "Please confirm the selected appointment date/time with the client, and then click Yes to go ahead and "
+              "book this appointment.\n\nAppointment Date: " +
+                  u8(formatTextDate(u"20250115")) +
+                  "\nAppointment Time: 14:00\nStylist: \n\nCustomer Name: Any stylist\nCustomer Telephone: 555-0101");
     EXPECT_NE(u8(kelString(hl::MessageBoxRecords().at(1).text)).find("disk is full"), std::string::npos);
 
     // Without the refusal the booking goes through on the spot's stylist and the request is gone.
