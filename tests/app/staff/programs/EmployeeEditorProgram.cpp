@@ -1,11 +1,15 @@
-// A small program for the employee editor's end-to-end test on a real display: in the jewelry edition,
-// with the administrator logged in, it opens EmployeeDialog (selection mode 0) over a frame of its own
-// on the installation the real program made (the data folder's VelJewelry.ini and VelJewelry.db), and
-// prints what came back ("result=1"). While it runs it writes where the editor's fields, its "Void
-// Orders" permission line and its buttons are on the screen into a layout file, and the text of the
-// first-name field, so that the test can work them with real X input.
+// A small program for the employee editor's end-to-end tests on a real display: in the jewelry edition
+// (or the one CORVANTA_EDITION names), with the administrator logged in, it opens EmployeeDialog
+// (selection mode 0) over a frame of its own on the installation the real program made (the data
+// folder's <edition>.ini and <edition>.db), and prints what came back ("result=1"). While it runs it
+// writes where the editor's fields, its "Void Orders" permission line and its buttons are on the
+// screen into a layout file, and the text of the first-name field, so that the test can work them
+// with real X input.
 //
 //   EmployeeEditorProgram <data folder> <layout file>
+#include <cstdlib>
+#include <string>
+
 #include "app/shell/UserRights.h"
 #include "app/staff/EmployeeDialog.h"
 #include "app/sale/programs/LayoutReportingProgram.h"
@@ -54,15 +58,18 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    const char* chosen = std::getenv("CORVANTA_EDITION");
+    const std::string edition = chosen != nullptr && *chosen ? chosen : "VelJewelry";
+    const std::string settingsName = edition + ".ini", databaseName = edition + ".db";
     GetSoftware()->SetApplicationName(u"Corvanta");
-    GetSoftware()->SetEdition(u"VelJewelry");
+    GetSoftware()->SetEdition(kelString::fromUtf8(edition));
     // What the administrator's login leaves behind.
     const auto login = [] {
         LoadUserRights(Employee(), getApplication().userRights);
         return true;
     };
     return corvanta::test::RunLayoutReportingProgram(
-        argc, argv, "EmployeeEditorProgram", "VelJewelry.ini", login,
+        argc, argv, "EmployeeEditorProgram", settingsName.c_str(), login,
         [](std::string layout) { return std::make_unique<ProgramFrame>(std::move(layout)); },
-        kelRect{0, 0, 1280, 1000}, "VelJewelry.db");
+        kelRect{0, 0, 1280, 1000}, databaseName.c_str());
 }
