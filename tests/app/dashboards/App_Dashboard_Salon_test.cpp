@@ -9,7 +9,15 @@
 
 #include "app/restaurant_salon/AppointmentRequestDialog.h"
 #include "app/restaurant_salon/SalonTest.h"
+#include "app/shell/messaging/EmailProfile.h"
+#include "app/shell/messaging/SendEmailDialog.h"
+#include "app/shell/search/CustomerSearchDialog.h"
+#include "gui/controls/kelGetStringDialog.h"
+#include "records/Customer.h"
 #include "records/GenericType.h"
+#include "records/SMSCarrier.h"
+#include "support/MailReader.h"
+#include "support/SmtpTestServer.h"
 
 using namespace salontest;
 
@@ -175,6 +183,70 @@ TEST_F(SalonPanel, AWaitingListRequestNeedsACustomerAndANoteOrAServiceAndIsStore
     EXPECT_EQ(u8(scalar(u"SELECT CustomerName || '/' || Note || '/' || RequestedService || '/' || Telephone || '/' "
                         u"|| FromTime || '/' || EmployeeID FROM AppointmentRequest")),
               "Dee Request/Haircut/Haircut/555-0199/0000/0");
+}
+
+TEST_F(SalonPanel, TheLookedUpCustomerFillsTheEmailAndTheSmsGoesOutWithTheOneBox) {
+    corvanta::test::SmtpTestServer smtp(corvanta::test::SmtpTestServer::Options{});
+    EmailProfile profile;
+    profile.fromAddress = u"shop@example.com";
+    profile.host = u"127.0.0.1";
+    profile.port = kelString(smtp.port());
+    profile.useMapi = u"N";
+    profile.useSsl = u"N";
+    ASSERT_EQ(WriteEmailSettings(profile), 1);
+    SMSCarrier carrier;
+    carrier.CarrierName = u"Carrier";
+    carrier.EmailDomain = u"sms.example.com";
+    kelString error;
+    ASSERT_EQ(carrier.Save(error), 1) << u8(error);
+    Customer val;
+    val.FirstName = u"Val";
+    val.LastName = u"Kent";
+    val.Name = u"Val Kent";
+    val.Email = u"val@example.com";
+    val.SMSNumber = u"5550101";
+    val.SMSCarrierID = carrier.keluid;
+    ASSERT_EQ(val.Save(error), 1) << u8(error);
+    makePanel();
+    auto pickFirst = [] {
+        auto* search = open<CustomerSearchDialog>();
+        ASSERT_NE(search, nullptr);
+        search->GetGrid().setSelectedRow(0);
+        click(search->GetSelectButton());
+    };
+    auto command = [&](const kelComponent& source, const char16_t* text) {
+        ActionEvent e;
+        e.setSourceId(source.getId());
+        e.commandText = text;
+        panel->actionPerformed(e);
+    };
+    // Without a looked-up customer the history says so.
+    command(panel->appointmentHistoryButton, u"");
+    step(pickFirst);
+    command(panel->lookupButton, u"");
+    EXPECT_EQ(u8(panel->customerLabel.getText()), "VAL KENT");
+    EXPECT_EQ(panel->appointmentHistoryButton.getVisibleFlag(), 1);
+    step([] {
+        auto* mail = open<SendEmailDialog>();
+        ASSERT_NE(mail, nullptr);
+        EXPECT_EQ(u8(mail->addressField.getText()), "val@example.com");
+        mail->Cancel();
+    });
+    command(panel->commandGrid, u"SendEmail");
+    step(pickFirst);
+    step([] {
+        auto* ask = open<kelGetStringDialog>();
+        ASSERT_NE(ask, nullptr);
+        typeInto(ask->entryField, u"Your appointment is at 10:00");
+        click(ask->getOkButton());
+    });
+    command(panel->commandGrid, u"SendSMS");
+    EXPECT_EQ(boxes(), ": Please lookup a customer first | SMS Message successfully delivered to the carrier: "
+                       "Message Delivered");
+    const auto sessions = smtp.sessions(1);
+    ASSERT_EQ(sessions.size(), 1u);
+    EXPECT_EQ(sessions[0].rcptTo, std::vector<std::string>{"5550101@sms.example.com"});
+    EXPECT_EQ(corvanta::test::ParseMail(sessions[0].data).text.data, "Your appointment is at 10:00");
 }
 
 } // namespace
