@@ -20,6 +20,7 @@
 #include "records/Customer.h"
 #include "records/Employee.h"
 #include "records/EmployeeSchedule.h"
+#include "records/RecordOperations.h"
 #include "records/RecordRecordset.h"
 
 namespace {
@@ -175,8 +176,10 @@ int32_t App_Dashboard_Salon::NotInThePast() const {
 }
 
 void App_Dashboard_Salon::Reset() {
+    // Read only: the panel is built in every edition, and a missing row keeps its shipped hours here
+    // without being written (the settings screen stores it).
     BusinessSettings settings;
-    settings.LoadActive();
+    LoadActiveRecord(settings);
     const kelString today = weekdayOf(textDateToday());
     for (const BusinessDay& d : businessDays) {
         if (!today.equalsIgnoreCase(d.name)) continue;
