@@ -8,6 +8,7 @@
 #include "app/restaurant_salon/SchedulerTest.h"
 #include "gui/platform/MemorySurface.h"
 #include "support/ScreenTest.h"
+#include "gui/controls/ControlHost.h"
 
 using namespace salontest;
 
@@ -240,6 +241,40 @@ TEST_F(Scheduler, ADoubleClickOnAWorkingCellCreatesThroughTheDialog) {
     ASSERT_EQ(scheduler.getEntries().size(), 1u);
     EXPECT_EQ(u8(scheduler.getEntries()[0].keluid), "NEW-1");
     EXPECT_EQ(scheduler.getEntries()[0].length, 90);
+}
+
+TEST_F(Scheduler, KeysAndTheWheelScrollTheRowsWithinTheDay) {
+    place(900, 500);
+    addColumns(6);
+    scheduler.repaint();
+    const int32_t shown = scheduler.getLastRow() - scheduler.getFirstRow() + 1;
+    ASSERT_GT(shown, 5);
+    ASSERT_LT(shown, 48);
+    KeyEvent k;
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        int32_t first;
+    } steps[] = {
+        {"Down", [&] { scheduler.downKeyPressed(k); }, 1},
+        {"the wheel toward the user", [&] { scheduler.mouseWheelMoved(controlhost::wheelAt(kelRect(), -120)); }, 2},
+        {"Up", [&] { scheduler.upKeyPressed(k); }, 1},
+        {"Page Down", [&] { scheduler.pageDownKeyPressed(k); }, 1 + shown},
+        {"End", [&] { scheduler.endKeyPressed(k); }, 48 - shown},
+        {"Down at the end", [&] { scheduler.downKeyPressed(k); }, 48 - shown},
+        {"Home", [&] { scheduler.homeKeyPressed(k); }, 0},
+        {"Up at the top", [&] { scheduler.upKeyPressed(k); }, 0},
+        {"Right", [&] { scheduler.rightKeyPressed(k); }, 0},
+    };
+    for (const Step& s : steps) {
+        s.act();
+        EXPECT_EQ(scheduler.getFirstRow(), s.first) << s.what;
+        EXPECT_EQ(scheduler.getLastRow() - scheduler.getFirstRow() + 1, shown) << s.what;
+    }
+    EXPECT_EQ(scheduler.getFirstColumn(), 1);
+    EXPECT_EQ(scheduler.isRightArrowEnabled(), 0);
+    scheduler.mousePressed(controltest::pressAt(scheduler.getLeftArrow()));
+    EXPECT_EQ(scheduler.getFirstColumn(), 0);
 }
 
 class AppointmentDialogTest : public SalonTest {};
