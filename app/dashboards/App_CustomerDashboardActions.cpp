@@ -3,9 +3,8 @@
 #include "app/dashboards/App_CustomerDashboard.h"
 
 #include "app/dashboards/CustomerChangeListener.h"
+#include "app/dashboards/DashboardTasks.h"
 #include "app/restaurant_salon/App_KitchenMonitorDialog.h"
-#include "app/returns/noreceipt/App_ReturnsNoReceiptDialog.h"
-#include "app/returns/withreceipt/App_ReturnsWithReceiptDialog.h"
 #include "app/sale/App_SaleDialog.h"
 #include "app/sale/payments/App_GiftCertificate.h"
 #include "app/shell/AdminPanelListener.h"
@@ -45,13 +44,11 @@ void App_CustomerDashboard::actionPerformed(const ActionEvent& event) {
     if (source == editOrderButton.getId()) return EditOrder();
     // The return screens take their customer from the order or the clerk, not from the dashboard.
     if (source == returnsReceiptButton.getId()) {
-        App_ReturnsWithReceiptDialog returns;
-        returns.doModal(this);
+        runReturnsTask(this, u"CustomerReturnsWithReceipt");
         return;
     }
     if (source == returnsNoReceiptButton.getId()) {
-        App_ReturnsNoReceiptDialog returns;
-        returns.doModal(this);
+        runReturnsTask(this, u"CustomerReturnsNoReceipt");
         return;
     }
     if (source == sendEmailButton.getId()) return SendEmail();

@@ -1,6 +1,7 @@
 #include "app/dashboards/App_Dashboard_Salon.h"
 
 #include "app/dashboards/DashboardTasks.h"
+#include "app/reports/history/App_CustomerHistoryReport.h"
 #include "app/restaurant_salon/App_AppointmentHistoryDialog.h"
 #include "app/restaurant_salon/AppointmentRequestDialog.h"
 #include "app/restaurant_salon/RequestedAppointmentsDialog.h"
@@ -337,10 +338,7 @@ void App_Dashboard_Salon::RunCommand(const kelString& command) {
     } else if (command.equalsIgnoreCase(u"GiftCard")) {
         App_GiftCertificate gift{kelString(), kelString()};
         gift.doModal(this);
-    } else if (command.equalsIgnoreCase(u"CustomerReturnsWithReceipt") ||
-               command.equalsIgnoreCase(u"CustomerReturnsNoReceipt")) {
-        // App_ReturnsWithReceiptDialog or App_ReturnsNoReceiptDialog (app/returns) runs here once it is
-        // built; until then nothing opens.
+    } else if (runReturnsTask(this, command)) {
     } else if (command.equalsIgnoreCase(u"SendEmail")) {
         SendEmail();
     } else if (command.equalsIgnoreCase(u"SendSMS")) {
@@ -364,8 +362,8 @@ void App_Dashboard_Salon::actionPerformed(const ActionEvent& event) {
             showError(u"Please lookup a customer first", kelString());
             return;
         }
-        // The customer history report (App_CustomerHistoryReport, app/reports) opens here once it is
-        // built.
+        App_CustomerHistoryReport history(customerKey);
+        history.doModal(this);
     } else if (source == commandGrid.getId()) {
         RunCommand(event.commandText);
     }

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "app/reports/history/App_CustomerHistoryReport.h"
 #include "app/restaurant_salon/AppointmentRequestDialog.h"
 #include "app/restaurant_salon/SalonTest.h"
 #include "app/shell/messaging/EmailProfile.h"
@@ -250,3 +251,32 @@ TEST_F(SalonPanel, TheLookedUpCustomerFillsTheEmailAndTheSmsGoesOutWithTheOneBox
 }
 
 } // namespace
+
+TEST_F(SalonPanel, TheCustomerHistoryOpensForTheLookedUpCustomer) {
+    Customer val;
+    val.FirstName = u"Val";
+    val.LastName = u"Kent";
+    kelString error;
+    ASSERT_EQ(val.Save(error), 1) << u8(error);
+    makePanel();
+    step([] {
+        auto* search = open<CustomerSearchDialog>();
+        ASSERT_NE(search, nullptr);
+        search->GetGrid().setSelectedRow(0);
+        click(search->GetSelectButton());
+    });
+    ActionEvent lookup;
+    lookup.setSourceId(panel->lookupButton.getId());
+    panel->actionPerformed(lookup);
+    kelString shownFor;
+    step([&shownFor] {
+        auto* history = open<App_CustomerHistoryReport>();
+        ASSERT_NE(history, nullptr) << "the customer history is open";
+        shownFor = history->GetCustomerKey();
+        history->cancelPressed();
+    });
+    ActionEvent show;
+    show.setSourceId(panel->customerHistoryButton.getId());
+    panel->actionPerformed(show);
+    EXPECT_EQ(u8(shownFor), u8(val.keluid));
+}
