@@ -24,6 +24,10 @@ public:
     // 1 when the recordset has a distinct clause.
     int32_t readOnly = 0;
     int64_t rowCount = 0;
+    // 1 while rowCount holds only the rows found so far, more may follow: an open reads the rows its
+    // first page shows and no further; the engine finds the others, or counts them, when they are
+    // asked for (IDatabase::FindRowsUpTo, CountRows).
+    int32_t rowCountPending = 0;
     int64_t currentRow = 0;
     int64_t pageStart = 0;
     kelString tableName;
