@@ -470,6 +470,9 @@ void sideBySide(benchmark::State& state, const char* family, const std::function
     static std::map<std::string, double> smallest;
     double layerTotal = 0, rawTotal = 0;
     int turn = 0;
+    // Once each before measuring: the engine's caches and the layer's kept statements warm.
+    layer();
+    raw();
     for (auto _ : state) {
         double l = 0, r = 0;
         for (int i = 0; i < rounds; ++i) {
@@ -724,37 +727,47 @@ void DayTotals(benchmark::State& state) {
         std::vector<kelProperty> methods;
         QueryPaymentsByMethod(methods, day, day, {}, {});
     };
+    // The same statements, as the totals write them.
+    const std::string base =
+        "(COALESCE(d.OrderQuantity, 0) * (COALESCE(d.UnitPrice, 0) + COALESCE(d.OptionsPricePerUnit, 0)))";
+    auto priced = [&](const std::string& e) { return "(CASE WHEN " + base + " > 0 THEN " + e + " ELSE 0 END)"; };
+    const std::string sales = priced(base);
+    const std::string discount = priced(base + " * COALESCE(d.DiscountRate, 0) / 100.0");
+    const std::string tax = priced("(COALESCE(d.Tax1Amount, 0) + COALESCE(d.Tax2Amount, 0) + COALESCE(d.Tax3Amount, 0))");
+    const std::string vat = "(CASE WHEN " + base +
+                            " > 0 AND UPPER(COALESCE(d.VATIncluded, '')) = 'Y' AND UPPER(COALESCE(d.IsTaxExempt, '')) "
+                            "<> 'Y' THEN COALESCE(d.OrderQuantity, 0) * COALESCE(d.VATAmountPerUnit, 0) ELSE 0 END)";
+    const std::string cost = "(COALESCE(d.OrderQuantity, 0) * COALESCE(d.ProductCost, 0))";
     const std::string lines =
-        " FROM OrderDetail d JOIN OrderHeader h ON d.OrderID = h.keluid WHERE h.OrderDate >= ?1 AND h.OrderDate <= ?1 "
-        "AND UPPER(h.OrderStatus) <> 'VOIDED' AND COALESCE(d.isactive, '') <> 'N' AND COALESCE(h.isactive, '') <> 'N'";
-    const std::string base = "(COALESCE(d.OrderQuantity, 0) * (COALESCE(d.UnitPrice, 0) + COALESCE(d.OptionsPricePerUnit, 0)))";
+        " FROM OrderDetail d INNER JOIN OrderHeader h ON d.OrderID = h.keluid WHERE UPPER(h.OrderStatus) <> 'VOIDED' "
+        "AND COALESCE(d.isactive, '') <> 'N' AND COALESCE(h.isactive, '') <> 'N' AND h.OrderDate >= ?1 AND "
+        "h.OrderDate <= ?1";
+    const std::string salesTotals = "SELECT SUM(" + sales + ") AS SalesTotal, SUM(" + discount + ") AS DiscountTotal, SUM(" +
+                                    tax + ") AS TaxTotal, SUM(" + sales + " - " + discount + " + " + tax + " - " + vat +
+                                    ") AS LineTotal, SUM(" + cost + ") AS CostTotal, SUM(COALESCE(d.CommissionAmount, 0)) "
+                                    "AS CommissionsTotal" + lines;
+    const std::string taxTotals = "SELECT SUM(" + priced("COALESCE(d.Tax1Amount, 0)") + ") AS Tax1, SUM(" +
+                                  priced("COALESCE(d.Tax2Amount, 0)") + ") AS Tax2, SUM(" +
+                                  priced("COALESCE(d.Tax3Amount, 0)") + ") AS Tax3, SUM(" + vat + ") AS VAT" + lines;
+    const std::string returned = "COALESCE(r.Quantity, 0) * (COALESCE(r.UnitPrice, 0) + COALESCE(r.OptionsPricePerUnit, 0))";
     auto raw = [&] {
-        Raw(db, "SELECT SUM(" + base + "), SUM(" + base + " * COALESCE(d.DiscountRate, 0) / 100.0), "
-                "SUM(COALESCE(d.Tax1Amount, 0) + COALESCE(d.Tax2Amount, 0) + COALESCE(d.Tax3Amount, 0)), "
-                "SUM(COALESCE(d.OrderQuantity, 0) * COALESCE(d.ProductCost, 0)), SUM(COALESCE(d.CommissionAmount, 0))" +
-                    lines)
-            .text(1, measuredDay)
-            .run();
-        Raw(db, "SELECT SUM(COALESCE(r.Quantity, 0) * COALESCE(r.UnitPrice, 0)) FROM Returns r WHERE "
-                "COALESCE(r.isactive, '') <> 'N' AND COALESCE(NULLIF(r.CreatedDate, ''), r.lastupdatedate) >= ?1 "
+        Raw(db, salesTotals).text(1, measuredDay).run();
+        Raw(db, "SELECT SUM(CASE WHEN " + returned + " > 0 THEN " + returned + " ELSE 0 END) AS Total FROM Returns r "
+                "WHERE COALESCE(r.isactive, '') <> 'N' AND COALESCE(NULLIF(r.CreatedDate, ''), r.lastupdatedate) >= ?1 "
                 "AND COALESCE(NULLIF(r.CreatedDate, ''), r.lastupdatedate) <= ?1")
             .text(1, measuredDay)
             .run();
-        Raw(db, "SELECT SUM(COALESCE(d.Tax1Amount, 0)), SUM(COALESCE(d.Tax2Amount, 0)), SUM(COALESCE(d.Tax3Amount, 0)), "
-                "SUM(COALESCE(d.OrderQuantity, 0) * COALESCE(d.VATAmountPerUnit, 0))" +
-                    lines)
+        Raw(db, taxTotals).text(1, measuredDay).run();
+        Raw(db, "SELECT SUM(PaymentAmount) AS Total FROM OrderPayment WHERE COALESCE(isactive, '') <> 'N' AND "
+                "PaymentDate >= ?1 AND PaymentDate <= ?1")
             .text(1, measuredDay)
             .run();
-        Raw(db, "SELECT SUM(PaymentAmount) FROM OrderPayment WHERE COALESCE(isactive, '') <> 'N' AND PaymentDate >= ?1 "
-                "AND PaymentDate <= ?1")
+        Raw(db, "SELECT SUM(RefundAmount) AS Total FROM Refund WHERE COALESCE(isactive, '') <> 'N' AND RefundDate >= ?1 "
+                "AND RefundDate <= ?1")
             .text(1, measuredDay)
             .run();
-        Raw(db, "SELECT SUM(RefundAmount) FROM Refund WHERE COALESCE(isactive, '') <> 'N' AND RefundDate >= ?1 AND "
-                "RefundDate <= ?1")
-            .text(1, measuredDay)
-            .run();
-        Raw(db, "SELECT COALESCE(PaymentMethodName, ''), SUM(PaymentAmount) FROM OrderPayment WHERE "
-                "COALESCE(isactive, '') <> 'N' AND PaymentDate >= ?1 AND PaymentDate <= ?1 GROUP BY "
+        Raw(db, "SELECT COALESCE(PaymentMethodName, '') AS MethodName, SUM(PaymentAmount) AS Total FROM OrderPayment "
+                "WHERE COALESCE(isactive, '') <> 'N' AND PaymentDate >= ?1 AND PaymentDate <= ?1 GROUP BY "
                 "COALESCE(PaymentMethodName, '')")
             .text(1, measuredDay)
             .run();
@@ -776,9 +789,13 @@ void SkuTypedAtTheCounter(benchmark::State& state) {
             if (!FindProductBySkuOrName(nullptr, k(sku), kelString(), product, cancelled))
                 std::fprintf(stderr, "no product %s\n", sku.c_str());
         },
+        // The same answer: the products whose Sku holds the text, found by the substring index, two
+        // at most (one is the product, two would ask which).
         [&] {
-            Raw(db, "SELECT * FROM Product WHERE Sku = ?1 COLLATE NOCASE AND isactive IS NOT 'N' AND isactive IS NOT 'n'")
-                .text(1, sku)
+            Raw(db, "SELECT * FROM Product WHERE Sku LIKE ?1 ESCAPE '\\' AND NativeID IN (SELECT rowid FROM "
+                    "Product_substrings WHERE Sku LIKE ?1) AND isactive IS NOT 'N' AND isactive IS NOT 'n' ORDER BY "
+                    "lastupdatedate DESC, lastupdatetime DESC, NativeID DESC LIMIT 2")
+                .text(1, "%" + sku + "%")
                 .run();
         },
         5);
@@ -804,7 +821,8 @@ void ProductFoundBySku(benchmark::State& state) {
 
 // ---- Lists: the first screen of the dashboard's customer search and of the pickers.
 
-constexpr int screenRows = 20;
+// A list's first screen: its first page, the rows the database layer reads and shows from at once.
+constexpr int screenRows = 50;
 const char* const activeRows = "isactive IS NOT 'N' AND isactive IS NOT 'n'";
 
 // What the first paint of a table reads: its row count (its layout depends on it) and the shown
@@ -847,12 +865,19 @@ void DashboardCustomerSearch(benchmark::State& state) {
     sideBySide(state, __func__, layer, raw);
 }
 
+// The pickers, made once (as a screen makes its picker before it shows it): a search runs on them.
+CustomerSearchDialog& customerPicker() {
+    static CustomerSearchDialog picker(0, 0, 0, 0);
+    return picker;
+}
+
 // The customer picker opened over every customer, by name.
 void CustomerPickerOverAll(benchmark::State& state) {
     Counter& counter = Counter::get();
     sqlite3* db = counter.open(int(state.range(0)));
     auto layer = [&] {
-        CustomerSearchDialog picker(0, 0, 0, 0);
+        CustomerSearchDialog& picker = customerPicker();
+        picker.ClearSearch();
         picker.RunSearch();
         readFirstScreen(picker.GetGrid(), {u"FirstName", u"LastName", u"AddressLine1", u"Telephone"});
     };
@@ -869,7 +894,8 @@ void CustomerPickerContains(benchmark::State& state, const char* family, const c
     Counter& counter = Counter::get();
     sqlite3* db = counter.open(int(state.range(0)));
     auto layer = [&] {
-        CustomerSearchDialog picker(0, 0, 0, 0);
+        CustomerSearchDialog& picker = customerPicker();
+        picker.ClearSearch();
         picker.AddSearchFilter(u"lastname", u"contains", part);
         picker.RunSearch();
         readFirstScreen(picker.GetGrid(), {u"FirstName", u"LastName", u"AddressLine1", u"Telephone"});
@@ -890,8 +916,9 @@ void CustomerPickerContainsCommon(benchmark::State& state) { CustomerPickerConta
 void ProductPickerOverAll(benchmark::State& state) {
     Counter& counter = Counter::get();
     sqlite3* db = counter.open(int(state.range(0)));
+    static ProductSearchDialog picker;
     auto layer = [&] {
-        ProductSearchDialog picker;
+        picker.ClearSearch();
         picker.RunSearch();
         readFirstScreen(picker.GetGrid(), {u"Sku", u"Name", u"Price"});
     };

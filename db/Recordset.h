@@ -56,4 +56,7 @@ public:
     bool isNewRecordset() const { return selectText.compareTo(newRecordsetText) == 0; }
     // Index of the column in the column list (names ignoring case), or -1.
     int32_t columnIndex(const kelString& name) const;
+
+private:
+    mutable int32_t columnHint = 0;
 };

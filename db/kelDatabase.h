@@ -155,6 +155,14 @@ private:
     std::map<kelString, std::vector<RecordsetColumn>, kelString::LessIgnoreCase> columnCache;
     int64_t columnCacheSchema = -1;
     int64_t sqliteSchemaVersion();
+    int64_t fileSchemaVersion();
+    // Whether the kept column lists still hold (they are dropped when not); forgetColumnCache drops
+    // them at the next call (after a rollback, which may undo schema changes).
+    bool columnCacheIsCurrent();
+    void forgetColumnCache();
+    // The table's columns as GetTableColumns gives them, without a copy where they are kept: valid
+    // until the next read of the catalogue (holder keeps them where they are not).
+    const std::vector<RecordsetColumn>& tableColumns(const kelString& table, std::vector<RecordsetColumn>& holder);
     // The statement SQLite's catalogue keeps for the table or index of that name; empty for none.
     kelString sqliteCatalogueText(const kelString& name);
     // What the table's indexes answer for its columns (RecordsetColumn::plainIndex and the others).

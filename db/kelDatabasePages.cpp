@@ -19,6 +19,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <set>
 
 #include "db/ReadOnlyCursor.h"
@@ -68,13 +69,22 @@ kelString sortedOrder(const kelString& order) {
     return text;
 }
 
-// What the first page's search along the order's index may cost before the table is read through
-// instead: progress calls of 1000 engine steps each.
-constexpr int32_t firstPageSearchSteps = 300;
+// How long the first page is looked for along the order's index before the table is read through
+// instead: about what reading the table through takes (a tenth of a microsecond a row), so that the
+// search costs at most twice that, and at least two milliseconds. The engine asks every 1000 steps.
+std::chrono::microseconds firstPageSearchTime(int64_t rows) {
+    return std::chrono::microseconds(std::max<int64_t>(2000, rows / 10));
+}
 
-int stopAfterSteps(void* left) {
-    int32_t& steps = *static_cast<int32_t*>(left);
-    return --steps < 0 ? 1 : 0;
+struct SearchBudget {
+    std::chrono::steady_clock::time_point end;
+    bool spent = false;
+};
+
+int stopWhenSpent(void* data) {
+    SearchBudget& budget = *static_cast<SearchBudget*>(data);
+    if (std::chrono::steady_clock::now() >= budget.end) budget.spent = true;
+    return budget.spent ? 1 : 0;
 }
 
 }  // namespace
@@ -84,7 +94,8 @@ int32_t kelDatabase::QueryRecordset(int32_t id, const kelString& table, const st
                                     int32_t pageSize) {
     Recordset* recordset = findRecordset(id);
     if (!recordset || !checkName(table)) return 0;
-    const std::vector<RecordsetColumn> columns = GetTableColumns(table);
+    std::vector<RecordsetColumn> held;
+    const std::vector<RecordsetColumn>& columns = tableColumns(table, held);
     if (columns.empty()) {
         noColumnsText(table, lastError);
         return 0;
@@ -95,12 +106,11 @@ int32_t kelDatabase::QueryRecordset(int32_t id, const kelString& table, const st
     if (distinct) {
         select.append(kelString(u"DISTINCT ") + recordset->distinctClause);
     }
-    for (size_t i = 0; i < columns.size(); ++i) {
-        if (columns[i].name.equalsIgnoreCase(u"NativeID")) hasNativeId = 1;
-        if (distinct) continue;
-        if (i > 0) select.append(u',');
-        select.append(columns[i].name);
+    for (const RecordsetColumn& column : columns) {
+        if (column.name.equalsIgnoreCase(u"NativeID")) hasNativeId = 1;
     }
+    // Every column in the table's order: what a list of their names would give, parsed at once.
+    if (!distinct) select.append(u'*');
     std::vector<SqlParameter> parameters;
     kelString from = kelString(u" FROM ") + table;
     if (!filters.empty()) from.append(kelString(u" WHERE ") + BuildWhereClause(filters, parameters, columns));
@@ -162,25 +172,34 @@ int32_t kelDatabase::readFirstPage(Recordset& recordset, int32_t pageSize) {
         cursor.ReadColumns(recordset.columns);
         const int32_t keyAt = recordset.columnIndex(kelString(u"keluid"));
         const int32_t nativeAt = recordset.columnIndex(kelString(u"NativeID"));
-        const int32_t columnCount = static_cast<int32_t>(recordset.columns.size());
         while (cursor.FetchNext()) {
             RecordsetRow row;
-            row.values.reserve(recordset.columns.size());
-            for (int32_t i = 0; i < columnCount; ++i) row.values.push_back(cursor.GetValueAt(i));
+            cursor.GetRowValues(row.values);
             if (keyAt >= 0) row.key = row.values[static_cast<size_t>(keyAt)];
             keys.keys.push_back(nativeAt >= 0 ? row.values[static_cast<size_t>(nativeAt)].toInt64() : 0);
             if (static_cast<int32_t>(recordset.pageCache.size()) < pageSize) recordset.pageCache.push_back(std::move(row));
         }
         return true;
     };
+    // The rows there are now; those written after the open are not the recordset's.
+    auto readLastNativeId = [&] {
+        ReadOnlyCursor last;
+        keys.lastNativeId = INT64_MAX;
+        if (openCursor(last, kelString(u"SELECT max(NativeID) FROM ") + recordset.tableName) && last.FetchNext())
+            keys.lastNativeId = last.GetValueAt(0).toInt64();
+    };
     bool ok = false;
+    bool lastKnown = false;
     if (keys.unindexed) {
         // Along the order's index for a moment; when that is not enough, through the table.
-        int32_t steps = firstPageSearchSteps;
-        sqlite3_progress_handler(native.sqlite, 1000, &stopAfterSteps, &steps);
+        readLastNativeId();
+        lastKnown = true;
+        const int64_t rows = keys.lastNativeId == INT64_MAX ? 0 : keys.lastNativeId;
+        SearchBudget budget{std::chrono::steady_clock::now() + firstPageSearchTime(rows)};
+        sqlite3_progress_handler(native.sqlite, 1000, &stopWhenSpent, &budget);
         ok = read(order);
         sqlite3_progress_handler(native.sqlite, 0, nullptr, nullptr);
-        if (steps < 0) ok = read(sortedOrder(order));
+        if (budget.spent) ok = read(sortedOrder(order));
     } else {
         ok = read(order);
     }
@@ -195,12 +214,7 @@ int32_t kelDatabase::readFirstPage(Recordset& recordset, int32_t pageSize) {
     recordset.rowCount = static_cast<int64_t>(keys.keys.size());
     keys.complete = recordset.rowCount <= pageSize ? 1 : 0;
     recordset.rowCountPending = keys.complete ? 0 : 1;
-    if (keys.complete) return 1;
-    // The rows there are now; those written after the open are not the recordset's.
-    ReadOnlyCursor last;
-    keys.lastNativeId = INT64_MAX;
-    if (openCursor(last, kelString(u"SELECT max(NativeID) FROM ") + recordset.tableName) && last.FetchNext())
-        keys.lastNativeId = last.GetValueAt(0).toInt64();
+    if (!keys.complete && !lastKnown) readLastNativeId();
     return 1;
 }
 
@@ -373,14 +387,8 @@ int32_t kelDatabase::readPageSqlite(Recordset& recordset, const std::vector<int6
     while (result == SQLITE_OK && (result = sqlite3_step(statement)) == SQLITE_ROW) {
         PageRow keyed;
         keyed.row.values.reserve(size_t(count));
-        for (int i = 0; i < count; ++i) {
-            // As ReadOnlyCursor reads a value: UTF-16 text, NULL as empty, trimmed of spaces.
-            const auto* text = static_cast<const char16_t*>(sqlite3_column_text16(statement, i));
-            kelString value = text ? kelString(text, sqlite3_column_bytes16(statement, i) / int(sizeof(char16_t)))
-                                   : kelString();
-            value.trim();
-            keyed.row.values.push_back(std::move(value));
-        }
+        // As ReadOnlyCursor reads a value.
+        for (int i = 0; i < count; ++i) keyed.row.values.push_back(sqliteColumnValue(statement, i));
         keyed.key = nativeIndex >= 0 ? sqlite3_column_int64(statement, nativeIndex) : 0;
         if (keyIndex >= 0) keyed.row.key = keyed.row.values[size_t(keyIndex)];
         rows.push_back(std::move(keyed));

@@ -2,6 +2,8 @@
 // for itself: the company profile in system_locations_table1234.
 #include <sqlite3.h>
 
+#include <cstring>
+
 #include "db/ReadOnlyCursor.h"
 #include "db/SqlNames.h"
 #include "db/kelDatabase.h"
@@ -296,6 +298,53 @@ int64_t kelDatabase::sqliteSchemaVersion() {
     return version;
 }
 
+int64_t kelDatabase::fileSchemaVersion() {
+    // Outside a transaction, and for a file in rollback-journal form, the file's header holds the
+    // committed schema version (bytes 40 to 43). Read there it costs no statement and no file lock;
+    // a read that meets a commit half-way gives a version that differs, and the columns are read
+    // again. Otherwise (in a transaction, a write-ahead log, a database in memory) -1.
+    if (sqlite3_get_autocommit(native.sqlite) == 0) return -1;
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(native.sqlite, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || file == nullptr ||
+        file->pMethods == nullptr)
+        return -1;
+    unsigned char header[44];
+    if (file->pMethods->xRead(file, header, sizeof header, 0) != SQLITE_OK) return -1;
+    if (std::memcmp(header, "SQLite format 3", 16) != 0 || header[18] != 1 || header[19] != 1) return -1;
+    return (int64_t(header[40]) << 24) | (int64_t(header[41]) << 16) | (int64_t(header[42]) << 8) | header[43];
+}
+
+bool kelDatabase::columnCacheIsCurrent() {
+    // Any change of the schema, by any connection, moves its version on.
+    int64_t schema = fileSchemaVersion();
+    if (schema < 0) schema = sqliteSchemaVersion();
+    const bool current = schema >= 0 && schema == columnCacheSchema;
+    if (!current) {
+        columnCache.clear();
+        // The kept statements would be prepared again by the engine itself; dropped, they are
+        // prepared on the new schema at once.
+        native.clearStatements();
+    }
+    columnCacheSchema = schema;
+    return current;
+}
+
+void kelDatabase::forgetColumnCache() { columnCacheSchema = -1; }
+
+const std::vector<RecordsetColumn>& kelDatabase::tableColumns(const kelString& table,
+                                                              std::vector<RecordsetColumn>& holder) {
+    if (connectionType == connectionTypeSqlite && openFlag && checkName(table)) {
+        if (columnCacheIsCurrent()) {
+            if (auto known = columnCache.find(table); known != columnCache.end()) return known->second;
+        }
+        holder = GetTableColumns(table);
+        if (auto known = columnCache.find(table); known != columnCache.end()) return known->second;
+        return holder;
+    }
+    holder = GetTableColumns(table);
+    return holder;
+}
+
 std::vector<RecordsetColumn> kelDatabase::GetTableColumns(const kelString& table) {
     std::vector<RecordsetColumn> columns;
     if (!openFlag) return columns;
@@ -304,12 +353,10 @@ std::vector<RecordsetColumn> kelDatabase::GetTableColumns(const kelString& table
         if (!checkName(table)) return columns;
         // Every recordset open and insert asks for its table's columns; while the schema is as it was,
         // the list read last time is the list.
-        const int64_t schema = sqliteSchemaVersion();
-        if (schema < 0 || schema != columnCacheSchema) {
-            columnCache.clear();
-            columnCacheSchema = schema;
-        } else if (auto known = columnCache.find(table); known != columnCache.end()) {
-            return known->second;
+        const bool current = columnCacheIsCurrent();
+        const int64_t schema = columnCacheSchema;
+        if (current) {
+            if (auto known = columnCache.find(table); known != columnCache.end()) return known->second;
         }
         kelString createText;
         {

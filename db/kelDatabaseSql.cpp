@@ -125,9 +125,11 @@ bool kelDatabase::appendFoldedTerm(kelString& text, std::vector<SqlParameter>& p
         const bool indexesKnown = connectionType == connectionTypeSqlite;
         const bool asStored = !letters && (!indexesKnown || (column->plainIndex && !column->foldedIndex));
         const kelString compare = kelString(equals ? u" = ?" : u" <> ?") + (asStored ? u"" : u" COLLATE NOCASE");
-        // Rows whose column is NULL also differ from the value.
-        text.append(equals ? filter.column + compare
-                           : kelString(u"(") + filter.column + compare + u" or " + filter.column + u" IS NULL  )");
+        // Rows whose column is NULL also differ from the value, for "<>" (as the UPPER form writes it).
+        if (filter.op.compareTo(u"<>") == 0)
+            text.append(kelString(u"(") + filter.column + compare + u" or " + filter.column + u" IS NULL  )");
+        else
+            text.append(filter.column + compare);
         parameters.push_back(SqlParameter::fromText(filter.value));
         return true;
     }

@@ -36,6 +36,23 @@ kelString imagePath(const char16_t* file) { return kelStandardDialog::imagePath(
 
 bool isRestaurant() { return GetSoftware()->IsRestaurant(); }
 
+// Holds the painting of the components while it lives: a load that writes many cells paints each of
+// them once, when it ends, instead of after every cell.
+class PaintHold {
+public:
+    explicit PaintHold(std::initializer_list<kelComponent*> held) : components(held) {
+        for (kelComponent* component : components) component->setPaintEnabled(0);
+    }
+    ~PaintHold() {
+        for (kelComponent* component : components) component->setPaintEnabled(1);
+    }
+    PaintHold(const PaintHold&) = delete;
+    PaintHold& operator=(const PaintHold&) = delete;
+
+private:
+    std::vector<kelComponent*> components;
+};
+
 } // namespace
 
 App_Sale::App_Sale() {
@@ -361,6 +378,9 @@ void App_Sale::AddRefundRow(double amount, const kelString& note, const kelStrin
 }
 
 int32_t App_Sale::LoadOrderByNumber(const kelString& id) {
+    // Asked first, with every part of the screen shown as it is.
+    if (!ConfirmSaveChanges()) return 0;
+    const PaintHold hold{&paymentsGrid, &refundsGrid};
     if (!ClearOrder()) return 0;
     if (!order.FindByKeluid(id) && !order.FindByNativeID(id)) {
         order.Reset();
