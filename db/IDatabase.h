@@ -87,7 +87,7 @@ public:
     // A plain index named as CreateIndex names it, comparing texts ignoring letter case (A-Z as a-z)
     // as every filter term of the layer does, so that finds of typed texts (a Sku, a name) are
     // answered by it; one of that name that compares texts as stored is made again so. An engine whose
-    // texts compare ignoring case already makes a plain one. 1 when made.
+    // texts compare ignoring case already makes a plain one. 1 when made, or there already.
     virtual int32_t CreateFoldedIndex(const kelString& table, const kelString& column) {
         return CreateIndex(table, column, 0);
     }

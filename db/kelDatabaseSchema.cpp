@@ -173,7 +173,9 @@ int32_t kelDatabase::CreateFoldedIndex(const kelString& table, const kelString& 
     kelString leading;
     bool ignoresCase = false;
     // One made by an older build compares as stored: it is made again under its name, in one step.
-    if (existing.isEmpty() || (leadingIndexColumn(existing, leading, ignoresCase) && ignoresCase)) return Execute(create);
+    if (existing.isEmpty()) return Execute(create);
+    // Already as asked: nothing to make.
+    if (leadingIndexColumn(existing, leading, ignoresCase) && ignoresCase) return 1;
     if (!Execute(kelString(u"SAVEPOINT foldedindex"))) return 0;
     const bool made = Execute(kelString(u"DROP INDEX ") + name) && Execute(create);
     const kelString error = lastError;
