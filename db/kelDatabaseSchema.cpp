@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cstring>
+#include <string>
 
 #include "db/ReadOnlyCursor.h"
 #include "db/SqlNames.h"
@@ -290,13 +291,17 @@ std::vector<kelString> kelDatabase::GetTableNames() {
 }
 
 int64_t kelDatabase::sqliteSchemaVersion() {
-    sqlite3_stmt* statement = nullptr;
-    int64_t version = -1;
-    if (sqlite3_prepare_v2(native.sqlite, "PRAGMA schema_version", -1, &statement, nullptr) == SQLITE_OK &&
-        sqlite3_step(statement) == SQLITE_ROW) {
-        version = sqlite3_column_int64(statement, 0);
+    // Asked before every open and write inside a transaction: kept prepared (it reads the version
+    // when it runs).
+    static const std::string text = "PRAGMA schema_version";
+    sqlite3_stmt* statement = native.takeStatement(text);
+    if (statement == nullptr && sqlite3_prepare_v2(native.sqlite, text.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        statement = nullptr;
     }
-    sqlite3_finalize(statement);
+    int64_t version = -1;
+    if (statement != nullptr && sqlite3_step(statement) == SQLITE_ROW) version = sqlite3_column_int64(statement, 0);
+    native.keepStatement(text, statement);
     return version;
 }
 

@@ -112,6 +112,10 @@ void kelComponent::setCursor(int32_t code) {
 
 void kelComponent::repaint() {
     if (paintEnabled == 0 || width == 0 || height == 0 || visible == 0 || shown == 0) return;
+    // Inside a component whose painting is held, it is painted with that one when the hold ends: a
+    // screen that fills many of its parts at once paints once.
+    for (const kelComponent* above = parent; above != nullptr; above = above->parent)
+        if (above->paintEnabled == 0) return;
     if (kelWindow* window = getWindow(); window != nullptr && window->isOpening() != 0) return;
     if (kelDrawable* g = getGraphics(this)) paintNow(g);
 }

@@ -217,6 +217,8 @@ public:
     void showError(const kelString& message, const kelString& title);
     int32_t askQuestion(const kelString& message, const kelString& title, int32_t buttonSet);
 
+    // Paints the component now, unless its painting or that of a component it is inside is held
+    // (setPaintEnabled(0)); enabling it again repaints it whole.
     void repaint();
     void paintNow(kelDrawable* g);
     void setPaintEnabled(int32_t flag);
