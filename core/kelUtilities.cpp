@@ -101,3 +101,20 @@ void LaunchCalculator() {
         return;
     }
 }
+
+bool IsDecimalNumberText(const kelString& text) {
+    kelString value = text;
+    value.trim();
+    int32_t i = 0, digits = 0, points = 0;
+    if (i < value.length() && (value.charAt(i) == u'+' || value.charAt(i) == u'-')) ++i;
+    for (; i < value.length(); ++i) {
+        const char16_t c = value.charAt(i);
+        if (c >= u'0' && c <= u'9')
+            ++digits;
+        else if (c == u'.' && ++points == 1)
+            continue;
+        else
+            return false;
+    }
+    return digits > 0;
+}

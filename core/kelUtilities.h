@@ -18,6 +18,10 @@ bool pasteFromClipboard(kelString& text);
 // '/' (surname/first name) becomes a space.
 bool ParseCardTrack(const kelString& track, kelString& number, kelString& expiry, kelString& name);
 
+// A plain decimal number as a user types one: blanks around it, an optional sign, digits with at most
+// one "." and at least one digit, nothing else ("5", "-0.5", ".25"; not "", "abc", "5x", "1e3").
+bool IsDecimalNumberText(const kelString& text);
+
 // Annual rate in percent; no interest at or below 0.009 %; the whole amount for fewer than 1 month.
 // Not rounded. The payment is also returned.
 double LoanMonthlyPayment(double amount, double annualRatePercent, int32_t months, double& payment);

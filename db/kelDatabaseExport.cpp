@@ -553,14 +553,16 @@ int32_t kelDatabase::ExportToMariaDB(const kelString& host, int32_t port, const 
     return 1;
 }
 
-int32_t kelDatabase::ExportToSqlServer(const kelString&, const kelString&) {
+int32_t kelDatabase::ExportToSqlServer(const kelString&, const kelString& databaseName) {
+    if (!checkName(databaseName)) return 0;
     lastError = kelString(
         u"Exporting to SQL Server needs Microsoft's ODBC driver for SQL Server, which Debian does not ship; "
         u"no such driver is installed");
     return 0;
 }
 
-int32_t kelDatabase::ExportToDB2(const kelString&, const kelString&) {
+int32_t kelDatabase::ExportToDB2(const kelString&, const kelString& databaseName) {
+    if (!checkName(databaseName)) return 0;
     lastError = kelString(
         u"Exporting to DB2 needs IBM's DB2 ODBC driver (CLI driver), which Debian does not ship; no such "
         u"driver is installed");

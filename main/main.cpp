@@ -7,8 +7,10 @@
 
 #include <unistd.h>
 
+#include "app/admin/AdminLayer.h"
 #include "app/frame/App_Startup.h"
 #include "app/inventory/InventoryLayer.h"
+#include "app/reports/ReportsLayer.h"
 #include "app/restaurant_salon/RestaurantSalonLayer.h"
 #include "app/returns/ReturnsLayer.h"
 #include "app/sale/SaleLayer.h"
@@ -39,9 +41,13 @@ int main() {
     installReturnsLayer();
     installInventoryLayer();
     installRestaurantSalonLayer();
+    installReportsLayer();
+    installAdminLayer();
 
     SetInstallationFilesFolder(kelString::fromUtf8(CORVANTA_ASSETS_DIR));
     const int code = wWinMain(GetModuleHandleW(nullptr), nullptr, nullptr, SW_SHOWDEFAULT);
+    // A start-up that ended early (a box, no first paint) may leave the helpers at work.
+    compat::WaitForFirstWindowHelpers();
 #ifndef __SANITIZE_ADDRESS__
     // Everything the program keeps is saved and closed by now: the database, the settings and the
     // log. What is left (caches, fonts, windows' memory) is the system's to take back, which it does

@@ -33,6 +33,10 @@ int32_t CurrencyType::Remove(const kelString& key) {
     return RemoveRecord<CurrencyType>(key);
 }
 
+int32_t CurrencyType::Deactivate(const kelString& key) {
+    return DeactivateRecord<CurrencyType>(key);
+}
+
 int32_t CurrencyType::FindByKeluid(const kelString& key) {
     return FindRecordByKeluid(*this, key);
 }

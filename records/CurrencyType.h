@@ -24,6 +24,8 @@ public:
     int32_t Load(int32_t recordsetId);
     int32_t Save(kelString& error);
     static int32_t Remove(const kelString& key);
+    // The type is kept for the daily income rows that name it, and no longer offered.
+    static int32_t Deactivate(const kelString& key);
     int32_t FindByKeluid(const kelString& key);
     // Ignoring letter case; of several, the latest updated.
     int32_t FindByName(const kelString& name);

@@ -23,6 +23,9 @@ public:
 
     int32_t Reset();
     int32_t Load(int32_t recordsetId);
+    // 1 when a row (deactivated ones too) names the income type, and also when the rows cannot be
+    // counted, so that a type is never deleted under rows that name it.
+    static int32_t NamesCurrencyType(const kelString& currencyTypeKey);
     static int32_t CreateTable(IDatabase& database);
     kelString GetKeluid() const { return keluid; }
     kelString GetNativeID() const { return NativeID; }

@@ -5,6 +5,7 @@
 
 #include "records/LiveAdjustments.h"
 #include "records/RecordOperations.h"
+#include "records/RecordTransaction.h"
 
 namespace {
 
@@ -66,6 +67,22 @@ int32_t ProductInventory::Save(kelString& error) {
 }
 
 int32_t ProductInventory::Remove(const kelString& key) { return RemoveRecord<ProductInventory>(key); }
+
+int32_t ProductInventory::RemoveWithStock(const kelString& key, kelString& error) {
+    ProductInventory receipt;
+    if (key.isEmpty() || !receipt.FindByKeluid(key)) {
+        error = u"Error retrieving the selected item information from the database";
+        return 0;
+    }
+    RecordTransaction transaction;
+    if (!transaction.IsBegun(error)) return 0;
+    if (!Remove(key)) {
+        if (IDatabase* database = GetDatabase()) database->GetLastError(error);
+        return 0;
+    }
+    if (!AdjustProductInventory(receipt.ProductID, kelString(), -wholeUnits(receipt.Quantity), error)) return 0;
+    return transaction.Commit(error);
+}
 
 int32_t ProductInventory::FindByKeluid(const kelString& key) { return FindRecordByKeluid(*this, key); }
 

@@ -1,7 +1,8 @@
 // One receipt of goods: how many units of which product came from which supplier, at what cost, on
 // which invoice and date, with or without a purchase order. Saving a receipt moves the product's stock
 // at once, by the whole units of its quantity; an edited receipt first takes back what its stored row
-// booked, on the product it was booked to. Removing a receipt leaves the stock to the next rebuild.
+// booked, on the product it was booked to. Remove leaves the stock to the next rebuild; RemoveWithStock
+// takes the receipt's units back at once.
 #pragma once
 
 #include <cstdint>
@@ -42,6 +43,10 @@ public:
     // that saving again books the rest; a caller in a transaction rolls it back instead.
     int32_t Save(kelString& error);
     static int32_t Remove(const kelString& key);
+    // Deletes the receipt for good and takes the whole units it booked off its product's stock, in one
+    // transaction. 1 when both are done; else 0 with the error text and nothing changed (an unknown key
+    // gives "Error retrieving the selected item information from the database").
+    static int32_t RemoveWithStock(const kelString& key, kelString& error);
     int32_t FindByKeluid(const kelString& key);
     static int32_t CreateTable(IDatabase& database);
     kelString GetKeluid() const { return keluid; }

@@ -46,4 +46,16 @@ public:
     // Marks the unit of the product with that serial number (active or not) in or out of stock. An empty
     // key or serial number changes nothing and gives 1; else 1 when the statement ran.
     static int32_t SetInStock(const kelString& productKey, const kelString& serialNumber, bool inStock);
+
+    // Gives the stored unit a new serial number, in one transaction with every row that names it by the
+    // old one: its product's sale lines, returns and shipments, its consignment, and its rental
+    // history (tied to the unit by the number alone, which no other product's unit may have). The
+    // save's own checks apply. 1 when renamed; else 0 with the error text and nothing changed.
+    int32_t Rename(const kelString& newSerialNumber, kelString& error);
+    // 1 when a sale line, a return or a shipment of the product (deactivated ones too) names the serial
+    // number, or when they cannot be read; such a unit is part of the sales history.
+    static int32_t IsNamedBySales(const kelString& productKey, const kelString& serialNumber);
+    // Deletes the stored unit for good together with its consignment row, in one transaction. 1 when
+    // both are gone; else 0 with the database's error and nothing changed.
+    int32_t RemoveWithConsignment(kelString& error) const;
 };

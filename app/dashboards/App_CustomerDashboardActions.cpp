@@ -12,6 +12,8 @@
 #include "app/shell/messaging/EmailProfile.h"
 #include "app/shell/messaging/SendEmailDialog.h"
 #include "app/shell/setup/CustomerDialog.h"
+#include "app/staff/cash/App_CloseCashierShiftDialog.h"
+#include "app/staff/cash/App_StartCashierShiftDialog.h"
 #include "core/kelEmail.h"
 #include "gui/controls/kelAskFunctions.h"
 #include "gui/platform/ActionEvent.h"
@@ -63,11 +65,18 @@ void App_CustomerDashboard::actionPerformed(const ActionEvent& event) {
         dialog.doModal(this);
         return;
     }
-    // The shift dialogs (App_StartCashierShiftDialog, App_CloseCashierShiftDialog of app/staff) and
-    // the kitchen monitor (App_KitchenMonitorDialog of app/restaurant_salon) run here modally once
-    // they are built; until then their commands do nothing.
-    case startShiftCommand:
-    case closeShiftCommand:
+    case startShiftCommand: {
+        App_StartCashierShiftDialog dialog;
+        dialog.doModal(this);
+        return;
+    }
+    case closeShiftCommand: {
+        App_CloseCashierShiftDialog dialog;
+        dialog.doModal(this);
+        return;
+    }
+    // The kitchen monitor (App_KitchenMonitorDialog of app/restaurant_salon) runs here modally once it
+    // is built; until then its command does nothing.
     case kitchenMonitorCommand:
         return;
     case mainMenuCommand:

@@ -1,5 +1,6 @@
 #include "app/frame/App_ExportDatabaseDialog.h"
 
+#include "app/shell/ExportConnectionString.h"
 #include "core/kelFile.h"
 #include "core/kelIniFile.h"
 #include "db/IDatabase.h"
@@ -7,43 +8,6 @@
 #include "gui/platform/kelAlignment.h"
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelMessageBox.h"
-
-namespace {
-
-kelString attribute(const char16_t* key, const kelString& value) {
-    const bool quoted = value.contains(kelString(u";"), true) || value.contains(kelString(u"{"), true) ||
-                        value.contains(kelString(u"}"), true);
-    kelString text = value;
-    if (quoted) {
-        text.replaceAll(kelString(u"}"), kelString(u"}}"));
-        text = kelString(u"{") + text + u"}";
-    }
-    return kelString(key) + u"=" + text + u";";
-}
-
-} // namespace
-
-kelString App_ExportDatabaseDialog::BuildConnectionString(int32_t target, const kelString& provider,
-                                                          const kelString& host, const kelString& database,
-                                                          const kelString& port, const kelString& user,
-                                                          const kelString& password, int32_t windowsAuth,
-                                                          bool withPassword) {
-    kelString text;
-    if (target == targetDb2) {
-        text = attribute(u"Provider", provider) + attribute(u"Hostname", host) + attribute(u"Database", database) +
-               u"Protocol=TCPIP;" + attribute(u"Port", port) + attribute(u"Uid", user);
-        if (withPassword) text.append(attribute(u"Pwd", password));
-    } else if (target == targetSqlServer) {
-        text = attribute(u"Provider", provider) + attribute(u"Data Source", host) + attribute(u"Initial Catalog", database);
-        if (windowsAuth) {
-            text.append(u"Integrated Security=SSPI;");
-        } else {
-            text.append(attribute(u"User id", user));
-            if (withPassword) text.append(attribute(u"Password", password));
-        }
-    }
-    return text;
-}
 
 App_ExportDatabaseDialog::App_ExportDatabaseDialog(int32_t targetType) : target(targetType) {
     const char16_t* captions[] = {u"Provider:", u"Host Name:", u"Database Name:", u"Port:", u"User Name:", u"Password:"};
@@ -122,7 +86,6 @@ void App_ExportDatabaseDialog::windowOpening(const WindowEvent&) {
     pane->add(&cancelButton, 3, 7, 1, 1);
     pane->add(&progressLine, 0, 8, 4, 1);
     setOkOnEnter(1);
-    setCancelOnEscape(1);
     setFocus(&databaseField);
 }
 
@@ -185,7 +148,7 @@ void App_ExportDatabaseDialog::Export() {
     }
     progressLine.setVisible(1);
     repaint();
-    connectionString = BuildConnectionString(target, provider, host, databaseName, port, user, password, windowsAuth, true);
+    connectionString = BuildExportConnectionString(target, provider, host, databaseName, port, user, password, windowsAuth, true);
     IDatabase* database = getApplication().getDatabase();
     int32_t exported = 0;
     if (database != nullptr) {
@@ -223,7 +186,7 @@ int32_t App_ExportDatabaseDialog::MakeDefaultConnection() {
     settings.setValue(u"CONNECTIONTYPE", u"SqlDb", u"Y");
     settings.setValue(u"CONNECTIONTYPE", u"Multiuser", u"Y");
     const int32_t windowsAuth = target == targetSqlServer && windowsAuthentication.isChecked() ? 1 : 0;
-    const kelString stored = BuildConnectionString(target, provider, host, databaseName, port, user, password,
+    const kelString stored = BuildExportConnectionString(target, provider, host, databaseName, port, user, password,
                                                    windowsAuth, false);
     // Start-up connects with DatabaseName, Server, Port and UserName; those name the target too.
     if (target == targetDb2) {

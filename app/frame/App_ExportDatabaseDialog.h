@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "app/shell/ExportConnectionString.h"
 #include "gui/controls/kelButton.h"
 #include "gui/controls/kelCheckBox.h"
 #include "gui/controls/kelLabel.h"
@@ -14,10 +15,10 @@
 
 class App_ExportDatabaseDialog : public kelDialog {
 public:
-    static constexpr int32_t targetSqlServer = 1;
-    static constexpr int32_t targetMariaDb = 2;
-    static constexpr int32_t targetDb2 = 3;
-    static constexpr int32_t targetSqlite = 4;
+    static constexpr int32_t targetSqlServer = ExportTarget::sqlServer;
+    static constexpr int32_t targetMariaDb = ExportTarget::mariaDb;
+    static constexpr int32_t targetDb2 = ExportTarget::db2;
+    static constexpr int32_t targetSqlite = ExportTarget::sqlite;
 
     explicit App_ExportDatabaseDialog(int32_t target);
     ~App_ExportDatabaseDialog() override = default;
@@ -43,14 +44,6 @@ public:
     kelTextField& GetPasswordField() { return passwordField; }
     kelCheckBox& GetWindowsAuthenticationBox() { return windowsAuthentication; }
     kelLabel& GetProgressLine() { return progressLine; }
-
-    // The connection string of a SQL Server or DB2 target, attribute by attribute: a value holding ";",
-    // "{" or "}" is brace-quoted (with "}" doubled), so that a typed value cannot add an attribute.
-    // Without withPassword the password attribute is left out (what the settings file may keep).
-    static kelString BuildConnectionString(int32_t target, const kelString& provider, const kelString& host,
-                                           const kelString& database, const kelString& port, const kelString& user,
-                                           const kelString& password, int32_t windowsAuthentication,
-                                           bool withPassword);
 
 private:
     // The settings file names the target from the next start on; 1 when it was written.

@@ -4,11 +4,11 @@
 
 #include "app/frame/App_ExportDatabaseDialog.h"
 #include "app/frame/App_Startup.h"
+#include "app/shell/AdministratorPrompt.h"
 #include "app/shell/UserCredentials.h"
 #include "core/App_Software.h"
 #include "core/kelCipher.h"
 #include "core/kelFile.h"
-#include "core/kelUserRights.h"
 #include "db/IDatabase.h"
 #include "gui/controls/kelAskFunctions.h"
 #include "gui/platform/kelAlignment.h"
@@ -16,8 +16,6 @@
 #include "gui/platform/kelMessageBox.h"
 #include "gui/platform/kelPopupMenu.h"
 #include "records/AdminLogin.h"
-#include "records/Employee.h"
-#include "records/EmployeePermissions.h"
 #include "records/InstallationPassword.h"
 #include "records/RecordRecordset.h"
 #include "records/SchemaBuild.h"
@@ -38,13 +36,6 @@ void styleLabel(kelLabel& label, const kelString& text, int32_t size, int32_t al
     label.setText(text);
     label.setFont(kelApplication::getDefaultFontName(), size, 1, 0);
     label.setAlignment(alignment);
-}
-
-// The administrator, or an employee who is one, as the export's check asks.
-bool isAdministrator(const kelString& userName, const Employee& employee) {
-    if (userName.equalsIgnoreCase(administratorUserName) || employee.IsAdministrator) return true;
-    EmployeePermissions permissions;
-    return permissions.FindByEmployeeID(employee.keluid) && permissions.IsAdministrator;
 }
 
 } // namespace
@@ -194,19 +185,7 @@ void App_LoginPanel::RebuildDatabase() {
 
 void App_LoginPanel::ChooseExport(const ActionEvent& event) {
     // A copy of the whole database is the administrator's to make.
-    kelString userName = userNameField.getText(), password;
-    int32_t clear = 0, masked = 1;
-    if (!askString(this, u"Administrator User Name:", userName, clear, u"Export Database") ||
-        !askString(this, u"Password:", password, masked, u"Export Database"))
-        return;
-    userName.trim();
-    password.trim();
-    Employee employee;
-    kelUserRights rights;
-    if (!VerifyUserCredentials(userName, password, employee, rights) || !isAdministrator(userName, employee)) {
-        showError(invalidLoginText, u"");
-        return;
-    }
+    if (!AskAdministratorCredentials(this, userNameField.getText(), u"Export Database")) return;
     kelPopupMenu menu;
     menu.addItem(u"Export to SQL Server", exportToSqlServer);
     menu.addItem(u"Export to MariaDB", exportToMariaDb);

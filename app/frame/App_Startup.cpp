@@ -44,15 +44,28 @@ void installImages(const kelString& imagesFolder) {
     if (copied) kelAtomicFile::syncFolder(imagesFolder);
 }
 
-// The passwords and guards that the installation configures, from its shipped settings, into the
-// settings file's contents in memory; true when any was added.
+// A value of the shipped settings that the settings file lacks; true when it was added.
+bool installShippedValue(kelIniFile& settings, const char16_t* section, const char16_t* key, const kelIniFile& shipped) {
+    if (!settings.getValue(section, key).isEmpty()) return false;
+    const kelString value = shipped.getValue(section, key);
+    return !value.isEmpty() && settings.setValue(section, key, value) != kelIniFile::valueRefused;
+}
+
+// The passwords, guards and server defaults that the installation configures, from its shipped
+// settings, into the settings file's contents in memory; true when any was added.
 bool installShippedSettings(kelIniFile& settings) {
     if (installationFilesFolder.isEmpty()) return false;
     const kelString shipped = installationFilesFolder + u"/settings/Defaults.ini";
     const int32_t administrator = AdminLogin::InstallDefaultPassword(settings, shipped);
     const int32_t employee = Employee::InstallDefaultPassword(settings, shipped);
     const int32_t guard = InstallationPassword::Install(settings, u"Administrator", u"EncryptGuard", shipped);
-    return administrator || employee || guard;
+    // The default SQL Server connection of the database export dialog.
+    kelIniFile shippedValues;
+    shippedValues.load(shipped);
+    const bool exportServer = installShippedValue(settings, u"DatabaseExport", u"SqlServerDataSource", shippedValues);
+    const bool exportUser = installShippedValue(settings, u"DatabaseExport", u"SqlServerUserId", shippedValues);
+    const int32_t exportPassword = InstallationPassword::Install(settings, u"DatabaseExport", u"SqlServerPassword", shipped);
+    return administrator || employee || guard || exportServer || exportUser || exportPassword;
 }
 
 // A schema build that the settings file asked for, on the database object that the application's

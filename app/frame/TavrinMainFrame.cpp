@@ -1,6 +1,7 @@
 #include "app/frame/TavrinMainFrame.h"
 
 #include "app/frame/App_Startup.h"
+#include "app/inventory/product/ProductDialog.h"
 #include "app/shell/CompanyProfile.h"
 #include "app/shell/UserCredentials.h"
 #include "app/shell/UserRights.h"
@@ -11,6 +12,7 @@
 #include "db/kelDatabase.h"
 #include "gui/controls/kelAskFunctions.h"
 #include "gui/platform/kelApplication.h"
+#include "gui/platform/kelMenu.h"
 #include "gui/platform/kelMessageBox.h"
 #include "records/Employee.h"
 #include "records/PaymentGateway.h"
@@ -57,6 +59,10 @@ TavrinMainFrame::TavrinMainFrame() {
     captionBar.setMaximizeButton(1);
     captionBar.setCloseButton(1);
     captionBar.setTitle(GetSoftware()->GetEditionTitle());
+    // The bar's one menu offers the catalogue (command 1); the bar shows while somebody is logged in.
+    kelMenu catalogue(u"Inventory", 0);
+    catalogue.add(kelMenuItem(u"Product Setup", productCatalogueCommand));
+    menuBar.addMenu(catalogue);
 }
 
 TavrinMainFrame::~TavrinMainFrame() {
@@ -150,8 +156,11 @@ void TavrinMainFrame::actionPerformed(const ActionEvent& event) {
         DoLogin();
         return;
     case productCatalogueCommand:
-        // An administrator's: the product catalogue (ProductDialog of app/inventory) will run here,
-        // modally over the frame; until it is built the command does nothing.
+        // An administrator's; for anybody else the command does nothing.
+        if (AdministratorLoggedIn()) {
+            ProductDialog catalogue(0);
+            catalogue.doModal(this);
+        }
         return;
     case endCommand:
     case exitCommand:
@@ -226,6 +235,8 @@ void TavrinMainFrame::ShowLoggedInView() {
     if (loggedIn) {
         cardPanel.showCard(u"Main", 1);
         setMenuBar(&menuBar);
+        // The bar is a strip over the top of the client area: the cards start below it.
+        if (kelTablePanel* pane = getContentPane()) pane->setMargins(0, GetSystemMetrics(SM_CYMENU), 0, 0);
     } else {
         cardPanel.showCard(u"Login", 1);
         setMenuBar(nullptr);

@@ -9,7 +9,6 @@
 
 App_GratuityDialog::App_GratuityDialog() {
     setOkOnEnter(1);
-    setCancelOnEscape(1);
 }
 
 void App_GratuityDialog::setRange(double minimumAmount, double maximumAmount, int32_t decimalCount) {

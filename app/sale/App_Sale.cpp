@@ -317,10 +317,13 @@ int32_t App_Sale::ClearOrder() {
     ticket.setCustomer(none, none, none, none, none, none, none, none, none, none);
     paymentsGrid.removeAllRows();
     refundsGrid.removeAllRows();
+    // Nothing of the order before stays on the screen, its customer included.
+    LoadCustomer(kelString());
     changed = 0;
     // A new, empty order can be worked on, whatever the order before allowed.
     UpdateEditState();
     UpdateBalanceLabel();
+    ReturnToEntry();
     return 1;
 }
 
@@ -339,6 +342,7 @@ int32_t App_Sale::StartNewOrder(const kelString& type, const kelString& customer
     order.CustomerID = customerKey;
     UpdateEditState();
     UpdateBalanceLabel();
+    ReturnToEntry();
     return 1;
 }
 
@@ -423,6 +427,7 @@ int32_t App_Sale::LoadOrderByNumber(const kelString& id) {
     ticket.setPaintEnabled(1);
     UpdateEditState();
     UpdateBalanceLabel();
+    ReturnToEntry();
     setCursor(1);
     return 1;
 }
@@ -466,6 +471,7 @@ int32_t App_Sale::StartOrderFromQuote(const kelString& id) {
     ticket.setPaintEnabled(1);
     UpdateEditState();
     UpdateBalanceLabel();
+    ReturnToEntry();
     setCursor(1);
     return 1;
 }
@@ -539,7 +545,22 @@ void App_Sale::dataChanged(const ChangeEvent& event) {
     UpdateBalanceLabel();
 }
 
+void App_Sale::ReturnToEntry() {
+    if (linesEditable && skuField.isEnabled() && skuField.isShowing()) setFocus(&skuField);
+}
+
 void App_Sale::actionPerformed(const ActionEvent& event) {
+    DispatchAction(event);
+    // The look-ups move on to the quantity themselves; a settle ends the screen's order (and may
+    // close its window). Everything else, a dialog that closed included, leaves the screen ready
+    // for the next scan.
+    const int64_t source = event.getSourceId();
+    const bool lookUp = source == skuField.getId() || source == nameField.getId();
+    const bool command = source == actionsMenu.getId() || source == actionButtons.getId();
+    if (!lookUp && !(command && event.getCommandId() == settleCommand)) ReturnToEntry();
+}
+
+void App_Sale::DispatchAction(const ActionEvent& event) {
     const int64_t source = event.getSourceId();
     if (source == newCustomerButton.getId()) {
         LoadCustomer(kelString());

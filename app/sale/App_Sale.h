@@ -22,6 +22,9 @@
 //   3. The three edit flags follow the status rule (UpdateEditState) after every build, new order,
 //      load, save and settle; every command checks them (and the logged-in user's right) itself.
 //   4. No card's security code is held; a card number is shown only by its last four digits.
+//   5. The screen shows the order on it only: a replacement clears the customer block with the
+//      lines, and every action that returns the screen to entry (a void, a new or loaded order, a
+//      save, a dialog closed) ends with the SKU field focused while the lines can be edited.
 #pragma once
 
 #include <cstdint>
@@ -84,6 +87,9 @@ public:
     int32_t LoadOrderByNativeID(const kelString& number);
     int32_t StartOrderFromQuote(const kelString& id);
     void LookupOrder(int32_t bySearch);
+    // The screen ready for the next scan: the SKU field takes the keyboard focus while the lines can
+    // be edited. Every action that brings the screen back to entry ends with it.
+    void ReturnToEntry();
     void SetCustomer(const kelString& customer);
     void LoadCustomer(const kelString& customer);
     void SetOrderLookupEnabled(int32_t flag);
@@ -153,6 +159,7 @@ public:
 private:
     // App_Sale.cpp
     void CreateControls();
+    void DispatchAction(const ActionEvent& event);
     void BuildLayout();
     void AddPaymentRow(const PaymentInfo& payment, const kelString& storedKey, int32_t isNew);
     void AddRefundRow(double amount, const kelString& note, const kelString& paymentType, int32_t isNew);

@@ -92,7 +92,10 @@ void App_SaleDialog::actionPerformed(const ActionEvent& event) {
 }
 
 void App_SaleDialog::Save(int32_t closeAfterwards) {
-    if (!sale.SaveOrder(1)) return;
+    if (!sale.SaveOrder(1)) {
+        sale.ReturnToEntry();
+        return;
+    }
     resultText = sale.GetOrderKeluid();
     if (closeAfterwards) {
         resultFlag = 1;
@@ -100,6 +103,7 @@ void App_SaleDialog::Save(int32_t closeAfterwards) {
         return;
     }
     showInformation(u"Saved Successfully!", kelString());
+    sale.ReturnToEntry();
 }
 
 void App_SaleDialog::CloseWithoutResult() {

@@ -5,9 +5,10 @@
 //
 // Life: constructed (the panel built) -> one of the openers readies the order and runs it modally
 // -> Save keeps it open ("Saved Successfully!") | Save and Close (okPressed): a successful save
-// closes with the order as the result | a settle closes with the order | Close (cancelPressed), the
-// close box: closes without a result. Every close first offers to save pending changes; a chosen
-// save that fails keeps the dialog open. Enter belongs to the product entry, never to the dialog.
+// closes with the order as the result | a settle closes with the order | Close (cancelPressed, as
+// Escape is), the close box: closes without a result. Every close first offers to save pending
+// changes; a chosen save that fails keeps the dialog open. Enter belongs to the product entry, never
+// to the dialog. After every action that returns the screen to entry the SKU field has the focus.
 #pragma once
 
 #include <cstdint>

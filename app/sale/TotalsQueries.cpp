@@ -113,6 +113,17 @@ void salesColumns(SqlStatement& query, const kelString& aggregate) {
     column(commissionExpression(), u"CommissionsTotal", true);
 }
 
+// Tax1, Tax2, Tax3 and VAT of a line, each wrapped by the aggregate (empty for none).
+void taxColumns(SqlStatement& query, const kelString& aggregate) {
+    auto wrap = [&](const kelString& expression) {
+        return aggregate.isEmpty() ? expression : aggregate + u"(" + expression + u")";
+    };
+    query.append(wrap(priced(kelString(u"COALESCE(d.Tax1Amount, 0)")))).append(u" AS Tax1, ");
+    query.append(wrap(priced(kelString(u"COALESCE(d.Tax2Amount, 0)")))).append(u" AS Tax2, ");
+    query.append(wrap(priced(kelString(u"COALESCE(d.Tax3Amount, 0)")))).append(u" AS Tax3, ");
+    query.append(wrap(vatExpression())).append(u" AS VAT");
+}
+
 // Runs the query and reads the aliases of its first row as numbers; every out is 0 first. 1 when the
 // query ran.
 int32_t readFirstRow(const SqlStatement& query, std::initializer_list<std::pair<const char16_t*, double*>> outs) {
@@ -174,6 +185,27 @@ void QueryProductSalesByProduct(SqlStatement& query, const kelString& from, cons
     query.append(u" GROUP BY d.ProductID, d.Name ORDER BY d.Name");
 }
 
+void QuerySalesByEmployee(SqlStatement& query, const kelString& from, const kelString& to) {
+    query = SqlStatement(kelString(u"SELECT d.EmployeeID AS EmployeeID, "));
+    salesColumns(query, kelString(u"SUM"));
+    countedLines(query, from, to, kelString(), kelString(), kelString());
+    query.append(u" GROUP BY d.EmployeeID");
+}
+
+void QueryTaxLines(SqlStatement& query, const kelString& from, const kelString& to) {
+    query = SqlStatement(kelString(u"SELECT h.OrderDate AS OrderDate, "));
+    taxColumns(query, kelString());
+    countedLines(query, from, to, kelString(), kelString(), kelString());
+    query.append(u" ORDER BY h.OrderDate, d.NativeID");
+}
+
+void QueryTaxByDay(SqlStatement& query, const kelString& from, const kelString& to) {
+    query = SqlStatement(kelString(u"SELECT h.OrderDate AS OrderDate, "));
+    taxColumns(query, kelString(u"SUM"));
+    countedLines(query, from, to, kelString(), kelString(), kelString());
+    query.append(u" GROUP BY h.OrderDate ORDER BY h.OrderDate");
+}
+
 int32_t QuerySalesTotals(const kelString& from, const kelString& to, double& sales, double& returns,
                          double& discount, double& tax, double& cost, double& commissions,
                          const kelString& productId, const kelString& customerId, const kelString& employeeId) {
@@ -202,10 +234,8 @@ int32_t QuerySalesTotals(const kelString& from, const kelString& to, double& sal
 
 int32_t QueryTaxTotals(const kelString& from, const kelString& to, double& tax1, double& tax2, double& tax3,
                        double& vat) {
-    SqlStatement query(kelString(u"SELECT SUM(") + priced(kelString(u"COALESCE(d.Tax1Amount, 0)")) +
-                       u") AS Tax1, SUM(" + priced(kelString(u"COALESCE(d.Tax2Amount, 0)")) + u") AS Tax2, SUM(" +
-                       priced(kelString(u"COALESCE(d.Tax3Amount, 0)")) + u") AS Tax3, SUM(" + vatExpression() +
-                       u") AS VAT");
+    SqlStatement query(kelString(u"SELECT "));
+    taxColumns(query, kelString(u"SUM"));
     countedLines(query, from, to, kelString(), kelString(), kelString());
     return readFirstRow(query, {{u"Tax1", &tax1}, {u"Tax2", &tax2}, {u"Tax3", &tax3}, {u"VAT", &vat}});
 }

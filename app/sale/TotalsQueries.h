@@ -2,8 +2,9 @@
 // shift's close: sales with their returns, discounts, taxes, VAT, cost and commission; payments,
 // refunds and paid-outs; the gas station's store and fuel figures, price adjustments and daily
 // income; the cash counted in cashier shifts; airtime payments and repair deposits; payments by
-// method. Each runs one read-only query (two for the sales totals) and gives plain numbers; the two
-// per-line queries are handed to the query viewer as statements instead.
+// method. Each runs one read-only query (two for the sales totals) and gives plain numbers; the
+// listings (per line, per product, per employee, per day) are handed to the query viewer and the report
+// viewer as statements instead, so that a listing and its totals always count the same rows.
 //
 // Rules every query keeps:
 //   1. Days are eight-digit texts compared as text, both ends included; a longer stamp counts by its
@@ -36,6 +37,14 @@ void QueryProductSalesLines(SqlStatement& query, const kelString& from, const ke
 void QueryProductSalesByProduct(SqlStatement& query, const kelString& from, const kelString& to,
                                 const kelString& productId, const kelString& customerId,
                                 const kelString& employeeId);
+
+// The columns of QueryProductSalesByProduct summed per employee of the line (EmployeeID).
+void QuerySalesByEmployee(SqlStatement& query, const kelString& from, const kelString& to);
+// One row per counted order line with the money of QueryTaxTotals: OrderDate, Tax1, Tax2, Tax3, VAT;
+// by the order's day, then as written.
+void QueryTaxLines(SqlStatement& query, const kelString& from, const kelString& to);
+// The same summed per day of the order (OrderDate), earliest first.
+void QueryTaxByDay(SqlStatement& query, const kelString& from, const kelString& to);
 
 // Sales, discount, tax, cost and commission of the counted lines; returns: what the returned goods
 // were sold for (quantity x (unit price + options per unit)), filtered by product and customer (the

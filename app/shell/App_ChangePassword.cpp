@@ -45,7 +45,6 @@ void App_ChangePassword::windowOpening(const WindowEvent&) {
     userNameField.setText(getApplication().userName);
     setFocus(&currentPasswordField);
     setOkOnEnter(1);
-    setCancelOnEscape(1);
 }
 
 void App_ChangePassword::actionPerformed(const ActionEvent& event) {

@@ -38,8 +38,6 @@ void App_PunchCardDialog::windowOpening(const WindowEvent&) {
     pane->add(&punchButton, 1, 5, 1, 1);
     pane->add(&cancelButton, 2, 5, 1, 1);
     setOkOnEnter(1);
-    // Escape leaves the clock as its Cancel button does, like the password dialog beside it.
-    setCancelOnEscape(1);
     setFocus(&userNameField);
 }
 

@@ -78,20 +78,21 @@ int32_t DatedListPanel::IsInRange(const kelString& date) const {
     return day >= startDate.toInt64() && day <= endDate.toInt64() ? 1 : 0;
 }
 
-void DatedListPanel::ChooseDate(kelString& date, kelTextField& field) {
+int32_t DatedListPanel::ChooseDate(kelComponent* owner, kelString& date, kelTextField& field) {
     int32_t day = 0, month = 0, year = 0;
     kelString chosen = date;
-    if (!askDate(this, chosen, day, month, year, kelString())) return;
+    if (!askDate(owner, chosen, day, month, year, kelString())) return 0;
     date = chosen;
     field.setText(formatTextDate(date));
+    return 1;
 }
 
 void DatedListPanel::actionPerformed(const ActionEvent& event) {
     const int64_t source = event.getSourceId();
     if (source == startButton.getId()) {
-        ChooseDate(startDate, startField);
+        ChooseDate(this, startDate, startField);
     } else if (source == endButton.getId()) {
-        ChooseDate(endDate, endField);
+        ChooseDate(this, endDate, endField);
     } else if (source == filterButton.getId()) {
         LoadList();
     } else if (source == menu.getId()) {

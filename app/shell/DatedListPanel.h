@@ -62,6 +62,9 @@ public:
 
     // 1 when the date, read as a whole number, lies between the two dates (both included).
     int32_t IsInRange(const kelString& date) const;
+    // The calendar over the owner (empty title) from the date; a chosen date goes into the date and,
+    // in display form, into the field. 1 when one was chosen.
+    static int32_t ChooseDate(kelComponent* owner, kelString& date, kelTextField& field);
 
     kelString startDate;
     kelString endDate;
@@ -95,7 +98,4 @@ protected:
     void PlaceStandardLayout();
 
     Family family;
-
-private:
-    void ChooseDate(kelString& date, kelTextField& field);
 };

@@ -19,6 +19,11 @@ void PrepareFirstWindow(const std::vector<FontRequest>& fonts) {
     PreparePictureDecoders();
 }
 
+void WaitForFirstWindowHelpers() {
+    gdi::WaitForFontSetup();
+    WaitForPictureDecoders();
+}
+
 void ShutdownDisplay() { detail::WindowSystem::get().shutdown(); }
 
 DisplayKind CurrentDisplay() {

@@ -36,6 +36,11 @@ struct FontRequest {
 // given fonts (those its first paint draws with) and the picture decoder. A program calls it once, right after
 // InitDisplay, so that the work overlaps its own start-up; nothing changes but the time.
 void PrepareFirstWindow(const std::vector<FontRequest>& fonts);
+// Waits for the helper threads of PrepareFirstWindow; none starts after it. A program calls it
+// before it ends, also when it ends before its first paint (after a box at start-up): the
+// libraries that the helpers work with free their own state in exit handlers, under any helper
+// still at work.
+void WaitForFirstWindowHelpers();
 
 // Destroys every window, drops the queue, timers and caret, and stops the back end. The next
 // InitDisplay (or windowing call) reads CORVANTA_DISPLAY again.

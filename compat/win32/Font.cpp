@@ -131,8 +131,11 @@ PangoFontMap* makeFontMap() {
 
 // The font map, made at first use or by the start-up's helper thread. Fontconfig is
 // thread-safe, a Pango font map is not: the helper has the map to itself, and every other thread
-// waits for the helper to end before it touches the map. The helper uses nothing but the maps and
-// its own objects, so that a program that ends before it does destroys nothing under it.
+// waits for the helper to end before it touches the map. A program must not end while the helper
+// works (WaitForFontSetup): HarfBuzz frees its own state (its language tags, its tables of
+// functions) in exit handlers that the helper's threads register when they first shape, after this
+// object was made, so that they run before its destructor could wait. That wait is for a program
+// that ends without WaitForFontSetup.
 struct FontSetup {
     std::once_flag started;
     std::once_flag finished;
@@ -203,6 +206,13 @@ void StartFontSetup(const std::vector<FontRequest>& fonts) {
             // No thread to spare: the map is made at first use.
         }
     });
+}
+
+void WaitForFontSetup() {
+    FontSetup& setup = fontSetup();
+    // A helper not started now never starts; one that ran leaves the map made.
+    std::call_once(setup.started, [] {});
+    if (setup.helper.joinable()) FontMap();
 }
 
 PangoFontMap* TakePreparedFontMap(const PangoFontDescription* description) {

@@ -158,6 +158,8 @@ PangoFontMap* FontMap();
 // and in a font map of its own, so that a program's first paint finds them made (the screen's text
 // takes each map over, TakePreparedFontMap). Only the first call does anything.
 void StartFontSetup(const std::vector<FontRequest>& fonts);
+// Waits for the helper that StartFontSetup started, if any; none starts after it.
+void WaitForFontSetup();
 // Loads a font into the map as drawing text on screen in it the first time would.
 void PrepareScreenFont(PangoFontMap* map, const Font& font);
 // The font map in which the start-up's helper loaded a font of this description, handed over to

@@ -234,3 +234,14 @@ HMENU GetSubMenu(HMENU menu, int position) {
     if (!m || position < 0 || static_cast<size_t>(position) >= m->items.size()) return nullptr;
     return m->items[static_cast<size_t>(position)].submenu;
 }
+
+namespace compat {
+
+BOOL SetMenuMinimumWidth(HMENU menu, int pixels) {
+    MenuData* m = FindMenu(menu);
+    if (!m) return FALSE;
+    m->minimumWidth = pixels > 0 ? pixels : 0;
+    return TRUE;
+}
+
+} // namespace compat

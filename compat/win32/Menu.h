@@ -120,6 +120,10 @@ std::vector<MenuView> OpenMenus();
 // DrawMenuBar for every window, on the next turn of the message loop: for code that cannot call it
 // right after its SetMenu (the toolkit hands the bar's handle over before the window takes it).
 void RequestMenuBarRedraw();
+// The width a popup menu takes at least when it opens, its border included (a drop-down list
+// opened as a menu is as wide as its box); 0 leaves the platform's own minimum. FALSE for a
+// handle that is not a menu.
+BOOL SetMenuMinimumWidth(HMENU menu, int pixels);
 // The bar strip of a window: its window (null when no bar shows) and its items, with rectangles in
 // the client coordinates of the carrying window.
 HWND MenuBarWindow(HWND window);

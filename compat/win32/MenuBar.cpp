@@ -5,8 +5,9 @@
 // procedure, which forwards every message unchanged. A press on an entry with a submenu tracks that
 // submenu below the entry (the pointer and the Left and Right keys move between entries); a choice,
 // or a click on an entry without a submenu, is posted to the carrying window as WM_COMMAND with
-// the item's id. While the carrying window is disabled (a modal dialog is open) the strip takes no
-// clicks.
+// the item's id. While the carrying window is disabled (a modal dialog or a box is open over it) the
+// strip is hidden, as a menu bar of the window's own frame would lie beneath that dialog; it comes
+// back on top when the window is enabled again.
 #include <memory>
 #include <unordered_map>
 
@@ -142,6 +143,7 @@ LRESULT ownerHook(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_MOVE:
     case WM_SIZE:
+    case WM_ENABLE:
         sync(window);
         break;
     case WM_SETFOCUS:
@@ -303,7 +305,7 @@ void sync(HWND owner, int showOverride) {
     s->items = data->items;
     layOut(*s);
     bool shows = showOverride < 0 ? IsWindowVisible(owner) != FALSE : showOverride != 0;
-    if (shows && (GetWindowLongW(owner, GWL_STYLE) & WS_MINIMIZE)) shows = false;
+    if (shows && ((GetWindowLongW(owner, GWL_STYLE) & WS_MINIMIZE) || !IsWindowEnabled(owner))) shows = false;
     place(*s, shows);
 }
 

@@ -30,6 +30,7 @@ struct MenuItem {
 struct MenuData {
     bool bar = false;
     std::vector<MenuItem> items;
+    int minimumWidth = 0; // SetMenuMinimumWidth
 };
 
 MenuData* FindMenu(HMENU menu);

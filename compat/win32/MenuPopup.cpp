@@ -63,11 +63,12 @@ Level* levelOf(HWND window) {
     return nullptr;
 }
 
-void layOut(Level& level) {
+void layOut(Level& level, int minimumWidth) {
     int textWidth = 0;
     for (const MenuItem& item : level.items)
         if (!item.separator()) textWidth = std::max(textWidth, MenuTextWidth(item.text));
     level.width = std::max(kMenuMinWidth, kMenuTextLeft + textWidth + kMenuTextRight) + 2 * kMenuBorder;
+    level.width = std::max(level.width, minimumWidth);
     level.rects.clear();
     int y = kMenuBorder;
     for (const MenuItem& item : level.items) {
@@ -158,7 +159,7 @@ bool openLevel(Tracker& t, HMENU menu, POINT at, int parentItem) {
     Level level;
     level.menu = menu;
     level.items = data->items;
-    layOut(level);
+    layOut(level, data->minimumWidth);
     POINT p;
     if (t.levels.empty()) {
         int x = at.x, y = at.y;

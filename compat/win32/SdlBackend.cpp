@@ -327,7 +327,19 @@ public:
     }
 
     void windowRaised(WindowData& w) override {
-        if (w.native && w.visible && !(w.exStyle & WS_EX_NOACTIVATE)) SDL_RaiseWindow(sdlWindow(w));
+        if (!w.native || !w.visible || (w.exStyle & WS_EX_NOACTIVATE)) return;
+        SDL_RaiseWindow(sdlWindow(w));
+        // The owned windows that never take the focus (a menu bar's strip) stay above their owner,
+        // as the layer stacks them; raising one would activate it, mapping it again does not.
+        WindowSystem& system = WindowSystem::get();
+        const std::vector<HWND> order(system.zorder.rbegin(), system.zorder.rend());
+        for (HWND h : order) {
+            WindowData* o = system.find(h);
+            if (!o || o->owner != w.handle || !o->native || !o->visible || !(o->exStyle & WS_EX_NOACTIVATE)) continue;
+            SDL_HideWindow(sdlWindow(*o));
+            SDL_ShowWindow(sdlWindow(*o));
+            present(*o);
+        }
     }
 
     void windowFocused(WindowData& w) override {

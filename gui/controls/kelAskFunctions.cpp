@@ -83,7 +83,8 @@ int32_t askAmountOrPercentage(kelComponent* parent, double minimum, double maxim
     if (percentage != 0 && amount >= 0 && amount <= 100) {
         dialog.percentageSpinner.setValue(kelString(static_cast<int32_t>(amount)));
     } else {
-        dialog.amountField.setText(kelString(amount, -1));
+        // An amount shows the decimals the field takes ("0.00", not "0.000000").
+        dialog.amountField.setText(kelString(amount, decimals));
     }
     if (runAskDialog(dialog, parent, title) != 1) return 0;
     const int32_t percent = dialog.percentageSpinner.getValue().toLong();

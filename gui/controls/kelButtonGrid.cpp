@@ -33,6 +33,11 @@ void kelButtonGrid::setShowImageSizeHint(int32_t flag) {
     repaint();
 }
 
+void kelButtonGrid::setMnemonicCaptions(int32_t flag) {
+    mnemonicCaptions = flag;
+    repaint();
+}
+
 void kelButtonGrid::setCaptionAlignment(int32_t code) {
     captionAlignment = code;
     repaint();
@@ -395,11 +400,10 @@ void kelButtonGrid::paint(kelDrawable* g, const kelRect& area) {
         const int32_t cy = y0 + r * (bh + verticalGap);
         for (int32_t c = 0; c < columns; ++c, ++index) {
             const kelRect cell(x0 + c * (bw + horizontalGap), cy, bw, bh);
+            // A slot without a button draws nothing: an empty face would look like a button that
+            // does nothing.
+            if (index < 0 || index >= count) continue;
             g->drawButton(cell, kelString(), 1, 0, 0, 0, kelString(), 0, cellColour, cellColour, 0);
-            if (index < 0 || index >= count) {
-                g->drawGrayBorder(cell);
-                continue;
-            }
             kelButtonGridItem& item = items[static_cast<size_t>(index)];
             if (isThemeRepaint()) {
                 item.backgroundColor = kelDrawable::getMenuButtonColor();
@@ -483,7 +487,9 @@ void kelButtonGrid::paint(kelDrawable* g, const kelRect& area) {
             if (!pictured) caption = kelRect(cell.x + 5, cell.y + (cell.height - lineHeight) / 2, cell.width - 10, lineHeight);
             if (!item.captionLines.empty()) {
                 g->setTextColor(foreground);
+                g->setMnemonicMarks(mnemonicCaptions);
                 g->drawText(item.captionLines.front(), caption, kelAlignment::centre, 1, 1);
+                g->setMnemonicMarks(0);
             }
             ++lastVisible;
             g->drawGrayBorder(cell);

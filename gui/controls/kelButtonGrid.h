@@ -58,6 +58,8 @@ public:
     void setActionOnPress(int32_t flag) { actionOnPress = flag; } // no repaint
     void setClickOnPress(int32_t flag) { clickOnPress = flag; }   // no repaint
     void setShowImageSizeHint(int32_t flag);
+    // Captions written with mnemonic marks ("&&" for one "&"); off, a caption is drawn as it stands.
+    void setMnemonicCaptions(int32_t flag);
     // Kept with the grid; captions are drawn centred whatever it says.
     void setCaptionAlignment(int32_t code);
     // 0 picture left, 1 picture above the caption, 2 picture right, 3 caption above the picture.
@@ -133,6 +135,7 @@ private:
     kelRect lastPageRect;
     int32_t clickOnPress = 0;
     int32_t showImageSizeHint = 1;
+    int32_t mnemonicCaptions = 0;
     int32_t rows = 4;
     int32_t columns = 4;
     int32_t maxButtonHeight = -1;

@@ -200,6 +200,8 @@ void kelComboBox::endKeyPressed(const KeyEvent& event) {
 void kelComboBox::paint(kelDrawable* g, const kelRect& area) {
     if (g == nullptr) return;
     g->drawDropDownField(area, selectedText, dropButton, isEnabled(), hasFocus() ? 1 : 0);
+    // The field's text box ends at the drop button; its text starts after two blanks.
+    textCut = g->getTextWidth(kelString(u"  ") + selectedText) > dropButton.x - area.x ? 1 : 0;
     if (listOpen != 0) {
         g->fillRectWithColor(dropButton, kelDrawable::getHighlightColor());
         g->drawDownArrow(dropButton, kelDrawable::getHighlightTextColor());

@@ -24,6 +24,10 @@ public:
 
     int32_t validate() override;
     void paint(kelDrawable* g, const kelRect& area) override;
+    // The selected text when the box's last paint could not show it whole.
+    kelString getWholeTextAt(int32_t x, int32_t y) override {
+        return textCut != 0 ? selectedText : kelString();
+    }
     void mousePressed(const MouseEvent& event) override;
     void mouseWheelMoved(const MouseEvent& event) override;
     void keyTyped(const KeyEvent& event) override;
@@ -83,6 +87,7 @@ private:
     kelDropdownList list;
     int32_t wheelRemainder = 0;
     kelRect dropButton;
+    int32_t textCut = 0;
     kelRect listButton;
     kelString selectedText;
     kelString selectedValue;

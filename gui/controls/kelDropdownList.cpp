@@ -192,6 +192,8 @@ void kelDropdownList::open(kelComponent* component, int32_t x, int32_t y, int32_
     if (count < popupWindowItems) {
         if (listener == nullptr) return;
         kelPopupMenu menu;
+        // The list is never narrower than the box that opens it.
+        menu.setMinimumWidth(width);
         for (int32_t i = 0; i < count; ++i)
             menu.addItem(items[static_cast<size_t>(i)].firstText, i + 1, 1);
         const int32_t chosen = menu.show(at.x, at.y, window);

@@ -15,7 +15,7 @@ struct Key {
 };
 
 // Row by row, ten to a row. Letters type in upper case; there is no Shift. "&&" shows one
-// ampersand: the text drawing takes a single one as a mnemonic mark.
+// ampersand: the key captions are drawn with mnemonic marks.
 // clang-format off
 const Key letterRows[] = {
     {u"Q", nullptr}, {u"W", nullptr}, {u"E", nullptr}, {u"R", nullptr}, {u"T", nullptr},
@@ -120,6 +120,7 @@ void kelKeyboardDialog::buildKeys() {
     const kelColor ink = kelDrawable::getMenuButtonTextColor();
     letterKeys.setPaintEnabled(0);
     numberKeys.setPaintEnabled(0);
+    letterKeys.setMnemonicCaptions(1);
     letterKeys.removeAllItems();
     numberKeys.removeAllItems();
     for (const Key& k : letterRows)
@@ -135,7 +136,6 @@ void kelKeyboardDialog::windowOpening(const WindowEvent& event) {
     setSize(900, 450);
     setCentered(1);
     setOkOnEnter(1);
-    setCancelOnEscape(1);
     if (built == 0) {
         built = 1;
         okButton.setText(kelString(u"OK"));

@@ -78,6 +78,7 @@ void kelLabel::paint(kelDrawable* g, const kelRect& area) {
     g->setTextColor(textColor);
     // Spaces in the label's font (never underlined) leave no mark: an empty label loads no font.
     if (!isBlank(shown)) g->drawText(shown, area, alignment, 1, 1);
+    textCut = !isBlank(shown) && g->getTextWidth(shown) > area.width ? 1 : 0;
 
     const int32_t right = area.x + area.width - 1;
     const int32_t bottom = area.y + area.height - 1;

@@ -14,6 +14,7 @@ public:
 
     void paint(kelDrawable* g, const kelRect& area) override;
     void rightMousePressed(const MouseEvent& event) override;
+    kelString getWholeTextAt(int32_t x, int32_t y) override { return textCut != 0 ? labelText : kelString(); }
 
     void setText(const kelString& value);
     kelString getText() const { return labelText; }
@@ -28,4 +29,6 @@ public:
 private:
     kelString labelText;
     int32_t underline = 0;
+    // Whether the last paint could not show the text whole.
+    int32_t textCut = 0;
 };

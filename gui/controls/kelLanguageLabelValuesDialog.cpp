@@ -38,7 +38,6 @@ int32_t kelLanguageLabelValuesDialog::buildLayout() {
     setSize(550, 450);
     setCentered(1);
     setOkOnEnter(1);
-    setCancelOnEscape(1);
     accepted = 0;
 
     okButton.setText(kelString(u"OK"));

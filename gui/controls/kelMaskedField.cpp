@@ -223,5 +223,6 @@ void kelMaskedField::paint(kelDrawable* g, const kelRect& area) {
     keyboardArea = kelRect(area.getRight(), area.y, 1, 1);
     const kelRect textRect(area.x + 4, area.y + 2, keyboardArea.x - (area.x + 4) + 1, area.height - 4);
     engine.paint(g, textRect, fieldText, hasFocus() ? 1 : 0, this);
+    textCut = engine.isHiddenEntry() == 0 && g->getTextWidth(fieldText) > textRect.width ? 1 : 0;
     if (border != 0) g->drawSunkenBox(area, kelColor(128, 128, 128), kelString(), 0);
 }

@@ -14,6 +14,8 @@ public:
 
     int32_t validate() override;
     void paint(kelDrawable* g, const kelRect& area) override;
+    // The text when the last paint could not show it whole.
+    kelString getWholeTextAt(int32_t x, int32_t y) override { return textCut != 0 ? fieldText : kelString(); }
     void mousePressed(const MouseEvent& event) override;
     void mouseReleased(const MouseEvent& event) override;
     void mouseDoubleClicked(const MouseEvent& event) override;
@@ -64,4 +66,5 @@ private:
     kelRect keyboardArea{0, 0, 1, 1};
     int32_t keyboardEnabled = 1;
     int32_t validated = 0;
+    int32_t textCut = 0;
 };

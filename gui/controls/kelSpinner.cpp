@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/kelUtilities.h"
 #include "gui/platform/kelAlignment.h"
 #include "gui/platform/kelDrawable.h"
 #include "gui/platform/kelWindow.h"
@@ -13,6 +14,7 @@ kelSpinner::kelSpinner() {
 }
 
 void kelSpinner::setRange(int32_t newMinimum, int32_t newMaximum, int32_t newStep) {
+    freeText = 0;
     minimum = newMinimum;
     maximum = newMaximum;
     step = newStep;
@@ -20,6 +22,14 @@ void kelSpinner::setRange(int32_t newMinimum, int32_t newMaximum, int32_t newSte
 }
 
 void kelSpinner::setValue(const kelString& text) {
+    if (freeText) {
+        const kelString before = value;
+        value = text;
+        clampCaret();
+        repaint();
+        reportEdit(before);
+        return;
+    }
     changeValue(text.toLong());
 }
 
@@ -121,11 +131,17 @@ void kelSpinner::reportEdit(const kelString& before) {
 }
 
 void kelSpinner::keyTyped(const KeyEvent& event) {
-    if (!acceptsKeyboardEntry() || !kelString::isDigit(event.character)) return;
+    if (!acceptsKeyboardEntry()) return;
+    if (freeText ? !isInputCharacter(event.character) : !kelString::isDigit(event.character)) return;
     const kelString before = value;
     clampCaret();
     value.insert(caret, event.character);
     ++caret;
+    if (freeText) {
+        repaint();
+        reportEdit(before);
+        return;
+    }
     // Digits that take the number past the maximum are dropped from the end; the minimum is left to
     // the buttons, so that a number can be typed digit by digit.
     while (value.toLong() > 0 && value.toLong() > maximum)

@@ -1,7 +1,7 @@
-// A whole number between a decrement button on the left and an increment button on the right,
-// changed by a step within a range: by the buttons (repeating while one is held), the Up and Down
-// keys, the wheel, and, when keyboard entry is on, digits typed at a caret. Changes reach the owner's
-// data-change handler as ChangeEvents.
+// A whole number (or, in free-text mode, a short text) between a decrement button on the left and an
+// increment button on the right, changed by a step within a range: by the buttons (repeating while
+// one is held), the Up and Down keys, the wheel, and, when keyboard entry is on, digits typed at a
+// caret. Changes reach the owner's data-change handler as ChangeEvents.
 #pragma once
 
 #include <cstdint>
@@ -38,10 +38,15 @@ public:
     void focusLost(const FocusEvent& event) override { repaint(); }
     void onTimer(int64_t timerId) override;
 
-    // The current value is not brought into the new range.
+    // Number mode (the default): the current value is not brought into the new range.
     void setRange(int32_t minimum, int32_t maximum, int32_t step);
+    // Free text until setRange: the value is kept as set or typed (any input character, "7.5" too),
+    // and the buttons step the whole number it starts with.
+    void setFreeText() { freeText = 1; }
+    int32_t isFreeText() const { return freeText; }
     void setKeyboardEntry(int32_t flag) { keyboardEntry = flag; }
-    // The text read as a number becomes the value (reported when it differs).
+    // The text read as a number becomes the value (in free text the text itself); reported when it
+    // differs.
     void setValue(const kelString& text);
     kelString getValue() const { return value; }
 
@@ -68,6 +73,7 @@ private:
     void reportEdit(const kelString& before);
 
     int32_t keyboardEntry = 1;
+    int32_t freeText = 0;
     int32_t step = 1;
     int32_t minimum = 0;
     int32_t maximum = 99999;

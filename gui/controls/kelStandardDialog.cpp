@@ -6,7 +6,6 @@
 
 kelStandardDialog::kelStandardDialog() {
     setOkOnEnter(1);
-    setCancelOnEscape(1);
 }
 
 kelString kelStandardDialog::imagePath(const kelString& fileName) {

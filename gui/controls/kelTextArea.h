@@ -50,6 +50,7 @@ public:
     // The area does not use Tab: the window moves the focus.
     int32_t tabKeyPressed(const KeyEvent& event) override { return 0; }
     void escapeKeyPressed(const KeyEvent& event) override;
+    int32_t takesEscapeKey() const override { return hasSelection(); }
     int64_t getScrollRowCount() override { return engine.getLineCount(); }
     int64_t getScrollPosition() override { return engine.getFirstVisibleLine(); }
     int64_t getScrollPageSize() override { return engine.getVisibleLines(); }

@@ -453,6 +453,10 @@ int32_t kelTextField::paintRun(kelDrawable* g, const kelColor& fieldText) {
     return engine.getCaret().column <= engine.getSelectionStart().column ? r2.x : r2.x + wSelected;
 }
 
+kelString kelTextField::getWholeTextAt(int32_t, int32_t) {
+    return textCut != 0 && engine.getEcho() == 0 ? engine.shown() : kelString();
+}
+
 void kelTextField::paint(kelDrawable* g, const kelRect& area) {
     if (g == nullptr) return;
     const bool warning = isRequired() != 0 && validated != 0 && engine.text().isEmpty();
@@ -470,6 +474,10 @@ void kelTextField::paint(kelDrawable* g, const kelRect& area) {
     engine.setTextRect(textRect);
 
     const kelColor fieldText = kelDrawable::getFieldTextColor(enabled);
+    textCut =
+        engine.getEcho() == 0 && !engine.text().isEmpty() && g->getTextWidth(engine.shown()) > textRect.width
+            ? 1
+            : 0;
     int32_t caretX = textRect.x;
     if (enabled == 0) {
         g->setTextColor(fieldText);

@@ -22,6 +22,8 @@ public:
 
     int32_t validate() override;
     void paint(kelDrawable* g, const kelRect& area) override;
+    // The value when the last paint could not show it whole (never a password's).
+    kelString getWholeTextAt(int32_t x, int32_t y) override;
     void mousePressed(const MouseEvent& event) override;
     void mouseReleased(const MouseEvent& event) override;
     void mouseDoubleClicked(const MouseEvent& event) override;
@@ -91,4 +93,5 @@ private:
     kelTimer leftTimer;
     kelRect keyboardRect{0, 0, 1, 1};
     int32_t validated = 0;
+    int32_t textCut = 0;
 };

@@ -268,7 +268,36 @@ int32_t kelTextFieldHelper::insertKeyPressed(kelString& text, kelComponent*) {
 
 // ---- Pointer.
 
-int32_t kelTextFieldHelper::mousePressed(const kelPoint& point, kelString&, kelComponent* holder) {
+bool kelTextFieldHelper::showsZeroDefault(const kelString& text) const {
+    if (kind != kindNumber || text.isEmpty()) return false;
+    bool zero = false;
+    for (int32_t i = 0; i < text.length(); ++i) {
+        const char16_t c = text.charAt(i);
+        if (c == u'0')
+            zero = true;
+        else if (c != u'.')
+            return false;
+    }
+    return zero;
+}
+
+int32_t kelTextFieldHelper::firstFreePlace(const kelString& text) const {
+    for (int32_t i = 0; i < mask.length(); ++i)
+        if (isPlaceholder(mask.charAt(i)) &&
+            (i >= text.length() || !kelString::isLetterOrDigit(text.charAt(i))))
+            return i;
+    return mask.length();
+}
+
+int32_t kelTextFieldHelper::mousePressed(const kelPoint& point, kelString& text, kelComponent* holder) {
+    // An amount's zero default is there to be replaced: the click selects it, so that typing does.
+    if (showsZeroDefault(text) && !held(VK_SHIFT)) {
+        engine.clearCaretFromPoint();
+        engine.setSelecting(0);
+        engine.setCaret(Position());
+        engine.setWholeTextSelected(1);
+        return 1;
+    }
     engine.setSelecting(1);
     engine.setWholeTextSelected(0);
     engine.placeCaretAt(point, holder);
@@ -439,7 +468,10 @@ void kelTextFieldHelper::paint(kelDrawable* g, const kelRect& area, kelString& t
         Borrowed borrowed(engine, text);
         engine.setTextRect(inner);
         if (engine.isCaretFromPointRequested() != 0) {
-            const int32_t index = indexAtPointer(g);
+            int32_t index = indexAtPointer(g);
+            // Past the typed part of a mask a digit would find no place: the caret waits at the first
+            // free one, where the next digit goes.
+            if (isMaskKind()) index = std::min(index, firstFreePlace(engine.text()));
             engine.setCaretColumn(index);
             engine.setSelection(Position{0, index}, Position{0, index});
         } else if (engine.isScrollToCaretRequested() != 0) {

@@ -75,7 +75,9 @@ public:
     int32_t paste(kelString& text);
     void deleteSelection(kelString& text);
 
-    // ---- Pointer; the points are in the holder's (window client) coordinates.
+    // ---- Pointer; the points are in the holder's (window client) coordinates. A press puts the
+    // caret under the pointer (at the next paint), but in a mask no further than its first free
+    // place; a press on an amount's zero default selects it instead.
     int32_t mousePressed(const kelPoint& point, kelString& text, kelComponent* holder);
     int32_t mouseMoved(const kelPoint& point, kelString& text, kelComponent* holder);
     int32_t mouseReleased() { return 1; }
@@ -125,6 +127,11 @@ private:
 
     bool isMaskKind() const { return kind == kindMask || kind == kindPhone; }
     static bool isPlaceholder(char16_t c);
+    // A number that is all zeros ("0.00"), as a form presets an amount.
+    bool showsZeroDefault(const kelString& text) const;
+    // The first placeholder of the mask layout without a letter or digit; the mask's length when
+    // every one holds one.
+    int32_t firstFreePlace(const kelString& text) const;
     // The mask with '_' for each placeholder.
     kelString editForm() const;
     // The operations of the same name on the borrowed text.

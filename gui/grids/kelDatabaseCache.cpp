@@ -30,11 +30,12 @@ bool isOneOf(const kelString& name, std::initializer_list<const char16_t*> names
 
 } // namespace
 
-kelDatabaseCache::kelDatabaseCache() {
+kelDatabaseCache::kelDatabaseCache() { Open(); }
+
+kelString kelDatabaseCache::getTempFolder() {
     WCHAR buffer[256] = {};
     const DWORD length = GetTempPathW(255, buffer);
-    if (length >= 1 && length <= 255) tempFolder = kelString(buffer);
-    Open();
+    return length >= 1 && length <= 255 ? kelString(buffer) : kelString();
 }
 
 kelDatabaseCache::~kelDatabaseCache() {

@@ -57,7 +57,9 @@ public:
     // One statement with its values bound to the "?" markers.
     int32_t Execute(const SqlStatement& statement);
     int32_t GetLastError(kelString& out) const;
-    const kelString& getTempFolder() const { return tempFolder; }
+    // The folder of the row files: the temporary folder of the data root in use, made (private to
+    // the user) when it is missing; empty when it cannot be made.
+    static kelString getTempFolder();
 
     // ---- Tables.
     // The key column keluid and the six audit columns, a unique index on keluid and an index on
@@ -137,7 +139,6 @@ private:
     void closeRowFile(CacheRecordset& recordset);
 
     sqlite3* connection = nullptr;
-    kelString tempFolder;
     int32_t openFlag = 0;
     kelString lastError;
     uint64_t insertCounter = 0;

@@ -37,7 +37,7 @@ CacheRecordset* kelDatabaseCache::findOpenRecordset(int32_t handle) {
 }
 
 int32_t kelDatabaseCache::RecordsetNew(int32_t& handle) {
-    if (tempFolder.isEmpty()) return 0;
+    if (getTempFolder().isEmpty()) return 0;
     auto recordset = std::make_unique<CacheRecordset>();
     recordset->handle = ++lastHandle;
     handle = recordset->handle;
@@ -70,7 +70,7 @@ int32_t kelDatabaseCache::RecordsetOpen(int32_t handle, const kelString& table, 
     CacheRecordset* recordset = findRecordset(handle);
     if (!recordset || recordset->isOpen() || !openFlag) return 0;
     WCHAR name[MAX_PATH + 1] = {};
-    if (GetTempFileNameW(tempFolder.getBuffer(), u"kelrs", 0, name) == 0) return 0;
+    if (GetTempFileNameW(getTempFolder().getBuffer(), u"kelrs", 0, name) == 0) return 0;
     recordset->rowFilePath = kelString(name);
     auto file = std::make_unique<kelFile>();
     if (!file->create(recordset->rowFilePath, 0)) {

@@ -62,6 +62,8 @@ public:
     void rightMousePressed(const MouseEvent& event) override { ignoreEvent(); }
     void mouseMoved(const MouseEvent& event) override;
     void mouseWheelMoved(const MouseEvent& event) override;
+    // A column title or a cell value that the last paint cut.
+    kelString getWholeTextAt(int32_t x, int32_t y) override;
     void keyTyped(const KeyEvent& event) override;
     void upKeyPressed(const KeyEvent& event) override;
     void downKeyPressed(const KeyEvent& event) override;
@@ -199,9 +201,12 @@ protected:
 private:
     // Painting.
     void paintCaption(kelDrawable* g, const kelRect& area, int32_t captionHeight);
-    void layoutColumns(const kelRect& area, int32_t rowNumberWidth);
+    // The columns share the width by their relative widths, then a column too narrow for its title
+    // takes what it needs from those with room to spare, as far as the total allows.
+    void layoutColumns(kelDrawable* g, const kelRect& area, int32_t rowNumberWidth);
     void paintHeader(kelDrawable* g, int32_t lineHeight);
-    void paintCell(kelDrawable* g, const kelRect& cell, int64_t row, int32_t column);
+    // The cell's text when the cell could not show it whole, else empty.
+    kelString paintCell(kelDrawable* g, const kelRect& cell, int64_t row, int32_t column);
     void paintEditor(kelDrawable* g, const kelRect& cell, const kelString& text, int32_t hidden);
     void paintPagingBar(kelDrawable* g, const kelRect& area, int32_t pagingHeight);
     kelString displayText(const kelGridColumn& column, const kelString& value) const;

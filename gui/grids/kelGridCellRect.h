@@ -10,4 +10,6 @@ public:
     kelRect bounds;
     int64_t row = -1;
     int32_t column = -1;
+    // The cell's text as it stands when the paint could not show it whole, else empty.
+    kelString cutText;
 };

@@ -43,6 +43,8 @@ public:
     int32_t relativeWidth = 0;
     int32_t x = 0;
     int32_t pixelWidth = 0;
+    // The title as it stands when the last paint could not show it whole, else empty.
+    kelString cutTitle;
     // Lookup columns: the table the pairs came from, its key column and its display columns joined
     // by "+", and the pairs (property name: the key, property value: the text).
     kelString lookupKeyColumn;

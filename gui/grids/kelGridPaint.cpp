@@ -16,19 +16,15 @@ const kelColor pagingBoxGrey(158, 158, 158);
 // Alignment codes that the grid knows; every other one draws as left.
 int32_t drawAlignment(int32_t alignment) { return alignment == 2 || alignment == 4 ? alignment : 0; }
 
+// The room a heading keeps around its title.
+constexpr int32_t titlePadding = 10;
+
 std::vector<kelString> titleLines(const kelString& title) {
     std::vector<kelString> lines;
     title.split(lines, kelString(u"<br>"));
     if (lines.empty()) lines.emplace_back();
     if (lines.size() > 3) lines.resize(3);
     return lines;
-}
-
-// Cell texts are data: an "&" in them is a character, not the platform's mnemonic mark.
-kelString literal(const kelString& text) {
-    kelString out = text;
-    out.replaceAll(kelString(u"&"), kelString(u"&&"));
-    return out;
 }
 
 bool isCheckedText(const kelString& text) {
@@ -74,7 +70,7 @@ void kelGrid::paint(kelDrawable* g, const kelRect& area) {
         g->drawGrayBorder(area);
         return;
     }
-    layoutColumns(area, rowNumberWidth);
+    layoutColumns(g, area, rowNumberWidth);
 
     // The selection stays on a row, and the page shows it.
     const int64_t count = storeRowsFound();
@@ -115,8 +111,8 @@ void kelGrid::paint(kelDrawable* g, const kelRect& area) {
             hit.bounds = kelRect(columns[c].x, y, columns[c].pixelWidth, rowHeight);
             hit.row = row;
             hit.column = c;
+            if (valid) hit.cutText = paintCell(g, hit.bounds, row, c);
             cellHitList.push_back(hit);
-            if (valid) paintCell(g, hit.bounds, row, c);
         }
         if (i == 0) paintHeader(g, lineHeight);
         g->drawLineWithColor(area.x, y, area.x + area.width, y, gridLineGrey);
@@ -159,21 +155,65 @@ void kelGrid::paintCaption(kelDrawable* g, const kelRect& area, int32_t captionH
     }
 }
 
-void kelGrid::layoutColumns(const kelRect& area, int32_t rowNumberWidth) {
+void kelGrid::layoutColumns(kelDrawable* g, const kelRect& area, int32_t rowNumberWidth) {
     const int32_t visibleCount = getVisibleColumnCount();
     int32_t sum = 0;
     for (int32_t c = 0; c < visibleCount; ++c) sum += columns[c].relativeWidth;
-    int32_t x = area.x + rowNumberWidth;
     const int32_t room = area.width - rowNumberWidth;
+    std::vector<int32_t> widths(static_cast<size_t>(std::max(visibleCount, 0)), 0);
+    std::vector<int32_t> needs(widths.size(), 0);
+    int32_t needed = 0;
+    for (int32_t c = 0; c < visibleCount; ++c) {
+        const kelGridColumn& column = columns[c];
+        widths[c] = sum < 1 ? 0 : static_cast<int32_t>(int64_t(column.relativeWidth) * room / sum);
+        if (column.type != kelGridColumn::typeButton)
+            for (const kelString& line : titleLines(column.title))
+                needs[c] = std::max(needs[c], g->getTextWidth(line) + titlePadding);
+        needed += needs[c];
+    }
+    // Only when every title fits the whole width: then the columns with room to spare give it up in
+    // proportion to what they spare, and none drops below its own title's need.
+    if (sum >= 1 && needed <= room) {
+        int32_t deficit = 0, spare = 0;
+        for (int32_t c = 0; c < visibleCount; ++c) {
+            deficit += std::max(0, needs[c] - widths[c]);
+            spare += std::max(0, widths[c] - needs[c]);
+        }
+        for (int32_t c = 0; deficit > 0 && spare > 0 && c < visibleCount; ++c) {
+            const int32_t own = widths[c] - needs[c];
+            if (own < 0) {
+                widths[c] = needs[c];
+            } else if (own > 0) {
+                const int64_t share = (int64_t(deficit) * own + spare - 1) / spare;
+                widths[c] -= static_cast<int32_t>(std::min<int64_t>(share, own));
+            }
+        }
+    }
+    int32_t x = area.x + rowNumberWidth;
     for (int32_t c = 0; c < visibleCount; ++c) {
         kelGridColumn& column = columns[c];
         column.x = x;
-        column.pixelWidth = sum < 1 ? 0 : static_cast<int32_t>(int64_t(column.relativeWidth) * room / sum);
+        column.pixelWidth = widths[c];
         // The last visible column always reaches the right edge.
         if (c == visibleCount - 1) column.pixelWidth = area.x + area.width - x;
+        column.cutTitle = needs[c] > column.pixelWidth ? column.title : kelString();
+        column.cutTitle.replaceAll(kelString(u"<br>"), kelString(u" "));
         x += column.pixelWidth;
     }
     lastVisibleColumn = visibleCount - 1;
+}
+
+kelString kelGrid::getWholeTextAt(int32_t px, int32_t py) {
+    if (headerRect.contains(px, py)) {
+        for (int32_t c = 0; c <= lastVisibleColumn && c < getColumnCount(); ++c) {
+            const kelGridColumn& column = columns[c];
+            if (px >= column.x && px < column.x + column.pixelWidth) return column.cutTitle;
+        }
+        return kelString();
+    }
+    for (const kelGridCellRect& hit : cellHitList)
+        if (hit.bounds.contains(px, py)) return hit.cutText;
+    return kelString();
 }
 
 void kelGrid::paintHeader(kelDrawable* g, int32_t lineHeight) {
@@ -225,7 +265,7 @@ kelString kelGrid::displayText(const kelGridColumn& column, const kelString& val
     return text;
 }
 
-void kelGrid::paintCell(kelDrawable* g, const kelRect& cell, int64_t row, int32_t c) {
+kelString kelGrid::paintCell(kelDrawable* g, const kelRect& cell, int64_t row, int32_t c) {
     kelGridColumn& column = columns[c];
     const bool selectedHere = row == selectedRow;
     const bool neverEdited = column.type == kelGridColumn::typeLookup || column.type == kelGridColumn::typeDate ||
@@ -242,13 +282,15 @@ void kelGrid::paintCell(kelDrawable* g, const kelRect& cell, int64_t row, int32_
         g->drawButton(cell, column.title, isEnabled(), 0, 0, 0, kelString(), 0, kelDrawable::getMenuButtonColor(),
                       kelDrawable::getMenuButtonTextColor(), 0);
         g->draw3DButton(cell, 1, kelString(), 0);
-        return;
+        return kelString();
     }
     kelString value;
     if (!getCellValue(row, column.name, value)) value = kelString();
     const kelString shown = displayText(column, value);
     const int32_t alignment = drawAlignment(column.alignment);
     const bool inEditor = editing && !neverEdited;
+    // What a cell with too little room cannot show whole, the hover tip shows.
+    auto cut = [&](const kelString& drawn) { return g->getTextWidth(drawn) > cell.width ? shown : kelString(); };
     // An aligned text keeps a blank from the cell's edge: one, and one more where it is only read.
     auto padded = [&](int blanks) {
         kelString text = shown;
@@ -261,30 +303,31 @@ void kelGrid::paintCell(kelDrawable* g, const kelRect& cell, int64_t row, int32_
     if (column.type == kelGridColumn::typePicture) {
         kelRect drawn;
         if (!value.isEmpty()) g->drawImage(value, cell, 1, drawn, alignment);
-        return;
+        return kelString();
     }
     if (inEditor) {
         paintEditor(g, cell, displayText(column, value), column.type == kelGridColumn::typeHidden);
-        return;
+        return kelString();
     }
     if (column.type == kelGridColumn::typeCheck) {
         g->drawCheckCell(cell, isEnabled(), isCheckedText(value) ? 1 : 0, 0, column.alignment, 1);
-        return;
+        return kelString();
     }
     if (!isEnabled() || !column.editable) {
-        g->drawText(literal(padded(2)), cell, alignment, 1, 1);
-        return;
+        g->drawText(padded(2), cell, alignment, 1, 1);
+        return cut(padded(2));
     }
     if (column.type == kelGridColumn::typeTime) {
-        g->drawButton(cell, literal(shown), 1, 0, 0, 0, kelString(), 0, kelDrawable::getMenuButtonColor(),
+        g->drawButton(cell, shown, 1, 0, 0, 0, kelString(), 0, kelDrawable::getMenuButtonColor(),
                       kelDrawable::getMenuButtonTextColor(), 0);
     } else if (column.type == kelGridColumn::typeLookup) {
         kelRect button;
-        g->drawDropDownField(cell, literal(shown), button, 1, selectedHere ? 1 : 0);
+        g->drawDropDownField(cell, shown, button, 1, selectedHere ? 1 : 0);
         if (selectedHere) column.dropButton = button;
     } else {
-        g->drawText(literal(padded(1)), cell, alignment, 1, 1);
+        g->drawText(padded(1), cell, alignment, 1, 1);
     }
+    return cut(padded(1));
 }
 
 void kelGrid::paintEditor(kelDrawable* g, const kelRect& cell, const kelString& text, int32_t hidden) {
@@ -298,13 +341,13 @@ void kelGrid::paintEditor(kelDrawable* g, const kelRect& cell, const kelString& 
         g->fillRectWithColor(kelRect(box.x, box.y + 2, std::min(textWidth, box.width), box.height - 4),
                              kelDrawable::getHighlightColor());
         g->setTextColor(kelDrawable::getHighlightTextColor());
-        g->drawText(literal(shown), box, 0, 1, 1);
+        g->drawText(shown, box, 0, 1, 1);
     } else {
         // The text does not scroll: the characters that fit are shown from the first one.
         int32_t fitting = shown.length();
         while (fitting > 0 && g->getTextWidth(shown.left(fitting)) > box.width) --fitting;
         g->setTextColor(kelDrawable::getFieldTextColor(1));
-        g->drawText(literal(shown.left(fitting)), box, 0, 1, 1);
+        g->drawText(shown.left(fitting), box, 0, 1, 1);
         const int32_t caret = std::clamp(caretPosition, 0, fitting);
         if (!shown.isEmpty()) caretX = box.x + g->getTextWidth(shown.left(caret));
     }

@@ -70,6 +70,7 @@ public:
     void backspaceKeyPressed(const KeyEvent& event) override;
     int32_t tabKeyPressed(const KeyEvent& event) override;
     void escapeKeyPressed(const KeyEvent& event) override;
+    int32_t takesEscapeKey() const override { return replaceMode; }
 
     // ---- State as the last operation left it.
     int32_t getRowCount() const { return static_cast<int32_t>(rows.size()); }

@@ -24,8 +24,11 @@ public:
 
     // ---- Building and reading.
     void setTitle(const kelString& value);
+    const kelString& getTitle() const { return title; }
     void setEditMode(int32_t flag);
     void setListener(kelMultiOptionsTableListener* value, int32_t deleteButtons, int32_t editButtons);
+    // On by default; off, a list that has no prices (the employee permissions) shows none.
+    void setShowPrices(int32_t flag) { showPrices = flag; }
     // Ignored for an empty name or one that is there already (ignoring case); the group becomes
     // the current group and, once painted, the view moves to the end.
     void addGroup(const kelString& name, int32_t multiSelect);
@@ -97,5 +100,6 @@ private:
     int32_t showDeleteButtons = 0;
     int32_t showEditButtons = 0;
     int32_t editMode = 0;
+    int32_t showPrices = 1;
     kelMultiOptionsTableListener* listener = nullptr;
 };

@@ -105,7 +105,7 @@ void kelMultiOptionsTable::paint(kelDrawable* g, const kelRect& area) {
 
         kelString price = line.price;
         if (editMode != 0 && index == priceEditLine && hasFocus()) price += u"|";
-        g->drawText(price, line.priceBox, editMode != 0 ? 4 : 2, 1, 1);
+        if (showPrices != 0 || editMode != 0) g->drawText(price, line.priceBox, editMode != 0 ? 4 : 2, 1, 1);
         if (editMode == 0) continue;
         g->draw3DButton(line.priceBox, 0, kelString(), 0);
         const kelRect& p = line.priceBox;

@@ -136,6 +136,7 @@ public:
     void enterKeyPressed(const KeyEvent& event) override;
     int32_t tabKeyPressed(const KeyEvent& event) override;
     void escapeKeyPressed(const KeyEvent& event) override;
+    int32_t takesEscapeKey() const override { return choiceListOpen; }
     void f4KeyPressed(const KeyEvent& event) override;
     void focusGained(const FocusEvent& event) override { repaint(); }
     void focusLost(const FocusEvent& event) override;

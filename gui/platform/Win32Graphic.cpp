@@ -364,6 +364,12 @@ int Win32Graphic::setFont(kelFont f) {
     return 1;
 }
 
+UINT Win32Graphic::prefixFormat() const {
+    // Texts are data and captions, which an "&" belongs to like any character; the measuring
+    // (GetTextExtentPoint32W) counts it too.
+    return mnemonicMarks != 0 ? 0 : DT_NOPREFIX;
+}
+
 int Win32Graphic::drawText(const kelString& text, const kelRect& area, int alignment, int singleLine,
                            int verticalCentre) {
     if (!ready()) return 0;
@@ -373,7 +379,7 @@ int Win32Graphic::drawText(const kelString& text, const kelRect& area, int align
         drawWrappedText(text, area, alignment);
         return 1;
     }
-    UINT format = DT_SINGLELINE;
+    UINT format = DT_SINGLELINE | prefixFormat();
     if (verticalCentre && alignment != 1 && alignment != 3) format |= DT_VCENTER;
     if (alignment == 1 || alignment == 3 || alignment == 4)
         format |= DT_CENTER;
@@ -459,7 +465,7 @@ int Win32Graphic::drawWrappedText(const kelString& text, const kelRect& area, in
         if (alignment == 1 || alignment == 3) {
             RECT p = platformRect(band);
             DrawTextW(hdc, lines[i].getBuffer(), lines[i].length(), &p,
-                      DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+                      DT_CENTER | DT_VCENTER | DT_SINGLELINE | prefixFormat());
         } else {
             drawText(lines[i], band, alignment, 1, 1);
         }
@@ -489,7 +495,7 @@ int Win32Graphic::drawVerticalText(const kelString& text, const kelRect& area, i
         else if (alignment == 4)
             box.bottom = area.y + length + (area.height - length) / 2;
     }
-    DrawTextW(hdc, text.getBuffer(), text.length(), &box, DT_SINGLELINE | DT_BOTTOM);
+    DrawTextW(hdc, text.getBuffer(), text.length(), &box, DT_SINGLELINE | DT_BOTTOM | prefixFormat());
     if (turned) {
         SelectObject(hdc, previous);
         DeleteObject(turned);

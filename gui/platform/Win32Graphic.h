@@ -59,6 +59,10 @@ public:
     int getTextWidth(const kelString& text);
     int getLineHeight(const kelString& ignored = kelString());
     int setFont(kelFont font);
+    // Off (the default): an "&" is drawn as itself. On: the platform's mnemonic marks, "&x" shows
+    // x underlined and "&&" one "&", for captions written with them.
+    void setMnemonicMarks(int flag) { mnemonicMarks = flag != 0 ? 1 : 0; }
+    int getMnemonicMarks() const { return mnemonicMarks; }
     int drawText(const kelString& text, const kelRect& area, int alignment, int singleLine,
                  int verticalCentre);
     int drawWrappedText(const kelString& text, const kelRect& area, int alignment);
@@ -82,6 +86,8 @@ private:
     void fillBand(int left, int top, int right, int bottom, COLORREF colour);
     // Puts the context's own font back and frees the one this object made.
     void dropFont();
+    // DT_NOPREFIX unless the mnemonic marks are on.
+    UINT prefixFormat() const;
 
     HDC hdc = nullptr;
     int32_t attached = 0;
@@ -96,4 +102,5 @@ private:
     // The selected text font that this object made, and the font the context held before it.
     HFONT ownFont = nullptr;
     HGDIOBJ originalFont = nullptr;
+    int32_t mnemonicMarks = 0;
 };

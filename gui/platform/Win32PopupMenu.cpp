@@ -18,6 +18,14 @@ UINT endPosition(HMENU menu) {
     return static_cast<UINT>(GetMenuItemCount(menu));
 }
 
+// Item texts are data (a combo box's items, a customer's name): the platform's menus take a single
+// "&" as a mnemonic mark, so each one is doubled to be shown as itself.
+kelString literalItemText(const kelString& text) {
+    kelString out = text;
+    out.replaceAll(kelString(u"&"), kelString(u"&&"));
+    return out;
+}
+
 } // namespace
 
 Win32PopupMenu::Win32PopupMenu() : handle(CreatePopupMenu()) {
@@ -30,7 +38,7 @@ Win32PopupMenu::~Win32PopupMenu() {
 
 void Win32PopupMenu::addItem(const kelString& text, int32_t id, int32_t enabled) {
     if (held == 0) return;
-    const kelString shown = translate(text);
+    const kelString shown = literalItemText(translate(text));
     MENUITEMINFOW info;
     info.fMask = stringItemMask;
     info.fType = MFT_STRING;
@@ -39,6 +47,10 @@ void Win32PopupMenu::addItem(const kelString& text, int32_t id, int32_t enabled)
     info.dwTypeData = const_cast<LPWSTR>(shown.getBuffer());
     info.cch = static_cast<UINT>(shown.length());
     InsertMenuItemW(handle, endPosition(handle), TRUE, &info);
+}
+
+void Win32PopupMenu::setMinimumWidth(int32_t pixels) {
+    if (held != 0) compat::SetMenuMinimumWidth(handle, pixels);
 }
 
 void Win32PopupMenu::addSeparator() {
@@ -52,7 +64,7 @@ void Win32PopupMenu::addSeparator() {
 
 int32_t Win32PopupMenu::addMenu(Win32Menu& menu) {
     if (!IsMenu(handle)) return 0;
-    const kelString title = menu.getTitle();
+    const kelString title = literalItemText(menu.getTitle());
     MENUITEMINFOW info;
     info.fMask = submenuItemMask;
     info.fType = MFT_STRING;

@@ -24,6 +24,7 @@ public:
     // The text is translated first; an enabled flag of 0 makes the item greyed.
     void addItem(const kelString& text, int32_t id, int32_t enabled);
     void addSeparator();
+    void setMinimumWidth(int32_t pixels);
     // The submenu's title is shown unchanged; the popup owns the native submenu from then on.
     int32_t addMenu(Win32Menu& menu);
     // The chosen id, 0 when none; -1 when no window was given and there is no main window.

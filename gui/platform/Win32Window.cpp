@@ -219,7 +219,10 @@ LRESULT kelWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         object->hideTooltip();
         object->processMousePressed(event);
         object->lastMouseMessage = message;
-        SetCapture(window);
+        // A press may run a loop of its own (a drop-down's menu) that took the release: capturing
+        // then would keep the pointer until the next click, which a window manager's close box
+        // would lose to us.
+        if (keyDown(VK_LBUTTON)) SetCapture(window);
         return 0;
     }
     case WM_LBUTTONUP: {

@@ -75,6 +75,35 @@ kelApplication::~kelApplication() {
     database.reset();
 }
 
+kelApplication::RunState::RunState() { userRights.clear(); }
+kelApplication::RunState::~RunState() = default;
+kelApplication::RunState::RunState(RunState&&) noexcept = default;
+kelApplication::RunState& kelApplication::RunState::operator=(RunState&&) noexcept = default;
+
+kelApplication::RunState kelApplication::takeRunState() {
+    RunState taken;
+    exchangeRunState(taken);
+    return taken;
+}
+
+void kelApplication::restoreRunState(RunState state) { exchangeRunState(state); }
+
+void kelApplication::exchangeRunState(RunState& state) {
+    std::swap(dataFolder, state.dataFolder);
+    std::swap(imagesFolder, state.imagesFolder);
+    std::swap(settingsFilePath, state.settingsFilePath);
+    std::swap(logFilePath, state.logFilePath);
+    std::swap(database, state.database);
+    std::swap(paymentGatewayHelper, state.paymentGatewayHelper);
+    std::swap(mainWindow, state.mainWindow);
+    std::swap(focusedComponentId, state.focusedComponentId);
+    std::swap(userKey, state.userKey);
+    std::swap(userName, state.userName);
+    std::swap(userTitle, state.userTitle);
+    std::swap(userRights, state.userRights);
+    std::swap(onScreenKeyboard, state.onScreenKeyboard);
+}
+
 IPaymentGatewayHelper& kelApplication::getPaymentGatewayHelper() {
     if (!paymentGatewayHelper) paymentGatewayHelper = makePaymentGatewayHelper();
     return *paymentGatewayHelper;

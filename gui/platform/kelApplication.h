@@ -136,6 +136,26 @@ public:
     static int32_t getDateOrder(kelString& first, kelString& second, kelString& third);
     kelString getPrinterFilePath() const;
 
+    // ---- One run of several in a process (the tests run many): what a run leaves in the object,
+    // everything but the component-id counter (ids are never reused), taken out as one value, which
+    // leaves the object as a new one, and put back, which drops what was left in between.
+    struct RunState {
+        RunState();
+        ~RunState();
+        RunState(RunState&&) noexcept;
+        RunState& operator=(RunState&&) noexcept;
+        kelString dataFolder, imagesFolder, settingsFilePath, logFilePath;
+        std::unique_ptr<IDatabase> database;
+        std::unique_ptr<IPaymentGatewayHelper> paymentGatewayHelper;
+        kelFrame* mainWindow = nullptr;
+        int32_t focusedComponentId = -1;
+        kelString userKey, userName, userTitle;
+        kelUserRights userRights;
+        int32_t onScreenKeyboard = 1;
+    };
+    RunState takeRunState();
+    void restoreRunState(RunState state);
+
     kelFrame* mainWindow = nullptr;
     int32_t nextId = 0;
     // The focused component is one value for the whole program; -1 means none.
@@ -149,6 +169,8 @@ public:
     int32_t onScreenKeyboard = 1;
 
 private:
+    void exchangeRunState(RunState& state);
+
     std::unique_ptr<IDatabase> database;
     std::unique_ptr<IPaymentGatewayHelper> paymentGatewayHelper;
     kelMutex mutex;

@@ -66,6 +66,10 @@ public:
     virtual void getMousePosition(int32_t& x, int32_t& y);
     virtual void showTooltip(int32_t x, int32_t y, const kelString& text);
     virtual void hideTooltip();
+    // The whole text of what the component shows at the window point when its last paint had to cut
+    // it (a title, a value wider than its box); empty when all of it shows. The window's hover tip
+    // shows it.
+    virtual kelString getWholeTextAt(int32_t x, int32_t y) { return kelString(); }
     virtual int32_t validate() { return 1; }
     virtual void clientToScreen(kelPoint& point);
     virtual void screenToClient(kelPoint& point);
@@ -101,6 +105,9 @@ public:
     // Nonzero when the component used the Tab itself (grids, tables, date and time selectors).
     virtual int32_t tabKeyPressed(const KeyEvent& event) { return 0; }
     virtual void escapeKeyPressed(const KeyEvent& event) {}
+    // Nonzero while Escape has something to end here (a selection, an open choice list): the window
+    // then hands Escape to the component before it takes it as Cancel.
+    virtual int32_t takesEscapeKey() const { return 0; }
     virtual void f1KeyPressed(const KeyEvent& event);
     virtual void f2KeyPressed(const KeyEvent& event) {}
     virtual void f3KeyPressed(const KeyEvent& event) {}

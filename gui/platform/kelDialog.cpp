@@ -7,6 +7,7 @@
 
 kelDialog::kelDialog() {
     componentClassName = className();
+    setCancelOnEscape(1);
     if (platformHooks().dialogPlatform) platformDialog = platformHooks().dialogPlatform();
 }
 

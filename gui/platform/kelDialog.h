@@ -34,6 +34,9 @@ public:
     int32_t close() override;
     // The close box and Alt+F4: close, unless keepOpenOnCloseRequest is set.
     void closeRequested() override;
+    // Escape means Cancel in every dialog (a dialog whose text area takes Escape turns it off,
+    // setCancelOnEscape(0)); a dialog without a Cancel of its own closes as its close box does.
+    void cancelPressed() override { closeRequested(); }
     // The body of okPressed or cancelPressed for dialogs that only close.
     int32_t dismiss() { return close(); }
 

@@ -56,6 +56,9 @@ public:
     static int getDefaultFontSize();
 
     // --- Text (the text colour and the selected font; the background is never painted) ---
+    // Off (the default): an "&" is drawn as itself. On: "&x" shows x underlined and "&&" one "&",
+    // for captions written with the platform's mnemonic marks; whoever turns it on turns it off.
+    void setMnemonicMarks(int flag) { graphic.setMnemonicMarks(flag); }
     // 1 when drawn, 0 when detached or the area is empty. singleLine zero: drawWrappedText.
     int drawText(const kelString& text, const kelRect& area, int alignment, int singleLine,
                  int verticalCentre);

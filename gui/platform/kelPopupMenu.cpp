@@ -11,6 +11,10 @@ void kelPopupMenu::addSeparator() {
     platformPopup.addSeparator();
 }
 
+void kelPopupMenu::setMinimumWidth(int32_t pixels) {
+    platformPopup.setMinimumWidth(pixels);
+}
+
 int32_t kelPopupMenu::addMenu(kelMenu& menu) {
     return platformPopup.addMenu(menu.getPlatformMenu());
 }

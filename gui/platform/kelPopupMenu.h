@@ -25,6 +25,8 @@ public:
     // never be chosen. Ids only need to be non-zero and unique within the popup and its submenus.
     void addItem(const kelString& text, int32_t id, int32_t enabled = 1);
     void addSeparator();
+    // The popup is at least this many pixels wide (a drop-down list as wide as its box).
+    void setMinimumWidth(int32_t pixels);
     // Appends an item that opens the menu as a cascading submenu. 1 when it was inserted.
     int32_t addMenu(kelMenu& menu);
     // Shows the popup with its top-left corner at the screen point, owned by the window (the main

@@ -144,9 +144,21 @@ void kelToolBar::paint(kelDrawable* g, const kelRect& area) {
         spinnerDownRect = kelRect(spinnerX, spinnerUpRect.getBottom(), 30, area.height / 2);
         g->drawUpArrowButton(spinnerUpRect, 1);
         g->drawDownArrowButton(spinnerDownRect, 1);
+        int32_t widest = 0;
+        for (const kelString& value : spinnerValues)
+            widest = std::max(widest, g->getTextWidth(value));
+        if (widest > 0) {
+            const int32_t boxWidth = widest + 16;
+            spinnerValueRect = kelRect(spinnerX - 2 - boxWidth, area.y + 4, boxWidth, area.height - 9);
+            drawSpinnerValue(g);
+            r.width = spinnerValueRect.x - 10 - r.x;
+        } else {
+            spinnerValueRect = kelRect();
+        }
     } else {
         spinnerUpRect = kelRect();
         spinnerDownRect = kelRect();
+        spinnerValueRect = kelRect();
     }
 
     // The grip stands at the bar's own left end.
@@ -165,6 +177,19 @@ void kelToolBar::paint(kelDrawable* g, const kelRect& area) {
     g->drawLineWithColor(area.x, area.y + area.height - 2, area.x + area.width - 2, area.y + area.height - 2,
                          frameGrey);
     g->setBackgroundMode(0);
+}
+
+kelString kelToolBar::getSpinnerValue() const {
+    if (spinnerIndex < 0 || spinnerIndex >= static_cast<int32_t>(spinnerValues.size())) return kelString();
+    return spinnerValues[static_cast<size_t>(spinnerIndex)];
+}
+
+void kelToolBar::drawSpinnerValue(kelDrawable* g) {
+    g->fillRectWithColor(spinnerValueRect, kelColor(255, 255, 255));
+    g->drawRectWithColor(spinnerValueRect, frameGrey);
+    g->setTextColor(kelColor(0, 0, 0));
+    g->drawText(getSpinnerValue(), spinnerValueRect, kelAlignment::centre, 1, 1);
+    g->setTextColor(kelDrawable::getThemeTextColor());
 }
 
 void kelToolBar::layOutEntries(kelDrawable* g, const kelRect& r) {

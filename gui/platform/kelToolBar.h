@@ -82,7 +82,12 @@ public:
     kelRect getPageRightRect() const { return pageRightRect; }
     kelRect getSpinnerUpRect() const { return spinnerUpRect; }
     kelRect getSpinnerDownRect() const { return spinnerDownRect; }
+    // Where the spinner shows its value, left of its arrows: the widest value fits it, so the box
+    // keeps its size while the arrows step.
+    kelRect getSpinnerValueRect() const { return spinnerValueRect; }
     int32_t getSpinnerIndex() const { return spinnerIndex; }
+    // The value the spinner shows; empty before the first paint or without values.
+    kelString getSpinnerValue() const;
 
     static kelString className() { return kelString(u"kelToolBar"); }
 
@@ -90,6 +95,7 @@ private:
     void layOutEntries(kelDrawable* g, const kelRect& r);
     void placeEntry(kelDrawable* g, kelToolbarButton& entry, int32_t x, int32_t y, int32_t h);
     void drawEntry(kelDrawable* g, kelToolbarButton& entry);
+    void drawSpinnerValue(kelDrawable* g);
     void pressButton(const MouseEvent& event);
     void fireEntry(const kelToolbarButton& entry, const MouseEvent& event);
     bool spinnerShown() const { return spinnerPresent != 0 && spinnerListener != nullptr; }
@@ -102,6 +108,7 @@ private:
     int32_t spinnerIndex = -1;
     kelRect spinnerUpRect;
     kelRect spinnerDownRect;
+    kelRect spinnerValueRect;
     int32_t firstVisible = 0;
     int32_t lastVisible = -1;
     kelRect pageLeftRect;

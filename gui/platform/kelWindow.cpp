@@ -215,6 +215,7 @@ kelComponent* kelWindow::findPressTarget(int32_t px, int32_t py, bool needEnable
 // ---- Mouse routing.
 
 void kelWindow::mousePressed(const MouseEvent& event) {
+    hoverTip.hide();
     kelComponent* target = findPressTarget(event.x, event.y, false, false);
     if (target == nullptr) return;
     pressedComponent = target;
@@ -246,6 +247,12 @@ void kelWindow::mouseMoved(const MouseEvent& event) {
     // The component the pointer was over hears the move too, so it can drop its hover look.
     if (hoverComponent != nullptr) hoverComponent->processMouseMoved(event);
     hoverComponent = found;
+    const kelString whole =
+        found != nullptr && found->isShowing() ? found->getWholeTextAt(event.x, event.y) : kelString();
+    if (whole.isEmpty())
+        hoverTip.hide();
+    else
+        hoverTip.show(getHandle(), event.screenX, event.screenY, whole);
 }
 
 void kelWindow::mouseDoubleClicked(const MouseEvent& event) {
@@ -254,11 +261,13 @@ void kelWindow::mouseDoubleClicked(const MouseEvent& event) {
 }
 
 void kelWindow::rightMousePressed(const MouseEvent& event) {
+    hoverTip.hide();
     if (kelComponent* target = findPressTarget(event.x, event.y, false, true))
         target->processRightMousePressed(event);
 }
 
 void kelWindow::mouseWheelMoved(const MouseEvent& event) {
+    hoverTip.hide();
     kelComponent* found = contentPane != nullptr ? contentPane->findComponentAt(event.x, event.y) : nullptr;
     if (found != nullptr) found->processMouseWheel(event);
 }
@@ -266,6 +275,7 @@ void kelWindow::mouseWheelMoved(const MouseEvent& event) {
 // ---- Key routing.
 
 void kelWindow::keyTyped(const KeyEvent& event) {
+    hoverTip.hide();
     if (!isInputCharacter(event.character)) return;
     if (kelComponent* c = focusedFor(true)) c->keyTyped(event);
 }
@@ -353,11 +363,12 @@ void kelWindow::enterKeyPressed(const KeyEvent& event) {
 
 void kelWindow::escapeKeyPressed(const KeyEvent& event) {
     hideTooltip();
-    if (cancelOnEscape != 0) {
+    kelComponent* c = focusedFor(true);
+    if (cancelOnEscape != 0 && (c == nullptr || c->takesEscapeKey() == 0)) {
         cancelPressed();
         return;
     }
-    if (kelComponent* c = focusedFor(true)) c->escapeKeyPressed(event);
+    if (c != nullptr) c->escapeKeyPressed(event);
 }
 
 // ---- Focus.

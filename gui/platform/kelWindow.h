@@ -11,6 +11,7 @@
 #include "compat/win32/Win32Types.h"
 #include "gui/platform/kelActionHandler.h"
 #include "gui/platform/kelContainer.h"
+#include "gui/platform/kelHoverTip.h"
 
 class kelMenuBar;
 class kelTablePanel;
@@ -57,6 +58,8 @@ public:
     void getMousePosition(int32_t& px, int32_t& py) override;
     void showTooltip(int32_t px, int32_t py, const kelString& tip) override;
     void hideTooltip() override {}
+    // The tip that shows a cut text whole while the pointer rests on it.
+    const kelHoverTip& getHoverTip() const { return hoverTip; }
     void clientToScreen(kelPoint& point) override;
     void screenToClient(kelPoint& point) override;
     void mousePressed(const MouseEvent& event) override;
@@ -197,6 +200,7 @@ protected:
     int32_t opening = 0;
     std::vector<kelComponent*> transientComponents;
     std::unique_ptr<IWindowTooltip> tooltip;
+    kelHoverTip hoverTip;
     std::unique_ptr<kelContainer> ownContentPane;
     kelContainer* contentPane = nullptr;
     kelMenuBar* menuBar = nullptr;

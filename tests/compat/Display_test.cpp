@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "compat/win32/Display.h"
+#include "support/Programs.h"
+#include "support/TempHome.h"
 
 namespace {
 
@@ -58,4 +62,23 @@ TEST(Display, WithoutADisplayTheMessageNamesBothWaysOut) {
     compat::headless::SetScreenSize(800, 600);
     EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 600);
     compat::ShutdownDisplay();
+}
+
+// A program that ends right after it starts (a box at start-up, no first paint) ends while the
+// helpers of its first window may still load fonts; the libraries they load with free their own
+// state at exit, under a helper still at work unless the program waits for the helpers first. Each
+// round ends the program as soon as a helper has registered its first, second or third exit handler,
+// the moments at which such an end meets a helper at work.
+TEST(Display, AProgramThatEndsWhileItsFirstWindowIsPreparedEndsCleanly) {
+    const corvanta::test::TempHome home;
+    constexpr int rounds = 12;
+    for (int round = 0; round < rounds; ++round) {
+        const std::string count = std::to_string(round % 3 + 1);
+        const std::string output = (home.root() / ("round" + std::to_string(round) + ".txt")).string();
+        const int status = corvanta::test::runCommand({CORVANTA_FIRST_WINDOW_END_PROGRAM, count, output});
+        std::stringstream report;
+        report << std::ifstream(output).rdbuf();
+        EXPECT_EQ(0, status) << "ended after exit handler " << count << ":\n" << report.str();
+        EXPECT_EQ(std::string::npos, report.str().find("Sanitizer")) << report.str();
+    }
 }

@@ -2,7 +2,7 @@
 // CUPS client library sends for listing destinations and printing (CUPS-Get-Printers,
 // CUPS-Get-Default, Get-Printer-Attributes, Create-Job, Send-Document, Print-Job, Cancel-Job) and
 // keeps every document it receives. Starting it points the client library at it; stopping it
-// points the library at a closed port, so no test ever reaches a real scheduler.
+// points the library back where it went before (nowhere under a PrintingGuard).
 #pragma once
 
 #include <cups/cups.h>
@@ -15,13 +15,9 @@
 #include <vector>
 
 #include "support/LoopbackListener.h"
+#include "support/PrintingGuard.h"
 
 namespace corvanta::test {
-
-// Where the client library goes when no fake scheduler runs: a port nobody listens on.
-inline void pointCupsNowhere() {
-    cupsSetServer("127.0.0.1:9");
-}
 
 class FakeCupsServer {
 public:
@@ -38,13 +34,13 @@ public:
         int jobId = 0;
     };
 
-    explicit FakeCupsServer(std::vector<Printer> printers) : printers(std::move(printers)) {
+    explicit FakeCupsServer(std::vector<Printer> printers) : printers(std::move(printers)), before(cupsServer()) {
         worker = std::thread([this] { run(); });
         cupsSetServer(("127.0.0.1:" + std::to_string(listener.port())).c_str());
     }
 
     ~FakeCupsServer() {
-        pointCupsNowhere();
+        cupsSetServer(before.c_str());
         stopping = true;
         worker.join();
     }
@@ -240,6 +236,8 @@ private:
     }
 
     std::vector<Printer> printers;
+    // The server the client library went to before this one started.
+    std::string before;
     LoopbackListener listener;
     std::atomic<bool> stopping{false};
     std::atomic<bool> refusing{false};

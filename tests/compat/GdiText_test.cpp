@@ -8,6 +8,7 @@
 #include "GdiCanvas.h"
 #include "compat/win32/Gdi.h"
 #include "compat/win32/GdiInternal.h"
+#include "support/FreshProcess.h"
 
 using corvanta::test::GdiCanvas;
 using corvanta::test::InkBox;
@@ -329,6 +330,7 @@ TEST(GdiText, KeptScreenLayoutsAnswerForTheirOwnFontAndTextOnly) {
 // The start-up makes the first screen's fonts ahead, each in a font map of its own; what they
 // measure and draw must be what the same face gives when it is made at first use.
 TEST(GdiText, AFontMadeAheadMeasuresAndDrawsAsOneMadeAtFirstUse) {
+    if (!corvanta::test::inFreshProcess()) return;
     const int height = -17;
     compat::gdi::StartFontSetup({{height, FW_BOLD, VARIABLE_PITCH | FF_SWISS, u"Arial"},
                                  {height, FW_NORMAL, VARIABLE_PITCH | FF_SWISS, u"Courier New"}});

@@ -11,6 +11,7 @@
 
 #include "compat/win32/Display.h"
 #include "compat/win32/Window.h"
+#include "support/EnvironmentGuard.h"
 
 namespace corvanta::test {
 
@@ -40,7 +41,7 @@ protected:
 
     void SetUp() override {
         compat::ShutdownDisplay();
-        setenv("CORVANTA_DISPLAY", displayKind(), 1);
+        environment.set("CORVANTA_DISPLAY", displayKind());
         ASSERT_EQ(compat::InitDisplay(), "");
         log.clear();
         handlers.clear();
@@ -82,6 +83,9 @@ protected:
         for (const auto& r : list) out.push_back(r.message);
         return out;
     }
+
+    // The display variable is put back as it was when the test ends.
+    EnvironmentGuard environment;
 };
 
 } // namespace corvanta::test

@@ -10,6 +10,7 @@
 #include "compat/Utf8.h"
 #include "compat/win32/Gdi.h"
 #include "compat/win32/Print.h"
+#include "support/HeadlessDisplay.h"
 #include "support/TempHome.h"
 
 namespace {
@@ -36,7 +37,7 @@ std::vector<std::u16string> enumerate(DWORD flags, LPWSTR server, DWORD level) {
 } // namespace
 
 TEST(PrinterList, WithoutCupsOnlyThePdfPrinterIsThere) {
-    corvanta::test::pointCupsNowhere();
+    corvanta::test::PrintingGuard printing;
     EXPECT_EQ(enumerate(0x46, nullptr, 1), (std::vector<std::u16string>{u"PDF"}));
     char16_t empty[] = u"";
     EXPECT_EQ(enumerate(0x06, empty, 2), (std::vector<std::u16string>{u"PDF"}));
@@ -44,6 +45,7 @@ TEST(PrinterList, WithoutCupsOnlyThePdfPrinterIsThere) {
 }
 
 TEST(PrinterList, CupsDestinationsFollowThePdfPrinter) {
+    corvanta::test::PrintingGuard printing;
     FakeCupsServer cups({{"Front_Desk", "na_letter_8.5x11in", false},
                          {"Kitchen", "iso_a4_210x297mm", true},
                          {"pdf", "", false}});
@@ -53,7 +55,7 @@ TEST(PrinterList, CupsDestinationsFollowThePdfPrinter) {
 }
 
 TEST(PrinterList, RefusesOtherServersAndLevels) {
-    corvanta::test::pointCupsNowhere();
+    corvanta::test::PrintingGuard printing;
     DWORD needed = 1, returned = 1;
     char16_t server[] = u"\\\\other";
     EXPECT_FALSE(EnumPrintersW(PRINTER_ENUM_LOCAL, server, 1, nullptr, 0, &needed, &returned));
@@ -66,16 +68,6 @@ namespace {
 
 class PrinterJob : public ::testing::Test {
 protected:
-    void SetUp() override {
-        corvanta::test::pointCupsNowhere();
-        compat::ClearPrintJobRecords();
-        compat::ClearPrintDialogScript();
-        compat::SetPdfPrinterFolder("");
-    }
-    void TearDown() override {
-        compat::ClearPrintDialogScript();
-        compat::SetPdfPrinterFolder("");
-    }
 
     // Prints one line of text on each page.
     static void printPages(HDC dc, const std::vector<std::u16string>& pages) {
@@ -93,6 +85,8 @@ protected:
         return StartDocW(dc, &info);
     }
 
+    corvanta::test::HeadlessDisplay display;
+    corvanta::test::PrintingGuard printing;
     corvanta::test::TempHome home;
 };
 

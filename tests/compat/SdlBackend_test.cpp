@@ -13,12 +13,12 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
-#include <thread>
 
 #include "SdlWindows.h"
 #include "compat/win32/SurfaceDC.h"
-#include "support/XDisplay.h"
 #include "support/TempHome.h"
+#include "support/Wait.h"
+#include "support/XDisplay.h"
 
 extern char** environ;
 
@@ -28,13 +28,7 @@ class SdlDisplayTest : public corvanta::test::SdlWindows {
 protected:
     // Serves the queue until the predicate holds or a few seconds pass.
     static bool pumpUntil(const std::function<bool()>& done) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            compat::DispatchPendingMessages();
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return true;
+        return corvanta::test::serveMessagesUntil(done, std::chrono::seconds(10));
     }
 };
 

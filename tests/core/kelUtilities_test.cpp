@@ -8,12 +8,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "compat/win32/Clipboard.h"
 #include "compat/win32/Display.h"
 #include "core/kelUtilities.h"
+#include "support/HeadlessDisplay.h"
 #include "support/TempHome.h"
+#include "support/Wait.h"
 
 TEST(Utilities, InputCharacters) {
     for (char16_t c : std::u16string(u"a7 ~\"Z_\\|{}<>'\u00e9"))
@@ -52,6 +53,18 @@ TEST(Utilities, ParseCardTrack) {
     EXPECT_TRUE(number.isEmpty() && expiry.isEmpty() && name.isEmpty());
 }
 
+TEST(Utilities, DecimalNumberTextIsWhatAUserTypesForANumber) {
+    struct Case {
+        const char16_t* text;
+        bool number;
+    } cases[] = {{u"5", true},    {u" 5.25 ", true}, {u"-0.5", true}, {u"+3", true},   {u".25", true},
+                 {u"5.", true},   {u"", false},      {u"  ", false},  {u"abc", false}, {u"5x", false},
+                 {u"1e3", false}, {u"1.2.3", false}, {u"-", false},   {u".", false},   {u"5 0", false},
+                 {u"\u0665", false}}; // a digit of another script
+
+    for (const Case& c : cases) EXPECT_EQ(IsDecimalNumberText(c.text), c.number) << kelString(c.text).toUtf8();
+}
+
 TEST(Utilities, LoanMonthlyPayment) {
     double payment = -1;
     EXPECT_DOUBLE_EQ(LoanMonthlyPayment(1200, 0, 12, payment), 100);
@@ -72,9 +85,7 @@ void writeFakeCalculator(const std::filesystem::path& folder, const std::filesys
 }
 
 bool appears(const std::filesystem::path& file) {
-    for (int i = 0; i < 500 && !std::filesystem::exists(file); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return std::filesystem::exists(file);
+    return corvanta::test::waitFor([&] { return std::filesystem::exists(file); }, std::chrono::seconds(10));
 }
 
 class CalculatorTest : public ::testing::Test {
@@ -111,12 +122,8 @@ namespace {
 // The clipboard of a fresh headless display.
 class Clipboard : public ::testing::Test {
 protected:
-    void SetUp() override {
-        compat::ShutdownDisplay();
-        setenv("CORVANTA_DISPLAY", "headless", 1);
-        ASSERT_EQ(compat::InitDisplay(), "");
-    }
-    void TearDown() override { compat::ShutdownDisplay(); }
+    void SetUp() override { ASSERT_TRUE(display.started()); }
+    corvanta::test::HeadlessDisplay display;
 };
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include "DbBackend.h"
 #include "core/App_Software.h"
+#include "support/HookGuard.h"
 #include "support/MariaDbTestServer.h"
 
 using dbtest::DbBackendTest;
@@ -75,6 +76,9 @@ protected:
         }
     }
     std::string sourcePath() const { return path; }
+
+    // The export names the edition; it is put back for the next test.
+    corvanta::test::HookGuard<App_Software> software{*GetSoftware()};
 };
 
 TEST_P(DatabaseExportTest, SqliteCopyAndScriptHoldTheSameRows) {
@@ -186,6 +190,8 @@ protected:
     static corvanta::test::TempHome* folder;
     static corvanta::test::MariaDbTestServer* server;
     static std::string problem;
+    // The export names the edition; it is put back for the next test.
+    corvanta::test::HookGuard<App_Software> software{*GetSoftware()};
     corvanta::test::TempHome home;
     kelDatabase source;
 };

@@ -2,7 +2,8 @@
 // builds against the class's column table, the upgrade of an older table, Reset, Load by column name,
 // the insert and update of Save, and FindByKeluid, the latest-first LoadActive, Remove and Deactivate.
 // Each test runs what the class has (a class without Remove leaves that part out). A class is added
-// with one line in RecordClasses_test.cpp.
+// with one line in the RecordClasses<Family>_test.cpp of its family (staff, sales, catalogue, stock,
+// fuel, shop), which keeps each of them quick to compile.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@
 namespace recordtest {
 
 // What the shared tests need to know of a class beyond its column table. Specialise it (next to the
-// class's line in RecordClasses_test.cpp) only for a class that differs.
+// class's line in its RecordClasses<Family>_test.cpp) only for a class that differs.
 template <class T> struct RecordShapeOptions {
     // False for a class whose Save is not the common insert and update; its own tests cover it.
     static constexpr bool commonSave = true;
@@ -68,6 +69,12 @@ template <class T>
 concept HasLoadActive = requires(T record) {
     record.LoadActive();
 };
+
+// Samples of a later round reuse the values of an earlier one; a counter keeps unique values unique.
+inline kelString uniqueSample(const kelString& value) {
+    static int32_t counter = 0;
+    return value + u"-" + kelString(++counter);
+}
 
 // A member value that differs per column and per round (1 or 2), and fits the column.
 inline kelString sampleText(int32_t round, int32_t index, int32_t length) {

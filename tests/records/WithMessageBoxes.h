@@ -7,12 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "compat/CompatHooks.h"
 #include "compat/win32/Display.h"
 #include "compat/win32/MessageBox.h"
 #include "records/RecordHooks.h"
+#include "support/HeadlessDisplay.h"
 #include "support/HookGuard.h"
 
 namespace recordtest {
@@ -20,12 +19,11 @@ namespace recordtest {
 template <class DatabaseFixture> class WithMessageBoxes : public DatabaseFixture {
 protected:
     corvanta::test::HookGuard<CompatHooks, RecordHooks> layerHooks{compatHooks(), recordHooks()};
+    corvanta::test::HeadlessDisplay display;
     void SetUp() override {
         DatabaseFixture::SetUp();
         if (this->HasFatalFailure()) return;
-        compat::ShutdownDisplay();
-        setenv("CORVANTA_DISPLAY", "headless", 1);
-        ASSERT_EQ(compat::InitDisplay(), "");
+        ASSERT_TRUE(display.started());
         recordHooks().showMessage = [](kelComponent*, RecordMessage kind, const kelString& message,
                                        const kelString& title) {
             const UINT icon = kind == RecordMessage::error     ? MB_ICONERROR
@@ -39,11 +37,6 @@ protected:
                        : 0;
         };
         compat::headless::ClearMessageBoxRecords();
-    }
-    void TearDown() override {
-        compat::ShutdownDisplay();
-        compat::headless::ClearMessageBoxRecords();
-        DatabaseFixture::TearDown();
     }
 };
 

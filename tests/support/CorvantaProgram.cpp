@@ -12,15 +12,6 @@ extern char** environ;
 
 namespace corvanta::test {
 
-bool waitFor(const std::function<bool()>& condition, int seconds) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (condition()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
-    return condition();
-}
-
 CorvantaProgram::CorvantaProgram(const std::string& program, const std::string& display,
                                  const std::filesystem::path& home, const std::vector<std::string>& extraEnvironment) {
     std::vector<std::string> env;

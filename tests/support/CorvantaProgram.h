@@ -1,6 +1,6 @@
 // The real corvanta program for the end-to-end tests: started without a shell on the test's own
 // display with a fresh data root, its output kept in the root's "corvanta.out", and ended (killed at
-// the latest) when the object goes. Besides it, a wait for a condition that the tests poll.
+// the latest) when the object goes. The waits for what it shows are those of support/Wait.h.
 #pragma once
 
 #include <sys/types.h>
@@ -10,10 +10,9 @@
 #include <string>
 #include <vector>
 
-namespace corvanta::test {
+#include "support/Wait.h"
 
-// Polls the condition every 200 ms until it holds or the seconds have passed; its last answer.
-bool waitFor(const std::function<bool()>& condition, int seconds = 60);
+namespace corvanta::test {
 
 class CorvantaProgram {
 public:

@@ -1,6 +1,7 @@
 // The one way tests change the layers' hooks: a guard keeps copies of the hook tables it is given and
 // puts them back when it goes, so that a test may fill hooks or run an install function and the next
-// test finds the tables as they were.
+// test finds the tables as they were. It keeps any other table of plain values the same way (the
+// product identity, GetSoftware()).
 //
 //     corvanta::test::HookGuard hooks{coreHooks(), databaseHooks()};
 //     databaseHooks().applicationDatabase = [&] { return &db; };

@@ -1,6 +1,7 @@
 // The screen-test harness: what a test of a screen, a dialog or a control on the headless display
 // needs, in one place. ScreenTest starts a fresh headless display with the real window layer (its
-// hooks put back afterwards), runs scripted steps whenever a modal loop is idle, and FramedScreenTest
+// hooks put back afterwards) on a run of the application of the test's own (ApplicationGuard), runs
+// scripted steps whenever a modal loop is idle, and FramedScreenTest
 // adds a shown main frame. Around them: windows that log the calls they get, one recorder of action,
 // change and selection events, the message boxes shown, popup menus answered from a script or by
 // input, and the clipboard. Fixtures of a folder (tests/gui/...) build on these.
@@ -8,13 +9,17 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "ApplicationGuard.h"
+#include "EnvironmentGuard.h"
 #include "HookGuard.h"
 #include "compat/CompatHooks.h"
 #include "compat/win32/Clipboard.h"
@@ -253,13 +258,14 @@ private:
 // ---- The fixtures.
 
 // A fresh headless display with the real window layer installed, nobody focused, and a script of
-// steps that runs one step whenever a message loop has nothing to do. Every hook table is put back
-// as it was when the test ends.
+// steps that runs one step whenever a message loop has nothing to do. Every hook table, the
+// application's state and the display variable are put back as they were when the test ends.
 class ScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
         compat::ShutdownDisplay();
-        setenv("CORVANTA_DISPLAY", "headless", 1);
+        compat::headless::ClearMessageBoxRecords();
+        environment.set("CORVANTA_DISPLAY", "headless");
         ASSERT_EQ(compat::InitDisplay(), "");
         kelApplication::installWindowLayer();
         getApplication().focusedComponentId = -1;
@@ -273,23 +279,30 @@ protected:
     }
 
     // Steps run one at a time whenever a message loop has nothing to do. Without steps an idle loop
-    // gets an empty message, as a real desktop always sends some, so that windowOpened comes; a loop
-    // that stays idle for long fails the test instead of spinning.
+    // gets an empty message, as a real desktop always sends some, so that windowOpened comes and
+    // timers are served; a loop that stays idle without steps for idleLimit (a loop waiting for
+    // something that never comes) fails the test instead of spinning for good.
     void then(std::function<void()> step) { steps.push_back(std::move(step)); }
     void runNextStep() {
+        const auto now = std::chrono::steady_clock::now();
         if (steps.empty()) {
-            if (++idleWithoutSteps > 10000) {
-                ADD_FAILURE() << "a message loop never ended";
+            if (!idleSince) idleSince = now;
+            if (now - *idleSince > idleLimit) {
+                ADD_FAILURE() << "a message loop stayed idle without steps for "
+                              << std::chrono::duration_cast<std::chrono::seconds>(idleLimit).count()
+                              << " s and never ended";
                 std::abort();
             }
             PostMessageW(nullptr, WM_NULL, 0, 0);
             return;
         }
+        idleSince.reset();
         auto step = std::move(steps.front());
         steps.pop_front();
         step();
     }
-    int idleWithoutSteps = 0;
+    static constexpr std::chrono::seconds idleLimit{60};
+    std::optional<std::chrono::steady_clock::time_point> idleSince;
 
     // Gives the frame's native window its object without running the frame, so that messages sent
     // to it reach the window procedure.
@@ -298,6 +311,8 @@ protected:
         return SendMessageW(w.getHandle(), message, wParam, lParam);
     }
 
+    ApplicationGuard application;
+    EnvironmentGuard environment;
     HookGuard<CompatHooks, CoreHooks, DatabaseHooks, PlatformHooks> hooks{compatHooks(), coreHooks(),
                                                                           databaseHooks(), platformHooks()};
     std::deque<std::function<void()>> steps;

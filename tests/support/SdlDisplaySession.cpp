@@ -4,8 +4,6 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
-#include <cstdlib>
-
 #include "compat/win32/Display.h"
 #include "support/LeakCheck.h"
 
@@ -16,7 +14,6 @@ SdlDisplaySession::~SdlDisplaySession() {
 #if defined(__SANITIZE_ADDRESS__)
     if (leakCheckOff) __lsan_enable();
 #endif
-    setenv("CORVANTA_DISPLAY", "headless", 1);
 }
 
 std::string SdlDisplaySession::startServer(const char* screen) {
@@ -27,16 +24,19 @@ std::string SdlDisplaySession::startServer(const char* screen) {
 #endif
     leakCheckOff = true;
     skipLeakCheckAtExit();
-    setenv("DISPLAY", server.display.c_str(), 1);
-    unsetenv("WAYLAND_DISPLAY");
+    environment.set("DISPLAY", server.display);
+    environment.unset("WAYLAND_DISPLAY");
     return {};
 }
 
 std::string SdlDisplaySession::start(const char* screen) {
     const std::string error = startServer(screen);
-    if (!error.empty()) return error;
+    return error.empty() ? openDisplay() : error;
+}
+
+std::string SdlDisplaySession::openDisplay() {
     compat::ShutdownDisplay();
-    setenv("CORVANTA_DISPLAY", "sdl", 1);
+    environment.set("CORVANTA_DISPLAY", "sdl");
     const std::string opened = compat::InitDisplay();
     if (!opened.empty()) return opened;
     if (compat::CurrentDisplay() != compat::DisplayKind::Sdl) return "the display did not open on SDL";

@@ -5,7 +5,6 @@
 
 App_CreditCardInfoDialog::App_CreditCardInfoDialog() {
     setOkOnEnter(1);
-    setCancelOnEscape(1);
 }
 
 void App_CreditCardInfoDialog::windowOpening(const WindowEvent&) {

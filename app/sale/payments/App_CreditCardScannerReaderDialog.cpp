@@ -12,7 +12,6 @@ const kelString invalidScanTitle(u"Invalid scan detected.");
 
 App_CreditCardScannerReaderDialog::App_CreditCardScannerReaderDialog() {
     setOkOnEnter(1);
-    setCancelOnEscape(1);
 }
 
 kelString App_CreditCardScannerReaderDialog::ExpiryAsMonthYear(const kelString& trackExpiry) {

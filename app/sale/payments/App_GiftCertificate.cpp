@@ -77,7 +77,6 @@ kelString App_GiftCertificate::ToStoredDate(const kelString& typed) {
 App_GiftCertificate::App_GiftCertificate(const kelString& certificateNumber, const kelString& customer)
     : numberToLoad(certificateNumber), customerKey(customer) {
     setOkOnEnter(1);
-    setCancelOnEscape(1);
     BuildControls();
 }
 

@@ -60,7 +60,6 @@ int32_t RunPaymentDialog(kelComponent* parent, double balance, PaymentInfo& paym
 
 App_PaymentDialog::App_PaymentDialog() {
     setOkOnEnter(1);
-    setCancelOnEscape(1);
 }
 
 void App_PaymentDialog::windowOpening(const WindowEvent&) {

@@ -5,7 +5,6 @@
 
 App_PaymentGatewaySetupDialog::App_PaymentGatewaySetupDialog() {
     setOkOnEnter(1);
-    setCancelOnEscape(1);
 }
 
 void App_PaymentGatewaySetupDialog::windowOpening(const WindowEvent&) {

@@ -38,7 +38,6 @@ kelString trimmed(kelString text) {
 
 App_PaymentHistoryDialog::App_PaymentHistoryDialog() {
     setOkOnEnter(1);
-    setCancelOnEscape(1);
 }
 
 void App_PaymentHistoryDialog::windowOpening(const WindowEvent&) {

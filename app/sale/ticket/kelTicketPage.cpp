@@ -23,7 +23,7 @@ int32_t kelTicketPage::begin() {
         return 0;
     }
     printer.setTextColor(kelColor(0, 0, 0));
-    printer.setFont(role.fontName, static_cast<int>(role.fontSize), 1, 0, 0);
+    printer.setFont(role.fontName, static_cast<int>(role.fontSize), bold, 0, 0);
     rowHeight = printer.getLineHeight();
     if (rowHeight <= 0) rowHeight = 22;
     nextRow = 1;
@@ -43,7 +43,7 @@ void kelTicketPage::breakIfFull() {
         if (!printer.startPage()) {
             failed = 1;
         } else {
-            printer.setFont(role.fontName, static_cast<int>(role.fontSize), 1, 0, 0);
+            printer.setFont(role.fontName, static_cast<int>(role.fontSize), bold, 0, 0);
             printer.setTextColor(colour);
         }
         nextRow = 1;

@@ -1,7 +1,7 @@
 // The paper of a receipt or a kitchen ticket: the printer of a printing role opened by name (the print
-// dialog when the name is empty or unknown), the page inside the role's margins, the role's font in
-// bold, and rows of the font's height laid down the page one after another. A row that would end below
-// the page starts a new page, so that nothing is cut off the paper.
+// dialog when the name is empty or unknown), the page inside the role's margins, the role's font (bold
+// unless asked otherwise), and rows of the font's height laid down the page one after another. A row
+// that would end below the page starts a new page, so that nothing is cut off the paper.
 //
 // Life: closed --open--> open (0: cancelled) --begin--> printing (0: the document or the first page was
 // refused, nothing printed) --rows--> --finish--> done (1 only when the printer took the job).
@@ -25,6 +25,8 @@ public:
 
     // 1 when a printer is open; 0 when the print dialog was cancelled.
     int32_t open(const PrinterSettings& settings);
+    // The role's font in bold (the default) or regular; set before begin.
+    void setBold(int32_t flag) { bold = flag; }
     // Starts the document and the first page, selects the font and leaves row 0 empty.
     int32_t begin();
     // 1 when the next row still ends on this page.
@@ -48,6 +50,7 @@ private:
     kelPrinter printer;
     PrinterSettings role;
     kelRect page;
+    int32_t bold = 1;
     int32_t rowHeight = 22;
     int32_t nextRow = 0;
     int32_t printing = 0;

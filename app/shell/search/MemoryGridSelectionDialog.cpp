@@ -10,7 +10,6 @@ MemoryGridSelectionDialog::MemoryGridSelectionDialog() {
     cancelButton.setImage(kelStandardDialog::imagePath(u"cancel.gif"), 0);
     selectButton.setActionHandler(this);
     cancelButton.setActionHandler(this);
-    setCancelOnEscape(1);
     InitGrid();
 }
 

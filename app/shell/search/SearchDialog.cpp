@@ -15,7 +15,6 @@ SearchDialog::SearchDialog() {
     cancelButton.setImage(kelStandardDialog::imagePath(u"cancel.gif"), 0);
     selectButton.setActionHandler(this);
     cancelButton.setActionHandler(this);
-    setCancelOnEscape(1);
     ClearSearch();
 }
 

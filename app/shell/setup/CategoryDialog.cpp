@@ -16,6 +16,7 @@
 #include "records/Product.h"
 #include "records/RecordOperations.h"
 #include "records/RecordRecordset.h"
+#include "records/RecordTransaction.h"
 
 CategoryDialog::CategoryDialog(const kelString& type, int32_t manage)
     : manageFlag(manage), categoryType(type) {
@@ -86,6 +87,14 @@ void CategoryDialog::DeleteCategory() {
     DeleteOnScreen(*this);
 }
 
+int32_t CategoryDialog::DeleteCategory(kelComponent* owner, const kelString& key) {
+    CategoryDialog deleting(u"STOCK", 1);
+    deleting.actingFor = owner != nullptr ? owner : getApplication().getMainWindow();
+    if (key.isEmpty() || !deleting.category.FindByKeluid(key)) return 0;
+    deleting.categoryType = deleting.category.CategoryType;
+    return DeleteOnScreen(deleting);
+}
+
 void CategoryDialog::Cancel() {
     CloseScreen(*this);
 }
@@ -124,18 +133,19 @@ int32_t CategoryDialog::ChooseReplacement() {
                       products.Open(Product::TableName()) && products.MoveFirst();
     }
     if (!hasProducts) return 1;
-    showWarning(
+    kelComponent& boxes = ScreenBoxOwner(*this);
+    boxes.showWarning(
         u"There are one or more products in the system which are associated with this category, please "
         u"click OK to select another category that you wish to associate these products with before "
         u"this category is permanently deleted",
         kelString());
     CategorySearchDialog picker(categoryType);
-    picker.doModal(this);
+    picker.doModal(&boxes);
     kelString replacement, display;
     if (!picker.GetSelection(replacement, display) || replacement.isEmpty()) return 0;
     if (replacement.compareTo(category.keluid) == 0) {
-        showError(u"The category you selected is the same as the category you are attempting to delete",
-                  u"Error");
+        boxes.showError(u"The category you selected is the same as the category you are attempting to delete",
+                        u"Error");
         return 0;
     }
     replacementKey = replacement;
@@ -143,16 +153,20 @@ int32_t CategoryDialog::ChooseReplacement() {
 }
 
 int32_t CategoryDialog::RemoveCategory(const kelString& key) {
+    // The products move and the category goes together, or neither: a category removed without its
+    // products moved would leave them pointing at nothing.
+    RecordTransaction transaction;
+    if (!transaction.IsBegun()) return 0;
     if (!replacementKey.isEmpty()) {
         SqlStatement update(kelString(u"UPDATE ") + Product::TableName() + u" SET CategoryID = ");
         update.appendText(replacementKey).append(u" WHERE CategoryID = ").appendText(key);
         if (!ExecuteRecordStatement(update)) {
-            showError(u"An error occurred while updating the products with the replacement category",
-                      kelString());
+            ScreenBoxOwner(*this).showError(
+                u"An error occurred while updating the products with the replacement category", kelString());
             return 0;
         }
     }
-    return Category::Remove(key);
+    return Category::Remove(key) && transaction.Commit() ? 1 : 0;
 }
 
 int32_t CategoryDialog::RearrangeCategories(kelComponent* parent) {

@@ -6,7 +6,9 @@
 // Life: the cycle of a record screen (app/shell/setup/RecordScreen.h). An opener may preset the key
 // and name to edit that category: every save loads it first. A save that closes hands back the saved
 // key and name; one that keeps the screen open leaves it white on black for the next new category.
-// Delete first moves the category's products to a replacement chosen in the picker.
+// Delete first moves the category's products to a replacement chosen in the picker; the move and the
+// removal are one transaction. The static DeleteCategory runs that delete for an opener that shows
+// its own list of categories (the product editor), its boxes over the opener.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +34,9 @@ public:
     void EditCategory();
     void DeleteCategory();
     void Cancel();
+    // The delete of the category with the key, asked and reported over the owner without opening the
+    // dialog. 1 when the category was removed (its products moved to the replacement chosen).
+    static int32_t DeleteCategory(kelComponent* owner, const kelString& categoryKey);
 
     // 1 when at least one stock category's sort order was written.
     static int32_t RearrangeCategories(kelComponent* parent);
@@ -58,6 +63,8 @@ public:
     int32_t result = 0;
     kelString categoryKey;
     kelString categoryName;
+    // While a step runs for another window (the static DeleteCategory): that window.
+    kelComponent* actingFor = nullptr;
 
 private:
     // The screen's own steps of the cycle (app/shell/setup/RecordScreen.h).

@@ -12,9 +12,9 @@
 // Life of a screen that edits one record (its opener holds it on the stack):
 //   constructed (a new, empty record) -> doModal: windowOpening lays it out -> editing:
 //   - Save: prepareSave (when given), then the fields are stored into a copy of the record; the first
-//     required field left empty refuses with its message, else the record's Save refuses with its own
-//     text under saveErrorTitle; a refusal keeps every entry and leaves the record as it was. Saved:
-//     the copy becomes the record, recordSaved, then New.
+//     required field left empty refuses with its message, else the record's Save (or the screen's
+//     saveRecord) refuses with its own text under saveErrorTitle; a refusal keeps every entry and
+//     leaves the record as it was. Saved: the copy becomes the record, recordSaved, then New.
 //   - Save and Close, Enter: the same save; saved: recordSaved, result 1, closed.
 //   - New: the record reset, the fields emptied (colours keep theirs), newRecordShown, the focus on
 //     the first field.
@@ -27,7 +27,13 @@
 //     saves and closes (a refused save keeps the screen open), No closes; result 0, closed.
 // A screen that lists records (a grid of them) uses the steps alone: the field table (a field without
 // control is entered elsewhere, say in a prompt), SaveCheckedRecord or SaveScreenRecord, and
-// RemoveOnScreen with its question.
+// RemoveOnScreen with its question. A screen with a save of its own (the product editor) shows and
+// reads its fields through ShowRecordFields and ReadRecordFields and checks the required ones on
+// their controls (MarkRequiredFields, RequiredFieldsValid).
+//
+// The boxes of a step stand over the screen; a screen may act for another window while it is not
+// open (its step run from the opener, CategoryDialog::DeleteCategory(owner, key)): its member
+// actingFor then names that window, and the boxes and pickers stand over it.
 #pragma once
 
 #include <cassert>
@@ -42,8 +48,11 @@
 #include "gui/controls/kelCheckBox.h"
 #include "gui/controls/kelColorChooserField.h"
 #include "gui/controls/kelComboBox.h"
+#include "gui/controls/kelDateSelector.h"
 #include "gui/controls/kelLabel.h"
 #include "gui/controls/kelMaskedField.h"
+#include "gui/controls/kelSpinner.h"
+#include "gui/controls/kelTextArea.h"
 #include "gui/controls/kelTextField.h"
 #include "gui/platform/ActionEvent.h"
 #include "core/kelColor.h"
@@ -56,6 +65,8 @@ enum class FieldKind {
     Text,
     // Text without leading and trailing blanks; blanks alone count as empty.
     Trimmed,
+    // Text as typed, but an empty entry leaves the member as it was (a unit that must not be blank).
+    KeptWhenEmpty,
     // A whole number (int32_t); an empty entry stores 0.
     WholeNumber,
     // A decimal number (double), shown with two decimals.
@@ -64,10 +75,17 @@ enum class FieldKind {
     Flag,
     // A colour chooser (kelColor); it has no empty value.
     Color,
+    // A list's selected value (text). A stored value that the list lacks shows no selection, and a
+    // list without a selection keeps the stored value, so that a save never writes the selection
+    // left over from the record shown before.
+    Listed,
+    // A count kept as a double and entered as a whole number: shown with its fraction cut toward
+    // zero (12.9 shows "12"), read as a whole number ("2.5" is 2).
+    WholeCount,
 };
 
-// When the field takes no entry (its control is disabled).
-enum class FieldAccess { Editable, ReadOnly, ReadOnlyOnceSaved };
+// When the field takes no entry (its control is disabled); ShownOnly is never read back.
+enum class FieldAccess { Editable, ReadOnly, ReadOnlyOnceSaved, ShownOnly };
 
 // The box of a required field left empty; by default "Please enter the " and the caption (without
 // its colon) under the screen's saveErrorTitle.
@@ -77,10 +95,12 @@ struct FieldMessage {
 };
 
 template <class Screen, class Record> struct RecordScreenField {
-    // The control member; std::monostate for a field entered elsewhere (a prompt).
+    // The control member; std::monostate for a field entered elsewhere (a prompt). A date selector
+    // edits a text member as "YYYYMMDD" (empty where the selector may stand empty).
     using Control =
         std::variant<std::monostate, kelTextField Screen::*, kelMaskedField Screen::*, kelComboBox Screen::*,
-                     kelCheckBox Screen::*, kelColorChooserField Screen::*>;
+                     kelCheckBox Screen::*, kelColorChooserField Screen::*, kelDateSelector Screen::*,
+                     kelSpinner Screen::*, kelTextArea Screen::*>;
     using Member = std::variant<kelString Record::*, int32_t Record::*, double Record::*, bool Record::*,
                                 kelColor Record::*>;
 
@@ -138,10 +158,13 @@ template <class Screen, class Record> struct RecordScreenTable {
     kelButton Screen::*editButton = UsualEditButton<Screen>();
     kelButton Screen::*deleteButton = UsualDeleteButton<Screen>();
 
-    // The texts of the boxes: a refused save's title (the record's error text is the message), the
+    // The texts of the boxes: a refused save's title (the record's error text is the message, after
+    // addErrorPrefix for a new record and updateErrorPrefix for a stored one), the
     // question before a removal and its title, the note after it, the box of a failed removal (none
     // when empty, empty title), and the question of a close with changes (none when nullptr).
     const char16_t* saveErrorTitle = u"";
+    const char16_t* addErrorPrefix = u"";
+    const char16_t* updateErrorPrefix = u"";
     const char16_t* deleteQuestion = u"Are you sure you want to permanently delete this record?";
     const char16_t* deleteTitle = u"Confirm Deletion";
     const char16_t* deletedMessage = u"Record deleted";
@@ -153,7 +176,10 @@ template <class Screen, class Record> struct RecordScreenTable {
     // stop the save (0); recordSaved follows a successful save (closing 1 when the screen closes
     // next); newRecordShown ends New; pickRecord loads the record to edit (1 when one was loaded) and
     // recordShown follows its showing; prepareDelete may stop a removal before its question (0);
-    // removeRecord removes the loaded record (1 when removed) in place of Record::Remove.
+    // removeRecord removes the loaded record (1 when removed) in place of Record::Remove; saveRecord
+    // saves the entered record in place of Record::Save (a record written with others in one
+    // transaction): 1 when saved, else 0 with the text to show under saveErrorTitle, or 0 with an
+    // empty text when the step has told the user itself.
     int32_t (Screen::*prepareSave)() = nullptr;
     void (Screen::*recordSaved)(int32_t closing) = nullptr;
     void (Screen::*newRecordShown)() = nullptr;
@@ -161,6 +187,7 @@ template <class Screen, class Record> struct RecordScreenTable {
     void (Screen::*recordShown)() = nullptr;
     int32_t (Screen::*prepareDelete)() = nullptr;
     int32_t (Screen::*removeRecord)(const kelString& key) = nullptr;
+    int32_t (Screen::*saveRecord)(Record& record, kelString& error) = nullptr;
 };
 
 // ---- The non-template halves (app/shell/RecordScreen.cpp).
@@ -168,6 +195,17 @@ template <class Screen, class Record> struct RecordScreenTable {
 // The message of an empty required field: its own, or "Please enter the " and the caption without
 // its trailing colon and blanks.
 kelString MissingFieldText(const char16_t* caption, const FieldMessage& missing);
+// The count's entry text: the whole units, the fraction cut toward zero.
+kelString WholeCountText(double count);
+
+// The component whose window owns the screen's boxes and pickers: the window it acts for while it
+// is not open, else the screen itself.
+template <class Screen> kelComponent& ScreenBoxOwner(Screen& screen) {
+    if constexpr (requires { screen.actingFor; }) {
+        if (screen.actingFor != nullptr) return *screen.actingFor;
+    }
+    return screen;
+}
 
 // ---- The fields.
 
@@ -176,6 +214,10 @@ kelString FieldEntry(Screen& screen, const RecordScreenField<Screen, Record>& f)
     if (auto* c = std::get_if<kelTextField Screen::*>(&f.control)) return (screen.*(*c)).getText();
     if (auto* c = std::get_if<kelMaskedField Screen::*>(&f.control)) return (screen.*(*c)).getText();
     if (auto* c = std::get_if<kelComboBox Screen::*>(&f.control)) return (screen.*(*c)).getSelectedValue();
+    if (auto* c = std::get_if<kelDateSelector Screen::*>(&f.control)) return (screen.*(*c)).getDateText();
+    if (auto* c = std::get_if<kelSpinner Screen::*>(&f.control)) return (screen.*(*c)).getValue();
+    // A note's lines joined with CR LF.
+    if (auto* c = std::get_if<kelTextArea Screen::*>(&f.control)) return (screen.*(*c)).getText();
     return kelString();
 }
 
@@ -183,7 +225,16 @@ template <class Screen, class Record>
 void ShowFieldEntry(Screen& screen, const RecordScreenField<Screen, Record>& f, const kelString& text) {
     if (auto* c = std::get_if<kelTextField Screen::*>(&f.control)) (screen.*(*c)).setText(text);
     if (auto* c = std::get_if<kelMaskedField Screen::*>(&f.control)) (screen.*(*c)).setText(text);
-    if (auto* c = std::get_if<kelComboBox Screen::*>(&f.control)) (screen.*(*c)).selectValue(text);
+    if (auto* c = std::get_if<kelComboBox Screen::*>(&f.control)) {
+        kelComboBox& list = screen.*(*c);
+        if (f.kind == FieldKind::Listed && list.getList().indexOfValue(text) < 0)
+            list.selectIndex(-1);
+        else
+            list.selectValue(text);
+    }
+    if (auto* c = std::get_if<kelDateSelector Screen::*>(&f.control)) (screen.*(*c)).setDate(text);
+    if (auto* c = std::get_if<kelSpinner Screen::*>(&f.control)) (screen.*(*c)).setValue(text);
+    if (auto* c = std::get_if<kelTextArea Screen::*>(&f.control)) (screen.*(*c)).setText(text);
 }
 
 template <class Screen, class Record>
@@ -198,24 +249,32 @@ kelComponent* FieldControl(Screen& screen, const RecordScreenField<Screen, Recor
         f.control);
 }
 
-// The member type and the control that the field's kind takes: a text for Text and Trimmed, a whole
-// number, a double for Amount, a check box over a bool, a colour chooser over a colour.
+// The member type and the control that the field's kind takes: a text for the three text kinds, a
+// whole number, a double for Amount, a check box over a bool, a colour chooser over a colour; a date
+// selector only over a text.
 template <class Screen, class Record> bool FieldKindFits(const RecordScreenField<Screen, Record>& f) {
     using Kind = FieldKind;
+    const bool dateSelector = std::holds_alternative<kelDateSelector Screen::*>(f.control);
     switch (f.kind) {
     case Kind::Text:
     case Kind::Trimmed:
+    case Kind::KeptWhenEmpty:
         return std::holds_alternative<kelString Record::*>(f.member);
+    case Kind::Listed:
+        return std::holds_alternative<kelString Record::*>(f.member) &&
+               std::holds_alternative<kelComboBox Screen::*>(f.control);
+    case Kind::WholeCount:
+        return std::holds_alternative<double Record::*>(f.member) && !dateSelector;
     case Kind::WholeNumber:
-        return std::holds_alternative<int32_t Record::*>(f.member);
+        return std::holds_alternative<int32_t Record::*>(f.member) && !dateSelector;
     case Kind::Amount:
-        return std::holds_alternative<double Record::*>(f.member);
+        return std::holds_alternative<double Record::*>(f.member) && !dateSelector;
     case Kind::Flag:
         return std::holds_alternative<bool Record::*>(f.member) &&
-               !std::holds_alternative<kelTextField Screen::*>(f.control);
+               !std::holds_alternative<kelTextField Screen::*>(f.control) && !dateSelector;
     case Kind::Color:
         return std::holds_alternative<kelColor Record::*>(f.member) &&
-               !std::holds_alternative<kelTextField Screen::*>(f.control);
+               !std::holds_alternative<kelTextField Screen::*>(f.control) && !dateSelector;
     }
     return false;
 }
@@ -233,7 +292,7 @@ void ShowField(Screen& screen, const RecordScreenField<Screen, Record>& f, const
             } else if constexpr (std::is_same_v<Value, int32_t>) {
                 ShowFieldEntry(screen, f, kelString(value));
             } else if constexpr (std::is_same_v<Value, double>) {
-                ShowFieldEntry(screen, f, kelString(value, 2));
+                ShowFieldEntry(screen, f, f.kind == FieldKind::WholeCount ? WholeCountText(value) : kelString(value, 2));
             } else if constexpr (std::is_same_v<Value, bool>) {
                 if (auto* box = std::get_if<kelCheckBox Screen::*>(&f.control))
                     (screen.*(*box)).setChecked(value);
@@ -244,22 +303,28 @@ void ShowField(Screen& screen, const RecordScreenField<Screen, Record>& f, const
         f.member);
 }
 
-// The member takes the field's entry; a field without control leaves it.
+// The member takes the field's entry; a field without control, or shown only, leaves it.
 template <class Screen, class Record>
 void ReadField(Screen& screen, const RecordScreenField<Screen, Record>& f, Record& record) {
     assert(FieldKindFits(f));
-    if (std::holds_alternative<std::monostate>(f.control)) return;
+    if (std::holds_alternative<std::monostate>(f.control) || f.access == FieldAccess::ShownOnly) return;
+    if (auto* c = std::get_if<kelComboBox Screen::*>(&f.control);
+        c != nullptr && f.kind == FieldKind::Listed && (screen.*(*c)).getSelectedIndex() < 0)
+        return;
     std::visit(
         [&](auto member) {
             auto& value = record.*member;
             using Value = std::remove_cvref_t<decltype(value)>;
             if constexpr (std::is_same_v<Value, kelString>) {
-                value = FieldEntry(screen, f);
+                const kelString entry = FieldEntry(screen, f);
+                if (f.kind == FieldKind::KeptWhenEmpty && entry.isEmpty()) return;
+                value = entry;
                 if (f.kind == FieldKind::Trimmed) value.trim();
             } else if constexpr (std::is_same_v<Value, int32_t>) {
                 value = FieldEntry(screen, f).toInt();
             } else if constexpr (std::is_same_v<Value, double>) {
-                value = FieldEntry(screen, f).toDouble();
+                value = f.kind == FieldKind::WholeCount ? static_cast<double>(FieldEntry(screen, f).toLong())
+                                                        : FieldEntry(screen, f).toDouble();
             } else if constexpr (std::is_same_v<Value, bool>) {
                 if (auto* box = std::get_if<kelCheckBox Screen::*>(&f.control))
                     value = (screen.*(*box)).isChecked() != 0;
@@ -317,6 +382,26 @@ template <class Screen> void ShowRecordFields(Screen& screen, const auto& record
     }
 }
 
+// The controls of the required fields are marked, so that each paints itself invalid while empty
+// once it was validated.
+template <class Screen> void MarkRequiredFields(Screen& screen) {
+    for (const auto& f : Screen::ScreenTable().fields) {
+        if (kelComponent* control = FieldControl(screen, f); control != nullptr && f.required)
+            control->setRequired(1);
+    }
+}
+
+// Every required field's control validates itself (an empty one paints as invalid); 1 when all
+// passed. No box: the controls show what is missing.
+template <class Screen> int32_t RequiredFieldsValid(Screen& screen) {
+    int32_t valid = 1;
+    for (const auto& f : Screen::ScreenTable().fields) {
+        if (kelComponent* control = FieldControl(screen, f); control != nullptr && f.required)
+            valid = control->validate() ? valid : 0;
+    }
+    return valid;
+}
+
 // Every field's entry goes into the record.
 template <class Screen> void ReadRecordFields(Screen& screen, auto& record) {
     for (const auto& f : Screen::ScreenTable().fields)
@@ -356,18 +441,26 @@ template <class Screen> int32_t CheckRequiredFields(Screen& screen, const auto& 
     const auto& table = Screen::ScreenTable();
     for (const auto& f : table.fields) {
         if (!f.required || !FieldIsEmpty(screen, f, record)) continue;
-        screen.showError(MissingFieldText(f.caption, f.missing),
-                         f.missing.title != nullptr ? f.missing.title : table.saveErrorTitle);
+        ScreenBoxOwner(screen).showError(MissingFieldText(f.caption, f.missing),
+                                         f.missing.title != nullptr ? f.missing.title : table.saveErrorTitle);
         return 0;
     }
     return 1;
 }
 
-// The record's Save; a refusal shows its text under the screen's saveErrorTitle. 1 when saved.
+// The record's Save (or the screen's saveRecord); a refusal shows its text, after the prefix of an
+// insert or an update, under the screen's saveErrorTitle. 1 when saved.
 template <class Screen> int32_t SaveScreenRecord(Screen& screen, auto& record) {
+    const auto& table = Screen::ScreenTable();
+    const kelString prefix(record.keluid.isEmpty() ? table.addErrorPrefix : table.updateErrorPrefix);
     kelString error;
+    if (table.saveRecord != nullptr) {
+        if ((screen.*table.saveRecord)(record, error)) return 1;
+        if (!error.isEmpty()) ScreenBoxOwner(screen).showError(prefix + error, table.saveErrorTitle);
+        return 0;
+    }
     if (record.Save(error)) return 1;
-    screen.showError(error, Screen::ScreenTable().saveErrorTitle);
+    ScreenBoxOwner(screen).showError(prefix + error, table.saveErrorTitle);
     return 0;
 }
 
@@ -380,7 +473,7 @@ template <class Screen> int32_t SaveCheckedRecord(Screen& screen, auto& record) 
 // Record::Remove); a failed removal shows removeFailedMessage. 1 when removed.
 template <class Screen, class Record> int32_t RemoveOnScreen(Screen& screen, const kelString& key) {
     const auto& table = Screen::ScreenTable();
-    if (screen.askQuestion(table.deleteQuestion, table.deleteTitle, kelComponent::askYesNo) !=
+    if (ScreenBoxOwner(screen).askQuestion(table.deleteQuestion, table.deleteTitle, kelComponent::askYesNo) !=
         kelComponent::answeredYes)
         return 0;
     int32_t removed = 0;
@@ -389,7 +482,7 @@ template <class Screen, class Record> int32_t RemoveOnScreen(Screen& screen, con
     else if constexpr (requires { Record::Remove(key); })
         removed = Record::Remove(key);
     if (!removed && *table.removeFailedMessage != u'\0')
-        screen.showError(table.removeFailedMessage, kelString());
+        ScreenBoxOwner(screen).showError(table.removeFailedMessage, kelString());
     return removed;
 }
 
@@ -436,17 +529,19 @@ template <class Screen> void EditOnScreen(Screen& screen) {
     if (table.deleteButton != nullptr) (screen.*table.deleteButton).setEnabled(1);
 }
 
-template <class Screen> void DeleteOnScreen(Screen& screen) {
+// 1 when the record was removed.
+template <class Screen> int32_t DeleteOnScreen(Screen& screen) {
     const auto& table = Screen::ScreenTable();
     auto& record = screen.*table.record;
     using Record = std::remove_cvref_t<decltype(record)>;
-    if (record.keluid.isEmpty()) return;
-    if (table.prepareDelete != nullptr && !(screen.*table.prepareDelete)()) return;
-    if (!RemoveOnScreen<Screen, Record>(screen, record.keluid)) return;
-    screen.showInformation(table.deletedMessage, kelString());
+    if (record.keluid.isEmpty()) return 0;
+    if (table.prepareDelete != nullptr && !(screen.*table.prepareDelete)()) return 0;
+    if (!RemoveOnScreen<Screen, Record>(screen, record.keluid)) return 0;
+    ScreenBoxOwner(screen).showInformation(table.deletedMessage, kelString());
     record.Reset();
     ClearRecordFields(screen);
     if (table.deleteButton != nullptr) (screen.*table.deleteButton).setEnabled(0);
+    return 1;
 }
 
 template <class Screen> void CloseScreen(Screen& screen) {

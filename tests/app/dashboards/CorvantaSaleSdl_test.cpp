@@ -27,6 +27,8 @@
 #include "records/Product.h"
 #include "records/TaxRate.h"
 #include "support/CorvantaProgram.h"
+#include "support/ApplicationGuard.h"
+#include "support/EnvironmentGuard.h"
 #include "support/HookGuard.h"
 #include "support/Programs.h"
 #include "support/TempHome.h"
@@ -83,7 +85,7 @@ protected:
     void SetUp() override {
         ASSERT_EQ("", xvfb.start("1280x800x24"));
         // For xdotool.
-        setenv("DISPLAY", xvfb.display.c_str(), 1);
+        environment.set("DISPLAY", xvfb.display);
     }
 
     std::filesystem::path data() const { return home.root() / "Corvanta"; }
@@ -215,6 +217,8 @@ protected:
         return rows;
     }
 
+    corvanta::test::ApplicationGuard application;
+    corvanta::test::EnvironmentGuard environment;
     corvanta::test::TempHome home;
     corvanta::test::XvfbServer xvfb;
     corvanta::test::XScreenshot screen;

@@ -170,8 +170,6 @@ TEST_F(DashboardActionsTest, TheToolbarCommandsReachTheirScreensAndAdministratio
     step([&] {
         command(App_CustomerDashboard::administrationCommand);
         command(App_CustomerDashboard::logoutCommand);
-        command(App_CustomerDashboard::startShiftCommand);
-        command(App_CustomerDashboard::closeShiftCommand);
         command(App_CustomerDashboard::kitchenMonitorCommand);
         command(App_CustomerDashboard::mainMenuCommand);
         logIn(u"EMP-1", u"clerk", {u"ViewOrders"});
@@ -182,7 +180,8 @@ TEST_F(DashboardActionsTest, TheToolbarCommandsReachTheirScreensAndAdministratio
     dashboard->SetAdminPanelListener(&side);
     dashboard->SetAppController(&side);
     corvanta::test::ScriptedMenus menus;
-    menus.answers = {App_CustomerDashboard::punchInCommand};
+    menus.answers = {App_CustomerDashboard::punchInCommand, App_CustomerDashboard::startShiftCommand,
+                     App_CustomerDashboard::closeShiftCommand};
     step([&] { clickToolbar(App_CustomerDashboard::punchCommand); });
     step([&] {
         auto* punch = open<App_PunchCardDialog>();
@@ -190,10 +189,18 @@ TEST_F(DashboardActionsTest, TheToolbarCommandsReachTheirScreensAndAdministratio
         EXPECT_EQ(u8(punch->getTitle()), "Punching In...");
         closeBox();
     });
+    // The shift drop-down's two items open the two shift dialogs (the second click away from the first,
+    // which would make a double click).
+    step([&] { clickToolbar(App_CustomerDashboard::shiftCommand); });
+    step([&] {
+        for (const auto& entry : dashboard->toolbar.getEntries())
+            if (entry.commandId == App_CustomerDashboard::shiftCommand)
+                clickAt(entry.entryRect.x + 8, entry.entryRect.y + entry.entryRect.height / 2);
+    });
     runHosted(*dashboard);
     EXPECT_EQ(side.calls, (std::vector<std::string>{"admin:" + std::to_string(dashboard->getId()), "logout"}));
-    // The shift dialogs and the kitchen monitor are not built yet: their commands open nothing.
-    EXPECT_EQ(opened, std::vector<std::string>{});
+    // The shift commands open the shift dialogs; the kitchen monitor is not built yet and opens nothing.
+    EXPECT_EQ(opened, (std::vector<std::string>{"Start Cashier Shift", "Shift Closing"}));
     EXPECT_EQ(boxes(), "Not Authorized: You are not authorized to open the system administration.");
 }
 

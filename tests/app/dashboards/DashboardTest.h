@@ -17,6 +17,8 @@
 #include "app/returns/App_RefundEntryDialog.h"
 #include "app/sale/App_SaleDialog.h"
 #include "app/shell/MasterDataTest.h"
+#include "app/staff/cash/App_CloseCashierShiftDialog.h"
+#include "app/staff/cash/App_StartCashierShiftDialog.h"
 #include "core/App_Software.h"
 #include "core/kelUserRights.h"
 #include "gui/controls/kelTablePanel.h"
@@ -60,7 +62,8 @@ private:
 
 // The screens of other areas that the dashboards open, answered as soon as their modal loop stands
 // idle, before the test's own steps run: the sale screen is recorded as "newOrder:<type>:<customer>"
-// for a new order or "showOrder:<order key>" for a stored one, and closed; the refund entry is
+// for a new order or "showOrder:<order key>" for a stored one, and closed; the shift dialogs are
+// recorded by their titles and closed; the refund entry is
 // recorded as "refundEntry:<customer it opened for>" and answered with `refund`: filled in and
 // confirmed, or cancelled (also when its own checks refuse what was filled in).
 class OpenedScreens {
@@ -86,6 +89,12 @@ public:
                                  ? "newOrder:" + u8(screen.GetOrderType()) + ":" + u8(screen.GetCustomerKey())
                                  : "showOrder:" + u8(screen.GetOrderKeluid()));
             closing = sale->getHandle();
+            PostMessageW(closing, WM_CLOSE, 0, 0);
+            return true;
+        }
+        if (dynamic_cast<App_StartCashierShiftDialog*>(window) || dynamic_cast<App_CloseCashierShiftDialog*>(window)) {
+            opened.push_back(u8(window->getTitle()));
+            closing = window->getHandle();
             PostMessageW(closing, WM_CLOSE, 0, 0);
             return true;
         }

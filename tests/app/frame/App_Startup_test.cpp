@@ -28,12 +28,11 @@ protected:
     void SetUp() override {
         ScreenTest::SetUp();
         installControlsLayer();
-        unsetenv("CORVANTA_EDITION");
+        environment.unset("CORVANTA_EDITION");
         SetInstallationFilesFolder(text(std::string(CORVANTA_TESTS_DIR) + "/../assets"));
         hl::ClearMessageBoxRecords();
     }
     void TearDown() override {
-        unsetenv("CORVANTA_EDITION");
         SetInstallationFilesFolder(kelString());
         if (getApplication().getDatabase()) getApplication().getDatabase()->Close();
         ScreenTest::TearDown();
@@ -181,12 +180,12 @@ TEST_F(StartupTest, TheEditionAndOrderFulfilmentComeFromTheSettings) {
         const char* edition;
     } cases[] = {{"velretail", "VelRetail"}, {"VELGASSTATION", "VelGasStation"}, {"Grocer", "VelJewelry"}, {"", "VelJewelry"}};
     for (const Case& c : cases) {
-        setenv("CORVANTA_EDITION", c.environment, 1);
+        environment.set("CORVANTA_EDITION", c.environment);
         SetBusinessType();
         EXPECT_EQ(c.edition, GetSoftware()->GetEdition().toUtf8()) << c.environment;
         EXPECT_EQ(0, GetSoftware()->IsOrderFulfillment());
     }
-    setenv("CORVANTA_EDITION", "VelRestaurant", 1);
+    environment.set("CORVANTA_EDITION", "VelRestaurant");
     EXPECT_EQ(0, run([](TavrinMainFrame& frame) { EXPECT_EQ("VelRestaurant", frame.getTitle().toUtf8()); }));
     EXPECT_TRUE(std::filesystem::exists(data() / "VelRestaurant.ini"));
     EXPECT_TRUE(std::filesystem::exists(data() / "VelRestaurant.db"));

@@ -20,6 +20,7 @@
 #include "core/kelString.h"
 #include "db/ReadOnlyCursor.h"
 #include "db/kelDatabase.h"
+#include "support/EnvironmentGuard.h"
 #include "support/CorvantaProgram.h"
 #include "support/Programs.h"
 #include "support/TempHome.h"
@@ -58,7 +59,7 @@ protected:
     void SetUp() override {
         const std::string problem = xvfb.start("1024x768x24");
         ASSERT_EQ("", problem);
-        setenv("DISPLAY", xvfb.display.c_str(), 1);
+        environment.set("DISPLAY", xvfb.display);
         if (GetParam()) {
             std::filesystem::create_directories(home.root() / "openbox");
             ASSERT_EQ("", openbox.start(xvfb.display, (home.root() / "openbox").string()));
@@ -123,6 +124,7 @@ protected:
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
 
+    corvanta::test::EnvironmentGuard environment;
     corvanta::test::TempHome home;
     corvanta::test::XvfbServer xvfb;
     corvanta::test::OpenboxSession openbox;
@@ -148,10 +150,11 @@ TEST_P(CorvantaOnXTest, FirstStartLoginThenASecondStartEndsWithExit) {
         keys({"Return"});
         EXPECT_TRUE(waitFor([&] { return mainCardShown(); }, 30));
         EXPECT_EQ(std::string("Q\0W\0O\0L\0T\0", 10), readFile(data() / "defaultuser.dat"));
-        // "System Administration", the toolbar's first entry (below a title bar, if any), shows the
-        // administration card: its one button alone in the lower right; the button leads back.
+        // "System Administration", the toolbar's first entry (below the menu bar and a title bar, if
+        // any), shows the administration card: its one button alone in the lower right; the button
+        // leads back.
         EXPECT_TRUE(waitFor([&] { return lowerRight().count > 60000; }, 30)) << "the dashboard's lists";
-        click(100, 40);
+        click(100, 60);
         Spot exit;
         EXPECT_TRUE(waitFor([&] {
             exit = lowerRight();

@@ -13,6 +13,7 @@
 #include "records/AdminLogin.h"
 #include "records/PaymentGateway.h"
 #include "records/RecordHooks.h"
+#include "records/SchemaDatabase.h"
 #include "support/HookGuard.h"
 
 using namespace gateway;
@@ -26,9 +27,9 @@ protected:
         kelApplication::installWindowLayer();
         installSaleLayer();
         database.SetConnectionType(connectionTypeSqlite);
-        ASSERT_EQ(1, database.CreateDatabase(k((home.root() / "shop.db").string().c_str()), {}, {}, 0, {}, {}, 0));
+        ASSERT_TRUE(recordtest::writeSchemaDatabase(home.root() / "shop.db"));
+        ASSERT_EQ(1, database.Open(k((home.root() / "shop.db").string().c_str()), {}, {}, 0, {}, {}, 0));
         databaseHooks().applicationDatabase = [this]() -> IDatabase* { return &database; };
-        ASSERT_EQ(1, BuildDatabaseTables(database)) << database.GetLastError();
         ASSERT_EQ(1, AdminLogin::SetDefaultPassword(k("QWOLT")));
         frametest::setUpShop();
     }

@@ -158,14 +158,14 @@ TEST_F(ExportDialogTest, ConnectionStringsAreBuiltKeyByKey) {
     using D = App_ExportDatabaseDialog;
     EXPECT_EQ("Provider=IBMDADB2;Hostname={db;Uid=evil};Database=shop;Protocol=TCPIP;Port=50000;Uid=db2admin;"
               "Pwd={p}}w;d};",
-              D::BuildConnectionString(D::targetDb2, u"IBMDADB2", u"db;Uid=evil", u"shop", u"50000", u"db2admin",
+              BuildExportConnectionString(D::targetDb2, u"IBMDADB2", u"db;Uid=evil", u"shop", u"50000", u"db2admin",
                                        u"p}w;d", 0, true)
                   .toUtf8());
     EXPECT_EQ("Provider=SQLOLEDB;Data Source=(local);Initial Catalog=shop;Integrated Security=SSPI;",
-              D::BuildConnectionString(D::targetSqlServer, u"SQLOLEDB", u"(local)", u"shop", u"", u"sa", u"x", 1, true)
+              BuildExportConnectionString(D::targetSqlServer, u"SQLOLEDB", u"(local)", u"shop", u"", u"sa", u"x", 1, true)
                   .toUtf8());
     EXPECT_EQ("Provider=SQLOLEDB;Data Source=(local);Initial Catalog=shop;User id=sa;",
-              D::BuildConnectionString(D::targetSqlServer, u"SQLOLEDB", u"(local)", u"shop", u"", u"sa", u"x", 0, false)
+              BuildExportConnectionString(D::targetSqlServer, u"SQLOLEDB", u"(local)", u"shop", u"", u"sa", u"x", 0, false)
                   .toUtf8());
 
     // The DB2 port is trimmed on its way into the string; with no DB2 driver the export says so.

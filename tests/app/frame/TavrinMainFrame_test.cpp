@@ -1,18 +1,21 @@
 // The main frame's commands and cards: the help file through a recording xdg-open, the commands that
-// only an administrator may run (the product catalogue, the schema build, the backup), the restore box,
+// only an administrator may run (the product editor of command 1, the schema build, the backup; for
+// anybody else they do nothing), the restore box,
 // the customer dashboard it holds on its "Main" card, and the version check when it first opens.
 #include "app/frame/TavrinMainFrame.h"
 
 #include <chrono>
 #include <regex>
-#include <thread>
 
 #include "FrameShop.h"
+#include "app/inventory/product/ProductDialog.h"
+#include "compat/win32/Menu.h"
 #include "app/sale/SaleLayer.h"
 #include "app/shell/ShellFixture.h"
 #include "gui/controls/kelGetDriveDialog.h"
 #include "records/RecordHooks.h"
 #include "support/FakeMailProgram.h"
+#include "support/Wait.h"
 
 using namespace shelltest;
 
@@ -105,10 +108,27 @@ TEST_F(MainFrameTest, AdministratorCommandsAreRefusedSilentlyToOthers) {
     EXPECT_EQ("", boxes());
     frame->Logout();
     login(u"QWOLT", u"QWOLT");
-    // The product catalogue is not built yet: its command opens nothing (a dialog would stop the test
-    // here), for the administrator too.
+    // The administrator's command 1 opens the product editor modally over the frame, as the "Product
+    // Setup" of the menu bar sends it.
+    std::string editorTitle;
+    bool frameDisabled = false;
+    then([&] {
+        auto* editor = openDialog<ProductDialog>();
+        ASSERT_NE(nullptr, editor);
+        editorTitle = editor->getTitle().toUtf8();
+        frameDisabled = !IsWindowEnabled(frame->getHandle());
+        editor->CloseDialog();
+    });
     command(TavrinMainFrame::productCatalogueCommand);
+    EXPECT_EQ("Product Setup", editorTitle);
+    EXPECT_TRUE(frameDisabled);
     EXPECT_EQ("", boxes());
+    // The menu bar's one menu, "Inventory", holds "Product Setup" with command 1.
+    HMENU bar = GetMenu(frame->getHandle());
+    ASSERT_EQ(1, GetMenuItemCount(bar));
+    HMENU inventory = GetSubMenu(bar, 0);
+    ASSERT_EQ(1, GetMenuItemCount(inventory));
+    EXPECT_EQ(static_cast<UINT>(TavrinMainFrame::productCatalogueCommand), GetMenuItemID(inventory, 0));
     // The backup into a folder chosen in the drive dialog.
     const std::filesystem::path stick = home.root() / "stick";
     std::filesystem::create_directories(stick);
@@ -137,11 +157,11 @@ TEST_F(MainFrameTest, HelpAndRestoreAndTheVersionCheck) {
     const std::string help = (dataFolder / "VelJewelry.chm").string();
     std::ofstream(help) << "help";
     command(TavrinMainFrame::helpCommand);
-    for (int i = 0; i < 200 && !opener.ran(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    corvanta::test::waitFor([&] { return opener.ran(); }, std::chrono::seconds(10));
     EXPECT_EQ((std::vector<std::string>{help}), opener.arguments());
     opener.forgetRuns();
     frame->f1KeyPressed(KeyEvent());
-    for (int i = 0; i < 200 && !opener.ran(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    corvanta::test::waitFor([&] { return opener.ran(); }, std::chrono::seconds(10));
     EXPECT_EQ((std::vector<std::string>{help}), opener.arguments());
 
     command(TavrinMainFrame::restoreCommand);

@@ -79,6 +79,39 @@ TEST_F(GeneralRepairTest, ASaveWithoutCustomerOrTelephoneIsRefusedAndTheDialogSt
     EXPECT_EQ(count(u"RepairOrder"), 0);
 }
 
+// "Repair Order Entry" leaves by Escape as by its Close button, from any field: with the note area's
+// text selected Escape first ends that selection, then leaves. Nothing is stored.
+TEST_F(GeneralRepairTest, EscapeLeavesTheEntryAsCloseDoes) {
+    App_GeneralRepair dialog(u"", customerKey);
+    step([&] {
+        typeNewOrder(dialog, u"555-0199");
+        click(dialog.telephoneField);
+        press(VK_ESCAPE);
+    });
+    dialog.doModal(frame.get());
+    EXPECT_EQ(dialog.GetResult(), 0);
+
+    App_GeneralRepair again(u"", customerKey);
+    step([&] {
+        typeNewOrder(again, u"555-0199");
+        click(again.noteArea);
+        hl::PressKey(VK_HOME, {VK_SHIFT});
+    });
+    step([&] {
+        ASSERT_EQ(again.noteArea.hasSelection(), 1);
+        press(VK_ESCAPE);
+    });
+    step([&] {
+        EXPECT_EQ(openWindow(), &again) << "the first Escape ends the selection";
+        EXPECT_EQ(again.noteArea.hasSelection(), 0);
+        press(VK_ESCAPE);
+    });
+    again.doModal(frame.get());
+    EXPECT_EQ(again.GetResult(), 0);
+    EXPECT_EQ(count(u"RepairOrder"), 0);
+    EXPECT_EQ(boxes(), "");
+}
+
 TEST_F(GeneralRepairTest, ASaveStoresTheEntryAndTheReturnedMarkDecidesTheStatus) {
     struct Case {
         int32_t ticked;

@@ -17,6 +17,7 @@
 #include "records/RepairOrder.h"
 #include "records/AirtimePayment.h"
 #include "records/Employee.h"
+#include "support/PrintingGuard.h"
 
 namespace repairtest {
 
@@ -26,6 +27,8 @@ namespace hl = compat::headless;
 // logged in, a company profile, and the "PDF" printer chosen in the print dialog, printing into a
 // folder under the test's home. A fixture prepares it over its database and releases it again.
 struct RepairShop {
+    corvanta::test::PrintingGuard printing;
+
     void prepare(IDatabase& db, const std::filesystem::path& home) {
         ASSERT_EQ(db.BeginTransaction(), 1);
         for (auto create : {&RepairOrder::CreateTable, &AirtimePayment::CreateTable, &Employee::CreateTable})
@@ -39,15 +42,9 @@ struct RepairShop {
         SetCompanyProfileText(profile.telephone, u"555-0100");
         SetCompanyProfileText(profile.website, u"www.goldenhour.example");
         ASSERT_EQ(SaveCompanyProfile(&db, profile), 1);
-        corvanta::test::pointCupsNowhere();
         compat::SetPdfPrinterFolder((home / "Printouts").string());
-        compat::ClearPrintJobRecords();
-        compat::ClearPrintDialogScript();
     }
-    void release() {
-        compat::ClearPrintDialogScript();
-        compat::SetPdfPrinterFolder("");
-    }
+    void release() {}
     // A stored repair order; gives its number.
     static kelString storeRepair(RepairOrder order) {
         kelString error;

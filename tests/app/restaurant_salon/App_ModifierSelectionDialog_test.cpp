@@ -9,15 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "app/sale/SaleDatabaseTest.h"
-#include "records/Category.h"
-#include "records/Modifier.h"
+#include "app/restaurant_salon/ModifierTest.h"
 
-using namespace saletest;
+using namespace modifiertest;
 
 namespace {
 
-class ModifierSelection : public SaleDatabaseTest {
+class ModifierSelection : public ModifierTest {
 protected:
     void prepare() override {
         SaleDatabaseTest::prepare();
@@ -27,37 +25,11 @@ protected:
         addModifier(toppings, u"Bacon", 1.5);
         addModifier(toppings, u"Onions", 0.25);
     }
-    static kelString addCategory(const char16_t* name) {
-        Category category;
-        category.CategoryType = u"MODIFIER";
-        category.Name = name;
-        kelString error;
-        EXPECT_EQ(category.Save(error), 1) << u8(error);
-        return category.keluid;
-    }
-    static void addModifier(const kelString& category, const char16_t* name, double price) {
-        Modifier modifier;
-        modifier.CategoryID = category;
-        modifier.Name = name;
-        modifier.Price = price;
-        kelString error;
-        EXPECT_EQ(modifier.Save(error), 1) << u8(error);
-    }
     static App_ModifierSelectionDialog* dialog() { return open<App_ModifierSelectionDialog>(); }
     // The layer lists rows without an order column latest first: Toppings, then Sauces; in
     // Toppings, Onions, then Bacon.
-    static void clickMenu(int32_t index) {
-        const kelRect r = dialog()->categoryMenu.getItemBounds(index);
-        ASSERT_GT(r.width, 0) << "item " << index << " is not shown";
-        clickAt(r.x + r.width / 2, r.y + r.height / 2);
-    }
-    static void clickButton(int32_t index) {
-        const kelRect r = dialog()->availableModifiers.getItemBounds(index);
-        ASSERT_GT(r.width, 0) << "button " << index << " is not shown";
-        // Apart in time, so that two presses are not one double click.
-        hl::AdvanceInputTime(1000);
-        clickAt(r.x + r.width / 2, r.y + r.height / 2);
-    }
+    static void clickMenu(int32_t index) { clickItem(dialog()->categoryMenu, index); }
+    static void clickButton(int32_t index) { ModifierTest::clickButton(dialog()->availableModifiers, index); }
     static std::vector<std::string> pairs(const std::vector<kelProperty>& chosen) {
         std::vector<std::string> out;
         for (const kelProperty& p : chosen)

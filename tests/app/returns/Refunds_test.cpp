@@ -262,6 +262,15 @@ TEST_F(Refunds, ADeleteThatCannotTakeTheBalanceBackLeavesTheRefund) {
     EXPECT_EQ(RemoveRefundWithBalance(refund.keluid, error), 0) << "it is gone";
 }
 
+// "Refund History" leaves by Escape as by its Close button.
+TEST_F(Refunds, EscapeLeavesTheHistoryAsCloseDoes) {
+    App_RefundsDialog history;
+    then([] { hl::PressKey(VK_ESCAPE); });
+    history.doModal(frame.get());
+    EXPECT_FALSE(history.getHandle() != nullptr && IsWindow(history.getHandle()));
+    EXPECT_EQ(boxes(), "");
+}
+
 TEST_F(Refunds, TheListChangesNoRefundForAUserWhoMayNotIssueThem) {
     const kelString ann = addCustomer(u"Ann");
     Refund refund;

@@ -40,57 +40,54 @@ std::string scalar(kelDatabase& db, const char16_t* sql) {
 
 } // namespace
 
-TEST(SaleScreenOnRealDisplay, AProductIsRungUpPaidInCashSavedSettledAndItsReceiptPrinted) {
-    corvanta::test::TempHome home;
-    const std::string data = home.root().string() + "/Corvanta";
-    std::filesystem::create_directories(data + "/images");
-    std::ofstream(data + "/VelRetail.ini", std::ios::binary) << "[CONNECTIONTYPE]\r\nSqlDialect=SQLITE\r\n";
-    {
-        // The shop as its setup left it: the schema, cash, and five blue widgets at 10.00.
-        kelDatabase db;
-        db.SetConnectionType(connectionTypeSqlite);
-        ASSERT_EQ(db.CreateDatabase(kelString::fromUtf8(data + "/sale.db"), {}, {}, 0, {}, {}, 0), 1);
-        corvanta::test::HookGuard<DatabaseHooks> hooks{databaseHooks()};
-        databaseHooks().applicationDatabase = [&db]() -> IDatabase* { return &db; };
-        ASSERT_EQ(BuildAllTables(db), 1);
-        PaymentMethod cash;
-        cash.Name = u"Cash";
-        cash.PaymentType = u"Cash";
-        kelString error;
-        ASSERT_EQ(cash.Save(error), 1) << error.toUtf8();
-        Product widget;
-        widget.Sku = u"WID-7";
-        widget.Name = u"Blue Widget";
-        widget.Price = 10;
-        widget.CurrentInventory = 5;
-        widget.IsTaxExempt = true;
-        widget.CategoryID = u"CAT-1";
-        ASSERT_EQ(widget.Save(error), 1) << error.toUtf8();
-        db.Close();
+// The shop as its setup left it (the schema, cash, and five blue widgets at 10.00), the test's own X
+// server (openbox on it when the parameter says so) and the program on it, with the steps' waits.
+class SaleScreenOnRealDisplay : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(data + "/images");
+        std::ofstream(data + "/VelRetail.ini", std::ios::binary) << "[CONNECTIONTYPE]\r\nSqlDialect=SQLITE\r\n";
+        {
+            kelDatabase db;
+            db.SetConnectionType(connectionTypeSqlite);
+            ASSERT_EQ(db.CreateDatabase(kelString::fromUtf8(data + "/sale.db"), {}, {}, 0, {}, {}, 0), 1);
+            corvanta::test::HookGuard<DatabaseHooks> hooks{databaseHooks()};
+            databaseHooks().applicationDatabase = [&db]() -> IDatabase* { return &db; };
+            ASSERT_EQ(BuildAllTables(db), 1);
+            PaymentMethod cash;
+            cash.Name = u"Cash";
+            cash.PaymentType = u"Cash";
+            kelString error;
+            ASSERT_EQ(cash.Save(error), 1) << error.toUtf8();
+            Product widget;
+            widget.Sku = u"WID-7";
+            widget.Name = u"Blue Widget";
+            widget.Price = 10;
+            widget.CurrentInventory = 5;
+            widget.IsTaxExempt = true;
+            widget.CategoryID = u"CAT-1";
+            ASSERT_EQ(widget.Save(error), 1) << error.toUtf8();
+            db.Close();
+        }
+        ASSERT_EQ(xvfb.start("1280x1024x24"), "");
+        if (const char* before = std::getenv("DISPLAY")) displayBefore = before;
+        setenv("DISPLAY", xvfb.display.c_str(), 1);
+        if (GetParam()) ASSERT_EQ(openbox.start(xvfb.display, home.root().string()), "");
+        ASSERT_TRUE(program.start({CORVANTA_SALE_PROGRAM, data, layoutFile},
+                                  {{"DISPLAY", xvfb.display},
+                                   {"CORVANTA_DISPLAY", "sdl"},
+                                   {"CORVANTA_HOME", home.root().string()},
+                                   {"ASAN_OPTIONS", "detect_leaks=0"}},
+                                  output));
+    }
+    void TearDown() override {
+        if (displayBefore.empty())
+            unsetenv("DISPLAY");
+        else
+            setenv("DISPLAY", displayBefore.c_str(), 1);
     }
 
-    corvanta::test::XvfbServer xvfb;
-    ASSERT_EQ(xvfb.start("1280x1024x24"), "");
-    const char* displayBefore = std::getenv("DISPLAY");
-    struct PutBack {
-        std::string value;
-        bool had;
-        ~PutBack() { had ? setenv("DISPLAY", value.c_str(), 1) : unsetenv("DISPLAY"); }
-    } putBack{displayBefore ? displayBefore : "", displayBefore != nullptr};
-    setenv("DISPLAY", xvfb.display.c_str(), 1);
-    const std::string layoutFile = home.root().string() + "/layout.txt";
-    const std::string output = home.root().string() + "/output.txt";
-    const std::string shot = home.root().string() + "/screen.xwd";
-    Program program;
-    ASSERT_TRUE(program.start({CORVANTA_SALE_PROGRAM, data, layoutFile},
-                              {{"DISPLAY", xvfb.display},
-                               {"CORVANTA_DISPLAY", "sdl"},
-                               {"CORVANTA_HOME", home.root().string()},
-                               {"ASAN_OPTIONS", "detect_leaks=0"}},
-                              output));
-
-    Layout layout;
-    auto until = [&](const std::function<bool(const Layout&)>& ready, int seconds = 15) {
+    bool until(const std::function<bool(const Layout&)>& ready, int seconds = 15) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
         while (std::chrono::steady_clock::now() < deadline && program.running()) {
             layout = readLayout(layoutFile);
@@ -98,24 +95,49 @@ TEST(SaleScreenOnRealDisplay, AProductIsRungUpPaidInCashSavedSettledAndItsReceip
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
         return false;
-    };
+    }
     // A click that opens or chooses something, once more when a loaded machine lost the first one.
-    auto clickUntil = [&](const std::string& name, const std::function<bool(const Layout&)>& ready) {
+    bool clickUntil(const std::string& name, const std::function<bool(const Layout&)>& ready) {
         for (int attempt = 0; attempt < 2; ++attempt) {
             if (!clickOn(layout.boxes[name])) return false;
             if (until(ready, 6)) return true;
         }
         return false;
-    };
+    }
     // What went wrong with the program, for the failure messages.
-    auto state = [&] {
+    std::string state() {
         std::ifstream errors(output + ".err");
         return std::string(program.running() ? "the program runs" : "the program ended") + "; its errors: " +
                std::string((std::istreambuf_iterator<char>(errors)), {});
-    };
-    auto text = [](const Layout& l, const std::string& name) {
+    }
+    static std::string text(const Layout& l, const std::string& name) {
         return l.texts.count(name) ? l.texts.at(name) : std::string();
-    };
+    }
+    // The clerk scans the widget: its Sku and Enter look it up, Enter in the quantity adds it.
+    void scanTheWidget(const std::string& lines) {
+        ASSERT_TRUE(xdotool({"type", "--delay", "30", "WID-7"}));
+        ASSERT_TRUE(xdotool({"key", "Return"}));
+        ASSERT_TRUE(until([&](const Layout& l) { return text(l, "sale.focus") == "quantity"; }))
+            << "the look-up fills the fields and moves on to the quantity; " << state();
+        ASSERT_TRUE(xdotool({"key", "Return"}));
+        ASSERT_TRUE(until([&](const Layout& l) { return text(l, "sale.lines") == lines; })) << "the line is added";
+    }
+
+    corvanta::test::TempHome home;
+    const std::string data = home.root().string() + "/Corvanta";
+    const std::string layoutFile = home.root().string() + "/layout.txt";
+    const std::string output = home.root().string() + "/output.txt";
+    const std::string shot = home.root().string() + "/screen.xwd";
+    corvanta::test::XvfbServer xvfb;
+    corvanta::test::OpenboxSession openbox;
+    std::string displayBefore;
+    Program program;
+    Layout layout;
+};
+
+using SaleScreenSale = SaleScreenOnRealDisplay;
+
+TEST_P(SaleScreenSale, AProductIsRungUpPaidInCashSavedSettledAndItsReceiptPrinted) {
     const auto dark = [](XScreenshot::Rgb c) { return c.r >= 0 && c.r < 90 && c.g < 90 && c.b < 90; };
     const auto darkRed = [](XScreenshot::Rgb c) { return c.r > 90 && c.r < 200 && c.g < 50 && c.b < 50; };
 
@@ -183,3 +205,39 @@ TEST(SaleScreenOnRealDisplay, AProductIsRungUpPaidInCashSavedSettledAndItsReceip
     EXPECT_NE(receipt.find("Blue Widget"), std::string::npos) << receipt;
     EXPECT_NE(receipt.find("Invoice#: "), std::string::npos) << receipt;
 }
+
+INSTANTIATE_TEST_SUITE_P(WithoutWindowManager, SaleScreenSale, ::testing::Values(false));
+
+using SaleScreenVoid = SaleScreenOnRealDisplay;
+
+// "Void Order" on an order being rung up drops it (its changes not saved); the clerk scans the next
+// product without touching the mouse, and it lands on the new, empty order, which shows no customer.
+TEST_P(SaleScreenVoid, AfterAVoidTheNextScanReachesTheSkuField) {
+    ASSERT_TRUE(until([&](const Layout& l) { return l.shown("sale.sku") && text(l, "active") == "New Order"; }))
+        << "the sale dialog opens; " << state();
+    ASSERT_TRUE(clickOn(layout.boxes["sale.sku"]));
+    scanTheWidget("1");
+    ASSERT_TRUE(clickUntil("sale.void", [&](const Layout& l) { return text(l, "active") == "Confirm Save?"; }))
+        << text(layout, "active") << "; " << state();
+    ASSERT_TRUE(xdotool({"key", "n"}));
+    ASSERT_TRUE(until([&](const Layout& l) { return text(l, "active") == "New Order" && text(l, "sale.lines") == "0"; }))
+        << "the order is dropped; " << state();
+    EXPECT_TRUE(until([&](const Layout& l) { return text(l, "sale.focus") == "sku"; }, 5))
+        << "the SKU field has the focus: " << text(layout, "sale.focus");
+    EXPECT_EQ(text(layout, "sale.customer"), "");
+    scanTheWidget("1");
+
+    // Closing drops that one too.
+    ASSERT_TRUE(clickUntil("sale.close", [&](const Layout& l) { return text(l, "active") == "Confirm Save?"; }))
+        << state();
+    ASSERT_TRUE(xdotool({"key", "n"}));
+    ASSERT_EQ(program.wait(std::chrono::seconds(30)), 0) << state();
+    std::ifstream in(output);
+    const std::string reported((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(reported, "result=0 order=\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutWindowManager, SaleScreenVoid, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "UnderOpenbox" : "WithoutWindowManager";
+                         });

@@ -406,6 +406,82 @@ TEST_F(SaleScreen, VoidingGivesBackTheStockAndTheBalanceAndEmptiesTheScreen) {
     EXPECT_EQ(sale().LinesEditable() + sale().PaymentsAllowed() + sale().RefundsAllowed(), 0);
 }
 
+// The clerk on the sale screen: whatever brought the screen back to entry (the void of a stored order
+// or of an unsaved one, a save that keeps the order open, a dialog that closed), the next scan goes to
+// the SKU field, and the customer block shows the order on the screen only.
+TEST_F(SaleScreen, AfterEachActionTheNextScanReachesTheSkuField) {
+    GetSoftware()->SetEdition(u"VelJewelry");
+    using Act = std::function<void(App_SaleDialog&)>;
+    struct Case {
+        const char* name;
+        std::vector<Act> acts; // one step each, inside the dialog's loop
+        bool customerCleared;
+    };
+    auto pressAction = [](App_SaleDialog& d, int32_t command) {
+        const kelRect r = d.sale.actionButtons.getItemBounds(d.sale.actionButtons.indexOfKey(kelString(command)));
+        clickAt(r.x + r.width / 2, r.y + r.height / 2);
+    };
+    const Case cases[] = {
+        {"the void of the stored order",
+         {[&](App_SaleDialog& d) {
+             d.sale.StoreOrder(1);
+             answer({IDYES});
+             pressAction(d, App_Sale::voidCommand);
+         }},
+         true},
+        {"the void of an unsaved order",
+         {[&](App_SaleDialog& d) {
+             answer({IDNO});
+             pressAction(d, App_Sale::voidCommand);
+         }},
+         true},
+        {"Save, which keeps the open order", {[&](App_SaleDialog& d) { click(d.saveButton); }}, false},
+        {"the payment dialog, cancelled",
+         {[&](App_SaleDialog& d) {
+              const kelRect add = d.sale.paymentsGrid.getAddButtonRect();
+              clickAt(add.x + add.width / 2, add.y + add.height / 2);
+          },
+          [](App_SaleDialog&) { press(VK_ESCAPE); }},
+         false},
+        {"the order number question, cancelled",
+         {[&](App_SaleDialog& d) { pressAction(d, App_Sale::lookupOrderCommand); },
+          [](App_SaleDialog&) { press(VK_ESCAPE); }},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        App_SaleDialog dialog;
+        kelString key;
+        bool skuFocused = false;
+        std::string customer, ticketCustomer;
+        int32_t lines = -1;
+        step([&] { dialog.sale.AddProductBySku(u"TEN", 1); });
+        for (const Act& act : c.acts)
+            step([&] { act(dialog); });
+        step([&] {
+            skuFocused = dialog.sale.skuField.hasFocus();
+            customer = u8(dialog.sale.customerNameField.getText());
+            ticketCustomer = u8(dialog.sale.ticket.getCustomerName());
+            // The next scan: the SKU and Enter, Enter in the quantity.
+            hl::TypeText(u"TEN");
+            press(VK_RETURN);
+            press(VK_RETURN);
+        });
+        step([&] {
+            lines = dialog.sale.ticket.getLineCount();
+            hl::ClearMessageBoxRecords();
+            answer({IDNO});
+            click(dialog.closeButton);
+        });
+        dialog.NewOrder(frame.get(), u"Pickup", key, ann);
+        steps.clear();
+        EXPECT_TRUE(skuFocused);
+        EXPECT_EQ(customer, c.customerCleared ? "" : "Ann");
+        EXPECT_EQ(ticketCustomer, c.customerCleared ? "" : "Ann Test");
+        EXPECT_EQ(lines, c.customerCleared ? 1 : 2) << "the scanned product is on the ticket";
+    }
+}
+
 TEST_F(SaleScreen, EachCommandAsksTheLoggedInUsersRight) {
     GetSoftware()->SetEdition(u"VelJewelry");
     orderOfTen();

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -88,6 +89,24 @@ inline int countPixels(const XScreenshot& shot, const Box& box, const std::funct
     return n;
 }
 
+// DISPLAY pointed at the test's own server while the object lives, then put back.
+class DisplayVariable {
+public:
+    explicit DisplayVariable(const std::string& display) {
+        const char* before = std::getenv("DISPLAY");
+        had = before != nullptr;
+        if (had) value = before;
+        setenv("DISPLAY", display.c_str(), 1);
+    }
+    ~DisplayVariable() { had ? setenv("DISPLAY", value.c_str(), 1) : unsetenv("DISPLAY"); }
+    DisplayVariable(const DisplayVariable&) = delete;
+    DisplayVariable& operator=(const DisplayVariable&) = delete;
+
+private:
+    std::string value;
+    bool had = false;
+};
+
 class Program {
 public:
     ~Program() {
@@ -144,5 +163,18 @@ public:
 private:
     pid_t pid = 0;
 };
+
+// Reads the program's layout file until it is ready (within the seconds and while the program runs);
+// layout keeps the last one read.
+inline bool waitForLayout(Program& program, const std::string& layoutFile, Layout& layout,
+                          const std::function<bool(const Layout&)>& ready, int seconds = 15) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < deadline && program.running()) {
+        layout = readLayout(layoutFile);
+        if (ready(layout)) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
 
 } // namespace realdisplay

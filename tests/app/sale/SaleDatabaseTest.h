@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -34,7 +33,8 @@
 #include "records/PaymentMethod.h"
 #include "records/Product.h"
 #include "records/RecordOperations.h"
-#include "records/SchemaBuild.h"
+#include "records/SchemaDatabase.h"
+#include "support/PrintingGuard.h"
 #include "support/TempHome.h"
 
 #include "app/shell/UserRights.h"
@@ -47,40 +47,9 @@ inline std::string u8(const kelString& text) {
     return text.toUtf8();
 }
 
-// A database file with the whole schema, which is slow to build: built once beside the test program
-// (its name carries the program's modification time, so a relinked program builds it again) and
-// copied for each test. Test processes that start together may each build it; the rename of a
-// finished file makes one of them the template.
-inline std::filesystem::path schemaTemplate() {
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    const std::filesystem::path folder = program.parent_path();
-    // Each test program keeps its own, so that programs run side by side never remove another's.
-    const std::string prefix = "schema-template-" + program.filename().string() + "-";
-    const auto stamp = std::filesystem::last_write_time(program, error).time_since_epoch().count();
-    const std::filesystem::path path = folder / (prefix + std::to_string(stamp) + ".db");
-    if (std::filesystem::exists(path, error)) return path;
-    const std::filesystem::path building = folder / ("schema-building-" + std::to_string(getpid()) + ".db");
-    {
-        kelDatabase database;
-        database.SetConnectionType(connectionTypeSqlite);
-        std::filesystem::remove(building, error);
-        if (!database.CreateDatabase(kelString::fromUtf8(building.string()), {}, {}, 0, {}, {}, 0) ||
-            !BuildAllTables(database))
-            return {};
-        database.Close();
-    }
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-        if (entry.path().filename().string().rfind(prefix, 0) == 0 && entry.path() != path)
-            std::filesystem::remove(entry, error);
-    std::filesystem::rename(building, path, error);
-    return path;
-}
-
-class SaleDatabaseTest : public askdialogs::AskDialogs {
+class SaleDatabaseTest : public corvanta::test::FramedScreenTest, public askdialogs::DialogInput {
 protected:
     void prepare() override {
-        AskDialogs::prepare();
         getApplication().setOnScreenKeyboard(0);
         dataFolder = home.root() / "Corvanta";
         std::filesystem::create_directories(dataFolder / "images");
@@ -92,23 +61,15 @@ protected:
         db = getApplication().getDatabase();
         ASSERT_NE(db, nullptr);
         const std::filesystem::path file = dataFolder / "sale.db";
-        std::filesystem::copy_file(schemaTemplate(), file);
+        ASSERT_TRUE(recordtest::writeSchemaDatabase(file));
         ASSERT_EQ(db->Open(kelString::fromUtf8(file.string()), {}, {}, 0, {}, {}, 0), 1);
         logInAsAdministrator();
         GetSoftware()->SetEdition(u"VelRetail");
         GetSoftware()->SetOrderFulfillment(0);
-        corvanta::test::pointCupsNowhere();
-        compat::ClearPrintJobRecords();
     }
+    // The application's state, the edition and the printing are put back by their guards.
     void release() override {
         if (db) db->Close();
-        getApplication().createDatabase(kelString());
-        getApplication().userKey = kelString();
-        getApplication().userRights.clear();
-        getApplication().setOnScreenKeyboard(1);
-        GetSoftware()->SelectJewelryEdition();
-        compat::SetPdfPrinterFolder("");
-        AskDialogs::release();
     }
 
     static void logInAsAdministrator() {
@@ -201,6 +162,9 @@ protected:
         });
     }
 
+    controltest::StoppedClock clock{2025, 1, 15};
+    controltest::TablePanelPanes panes;
+    corvanta::test::PrintingGuard printing;
     corvanta::test::TempHome home;
     std::filesystem::path dataFolder;
     IDatabase* db = nullptr;

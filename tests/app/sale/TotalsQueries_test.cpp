@@ -212,6 +212,51 @@ TEST_F(Totals, TheQueryBuildersGiveTheTotalsFiguresWithBoundValues) {
     EXPECT_EQ(sumsOf(hostile, rows)[0], 0);
 }
 
+TEST_F(Totals, TheTaxAndEmployeeListingsCountWhatTheTotalsCount) {
+    double tax1 = -1, tax2 = -1, tax3 = -1, vat = -1;
+    ASSERT_EQ(QueryTaxTotals(from, to, tax1, tax2, tax3, vat), 1);
+    // The tax columns of a listing summed, and its rows by the day of their order.
+    auto taxSums = [&](const SqlStatement& query, std::vector<std::string>& days) {
+        std::vector<double> sums(4, 0);
+        ReadOnlyCursor cursor;
+        EXPECT_EQ(cursor.Open(db.GetNativeConnection(), db.GetConnectionType(), query), 1) << cursor.GetLastError();
+        while (cursor.FetchNext()) {
+            days.push_back(cursor.GetValue(u"OrderDate").toUtf8());
+            int i = 0;
+            for (const char16_t* column : {u"Tax1", u"Tax2", u"Tax3", u"VAT"})
+                sums[size_t(i++)] += cursor.GetValue(kelString(column)).toDouble();
+        }
+        return sums;
+    };
+    SqlStatement lines, byDay;
+    QueryTaxLines(lines, from, to);
+    QueryTaxByDay(byDay, from, to);
+    EXPECT_EQ(lines.text.indexOf(u"20240305", 0, true), -1) << "dates are bound";
+    std::vector<std::string> lineDays, days;
+    const std::vector<double> perLine = taxSums(lines, lineDays), perDay = taxSums(byDay, days);
+    EXPECT_EQ(lineDays, (std::vector<std::string>{"20240305", "20240305", "20240306"}))
+        << "the counted lines by their order's day: not the voided, the retired or the later day's";
+    EXPECT_EQ(days, (std::vector<std::string>{"20240305", "20240306"}));
+    for (const auto& sums : {perLine, perDay}) {
+        EXPECT_NEAR(sums[0], tax1, 1e-9);
+        EXPECT_NEAR(sums[1], tax2, 1e-9);
+        EXPECT_NEAR(sums[2], tax3, 1e-9);
+        EXPECT_NEAR(sums[3], vat, 1e-9);
+    }
+
+    SqlStatement byEmployee;
+    QuerySalesByEmployee(byEmployee, from, to);
+    int64_t employees = 0;
+    EXPECT_NEAR(sumsOf(byEmployee, employees)[0], salesTotals(from, to).sales, 1e-9);
+    EXPECT_EQ(employees, 2);
+    double sellerSales = -1;
+    ReadOnlyCursor cursor;
+    ASSERT_EQ(cursor.Open(db.GetNativeConnection(), db.GetConnectionType(), byEmployee), 1);
+    while (cursor.FetchNext())
+        if (cursor.GetValue(u"EmployeeID").equalsIgnoreCase(seller)) sellerSales = cursor.GetValue(u"SalesTotal").toDouble();
+    EXPECT_NEAR(sellerSales, salesTotals(from, to, kelString(), kelString(), seller).sales, 1e-9);
+}
+
 TEST_F(Totals, PaymentsRefundsAndPaidOutsByTheirOwnDays) {
     // Payments of the voided order count; they do not look at the order.
     EXPECT_NEAR(QueryPaymentsTotal(from, to, kelString(), kelString()), 46.56, 1e-9);

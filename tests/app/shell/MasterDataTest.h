@@ -1,7 +1,8 @@
 // The fixture of the pickers' and setup dialogs' tests: the headless window layer with a main frame
-// (dialogs run modally over it, steps act on them as a user would), today stopped at 2025-01-15, a
-// data folder of the test's own, and the application database on a real SQLite file with the tables
-// of the records these screens use. Rows are written by the record classes or by plain statements.
+// (dialogs run modally over it, steps act on them as a user would: askdialogs::DialogInput), today
+// stopped at 2025-01-15, a data folder of the test's own, and the application database on a real
+// SQLite file with the tables of the records these screens use. Rows are written by the record
+// classes or by plain statements. The application's state goes back with the test (ScreenTest).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include "db/kelDatabase.h"
 #include "gui/controls/AskDialogSupport.h"
 #include "gui/grids/GridTestSupport.h"
+#include "gui/controls/kelFileBrowser.h"
 #include "gui/grids/kelGrid.h"
 #include "gui/platform/kelApplication.h"
 #include "records/BusinessSettings.h"
@@ -29,6 +31,7 @@
 #include "records/SMSCarrier.h"
 #include "records/Supplier.h"
 #include "records/TaxRate.h"
+#include "support/SettingGuard.h"
 #include "support/TempHome.h"
 
 namespace masterdata {
@@ -37,10 +40,9 @@ namespace hl = compat::headless;
 using gridtest::k;
 using gridtest::u8;
 
-class MasterDataTest : public askdialogs::AskDialogs {
+class MasterDataTest : public corvanta::test::FramedScreenTest, public askdialogs::DialogInput {
 protected:
     void prepare() override {
-        AskDialogs::prepare();
         dataFolder = home.root() / "data";
         std::filesystem::create_directories(dataFolder / "images");
         getApplication().init(kelString::fromUtf8(dataFolder.string()),
@@ -61,12 +63,7 @@ protected:
         getApplication().userKey = u"EMPLOYEE-1";
         getApplication().setOnScreenKeyboard(0);
     }
-    void release() override {
-        database.reset();
-        getApplication().userKey = kelString();
-        getApplication().setOnScreenKeyboard(1);
-        AskDialogs::release();
-    }
+    void release() override { database.reset(); }
 
     // A step whenever a loop is idle (ScreenTest::then) that leaves the loop something to do, so that
     // a step that only looks is followed by the next one.
@@ -130,10 +127,11 @@ protected:
     // Closes the open window through its close box.
     static void closeBox() { PostMessageW(openWindow()->getHandle(), WM_CLOSE, 0, 0); }
 
-    // The grid cache keeps the data root it is first made under; it is made before this test's own.
-    struct CacheFirst {
-        CacheFirst() { gridtest::gridCache(); }
-    } cacheFirst;
+    controltest::StoppedClock clock{2025, 1, 15};
+    controltest::TablePanelPanes panes;
+    // The file dialogs remember the last folder they showed.
+    corvanta::test::SettingGuard<kelString> lastFolder{&kelFileBrowser::getLastFolder,
+                                                       &kelFileBrowser::setLastFolder};
     corvanta::test::TempHome home;
     std::filesystem::path dataFolder;
     std::unique_ptr<gridtest::AppDatabase> database;

@@ -17,7 +17,6 @@
 #include "core/App_Software.h"
 #include "core/kelDateTime.h"
 #include "core/kelFile.h"
-#include "core/kelUserRights.h"
 #include "db/ReadOnlyCursor.h"
 #include "db/kelDatabase.h"
 #include "gui/controls/kelControlsLayer.h"
@@ -29,6 +28,7 @@
 #include "records/EmployeePermissions.h"
 #include "records/InstallationPassword.h"
 #include "records/SchemaBuild.h"
+#include "records/SchemaDatabase.h"
 #include "support/ScreenTest.h"
 #include "support/TempHome.h"
 
@@ -64,8 +64,9 @@ protected:
         Employee::InstallDefaultPassword(shippedSettings());
         InstallationPassword::Install(u"Administrator", u"EncryptGuard", shippedSettings());
         app.createDatabaseForDialect(u"SQLITE");
-        ASSERT_EQ(1, db().CreateDatabase(text(databasePath()), {}, {}, 0, {}, {}, 0)) << db().GetLastError();
-        ASSERT_EQ(1, BuildAllTables(db())) << db().GetLastError();
+        // The schema as the records build it (BuildAllTables), copied from the process's one build.
+        ASSERT_TRUE(recordtest::writeSchemaDatabase(databasePath()));
+        ASSERT_EQ(1, db().Open(text(databasePath()), {}, {}, 0, {}, {}, 0)) << db().GetLastError();
         ASSERT_EQ(1, StampDatabaseVersion(db(), ProgramSchemaVersion())) << db().GetLastError();
         resetUser();
     }

@@ -1,7 +1,9 @@
 // Fixture for the standard dialogs on the real window layer of the headless display: a main frame,
 // the ask function run as a test calls it, and steps that act on the open dialog as a user would
 // (clicks, typing, keys) whenever its modal loop has nothing to do. Message boxes are answered with
-// their default button and recorded.
+// their default button and recorded. What a user does to the open dialog (DialogInput) serves the
+// folders' dialog fixtures, which are made of the same parts (support/ScreenTest.h's FramedScreenTest,
+// a stopped clock, table panels as content panes) with their own data.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,26 +12,19 @@
 #include <string>
 
 #include "ControlTestEvents.h"
-#include "FramedWindowLayer.h"
+#include "TablePanelPanes.h"
 #include "compat/win32/Display.h"
 #include "compat/win32/MessageBox.h"
 #include "core/kelDateTime.h"
-#include "gui/platform/WindowLayerSupport.h"
 #include "gui/platform/kelDialog.h"
+#include "support/ScreenTest.h"
 
 namespace askdialogs {
 
 namespace hl = compat::headless;
 
-class AskDialogs : public controltest::FramedWindowLayer {
-protected:
-    void prepare() override {
-        hl::ClearMessageBoxRecords();
-        controltest::stopClock(2025, 1, 15);
-    }
-    void release() override { clearClockOverride(); }
-
-public:
+// What a user does to the dialog that is open now, and what it showed.
+struct DialogInput {
     // The dialog that is open now, as the given class (null when another one is).
     template <typename D> static D* open() { return dynamic_cast<D*>(windowObjectOf(GetActiveWindow())); }
     static kelWindow* openWindow() { return windowObjectOf(GetActiveWindow()); }
@@ -56,6 +51,13 @@ public:
     // The boxes shown so far, as "title: text" lines.
     static std::string boxes() { return corvanta::test::messageBoxes(); }
     static std::u16string str(const kelString& text) { return std::u16string(text.view()); }
+};
+
+// Today is 15 January 2025 unless a test stops the clock elsewhere.
+class AskDialogs : public corvanta::test::FramedScreenTest, public DialogInput {
+protected:
+    controltest::StoppedClock clock{2025, 1, 15};
+    controltest::TablePanelPanes panes;
 };
 
 } // namespace askdialogs

@@ -13,6 +13,8 @@
 #include "core/kelDateTime.h"
 #include "gui/platform/MemorySurface.h"
 #include "gui/platform/WindowTestSupport.h"
+#include "support/ApplicationGuard.h"
+#include "support/HeadlessDisplay.h"
 #include "support/ScreenTest.h"
 
 namespace controlhost {
@@ -69,18 +71,14 @@ inline KeyEvent key(int32_t shift = 0) {
     return e;
 }
 
-// Every test starts with nobody holding the focus and the clock stopped at a known moment.
-// Today is 15 January 2025 unless a test stops the clock elsewhere.
+// Every test starts on a run of the application of its own and a fresh headless display (for the
+// menus and boxes its controls open), with nobody holding the focus and the clock stopped at a known
+// moment. Today is 15 January 2025 unless a test stops the clock elsewhere.
 // The clock stops before the fixture's controls are made, so they start at that today.
 struct ControlTest : ::testing::Test {
-    ControlTest() {
-        getApplication().focusedComponentId = -1;
-        stopClock(2025, 1, 15);
-    }
-    ~ControlTest() override {
-        getApplication().focusedComponentId = -1;
-        clearClockOverride();
-    }
+    corvanta::test::ApplicationGuard application;
+    corvanta::test::HeadlessDisplay display;
+    controltest::StoppedClock clock{2025, 1, 15};
     controltest::TablePanelPanes panes;
 };
 

@@ -43,4 +43,14 @@ inline void stopClock(int32_t year, int32_t month, int32_t day) {
     setClockOverride(moment);
 }
 
+// A fixture's part: today stopped at the date (ten in the morning) while the part lives. Made before
+// the fixture's controls, it is the today they start at.
+class StoppedClock {
+public:
+    StoppedClock(int32_t year, int32_t month, int32_t day) { stopClock(year, month, day); }
+    ~StoppedClock() { clearClockOverride(); }
+    StoppedClock(const StoppedClock&) = delete;
+    StoppedClock& operator=(const StoppedClock&) = delete;
+};
+
 } // namespace controltest

@@ -21,6 +21,8 @@
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelDialog.h"
 #include "gui/platform/kelGraphics.h"
+#include "support/ApplicationGuard.h"
+#include "support/HeadlessDisplay.h"
 #include "support/ScreenTest.h"
 
 namespace controlstest {
@@ -92,20 +94,16 @@ public:
     HeadlessDialogPlatform* platform = nullptr;
 };
 
-// The headless display, nobody focused, table panels as content panes, every popup menu answered
-// from menuAnswers (dismissed when none is left) and kept in shownMenus, an empty clipboard.
+// A fresh headless display on a run of the application of the test's own, nobody focused, table
+// panels as content panes, every popup menu answered from menuAnswers (dismissed when none is left)
+// and kept in shownMenus, an empty clipboard.
 struct ControlsTest : ::testing::Test {
     void SetUp() override {
-        ASSERT_EQ(compat::InitDisplay(), "");
-        getApplication().focusedComponentId = -1;
+        ASSERT_TRUE(display.started());
         getApplication().setOnScreenKeyboard(0);
         setClipboard(u"");
     }
-    void TearDown() override {
-        releaseKeys();
-        getApplication().focusedComponentId = -1;
-        getApplication().setOnScreenKeyboard(1);
-    }
+    void TearDown() override { releaseKeys(); }
 
     static void setClipboard(const std::u16string& text) { corvanta::test::setClipboard(text); }
     static std::u16string clipboard() { return corvanta::test::clipboardText(); }
@@ -123,6 +121,8 @@ struct ControlsTest : ::testing::Test {
         held.clear();
     }
 
+    corvanta::test::ApplicationGuard application;
+    corvanta::test::HeadlessDisplay display;
     controltest::TablePanelPanes panes;
     corvanta::test::ScriptedMenus menus;
     std::vector<int32_t>& menuAnswers = menus.answers;

@@ -4,39 +4,16 @@
 // xdotool, keys are typed after a popup menu closed, and the list's scroll-bar thumb is dragged to
 // the end. The frame drives each step from a timer inside its own loops. scripts/install-deps
 // installs Xvfb, xdotool, xwd and openbox.
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
+#include "SdlDesktop.h"
 
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <string>
-#include <vector>
-
-#include "compat/CompatHooks.h"
-#include "compat/win32/Display.h"
-#include "core/CoreHooks.h"
-#include "db/DatabaseHooks.h"
-#include "gui/platform/PlatformHooks.h"
 #include "compat/win32/Menu.h"
 #include "gui/controls/kelButton.h"
-#include "gui/controls/kelControlsLayer.h"
-#include "gui/controls/kelTablePanel.h"
 #include "gui/controls/kelTextField.h"
-#include "gui/platform/kelApplication.h"
-#include "gui/platform/kelDialog.h"
 #include "gui/platform/kelDrawable.h"
-#include "gui/platform/kelFrame.h"
-#include "gui/platform/kelTimer.h"
-#include "support/HookGuard.h"
-#include "support/LeakCheck.h"
-#include "support/TempHome.h"
-#include "support/XDisplay.h"
+
+using namespace sdldesktop;
 
 namespace {
-
-using corvanta::test::runCommand;
 
 const kelColor marker(200, 30, 40);
 
@@ -45,23 +22,6 @@ class Marker : public kelComponent {
 public:
     void paint(kelDrawable* g, const kelRect& area) override { g->fillRectWithColor(area, marker); }
 };
-
-bool xdotool(std::vector<std::string> args) {
-    args.insert(args.begin(), "xdotool");
-    return runCommand(args) == 0;
-}
-
-std::vector<std::string> at(POINT p) { return {std::to_string(p.x), std::to_string(p.y)}; }
-
-POINT screenPoint(kelWindow& window, int x, int y) {
-    POINT p{x, y};
-    ClientToScreen(window.getHandle(), &p);
-    return p;
-}
-
-POINT centreOf(kelWindow& window, const kelRect& r) {
-    return screenPoint(window, r.x + r.width / 2, r.y + r.height / 2);
-}
 
 // Rows behind the component's built-in scroll bar, as a list or table reports them; the pointer is
 // the window's own (no stand-in), which is what a thumb drag follows.
@@ -103,14 +63,10 @@ public:
     bool pressed = false;
 };
 
-// The frame and its script: each step is tried on every tick until it says it is done.
-class DrivenFrame : public kelFrame, public kelTimerHandler {
+// The desktop's frame: a text field, a marker block and a long list.
+class DesktopFrame : public DrivenFrame {
 public:
-    using Step = std::function<bool()>;
-
-    DrivenFrame() { setBounds(0, 0, 700, 560); }
-    void windowOpening(const WindowEvent&) override {
-        kelTablePanel* pane = getContentPane();
+    void layOut(kelTablePanel* pane) override {
         pane->setMargins(20, 20, 20, 20);
         pane->addColumn(300, -1);
         pane->addColumn(20, -1);
@@ -122,107 +78,22 @@ public:
         pane->add(&frameMarker, 2, 0, 1, 1);
         pane->add(&area, 0, 2, 3, 1);
     }
-    void windowOpened(const WindowEvent&) override { driver.start(this, 50, 0); }
-    void actionPerformed(const ActionEvent&) override {}
-
-    void onTimer(int64_t) override {
-        if (step >= steps.size() || running) return;
-        if (++ticks > 600) return finish("ran out of time in step " + std::to_string(step) + ": " + stepNames[step]);
-        running = true;  // a step that runs a modal loop sees this timer's ticks from inside that loop
-        const bool done = steps[step]();
-        running = false;
-        if (!done) return;
-        ticks = 0;
-        if (++step == steps.size()) finish(failure);
-    }
-    // The steps inside the dialog's modal loop, while the frame's own steps wait: run from a second
-    // timer, with their own limit, which closes the dialog when it runs out.
-    void nested(const std::string& name, Step s) { nestedSteps.push_back({name, std::move(s)}); }
-    void runNested(kelDialog& dialog) {
-        if (nestedStep >= nestedSteps.size() || dialog.getHandle() == nullptr || !IsWindow(dialog.getHandle())) return;
-        if (++nestedTicks > 400) {
-            failure = "ran out of time in the dialog: " + nestedSteps[nestedStep].first;
-            nestedStep = nestedSteps.size();
-            dialog.close();
-            return;
-        }
-        if (!nestedSteps[nestedStep].second()) return;
-        nestedTicks = 0;
-        ++nestedStep;
-    }
-    void then(const std::string& name, Step s) {
-        stepNames.push_back(name);
-        steps.push_back(std::move(s));
-    }
-    void finish(const std::string& error) {
-        failure = error;
-        driver.stop();
-        step = steps.size();
-        PostMessageW(getHandle(), WM_CLOSE, 0, 0);
-    }
 
     kelTextField field;
     Marker frameMarker;
     RowList area;
-    kelTimer driver;
-    std::vector<Step> steps;
-    std::vector<std::string> stepNames;
-    std::vector<std::pair<std::string, Step>> nestedSteps;
-    size_t step = 0, nestedStep = 0;
-    int ticks = 0, nestedTicks = 0;
-    bool running = false;
-    std::string failure;
 };
 
-class DesktopSdl : public ::testing::TestWithParam<bool> {
+class DesktopSdl : public SdlDesktopTest {
 protected:
-    void SetUp() override {
-        ASSERT_EQ(server.start("1280x1024x24"), "");
-        if (GetParam()) {
-            ASSERT_EQ(windowManager.start(server.display, home.root().string()), "");
-        }
-#if defined(__SANITIZE_ADDRESS__)
-        __lsan_disable();  // SDL and the X libraries keep blocks of their own; the headless tests check ours
-#endif
-        corvanta::test::skipLeakCheckAtExit();
-        compat::ShutdownDisplay();
-        setenv("DISPLAY", server.display.c_str(), 1);
-        unsetenv("WAYLAND_DISPLAY");
-        setenv("CORVANTA_DISPLAY", "sdl", 1);
-        ASSERT_EQ(compat::InitDisplay(), "");
-        ASSERT_EQ(compat::CurrentDisplay(), compat::DisplayKind::Sdl);
-        kelApplication::installWindowLayer();
-        installControlsLayer();
-        getApplication().setOnScreenKeyboard(0);
-        getApplication().focusedComponentId = -1;
-    }
-    void TearDown() override {
-        getApplication().setOnScreenKeyboard(1);
-        compat::ShutdownDisplay();
-#if defined(__SANITIZE_ADDRESS__)
-        __lsan_enable();
-#endif
-        setenv("CORVANTA_DISPLAY", "headless", 1);
-    }
     // Whether the server's screen shows the marker colour at a point.
-    bool shows(POINT p) {
-        return shot.take(server.display, (home.root() / "screen.xwd").string()) &&
-               kelColor(shot.pixel(p.x, p.y).r, shot.pixel(p.x, p.y).g, shot.pixel(p.x, p.y).b).isSimilar(marker);
-    }
-
-    // The layers' hook tables are put back as they were when the test ends.
-    corvanta::test::HookGuard<CompatHooks, CoreHooks, DatabaseHooks, PlatformHooks> hooks{
-        compatHooks(), coreHooks(), databaseHooks(), platformHooks()};
-    corvanta::test::TempHome home;
-    corvanta::test::XvfbServer server;
-    corvanta::test::OpenboxSession windowManager;
-    corvanta::test::XScreenshot shot;
+    bool shows(POINT p) { return screenshot() && screenPixel(p).isSimilar(marker); }
 };
 
 } // namespace
 
 TEST_P(DesktopSdl, DialogsKeysAndScrollBarsWorkWithRealInput) {
-    DrivenFrame frame;
+    DesktopFrame frame;
     frame.setTitle(u"Corvanta");
     CentredDialog dialog;
     RECT dialogRect{};
@@ -290,7 +161,7 @@ TEST_P(DesktopSdl, DialogsKeysAndScrollBarsWorkWithRealInput) {
     // The dialog's steps run on the ticks that reach the frame while the dialog's loop runs.
     kelTimer dialogDriver;
     struct NestedDriver : kelTimerHandler {
-        DrivenFrame* frame = nullptr;
+        DesktopFrame* frame = nullptr;
         kelDialog* dialog = nullptr;
         void onTimer(int64_t) override { frame->runNested(*dialog); }
     } nestedDriver;
@@ -312,7 +183,4 @@ TEST_P(DesktopSdl, DialogsKeysAndScrollBarsWorkWithRealInput) {
     EXPECT_EQ(lastRow, frame.area.getScrollRowCount() - frame.area.getScrollPageSize());
 }
 
-INSTANTIATE_TEST_SUITE_P(WithAndWithoutWindowManager, DesktopSdl, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                             return info.param ? "UnderOpenbox" : "WithoutWindowManager";
-                         });
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutWindowManager, DesktopSdl, ::testing::Values(false, true), windowManagerName);

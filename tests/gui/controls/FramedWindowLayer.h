@@ -14,11 +14,12 @@ protected:
     TablePanelPanes panes;
 };
 
-// Typing tests use the real keys: the on-screen keyboard stays away while they run.
-class KeysWindowLayer : public FramedWindowLayer {
+// Typing tests use the real keys: the on-screen keyboard stays away while they run (the test's run of
+// the application, ScreenTest's, takes the setting along when it ends).
+class KeysWindowLayer : public corvanta::test::FramedScreenTest {
 protected:
     void prepare() override { getApplication().setOnScreenKeyboard(0); }
-    void release() override { getApplication().setOnScreenKeyboard(1); }
+    TablePanelPanes panes;
 };
 
 } // namespace controltest

@@ -88,6 +88,26 @@ TEST_F(AskDialogs, AmountOrPercentageRefusesBothAndAmountsOutOfRange) {
     EXPECT_EQ(asPercent, 1);
 }
 
+// The sale screen's surcharge asks with two decimals: its amount is preset as money is shown.
+TEST_F(AskDialogs, AnAmountIsPresetWithTheDecimalsAskedFor) {
+    struct Case {
+        double amount;
+        int32_t decimals;
+        const char16_t* shown;
+    } cases[] = {{0, 2, u"0.00"}, {12.5, 2, u"12.50"}, {150, 0, u"150"}};
+    for (const Case& c : cases) {
+        double amount = c.amount;
+        int32_t flag = 0;
+        std::u16string shown;
+        then([&] {
+            shown = str(open<AmountDialog>()->amountField.getText());
+            press(VK_ESCAPE);
+        });
+        askAmountOrPercentage(nullptr, 0, 1000, c.decimals, u"Amount:", amount, flag, u"Surcharge");
+        EXPECT_EQ(shown, c.shown);
+    }
+}
+
 TEST_F(AskDialogs, ColourComesFromASwatchOrTheThreeFields) {
     kelColor colour(1, 2, 3);
     kelColor swatch;

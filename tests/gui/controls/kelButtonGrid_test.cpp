@@ -342,3 +342,46 @@ TEST_F(ButtonGrid, ACaptionTooLongForTheRoomBesideItsPictureIsShownWholeWithoutI
     EXPECT_GT(whole.first - longCell.x, 3) << "the caption starts inside the button";
     EXPECT_LE(std::abs((whole.first - longCell.x) - (longCell.getRight() - whole.last)), 3) << "centred whole";
 }
+
+// The pixels of a rectangle of the dialog, row by row.
+static std::vector<COLORREF> pixelsOf(kelDialog& dialog, const kelRect& r) {
+    std::vector<COLORREF> out;
+    for (int y = r.y; y < r.y + r.height; ++y)
+        for (int x = r.x; x < r.x + r.width; ++x)
+            out.push_back(compat::GetWindowPixel(dialog.getHandle(), x, y));
+    return out;
+}
+
+// The retail home grid has seven tasks in eight slots: the eighth slot shows the grid's background
+// only, so nothing there looks like a button.
+TEST_F(ButtonGrid, AnEmptySlotDrawsNothing) {
+    grid->setColumns(2);
+    grid->setRows(1);
+    fill(1);
+    const kelRect button = grid->getItemBounds(0);
+    ASSERT_GT(button.width, 0);
+    const kelRect slot(button.getRight() + 11, button.y, button.width, button.height);
+    const std::vector<COLORREF> shown = pixelsOf(*dialog, slot);
+    const COLORREF background = compat::GetWindowPixel(dialog->getHandle(), 2, 2);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), background), static_cast<long>(shown.size()));
+    // A press there does nothing.
+    clickIn(slot);
+    EXPECT_TRUE(events.actions.empty());
+}
+
+// Captions are drawn as they stand ("Fish & Chips" shows its "&"); a grid written with mnemonic
+// marks (the on-screen keyboard's "&&" key) shows the one "&" that a plain caption "&" shows.
+TEST_F(ButtonGrid, AnAmpersandShowsAsItselfAndMarkedCaptionsShowItOnce) {
+    grid->setColumns(1);
+    grid->setRows(1);
+    auto captionPixels = [&](const char16_t* caption, int32_t marks) {
+        grid->removeAllItems();
+        grid->setMnemonicCaptions(marks);
+        grid->addItem(caption, u"k", kelString(), kelColor(), kelColor());
+        grid->repaint();
+        return pixelsOf(*dialog, grid->getItemBounds(0));
+    };
+    EXPECT_EQ(captionPixels(u"&&", 1), captionPixels(u"&", 0));
+    EXPECT_NE(captionPixels(u"&&", 0), captionPixels(u"&", 0));
+    EXPECT_NE(captionPixels(u"Fish & Chips", 0), captionPixels(u"Fish & Chips", 1)) << "the plain caption keeps its &";
+}

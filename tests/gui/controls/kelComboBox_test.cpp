@@ -231,6 +231,27 @@ TEST_F(ComboBox, TheListOpensBelowTheBoxWidenedIntoTheRoomOnTheRight) {
     EXPECT_TRUE(events.selections.empty());
 }
 
+// A short list opens as a menu; it is as wide as the box, which shows its items' whole texts.
+TEST_F(ComboBox, AShortListIsAsWideAsItsBox) {
+    for (const char16_t* method : {u"Cash", u"Check", u"Visa"})
+        box->addItem(method, method, 0);
+    box->setBounds(10, 100, 250, 25);
+    compat::headless::SetStandingMenuAnswer(nullptr); // the menu opens for real
+    int width = -1;
+    compat::headless::SetIdleHandler([&] {
+        const auto menus = compat::OpenMenus();
+        if (menus.empty()) return;
+        RECT r;
+        GetWindowRect(menus[0].window, &r);
+        width = r.right - r.left;
+        compat::headless::PressKey(VK_ESCAPE);
+    });
+    dialog->mousePressed(pressAt(15, 105));
+    compat::headless::SetIdleHandler(nullptr);
+    EXPECT_GE(width, 250);
+    EXPECT_TRUE(events.selections.empty());
+}
+
 TEST_F(ComboBox, AChoiceInThePopupBecomesTheSelection) {
     fill(*box, 25);
     box->selectIndex(3);

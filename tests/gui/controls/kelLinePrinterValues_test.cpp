@@ -10,14 +10,15 @@
 #include "gui/controls/formatFieldValue.h"
 #include "gui/platform/PlatformHooks.h"
 #include "gui/platform/kelLinePrinter.h"
+#include "support/HeadlessDisplay.h"
 #include "support/HookGuard.h"
+#include "support/PrintingGuard.h"
 #include "support/TempHome.h"
 
 TEST(LinePrinterValues, CellsArePrintedInTheirDisplayForm) {
     corvanta::test::TempHome home;
-    corvanta::test::pointCupsNowhere();
-    compat::ClearPrintJobRecords();
-    compat::ClearPrintDialogScript();
+    corvanta::test::HeadlessDisplay display;
+    corvanta::test::PrintingGuard printing;
     compat::ScriptPrintDialogAnswer(u"PDF");
     {
         corvanta::test::HookGuard hooks{platformHooks()};

@@ -128,6 +128,46 @@ TEST_F(MaskedFieldTest, NumbersTakeOnePointAndTheAllowedDecimals) {
     EXPECT_EQ(value(), u"912.34");
 }
 
+// A clerk clicks into the field and types: into an empty or half-filled mask the digits go to its
+// free places, wherever the click fell; an amount that shows its zero default is replaced, while a
+// click into a real amount keeps its place.
+TEST_F(MaskedFieldTest, AClickIntoTheFieldLetsTypingFillIt) {
+    struct Case {
+        const char* name;
+        const char16_t* mask; // empty: an amount with two decimals
+        const char16_t* text;
+        int32_t clickX; // within the field's 300 pixels
+        const char16_t* typed;
+        const char16_t* value;
+    };
+    const Case cases[] = {
+        {"an empty telephone number, clicked in the middle", u"(###) ###-####", u"", 150, u"5035550199",
+         u"5035550199"},
+        {"an empty telephone number, clicked at its left edge", u"(###) ###-####", u"", 2, u"5035550199",
+         u"5035550199"},
+        {"a half-filled telephone number, clicked after it", u"(###) ###-####", u"503", 290, u"5550199",
+         u"5035550199"},
+        {"a zero amount", u"", u"0.00", 150, u"5", u"5"},
+        {"a zero amount clicked at its end", u"", u"0.00", 290, u"12.5", u"12.5"},
+        {"a real amount keeps the click's place", u"", u"12.50", 290, u"5", u"12.50"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (*c.mask != 0)
+            field.setMask(c.mask);
+        else
+            field.setDecimalPlaces(2);
+        field.setText(c.text);
+        leave();
+        field.repaint();
+        field.mousePressed(mouseAt(field.getX() + c.clickX, field.getY() + field.getHeight() / 2));
+        field.mouseReleased(mouseAt(field.getX() + c.clickX, field.getY() + field.getHeight() / 2));
+        field.repaint(); // the paint puts the caret under the pointer
+        type(c.typed);
+        EXPECT_EQ(value(), c.value);
+    }
+}
+
 TEST_F(MaskedFieldTest, EmailAddressesFollowTheCharacterRules) {
     field.setEmailMode();
     struct Case {

@@ -11,6 +11,7 @@
 
 #include "ListControlsSupport.h"
 #include "gui/platform/kelFrame.h"
+#include "support/Wait.h"
 
 using namespace listtest;
 using controlstest::typed;
@@ -54,12 +55,7 @@ struct Spinner : ListControls {
     }
     // Serves the message loop until the condition holds or a generous bound passes.
     template <typename F> bool serveUntil(F condition) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!condition() && std::chrono::steady_clock::now() < end) {
-            compat::DispatchPendingMessages();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return condition();
+        return corvanta::test::serveMessagesUntil(condition, std::chrono::seconds(10));
     }
     std::unique_ptr<MainFrame> frame;
     std::unique_ptr<ScreenDialog> dialog;
@@ -189,4 +185,25 @@ TEST_F(Spinner, DigitsAreTypedAtTheCaretWithinTheMaximum) {
     EXPECT_EQ(str(spinner->getValue()), "5");
     spinner->upKeyPressed(KeyEvent()); // the keys still step
     EXPECT_EQ(str(spinner->getValue()), "6");
+}
+
+TEST_F(Spinner, FreeTextKeepsWhatIsSetOrTypedUntilARangeIsSet) {
+    spinner->setFreeText();
+    EXPECT_EQ(spinner->isFreeText(), 1);
+    spinner->setValue(u"7.5");
+    EXPECT_EQ(str(spinner->getValue()), "7.5");
+    ASSERT_EQ(events.changes.size(), 1u);
+    spinner->setValue(u"7.5"); // the same text: nothing
+    EXPECT_EQ(events.changes.size(), 1u);
+    dialog->setFocus(spinner.get());
+    spinner->rightKeyPressed(KeyEvent());
+    spinner->keyTyped(typed(u'x'));
+    EXPECT_EQ(str(spinner->getValue()), "7x.5") << "at the caret, any input character";
+    spinner->upKeyPressed(KeyEvent()); // the buttons step the whole number it starts with
+    EXPECT_EQ(str(spinner->getValue()), "8");
+
+    spinner->setRange(0, 50, 1);
+    EXPECT_EQ(spinner->isFreeText(), 0);
+    spinner->setValue(u"7.5");
+    EXPECT_EQ(str(spinner->getValue()), "7");
 }

@@ -14,6 +14,7 @@
 #include "gui/platform/WindowTestSupport.h"
 #include "gui/platform/kelCardPanel.h"
 #include "gui/platform/kelTheme.h"
+#include "support/HeadlessDisplay.h"
 
 using namespace testwin;
 
@@ -76,10 +77,8 @@ public:
 };
 
 struct HeadlessScreen : FocusReset {
-    void SetUp() override {
-        FocusReset::SetUp();
-        ASSERT_EQ(compat::InitDisplay(), "");
-    }
+    void SetUp() override { ASSERT_TRUE(display.started()); }
+    corvanta::test::HeadlessDisplay display;
     controltest::TablePanelPanes panes;
 };
 

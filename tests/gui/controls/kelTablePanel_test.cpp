@@ -13,6 +13,7 @@
 #include "gui/platform/WindowTestSupport.h"
 #include "gui/platform/kelCardPanel.h"
 #include "gui/platform/kelGraphics.h"
+#include "support/HeadlessDisplay.h"
 #include "support/ScreenTest.h"
 
 namespace {
@@ -313,7 +314,8 @@ kelString SeenLabelDialog::seenLabel;
 TEST(kelTablePanel, RightClickOnTheTitleOpensTheLabelMenu) {
     // The label menu is a popup over the panel's window (a dialog on a native window of the headless
     // display); "Change Text" opens the translations dialog for the label.
-    ASSERT_EQ(compat::InitDisplay(), "");
+    corvanta::test::HeadlessDisplay display;
+    ASSERT_TRUE(display.started());
     corvanta::test::HookGuard hooks{platformHooks()};
     platformHooks().dialogPlatform = [] { return std::make_unique<SeenLabelDialog>(); };
     corvanta::test::ScriptedMenus menus;

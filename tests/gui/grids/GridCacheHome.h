@@ -1,17 +1,12 @@
-// The process-wide grid cache reads its temporary folder once, when it is made. The grid tests make it
-// under a data root of their own that lives as long as the test program, so the per-test data roots
-// that come and go never take the cache's row files with them.
+// The process-wide grid cache that every cache grid keeps its table in. Its row files go to the
+// temporary folder of the data root in use when a recordset opens, so each test's go under the
+// test's own data root and leave with it.
 #pragma once
 
 #include "gui/grids/kelDatabaseCache.h"
-#include "support/TempHome.h"
 
 namespace gridtest {
 
-inline kelDatabaseCache& gridCache() {
-    static corvanta::test::TempHome home;
-    static kelDatabaseCache& cache = getGridCacheDatabase();
-    return cache;
-}
+inline kelDatabaseCache& gridCache() { return getGridCacheDatabase(); }
 
 } // namespace gridtest

@@ -27,7 +27,6 @@ struct GridMetrics {
 class GridHostTest : public controlhost::ControlTest {
 protected:
     GridHostTest() {
-        gridCache();
         kelDrawable& g = *host.platform->surface;
         g.setFont(kelApplication::getDefaultFontName(), kelApplication::getDefaultFontSize(), 0, 0, 0);
         metrics.line = g.getLineHeight();

@@ -9,6 +9,7 @@
 #include "gui/grids/kelGridCache.h"
 #include "gui/grids/kelGridDatabase.h"
 #include "gui/grids/kelGridMemory.h"
+#include "support/ApplicationGuard.h"
 
 using namespace gridtest;
 
@@ -27,7 +28,6 @@ std::string storeName(const ::testing::TestParamInfo<Store>& info) {
 class StoreContract : public ::testing::TestWithParam<Store> {
 protected:
     void SetUp() override {
-        gridCache();
         switch (GetParam()) {
         case Store::Memory: grid = std::make_unique<kelGridMemory>(); break;
         case Store::Cache: grid = std::make_unique<kelGridCache>(); break;
@@ -78,6 +78,7 @@ protected:
         }
     }
 
+    corvanta::test::ApplicationGuard application;
     corvanta::test::TempHome home;
     HeadlessBoxes boxes;
     AppDatabase app{home.root()};

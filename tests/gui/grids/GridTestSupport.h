@@ -19,6 +19,7 @@
 #include "gui/platform/kelDataChangeHandler.h"
 #include "gui/platform/kelMouseHandler.h"
 #include "gui/platform/kelSelectionHandler.h"
+#include "support/HeadlessDisplay.h"
 #include "support/TempHome.h"
 
 namespace gridtest {
@@ -76,11 +77,7 @@ public:
 
 // Message boxes of the headless display, answered with their default button.
 struct HeadlessBoxes {
-    HeadlessBoxes() {
-        EXPECT_EQ(compat::InitDisplay(), "");
-        compat::headless::ClearMessageBoxRecords();
-    }
-    ~HeadlessBoxes() { compat::headless::ClearMessageBoxRecords(); }
+    corvanta::test::HeadlessDisplay display;
     // "title: text" of each box so far, joined by " | ".
     static std::string shown() {
         std::string out;

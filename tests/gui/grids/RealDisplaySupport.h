@@ -11,6 +11,7 @@
 #include "gui/platform/kelDrawable.h"
 #include "gui/platform/kelFrame.h"
 #include "gui/platform/kelTimer.h"
+#include "support/Wait.h"
 #include "support/XDisplay.h"
 
 namespace gridtest {
@@ -29,7 +30,10 @@ public:
 class DrivenFrame : public kelFrame, public kelTimerHandler {
 public:
     void actionPerformed(const ActionEvent&) override {}
-    void windowOpened(const WindowEvent&) override { driver.start(this, 50, 0); }
+    void windowOpened(const WindowEvent&) override {
+        deadline.restart();
+        driver.start(this, 50, 0);
+    }
 
     // Makes the pane the frame's content and puts the component on it, at its place.
     void placeOnPane(kelComponent& component, int32_t x, int32_t y, int32_t width, int32_t height) {
@@ -57,7 +61,8 @@ public:
     std::string display, shotPath, failure;
     POINT origin{0, 0};
     int step = 0;
-    int ticks = 0;
+    // The whole run on the display, however many timer ticks it takes.
+    corvanta::test::Deadline deadline{std::chrono::seconds(30)};
 };
 
 // The pixels of the screen rectangle that differ between the two dumps.

@@ -18,11 +18,13 @@
 #include "gui/controls/AskDialogSupport.h"
 #include "gui/controls/TablePanelPanes.h"
 #include "gui/controls/kelContextMenu.h"
+#include "gui/controls/kelFileBrowser.h"
 #include "gui/grids/kelTable.h"
 #include "gui/platform/WindowLayerSupport.h"
 #include "gui/platform/kelDrawable.h"
 #include "gui/platform/kelFrame.h"
 #include "gui/platform/kelWindow.h"
+#include "support/SettingGuard.h"
 #include "support/TempHome.h"
 
 namespace tabletest {
@@ -87,7 +89,7 @@ inline void makeCustomers(gridtest::AppDatabase& data, int n) {
 class TableScreen : public winlayer::WindowLayer {
 protected:
     void SetUp() override {
-        WindowLayer::SetUp();
+        ScreenTest::SetUp();
         hl::ClearMessageBoxRecords();
         controltest::stopClock(2025, 1, 15);
         frame = std::make_unique<TableFrame>();
@@ -96,9 +98,6 @@ protected:
         attach(*frame);
         ShowWindow(window(), SW_SHOW);
         compat::DispatchPendingMessages();
-        corvanta::test::pointCupsNowhere();
-        compat::ClearPrintJobRecords();
-        compat::ClearPrintDialogScript();
         compat::SetPdfPrinterFolder((home.root() / "pdf").string());
         data = std::make_unique<gridtest::AppDatabase>(home.root());
         hl::ClearMenuRecords();
@@ -132,11 +131,9 @@ protected:
     }
     void TearDown() override {
         hl::SetStandingMenuAnswer(nullptr);
-        compat::ClearPrintDialogScript();
-        compat::SetPdfPrinterFolder({});
         frame.reset();
         clearClockOverride();
-        WindowLayer::TearDown();
+        ScreenTest::TearDown();
     }
 
     // Keys for a modal dialog the test runs into; the boxes shown so far as "title: text" lines.
@@ -202,6 +199,10 @@ protected:
         return corvanta::test::pdfText(compat::PrintJobRecords()[job].pdfPath);
     }
 
+    corvanta::test::PrintingGuard printing;
+    // The file dialogs remember the last folder they showed.
+    corvanta::test::SettingGuard<kelString> lastFolder{&kelFileBrowser::getLastFolder,
+                                                       &kelFileBrowser::setLastFolder};
     corvanta::test::TempHome home;
     // Dialogs (the folder and date dialogs) get table panels as their content panes.
     controltest::TablePanelPanes panes;

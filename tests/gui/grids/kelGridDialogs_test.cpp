@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <thread>
 
 #include "GridTestSupport.h"
 #include "core/kelExcel.h"
@@ -17,6 +16,7 @@
 #include "gui/controls/kelGetTimeDialog.h"
 #include "gui/grids/kelGridMemory.h"
 #include "support/FakeMailProgram.h"
+#include "support/Wait.h"
 
 namespace fs = std::filesystem;
 using gridtest::k;
@@ -29,7 +29,6 @@ class GridDialogs : public askdialogs::AskDialogs {
 protected:
     void SetUp() override {
         AskDialogs::SetUp();
-        gridtest::gridCache();
         folder = home.root() / "exports";
         fs::create_directories(folder);
         kelFileBrowser::setLastFolder(kelString::fromUtf8(folder.string()));
@@ -69,11 +68,8 @@ protected:
     std::string path(const char* name) const { return (folder / name).string(); }
     // The stand-in opener runs on its own; its record is complete once it holds what is expected.
     static bool opened(const corvanta::test::FakeMailProgram& opener, const std::string& file) {
-        for (int i = 0; i < 200; ++i) {
-            if (opener.arguments() == std::vector<std::string>{file}) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(25));
-        }
-        return false;
+        return corvanta::test::waitFor([&] { return opener.arguments() == std::vector<std::string>{file}; },
+                                       std::chrono::seconds(10), std::chrono::milliseconds(25));
     }
 
     corvanta::test::TempHome home;

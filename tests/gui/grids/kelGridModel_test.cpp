@@ -8,13 +8,13 @@
 #include "gui/grids/kelGridCache.h"
 #include "gui/grids/kelGridDatabase.h"
 #include "gui/grids/kelGridMemory.h"
+#include "support/ApplicationGuard.h"
 
 using namespace gridtest;
 
 namespace {
 
 struct ModelTest : ::testing::Test {
-    void SetUp() override { gridCache(); }
     // The columns Name and Qty and n rows "row i" / i.
     void fill(kelGrid& grid, int n) {
         grid.addColumn(k(u"Name"), k(u"Name"), 60, 0, 1, 1, kelString());
@@ -31,6 +31,7 @@ struct ModelTest : ::testing::Test {
         return out;
     }
 
+    corvanta::test::ApplicationGuard application;
     corvanta::test::TempHome home;
     HeadlessBoxes boxes;
     EventLog events;

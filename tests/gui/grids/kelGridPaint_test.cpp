@@ -74,6 +74,53 @@ TEST_F(GridPaint, CaptionHeaderColumnsAndButtonsAreLaidOutFromTheRight) {
     }
 }
 
+// The sale screen's payments grid: four columns of one share each in 300 pixels cut "Payment Method"
+// to "ayment Meth". Each title now gets the width it needs, taken from the columns that have room to
+// spare; where the titles cannot all fit, the shares stand and the cut title shows whole in the tip.
+TEST_F(GridPaint, ColumnsTooNarrowForTheirTitlesTakeRoomFromTheOthers) {
+    kelDrawable& g = *host.platform->surface;
+    g.setFont(kelApplication::getDefaultFontName(), kelApplication::getDefaultFontSize(), 0, 0, 0);
+    const char16_t* titles[] = {u"Payment Method", u"Amount", u"Status", u"Reference#"};
+    struct Case {
+        int32_t width;
+        bool allWhole;
+    } cases[] = {{300, true}, {400, true}, {150, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        kelGridMemory grid;
+        grid.setShowRowNumbers(0);
+        for (const char16_t* title : titles) grid.addColumn(k(title), k(title), 1, 0, 0, 1, kelString());
+        grid.addColumn(k(u"Held"), k(u"Held"), 1, 0, 0, 1, kelString(), 9, 2, {}, {}, 0);
+        place(grid, 10, 10, c.width, 200);
+        int32_t total = 0;
+        for (int32_t col = 0; col < 4; ++col) {
+            const kelGridColumn& column = grid.getColumn(col);
+            total += column.pixelWidth;
+            const bool whole = column.pixelWidth >= g.getTextWidth(k(titles[col])) + 10;
+            if (c.allWhole) EXPECT_TRUE(whole) << u8(k(titles[col])) << " " << column.pixelWidth;
+            // Over its heading the tip shows the title exactly when the title is cut.
+            const kelRect heading(column.x, grid.getHeaderRect().y, column.pixelWidth, grid.getHeaderRect().height);
+            EXPECT_EQ(u8(grid.getWholeTextAt(heading.x + heading.width / 2, heading.y + heading.height / 2)),
+                      whole ? "" : u8(k(titles[col])));
+        }
+        EXPECT_EQ(total, c.width) << "the columns still fill the grid";
+        if (!c.allWhole) EXPECT_EQ(grid.getColumn(0).pixelWidth, grid.getColumn(1).pixelWidth) << "the shares stand";
+    }
+    // A value wider than its cell shows whole in the tip; one that fits does not.
+    kelGridMemory grid;
+    grid.setShowRowNumbers(0);
+    grid.addColumn(k(u"Name"), k(u"Name"), 1, 0, 0, 1, kelString());
+    grid.addColumn(k(u"Note"), k(u"Note"), 1, 0, 0, 1, kelString());
+    place(grid, 10, 10, 200, 200);
+    grid.setCellValue(grid.storeAddRow(), k(u"Name"), k(u"Olga Brightstone-Whitacre"));
+    grid.setCellValue(0, k(u"Note"), k(u"ok"));
+    grid.setSelectedRow(-1);
+    grid.repaint();
+    const kelRect name = grid.getCellRect(0, 0), note = grid.getCellRect(0, 1);
+    EXPECT_EQ(u8(grid.getWholeTextAt(name.x + 5, name.y + 5)), "Olga Brightstone-Whitacre");
+    EXPECT_EQ(u8(grid.getWholeTextAt(note.x + 5, note.y + 5)), "");
+}
+
 TEST_F(GridPaint, PagingBarShowsPagesOnlyWhenTheRowsDoNotFit) {
     kelGridMemory grid;
     grid.addColumn(k(u"A"), k(u"A"), 1, 0, 0, 1, kelString());
@@ -164,9 +211,7 @@ TEST_F(GridPaint, EachTypeShowsItsValueAsItShould) {
         reference->setFont(kelApplication::getDefaultFontName(), kelApplication::getDefaultFontSize(), 0, 0, 0);
         reference->fillRectWithColor(r, kelDrawable::getComponentBackgroundColor());
         reference->setTextColor(kelDrawable::getComponentForegroundColor());
-        kelString text(c.shown);
-        text.replaceAll(k(u"&"), k(u"&&"));
-        reference->drawText(text, r, c.alignment, 1, 1);
+        reference->drawText(k(c.shown), r, c.alignment, 1, 1);
         int differing = 0;
         for (int y = r.y + 1; y < r.y + r.height - 1; ++y) {
             for (int x = r.x + 1; x < r.x + r.width - 1; ++x) {

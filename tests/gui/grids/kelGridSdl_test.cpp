@@ -8,13 +8,18 @@
 
 #include "RealDisplaySupport.h"
 #include "compat/win32/Display.h"
+#include "core/CoreHooks.h"
+#include "db/DatabaseHooks.h"
 #include "gui/grids/kelGridMemory.h"
+#include "gui/platform/PlatformHooks.h"
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelDrawable.h"
 #include "gui/platform/kelFrame.h"
 #include "gui/platform/kelTimer.h"
-#include "support/TempHome.h"
+#include "support/ApplicationGuard.h"
+#include "support/HookGuard.h"
 #include "support/SdlDisplaySession.h"
+#include "support/TempHome.h"
 #include "support/XDisplay.h"
 
 namespace {
@@ -60,7 +65,7 @@ public:
     }
 
     void onTimer(int64_t) override {
-        if (++ticks > 400) return finish("the display test ran out of time in step " + std::to_string(step));
+        if (deadline.passed()) return finish("the display test ran out of time in step " + std::to_string(step));
         kelString value;
         switch (step) {
         case 0: {
@@ -119,6 +124,8 @@ public:
 } // namespace
 
 TEST(GridOnRealDisplay, PagesAndEditsACellWithRealInput) {
+    corvanta::test::ApplicationGuard application;
+    corvanta::test::HookGuard hooks{coreHooks(), databaseHooks(), platformHooks()};
     corvanta::test::TempHome home;
     corvanta::test::SdlDisplaySession session;
     ASSERT_EQ(session.start("1280x1024x24"), "");

@@ -365,16 +365,7 @@ TEST_F(MultiGridScreen, AddingARowAboveTheSelectionKeepsTheSameLineSelected) {
 namespace {
 
 struct MultiGridPrint : MultiGridScreen {
-    void SetUp() override {
-        corvanta::test::pointCupsNowhere();
-        compat::ClearPrintJobRecords();
-        compat::ClearPrintDialogScript();
-        MultiGridScreen::SetUp();
-    }
-    void TearDown() override {
-        compat::ClearPrintDialogScript();
-        MultiGridScreen::TearDown();
-    }
+    corvanta::test::PrintingGuard printing;
     corvanta::test::TempHome home;
 };
 

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <thread>
 
 #include "TableTestSupport.h"
 #include "core/kelExcel.h"
@@ -14,6 +13,7 @@
 #include "gui/controls/kelFileBrowser.h"
 #include "gui/grids/kelRowExport.h"
 #include "support/FakeMailProgram.h"
+#include "support/Wait.h"
 
 using namespace tabletest;
 namespace fs = std::filesystem;
@@ -432,11 +432,9 @@ TEST_F(CustomerSearch, TheTextExportEscapesSeparatorsAsTheImportReadsThem) {
     const fs::path file = folder / "TableData_Piped.txt";
     EXPECT_EQ(boxes(),
               "View output file: File(s) saved as : " + file.string() + "\nWould you like to open it now?");
-    bool opened = false;
-    for (int i = 0; i < 200 && !opened; ++i) {
-        opened = opener.arguments() == std::vector<std::string>{file.string()};
-        if (!opened) std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    }
+    const bool opened = corvanta::test::waitFor(
+        [&] { return opener.arguments() == std::vector<std::string>{file.string()}; }, std::chrono::seconds(10),
+        std::chrono::milliseconds(25));
     EXPECT_TRUE(opened) << "the desktop's opener, started with the path as its one argument";
 
     const std::u16string text = readUtf16Le(file);

@@ -16,6 +16,7 @@
 #include "gui/controls/ControlHost.h"
 #include "gui/platform/PlatformHooks.h"
 #include "gui/platform/kelTimer.h"
+#include "support/ApplicationGuard.h"
 #include "support/HookGuard.h"
 #include "support/SdlDisplaySession.h"
 #include "support/XDisplay.h"
@@ -58,7 +59,7 @@ public:
     }
 
     void onTimer(int64_t) override {
-        if (++ticks > 600) return finish("the display test ran out of time in step " + std::to_string(step));
+        if (deadline.passed()) return finish("the display test ran out of time in step " + std::to_string(step));
         const kelScrollBarState& bar = table.getScrollBar();
         switch (step) {
         case 0: {
@@ -93,12 +94,13 @@ public:
                   std::string("mouseup"), std::string("1")})
                 drag.push_back(part);
             if (runCommand(drag) != 0) return finish("xdotool could not drag the thumb");
+            thumbSettles.restart();
             step = 2;
             return;
         }
         case 2: {
             if (table.getFirstVisibleRow() != kCustomers - table.getPageSize()) {
-                if (++waits > 100)
+                if (thumbSettles.passed())
                     return finish("the thumb drag ended at row " +
                                   std::to_string(table.getFirstVisibleRow()));
                 return;
@@ -125,12 +127,13 @@ public:
     RowClicks rows;
     XScreenshot before, after;
     int64_t clickedRow = -1;
-    int waits = 0;
+    corvanta::test::Deadline thumbSettles{std::chrono::seconds(5)};
 };
 
 } // namespace
 
 TEST(TableOnRealDisplay, SortsScrollsToTheEndAndOpensARowWithRealInput) {
+    corvanta::test::ApplicationGuard application;
     corvanta::test::TempHome home;
     gridtest::AppDatabase data(home.root());
     tabletest::makeCustomers(data, kCustomers);

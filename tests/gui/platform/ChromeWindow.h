@@ -30,7 +30,7 @@ public:
 class ChromeWindow : public winlayer::WindowLayer {
 protected:
     void SetUp() override {
-        WindowLayer::SetUp();
+        ScreenTest::SetUp();
         hl::SetScreenSize(1280, 1024);
         frame = std::make_unique<ChromeFrame>();
         // A plain container: the component keeps the bounds the test gives it.
@@ -43,7 +43,7 @@ protected:
     }
     void TearDown() override {
         frame.reset();
-        WindowLayer::TearDown();
+        ScreenTest::TearDown();
     }
 
     // Puts the component into the frame's content pane and paints it.

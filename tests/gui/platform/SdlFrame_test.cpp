@@ -8,10 +8,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include <chrono>
 #include <fstream>
 #include <iterator>
@@ -28,9 +24,11 @@
 #include "gui/platform/kelDrawable.h"
 #include "gui/platform/kelFrame.h"
 #include "gui/platform/kelTimer.h"
+#include "support/ApplicationGuard.h"
 #include "support/HookGuard.h"
-#include "support/LeakCheck.h"
+#include "support/SdlDisplaySession.h"
 #include "support/TempHome.h"
+#include "support/Wait.h"
 #include "support/XDisplay.h"
 
 extern char** environ;
@@ -88,9 +86,12 @@ public:
         panel.setParent(&pane);
         panel.setBounds(40, 30, 200, 120);
     }
-    void windowOpened(const WindowEvent&) override { driver.start(this, 50, 0); }
+    void windowOpened(const WindowEvent&) override {
+        deadline.restart();
+        driver.start(this, 50, 0);
+    }
     void onTimer(int64_t) override {
-        if (++ticks > 400) {
+        if (deadline.passed()) {
             const kelColor seen = shot.pixel(panelOnScreen.x + 100, panelOnScreen.y + 80);
             finish("the display test ran out of time in step " + std::to_string(step) + " (paints " +
                    std::to_string(panel.paints) + ", panel at " + std::to_string(panelOnScreen.x) + "," +
@@ -140,28 +141,18 @@ public:
     std::string display, shotPath, failure;
     POINT panelOnScreen{0, 0};
     int step = 0;
-    int ticks = 0;
+    corvanta::test::Deadline deadline{std::chrono::seconds(20)};
     bool screenshotMatched = false, clicked = false, typedOk = false;
 };
 
 } // namespace
 
 TEST(SdlFrame, PaintedPanelShowsOnTheServerAndRealInputReachesIt) {
+    corvanta::test::ApplicationGuard application;
     corvanta::test::TempHome home;
-    XvfbServer server;
-    ASSERT_EQ(server.start("1280x1024x24"), "");
-#if defined(__SANITIZE_ADDRESS__)
-    // SDL and the X libraries keep a few blocks of their own for good; the leak check of our code is
-    // the headless tests'.
-    __lsan_disable();
-#endif
-    corvanta::test::skipLeakCheckAtExit();
-    compat::ShutdownDisplay();
-    setenv("DISPLAY", server.display.c_str(), 1);
-    unsetenv("WAYLAND_DISPLAY");
-    setenv("CORVANTA_DISPLAY", "sdl", 1);
-    ASSERT_EQ(compat::InitDisplay(), "");
-    ASSERT_EQ(compat::CurrentDisplay(), compat::DisplayKind::Sdl);
+    corvanta::test::SdlDisplaySession session;
+    ASSERT_EQ(session.start("1280x1024x24"), "");
+    const XvfbServer& server = session.server;
     {
         corvanta::test::HookGuard hooks{coreHooks(), databaseHooks(), platformHooks()};
         kelApplication::installWindowLayer();
@@ -183,10 +174,4 @@ TEST(SdlFrame, PaintedPanelShowsOnTheServerAndRealInputReachesIt) {
         EXPECT_TRUE(frame.typedOk);
         EXPECT_EQ(frame.panel.typed, "ab");
     }
-
-    compat::ShutdownDisplay();
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan_enable();
-#endif
-    setenv("CORVANTA_DISPLAY", "headless", 1);
 }

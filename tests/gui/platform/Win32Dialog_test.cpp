@@ -14,7 +14,7 @@ namespace {
 class ModalDialogs : public WindowLayer {
 protected:
     void SetUp() override {
-        WindowLayer::SetUp();
+        ScreenTest::SetUp();
         frame = std::make_unique<RecordingFrame>();
         attach(*frame);
         ShowWindow(frame->getHandle(), SW_SHOW);
@@ -22,7 +22,7 @@ protected:
     }
     void TearDown() override {
         frame.reset();
-        WindowLayer::TearDown();
+        ScreenTest::TearDown();
     }
     HWND frameWindow() const { return frame->getHandle(); }
     std::unique_ptr<RecordingFrame> frame;

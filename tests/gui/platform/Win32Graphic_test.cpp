@@ -176,7 +176,8 @@ TEST(Win32Graphic, SingleLineTextMakesTheFlagsAndBandOfItsAlignment) {
             r.bottom = area.y + area.height - 1;
             r.top = r.bottom - band + 1;
         }
-        DrawTextW(direct.dc, u"A & B", -1, &r, c.flags);
+        // An "&" is a character of the text, not a mnemonic mark.
+        DrawTextW(direct.dc, u"A & B", -1, &r, c.flags | DT_NOPREFIX);
         SelectObject(direct.dc, old);
         DeleteObject(font);
         EXPECT_FALSE(ours.blank());
@@ -184,6 +185,48 @@ TEST(Win32Graphic, SingleLineTextMakesTheFlagsAndBandOfItsAlignment) {
         EXPECT_EQ(GetBkMode(ours.dc), OPAQUE); // the caller's mode comes back
         g.releaseBackBuffer();
     }
+}
+
+TEST(Win32Graphic, AnAmpersandIsDrawnAsItselfUnlessMnemonicMarksAreAskedFor) {
+    // A shop's name and a caption written with marks ("&&" for one "&"), as the two modes draw them.
+    const struct {
+        const char16_t* text;
+        int marks;
+        UINT flags;
+    } cases[] = {
+        {u"Salon & Spa", 0, DT_NOPREFIX}, {u"Salon & Spa", 1, 0}, {u"&&", 1, 0}, {u"&&", 0, DT_NOPREFIX}};
+    Canvas plain(200, 30), marked(200, 30);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << kelString(c.text).toUtf8() << " " << c.marks);
+        Canvas ours(200, 30), direct(200, 30);
+        kelGraphics g;
+        g.getGraphic()->attachDC(ours.dc);
+        g.setFont(u"Arial", 10, 0, 0, 0);
+        g.setMnemonicMarks(c.marks);
+        g.drawText(c.text, kelRect(2, 2, 190, 24), 0, 1, 1);
+        HFONT font = CreateFontW(-MulDiv(10, 96, 72), 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0,
+                                 VARIABLE_PITCH | FF_SWISS, u"Arial");
+        HGDIOBJ old = SelectObject(direct.dc, font);
+        SetBkMode(direct.dc, TRANSPARENT);
+        RECT r{2, 2, 191, 25};
+        DrawTextW(direct.dc, c.text, -1, &r, DT_SINGLELINE | DT_VCENTER | c.flags);
+        SelectObject(direct.dc, old);
+        DeleteObject(font);
+        EXPECT_TRUE(ours.samePixels(direct));
+        g.releaseBackBuffer();
+    }
+    // The two modes differ where the text has a mark.
+    kelGraphics a, b;
+    a.getGraphic()->attachDC(plain.dc);
+    b.getGraphic()->attachDC(marked.dc);
+    for (kelGraphics* g : {&a, &b})
+        g->setFont(u"Arial", 10, 0, 0, 0);
+    b.setMnemonicMarks(1);
+    a.drawText(u"Salon & Spa", kelRect(2, 2, 190, 24), 0, 1, 1);
+    b.drawText(u"Salon & Spa", kelRect(2, 2, 190, 24), 0, 1, 1);
+    EXPECT_FALSE(plain.samePixels(marked));
+    a.releaseBackBuffer();
+    b.releaseBackBuffer();
 }
 
 TEST(Win32Graphic, MarksUseTheFrameControlStatesOfTheirFlags) {

@@ -12,7 +12,7 @@ namespace {
 class WindowProcedure : public WindowLayer {
 protected:
     void SetUp() override {
-        WindowLayer::SetUp();
+        ScreenTest::SetUp();
         frame = std::make_unique<RecordingFrame>();
         ASSERT_NE(frame->getHandle(), nullptr);
         attach(*frame);
@@ -20,7 +20,7 @@ protected:
     }
     void TearDown() override {
         frame.reset();
-        WindowLayer::TearDown();
+        ScreenTest::TearDown();
     }
     HWND handle() const { return frame->getHandle(); }
     std::unique_ptr<RecordingFrame> frame;
@@ -84,11 +84,18 @@ TEST_F(WindowProcedure, MessagesBecomeSlotCallsWithTheirResults) {
             EXPECT_EQ(frame->lastMouseMessage, c.message);
         }
     }
-    // The press took the focus and the capture; the release gave the capture back.
-    send(*frame, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(1, 1));
+    // A press of the button takes the focus and the capture; the release gives the capture back.
+    ShowWindow(handle(), SW_SHOW);
+    hl::MouseMove(handle(), 1, 1);
+    hl::MouseDown(hl::Button::Left);
+    compat::DispatchPendingMessages();
     EXPECT_EQ(GetCapture(), handle());
     EXPECT_EQ(GetFocus(), handle());
-    send(*frame, WM_LBUTTONUP, 0, MAKELPARAM(1, 1));
+    hl::MouseUp(hl::Button::Left);
+    compat::DispatchPendingMessages();
+    EXPECT_EQ(GetCapture(), nullptr);
+    // A press whose release is already taken (by a loop the press ran) leaves nothing captured.
+    send(*frame, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(1, 1));
     EXPECT_EQ(GetCapture(), nullptr);
 }
 

@@ -11,6 +11,6 @@ using corvanta::test::CallLog;
 using corvanta::test::Recording;
 using corvanta::test::RecordingDialog;
 using corvanta::test::RecordingFrame;
-class WindowLayer : public corvanta::test::ScreenTest {};
+using WindowLayer = corvanta::test::ScreenTest;
 
 } // namespace winlayer

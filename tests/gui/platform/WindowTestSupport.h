@@ -12,6 +12,7 @@
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelDialog.h"
 #include "gui/platform/kelGraphics.h"
+#include "support/ApplicationGuard.h"
 
 namespace testwin {
 
@@ -109,6 +110,7 @@ public:
     void backspaceKeyPressed(const KeyEvent&) override { log.push_back("backspace"); }
     void enterKeyPressed(const KeyEvent&) override { log.push_back("enter"); }
     void escapeKeyPressed(const KeyEvent&) override { log.push_back("escape"); }
+    int32_t takesEscapeKey() const override { return holdsEscape; }
     void f5KeyPressed(const KeyEvent&) override { log.push_back("f5"); }
     int32_t tabKeyPressed(const KeyEvent&) override {
         log.push_back("tab");
@@ -132,6 +134,7 @@ public:
     int paints = 0;
     kelRect lastArea;
     int32_t keepsTab = 0;
+    int32_t holdsEscape = 0;
     int64_t lastFocusCommand = 0;
     bool focusedWhenGained = false;
     bool focusedWhenLost = true;
@@ -153,10 +156,9 @@ inline KeyEvent keyEvent(int32_t code = 0, int32_t shift = 0) {
     return e;
 }
 
-// Every test starts with nobody holding the focus.
+// Every test starts with nobody holding the focus, on a run of the application of its own.
 struct FocusReset : ::testing::Test {
-    void SetUp() override { getApplication().focusedComponentId = -1; }
-    void TearDown() override { getApplication().focusedComponentId = -1; }
+    corvanta::test::ApplicationGuard application;
 };
 
 } // namespace testwin

@@ -23,6 +23,7 @@
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelPrinterRecordManager.h"
 #include "support/HookGuard.h"
+#include "support/ApplicationGuard.h"
 #include "support/TempHome.h"
 
 namespace {
@@ -63,6 +64,7 @@ protected:
         return s;
     }
 
+    corvanta::test::ApplicationGuard application;
     corvanta::test::TempHome home;
     std::string dataFolder;
 };

@@ -16,19 +16,14 @@
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelGenericReport.h"
 #include "gui/platform/kelPrinterRecordManager.h"
+#include "support/ApplicationGuard.h"
+#include "support/HeadlessDisplay.h"
 #include "support/TempHome.h"
 
 namespace {
 
 class GenericReport : public ::testing::Test {
 protected:
-    void SetUp() override {
-        corvanta::test::pointCupsNowhere();
-        compat::ClearPrintJobRecords();
-        compat::ClearPrintDialogScript();
-    }
-    void TearDown() override { compat::ClearPrintDialogScript(); }
-
     static std::string row(int n) { return "R" + std::to_string(1000 + n).substr(1); }
 
     static std::vector<std::string> pagesOf(const std::string& pdf) {
@@ -50,6 +45,9 @@ protected:
         return last;
     }
 
+    corvanta::test::ApplicationGuard application;
+    corvanta::test::HeadlessDisplay display;
+    corvanta::test::PrintingGuard printing;
     corvanta::test::TempHome home;
 };
 

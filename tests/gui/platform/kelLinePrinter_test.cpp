@@ -11,6 +11,7 @@
 #include "compat/win32/Gdi.h"
 #include "compat/win32/Print.h"
 #include "gui/platform/kelLinePrinter.h"
+#include "support/HeadlessDisplay.h"
 #include "support/TempHome.h"
 
 namespace {
@@ -51,13 +52,7 @@ private:
 
 class LinePrinterPages : public ::testing::Test {
 protected:
-    void SetUp() override {
-        corvanta::test::pointCupsNowhere();
-        compat::ClearPrintJobRecords();
-        compat::ClearPrintDialogScript();
-        compat::ScriptPrintDialogAnswer(u"PDF");
-    }
-    void TearDown() override { compat::ClearPrintDialogScript(); }
+    void SetUp() override { compat::ScriptPrintDialogAnswer(u"PDF"); }
 
     static void text(kelLinePrinter& p, const char16_t* t, int size, int weight = 100, int bold = 0) {
         p.addText(kelString(t), weight, 0, 1, white, black, kelString(u"Arial"), size, bold, 0, 0, 0);
@@ -71,6 +66,8 @@ protected:
         return pages;
     }
 
+    corvanta::test::HeadlessDisplay display;
+    corvanta::test::PrintingGuard printing;
     corvanta::test::TempHome home;
 };
 

@@ -73,6 +73,18 @@ TEST_F(PopupMenus, ShowAnswersTheChoiceOnceAndLaterCallsRepeatIt) {
     EXPECT_EQ(frame->count("action"), 0); // a popup's choice goes to its caller only
 }
 
+TEST_F(PopupMenus, AnAmpersandInAnItemIsPartOfItsTextNotAMnemonic) {
+    // A combo box's carriers, as the shop typed them.
+    kelPopupMenu popup;
+    popup.addItem(u"AT&T", 1);
+    popup.addItem(u"Salon & Spa", 2);
+    then([] {
+        hl::TypeText(u"t"); // would choose "AT&T" if its "&" marked the T
+        hl::PressKey(VK_ESCAPE);
+    });
+    EXPECT_EQ(popup.show(20, 30, frame.get()), 0);
+}
+
 TEST_F(PopupMenus, DismissedEmptyOrOwnerlessPopupsAnswerZeroOrMinusOne) {
     kelPopupMenu dismissed;
     dismissed.addItem(u"Copy", 1);

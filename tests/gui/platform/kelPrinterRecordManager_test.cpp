@@ -15,6 +15,7 @@
 #include "compat/win32/MessageBox.h"
 #include "gui/platform/kelPrinterRecordManager.h"
 #include "support/ChildProcess.h"
+#include "support/HeadlessDisplay.h"
 #include "support/TempHome.h"
 
 namespace {
@@ -102,8 +103,7 @@ std::vector<std::string> shownErrors() {
 
 class PrinterFile : public ::testing::Test {
 protected:
-    void SetUp() override { compat::headless::ClearMessageBoxRecords(); }
-
+    corvanta::test::HeadlessDisplay display;
     corvanta::test::TempHome home;
     fs::path path = home.root() / "kelPrinters.dat";
     kelPrinterRecordManager manager{kelString::fromUtf8(path.string())};

@@ -7,19 +7,15 @@
 #include "compat/PdfText.h"
 #include "compat/win32/Print.h"
 #include "gui/platform/kelPrinter.h"
+#include "support/HeadlessDisplay.h"
 #include "support/TempHome.h"
 
 namespace {
 
 class Printer : public ::testing::Test {
 protected:
-    void SetUp() override {
-        corvanta::test::pointCupsNowhere();
-        compat::ClearPrintJobRecords();
-        compat::ClearPrintDialogScript();
-    }
-    void TearDown() override { compat::ClearPrintDialogScript(); }
-
+    corvanta::test::HeadlessDisplay display;
+    corvanta::test::PrintingGuard printing;
     corvanta::test::TempHome home;
 };
 

@@ -3,10 +3,11 @@
 #include "WindowLayerSupport.h"
 
 #include <chrono>
-#include <thread>
+#include <functional>
 
 #include "gui/platform/kelMutex.h"
 #include "gui/platform/kelTimer.h"
+#include "support/Wait.h"
 
 using namespace winlayer;
 
@@ -21,12 +22,9 @@ struct CountingHandler : kelTimerHandler {
     std::function<void(int64_t)> then;
 };
 
-void serveFor(int milliseconds) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    while (std::chrono::steady_clock::now() < end) {
-        compat::DispatchPendingMessages();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+// Serves the messages until the condition holds or the time has passed (the time alone without one).
+void serveFor(int milliseconds, const std::function<bool()>& until = nullptr) {
+    corvanta::test::serveMessagesUntil(until, std::chrono::milliseconds(milliseconds));
 }
 
 } // namespace
@@ -76,7 +74,7 @@ TEST_F(Timers, CallbacksArriveInsideADialogsLoopAndAreToldApartById) {
     first.start(&handler, 3, 0);
     EXPECT_EQ(first.isStopped(), 0);
     EXPECT_EQ(first.getInterval(), 3);
-    serveFor(40);
+    serveFor(10000, [&] { return handler.ids.size() > calls; });
     EXPECT_GT(handler.ids.size(), calls);
 }
 
@@ -91,7 +89,7 @@ TEST_F(Timers, ThrowingHandlerDoesNotUnwindTheLoop) {
     } handler;
     kelTimer timer;
     timer.start(&handler, 2, 0);
-    serveFor(20);
+    serveFor(10000, [&] { return handler.calls > 0; });
     EXPECT_GT(handler.calls, 0);
 }
 

@@ -172,6 +172,9 @@ TEST_F(ToolBarTest, ADropDownOpensItsMenuBelowTheButtonAndFiresTheChoice) {
     EXPECT_EQ(recorder.actions[0].getCommandId(), 102);
     EXPECT_EQ(str(recorder.actions[0].firstText), u"Punch Out");
     EXPECT_EQ(entry(1).pressed, 0);
+    // The menu's loop took the button's release: nothing keeps the pointer, so the next click
+    // (a window manager's close box) is not ours.
+    EXPECT_EQ(GetCapture(), nullptr);
 
     // Dismissed: id 0 with the button's own text.
     then([] { dismissMenu(); });
@@ -196,8 +199,30 @@ TEST_F(ToolBarTest, TheSpinnerStartsOnTheDefaultValueAndStopsAtItsEnds) {
     // Entries stay 10 pixels clear of the spinner.
     EXPECT_LE(entry(0).entryRect.getRight(), 558);
 
+    // The value shows in a box left of the arrows, which the entries stay clear of.
+    EXPECT_EQ(str(bar.getSpinnerValue()), u"taupe");
+    const kelRect box = bar.getSpinnerValueRect();
+    EXPECT_LT(box.getRight(), 569);
+    EXPECT_GT(box.width, textWidth(u"silver"));
+    EXPECT_LT(entry(0).entryRect.getRight(), box.x);
+    auto boxPixels = [&] {
+        std::vector<uint32_t> shown;
+        int ink = 0;
+        for (int y = box.y + 1; y < box.getBottom(); ++y)
+            for (int x = box.x + 1; x < box.getRight(); ++x) {
+                const kelColor c = pixel(x, y);
+                shown.push_back(static_cast<uint32_t>(c.red << 16 | c.green << 8 | c.blue));
+                ink += c.red + c.green + c.blue < 200 ? 1 : 0;
+            }
+        EXPECT_GT(ink, 20) << "the value's text is drawn";
+        return shown;
+    };
+    const std::vector<uint32_t> taupe = boxPixels();
+
     for (int i = 0; i < 3; ++i)
         click(580, 10);
+    EXPECT_EQ(str(bar.getSpinnerValue()), u"silver");
+    EXPECT_NE(boxPixels(), taupe);
     EXPECT_EQ(spinner.values, (std::vector<std::u16string>{u"white", u"silver"}));
     EXPECT_EQ(spinner.ids, (std::vector<int32_t>{bar.getId(), bar.getId()}));
     click(580, 24); // the shared row belongs to the up arrow

@@ -283,6 +283,8 @@ TEST_F(Focus, OnlyInputCharactersAreTyped) {
 TEST_F(Focus, EnterAndEscapeBecomeOkAndCancelWhenAsked) {
     kelComponent::setFocus(&a);
     a.clear();
+    // A dialog that leaves Escape to its control (the note dialog's text area).
+    dialog.setCancelOnEscape(0);
     dialog.enterKeyPressed(keyEvent());
     dialog.escapeKeyPressed(keyEvent());
     EXPECT_EQ(a.log, (std::vector<std::string>{"enter", "escape"}));
@@ -294,6 +296,18 @@ TEST_F(Focus, EnterAndEscapeBecomeOkAndCancelWhenAsked) {
     EXPECT_EQ(dialog.oks, 1);
     EXPECT_EQ(dialog.cancels, 1);
     EXPECT_EQ(a.log.size(), 2u); // the field never saw them
+
+    // A control with something for Escape to end (a selection, an open list) gets it first.
+    a.holdsEscape = 1;
+    dialog.escapeKeyPressed(keyEvent());
+    EXPECT_EQ(dialog.cancels, 1);
+    EXPECT_EQ(a.log.back(), "escape");
+}
+
+TEST_F(Focus, EscapeMeansCancelInEveryDialog) {
+    TestDialog fresh;
+    fresh.escapeKeyPressed(keyEvent());
+    EXPECT_EQ(fresh.cancels, 1);
 }
 
 TEST_F(Focus, KeysWithoutAFocusedComponentInThisWindowAreDropped) {

@@ -24,17 +24,10 @@ protected:
     void prepare() override {
         PaymentScreenTest::prepare();
         if (HasFatalFailure()) return;
-        corvanta::test::pointCupsNowhere();
-        compat::ClearPrintJobRecords();
-        compat::ClearPrintDialogScript();
         addMethod(u"Gift Certificate", u"GiftCard");
         ann = insertRow(u"Customer", {{u"Name", u"Ann Lee"}, {u"FirstName", u"Ann"}, {u"LastName", u"Lee"}});
         clerk = insertRow(u"Employee", {{u"FirstName", u"Carl"}, {u"LastName", u"Day"}});
         getApplication().userKey = clerk;
-    }
-    void release() override {
-        compat::ClearPrintDialogScript();
-        PaymentScreenTest::release();
     }
 
     static App_GiftCertificate* dialog() { return open<App_GiftCertificate>(); }

@@ -7,6 +7,7 @@
 #include "app/sale/payments/App_CreditCardInfoDialog.h"
 #include "app/sale/payments/App_PaymentGatewaySetupDialog.h"
 #include "support/FakeMailProgram.h"
+#include "support/Wait.h"
 
 using namespace paymenttest;
 
@@ -173,7 +174,6 @@ TEST_F(GatewaySetup, SignUpHandsTheSettingsPageToTheOpenerAsOneArgument) {
     then([&] { click(panel().signUpButton); });
     then([&] { click(setup()->cancelButton); });
     runSetup(frame.get());
-    for (int i = 0; i < 100 && !opener.ran(); ++i)
-        usleep(20000);
+    corvanta::test::waitFor([&] { return opener.ran(); }, std::chrono::seconds(10));
     EXPECT_EQ(opener.arguments(), std::vector<std::string>{"https://www.authorize.net/sign-up/"});
 }

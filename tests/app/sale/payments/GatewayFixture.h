@@ -1,7 +1,8 @@
 // Fixture for the card-gateway tests: the test HTTPS server stands in for the gateway, trusted through
 // CORVANTA_CA_FILE; the settings file sends live traffic to it as 127.0.0.1 and test traffic as
 // localhost, so the Host header tells which endpoint a request was meant for; error boxes are recorded
-// by the headless display.
+// by the headless display. The test runs on an application of its own (ApplicationGuard), and the
+// display and the environment are put back afterwards.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,6 +17,9 @@
 #include "compat/win32/Display.h"
 #include "core/kelFile.h"
 #include "gui/platform/kelApplication.h"
+#include "support/ApplicationGuard.h"
+#include "support/EnvironmentGuard.h"
+#include "support/HeadlessDisplay.h"
 #include "support/HttpsTestServer.h"
 #include "support/TempHome.h"
 
@@ -35,26 +39,18 @@ inline kelString k(const char* utf8) {
 class GatewayTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        compat::ShutdownDisplay();
-        setenv("CORVANTA_DISPLAY", "headless", 1);
-        ASSERT_EQ(compat::InitDisplay(), "");
-        hl::ClearMessageBoxRecords();
+        ASSERT_TRUE(display.started());
 
         dataFolder = home.root().string() + "/Corvanta";
         kelFile::createFolders(kelString::fromUtf8(dataFolder + "/"));
         caFile = home.root().string() + "/ca.pem";
         std::ofstream(caFile) << certificates.caPem();
-        setenv("CORVANTA_CA_FILE", caFile.c_str(), 1);
+        environment.set("CORVANTA_CA_FILE", caFile);
         server = std::make_unique<HttpsTestServer>(HttpsTestServer::Options{&certificates, false});
         writeSettings(server->port());
         getApplication().init(kelString::fromUtf8(dataFolder), kelString::fromUtf8(dataFolder + "/images"),
                               kelString::fromUtf8(settingsPath()));
     }
-    void TearDown() override {
-        unsetenv("CORVANTA_CA_FILE");
-        compat::ShutdownDisplay();
-    }
-
     std::string settingsPath() const { return dataFolder + "/VelJewelry.ini"; }
     // Both endpoints on one port; the time-outs short enough for a silent server.
     void writeSettings(int port, int exchangeTimeout = 5) const {
@@ -81,6 +77,9 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
+    corvanta::test::ApplicationGuard application;
+    corvanta::test::EnvironmentGuard environment;
+    corvanta::test::HeadlessDisplay display;
     corvanta::test::TempHome home;
     TestCertificates certificates;
     std::string dataFolder;

@@ -33,6 +33,7 @@
 #include "records/RecordOperations.h"
 #include "support/HookGuard.h"
 #include "support/HttpsTestServer.h"
+#include "support/PrintingGuard.h"
 #include "support/TempHome.h"
 
 namespace paymenttest {
@@ -47,16 +48,15 @@ inline std::string u8(const kelString& text) {
     return text.toUtf8();
 }
 
-class PaymentScreenTest : public askdialogs::AskDialogs {
+class PaymentScreenTest : public corvanta::test::FramedScreenTest, public askdialogs::DialogInput {
 protected:
     void prepare() override {
-        AskDialogs::prepare();
         getApplication().setOnScreenKeyboard(0);
         dataFolder = home.root().string() + "/Corvanta";
         kelFile::createFolders(kelString::fromUtf8(dataFolder + "/images/"));
         const std::string caFile = home.root().string() + "/ca.pem";
         std::ofstream(caFile) << certificates.caPem();
-        setenv("CORVANTA_CA_FILE", caFile.c_str(), 1);
+        environment.set("CORVANTA_CA_FILE", caFile);
         server = std::make_unique<HttpsTestServer>(HttpsTestServer::Options{&certificates, false});
         const std::string settings = dataFolder + "/VelJewelry.ini";
         std::ofstream(settings, std::ios::binary)
@@ -78,18 +78,14 @@ protected:
         ASSERT_EQ(db->CommitTransaction(), 1);
         getApplication().userKey = u"0";
 
-        // The application's facade lives as long as the process: it is the sale layer's one once made.
+        // The application's facade is the sale layer's, made at the first use of this test's run.
         installSaleLayer();
         ASSERT_NE(dynamic_cast<kelPaymentGatewayHelper*>(&getApplication().getPaymentGatewayHelper()), nullptr);
         signIn();
     }
+    // The application's state and the environment are put back by ScreenTest's guards.
     void release() override {
         if (db) db->Close();
-        getApplication().createDatabase(kelString());
-        getApplication().userKey = kelString();
-        getApplication().setOnScreenKeyboard(1);
-        unsetenv("CORVANTA_CA_FILE");
-        AskDialogs::release();
     }
 
     // A step that only looks: an idle loop must get something to do, so it is given an empty message.
@@ -167,6 +163,10 @@ protected:
     }
     size_t requestCount() { return server->requests(0).size(); }
 
+    controltest::StoppedClock clock{2025, 1, 15};
+    controltest::TablePanelPanes panes;
+    corvanta::test::HookGuard<RecordHooks> recordHooksGuard{recordHooks()};
+    corvanta::test::PrintingGuard printing;
     corvanta::test::TempHome home;
     // The sale layer's install fills the records' hooks too.
     corvanta::test::HookGuard<RecordHooks> recordLayerHooks{recordHooks()};

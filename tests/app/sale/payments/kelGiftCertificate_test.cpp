@@ -13,6 +13,9 @@
 #include "core/kelDateTime.h"
 #include "gui/platform/MemorySurface.h"
 #include "gui/platform/kelApplication.h"
+#include "support/ApplicationGuard.h"
+#include "support/HeadlessDisplay.h"
+#include "support/PrintingGuard.h"
 #include "support/TempHome.h"
 
 namespace {
@@ -24,19 +27,10 @@ bool is(const MemorySurface& s, int x, int y, const kelColor& c) {
 class GiftCertificateDrawing : public ::testing::Test {
 protected:
     void SetUp() override {
-        compat::ShutdownDisplay();
-        setenv("CORVANTA_DISPLAY", "headless", 1);
-        ASSERT_EQ(compat::InitDisplay(), "");
-        corvanta::test::pointCupsNowhere();
-        compat::ClearPrintJobRecords();
-        compat::ClearPrintDialogScript();
+        ASSERT_TRUE(display.started());
         const std::string data = home.root().string() + "/Corvanta";
         getApplication().init(kelString::fromUtf8(data), kelString::fromUtf8(data + "/images"),
                               kelString::fromUtf8(data + "/VelJewelry.ini"));
-    }
-    void TearDown() override {
-        compat::ClearPrintDialogScript();
-        compat::ShutdownDisplay();
     }
     void fill(kelGiftCertificate& certificate, const char16_t* expiration, const char16_t* value = u"25") {
         certificate.setCertificateData(kelString::fromUtf8(home.root().string() + "/no-logo.gif"), u"Corvanta Books",
@@ -61,6 +55,9 @@ protected:
         return n;
     }
 
+    corvanta::test::ApplicationGuard application;
+    corvanta::test::HeadlessDisplay display;
+    corvanta::test::PrintingGuard printing;
     corvanta::test::TempHome home;
     std::string pdf;
 };

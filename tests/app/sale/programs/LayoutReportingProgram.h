@@ -101,12 +101,13 @@ private:
 };
 
 // The program's whole run: `<program> <data folder> <layout file>`. The data folder holds the settings
-// file `settingsName` and the database "sale.db"; `prepare` does what a login would have done before the
-// screen opens (it may refuse with a message); `makeFrame` gives the frame for the layout file.
+// file `settingsName` and the SQLite database `databaseName`; `prepare` does what a login would have
+// done before the screen opens (it may refuse with a message); `makeFrame` gives the frame for the
+// layout file.
 inline int RunLayoutReportingProgram(int argc, char** argv, const char* programName, const char* settingsName,
                                      const std::function<bool()>& prepare,
                                      const std::function<std::unique_ptr<LayoutReportingFrame>(std::string)>& makeFrame,
-                                     const kelRect& bounds) {
+                                     const kelRect& bounds, const char* databaseName = "sale.db") {
 #if defined(__SANITIZE_ADDRESS__)
     __lsan_disable(); // SDL and the X libraries keep blocks of their own; the headless tests check ours
 #endif
@@ -129,7 +130,7 @@ inline int RunLayoutReportingProgram(int argc, char** argv, const char* programN
     app.setOnScreenKeyboard(0);
     app.userKey = u"0";
     app.createDatabase(settings);
-    if (!app.getDatabase()->Open(kelString::fromUtf8(data + "/sale.db"), {}, {}, 0, {}, {}, 0)) {
+    if (!app.getDatabase()->Open(kelString::fromUtf8(data + "/" + databaseName), {}, {}, 0, {}, {}, 0)) {
         std::fprintf(stderr, "the database cannot be opened\n");
         return 1;
     }

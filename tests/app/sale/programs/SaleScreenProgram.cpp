@@ -46,10 +46,16 @@ protected:
             line(out, "sale.payments", *sale, panel.paymentsGrid);
             line(out, "sale.statusLine", *sale, sale->statusLabel);
             line(out, "sale.saveAndClose", *sale, sale->saveAndCloseButton);
+            line(out, "sale.close", *sale, sale->closeButton);
+            line(out, "sale.void", *sale,
+                 panel.actionButtons.getItemBounds(
+                     panel.actionButtons.indexOfKey(kelString(static_cast<int32_t>(App_Sale::voidCommand)))));
             out += "sale.status " + sale->statusLabel.getText().toUtf8() + "\n";
             out += "sale.lines " + std::to_string(panel.ticket.getLineCount()) + "\n";
-            out += std::string("sale.focus ") + (sale->getFocusedComponent() == &panel.quantityField ? "quantity" : "") +
-                   "\n";
+            const kelComponent* focused = sale->getFocusedComponent();
+            out += std::string("sale.focus ") +
+                   (focused == &panel.quantityField ? "quantity" : focused == &panel.skuField ? "sku" : "") + "\n";
+            out += "sale.customer " + panel.customerNameField.getText().toUtf8() + "\n";
         } else if (auto* d = dynamic_cast<App_PaymentDialog*>(active)) {
             line(out, "payment.method", *d, d->methodList);
             line(out, "payment.amount", *d, d->amountField);

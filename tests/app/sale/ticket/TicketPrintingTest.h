@@ -17,6 +17,7 @@
 #include "core/kelFile.h"
 #include "gui/platform/PrinterSettings.h"
 #include "gui/platform/kelPrinterRecordManager.h"
+#include "support/PrintingGuard.h"
 #include "support/ScreenTest.h"
 #include "support/TempHome.h"
 
@@ -30,10 +31,7 @@ protected:
         kelFile::createFolders(kelString::fromUtf8(dataFolder + "/"));
         getApplication().init(kelString::fromUtf8(dataFolder), kelString::fromUtf8(dataFolder + "/images"),
                               kelString::fromUtf8(dataFolder + "/Corvanta.ini"));
-        corvanta::test::pointCupsNowhere();
         compat::SetPdfPrinterFolder(home.root().string() + "/Printouts");
-        compat::ClearPrintJobRecords();
-        compat::ClearPrintDialogScript();
         compat::headless::ClearMessageBoxRecords();
         // 5 March 2024, 14:25:01.
         kelClockReading moment;
@@ -47,8 +45,6 @@ protected:
     }
     void TearDown() override {
         clearClockOverride();
-        compat::ClearPrintDialogScript();
-        compat::SetPdfPrinterFolder("");
         ScreenTest::TearDown();
     }
 
@@ -97,6 +93,7 @@ protected:
         return {};
     }
 
+    corvanta::test::PrintingGuard printing;
     corvanta::test::TempHome home;
 };
 

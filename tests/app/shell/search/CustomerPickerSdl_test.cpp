@@ -20,9 +20,11 @@
 #include "db/ReadOnlyCursor.h"
 #include "db/kelDatabase.h"
 #include "records/Customer.h"
+#include "support/EnvironmentGuard.h"
 #include "support/HookGuard.h"
 #include "support/Programs.h"
 #include "support/TempHome.h"
+#include "support/Wait.h"
 #include "support/XDisplay.h"
 
 namespace fs = std::filesystem;
@@ -42,8 +44,8 @@ class CustomerPickerOnRealDisplay : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(server.start("1280x1024x24"), "");
-        setenv("DISPLAY", server.display.c_str(), 1);
-        unsetenv("WAYLAND_DISPLAY");
+        environment.set("DISPLAY", server.display);
+        environment.unset("WAYLAND_DISPLAY");
         data = home.root() / "data";
         fs::create_directories(data / "images");
         databaseFile = (home.root() / "picker.db").string();
@@ -62,12 +64,11 @@ protected:
         }
         database.Close();
     }
-    void TearDown() override { setenv("CORVANTA_DISPLAY", "headless", 1); }
 
     // Starts the picker; its output comes with the future once it ends.
     std::future<std::string> startPicker() {
         fs::remove(layoutFile());
-        setenv("CORVANTA_DISPLAY", "sdl", 1);
+        environment.set("CORVANTA_DISPLAY", "sdl");
         std::vector<std::string> args{CORVANTA_CUSTOMER_PICKER, data.string(), databaseFile, layoutFile()};
         return std::async(std::launch::async, [args] { return runCommandOutput(args); });
     }
@@ -75,8 +76,8 @@ protected:
     // The controls' places on the screen, once the picker has written them.
     std::map<std::string, Box> waitForLayout() {
         std::map<std::string, Box> boxes;
-        for (int i = 0; i < 400 && !fs::exists(layoutFile()); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        corvanta::test::waitFor([&] { return fs::exists(layoutFile()); }, std::chrono::seconds(20),
+                                std::chrono::milliseconds(50));
         std::ifstream in(layoutFile());
         std::string name;
         Box b;
@@ -93,11 +94,9 @@ protected:
     static bool key(const std::string& name) { return runCommand({"xdotool", "key", name}) == 0; }
     // Screen dumps until the predicate holds on one, for at most ten seconds; the last dump stays in shot.
     bool waitForScreen(const std::function<bool(const XScreenshot&)>& holds) {
-        for (int i = 0; i < 100; ++i) {
-            if (shot.take(server.display, (home.root() / "screen.xwd").string()) && holds(shot)) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        return false;
+        return corvanta::test::waitFor(
+            [&] { return shot.take(server.display, (home.root() / "screen.xwd").string()) && holds(shot); },
+            std::chrono::seconds(10), std::chrono::milliseconds(100));
     }
     static std::string waitFor(std::future<std::string>& output) {
         if (output.wait_for(std::chrono::seconds(30)) != std::future_status::ready)
@@ -114,6 +113,7 @@ protected:
         return n;
     }
 
+    corvanta::test::EnvironmentGuard environment;
     corvanta::test::TempHome home;
     corvanta::test::XvfbServer server;
     fs::path data;

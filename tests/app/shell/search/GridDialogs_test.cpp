@@ -56,6 +56,19 @@ TEST_F(GridDialogs, TheQueryViewerBindsItsValuesAndShowsTheColumnsAdded) {
     EXPECT_EQ(all.GetResult(), 0);
 }
 
+// The history viewers of the dashboards leave by Escape as by their Cancel button.
+TEST_F(GridDialogs, EscapeLeavesTheViewerAsCancelDoes) {
+    QueryViewerDialog history(SqlStatement(u"SELECT LastName FROM Customer ORDER BY LastName"));
+    history.AddColumn(u"LastName", u"Last Name", 1, 1);
+    step([&] {
+        clickCell(history.GetGrid(), 0, 0);
+        press(VK_ESCAPE);
+    });
+    history.doModal(frame.get());
+    EXPECT_EQ(history.GetResult(), 0);
+    EXPECT_FALSE(history.getHandle() != nullptr && IsWindow(history.getHandle()));
+}
+
 TEST_F(GridDialogs, AQueryThatCannotRunOrHasNothingToShowLeavesAnEmptyGridWithoutABox) {
     struct Case {
         const char* what;

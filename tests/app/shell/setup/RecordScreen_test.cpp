@@ -1,6 +1,7 @@
 // The record-screen engine over a small product screen of the test's own and a real Product table:
 // every kind of field carried both ways, the first empty required field refusing a save with its
-// caption, a field read-only once saved, and a close that asks to save changes.
+// caption, a field read-only once saved, a close that asks to save changes, a date that may stand
+// empty, and a screen's own save step in place of the record's.
 #include "app/shell/MasterDataTest.h"
 
 #include "app/shell/setup/RecordScreen.h"
@@ -66,6 +67,62 @@ public:
     Product product;
     // The product that Edit loads.
     kelString pickKey;
+};
+
+// A screen with a date that may stand empty and a save step of its own: "HOLD" is refused by the step
+// with a box of its own, "LATE" with a text for the engine to show; anything else goes to Product::Save.
+class DatedProductScreen : public RecordScreenDialog<DatedProductScreen> {
+public:
+    DatedProductScreen() {
+        PrepareRecordSetupButtons(this, 0, editButton, u"Edit", saveButton, saveAndCloseButton, closeButton,
+                                  deleteButton);
+        releaseField.setEmptyAllowed(1);
+    }
+    static const RecordScreenTable<DatedProductScreen, Product>& ScreenTable() {
+        using enum FieldKind;
+        using S = DatedProductScreen;
+        using P = Product;
+        static const RecordScreenTable<S, P> table{
+            .fields = {{u"Sku:", &S::skuField, &P::Sku, Trimmed},
+                       {u"Product Name:", &S::nameField, &P::Name},
+                       {u"Release Date:", &S::releaseField, &P::ReleaseDate}},
+            .record = &S::product,
+            .saveErrorTitle = u"Error saving the product",
+            .saveRecord = &S::StoreProduct,
+        };
+        return table;
+    }
+    void windowOpening(const WindowEvent&) override {
+        kelTablePanel* pane = getContentPane();
+        int32_t row = LayOutSetupTop(pane, 0, editButton, deleteButton);
+        for (kelComponent* field : {static_cast<kelComponent*>(&skuField), static_cast<kelComponent*>(&nameField),
+                                    static_cast<kelComponent*>(&releaseField)})
+            row = AddCaptionedRow(pane, row, &caption, field, 2);
+        pane->addRow(30, -1);
+        LayOutSetupButtons(pane, row, 0, saveAndCloseButton, saveButton, closeButton);
+        setSize(600, 300);
+    }
+    int32_t StoreProduct(Product& entered, kelString& error) {
+        stepSaw = entered.Sku;
+        if (entered.Sku.equalsIgnoreCase(u"HOLD")) {
+            showWarning(u"Held back", kelString());
+            return 0;
+        }
+        if (entered.Sku.equalsIgnoreCase(u"LATE")) {
+            error = u"Too late";
+            return 0;
+        }
+        entered.CategoryID = u"C-RINGS";
+        return entered.Save(error);
+    }
+
+    kelButton editButton, saveButton, saveAndCloseButton, closeButton, deleteButton;
+    kelLabel caption;
+    kelTextField skuField, nameField;
+    kelDateSelector releaseField;
+    int32_t result = 0;
+    Product product;
+    kelString stepSaw;
 };
 
 class RecordScreens : public MasterDataTest {
@@ -222,4 +279,46 @@ TEST_F(RecordScreens, ClosingWithChangesAsksAndAnswersYesSaveNoDropAndARefusalKe
         EXPECT_EQ(boxes(), c.boxes);
         ASSERT_EQ(db().Execute(u"DELETE FROM Product"), 1);
     }
+}
+
+TEST_F(RecordScreens, ADateMayStandEmptyAndAScreensOwnSaveStepReplacesTheRecordsSave) {
+    DatedProductScreen screen;
+    Product shown;
+    shown.ReleaseDate = u"20240301";
+    ShowRecordFields(screen, shown);
+    EXPECT_EQ(u8(screen.releaseField.getDateText()), "20240301");
+    shown.ReleaseDate = kelString();
+    EXPECT_TRUE(RecordFieldsChanged(screen, shown));
+    ShowRecordFields(screen, shown);
+    EXPECT_EQ(screen.releaseField.isEmpty(), 1) << "an empty date shows no date, not today";
+    Product read;
+    read.ReleaseDate = u"19991231";
+    ReadRecordFields(screen, read);
+    EXPECT_EQ(u8(read.ReleaseDate), "");
+
+    struct Case {
+        const char16_t* sku;
+        const char* box;
+        int64_t products;
+    } cases[] = {{u"HOLD", ": Held back", 0}, {u"LATE", "Error saving the product: Too late", 0}, {u" R-9 ", "", 1}};
+    for (const Case& c : cases) {
+        hl::ClearMessageBoxRecords();
+        DatedProductScreen saving;
+        step([&] {
+            typeInto(saving.skuField, c.sku);
+            typeInto(saving.nameField, u"Pearl");
+            saving.releaseField.setDate(u"20250110");
+            click(saving.saveAndCloseButton);
+        });
+        if (*c.box) step([&] { click(saving.closeButton); });
+        saving.doModal(frame.get());
+        EXPECT_EQ(boxes(), c.box) << u8(kelString(c.sku));
+        EXPECT_EQ(u8(saving.stepSaw), u8(kelString(c.sku).trim())) << "the step sees the entered record";
+        EXPECT_EQ(count(u"Product"), c.products);
+        EXPECT_EQ(saving.result, *c.box ? 0 : 1);
+        if (!*c.box) {
+            EXPECT_EQ(u8(saving.product.Sku), "R-9");
+        }
+    }
+    EXPECT_EQ(u8(scalar(u"SELECT ReleaseDate FROM Product")), "20250110");
 }

@@ -116,13 +116,19 @@ TEST_F(SetupDialogs, TaxRatesChangeByANewRowEffectiveTodayAndUnchangedRatesAddNo
               "20250115/8.25/0");
     ASSERT_EQ(db().Execute(u"UPDATE TaxRate SET TaxEffectiveDate = '20240101'"), 1);
 
+    // Escape leaves as Cancel does, saving nothing.
+    TaxRateDialog left;
+    step([&] {
+        typeInto(left.rateFields[0], u"9.5");
+        press(VK_ESCAPE);
+    });
+    left.doModal(frame.get());
+    EXPECT_EQ(left.GetResult(), 0);
+    EXPECT_EQ(count(u"TaxRate"), 1);
+
     TaxRateDialog same;
     step([&] {
         EXPECT_EQ(u8(same.rateFields[0].getText()), "8.25");
-        press(VK_ESCAPE); // not bound
-    });
-    step([&] {
-        EXPECT_EQ(openWindow(), &same);
         click(same.saveButton);
     });
     same.doModal(frame.get());

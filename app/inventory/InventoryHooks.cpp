@@ -1,0 +1,6 @@
+#include "app/inventory/InventoryHooks.h"
+
+InventoryHooks& inventoryHooks() {
+    static InventoryHooks hooks;
+    return hooks;
+}

@@ -1,0 +1,333 @@
+// A new shop sets up its catalogue and sells from it, on the real program: corvanta in the retail
+// edition on fresh data under an X server of the test's own (Xvfb), with and without a window manager,
+// driven by xdotool. QWOLT logs in; "Inventory" > "Product Setup" of the menu bar opens the product
+// editor; a category is added, a product typed (SKU, name, price, cost) with that category and
+// saved; its received stock gets 3 units from a supplier added on the spot; the sale screen sells one.
+// Nothing is written into the database but through the screens. SQLite then holds the product with
+// its stock of 2, the receipt, and the settled order; the menu bar is back over the frame after every
+// dialog and opens the editor again.
+//
+// A new shop has no payment methods yet (their setup comes with the administration panel), so the
+// sale is settled as a gift: a discount of 100 % leaves nothing to pay.
+//
+// Points are clicked relative to the window they belong to (found by its title, or by its size for
+// the untitled entry of a receipt), so that a window manager's frames move nothing; each step waits
+// for the window it needs.
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/kelString.h"
+#include "db/ReadOnlyCursor.h"
+#include "db/kelDatabase.h"
+#include "support/CorvantaProgram.h"
+#include "support/Programs.h"
+#include "support/TempHome.h"
+#include "support/XDisplay.h"
+
+namespace {
+
+using corvanta::test::runCommand;
+using corvanta::test::runCommandOutput;
+using corvanta::test::waitFor;
+using Rgb = corvanta::test::XScreenshot::Rgb;
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// One visible top-level window of the program.
+struct Window {
+    std::string id;
+    std::string name;
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+class CatalogueOnXTest : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override {
+        ASSERT_EQ("", xvfb.start("1280x800x24"));
+        setenv("DISPLAY", xvfb.display.c_str(), 1);
+        if (GetParam()) {
+            std::filesystem::create_directories(home.root() / "openbox");
+            ASSERT_EQ("", openbox.start(xvfb.display, (home.root() / "openbox").string()));
+        }
+    }
+
+    std::filesystem::path data() const { return home.root() / "Corvanta"; }
+    std::string output() const { return readFile(home.root() / "corvanta.out"); }
+
+    // The program's visible windows with their names and their places on the screen.
+    static std::vector<Window> windows() {
+        std::vector<Window> out;
+        std::istringstream ids(runCommandOutput({"xdotool", "search", "--onlyvisible", "--class", "corvanta"}));
+        for (std::string id; std::getline(ids, id);) {
+            if (id.empty()) continue;
+            Window w;
+            w.id = id;
+            w.name = runCommandOutput({"xdotool", "getwindowname", id});
+            if (!w.name.empty() && w.name.back() == '\n') w.name.pop_back();
+            std::istringstream info(runCommandOutput({"xwininfo", "-id", id}));
+            for (std::string line; std::getline(info, line);) {
+                auto value = [&](const char* key, int& into) {
+                    const size_t at = line.find(key);
+                    if (at != std::string::npos) into = std::atoi(line.c_str() + at + std::strlen(key));
+                };
+                value("Absolute upper-left X:", w.x);
+                value("Absolute upper-left Y:", w.y);
+                value("Width:", w.width);
+                value("Height:", w.height);
+            }
+            out.push_back(w);
+        }
+        return out;
+    }
+    // The window with the title, once it shows; an empty id when it does not within the time.
+    static Window named(const std::string& title, int seconds = 30) {
+        Window found;
+        waitFor([&] {
+            for (const Window& w : windows())
+                if (w.name == title) found = w;
+            return !found.id.empty();
+        }, seconds);
+        return found;
+    }
+    // The untitled window of the size (the entry of a receipt), once it shows.
+    static Window sized(int width, int height) {
+        Window found;
+        waitFor([&] {
+            for (const Window& w : windows())
+                if (w.name.empty() && w.width == width && w.height == height) found = w;
+            return !found.id.empty();
+        });
+        return found;
+    }
+    static bool gone(const std::string& title) {
+        return waitFor([&] {
+            for (const Window& w : windows())
+                if (w.name == title) return false;
+            return true;
+        });
+    }
+    // A message box (untitled or not) over the windows given by title: any other window than those,
+    // the menu bar's strip and the layer's helpers.
+    static bool boxOver(std::initializer_list<std::string> titles) {
+        return waitFor([&] {
+            for (const Window& w : windows()) {
+                bool known = w.height <= 20 || w.width <= 1;
+                for (const std::string& t : titles) known = known || w.name == t;
+                if (!known) return true;
+            }
+            return false;
+        });
+    }
+
+    static void click(const Window& w, int x, int y) {
+        ASSERT_FALSE(w.id.empty()) << "no such window";
+        EXPECT_EQ(0, runCommand({"xdotool", "mousemove", "--window", w.id, std::to_string(x), std::to_string(y),
+                                 "click", "1"}));
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    static void key(const std::string& name) {
+        EXPECT_EQ(0, runCommand({"xdotool", "key", name}));
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    static void type(const std::string& text) {
+        EXPECT_EQ(0, runCommand({"xdotool", "type", "--delay", "60", text}));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    // The pixel at the point of the window.
+    Rgb pixel(const Window& w, int x, int y) {
+        return screen.take(xvfb.display, (home.root() / "screen.xwd").string()) ? screen.pixel(w.x + x, w.y + y)
+                                                                              : Rgb{};
+    }
+
+    // The rows of a query on the shop's database, each as its values joined by "|".
+    std::vector<std::string> rows(const char16_t* sql) {
+        std::vector<std::string> out;
+        kelDatabase database;
+        if (!database.OpenConnectionString(kelString::fromUtf8((data() / "VelRetail.db").string()))) return out;
+        ReadOnlyCursor cursor;
+        if (!cursor.Open(database.GetNativeConnection(), connectionTypeSqlite, kelString(sql))) return out;
+        while (cursor.FetchNext()) {
+            std::string row;
+            for (int32_t i = 0; i < cursor.GetColumnCount(); ++i)
+                row += (i ? "|" : "") + cursor.GetValueAt(i).toUtf8();
+            out.push_back(row);
+        }
+        return out;
+    }
+
+    // "Inventory" > "Product Setup" of the frame's menu bar, which lies over the frame's top.
+    Window openEditor(const Window& frame) {
+        click(frame, 30, 9);
+        click(frame, 66, 31);
+        return named("Product Setup");
+    }
+
+    corvanta::test::TempHome home;
+    corvanta::test::XvfbServer xvfb;
+    corvanta::test::OpenboxSession openbox;
+    corvanta::test::XScreenshot screen;
+};
+
+// Points of the windows, relative to each window's own top-left corner.
+namespace at {
+// The frame (its menu bar over the top) and the retail home panel below it.
+constexpr int checkout[] = {185, 350};
+// The product editor.
+constexpr int addCategory[] = {105, 587};
+constexpr int categoryList[] = {410, 98};
+constexpr int firstCategory[] = {380, 126};
+constexpr int skuField[] = {410, 130};
+constexpr int nameField[] = {490, 192};
+constexpr int priceField[] = {595, 407};
+constexpr int costField[] = {595, 500};
+constexpr int productInventory[] = {567, 220};
+constexpr int save[] = {932, 728};
+constexpr int close[] = {1028, 728};
+// "Category Setup".
+constexpr int saveCategory[] = {356, 106};
+// "Product Inventory" and the entry of a receipt.
+constexpr int addItem[] = {717, 32};
+constexpr int closeInventory[] = {717, 461};
+constexpr int newSupplier[] = {450, 22};
+constexpr int quantityField[] = {350, 50};
+constexpr int costPerUnitField[] = {350, 76};
+// "Supplier Setup".
+constexpr int supplierName[] = {328, 74};
+constexpr int saveAndCloseSupplier[] = {268, 319};
+// The sale screen.
+constexpr int discountOrder[] = {856, 532};
+constexpr int walkInCustomer[] = {137, 679};
+constexpr int saveAndCloseOrder[] = {1048, 727};
+} // namespace at
+
+TEST_P(CatalogueOnXTest, ANewShopSetsUpAProductReceivesItsStockAndSellsOne) {
+    corvanta::test::CorvantaProgram corvanta(CORVANTA_PROGRAM, xvfb.display, home.root(),
+                                             {"CORVANTA_EDITION=VelRetail", "CUPS_SERVER=127.0.0.1:9"});
+    ASSERT_TRUE(corvanta.started());
+    Window frame = named("VelRetail", 60);
+    ASSERT_FALSE(frame.id.empty()) << output();
+    // The login card is white around its form.
+    ASSERT_TRUE(waitFor([&] { return pixel(frame, 6, 384) == Rgb{255, 255, 255}; })) << output();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    type("QWOLT");
+    key("Return");
+    // The warning that nothing is set up yet; Enter takes it away.
+    ASSERT_TRUE(boxOver({"VelRetail"})) << output();
+    key("Return");
+    ASSERT_TRUE(waitFor([&] { return pixel(frame, 6, 384) != Rgb{255, 255, 255}; })) << "the main card";
+    // The menu bar lies over the frame's top: white, and the cards below it.
+    EXPECT_EQ(pixel(frame, 200, 8), (Rgb{255, 255, 255}));
+
+    Window editor = openEditor(frame);
+    ASSERT_FALSE(editor.id.empty()) << "the product editor opens from the menu bar\n" << output();
+    // While the editor is open the frame's menu bar is not over it.
+    EXPECT_NE(pixel(editor, 200, 8), (Rgb{255, 255, 255}));
+
+    click(editor, at::addCategory[0], at::addCategory[1]);
+    Window categories = named("Category Setup");
+    ASSERT_FALSE(categories.id.empty());
+    type("Rings");
+    click(categories, at::saveCategory[0], at::saveCategory[1]);
+    ASSERT_TRUE(gone("Category Setup"));
+
+    click(editor, at::categoryList[0], at::categoryList[1]);
+    click(editor, at::firstCategory[0], at::firstCategory[1]);
+    click(editor, at::skuField[0], at::skuField[1]);
+    type("OPAL-1");
+    click(editor, at::nameField[0], at::nameField[1]);
+    type("Opal ring");
+    click(editor, at::priceField[0], at::priceField[1]);
+    type("25.00");
+    click(editor, at::costField[0], at::costField[1]);
+    type("10.00");
+    click(editor, at::save[0], at::save[1]);
+    ASSERT_TRUE(boxOver({"VelRetail", "Product Setup"})) << "Successfully Saved!";
+    key("Return");
+    EXPECT_EQ(rows(u"SELECT Sku, Name, Price, ProductCost, CurrentInventory FROM Product"),
+              std::vector<std::string>{"OPAL-1|Opal ring|25|10|0"});
+
+    // The stored product's received stock: a supplier added from the entry, then 3 units.
+    click(editor, at::productInventory[0], at::productInventory[1]);
+    Window stock = named("Product Inventory");
+    ASSERT_FALSE(stock.id.empty());
+    click(stock, at::addItem[0], at::addItem[1]);
+    Window entry = sized(500, 210);
+    ASSERT_FALSE(entry.id.empty()) << "the entry of a receipt";
+    click(entry, at::newSupplier[0], at::newSupplier[1]);
+    Window suppliers = named("Supplier Setup");
+    ASSERT_FALSE(suppliers.id.empty());
+    click(suppliers, at::supplierName[0], at::supplierName[1]);
+    type("Gem Traders");
+    click(suppliers, at::saveAndCloseSupplier[0], at::saveAndCloseSupplier[1]);
+    ASSERT_TRUE(gone("Supplier Setup"));
+    click(entry, at::quantityField[0], at::quantityField[1]);
+    type("3");
+    click(entry, at::costPerUnitField[0], at::costPerUnitField[1]);
+    type("9.5");
+    key("Return");
+    EXPECT_TRUE(waitFor([&] { return rows(u"SELECT CurrentInventory FROM Product") == std::vector<std::string>{"3"}; }))
+        << "the receipt raises the stock at once";
+    click(stock, at::closeInventory[0], at::closeInventory[1]);
+    ASSERT_TRUE(gone("Product Inventory"));
+    click(editor, at::close[0], at::close[1]);
+    ASSERT_TRUE(gone("Product Setup"));
+    EXPECT_TRUE(waitFor([&] { return pixel(frame, 200, 8) == Rgb{255, 255, 255}; }, 10)) << "the menu bar is back";
+
+    // The sale: the product by its SKU, a discount of 100 %, the walk-in customer, Save and Close.
+    click(frame, at::checkout[0], at::checkout[1]);
+    Window sale = named("New Order");
+    ASSERT_FALSE(sale.id.empty()) << output();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    type("OPAL-1");
+    key("Return");
+    key("Return");
+    click(sale, at::discountOrder[0], at::discountOrder[1]);
+    ASSERT_FALSE(named("Please enter the discount rate...").id.empty());
+    type("100");
+    key("Return");
+    ASSERT_TRUE(boxOver({"VelRetail", "New Order"})) << "Are you sure you want to discount the order by 100% ?";
+    key("Return");
+    click(sale, at::walkInCustomer[0], at::walkInCustomer[1]);
+    click(sale, at::saveAndCloseOrder[0], at::saveAndCloseOrder[1]);
+    // "Print receipt now?": No.
+    ASSERT_TRUE(boxOver({"VelRetail", "New Order"}));
+    key("Tab");
+    key("Return");
+    EXPECT_TRUE(waitFor([&] {
+        return rows(u"SELECT NativeID, OrderStatus, CustomerID, OrderTotal FROM OrderHeader") ==
+               std::vector<std::string>{"1|Settled|99999999|0"};
+    })) << output();
+    EXPECT_EQ(rows(u"SELECT p.Sku, p.CurrentInventory, c.Name FROM Product p JOIN Category c ON c.keluid = p.CategoryID"),
+              std::vector<std::string>{"OPAL-1|2|Rings"});
+    EXPECT_EQ(rows(u"SELECT i.Quantity, i.Cost, s.Name FROM ProductInventory i JOIN Supplier s ON s.keluid = i.SupplierID"),
+              std::vector<std::string>{"3|9.5|Gem Traders"});
+    EXPECT_EQ(rows(u"SELECT Sku, ShippedQuantity FROM OrderDetail"), std::vector<std::string>{"OPAL-1|1"});
+
+    // Back on the main card the menu bar opens the editor again.
+    ASSERT_TRUE(gone("New Order"));
+    EXPECT_TRUE(waitFor([&] { return pixel(frame, 200, 8) == Rgb{255, 255, 255}; }, 10)) << "the menu bar is back";
+    editor = openEditor(frame);
+    ASSERT_FALSE(editor.id.empty()) << "the editor opens again";
+    click(editor, at::close[0], at::close[1]);
+    ASSERT_TRUE(gone("Product Setup"));
+    corvanta.stop();
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, CatalogueOnXTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? std::string("WithOpenbox") : std::string("WithoutWindowManager");
+                         });
+
+} // namespace
