@@ -149,7 +149,14 @@ TEST(kelComponent, WhatIsInsideAHeldComponentIsPaintedOnceWithItWhenTheHoldEnds)
     dialog.place(inner, 10, 10, 50, 20, &box);
     dialog.place(beside, 250, 0, 50, 20);
     box.inside = &inner;
+    // Painting only off, the box alone waits.
     box.setPaintEnabled(0);
+    inner.repaint();
+    EXPECT_EQ(inner.paints, 1);
+    box.setPaintEnabled(1);
+    inner.paints = 0;
+    box.paints = 0;
+    box.holdPainting(1);
     for (int i = 0; i < 3; ++i) {
         inner.repaint();
         inner.setAlignment(i);
@@ -158,7 +165,7 @@ TEST(kelComponent, WhatIsInsideAHeldComponentIsPaintedOnceWithItWhenTheHoldEnds)
     EXPECT_EQ(inner.paints, 0);
     EXPECT_EQ(box.paints, 0);
     EXPECT_EQ(beside.paints, 3) << "outside the held one, painting goes on";
-    box.setPaintEnabled(1);
+    box.holdPainting(0);
     EXPECT_EQ(box.paints, 1);
     EXPECT_EQ(inner.paints, 1);
     inner.repaint();
