@@ -151,6 +151,7 @@ int32_t IDatabase::RecordsetOpen(int32_t id, const kelString& table, const kelSt
     recordset->selectText = kelString();
     recordset->selectParameters.clear();
     recordset->rowCount = 0;
+    recordset->rowCountPending = 0;
     recordset->currentRow = 0;
     recordset->pageStart = 0;
     recordset->columns.clear();
@@ -169,6 +170,7 @@ int32_t IDatabase::RecordsetOpenForAppend(int32_t id, const kelString& table) {
     if (!recordset || recordset->open) return 0;
     recordset->tableName = table;
     recordset->rowCount = 0;
+    recordset->rowCountPending = 0;
     recordset->currentRow = 0;
     recordset->columns.clear();
     return PrepareAppendRecordset(id, table);
@@ -232,14 +234,27 @@ int32_t IDatabase::writePending(Recordset& recordset) {
     return writeRow(recordset, key, nativeId);
 }
 
+bool IDatabase::hasRow(Recordset& recordset, int64_t row) {
+    if (row < 0) return false;
+    if (row < recordset.rowCount) return true;
+    if (!recordset.rowCountPending) return false;
+    FindRowsUpTo(recordset.id, row);
+    return row < recordset.rowCount;
+}
+
+int32_t IDatabase::countAllRows(Recordset& recordset) {
+    return recordset.rowCountPending ? CountRows(recordset.id) : 1;
+}
+
 RecordsetRow* IDatabase::loadRow(Recordset& recordset, int64_t row) {
-    if (row < 0 || row >= recordset.rowCount) return nullptr;
+    if (!hasRow(recordset, row)) return nullptr;
     const int64_t cached = static_cast<int64_t>(recordset.pageCache.size());
     if (row >= recordset.pageStart && row < recordset.pageStart + cached) {
         return &recordset.pageCache[static_cast<size_t>(row - recordset.pageStart)];
     }
     // The requested row becomes the first of the page, or near the end the page holds the last rows.
     recordset.pageStart = row;
+    if (row + pageSize > recordset.rowCount && recordset.rowCountPending) FindRowsUpTo(recordset.id, row + pageSize - 1);
     if (row + pageSize > recordset.rowCount) recordset.pageStart = recordset.rowCount - pageSize;
     if (recordset.pageStart < 0) recordset.pageStart = 0;
     recordset.pageCache.clear();
@@ -341,7 +356,7 @@ int32_t IDatabase::RecordsetUpdate(int32_t id, kelString& key, kelString& native
 
 int32_t IDatabase::RecordsetMoveFirst(int32_t id) {
     Recordset* recordset = findRecordset(id);
-    if (!recordset || !recordset->open || recordset->rowCount == 0) return 0;
+    if (!recordset || !recordset->open || !hasRow(*recordset, 0)) return 0;
     if (!writePending(*recordset)) return 0;
     recordset->newRow = 0;
     recordset->currentRow = 0;
@@ -350,8 +365,8 @@ int32_t IDatabase::RecordsetMoveFirst(int32_t id) {
 
 int32_t IDatabase::RecordsetMoveNext(int32_t id) {
     Recordset* recordset = findRecordset(id);
-    if (!recordset || !recordset->open || recordset->rowCount == 0) return 0;
-    if (recordset->currentRow >= recordset->rowCount - 1) return 0;
+    if (!recordset || !recordset->open || !hasRow(*recordset, 0)) return 0;
+    if (!hasRow(*recordset, recordset->currentRow + 1)) return 0;
     if (!writePending(*recordset)) return 0;
     recordset->newRow = 0;
     ++recordset->currentRow;
@@ -360,7 +375,7 @@ int32_t IDatabase::RecordsetMoveNext(int32_t id) {
 
 int32_t IDatabase::RecordsetMoveTo(int32_t id, int64_t row) {
     Recordset* recordset = findRecordset(id);
-    if (!recordset || !recordset->open || row < 0 || row >= recordset->rowCount) return 0;
+    if (!recordset || !recordset->open || !hasRow(*recordset, row)) return 0;
     if (!writePending(*recordset)) return 0;
     recordset->newRow = 0;
     recordset->currentRow = row;
@@ -370,7 +385,16 @@ int32_t IDatabase::RecordsetMoveTo(int32_t id, int64_t row) {
 int32_t IDatabase::RecordsetGetRowCount(int32_t id, int64_t& count) {
     Recordset* recordset = findRecordset(id);
     if (!recordset || !recordset->open) return 0;
+    countAllRows(*recordset);
     count = recordset->rowCount;
+    return 1;
+}
+
+int32_t IDatabase::RecordsetGetRowsFound(int32_t id, int64_t& count, int32_t& complete) {
+    Recordset* recordset = findRecordset(id);
+    if (!recordset || !recordset->open) return 0;
+    count = recordset->rowCount;
+    complete = recordset->rowCountPending ? 0 : 1;
     return 1;
 }
 
@@ -416,7 +440,7 @@ int32_t IDatabase::RecordsetDeleteAll(int32_t id) {
     if (!recordset || !recordset->open) return 0;
     if (refuseReadOnly(*recordset)) return 0;
     if (!writePending(*recordset)) return 0;
-    if (!DeletePage(id, 0, recordset->rowCount)) return 0;
+    if (!countAllRows(*recordset) || !DeletePage(id, 0, recordset->rowCount)) return 0;
     recordset->newRow = 0;
     recordset->currentRow = 0;
     recordset->pageStart = 0;

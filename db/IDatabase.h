@@ -11,6 +11,7 @@
 #include "core/kelString.h"
 #include "db/ColumnValue.h"
 #include "db/DatabaseConstants.h"
+#include "db/DatabaseIndex.h"
 #include "db/Recordset.h"
 #include "db/RecordsetColumn.h"
 #include "db/RecordsetFilter.h"
@@ -28,7 +29,9 @@
 //   1. Handles come from one process-wide counter starting at 1 and are never given out twice.
 //   2. At most one page (50 rows) is cached; pageCache[i] is row pageStart + i of the result.
 //   3. rowCount is the number of rows the query matched when it last counted: at open, and again
-//      after a delete through the recordset.
+//      after a delete through the recordset. While the count is pending (Recordset::rowCountPending),
+//      rowCount is the rows found so far: each of them exists, and rows beyond them are looked for
+//      (FindRowsUpTo) before a move, a read or the count says there are none.
 class IDatabase {
 public:
     static constexpr int32_t pageSize = 50;
@@ -53,6 +56,10 @@ public:
     virtual int32_t DeleteRow(int32_t unused1, const kelString& table, int32_t unused2, int32_t unused3,
                               const kelString& key) = 0;
     virtual int32_t DeletePage(int32_t id, int64_t firstRow, int64_t count) = 0;
+    // For a recordset whose count is pending: finds its rows at least up to the row (rowCount then
+    // exceeds it, or the count is complete), or counts them all. 1 unless the engine failed.
+    virtual int32_t FindRowsUpTo(int32_t, int64_t) { return 1; }
+    virtual int32_t CountRows(int32_t) { return 1; }
 
     // Connections. Open and OpenConnectionString reach an existing database only (a missing SQLite
     // file is an error, never a new empty database); CreateDatabase makes a missing one.
@@ -77,6 +84,23 @@ public:
                               int32_t unused4 = 0, int32_t unused5 = 0, int32_t unused6 = 0,
                               const kelString& unused7 = kelString()) = 0;
     virtual int32_t CreateIndex(const kelString& table, const kelString& column, int32_t unique) = 0;
+    // A plain index named as CreateIndex names it, comparing texts ignoring letter case (A-Z as a-z)
+    // as every filter term of the layer does, so that finds of typed texts (a Sku, a name) are
+    // answered by it; one of that name that compares texts as stored is made again so. An engine whose
+    // texts compare ignoring case already makes a plain one. 1 when made, or there already.
+    virtual int32_t CreateFoldedIndex(const kelString& table, const kelString& column) {
+        return CreateIndex(table, column, 0);
+    }
+    // An index of parts of the texts in the columns, kept up to date by the engine, that answers the
+    // "contains", "startsWith" and "endsWith" terms on them; 1 when made, 0 where the engine has none.
+    virtual int32_t CreateSubstringIndex(const kelString&, const std::vector<kelString>&) { return 0; }
+    virtual int32_t MakesSubstringIndexes() { return 0; }
+    // Every index of the database (the substring indexes among them), as its catalogue lists them;
+    // 0 when it cannot list them.
+    virtual int32_t GetIndexes(std::vector<DatabaseIndex>& out) {
+        out.clear();
+        return 0;
+    }
 
     // No nesting: a second begin fails on SQLite. Any number of schema operations (CreateTable,
     // AddColumn, CreateIndex, also failing ones) may run inside one transaction and are committed or
@@ -130,6 +154,9 @@ public:
     int32_t RecordsetGetDouble(int32_t id, const kelString& column, double& value);
     int32_t RecordsetGetInt(int32_t id, const kelString& column, int32_t& value);
     int32_t RecordsetGetRowCount(int32_t id, int64_t& count);
+    // The rows found so far without looking further, and whether that is all of them: for a screen
+    // that shows the first rows at once and the count a moment later.
+    int32_t RecordsetGetRowsFound(int32_t id, int64_t& count, int32_t& complete);
     int32_t RecordsetGetPosition(int32_t id, int64_t& position);
     int32_t RecordsetSetSortOrder(int32_t id, const kelString& column, int32_t ascending, int32_t unused = 0);
     int32_t RecordsetLocate(int32_t id, const kelString& column, const kelString& value);
@@ -160,6 +187,10 @@ private:
     int32_t writePending(Recordset& recordset);
     int32_t writeRow(Recordset& recordset, kelString& key, kelString& nativeId);
     RecordsetRow* loadRow(Recordset& recordset, int64_t row);
+    // Whether the row exists, finding rows as far as it when the count is pending.
+    bool hasRow(Recordset& recordset, int64_t row);
+    // rowCount made the number of all the rows.
+    int32_t countAllRows(Recordset& recordset);
     int32_t requery(Recordset& recordset);
     int32_t refuseReadOnly(const Recordset& recordset);
 };

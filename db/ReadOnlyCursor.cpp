@@ -24,8 +24,10 @@ int32_t ReadOnlyCursor::Open(NativeConnection* nativeConnection, int32_t type, c
     if (!connection) return 0;
     if (type == connectionTypeSqlite) {
         if (!connection->sqlite) return 0;
-        sqlite3_stmt* prepared = nullptr;
-        const int result = sqlite3_prepare_v2(connection->sqlite, statement.toUtf8().c_str(), -1, &prepared, nullptr);
+        sqliteText = statement.toUtf8();
+        sqlite3_stmt* prepared = connection->takeStatement(sqliteText);
+        const int result =
+            prepared ? SQLITE_OK : sqlite3_prepare_v2(connection->sqlite, sqliteText.c_str(), -1, &prepared, nullptr);
         if (result == SQLITE_OK && prepared) {
             if (bindSqliteParameters(prepared, parameters) != SQLITE_OK) {
                 errorText = kelString::fromUtf8(sqlite3_errmsg(connection->sqlite));
@@ -63,6 +65,12 @@ int32_t ReadOnlyCursor::Open(NativeConnection* nativeConnection, int32_t type, c
 int32_t ReadOnlyCursor::ReadColumns(std::vector<RecordsetColumn>& out) {
     out.clear();
     if (!open) return 0;
+    // Described once, at the open.
+    if (&out != &columns && !columns.empty()) {
+        out = columns;
+        for (RecordsetColumn& column : out) column.value = kelString();
+        return 1;
+    }
     if (connectionType == connectionTypeSqlite) {
         const int count = sqlite3_column_count(sqliteStatement);
         for (int i = 0; i < count; ++i)
@@ -99,20 +107,16 @@ int32_t ReadOnlyCursor::FetchNext() {
 
 void ReadOnlyCursor::readRow() {
     for (size_t i = 0; i < columns.size(); ++i) {
-        kelString value;
         if (connectionType == connectionTypeSqlite) {
-            const int index = static_cast<int>(i);
-            const auto* text = static_cast<const char16_t*>(sqlite3_column_text16(sqliteStatement, index));
-            if (text) {
-                value = kelString(text, sqlite3_column_bytes16(sqliteStatement, index) / static_cast<int>(sizeof(char16_t)));
-            }
-        } else {
-            bool isNull = false;
-            if (!connection->odbc->GetText(odbcStatement, static_cast<int32_t>(i), value, isNull)) value = kelString();
+            columns[i].value = sqliteColumnValue(sqliteStatement, static_cast<int>(i));
+            continue;
         }
+        kelString value;
+        bool isNull = false;
+        if (!connection->odbc->GetText(odbcStatement, static_cast<int32_t>(i), value, isNull)) value = kelString();
         // Fixed-width columns come back padded with spaces.
         value.trim();
-        columns[i].value = value;
+        columns[i].value = std::move(value);
     }
     rowRead = 1;
 }
@@ -142,6 +146,19 @@ int32_t ReadOnlyCursor::GetValue(kelString& value, const kelString& columnName) 
     return 0;
 }
 
+int32_t ReadOnlyCursor::GetRowValues(std::vector<kelString>& out) {
+    out.clear();
+    if (!open || !onRow) return 0;
+    out.reserve(columns.size());
+    if (connectionType == connectionTypeSqlite && !rowRead) {
+        for (size_t i = 0; i < columns.size(); ++i) out.push_back(sqliteColumnValue(sqliteStatement, static_cast<int>(i)));
+        return 1;
+    }
+    if (!rowRead) readRow();
+    for (const RecordsetColumn& column : columns) out.push_back(column.value);
+    return 1;
+}
+
 int32_t ReadOnlyCursor::GetColumnCount() {
     if (!open) return 0;
     if (connectionType == connectionTypeSqlite) return sqlite3_column_count(sqliteStatement);
@@ -152,7 +169,7 @@ int32_t ReadOnlyCursor::GetColumnCount() {
 int32_t ReadOnlyCursor::Close() {
     if (!open) return 1;
     if (connectionType == connectionTypeSqlite) {
-        sqlite3_finalize(sqliteStatement);
+        connection->keepStatement(sqliteText, sqliteStatement);
         sqliteStatement = nullptr;
     } else if (reachedThroughOdbc(connectionType)) {
         connection->odbc->CloseStatement(odbcStatement);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/kelString.h"
@@ -34,6 +35,8 @@ public:
     // The same, for callers that take the value through an out text; 1 when the column exists.
     int32_t GetValue(kelString& value, const kelString& columnName);
     kelString GetValueAt(int32_t index);
+    // Every value of the current row in column order, as GetValueAt gives them; 0 without a row.
+    int32_t GetRowValues(std::vector<kelString>& out);
     int32_t GetColumnCount();
     int32_t ReadColumns(std::vector<RecordsetColumn>& out);
     int32_t Close();
@@ -45,6 +48,8 @@ private:
     int32_t open = 0;
     kelString errorText;
     sqlite3_stmt* sqliteStatement = nullptr;
+    // Its text, under which the connection keeps it prepared once the cursor is done with it.
+    std::string sqliteText;
     void* odbcStatement = nullptr;
     int64_t rowIndex = -1;
     int32_t rowRead = 0;

@@ -24,6 +24,10 @@ public:
     // 1 when the recordset has a distinct clause.
     int32_t readOnly = 0;
     int64_t rowCount = 0;
+    // 1 while rowCount holds only the rows found so far, more may follow: an open reads the rows its
+    // first page shows and no further; the engine finds the others, or counts them, when they are
+    // asked for (IDatabase::FindRowsUpTo, CountRows).
+    int32_t rowCountPending = 0;
     int64_t currentRow = 0;
     int64_t pageStart = 0;
     kelString tableName;
@@ -52,4 +56,7 @@ public:
     bool isNewRecordset() const { return selectText.compareTo(newRecordsetText) == 0; }
     // Index of the column in the column list (names ignoring case), or -1.
     int32_t columnIndex(const kelString& name) const;
+
+private:
+    mutable int32_t columnHint = 0;
 };

@@ -16,6 +16,13 @@ public:
     kelString typeName;
     int32_t nullable = 0;
     int32_t primaryKey = 0;
+    // What the table's indexes answer for the column, as an SQLite catalogue entry knows it (left 0
+    // elsewhere): an index that begins with the column comparing texts as stored (plainIndex) or
+    // ignoring letter case (foldedIndex), and the table's substring index holding the column (its
+    // name; empty when none does).
+    int32_t plainIndex = 0;
+    int32_t foldedIndex = 0;
+    kelString substringIndex;
 
     // 1 when the type name marks a number column ("int", "decimal", "numeric"... anywhere in it,
     // ignoring case); "float", "real" and "bit" do not.

@@ -38,9 +38,16 @@ public:
     // 1 when the pages are read by key: a plain (not distinct) recordset on a table whose NativeID is
     // its integer key.
     int32_t active = 0;
-    // The NativeIDs of the matching rows in the recordset's order, and the order part they were read in.
+    // The NativeIDs of the matching rows in the recordset's order, and the order part they were read in:
+    // those of the open's first page and one more, or (complete) all of them.
     std::vector<int64_t> keys;
     kelString order;
+    int32_t complete = 0;
+    // The highest NativeID of the table at the open: keys read later are those of rows that were there.
+    int64_t lastNativeId = 0;
+    // 1 when the recordset has conditions that none of the table's indexes answers, so that reading
+    // its rows along the index of its order would read the table row by row.
+    int32_t unindexed = 0;
     // SELECT ... WHERE <filters> AND NativeID IN (?, ...) with one marker per row of a page.
     PreparedStatement page;
     int32_t pageMarkers = 0;

@@ -6,6 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <cstring>
+
 #include "db/ReadOnlyCursor.h"
 #include "db/SqliteBind.h"
 #include "db/SqlNames.h"
@@ -95,6 +98,23 @@ std::vector<std::pair<kelString, kelString>> connectionAttributes(const kelStrin
         if (!key.isEmpty()) attributes.emplace_back(key, value);
     }
     return attributes;
+}
+
+// A statement that reads or writes rows (no schema statement), which may be kept prepared.
+bool isRowStatement(const std::string& text) {
+    size_t start = 0;
+    while (start < text.size() && (text[start] == ' ' || text[start] == '\t' || text[start] == '\r' || text[start] == '\n'))
+        ++start;
+    static const char* const words[] = {"INSERT", "UPDATE", "DELETE", "SELECT", "REPLACE"};
+    for (const char* word : words) {
+        const size_t length = std::strlen(word);
+        if (text.size() < start + length) continue;
+        bool same = true;
+        for (size_t i = 0; i < length && same; ++i)
+            same = std::toupper(static_cast<unsigned char>(text[start + i])) == word[i];
+        if (same) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -317,6 +337,7 @@ int32_t kelDatabase::Close() {
     columnCache.clear();
     columnCacheSchema = -1;
     if (connectionType == connectionTypeSqlite) {
+        native.clearStatements();
         sqlite3_close_v2(native.sqlite);
         native.sqlite = nullptr;
         openFlag = 0;
@@ -427,6 +448,7 @@ int32_t kelDatabase::CommitTransaction() {
 
 int32_t kelDatabase::RollbackTransaction() {
     if (!openFlag) return 0;
+    forgetColumnCache();
     if (connectionType == connectionTypeSqlite) return sqliteExec(kelString(u"ROLLBACK TRANSACTION"));
     if (reachedThroughOdbc(connectionType)) {
         odbcTransaction = 0;
@@ -444,16 +466,21 @@ int32_t kelDatabase::Execute(const kelString& statement, const std::vector<SqlPa
     if (reachedThroughOdbc(connectionType)) return odbcExecute(statement, parameters);
     if (connectionType != connectionTypeSqlite) return 0;
     if (parameters.empty()) return sqliteExec(statement);
-    // With values only the first statement of the text runs: it is prepared, bound and stepped.
-    sqlite3_stmt* prepared = nullptr;
-    int result = sqlite3_prepare_v2(native.sqlite, statement.toUtf8().c_str(), -1, &prepared, nullptr);
+    // With values only the first statement of the text runs: it is prepared, bound and stepped. The
+    // writes of the records come again and again with other values (a line's update, a stock move):
+    // their statements are kept prepared, as the cursors' are; a schema statement is not.
+    const std::string text = statement.toUtf8();
+    const bool keep = isRowStatement(text);
+    sqlite3_stmt* prepared = keep ? native.takeStatement(text) : nullptr;
+    int result = prepared ? SQLITE_OK : sqlite3_prepare_v2(native.sqlite, text.c_str(), -1, &prepared, nullptr);
     if (result == SQLITE_OK && prepared) {
         result = bindSqliteParameters(prepared, parameters);
         while (result == SQLITE_OK || result == SQLITE_ROW) result = sqlite3_step(prepared);
     }
     const bool ok = result == SQLITE_DONE || (result == SQLITE_OK && !prepared);
     if (!ok) recordSqliteError(result, nullptr);
-    sqlite3_finalize(prepared);
+    if (keep && ok) native.keepStatement(text, prepared);
+    else sqlite3_finalize(prepared);
     return ok ? 1 : 0;
 }
 

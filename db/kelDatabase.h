@@ -34,6 +34,8 @@ public:
     int32_t DeleteRow(int32_t unused1, const kelString& table, int32_t unused2, int32_t unused3,
                       const kelString& key) override;
     int32_t DeletePage(int32_t id, int64_t firstRow, int64_t count) override;
+    int32_t FindRowsUpTo(int32_t id, int64_t row) override;
+    int32_t CountRows(int32_t id) override;
 
     int32_t CreateDatabase(const kelString& name, const kelString& driver, const kelString& server, int32_t port,
                            const kelString& user, const kelString& password, int32_t windowsAuthentication) override;
@@ -49,6 +51,15 @@ public:
                       int32_t size = 0, int32_t unused2 = 0, int32_t unused3 = 0, int32_t unused4 = 0,
                       int32_t unused5 = 0, int32_t unused6 = 0, const kelString& unused7 = kelString()) override;
     int32_t CreateIndex(const kelString& table, const kelString& column, int32_t unique) override;
+    int32_t CreateFoldedIndex(const kelString& table, const kelString& column) override;
+    // SQLite forms: a full-text table of trigrams named <table>_substrings over the table's rows, with
+    // the triggers that keep it up to date, made in one step (all or nothing). It is no table of the
+    // program's: GetTableNames and the copies leave it out.
+    int32_t CreateSubstringIndex(const kelString& table, const std::vector<kelString>& columns) override;
+    int32_t MakesSubstringIndexes() override { return openFlag && sqliteForms() ? 1 : 0; }
+    int32_t GetIndexes(std::vector<DatabaseIndex>& out) override;
+    static constexpr const char16_t* substringIndexSuffix = u"_substrings";
+    static bool isSubstringIndexTable(const kelString& name);
 
     int32_t BeginTransaction() override;
     int32_t CommitTransaction() override;
@@ -144,12 +155,27 @@ private:
     std::map<kelString, std::vector<RecordsetColumn>, kelString::LessIgnoreCase> columnCache;
     int64_t columnCacheSchema = -1;
     int64_t sqliteSchemaVersion();
+    int64_t fileSchemaVersion();
+    // Whether the kept column lists still hold (they are dropped when not); forgetColumnCache drops
+    // them at the next call (after a rollback, which may undo schema changes).
+    bool columnCacheIsCurrent();
+    void forgetColumnCache();
+    // The table's columns as GetTableColumns gives them, without a copy where they are kept: valid
+    // until the next read of the catalogue (holder keeps them where they are not).
+    const std::vector<RecordsetColumn>& tableColumns(const kelString& table, std::vector<RecordsetColumn>& holder);
+    // The statement SQLite's catalogue keeps for the table or index of that name; empty for none.
+    kelString sqliteCatalogueText(const kelString& name);
+    // What the table's indexes answer for its columns (RecordsetColumn::plainIndex and the others).
+    void readIndexFacts(const kelString& table, std::vector<RecordsetColumn>& columns);
 
     // SQLite's own SQL forms: the embedded engine, or an ODBC driver over SQLite.
     bool sqliteForms() const { return connectionType == connectionTypeSqlite || dialect == dialectSqlite; }
     // The open of OpenConnectionString; only CreateDatabase creates a missing SQLite file.
     int32_t openConnection(const kelString& text, bool create);
     int32_t sqliteExec(const kelString& statement);
+    // A text term of BuildWhereClause in SQLite's forms; false when it has none for it.
+    bool appendFoldedTerm(kelString& text, std::vector<SqlParameter>& parameters, const RecordsetFilter& filter,
+                          const RecordsetColumn* column) const;
     // Each MariaDB connection reads SQL as the layer writes it.
     int32_t setMariaDbSession();
     void recordSqliteError(int result, const char* message);
@@ -176,6 +202,9 @@ private:
         int64_t key = 0;
         RecordsetRow row;
     };
+    // The open's first page and the key after it, at once (kelDatabasePages.cpp, at its top).
+    int32_t readFirstPage(Recordset& recordset, int32_t pageSize);
+    // Every key, those found before kept in their places; the count then complete.
     int32_t readKeys(Recordset& recordset);
     int32_t fetchPageByKeys(Recordset& recordset, int64_t firstRow, int32_t pageSize);
     int32_t readPageSqlite(Recordset& recordset, const std::vector<int64_t>& pageKeys, std::vector<PageRow>& rows);

@@ -299,6 +299,17 @@ kelString createTableText(const ExportTable& table, bool mariaDb) {
     return text;
 }
 
+// An index statement of SQLite's catalogue as a server takes it: the server's text columns compare
+// ignoring case as they are made (utf8mb4's default collation), so an index that SQLite makes
+// COLLATE NOCASE is a plain one there; the server knows no such collation.
+kelString serverIndexText(const kelString& statement) {
+    kelString text = statement;
+    const kelString collation(u" COLLATE NOCASE");
+    for (int32_t at = text.indexOf(collation, 0, false); at >= 0; at = text.indexOf(collation, at, false))
+        text = text.left(at) + text.substring(at + collation.length(), -1);
+    return text;
+}
+
 kelString insertHead(const ExportTable& table) {
     kelString text = kelString(u"INSERT INTO ") + table.name + u"(";
     for (size_t i = 0; i < table.columns.size(); ++i) {
@@ -317,7 +328,10 @@ public:
     bool createTable(const ExportTable& table) override {
         return run(target.Execute(createTableText(table, target.GetConnectionType() == connectionTypeMariaDb)));
     }
-    bool createIndex(const kelString& statement) override { return run(target.Execute(statement)); }
+    bool createIndex(const kelString& statement) override {
+        return run(target.Execute(target.GetConnectionType() == connectionTypeMariaDb ? serverIndexText(statement)
+                                                                                      : statement));
+    }
     bool insertRow(const ExportTable& table, const std::vector<ExportValue>& row) override {
         const bool mariaDb = target.GetConnectionType() == connectionTypeMariaDb;
         kelString text = insertHead(table);

@@ -1,15 +1,26 @@
-// The recordset queries of kelDatabase: the open (IDatabase::QueryRecordset) and the page fetch
-// (IDatabase::FetchPage).
+// The recordset queries of kelDatabase: the open (IDatabase::QueryRecordset), the rows found later
+// (FindRowsUpTo, CountRows) and the page fetch (IDatabase::FetchPage).
 //
-// A plain recordset on a table whose NativeID is its integer key is read by key: the open reads the
-// NativeIDs of every matching row once, in the recordset's order (the default order is answered by
-// the index that CreateTable makes for it), which also gives the row count; a page is then the rows
-// of its 50 keys, read by one statement that the recordset keeps prepared and put back in key order.
-// Any page costs the same, wherever it lies. Distinct recordsets and other tables are counted and
-// read with LIMIT and OFFSET. Both ways give the same rows in the same order and the same count.
+// A plain recordset on a table whose NativeID is its integer key is read by key. The open reads the
+// rows of its first page and one more, in the recordset's order, with one statement: what a screen
+// shows first costs what the engine's own first-page query costs, however long the table. When more
+// rows may follow, the count stays pending (Recordset::rowCountPending): it is counted when asked for,
+// and the keys of the other rows (their NativeIDs, in order) are read once a row beyond the first page
+// is wanted; a page is then the rows of its 50 keys, read by one statement that the recordset keeps
+// prepared and put back in key order. Any page costs the same, wherever it lies. Keys read after the
+// open are those of rows that were there at the open, so that a walk over the rows that writes rows
+// of the same table ends with the rows it began with. Distinct recordsets and other tables are counted
+// and read with LIMIT and OFFSET. Both ways give the same rows in the same order and the same count.
+//
+// When no index answers a recordset's conditions, its rows are found by reading the table through
+// and sorting what matched, not along the index of its order (which reads the table row by row); the
+// first page alone is looked for along that index for a moment first, since rows that match often
+// are found there at once.
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
+#include <set>
 
 #include "db/ReadOnlyCursor.h"
 #include "db/SqlColumns.h"
@@ -30,6 +41,52 @@ bool hasIntegerKey(const std::vector<RecordsetColumn>& columns, int32_t connecti
     return false;
 }
 
+// Whether the terms hold a condition of their own (beyond the deleted-row flag) that no index of the
+// table answers, as far as its catalogue entries tell (SQLite's).
+bool unindexedTerms(const std::vector<RecordsetFilter>& filters, const std::vector<RecordsetColumn>& columns) {
+    bool conditions = false;
+    for (const RecordsetFilter& filter : filters) {
+        if (filter.hidesDeletedRows || filter.column.equalsIgnoreCase(u"isActive")) continue;
+        conditions = true;
+        const bool equals = filter.op.compareTo(u"=") == 0;
+        if (equals && filter.column.equalsIgnoreCase(u"NativeID")) return false;
+        for (const RecordsetColumn& column : columns) {
+            if (!column.name.equalsIgnoreCase(filter.column)) continue;
+            if (equals && (column.plainIndex || column.foldedIndex)) return false;
+            if (filter.isPattern() && filter.op.equalsIgnoreCase(u"startsWith") && column.foldedIndex) return false;
+            if (filter.isPattern() && !column.substringIndex.isEmpty() && filter.value.length() >= 3) return false;
+        }
+    }
+    return conditions;
+}
+
+// The order part with every term kept from being answered by an index ("+column"), so that the
+// engine reads the table and sorts.
+kelString sortedOrder(const kelString& order) {
+    kelString text = order;
+    text.replaceAll(kelString(u" ORDER BY "), kelString(u" ORDER BY +"));
+    text.replaceAll(kelString(u", "), kelString(u", +"));
+    return text;
+}
+
+// How long the first page is looked for along the order's index before the table is read through
+// instead: about what reading the table through takes (a tenth of a microsecond a row), so that the
+// search costs at most twice that, and at least two milliseconds. The engine asks every 1000 steps.
+std::chrono::microseconds firstPageSearchTime(int64_t rows) {
+    return std::chrono::microseconds(std::max<int64_t>(2000, rows / 10));
+}
+
+struct SearchBudget {
+    std::chrono::steady_clock::time_point end;
+    bool spent = false;
+};
+
+int stopWhenSpent(void* data) {
+    SearchBudget& budget = *static_cast<SearchBudget*>(data);
+    if (std::chrono::steady_clock::now() >= budget.end) budget.spent = true;
+    return budget.spent ? 1 : 0;
+}
+
 }  // namespace
 
 int32_t kelDatabase::QueryRecordset(int32_t id, const kelString& table, const std::vector<RecordsetFilter>& filters,
@@ -37,7 +94,8 @@ int32_t kelDatabase::QueryRecordset(int32_t id, const kelString& table, const st
                                     int32_t pageSize) {
     Recordset* recordset = findRecordset(id);
     if (!recordset || !checkName(table)) return 0;
-    const std::vector<RecordsetColumn> columns = GetTableColumns(table);
+    std::vector<RecordsetColumn> held;
+    const std::vector<RecordsetColumn>& columns = tableColumns(table, held);
     if (columns.empty()) {
         noColumnsText(table, lastError);
         return 0;
@@ -48,12 +106,11 @@ int32_t kelDatabase::QueryRecordset(int32_t id, const kelString& table, const st
     if (distinct) {
         select.append(kelString(u"DISTINCT ") + recordset->distinctClause);
     }
-    for (size_t i = 0; i < columns.size(); ++i) {
-        if (columns[i].name.equalsIgnoreCase(u"NativeID")) hasNativeId = 1;
-        if (distinct) continue;
-        if (i > 0) select.append(u',');
-        select.append(columns[i].name);
+    for (const RecordsetColumn& column : columns) {
+        if (column.name.equalsIgnoreCase(u"NativeID")) hasNativeId = 1;
     }
+    // Every column in the table's order: what a list of their names would give, parsed at once.
+    if (!distinct) select.append(u'*');
     std::vector<SqlParameter> parameters;
     kelString from = kelString(u" FROM ") + table;
     if (!filters.empty()) from.append(kelString(u" WHERE ") + BuildWhereClause(filters, parameters, columns));
@@ -61,6 +118,7 @@ int32_t kelDatabase::QueryRecordset(int32_t id, const kelString& table, const st
                             (distinct ? kelString(u"DISTINCT ") + recordset->distinctClause : kelString(u"*")) +
                             u") as TotalMatchingRecordCount" + from;
     recordset->rowCount = 0;
+    recordset->rowCountPending = 0;
     recordset->tableName = table;
     recordset->selectText = select + from;
     recordset->selectParameters = parameters;
@@ -74,10 +132,12 @@ int32_t kelDatabase::QueryRecordset(int32_t id, const kelString& table, const st
     keys.pageMarkers = 0;
     keys.keys.clear();
     keys.order = kelString();
+    keys.complete = 0;
     keys.active = !distinct && hasIntegerKey(columns, connectionType) ? 1 : 0;
+    keys.unindexed = connectionType == connectionTypeSqlite && unindexedTerms(filters, columns) ? 1 : 0;
     if (keys.active) {
+        if (firstRow == 0 && pageSize > 0) return readFirstPage(*recordset, pageSize);
         if (!readKeys(*recordset)) return 0;
-        recordset->rowCount = static_cast<int64_t>(keys.keys.size());
         return FetchPage(id, firstRow, pageSize);
     }
     ReadOnlyCursor cursor;
@@ -90,22 +150,123 @@ int32_t kelDatabase::QueryRecordset(int32_t id, const kelString& table, const st
     return FetchPage(id, firstRow, pageSize);
 }
 
-int32_t kelDatabase::readKeys(Recordset& recordset) {
+int32_t kelDatabase::readFirstPage(Recordset& recordset, int32_t pageSize) {
     RecordsetKeys& keys = recordset.keys;
     keys.keys.clear();
+    keys.complete = 0;
     keys.order = kelString();
+    recordset.pageCache.clear();
+    recordset.pageStart = 0;
     if (!recordset.orderColumn.isEmpty() && !checkName(recordset.orderColumn)) return 0;
     const kelString order = BuildOrderPart(recordset);
+    const kelString paging = BuildPagingPart(0, pageSize + 1);
+    // The rows in that order; false when the query failed (or was stopped).
+    auto read = [&](const kelString& orderText) {
+        keys.keys.clear();
+        recordset.pageCache.clear();
+        ReadOnlyCursor cursor;
+        if (!openCursor(cursor, recordset.selectText + orderText + paging, recordset.selectParameters)) {
+            lastError = cursor.GetLastError();
+            return false;
+        }
+        cursor.ReadColumns(recordset.columns);
+        const int32_t keyAt = recordset.columnIndex(kelString(u"keluid"));
+        const int32_t nativeAt = recordset.columnIndex(kelString(u"NativeID"));
+        while (cursor.FetchNext()) {
+            RecordsetRow row;
+            cursor.GetRowValues(row.values);
+            if (keyAt >= 0) row.key = row.values[static_cast<size_t>(keyAt)];
+            keys.keys.push_back(nativeAt >= 0 ? row.values[static_cast<size_t>(nativeAt)].toInt64() : 0);
+            if (static_cast<int32_t>(recordset.pageCache.size()) < pageSize) recordset.pageCache.push_back(std::move(row));
+        }
+        return true;
+    };
+    // The rows there are now; those written after the open are not the recordset's.
+    auto readLastNativeId = [&] {
+        ReadOnlyCursor last;
+        keys.lastNativeId = INT64_MAX;
+        if (openCursor(last, kelString(u"SELECT max(NativeID) FROM ") + recordset.tableName) && last.FetchNext())
+            keys.lastNativeId = last.GetValueAt(0).toInt64();
+    };
+    bool ok = false;
+    bool lastKnown = false;
+    if (keys.unindexed) {
+        // Along the order's index for a moment; when that is not enough, through the table.
+        readLastNativeId();
+        lastKnown = true;
+        const int64_t rows = keys.lastNativeId == INT64_MAX ? 0 : keys.lastNativeId;
+        SearchBudget budget{std::chrono::steady_clock::now() + firstPageSearchTime(rows)};
+        sqlite3_progress_handler(native.sqlite, 1000, &stopWhenSpent, &budget);
+        ok = read(order);
+        sqlite3_progress_handler(native.sqlite, 0, nullptr, nullptr);
+        if (budget.spent) ok = read(sortedOrder(order));
+    } else {
+        ok = read(order);
+    }
+    if (!ok) {
+        keys.keys.clear();
+        recordset.pageCache.clear();
+        return 0;
+    }
+    recordset.open = 1;
+    recordset.insertPlan.reset();
+    keys.order = order;
+    recordset.rowCount = static_cast<int64_t>(keys.keys.size());
+    keys.complete = recordset.rowCount <= pageSize ? 1 : 0;
+    recordset.rowCountPending = keys.complete ? 0 : 1;
+    if (!keys.complete && !lastKnown) readLastNativeId();
+    return 1;
+}
+
+int32_t kelDatabase::FindRowsUpTo(int32_t id, int64_t row) {
+    Recordset* recordset = findRecordset(id);
+    if (!recordset || !recordset->rowCountPending || row < recordset->rowCount) return 1;
+    return readKeys(*recordset);
+}
+
+int32_t kelDatabase::CountRows(int32_t id) {
+    Recordset* recordset = findRecordset(id);
+    if (!recordset || !recordset->rowCountPending) return 1;
+    // The rows that were there at the open, as the keys read later are.
+    const bool filtered = recordset->countText.indexOf(u" WHERE ", 0, true) >= 0;
+    const kelString statement = recordset->countText + (filtered ? u" AND NativeID <= " : u" WHERE NativeID <= ") +
+                                kelString(static_cast<long long>(recordset->keys.lastNativeId));
+    ReadOnlyCursor cursor;
+    if (!openCursor(cursor, statement, recordset->selectParameters) || !cursor.FetchNext()) {
+        lastError = cursor.GetLastError();
+        return 0;
+    }
+    // Never fewer than the rows already found.
+    recordset->rowCount = std::max(recordset->rowCount, cursor.GetValueAt(0).toInt64());
+    recordset->rowCountPending = 0;
+    return 1;
+}
+
+int32_t kelDatabase::readKeys(Recordset& recordset) {
+    RecordsetKeys& keys = recordset.keys;
+    if (!recordset.orderColumn.isEmpty() && !checkName(recordset.orderColumn)) return 0;
+    const kelString order = BuildOrderPart(recordset);
+    // Keys found before in this order keep their places: the rows shown stay where they were.
+    std::vector<int64_t> found;
+    if (keys.order.compareTo(order) == 0 && !keys.complete) found = keys.keys;
+    const std::set<int64_t> known(found.begin(), found.end());
+    const int64_t lastNativeId = found.empty() ? INT64_MAX : keys.lastNativeId;
+    keys.keys = found;
+    keys.order = kelString();
     // selectText is "SELECT <columns> FROM ...": the same rows, their NativeIDs only.
     const int32_t from = recordset.selectText.indexOf(u" FROM ", 0, true);
-    const kelString statement = kelString(u"SELECT NativeID") + recordset.selectText.substring(from, -1) + order;
+    const kelString statement = kelString(u"SELECT NativeID") + recordset.selectText.substring(from, -1) +
+                                (keys.unindexed ? sortedOrder(order) : order);
+    auto take = [&](int64_t key) {
+        if (key <= lastNativeId && !known.count(key)) keys.keys.push_back(key);
+    };
     if (connectionType == connectionTypeSqlite) {
         sqlite3_stmt* prepared = nullptr;
         const std::string utf8 = statement.toUtf8();
         int result = sqlite3_prepare_v2(native.sqlite, utf8.c_str(), int(utf8.size()), &prepared, nullptr);
         if (result == SQLITE_OK) result = bindSqliteParameters(prepared, recordset.selectParameters);
         while (result == SQLITE_OK && (result = sqlite3_step(prepared)) == SQLITE_ROW) {
-            keys.keys.push_back(sqlite3_column_int64(prepared, 0));
+            take(sqlite3_column_int64(prepared, 0));
             result = SQLITE_OK;
         }
         const bool ok = result == SQLITE_DONE;
@@ -119,11 +280,15 @@ int32_t kelDatabase::readKeys(Recordset& recordset) {
         ReadOnlyCursor cursor;
         if (!openCursor(cursor, statement, recordset.selectParameters)) {
             lastError = cursor.GetLastError();
+            keys.keys.clear();
             return 0;
         }
-        while (cursor.FetchNext()) keys.keys.push_back(cursor.GetValueAt(0).toInt64());
+        while (cursor.FetchNext()) take(cursor.GetValueAt(0).toInt64());
     }
     keys.order = order;
+    keys.complete = 1;
+    recordset.rowCount = static_cast<int64_t>(keys.keys.size());
+    recordset.rowCountPending = 0;
     return 1;
 }
 
@@ -158,8 +323,13 @@ int32_t kelDatabase::FetchPage(int32_t id, int64_t firstRow, int32_t pageSize) {
 
 int32_t kelDatabase::fetchPageByKeys(Recordset& recordset, int64_t firstRow, int32_t pageSize) {
     RecordsetKeys& keys = recordset.keys;
-    // A new order (RecordsetSetSortOrder) needs the keys in that order; the row count stays as it was.
-    if (keys.order.compareTo(BuildOrderPart(recordset)) != 0 && !readKeys(recordset)) return 0;
+    // A new order (RecordsetSetSortOrder) needs the keys in that order: from its first page it is read
+    // as an open reads it.
+    if (keys.order.compareTo(BuildOrderPart(recordset)) != 0) {
+        if (firstRow == 0) return readFirstPage(recordset, pageSize);
+        if (!readKeys(recordset)) return 0;
+    }
+    if (!keys.complete && firstRow + pageSize > static_cast<int64_t>(keys.keys.size()) && !readKeys(recordset)) return 0;
     if (!keys.page.isPrepared() || keys.pageMarkers != pageSize) {
         // The recordset's own conditions stay: a row changed since the open so that it no longer
         // matches is not shown, as a fresh query would not show it.
@@ -217,14 +387,8 @@ int32_t kelDatabase::readPageSqlite(Recordset& recordset, const std::vector<int6
     while (result == SQLITE_OK && (result = sqlite3_step(statement)) == SQLITE_ROW) {
         PageRow keyed;
         keyed.row.values.reserve(size_t(count));
-        for (int i = 0; i < count; ++i) {
-            // As ReadOnlyCursor reads a value: UTF-16 text, NULL as empty, trimmed of spaces.
-            const auto* text = static_cast<const char16_t*>(sqlite3_column_text16(statement, i));
-            kelString value = text ? kelString(text, sqlite3_column_bytes16(statement, i) / int(sizeof(char16_t)))
-                                   : kelString();
-            value.trim();
-            keyed.row.values.push_back(std::move(value));
-        }
+        // As ReadOnlyCursor reads a value.
+        for (int i = 0; i < count; ++i) keyed.row.values.push_back(sqliteColumnValue(statement, i));
         keyed.key = nativeIndex >= 0 ? sqlite3_column_int64(statement, nativeIndex) : 0;
         if (keyIndex >= 0) keyed.row.key = keyed.row.values[size_t(keyIndex)];
         rows.push_back(std::move(keyed));

@@ -2,6 +2,9 @@
 // for itself: the company profile in system_locations_table1234.
 #include <sqlite3.h>
 
+#include <cstring>
+#include <string>
+
 #include "db/ReadOnlyCursor.h"
 #include "db/SqlNames.h"
 #include "db/kelDatabase.h"
@@ -44,6 +47,41 @@ int32_t declaredSize(const std::vector<kelString>& words, const kelString& colum
         if (digits && word.toInt() >= 1) size = word.toInt();
     }
     return size;
+}
+
+// The column an index statement of SQLite's catalogue begins with, and whether it compares that column
+// ignoring letter case: "CREATE INDEX T_c ON T(c COLLATE NOCASE, ...)".
+bool leadingIndexColumn(const kelString& createText, kelString& column, bool& ignoresCase) {
+    const int32_t open = createText.indexOf(u"(", 0, true);
+    if (open < 0) return false;
+    int32_t end = open + 1;
+    while (end < createText.length() && createText.charAt(end) != u',' && createText.charAt(end) != u')') ++end;
+    const kelString first = createText.substring(open + 1, end - open - 1);
+    std::vector<kelString> words;
+    first.tokenize(words, kelString(u" \t\r\n"));
+    std::erase_if(words, [](const kelString& word) { return word.isEmpty(); });
+    if (words.empty()) return false;
+    column = words[0];
+    column.replaceAll(kelString(u"\""), kelString());
+    ignoresCase = words.size() >= 3 && words[1].equalsIgnoreCase(u"COLLATE") && words[2].equalsIgnoreCase(u"NOCASE");
+    return true;
+}
+
+// The columns of a substring index's statement: "CREATE VIRTUAL TABLE T_substrings USING fts5(a, b,
+// content='T', ...)" holds a and b.
+std::vector<kelString> substringColumns(const kelString& createText) {
+    std::vector<kelString> columns;
+    const int32_t open = createText.indexOf(u"(", 0, true);
+    int32_t close = createText.length() - 1;
+    while (close >= 0 && createText.charAt(close) != u')') --close;
+    if (open < 0 || close <= open) return columns;
+    std::vector<kelString> parts;
+    createText.substring(open + 1, close - open - 1).tokenize(parts, kelString(u","));
+    for (kelString part : parts) {
+        part.trim();
+        if (!part.isEmpty() && part.indexOf(u"=", 0, true) < 0) columns.push_back(part);
+    }
+    return columns;
 }
 
 kelString addressLine2(const LocationRecord& record) {
@@ -116,6 +154,123 @@ int32_t kelDatabase::CreateIndex(const kelString& table, const kelString& column
                    table + u'(' + column + u')');
 }
 
+kelString kelDatabase::sqliteCatalogueText(const kelString& name) {
+    SqlStatement statement(kelString(u"SELECT sql FROM sqlite_master WHERE name = "));
+    statement.appendText(name).append(u" COLLATE NOCASE AND sql IS NOT NULL");
+    ReadOnlyCursor cursor;
+    if (!openCursor(cursor, statement.text, statement.parameters) || !cursor.FetchNext()) return kelString();
+    return cursor.GetValueAt(0);
+}
+
+int32_t kelDatabase::CreateFoldedIndex(const kelString& table, const kelString& column) {
+    if (!openFlag || table.isEmpty() || column.isEmpty()) return 0;
+    if (!checkName(table) || !checkName(column)) return 0;
+    // A server's text columns compare ignoring case as they are made (MariaDB's utf8mb4 and SQL
+    // Server's default collations), so its plain index answers the same finds.
+    if (!sqliteForms()) return CreateIndex(table, column, 0);
+    const kelString name = table + u'_' + column;
+    const kelString create = kelString(u"CREATE INDEX ") + name + u" ON " + table + u'(' + column + u" COLLATE NOCASE)";
+    const kelString existing = sqliteCatalogueText(name);
+    kelString leading;
+    bool ignoresCase = false;
+    // One made by an older build compares as stored: it is made again under its name, in one step.
+    if (existing.isEmpty()) return Execute(create);
+    // Already as asked: nothing to make.
+    if (leadingIndexColumn(existing, leading, ignoresCase) && ignoresCase) return 1;
+    if (!Execute(kelString(u"SAVEPOINT foldedindex"))) return 0;
+    const bool made = Execute(kelString(u"DROP INDEX ") + name) && Execute(create);
+    const kelString error = lastError;
+    if (!made) Execute(kelString(u"ROLLBACK TO foldedindex"));
+    Execute(kelString(u"RELEASE foldedindex"));
+    lastError = error;
+    return made ? 1 : 0;
+}
+
+int32_t kelDatabase::CreateSubstringIndex(const kelString& table, const std::vector<kelString>& columns) {
+    if (!openFlag || table.isEmpty() || columns.empty() || !checkName(table)) return 0;
+    for (const kelString& column : columns) {
+        if (!checkName(column)) return 0;
+    }
+    // SQLite's full-text engine with its trigram tokenizer; the servers have no such index.
+    if (!sqliteForms()) return 0;
+    const kelString index = table + substringIndexSuffix;
+    kelString names, newValues, oldValues;
+    for (const kelString& column : columns) {
+        names.append(kelString(u", ") + column);
+        newValues.append(kelString(u", new.") + column);
+        oldValues.append(kelString(u", old.") + column);
+    }
+    // The index holds no copy of the texts (its content is the table's), so it must hear of every
+    // change: the triggers below, made with it in one step, and the rebuild of what is there already.
+    const kelString insertNew = kelString(u"INSERT INTO ") + index + u"(rowid" + names + u") VALUES (new.NativeID" +
+                                newValues + u");";
+    const kelString deleteOld = kelString(u"INSERT INTO ") + index + u"(" + index + u", rowid" + names +
+                                u") VALUES ('delete', old.NativeID" + oldValues + u");";
+    const kelString statements[] = {
+        kelString(u"CREATE VIRTUAL TABLE ") + index + u" USING fts5(" + names.substring(2, -1) + u", content='" + table +
+            u"', content_rowid='NativeID', tokenize='trigram')",
+        kelString(u"CREATE TRIGGER ") + index + u"_insert AFTER INSERT ON " + table + u" BEGIN " + insertNew + u" END",
+        kelString(u"CREATE TRIGGER ") + index + u"_delete AFTER DELETE ON " + table + u" BEGIN " + deleteOld + u" END",
+        kelString(u"CREATE TRIGGER ") + index + u"_update AFTER UPDATE OF " + names.substring(2, -1) + u" ON " + table +
+            u" BEGIN " + deleteOld + u" " + insertNew + u" END",
+        kelString(u"INSERT INTO ") + index + u"(" + index + u") VALUES ('rebuild')",
+    };
+    if (!Execute(kelString(u"SAVEPOINT substringindex"))) return 0;
+    bool made = true;
+    for (const kelString& statement : statements) made = made && Execute(statement);
+    const kelString error = lastError;
+    if (!made) Execute(kelString(u"ROLLBACK TO substringindex"));
+    Execute(kelString(u"RELEASE substringindex"));
+    lastError = error;
+    return made ? 1 : 0;
+}
+
+int32_t kelDatabase::GetIndexes(std::vector<DatabaseIndex>& out) {
+    out.clear();
+    if (!openFlag) return 0;
+    ReadOnlyCursor cursor;
+    if (sqliteForms()) {
+        if (!openCursor(cursor, kelString(u"SELECT type, name, tbl_name, sql FROM sqlite_master WHERE sql IS NOT NULL "
+                                          u"AND (type = 'index' OR sql LIKE 'CREATE VIRTUAL TABLE%')")))
+            return 0;
+        const kelString suffix(substringIndexSuffix);
+        while (cursor.FetchNext()) {
+            DatabaseIndex index;
+            index.name = cursor.GetValueAt(1);
+            index.table = cursor.GetValueAt(2);
+            kelString leading;
+            bool ignoresCase = false;
+            if (cursor.GetValueAt(0).equalsIgnoreCase(u"table")) {
+                if (!index.name.endsWith(suffix, false)) continue;
+                index.substrings = 1;
+                index.table = index.name.left(index.name.length() - suffix.length());
+            } else if (leadingIndexColumn(cursor.GetValueAt(3), leading, ignoresCase) && ignoresCase) {
+                index.ignoresCase = 1;
+            }
+            out.push_back(index);
+        }
+        return 1;
+    }
+    // A server's plain indexes ignore case already (CreateFoldedIndex).
+    if (dialect != dialectMariaDb) return 0;
+    if (!openCursor(cursor, kelString(u"SELECT DISTINCT INDEX_NAME, TABLE_NAME FROM information_schema.STATISTICS "
+                                      u"WHERE TABLE_SCHEMA = DATABASE()")))
+        return 0;
+    while (cursor.FetchNext()) {
+        DatabaseIndex index;
+        index.name = cursor.GetValueAt(0);
+        index.table = cursor.GetValueAt(1);
+        index.ignoresCase = 1;
+        out.push_back(index);
+    }
+    return 1;
+}
+
+bool kelDatabase::isSubstringIndexTable(const kelString& name) {
+    // The index's own table and the tables the full-text engine keeps for it (<index>_data, ...).
+    return name.contains(kelString(substringIndexSuffix), false);
+}
+
 std::vector<kelString> kelDatabase::GetTableNames() {
     std::vector<kelString> names;
     if (!openFlag) return names;
@@ -130,18 +285,71 @@ std::vector<kelString> kelDatabase::GetTableNames() {
     } else if (reachedThroughOdbc(connectionType)) {
         names = native.odbc->GetTables();
     }
+    // A substring index is no table of the program's: it is made again from its table where needed.
+    std::erase_if(names, [](const kelString& name) { return isSubstringIndexTable(name); });
     return names;
 }
 
 int64_t kelDatabase::sqliteSchemaVersion() {
-    sqlite3_stmt* statement = nullptr;
-    int64_t version = -1;
-    if (sqlite3_prepare_v2(native.sqlite, "PRAGMA schema_version", -1, &statement, nullptr) == SQLITE_OK &&
-        sqlite3_step(statement) == SQLITE_ROW) {
-        version = sqlite3_column_int64(statement, 0);
+    // Asked before every open and write inside a transaction: kept prepared (it reads the version
+    // when it runs).
+    static const std::string text = "PRAGMA schema_version";
+    sqlite3_stmt* statement = native.takeStatement(text);
+    if (statement == nullptr && sqlite3_prepare_v2(native.sqlite, text.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        statement = nullptr;
     }
-    sqlite3_finalize(statement);
+    int64_t version = -1;
+    if (statement != nullptr && sqlite3_step(statement) == SQLITE_ROW) version = sqlite3_column_int64(statement, 0);
+    native.keepStatement(text, statement);
     return version;
+}
+
+int64_t kelDatabase::fileSchemaVersion() {
+    // Outside a transaction, and for a file in rollback-journal form, the file's header holds the
+    // committed schema version (bytes 40 to 43). Read there it costs no statement and no file lock;
+    // a read that meets a commit half-way gives a version that differs, and the columns are read
+    // again. Otherwise (in a transaction, a write-ahead log, a database in memory) -1.
+    if (sqlite3_get_autocommit(native.sqlite) == 0) return -1;
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(native.sqlite, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || file == nullptr ||
+        file->pMethods == nullptr)
+        return -1;
+    unsigned char header[44];
+    if (file->pMethods->xRead(file, header, sizeof header, 0) != SQLITE_OK) return -1;
+    if (std::memcmp(header, "SQLite format 3", 16) != 0 || header[18] != 1 || header[19] != 1) return -1;
+    return (int64_t(header[40]) << 24) | (int64_t(header[41]) << 16) | (int64_t(header[42]) << 8) | header[43];
+}
+
+bool kelDatabase::columnCacheIsCurrent() {
+    // Any change of the schema, by any connection, moves its version on.
+    int64_t schema = fileSchemaVersion();
+    if (schema < 0) schema = sqliteSchemaVersion();
+    const bool current = schema >= 0 && schema == columnCacheSchema;
+    if (!current) {
+        columnCache.clear();
+        // The kept statements would be prepared again by the engine itself; dropped, they are
+        // prepared on the new schema at once.
+        native.clearStatements();
+    }
+    columnCacheSchema = schema;
+    return current;
+}
+
+void kelDatabase::forgetColumnCache() { columnCacheSchema = -1; }
+
+const std::vector<RecordsetColumn>& kelDatabase::tableColumns(const kelString& table,
+                                                              std::vector<RecordsetColumn>& holder) {
+    if (connectionType == connectionTypeSqlite && openFlag && checkName(table)) {
+        if (columnCacheIsCurrent()) {
+            if (auto known = columnCache.find(table); known != columnCache.end()) return known->second;
+        }
+        holder = GetTableColumns(table);
+        if (auto known = columnCache.find(table); known != columnCache.end()) return known->second;
+        return holder;
+    }
+    holder = GetTableColumns(table);
+    return holder;
 }
 
 std::vector<RecordsetColumn> kelDatabase::GetTableColumns(const kelString& table) {
@@ -152,12 +360,10 @@ std::vector<RecordsetColumn> kelDatabase::GetTableColumns(const kelString& table
         if (!checkName(table)) return columns;
         // Every recordset open and insert asks for its table's columns; while the schema is as it was,
         // the list read last time is the list.
-        const int64_t schema = sqliteSchemaVersion();
-        if (schema < 0 || schema != columnCacheSchema) {
-            columnCache.clear();
-            columnCacheSchema = schema;
-        } else if (auto known = columnCache.find(table); known != columnCache.end()) {
-            return known->second;
+        const bool current = columnCacheIsCurrent();
+        const int64_t schema = columnCacheSchema;
+        if (current) {
+            if (auto known = columnCache.find(table); known != columnCache.end()) return known->second;
         }
         kelString createText;
         {
@@ -181,12 +387,39 @@ std::vector<RecordsetColumn> kelDatabase::GetTableColumns(const kelString& table
             column.size = declaredSize(words, column.name);
             columns.push_back(column);
         }
+        readIndexFacts(table, columns);
         if (schema >= 0 && !columns.empty()) columnCache[table] = columns;
     } else if (reachedThroughOdbc(connectionType)) {
         for (const ODBCColumn& described : native.odbc->GetColumns(table))
             columns.push_back(RecordsetColumn::ofOdbc(described));
     }
     return columns;
+}
+
+void kelDatabase::readIndexFacts(const kelString& table, std::vector<RecordsetColumn>& columns) {
+    auto named = [&columns](const kelString& name) -> RecordsetColumn* {
+        for (RecordsetColumn& column : columns)
+            if (column.name.equalsIgnoreCase(name)) return &column;
+        return nullptr;
+    };
+    SqlStatement statement(kelString(u"SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL AND ((type = "
+                                     u"'index' AND tbl_name = "));
+    statement.appendText(table).append(u" COLLATE NOCASE) OR (type = 'table' AND name = ");
+    statement.appendText(table + substringIndexSuffix).append(u" COLLATE NOCASE))");
+    ReadOnlyCursor cursor;
+    if (!openCursor(cursor, statement.text, statement.parameters)) return;
+    while (cursor.FetchNext()) {
+        const kelString createText = cursor.GetValueAt(2);
+        if (cursor.GetValueAt(0).equalsIgnoreCase(u"table")) {
+            for (const kelString& name : substringColumns(createText))
+                if (RecordsetColumn* column = named(name)) column->substringIndex = cursor.GetValueAt(1);
+            continue;
+        }
+        kelString leading;
+        bool ignoresCase = false;
+        if (!leadingIndexColumn(createText, leading, ignoresCase)) continue;
+        if (RecordsetColumn* column = named(leading)) (ignoresCase ? column->foldedIndex : column->plainIndex) = 1;
+    }
 }
 
 void kelDatabase::EnsureSystemLocationTable() {

@@ -42,11 +42,11 @@ kelString kelDatabase::BuildWhereClause(const std::vector<RecordsetFilter>& filt
 kelString kelDatabase::BuildWhereClause(const std::vector<RecordsetFilter>& filters,
                                         std::vector<SqlParameter>& parameters,
                                         const std::vector<RecordsetColumn>& tableColumns) {
-    auto isNumeric = [&tableColumns](const kelString& column) {
-        for (const RecordsetColumn& known : tableColumns) {
-            if (known.name.equalsIgnoreCase(column)) return known.numeric == 1;
+    auto known = [&tableColumns](const kelString& column) -> const RecordsetColumn* {
+        for (const RecordsetColumn& entry : tableColumns) {
+            if (entry.name.equalsIgnoreCase(column)) return &entry;
         }
-        return false;
+        return nullptr;
     };
     kelString text;
     for (size_t i = 0; i < filters.size(); ++i) {
@@ -64,15 +64,17 @@ kelString kelDatabase::BuildWhereClause(const std::vector<RecordsetFilter>& filt
             parameters.push_back(SqlParameter::fromText(kelString(u"n")));
             continue;
         }
+        const RecordsetColumn* column = known(filter.column);
         // Case is folded for texts only: UPPER() turns a number into text, and "10" < "9" as text.
-        const bool folded = !filter.column.equalsIgnoreCase(u"NativeID") && !isNumeric(filter.column) &&
+        const bool folded = !filter.column.equalsIgnoreCase(u"NativeID") && !(column && column->numeric == 1) &&
                             !(filter.rawValue && isSqlNumber(filter.value));
-        const kelString column = folded ? kelString(u"UPPER(") + filter.column + u')' : filter.column;
+        if (folded && !filter.rawValue && sqliteForms() && appendFoldedTerm(text, parameters, filter, column)) continue;
+        const kelString columnText = folded ? kelString(u"UPPER(") + filter.column + u')' : filter.column;
         kelString value = filter.value;
         if (folded && !filter.rawValue) value.toUpper();
         const kelString raw = folded ? kelString(u"UPPER(") + value + u')' : value;
         if (filter.isPattern()) {
-            text.append(column + u" LIKE ");
+            text.append(columnText + u" LIKE ");
             if (filter.rawValue) {
                 text.append(raw);
                 continue;
@@ -89,7 +91,7 @@ kelString kelDatabase::BuildWhereClause(const std::vector<RecordsetFilter>& filt
             text.append(kelString(u"CAST(") + filter.column + type + filter.op + u"CAST(" + filter.value + type);
             continue;
         }
-        kelString term = column + filter.op;
+        kelString term = columnText + filter.op;
         if (filter.rawValue) {
             term.append(raw);
         } else {
@@ -101,6 +103,58 @@ kelString kelDatabase::BuildWhereClause(const std::vector<RecordsetFilter>& filt
         text.append(term);
     }
     return text;
+}
+
+// SQLite's own ways to compare ignoring case, which its indexes can answer. LIKE and the collation
+// NOCASE fold A-Z alone, as UPPER does on both sides, so each form matches exactly the rows that
+// UPPER(column) <op> UPPER(value) matches; a value without letters A-Z is folded by nothing and
+// compares as it stands.
+//   =, <>, !=   column = ? COLLATE NOCASE (an index made COLLATE NOCASE answers it), or column = ?
+//               for a value without letters when an index comparing as stored has the column and none
+//               ignoring case (the keys: they hold no letters)
+//   patterns    column LIKE ? ESCAPE '\', with the substring index's candidates first when the table
+//               has one on the column and the value holds three characters or more
+// The order comparisons keep UPPER: NOCASE orders by lower case, and "_" lies between the two.
+bool kelDatabase::appendFoldedTerm(kelString& text, std::vector<SqlParameter>& parameters,
+                                   const RecordsetFilter& filter, const RecordsetColumn* column) const {
+    // Only a column known to hold text: with another affinity SQLite would compare numbers.
+    if (column == nullptr || column->typeName.isEmpty() || RecordsetColumn::isNumericType(column->typeName)) return false;
+    const bool equals = filter.op.compareTo(u"=") == 0;
+    const bool differs = filter.op.compareTo(u"<>") == 0 || filter.op.compareTo(u"!=") == 0;
+    if (equals || differs) {
+        bool letters = false;
+        for (int32_t k = 0; k < filter.value.length() && !letters; ++k) {
+            const char16_t c = filter.value.charAt(k);
+            letters = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+        }
+        // Through ODBC the catalogue tells nothing of the indexes; the keys' own compare as stored.
+        const bool indexesKnown = connectionType == connectionTypeSqlite;
+        const bool asStored = !letters && (!indexesKnown || (column->plainIndex && !column->foldedIndex));
+        const kelString compare = kelString(equals ? u" = ?" : u" <> ?") + (asStored ? u"" : u" COLLATE NOCASE");
+        // Rows whose column is NULL also differ from the value, for "<>" (as the UPPER form writes it).
+        if (filter.op.compareTo(u"<>") == 0)
+            text.append(kelString(u"(") + filter.column + compare + u" or " + filter.column + u" IS NULL  )");
+        else
+            text.append(filter.column + compare);
+        parameters.push_back(SqlParameter::fromText(filter.value));
+        return true;
+    }
+    if (!filter.isPattern()) return false;
+    text.append(filter.column + u" LIKE ?" + RecordsetFilter::likeEscape);
+    parameters.push_back(SqlParameter::fromText(RecordsetFilter::likePattern(filter.op, filter.value)));
+    // The substring index reads "%" and "_" as wildcards and needs three characters in a row to look
+    // anything up: a value with fewer, or with either, is left to the term above alone. Its
+    // candidates are a wider set than the term's rows (it folds more than A-Z), so the term decides.
+    if (column->substringIndex.isEmpty() || filter.value.length() < 3 || filter.value.indexOf(u"%", 0, true) >= 0 ||
+        filter.value.indexOf(u"_", 0, true) >= 0)
+        return true;
+    kelString candidates = filter.value;
+    if (!filter.op.equalsIgnoreCase(u"startsWith")) candidates = kelString(u"%") + candidates;
+    if (!filter.op.equalsIgnoreCase(u"endsWith")) candidates.append(u'%');
+    text.append(kelString(u" AND NativeID IN (SELECT rowid FROM ") + column->substringIndex + u" WHERE " +
+                filter.column + u" LIKE ?)");
+    parameters.push_back(SqlParameter::fromText(candidates));
+    return true;
 }
 
 kelString kelDatabase::BuildOrderPart(const Recordset& recordset) const {

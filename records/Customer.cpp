@@ -42,7 +42,10 @@ const RecordTable<Customer>& Customer::ColumnTable() {
             {u"Picture", &Customer::Picture, Varchar, 40},
             {u"Active", &Customer::Active, Varchar, 1},
         },
-        {u"Name", u"FirstName", u"LastName", u"DateOfBirth", u"Telephone", u"Email"}};
+        {u"Name", u"FirstName", u"LastName", u"DateOfBirth", u"Telephone", u"Email"},
+        // The customer search finds names by their first letters as they are typed; the pickers list
+        // customers by Name, which its plain index answers.
+        {u"FirstName", u"LastName"}};
     return table;
 }
 

@@ -11,7 +11,7 @@ const RecordTable<OrderDetailOption>& OrderDetailOption::ColumnTable() {
             {u"Description", &OrderDetailOption::Description, Varchar, 60},
             {u"Price", &OrderDetailOption::Price, Decimal, 0},
         },
-        {u"OrderDetailID"}};
+        {u"OrderDetailID", u"OrderID"}};
     return table;
 }
 

@@ -46,7 +46,10 @@ const RecordTable<Product>& Product::ColumnTable() {
             {u"RentalDurationLength", &Product::RentalDurationLength, Decimal, 0},
             {u"RentalDurationPeriod", &Product::RentalDurationPeriod, Varchar, 10},
         },
-        {u"Name", u"Sku", u"CategoryID", u"DepartmentID", u"SortOrder"}};
+        {u"Name", u"Sku", u"CategoryID", u"DepartmentID", u"SortOrder"},
+        // Every Sku scanned or typed at the counter is looked up, and parts of Skus and names searched.
+        {u"Sku"},
+        {u"Sku", u"Name"}};
     return table;
 }
 

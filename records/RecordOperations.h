@@ -237,6 +237,32 @@ template <class T> int32_t LoadActiveRecord(T& record) {
     return 1;
 }
 
+// Whether the index of the column is one that compares texts ignoring letter case.
+template <class T> bool IsFoldedIndex(const char16_t* column) {
+    for (const char16_t* folded : T::ColumnTable().foldedIndexes)
+        if (kelString(folded).equalsIgnoreCase(column)) return true;
+    return false;
+}
+
+// The table's declared indexes and its substring index, each made where it is missing (a plain index
+// made by an older build where a folded one is declared is made again so). What the database refuses
+// (the index exists) is skipped. Result 1.
+template <class T> int32_t CreateRecordIndexes(IDatabase& database) {
+    const kelString table = T::TableName();
+    for (const char16_t* index : T::ColumnTable().indexes) {
+        if (IsFoldedIndex<T>(index))
+            database.CreateFoldedIndex(table, kelString(index));
+        else
+            database.CreateIndex(table, kelString(index), 0);
+    }
+    if (!T::ColumnTable().substringIndex.empty()) {
+        std::vector<kelString> columns;
+        for (const char16_t* column : T::ColumnTable().substringIndex) columns.emplace_back(column);
+        database.CreateSubstringIndex(table, columns);
+    }
+    return 1;
+}
+
 // Creates the table, or upgrades an older one: each declared column and index that it lacks is added;
 // what it has stays as it is, and nothing is dropped or narrowed. What the database refuses (the
 // table, column or index exists) is skipped. Result 1.
@@ -248,7 +274,5 @@ template <class T> int32_t CreateRecordTable(IDatabase& database) {
         database.AddColumn(table, kelString(column.name), RecordValue::TypeText(column.type), 80, length, 0,
                            0, 0, 0, 0, kelString());
     }
-    for (const char16_t* index : T::ColumnTable().indexes)
-        database.CreateIndex(table, kelString(index), 0);
-    return 1;
+    return CreateRecordIndexes<T>(database);
 }

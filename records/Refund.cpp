@@ -18,7 +18,7 @@ const RecordTable<Refund>& Refund::ColumnTable() {
                                                {u"PaymentType", &Refund::PaymentType, Varchar, 40},
                                                {u"RefundAmount", &Refund::RefundAmount, Decimal, 0},
                                            },
-                                           {u"CustomerID", u"OrderID", u"ReturnsBatchID"}};
+                                           {u"CustomerID", u"OrderID", u"ReturnsBatchID", u"RefundDate"}};
     return table;
 }
 

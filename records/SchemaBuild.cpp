@@ -1,5 +1,6 @@
 #include "records/SchemaBuild.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/App_Software.h"
@@ -61,6 +62,7 @@
 #include "records/QuoteDetailOption.h"
 #include "records/QuoteHeader.h"
 #include "records/RecordHooks.h"
+#include "records/RecordOperations.h"
 #include "records/RecordTable.h"
 #include "records/Refund.h"
 #include "records/RepairOrder.h"
@@ -84,14 +86,38 @@ template <class T> bool tableIsComplete(IDatabase& database) {
     return !built.empty();
 }
 
-// One step of the build: a create operation and the tables it builds.
+// Whether the database has every index that the class declares, in its declared kind.
+// (substrings: whether the engine makes substring indexes, and so lists them.)
+template <class T> bool indexesAreComplete(const std::vector<DatabaseIndex>& existing, bool substrings) {
+    const kelString table = T::TableName();
+    for (const char16_t* declared : T::ColumnTable().indexes) {
+        const kelString name = table + u'_' + declared;
+        const bool folded = IsFoldedIndex<T>(declared);
+        if (std::none_of(existing.begin(), existing.end(), [&](const DatabaseIndex& index) {
+                return index.name.equalsIgnoreCase(name) && (!folded || index.ignoresCase);
+            }))
+            return false;
+    }
+    return T::ColumnTable().substringIndex.empty() || !substrings ||
+           std::any_of(existing.begin(), existing.end(), [&](const DatabaseIndex& index) {
+               return index.substrings && index.table.equalsIgnoreCase(table);
+           });
+}
+
+// One step of the build: a create operation and the tables it builds, and for the upgrade at start-up
+// the check and the making of each table's indexes.
 struct SchemaStep {
     int32_t (*create)(IDatabase&);
     std::vector<bool (*)(IDatabase&)> tables;
+    std::vector<bool (*)(const std::vector<DatabaseIndex>&, bool)> indexesComplete;
+    std::vector<int32_t (*)(IDatabase&)> createIndexes;
 };
 
 template <class T, class... Also> SchemaStep step() {
-    return {&T::CreateTable, {&tableIsComplete<T>, &tableIsComplete<Also>...}};
+    return {&T::CreateTable,
+            {&tableIsComplete<T>, &tableIsComplete<Also>...},
+            {&indexesAreComplete<T>, &indexesAreComplete<Also>...},
+            {&CreateRecordIndexes<T>, &CreateRecordIndexes<Also>...}};
 }
 
 // The fixed create order. It follows no dependency (the schema has no foreign keys: every reference is a
@@ -221,6 +247,27 @@ int32_t BuildAllTables(IDatabase& database) {
     return 1;
 }
 
+int32_t UpgradeIndexes(IDatabase& database) {
+    std::vector<DatabaseIndex> existing;
+    if (!database.GetIndexes(existing)) return 0;
+    const bool substrings = database.MakesSubstringIndexes() != 0;
+    std::vector<int32_t (*)(IDatabase&)> missing;
+    for (const SchemaStep& step : schemaSteps()) {
+        for (size_t i = 0; i < step.indexesComplete.size(); ++i)
+            if (!step.indexesComplete[i](existing, substrings)) missing.push_back(step.createIndexes[i]);
+    }
+    if (missing.empty()) return 1;
+    // As the build does: in one transaction on SQLite, each statement alone elsewhere.
+    const bool sqlite = database.GetConnectionType() == connectionTypeSqlite;
+    const bool begun = sqlite && !database.InTransaction() && database.BeginTransaction();
+    for (int32_t (*create)(IDatabase&) : missing) create(database);
+    if (begun && !database.CommitTransaction()) {
+        database.RollbackTransaction();
+        return 0;
+    }
+    return 1;
+}
+
 int32_t StampDatabaseVersion(IDatabase& database, const kelString& version) {
     {
         VersionRecordset active(database);
@@ -248,6 +295,9 @@ int32_t CheckDatabaseVersion(const kelString& programVersion, kelComponent* owne
                           kelString(u"Warning"));
         return 0;
     }
+    // A database of this version or a newer one keeps its schema; the indexes of this program that it
+    // lacks (made by an older build of the same version) are added, so that its finds stay fast.
+    if (IDatabase* database = GetDatabase()) UpgradeIndexes(*database);
     if (difference < -0.009) {
         showRecordMessage(owner, RecordMessage::warning,
                           kelString(u"You are using an older version of the software, please "

@@ -28,6 +28,12 @@ inline const kelString& ProgramSchemaVersion() {
 // no row.
 int32_t BuildAllTables(IDatabase& database);
 
+// Adds the indexes that the record classes declare and the database lacks (a plain index where a
+// folded one is declared counts as lacking), reading its catalogue once; on SQLite in one
+// transaction. Nothing is written when none lacks. 1 when the catalogue could be read and what
+// lacked was committed.
+int32_t UpgradeIndexes(IDatabase& database);
+
 // Writes the version into VersionNo of the active DatabaseVersion row, adding a row when there is
 // none. 1 when written.
 int32_t StampDatabaseVersion(IDatabase& database, const kelString& version);
@@ -40,5 +46,6 @@ int32_t BuildAndStampSchema(IDatabase& database);
 // with a tolerance of 0.009. An older database (or none stored, or an unreadable one): the warning
 // "Your database is outdated. ..." over the owner (the main frame; none for null) and 0, so that the
 // caller rebuilds the schema. A newer database: a warning that the program is older, naming the
-// product's web address, and 1. Otherwise 1 and nothing shown.
+// product's web address, and 1. Otherwise 1 and nothing shown. Unless it is older, the database
+// first gets the indexes it lacks (UpgradeIndexes).
 int32_t CheckDatabaseVersion(const kelString& programVersion, kelComponent* owner = nullptr);

@@ -36,6 +36,24 @@ kelString imagePath(const char16_t* file) { return kelStandardDialog::imagePath(
 
 bool isRestaurant() { return GetSoftware()->IsRestaurant(); }
 
+// Holds the painting of a component and all inside it while it lives (or until released): a load
+// that fills every part of the screen paints the screen once, when it ends, instead of after every
+// field and cell.
+class PaintHold {
+public:
+    explicit PaintHold(kelComponent& held) : component(&held) { component->holdPainting(1); }
+    ~PaintHold() { release(); }
+    void release() {
+        if (component != nullptr) component->holdPainting(0);
+        component = nullptr;
+    }
+    PaintHold(const PaintHold&) = delete;
+    PaintHold& operator=(const PaintHold&) = delete;
+
+private:
+    kelComponent* component;
+};
+
 } // namespace
 
 App_Sale::App_Sale() {
@@ -365,9 +383,14 @@ void App_Sale::AddRefundRow(double amount, const kelString& note, const kelStrin
 }
 
 int32_t App_Sale::LoadOrderByNumber(const kelString& id) {
+    // Asked first, with every part of the screen shown as it is.
+    if (!ConfirmSaveChanges()) return 0;
+    PaintHold hold(*this);
     if (!ClearOrder()) return 0;
     if (!order.FindByKeluid(id) && !order.FindByNativeID(id)) {
         order.Reset();
+        // The screen as it is now, under the message.
+        hold.release();
         showError(kelString(u"Unable to retrieve order number ") + id, u"The order number you have entered is invalid");
         return 0;
     }

@@ -12,7 +12,8 @@
 // Invariants:
 //   1. Every visible column stands before every invisible one; the visible columns are the leading
 //      run of the column list.
-//   2. A row index is valid when 0 <= index < storeRowCount(); -1 means none.
+//   2. A row index is valid when 0 <= index < storeRowCount(); -1 means none. Painting asks only for
+//      the rows found so far (storeRowsFound), so that a long list shows before it is counted.
 //   3. After painting, a grid with rows has a valid selected row.
 #pragma once
 
@@ -39,6 +40,9 @@ public:
 
     // ---- The store: rows live in the subclass.
     virtual int64_t storeRowCount() = 0;
+    // The rows the store has found so far, every one of them there (at most storeRowCount); a store
+    // that counts its rows a moment after they show answers before it has counted them all.
+    virtual int64_t storeRowsFound() { return storeRowCount(); }
     // Appends an empty row, selects it and answers its index; -1 when the store refuses (also when it
     // is not open).
     virtual int64_t storeAddRow() = 0;
@@ -191,7 +195,7 @@ protected:
     void resetPageForOpen();
     // A store that appended a row: it becomes the selected row and the grid repaints.
     int64_t rowAdded(int64_t row);
-    bool isValidRow(int64_t row) { return row >= 0 && row < storeRowCount(); }
+    bool isValidRow(int64_t row) { return row >= 0 && (row < storeRowsFound() || row < storeRowCount()); }
     void recomputeWholeTextSelected();
 
 private:

@@ -25,6 +25,7 @@ kelGridDatabase::~kelGridDatabase() { closeRecordset(); }
 IDatabase* kelGridDatabase::database() const { return getApplication().getDatabase(); }
 
 void kelGridDatabase::closeRecordset() {
+    countTimer.stop();
     if (openFlag && database()) database()->RecordsetClose(recordsetId);
     openFlag = 0;
     // A row that was never committed goes with the rows it was added to.
@@ -95,6 +96,23 @@ bool kelGridDatabase::hasColumn(const kelString& column) const {
 }
 
 int64_t kelGridDatabase::storeRowCount() { return recordsetRowCount() + (openFlag && newRowPending ? 1 : 0); }
+
+int64_t kelGridDatabase::storeRowsFound() {
+    int64_t found = 0;
+    int32_t complete = 1;
+    if (!openFlag || !database()->RecordsetGetRowsFound(recordsetId, found, complete)) return 0;
+    // A row in the making stands after the recordset's rows: all of them must be known first.
+    if (newRowPending) return storeRowCount();
+    if (!complete && countTimer.isStopped()) countTimer.start(this, 1, 0);
+    return found;
+}
+
+void kelGridDatabase::onTimer(int64_t) {
+    countTimer.stop();
+    if (!openFlag) return;
+    recordsetRowCount();
+    repaint();
+}
 
 int64_t kelGridDatabase::storeAddRow() {
     // Refused with -1, never with 0, which is a row.
@@ -189,6 +207,7 @@ int32_t kelGridDatabase::storeGetCell(int64_t row, const kelString& column, kelS
         }
         return 1;
     }
-    if (row < 0 || row >= recordsetRowCount() || !database()->RecordsetMoveTo(recordsetId, row)) return 0;
+    // The move finds the row (a found one without counting the rest).
+    if (row < 0 || !database()->RecordsetMoveTo(recordsetId, row)) return 0;
     return database()->RecordsetGetValue(recordsetId, column, out);
 }

@@ -1,7 +1,9 @@
 // The grid whose rows are the rows of one table of the application database, read through one
 // recordset of the database layer: the search and picker dialogs, the back-office history lists and
 // the filtered reports. It reads only the cells of the page it shows, so tables of any length can be
-// listed; it sorts by opening the recordset again in another order.
+// listed; it sorts by opening the recordset again in another order. Its first paint shows the rows
+// the open found; the recordset counts the others a moment later (a one-off timer), or at once when
+// something asks for the count.
 //
 // A row added through the store stands after the recordset's rows and keeps its values in the grid
 // until storeCommitRow writes it: the recordset has one current row, which every cell read of a paint
@@ -14,10 +16,12 @@
 #include "core/kelString.h"
 #include "db/ColumnValue.h"
 #include "gui/grids/kelGrid.h"
+#include "gui/platform/kelTimer.h"
+#include "gui/platform/kelTimerHandler.h"
 
 class IDatabase;
 
-class kelGridDatabase : public kelGrid {
+class kelGridDatabase : public kelGrid, public kelTimerHandler {
 public:
     kelGridDatabase() = default;
     ~kelGridDatabase() override;
@@ -33,6 +37,9 @@ public:
     int32_t isOpen() const { return openFlag; }
 
     int64_t storeRowCount() override;
+    int64_t storeRowsFound() override;
+    // The count that painting left for later.
+    void onTimer(int64_t timerId) override;
     int64_t storeAddRow() override;
     int32_t storeCommitRow() override;
     int32_t storeReload(const kelString& orderBy, int32_t ascending) override {
@@ -59,6 +66,7 @@ private:
     // Whether the recordset has the column, so that a new row answers for the same names as the others.
     bool hasColumn(const kelString& column) const;
 
+    kelTimer countTimer;
     int32_t recordsetId = 0;
     int32_t openFlag = 0;
     kelString tableName;

@@ -73,7 +73,7 @@ void kelGrid::paint(kelDrawable* g, const kelRect& area) {
     layoutColumns(g, area, rowNumberWidth);
 
     // The selection stays on a row, and the page shows it.
-    const int64_t count = storeRowCount();
+    const int64_t count = storeRowsFound();
     if (count > 0) {
         if (selectedRow < 0) selectedRow = 0;
         if (selectedRow >= count) selectedRow = count - 1;
@@ -358,7 +358,7 @@ void kelGrid::paintEditor(kelDrawable* g, const kelRect& cell, const kelString& 
 void kelGrid::paintPagingBar(kelDrawable* g, const kelRect& area, int32_t pagingHeight) {
     pagingBarRect = kelRect(area.x, area.y + area.height - pagingHeight, area.width, pagingHeight);
     g->fillRectWithColor(pagingBarRect, kelDrawable::getGridBackgroundColor());
-    const int64_t count = storeRowCount();
+    const int64_t count = storeRowsFound();
     pageCount = currentPage = 0;
     if (rowsPerPage > 0 && count > rowsPerPage) {
         const int64_t pages = count / rowsPerPage + (count % rowsPerPage ? 1 : 0);

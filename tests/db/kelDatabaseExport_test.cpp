@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -177,6 +178,8 @@ protected:
         for (const char* sql : {"INSERT INTO Sample(keluid, Name, Amount) VALUES('k1', 'back\\slash ''q''', 12.5)",
                                 "INSERT INTO Sample(keluid, Name, Amount) VALUES('k2', 'Zoë', NULL)"})
             ASSERT_EQ(1, source.Execute(text(sql))) << source.GetLastError();
+        ASSERT_EQ(1, source.CreateFoldedIndex(kelString(u"Sample"), kelString(u"Name"))) << source.GetLastError();
+        ASSERT_EQ(1, source.CreateSubstringIndex(kelString(u"Sample"), {kelString(u"Name")})) << source.GetLastError();
     }
     int32_t openServer(kelDatabase& database, const char16_t* name) {
         database.SetConnectionType(connectionTypeMariaDb);
@@ -212,8 +215,15 @@ TEST_F(MariaDbExportTest, ExportedRowsReadBackOverOdbcAndANameIsFilledOnce) {
                        cursor.GetValueAt(2).toUtf8());
     EXPECT_EQ((std::vector<std::string>{"k1|back\\slash 'q'|12.50", "k2|Zoë|"}), rows);
     cursor.Close();
-    // The layer's own indexes came along.
+    // The layer's own indexes came along, the one that ignores case as a plain one (the server's
+    // texts compare so); the substring index, which the server has no kind of, stayed behind.
     EXPECT_EQ(0, copy.Execute(kelString(u"INSERT INTO Sample(keluid) VALUES('k1')")));
+    std::vector<DatabaseIndex> indexes;
+    ASSERT_EQ(1, copy.GetIndexes(indexes));
+    std::vector<std::string> names;
+    for (const DatabaseIndex& index : indexes) names.push_back(index.name.toUtf8());
+    EXPECT_NE(names.end(), std::find(names.begin(), names.end(), "Sample_Name"));
+    for (const kelString& table : copy.GetTableNames()) EXPECT_FALSE(kelDatabase::isSubstringIndexTable(table));
 
     // A second export into the same name is refused and leaves the rows alone.
     EXPECT_EQ(0, source.ExportToMariaDB(kelString(u"127.0.0.1"), server->port(), kelString(u"shopcopy"),

@@ -220,5 +220,51 @@ TEST_F(VersionCheckTest, OlderDatabasesAreRebuiltAndNewerOnesOnlyWarnedAbout) {
     EXPECT_EQ(hl::MessageBoxRecords().size(), 1u);
 }
 
+TEST_F(VersionCheckTest, ADatabaseOfThisVersionGetsTheIndexesItLacksAndKeepsItsRows) {
+    ASSERT_EQ(1, BuildAndStampSchema(db));
+    const kelString key = insertRow(Product::TableName(), {{kelString(u"Sku"), kelString(u"AB-100")}});
+    // As an older build of the same version left it: no index on the order date, the Sku's index
+    // comparing as stored, no substring index.
+    for (const char16_t* sql :
+         {u"DROP INDEX OrderHeader_OrderDate", u"DROP INDEX Product_Sku", u"CREATE INDEX Product_Sku ON Product(Sku)",
+          u"DROP TRIGGER Product_substrings_insert", u"DROP TRIGGER Product_substrings_delete",
+          u"DROP TRIGGER Product_substrings_update", u"DROP TABLE Product_substrings"})
+        ASSERT_EQ(1, db.Execute(kelString(sql))) << db.GetLastError();
+
+    hl::ClearMessageBoxRecords();
+    EXPECT_EQ(1, CheckDatabaseVersion(ProgramSchemaVersion()));
+    EXPECT_TRUE(hl::MessageBoxRecords().empty());
+    std::vector<DatabaseIndex> indexes;
+    ASSERT_EQ(1, db.GetIndexes(indexes));
+    auto has = [&](const char16_t* name, int32_t DatabaseIndex::*kind) {
+        return std::any_of(indexes.begin(), indexes.end(), [&](const DatabaseIndex& index) {
+            return index.name.equalsIgnoreCase(name) && (kind == nullptr || index.*kind == 1);
+        });
+    };
+    EXPECT_TRUE(has(u"OrderHeader_OrderDate", nullptr));
+    EXPECT_TRUE(has(u"Product_Sku", &DatabaseIndex::ignoresCase));
+    EXPECT_TRUE(has(u"Customer_LastName", &DatabaseIndex::ignoresCase));
+    EXPECT_TRUE(has(u"Product_substrings", &DatabaseIndex::substrings));
+    // The rows there before are found through the new indexes, and later writes keep them current.
+    auto skuMatches = [&](const char16_t* part) {
+        int32_t id = 0;
+        EXPECT_EQ(1, db.RecordsetNew(id));
+        EXPECT_EQ(1, db.RecordsetAddFilterColumn(id, kelString(u"Sku"), kelString(u"contains"), kelString(part)));
+        EXPECT_EQ(1, db.RecordsetOpen(id, Product::TableName(), kelString(), 1)) << db.GetLastError();
+        int64_t count = -1;
+        db.RecordsetGetRowCount(id, count);
+        db.RecordsetClose(id);
+        return count;
+    };
+    EXPECT_EQ(1, skuMatches(u"b-10"));
+    ASSERT_EQ(1, db.Execute(kelString(u"UPDATE Product SET Sku = 'CD-200' WHERE keluid = '") + key + u"'"));
+    EXPECT_EQ(0, skuMatches(u"b-10"));
+    EXPECT_EQ(1, skuMatches(u"D-2"));
+    // The next start finds nothing to add.
+    const std::vector<std::string> upgraded = schemaDump();
+    EXPECT_EQ(1, CheckDatabaseVersion(ProgramSchemaVersion()));
+    EXPECT_EQ(schemaDump(), upgraded);
+}
+
 } // namespace
 } // namespace recordtest

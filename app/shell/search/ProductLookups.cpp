@@ -3,6 +3,7 @@
 #include "app/shell/search/ProductPartSearchDialog.h"
 #include "app/shell/search/ProductPartialNameSearchDialog.h"
 #include "app/shell/search/ProductPartialSkuSearchDialog.h"
+#include "db/IDatabase.h"
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelFrame.h"
 #include "gui/platform/kelMessageBox.h"
@@ -74,20 +75,22 @@ int32_t FindProductBySkuOrName(kelComponent* parent, const kelString& sku, const
                                Product& product, int32_t& cancelled) {
     cancelled = 0;
     if (sku.isEmpty() && name.isEmpty()) return 0;
-    int64_t count = 0;
-    kelString firstKey;
     {
         RecordRecordset recordset;
         const bool filtered = sku.isEmpty() ? recordset.AddFilter(u"Name", u"contains", name)
                                             : recordset.AddFilter(u"Sku", u"contains", sku);
-        if (filtered && recordset.Open(Product::TableName()) && recordset.GetRowCount(count) && count > 0 &&
-            recordset.MoveFirst()) {
-            recordset.GetValue(u"keluid", firstKey);
+        if (!filtered || !recordset.Open(Product::TableName())) return 0;
+        // None, one or several: the rows the open found tell, without counting them all.
+        int64_t found = 0;
+        int32_t complete = 0;
+        recordset.Database().RecordsetGetRowsFound(recordset.Id(), found, complete);
+        if (found <= 0) return 0;
+        // The row matched, as itself: products without a Sku, or sharing one, load as themselves.
+        if (found == 1 && complete) {
+            if (!recordset.MoveFirst()) return 0;
+            return product.Load(recordset.Id());
         }
     }
-    if (count <= 0) return 0;
-    // The row matched, by its key: products without a Sku, or sharing one, load as themselves.
-    if (count == 1) return product.FindByKeluid(firstKey);
     kelString key, display;
     if (!sku.isEmpty()) {
         ProductPartialSkuSearchDialog picker(sku);

@@ -1,0 +1,956 @@
+// Speed at a shop's scale: what the counter does, on databases shaped as a busy shop's after a year, each
+// against the same answer by hand-prepared SQL over an index on the same connection, side by side in
+// one run (the two take turns), reported as the ratio layer_per_raw. The shops: 0, 10,000 and 100,000
+// orders of 5 lines and a payment beside a catalogue of 20,000 products and 50,000 customers, and a
+// shop of 100,000 products and 200,000 customers. Every shop also holds the measured day's 100 orders,
+// so that the day's totals add up the same day at every size.
+//
+// The shops are built once through the records layer (products and customers from rows it wrote,
+// copied under new keys and names) and kept in the bench's own folder below the temporary folder
+// between runs; each run works on a copy, opened as the program opens its database at start-up (its
+// version check included). Figures only; nothing here passes or fails.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/dashboards/App_CustomerDashboard.h"
+#include "app/sale/App_Sale.h"
+#include "app/sale/SaleLayer.h"
+#include "app/sale/TotalsQueries.h"
+#include "app/shell/search/CustomerSearchDialog.h"
+#include "app/shell/search/ProductLookups.h"
+#include "app/shell/search/ProductSearchDialog.h"
+#include "compat/win32/Display.h"
+#include "compat/win32/Window.h"
+#include "core/App_Software.h"
+#include "core/kelUserRights.h"
+#include "db/DatabaseHooks.h"
+#include "db/kelDatabase.h"
+#include "db_bench.h"
+#include "gui/controls/kelControlsLayer.h"
+#include "gui/controls/kelTablePanel.h"
+#include "gui/platform/Win32Window.h"
+#include "gui/platform/kelApplication.h"
+#include "gui/platform/kelFrame.h"
+#include "records/Category.h"
+#include "records/Customer.h"
+#include "records/Employee.h"
+#include "records/OrderHeader.h"
+#include "records/OrderPayment.h"
+#include "records/PaymentMethod.h"
+#include "records/Product.h"
+#include "records/RecordOperations.h"
+#include "records/Refund.h"
+#include "records/SchemaBuild.h"
+
+namespace {
+
+// ---- The shops.
+
+struct Shop {
+    int history;    // orders before the measured day
+    int products;
+    int customers;
+};
+constexpr Shop shops[] = {{0, 20000, 50000}, {10000, 20000, 50000}, {100000, 20000, 50000}, {0, 100000, 200000}};
+// The bench's way of building a shop; a new number builds the shops again.
+constexpr int buildVersion = 2;
+constexpr int dayOrders = 100;
+constexpr int linesPerOrder = 5;
+// The measured day, fixed so that the kept shops stay valid.
+constexpr const char* measuredDay = "20250614";
+constexpr const char* employeeKey = "EMPLOYEE-1";
+
+// The day n days before the measured one, as YYYYMMDD.
+std::string dayBefore(int n) {
+    struct tm day {};
+    day.tm_year = 2025 - 1900;
+    day.tm_mon = 5;
+    day.tm_mday = 14 - n;
+    day.tm_hour = 12;
+    const time_t stamp = timegm(&day);
+    struct tm out {};
+    gmtime_r(&stamp, &out);
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d%02d%02d", out.tm_year + 1900, out.tm_mon + 1, out.tm_mday);
+    return text;
+}
+
+kelString k(const std::string& utf8) { return kelString::fromUtf8(utf8); }
+
+const char* const lastNames[] = {
+    "Smith",    "Johnson",  "Williams", "Brown",    "Jones",    "Garcia",   "Miller",   "Davis",    "Rodriguez",
+    "Martinez", "Hernandez", "Lopez",   "Gonzalez", "Wilson",   "Anderson", "Thomas",   "Taylor",   "Moore",
+    "Jackson",  "Martin",   "Lee",      "Perez",    "Thompson", "White",    "Harris",   "Sanchez",  "Clark",
+    "Ramirez",  "Lewis",    "Robinson", "Walker",   "Young",    "Allen",    "King",     "Wright",   "Scott",
+    "Torres",   "Nguyen",   "Hill",     "Flores",   "Green",    "Adams",    "Nelson",   "Baker",    "Hall",
+    "Rivera",   "Campbell", "Mitchell", "Carter",   "Roberts",  "Gomez",    "Phillips", "Evans",    "Turner",
+    "Diaz",     "Parker",   "Cruz",     "Edwards",  "Collins",  "Reyes",    "Stewart",  "Morris",   "Morales",
+    "Murphy",   "Cook",     "Rogers",   "Gutierrez", "Ortiz",   "Morgan",   "Cooper",   "Peterson", "Bailey",
+    "Reed",     "Kelly",    "Howard",   "Ramos",    "Kim",      "Cox",      "Ward",     "Richardson", "Watson",
+    "Brooks",   "Chavez",   "Wood",     "James",    "Bennett",  "Gray",     "Mendoza",  "Ruiz",     "Hughes",
+    "Price",    "Alvarez",  "Castillo", "Sanders",  "Patel",    "Myers",    "Long",     "Ross",     "Foster",
+    "Jimenez"};
+const char* const firstNames[] = {"James", "Mary",    "Robert", "Patricia", "John",   "Jennifer", "Michael",
+                                  "Linda", "David",   "Susan",  "William",  "Karen",  "Richard",  "Nancy",
+                                  "Joseph", "Lisa",   "Thomas", "Betty",    "Daniel", "Sandra",   "Paul",
+                                  "Ashley", "Mark",   "Donna",  "Steven",   "Emily",  "Andrew",   "Carol"};
+const char* const productWords[] = {"Ring", "Chain", "Watch", "Bracelet", "Pendant", "Earrings", "Brooch", "Charm",
+                                    "Cufflinks", "Locket"};
+
+std::string productSku(int i) {
+    char text[16];
+    std::snprintf(text, sizeof text, "P%06d", i);
+    return text;
+}
+
+// A key of the shape the layer gives (digits only), from a range the layer never reaches: 9, the
+// kind of row (1 products, 2 customers) and the row's number.
+std::string copiedKey(char kind, int i) {
+    char text[32];
+    std::snprintf(text, sizeof text, "9%c%015d", kind == 'P' ? '1' : '2', i);
+    return text;
+}
+
+// One statement on a raw connection: prepared, its values bound by position, stepped through.
+class Raw {
+public:
+    Raw(sqlite3* db, const std::string& sql) : db(db) {
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &handle, nullptr) != SQLITE_OK)
+            std::fprintf(stderr, "raw statement refused: %s\n  %s\n", sqlite3_errmsg(db), sql.c_str());
+    }
+    ~Raw() { sqlite3_finalize(handle); }
+    Raw(const Raw&) = delete;
+    Raw& operator=(const Raw&) = delete;
+    Raw& text(int index, const std::string& value) {
+        sqlite3_bind_text(handle, index, value.c_str(), int(value.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    Raw& number(int index, double value) {
+        sqlite3_bind_double(handle, index, value);
+        return *this;
+    }
+    // Every row, each of its columns read as text, as a program would read them; the rows read.
+    int rows() {
+        int count = 0;
+        while (handle && sqlite3_step(handle) == SQLITE_ROW) {
+            ++count;
+            for (int i = 0; i < sqlite3_column_count(handle); ++i)
+                benchmark::DoNotOptimize(sqlite3_column_text(handle, i));
+        }
+        sqlite3_reset(handle);
+        return count;
+    }
+    // The first column of the first row as text.
+    std::string first() {
+        std::string value;
+        if (handle && sqlite3_step(handle) == SQLITE_ROW && sqlite3_column_text(handle, 0))
+            value = reinterpret_cast<const char*>(sqlite3_column_text(handle, 0));
+        sqlite3_reset(handle);
+        return value;
+    }
+    void run() { rows(); }
+
+private:
+    sqlite3* db;
+    sqlite3_stmt* handle = nullptr;
+};
+
+void exec(sqlite3* db, const std::string& sql) {
+    char* message = nullptr;
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK)
+        std::fprintf(stderr, "statement refused: %s\n  %s\n", message ? message : "?", sql.c_str());
+    sqlite3_free(message);
+}
+
+std::vector<std::string> columnNames(sqlite3* db, const std::string& table) {
+    std::vector<std::string> names;
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, ("PRAGMA table_info(" + table + ")").c_str(), -1, &statement, nullptr);
+    while (statement && sqlite3_step(statement) == SQLITE_ROW)
+        names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 1)));
+    sqlite3_finalize(statement);
+    return names;
+}
+
+// Copies the row with the key under new keys, with the named columns taking the bound values (one
+// per copy, in the order of `changed`): "INSERT INTO t(...) SELECT ... FROM t WHERE keluid = ?".
+class RowCopier {
+public:
+    RowCopier(sqlite3* db, const std::string& table, const std::vector<std::string>& changed) : changed(changed) {
+        std::string into, from;
+        for (const std::string& column : columnNames(db, table)) {
+            if (column == "NativeID") continue;
+            into += (into.empty() ? "" : ",") + column;
+            int marker = 0;
+            for (size_t i = 0; i < changed.size(); ++i)
+                if (changed[i] == column) marker = int(i) + 2;
+            from += (from.empty() ? "" : ",") + (marker ? "?" + std::to_string(marker) : column);
+        }
+        statement = std::make_unique<Raw>(db, "INSERT INTO " + table + "(" + into + ") SELECT " + from + " FROM " +
+                                                  table + " WHERE keluid = ?1");
+    }
+    void copy(const std::string& templateKey, const std::vector<std::string>& values) {
+        statement->text(1, templateKey);
+        for (size_t i = 0; i < values.size(); ++i) statement->text(int(i) + 2, values[i]);
+        statement->run();
+    }
+
+private:
+    std::vector<std::string> changed;
+    std::unique_ptr<Raw> statement;
+};
+
+// A stamp of the layer's form for a copied row: the day, and a time of day from the row's number.
+std::string timeOfDay(int i) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d%02d%02d%03d", (i / 3600) % 24, (i / 60) % 60, i % 60, i % 1000);
+    return text;
+}
+
+std::filesystem::path keptFolder() {
+    return std::filesystem::temp_directory_path() / "corvanta-scale-bench";
+}
+
+std::filesystem::path keptShop(const Shop& shop) {
+    return keptFolder() / ("shop-v" + std::to_string(buildVersion) + "-" + std::to_string(shop.history) + "-" +
+                           std::to_string(shop.products) + "-" + std::to_string(shop.customers) + ".db");
+}
+
+// Builds the shop into the file: the schema, an employee key, the payment method, the catalogue, the
+// customers, the history of orders and the measured day's orders.
+bool buildShop(const Shop& shop, const std::filesystem::path& file) {
+    kelDatabase database;
+    database.SetConnectionType(connectionTypeSqlite);
+    database.SetUnsharedBuild(1);
+    if (!database.CreateDatabase(k(file.string()), {}, {}, 0, {}, {}, 0) || !BuildAndStampSchema(database)) return false;
+    databaseHooks().applicationDatabase = [&database]() -> IDatabase* { return &database; };
+    sqlite3* raw = static_cast<sqlite3*>(database.GetNativeHandle());
+    kelString error;
+    PaymentMethod cash;
+    cash.Name = u"Cash";
+    cash.PaymentType = u"Cash";
+    cash.Save(error);
+
+    std::fprintf(stderr, "building %s ...\n", file.filename().c_str());
+    // The catalogue: one product written by the records layer, copied.
+    Category jewellery;
+    jewellery.Name = u"Jewellery";
+    jewellery.Save(error);
+    Product model;
+    model.CategoryID = jewellery.keluid;
+    model.Sku = k(productSku(0));
+    model.Name = u"Ring 0";
+    model.Price = 10;
+    model.CurrentInventory = 1000000;
+    if (!model.Save(error)) {
+        std::fprintf(stderr, "product: %s\n", error.toUtf8().c_str());
+        return false;
+    }
+    exec(raw, "BEGIN");
+    {
+        RowCopier copier(raw, "Product", {"keluid", "Sku", "Name", "Price", "lastupdatedate", "lastupdatetime"});
+        for (int i = 1; i < shop.products; ++i) {
+            copier.copy(model.keluid.toUtf8(),
+                        {copiedKey('P', i), productSku(i),
+                         std::string(productWords[i % 10]) + " " + std::to_string(i), std::to_string(5 + i % 200),
+                         dayBefore(400 - i % 365), timeOfDay(i)});
+        }
+    }
+    exec(raw, "COMMIT");
+    // The customers, the same way.
+    Customer person;
+    person.FirstName = u"James";
+    person.LastName = u"Smith";
+    person.Name = u"James Smith";
+    person.AddressLine1 = u"1 Main Street";
+    person.Telephone = u"512-555-0000";
+    if (!person.Save(error)) {
+        std::fprintf(stderr, "customer: %s\n", error.toUtf8().c_str());
+        return false;
+    }
+    exec(raw, "BEGIN");
+    {
+        RowCopier copier(raw, "Customer",
+                         {"keluid", "FirstName", "LastName", "Name", "AddressLine1", "Telephone", "Email",
+                          "lastupdatedate", "lastupdatetime"});
+        for (int i = 1; i < shop.customers; ++i) {
+            const std::string first = firstNames[(i * 7) % std::size(firstNames)];
+            const std::string last = lastNames[i % std::size(lastNames)];
+            char phone[24];
+            std::snprintf(phone, sizeof phone, "512-%03d-%04d", 200 + (i / 10000) % 800, i % 10000);
+            copier.copy(person.keluid.toUtf8(),
+                        {copiedKey('C', i), first, last, first + " " + last,
+                         std::to_string(1 + i % 9000) + " Oak Street", phone,
+                         "c" + std::to_string(i) + "@example.com", dayBefore(400 - i % 365), timeOfDay(i)});
+        }
+    }
+    exec(raw, "COMMIT");
+
+    // The orders, each saved by the records layer as the sale screen saves it.
+    auto saveOrder = [&](int n, const std::string& day) {
+        OrderHeader order;
+        order.OrderDate = k(day);
+        const int buyer = int((n * 2654435761u) % unsigned(shop.customers));
+        order.CustomerID = buyer == 0 ? person.keluid : k(copiedKey('C', buyer));
+        order.EmployeeID = k(employeeKey);
+        double total = 0;
+        for (int i = 0; i < linesPerOrder; ++i) {
+            const int item = int((n * 7919u + unsigned(i) * 104729u) % unsigned(shop.products));
+            const double price = item == 0 ? 10 : 5 + item % 200;
+            order.AddLine(item == 0 ? model.keluid : k(copiedKey('P', item)), k(productSku(item)), kelString(),
+                          kelString(), k(std::string(productWords[item % 10]) + " " + std::to_string(item)), 1,
+                          price, kelString(), 8, 0, 0, 0, kelString(), 0, 0, kelString());
+            total += price * 1.08;
+        }
+        PaymentInfo payment;
+        payment.PaymentType = u"Cash";
+        payment.PaymentAmount = kelString(total, 2).toDouble();
+        kelString failure;
+        if (!order.Save({payment}, {}, 1, 1, failure)) std::fprintf(stderr, "order: %s\n", failure.toUtf8().c_str());
+        return order.keluid.toUtf8();
+    };
+    for (int n = 0; n < shop.history; ++n) {
+        saveOrder(n, dayBefore(365 - n * 365 / std::max(shop.history, 1)));
+        if (n % 20000 == 19999) std::fprintf(stderr, "  %d orders\n", n + 1);
+    }
+    for (int n = 0; n < dayOrders; ++n) saveOrder(shop.history + n, measuredDay);
+    // A payment is dated the day it was taken, every row the day it was written: as the orders'.
+    exec(raw, "BEGIN");
+    exec(raw, "UPDATE OrderPayment SET PaymentDate = (SELECT h.OrderDate FROM OrderHeader h WHERE h.keluid = "
+              "OrderPayment.OrderID)");
+    exec(raw, "UPDATE OrderPayment SET lastupdatedate = PaymentDate, CreatedDate = PaymentDate");
+    exec(raw, "UPDATE OrderHeader SET lastupdatedate = OrderDate, CreatedDate = OrderDate");
+    exec(raw, "UPDATE OrderDetail SET lastupdatedate = (SELECT h.OrderDate FROM OrderHeader h WHERE h.keluid = "
+              "OrderDetail.OrderID)");
+    exec(raw, "COMMIT");
+    databaseHooks().applicationDatabase = nullptr;
+    return database.Close() == 1;
+}
+
+// ---- The program around the screens: the headless display, the layers, a data folder, a main frame.
+
+class MainFrame : public kelFrame {
+public:
+    void actionPerformed(const ActionEvent&) override {}
+};
+
+class Counter {
+public:
+    static Counter& get() {
+        static Counter counter;
+        return counter;
+    }
+
+    // The shop's copy, opened as the application database (the previous one closed); its raw handle.
+    sqlite3* open(int index) {
+        if (index == openIndex) return raw();
+        const Shop& shop = shops[index];
+        std::error_code ignored;
+        std::filesystem::create_directories(keptFolder(), ignored);
+        const std::filesystem::path kept = keptShop(shop);
+        if (!std::filesystem::exists(kept)) {
+            const std::filesystem::path building = kept.string() + ".part" + std::to_string(getpid());
+            std::filesystem::remove(building, ignored);
+            if (!buildShop(shop, building)) {
+                std::fprintf(stderr, "the shop could not be built\n");
+                std::exit(1);
+            }
+            std::filesystem::rename(building, kept);
+            databaseHooks().applicationDatabase = [] { return getApplication().getDatabase(); };
+        }
+        IDatabase* db = getApplication().getDatabase();
+        db->Close();
+        const std::string working = folder.file("shop.db");
+        std::filesystem::remove(working, ignored);
+        std::filesystem::copy_file(kept, working);
+        db->Open(k(working), {}, {}, 0, {}, {}, 0);
+        // As the main frame does when it opens at start-up.
+        CheckDatabaseVersion(ProgramSchemaVersion());
+        openIndex = index;
+        readFacts();
+        return raw();
+    }
+    sqlite3* raw() { return static_cast<sqlite3*>(getApplication().getDatabase()->GetNativeHandle()); }
+
+    // What the measured operations work on, read from the open shop.
+    std::string storedOrder;      // one of the measured day's orders
+    std::string storedCustomer;   // its customer
+    std::vector<std::string> storedProducts;
+    std::string someCustomer;     // a customer in the middle of the list
+    std::string knownSku;         // a product's Sku in the middle of the catalogue
+    std::vector<std::string> products;  // five products for new orders
+
+    MainFrame& mainFrame() { return *frame; }
+
+private:
+    Counter() : folder("corvanta-scale-bench-run") {
+        setenv("CORVANTA_HOME", folder.path().c_str(), 1);
+        setenv("CORVANTA_DISPLAY", "headless", 1);
+        compat::InitDisplay();
+        kelApplication::installWindowLayer();
+        installControlsLayer();
+        installSaleLayer();
+        GetSoftware()->SetApplicationName(u"Corvanta");
+        GetSoftware()->SetEdition(u"VelRetail");
+        GetSoftware()->SetOrderFulfillment(0);
+        const std::filesystem::path data = folder.path() / "Corvanta";
+        std::filesystem::create_directories(data / "images");
+        const std::string settings = (data / "VelRetail.ini").string();
+        std::ofstream(settings, std::ios::binary) << "[CONNECTIONTYPE]\r\nSqlDialect=SQLITE\r\n";
+        kelApplication& app = getApplication();
+        app.init(k(data.string()), k((data / "images").string()), k(settings));
+        app.createDatabase(k(settings));
+        app.setOnScreenKeyboard(0);
+        app.userKey = k(employeeKey);
+        app.userName = u"Bench";
+        databaseHooks().actingEmployee = [] { return kelString::fromUtf8(employeeKey); };
+        frame = std::make_unique<MainFrame>();
+        attachWindowObject(frame->getHandle(), frame.get());
+        ShowWindow(frame->getHandle(), SW_SHOW);
+        MoveWindow(frame->getHandle(), 0, 0, 1280, 1024, TRUE);
+        compat::DispatchPendingMessages();
+        app.setMainWindow(frame.get());
+    }
+
+    void readFacts() {
+        sqlite3* db = raw();
+        storedOrder = Raw(db, std::string("SELECT keluid FROM OrderHeader WHERE OrderDate = '") + measuredDay +
+                                  "' ORDER BY NativeID LIMIT 1 OFFSET 50")
+                          .first();
+        storedCustomer = Raw(db, "SELECT CustomerID FROM OrderHeader WHERE keluid = '" + storedOrder + "'").first();
+        storedProducts.clear();
+        {
+            sqlite3_stmt* s = nullptr;
+            sqlite3_prepare_v2(db, ("SELECT ProductID FROM OrderDetail WHERE OrderID = '" + storedOrder + "'").c_str(),
+                               -1, &s, nullptr);
+            while (s && sqlite3_step(s) == SQLITE_ROW)
+                storedProducts.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+            sqlite3_finalize(s);
+        }
+        const Shop& shop = shops[openIndex];
+        someCustomer = copiedKey('C', shop.customers / 2);
+        knownSku = productSku(shop.products / 2 + 1);
+        products.clear();
+        for (int i = 0; i < linesPerOrder; ++i) products.push_back(copiedKey('P', 1 + i * (shop.products / 7)));
+    }
+
+    dbbench::BenchFolder folder;
+    std::unique_ptr<MainFrame> frame;
+    int openIndex = -1;
+};
+
+// ---- Side by side.
+
+using Clock = std::chrono::steady_clock;
+
+double seconds(const std::function<void()>& work) {
+    const auto start = Clock::now();
+    work();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Runs the two in turns (the raw one first every other round) and reports both and their ratio.
+// The layer's figure at the first shop of the run is kept, so that the others report how far they
+// are from it (layer_per_smallest: flat is near 1).
+void sideBySide(benchmark::State& state, const char* family, const std::function<void()>& layer,
+                const std::function<void()>& raw, int rounds = 1) {
+    static std::map<std::string, double> smallest;
+    double layerTotal = 0, rawTotal = 0;
+    int turn = 0;
+    // Once each before measuring: the engine's caches and the layer's kept statements warm.
+    layer();
+    raw();
+    for (auto _ : state) {
+        double l = 0, r = 0;
+        for (int i = 0; i < rounds; ++i) {
+            if (turn++ % 2) {
+                r += seconds(raw);
+                l += seconds(layer);
+            } else {
+                l += seconds(layer);
+                r += seconds(raw);
+            }
+        }
+        layerTotal += l;
+        rawTotal += r;
+        state.SetIterationTime(l);
+    }
+    const double runs = double(state.iterations()) * rounds;
+    const double layerMs = layerTotal / runs * 1000.0;
+    state.counters["layer_ms"] = layerMs;
+    state.counters["raw_ms"] = rawTotal / runs * 1000.0;
+    state.counters["layer_per_raw"] = rawTotal > 0 ? layerTotal / rawTotal : 0.0;
+    if (!smallest.count(family)) smallest[family] = layerMs;
+    state.counters["layer_per_smallest"] = smallest[family] > 0 ? layerMs / smallest[family] : 0.0;
+}
+
+// ---- The order: saved again, read again, a new one saved.
+
+// The stored order as the sale screen holds it before a settle or an edit: loaded, with its payment
+// handed back unchanged.
+void StoredOrderSavedAgain(benchmark::State& state) {
+    Counter& counter = Counter::get();
+    sqlite3* db = counter.open(int(state.range(0)));
+    const std::string key = counter.storedOrder;
+    auto layer = [&] {
+        OrderHeader order;
+        order.FindByKeluid(k(key));
+        std::vector<OrderPayment> stored;
+        OrderPayment::LoadForOrder(order.keluid, stored);
+        std::vector<PaymentInfo> payments;
+        for (const OrderPayment& payment : stored) payments.push_back(payment);
+        kelString error;
+        if (!order.Save(payments, {}, 1, 1, error)) std::fprintf(stderr, "save: %s\n", error.toUtf8().c_str());
+    };
+    // The same reads and writes: the order and its lines, payments and refunds read by key, the
+    // header and each line written back, stock and balance moves, the payment written again, the
+    // options rewritten, in one transaction.
+    auto raw = [&] {
+        exec(db, "BEGIN IMMEDIATE");
+        Raw(db, "SELECT * FROM OrderHeader WHERE keluid = ?1").text(1, key).run();
+        Raw(db, "SELECT * FROM OrderDetail WHERE OrderID = ?1 ORDER BY NativeID").text(1, key).run();
+        Raw(db, "SELECT * FROM OrderDetailOption WHERE OrderID = ?1").text(1, key).run();
+        Raw(db, "SELECT * FROM OrderPayment WHERE OrderID = ?1").text(1, key).run();
+        Raw(db, "SELECT * FROM OrderHeader WHERE keluid = ?1").text(1, key).run();
+        Raw(db, "SELECT * FROM OrderDetail WHERE OrderID = ?1 ORDER BY NativeID").text(1, key).run();
+        Raw(db, "SELECT keluid, IsSerialized, IsRentalProduct, CommissionRate, ProductCost FROM Product WHERE "
+                "keluid IN (SELECT ProductID FROM OrderDetail WHERE OrderID = ?1)")
+            .text(1, key)
+            .run();
+        Raw(db, "UPDATE OrderHeader SET lastupdatetime = '120000000', OrderTotal = OrderTotal WHERE keluid = ?1")
+            .text(1, key)
+            .run();
+        {
+            Raw line(db, "UPDATE OrderDetail SET lastupdatetime = '120000000', OrderQuantity = OrderQuantity "
+                         "WHERE keluid = ?1");
+            Raw stock(db, "UPDATE Product SET CurrentInventory = COALESCE(CurrentInventory, 0) + 0 WHERE keluid = ?1");
+            sqlite3_stmt* s = nullptr;
+            sqlite3_prepare_v2(db, "SELECT keluid, ProductID FROM OrderDetail WHERE OrderID = ?1", -1, &s, nullptr);
+            sqlite3_bind_text(s, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            while (s && sqlite3_step(s) == SQLITE_ROW) {
+                line.text(1, reinterpret_cast<const char*>(sqlite3_column_text(s, 0))).run();
+                stock.text(1, reinterpret_cast<const char*>(sqlite3_column_text(s, 1))).run();
+            }
+            sqlite3_finalize(s);
+        }
+        Raw(db, "SELECT * FROM OrderPayment WHERE OrderID = ?1").text(1, key).run();
+        Raw(db, "UPDATE Customer SET Balance = COALESCE(Balance, 0) + 0 WHERE keluid = ?1")
+            .text(1, counter.storedCustomer)
+            .run();
+        Raw(db, "INSERT INTO OrderPayment(keluid, OrderID, CustomerID, EmployeeID, PaymentType, PaymentAmount, "
+                "PaymentDate, isactive) SELECT keluid || 'r', OrderID, CustomerID, EmployeeID, PaymentType, "
+                "PaymentAmount, PaymentDate, isactive FROM OrderPayment WHERE OrderID = ?1")
+            .text(1, key)
+            .run();
+        Raw(db, "DELETE FROM OrderPayment WHERE OrderID = ?1 AND keluid LIKE '%r'").text(1, key).run();
+        Raw(db, "SELECT * FROM Refund WHERE OrderID = ?1").text(1, key).run();
+        Raw(db, "DELETE FROM Refund WHERE OrderID = ?1").text(1, key).run();
+        Raw(db, "DELETE FROM OrderDetailOption WHERE OrderDetailID IN (SELECT keluid FROM OrderDetail WHERE "
+                "OrderID = ?1)")
+            .text(1, key)
+            .run();
+        exec(db, "COMMIT");
+    };
+    sideBySide(state, __func__, layer, raw);
+}
+
+// The order, its lines, products, payments, refunds and customer, read as the sale screen reads them.
+void readOrderRaw(sqlite3* db, const Counter& counter) {
+    const std::string& key = counter.storedOrder;
+    Raw(db, "SELECT * FROM OrderHeader WHERE keluid = ?1").text(1, key).run();
+    Raw(db, "SELECT * FROM OrderDetail WHERE OrderID = ?1 ORDER BY NativeID").text(1, key).run();
+    Raw(db, "SELECT * FROM OrderDetailOption WHERE OrderID = ?1").text(1, key).run();
+    Raw product(db, "SELECT * FROM Product WHERE keluid = ?1");
+    for (const std::string& id : counter.storedProducts) product.text(1, id).run();
+    Raw(db, "SELECT * FROM OrderPayment WHERE OrderID = ?1 ORDER BY NativeID").text(1, key).run();
+    Raw(db, "SELECT * FROM Refund WHERE OrderID = ?1 ORDER BY NativeID").text(1, key).run();
+    Raw(db, "SELECT * FROM Customer WHERE keluid = ?1").text(1, counter.storedCustomer).run();
+}
+
+// The sale screen's reload after every save: the stored order shown again on the screen.
+void SaleScreenReloadAfterSave(benchmark::State& state) {
+    Counter& counter = Counter::get();
+    sqlite3* db = counter.open(int(state.range(0)));
+    // The screen in the main frame's content pane, as the home panel holds it; made once.
+    static std::unique_ptr<App_Sale> sale;
+    if (!sale) {
+        sale = std::make_unique<App_Sale>();
+        kelTablePanel* pane = counter.mainFrame().getContentPane();
+        pane->addColumn(kelTablePanel::stretch, -1);
+        pane->addRow(kelTablePanel::stretch, -1);
+        pane->add(sale.get(), 0, 0, 1, 1);
+        counter.mainFrame().repaint();
+        compat::DispatchPendingMessages();
+    }
+    const kelString key = k(counter.storedOrder);
+    sideBySide(
+        state, __func__, [&] { sale->LoadOrderByNumber(key); }, [&] { readOrderRaw(db, counter); });
+}
+
+// The same reads through the records alone (no screen).
+void OrderReadAgainByRecords(benchmark::State& state) {
+    Counter& counter = Counter::get();
+    sqlite3* db = counter.open(int(state.range(0)));
+    const kelString key = k(counter.storedOrder);
+    auto layer = [&] {
+        OrderHeader order;
+        order.FindByKeluid(key);
+        for (const OrderDetail& line : order.lines) {
+            Product product;
+            product.FindByKeluid(line.ProductID);
+        }
+        std::vector<OrderPayment> payments;
+        OrderPayment::LoadForOrder(key, payments);
+        std::vector<Refund> refunds;
+        Refund::LoadForOrder(key, refunds);
+        Customer customer;
+        customer.FindByKeluid(order.CustomerID);
+    };
+    sideBySide(state, __func__, layer, [&] { readOrderRaw(db, counter); });
+}
+
+// A new order of 5 lines and a payment, with its stock and balance moves (as records_bench).
+void NewOrderSaved(benchmark::State& state) {
+    Counter& counter = Counter::get();
+    sqlite3* db = counter.open(int(state.range(0)));
+    static int serial = 0;
+    auto layer = [&] {
+        OrderHeader order;
+        order.CustomerID = k(counter.someCustomer);
+        order.OrderDate = k(measuredDay);
+        for (int i = 0; i < linesPerOrder; ++i)
+            order.AddLine(k(counter.products[i]), kelString(u"SKU") + kelString(i), kelString(), kelString(),
+                          kelString(u"Item ") + kelString(i), 2, 1 + i, kelString(), 8, 0, 0, 0, kelString(), 0,
+                          0, kelString());
+        PaymentInfo payment;
+        payment.PaymentType = u"Cash";
+        payment.PaymentAmount = 32.4;
+        kelString error;
+        if (!order.Save({payment}, {}, 1, 1, error)) std::fprintf(stderr, "new order: %s\n", error.toUtf8().c_str());
+    };
+    const char* audit = "keluid,lastupdatedate,lastupdatetime,updatedatetime,locationid,isactive,CreatedDate";
+    const std::string auditValues = "?1,'20250614','120000000','20250614120000000','1','Y','20250614'";
+    auto raw = [&] {
+        Raw header(db, "INSERT INTO OrderHeader(" + std::string(audit) +
+                           ",OrderDate,CustomerID,EmployeeID,OrderStatus,OrderType,OrderTotal,PaymentsTotal) VALUES(" +
+                           auditValues + ",'20250614',?2,'EMPLOYEE-1','New','DineIn',32.4,32.4)");
+        Raw line(db, "INSERT INTO OrderDetail(" + std::string(audit) +
+                         ",CustomerID,EmployeeID,OrderID,ProductID,Sku,Name,OrderQuantity,ShippedQuantity,UnitPrice,"
+                         "Tax1Rate,Tax1Amount,IsTaxExempt,VATIncluded) VALUES(" +
+                         auditValues + ",?2,'EMPLOYEE-1',?3,?4,?5,?6,2,2,?7,8,?8,'N','N')");
+        Raw paid(db, "INSERT INTO OrderPayment(" + std::string(audit) +
+                         ",OrderID,CustomerID,EmployeeID,PaymentType,PaymentMethodName,PaymentDate,PaymentAmount) "
+                         "VALUES(" +
+                         auditValues + ",?2,?3,'EMPLOYEE-1','Cash','Cash','20250614',32.40)");
+        Raw facts(db, "SELECT keluid, IsSerialized, IsRentalProduct, CommissionRate, ProductCost FROM Product "
+                      "WHERE keluid IN (?1,?2,?3,?4,?5)");
+        Raw stock(db, "UPDATE Product SET CurrentInventory = COALESCE(CurrentInventory, 0) - 2 WHERE keluid = ?1");
+        Raw balance(db, "UPDATE Customer SET Balance = COALESCE(Balance, 0) + ?1 WHERE keluid = ?2");
+        exec(db, "BEGIN IMMEDIATE");
+        const std::string order = "8" + std::to_string(1000000000 + ++serial);
+        for (int i = 0; i < linesPerOrder; ++i) facts.text(i + 1, counter.products[i]);
+        facts.run();
+        header.text(1, order).text(2, counter.someCustomer).run();
+        for (int i = 0; i < linesPerOrder; ++i) {
+            line.text(1, order + std::to_string(i))
+                .text(2, counter.someCustomer)
+                .text(3, order)
+                .text(4, counter.products[i])
+                .text(5, "SKU" + std::to_string(i))
+                .text(6, "Item " + std::to_string(i))
+                .number(7, 1 + i)
+                .number(8, 2 * (1 + i) * 0.08)
+                .run();
+            stock.text(1, counter.products[i]).run();
+        }
+        balance.number(1, 32.4).text(2, counter.someCustomer).run();
+        paid.text(1, order + "9").text(2, order).text(3, counter.someCustomer).run();
+        balance.number(1, -32.4).text(2, counter.someCustomer).run();
+        exec(db, "COMMIT");
+    };
+    sideBySide(state, __func__, layer, raw);
+}
+
+// ---- Finds.
+
+void CustomerFoundByKey(benchmark::State& state) {
+    Counter& counter = Counter::get();
+    sqlite3* db = counter.open(int(state.range(0)));
+    const std::string key = counter.someCustomer;
+    sideBySide(
+        state, __func__,
+        [&] {
+            Customer customer;
+            customer.FindByKeluid(k(key));
+        },
+        [&] { Raw(db, "SELECT * FROM Customer WHERE keluid = ?1").text(1, key).run(); }, 20);
+}
+
+void OrderLinesByOrderID(benchmark::State& state) {
+    Counter& counter = Counter::get();
+    sqlite3* db = counter.open(int(state.range(0)));
+    const std::string key = counter.storedOrder;
+    sideBySide(
+        state, __func__,
+        [&] {
+            std::vector<OrderDetail> lines;
+            LoadRecords(u"OrderID", k(key), lines);
+        },
+        [&] { Raw(db, "SELECT * FROM OrderDetail WHERE OrderID = ?1 ORDER BY NativeID").text(1, key).run(); }, 20);
+}
+
+// ---- The day's totals: sales, taxes, payments, refunds, payments by method.
+
+void DayTotals(benchmark::State& state) {
+    Counter& counter = Counter::get();
+    sqlite3* db = counter.open(int(state.range(0)));
+    const kelString day = k(measuredDay);
+    auto layer = [&] {
+        double sales, returns, discount, tax, cost, commissions, tax1, tax2, tax3, vat;
+        QuerySalesTotals(day, day, sales, returns, discount, tax, cost, commissions, {}, {}, {});
+        QueryTaxTotals(day, day, tax1, tax2, tax3, vat);
+        benchmark::DoNotOptimize(QueryPaymentsTotal(day, day, {}, {}));
+        benchmark::DoNotOptimize(QueryRefundsTotal(day, day, {}, {}));
+        std::vector<kelProperty> methods;
+        QueryPaymentsByMethod(methods, day, day, {}, {});
+    };
+    // The same statements, as the totals write them.
+    const std::string base =
+        "(COALESCE(d.OrderQuantity, 0) * (COALESCE(d.UnitPrice, 0) + COALESCE(d.OptionsPricePerUnit, 0)))";
+    auto priced = [&](const std::string& e) { return "(CASE WHEN " + base + " > 0 THEN " + e + " ELSE 0 END)"; };
+    const std::string sales = priced(base);
+    const std::string discount = priced(base + " * COALESCE(d.DiscountRate, 0) / 100.0");
+    const std::string tax = priced("(COALESCE(d.Tax1Amount, 0) + COALESCE(d.Tax2Amount, 0) + COALESCE(d.Tax3Amount, 0))");
+    const std::string vat = "(CASE WHEN " + base +
+                            " > 0 AND UPPER(COALESCE(d.VATIncluded, '')) = 'Y' AND UPPER(COALESCE(d.IsTaxExempt, '')) "
+                            "<> 'Y' THEN COALESCE(d.OrderQuantity, 0) * COALESCE(d.VATAmountPerUnit, 0) ELSE 0 END)";
+    const std::string cost = "(COALESCE(d.OrderQuantity, 0) * COALESCE(d.ProductCost, 0))";
+    const std::string lines =
+        " FROM OrderDetail d INNER JOIN OrderHeader h ON d.OrderID = h.keluid WHERE UPPER(h.OrderStatus) <> 'VOIDED' "
+        "AND COALESCE(d.isactive, '') <> 'N' AND COALESCE(h.isactive, '') <> 'N' AND h.OrderDate >= ?1 AND "
+        "h.OrderDate <= ?1";
+    const std::string salesTotals = "SELECT SUM(" + sales + ") AS SalesTotal, SUM(" + discount + ") AS DiscountTotal, SUM(" +
+                                    tax + ") AS TaxTotal, SUM(" + sales + " - " + discount + " + " + tax + " - " + vat +
+                                    ") AS LineTotal, SUM(" + cost + ") AS CostTotal, SUM(COALESCE(d.CommissionAmount, 0)) "
+                                    "AS CommissionsTotal" + lines;
+    const std::string taxTotals = "SELECT SUM(" + priced("COALESCE(d.Tax1Amount, 0)") + ") AS Tax1, SUM(" +
+                                  priced("COALESCE(d.Tax2Amount, 0)") + ") AS Tax2, SUM(" +
+                                  priced("COALESCE(d.Tax3Amount, 0)") + ") AS Tax3, SUM(" + vat + ") AS VAT" + lines;
+    const std::string returned = "COALESCE(r.Quantity, 0) * (COALESCE(r.UnitPrice, 0) + COALESCE(r.OptionsPricePerUnit, 0))";
+    auto raw = [&] {
+        Raw(db, salesTotals).text(1, measuredDay).run();
+        Raw(db, "SELECT SUM(CASE WHEN " + returned + " > 0 THEN " + returned + " ELSE 0 END) AS Total FROM Returns r "
+                "WHERE COALESCE(r.isactive, '') <> 'N' AND COALESCE(NULLIF(r.CreatedDate, ''), r.lastupdatedate) >= ?1 "
+                "AND COALESCE(NULLIF(r.CreatedDate, ''), r.lastupdatedate) <= ?1")
+            .text(1, measuredDay)
+            .run();
+        Raw(db, taxTotals).text(1, measuredDay).run();
+        Raw(db, "SELECT SUM(PaymentAmount) AS Total FROM OrderPayment WHERE COALESCE(isactive, '') <> 'N' AND "
+                "PaymentDate >= ?1 AND PaymentDate <= ?1")
+            .text(1, measuredDay)
+            .run();
+        Raw(db, "SELECT SUM(RefundAmount) AS Total FROM Refund WHERE COALESCE(isactive, '') <> 'N' AND RefundDate >= ?1 "
+                "AND RefundDate <= ?1")
+            .text(1, measuredDay)
+            .run();
+        Raw(db, "SELECT COALESCE(PaymentMethodName, '') AS MethodName, SUM(PaymentAmount) AS Total FROM OrderPayment "
+                "WHERE COALESCE(isactive, '') <> 'N' AND PaymentDate >= ?1 AND PaymentDate <= ?1 GROUP BY "
+                "COALESCE(PaymentMethodName, '')")
+            .text(1, measuredDay)
+            .run();
+    };
+    sideBySide(state, __func__, layer, raw);
+}
+
+// ---- Every Sku typed or scanned.
+
+void SkuTypedAtTheCounter(benchmark::State& state) {
+    Counter& counter = Counter::get();
+    sqlite3* db = counter.open(int(state.range(0)));
+    const std::string sku = counter.knownSku;
+    sideBySide(
+        state, __func__,
+        [&] {
+            Product product;
+            int32_t cancelled = 0;
+            if (!FindProductBySkuOrName(nullptr, k(sku), kelString(), product, cancelled))
+                std::fprintf(stderr, "no product %s\n", sku.c_str());
+        },
+        // The same answer: the products whose Sku holds the text, found by the substring index, two
+        // at most (one is the product, two would ask which).
+        [&] {
+            Raw(db, "SELECT * FROM Product WHERE Sku LIKE ?1 ESCAPE '\\' AND NativeID IN (SELECT rowid FROM "
+                    "Product_substrings WHERE Sku LIKE ?1) AND isactive IS NOT 'N' AND isactive IS NOT 'n' ORDER BY "
+                    "lastupdatedate DESC, lastupdatetime DESC, NativeID DESC LIMIT 2")
+                .text(1, "%" + sku + "%")
+                .run();
+        },
+        5);
+}
+
+void ProductFoundBySku(benchmark::State& state) {
+    Counter& counter = Counter::get();
+    sqlite3* db = counter.open(int(state.range(0)));
+    const std::string sku = counter.knownSku;
+    sideBySide(
+        state, __func__,
+        [&] {
+            Product product;
+            product.FindBySku(k(sku));
+        },
+        [&] {
+            Raw(db, "SELECT * FROM Product WHERE Sku = ?1 COLLATE NOCASE AND isactive IS NOT 'N' AND isactive IS NOT 'n'")
+                .text(1, sku)
+                .run();
+        },
+        5);
+}
+
+// ---- Lists: the first screen of the dashboard's customer search and of the pickers.
+
+// A list's first screen: its first page, the rows the database layer reads and shows from at once.
+constexpr int screenRows = 50;
+const char* const activeRows = "isactive IS NOT 'N' AND isactive IS NOT 'n'";
+
+// What the first paint of a table reads: its row count (its layout depends on it) and the shown
+// cells.
+void readFirstScreen(kelTable& table, const std::vector<const char16_t*>& columns) {
+    const int64_t count = table.getRowCount();
+    kelString value;
+    for (int64_t row = 0; row < std::min<int64_t>(count, screenRows); ++row)
+        for (const char16_t* column : columns) benchmark::DoNotOptimize(table.getCellValue(row, column, value));
+}
+
+// A grid's: the rows it has found (it counts the rest a moment later) and the shown cells.
+void readFirstScreen(kelGrid& grid, const std::vector<const char16_t*>& columns) {
+    const int64_t count = grid.storeRowsFound();
+    kelString value;
+    for (int64_t row = 0; row < std::min<int64_t>(count, screenRows); ++row)
+        for (const char16_t* column : columns) benchmark::DoNotOptimize(grid.getCellValue(row, column, value));
+}
+
+// Typing "Smi" into the dashboard's last-name field lists the customers whose last name starts so.
+void DashboardCustomerSearch(benchmark::State& state) {
+    Counter& counter = Counter::get();
+    sqlite3* db = counter.open(int(state.range(0)));
+    static std::unique_ptr<App_CustomerDashboard> dashboard;
+    if (!dashboard) dashboard = std::make_unique<App_CustomerDashboard>();
+    auto layer = [&] {
+        dashboard->lastNameField.setText(u"Smi");
+        ChangeEvent event;
+        event.setSourceId(dashboard->lastNameField.getId());
+        dashboard->dataChanged(event);
+        readFirstScreen(dashboard->resultTable, {u"FirstName", u"LastName", u"Telephone"});
+    };
+    auto raw = [&] {
+        Raw(db, std::string("SELECT * FROM Customer WHERE LastName LIKE ?1 ESCAPE '\\' AND ") + activeRows +
+                    " ORDER BY lastupdatedate DESC, lastupdatetime DESC, NativeID DESC LIMIT " +
+                    std::to_string(screenRows))
+            .text(1, "Smi%")
+            .run();
+    };
+    sideBySide(state, __func__, layer, raw);
+}
+
+// The pickers, made once (as a screen makes its picker before it shows it): a search runs on them.
+CustomerSearchDialog& customerPicker() {
+    static CustomerSearchDialog picker(0, 0, 0, 0);
+    return picker;
+}
+
+// The customer picker opened over every customer, by name.
+void CustomerPickerOverAll(benchmark::State& state) {
+    Counter& counter = Counter::get();
+    sqlite3* db = counter.open(int(state.range(0)));
+    auto layer = [&] {
+        CustomerSearchDialog& picker = customerPicker();
+        picker.ClearSearch();
+        picker.RunSearch();
+        readFirstScreen(picker.GetGrid(), {u"FirstName", u"LastName", u"AddressLine1", u"Telephone"});
+    };
+    auto raw = [&] {
+        Raw(db, std::string("SELECT * FROM Customer WHERE ") + activeRows + " ORDER BY Name, NativeID LIMIT " +
+                    std::to_string(screenRows))
+            .run();
+    };
+    sideBySide(state, __func__, layer, raw);
+}
+
+// The customer picker's "contains" on the last name, a rare part of names and a common one.
+void CustomerPickerContains(benchmark::State& state, const char* family, const char16_t* part) {
+    Counter& counter = Counter::get();
+    sqlite3* db = counter.open(int(state.range(0)));
+    auto layer = [&] {
+        CustomerSearchDialog& picker = customerPicker();
+        picker.ClearSearch();
+        picker.AddSearchFilter(u"lastname", u"contains", part);
+        picker.RunSearch();
+        readFirstScreen(picker.GetGrid(), {u"FirstName", u"LastName", u"AddressLine1", u"Telephone"});
+    };
+    const std::string pattern = "%" + kelString(part).toUtf8() + "%";
+    auto raw = [&] {
+        Raw(db, std::string("SELECT * FROM Customer WHERE LastName LIKE ?1 ESCAPE '\\' AND ") + activeRows +
+                    " ORDER BY Name, NativeID LIMIT " + std::to_string(screenRows))
+            .text(1, pattern)
+            .run();
+    };
+    sideBySide(state, family, layer, raw);
+}
+void CustomerPickerContainsRare(benchmark::State& state) { CustomerPickerContains(state, __func__, u"hnso"); }
+void CustomerPickerContainsCommon(benchmark::State& state) { CustomerPickerContains(state, __func__, u"er"); }
+
+// The product picker over the whole catalogue, by name.
+void ProductPickerOverAll(benchmark::State& state) {
+    Counter& counter = Counter::get();
+    sqlite3* db = counter.open(int(state.range(0)));
+    static ProductSearchDialog picker;
+    auto layer = [&] {
+        picker.ClearSearch();
+        picker.RunSearch();
+        readFirstScreen(picker.GetGrid(), {u"Sku", u"Name", u"Price"});
+    };
+    auto raw = [&] {
+        Raw(db, std::string("SELECT * FROM Product WHERE ") + activeRows + " ORDER BY Name, NativeID LIMIT " +
+                    std::to_string(screenRows))
+            .run();
+    };
+    sideBySide(state, __func__, layer, raw);
+}
+
+#define AT_ORDER_SIZES Arg(0)->Arg(1)->Arg(2)
+#define AT_CATALOGUE_SIZES Arg(0)->Arg(3)
+#define MEASURED(name, sizes, repetitions)                                                                      \
+    BENCHMARK(name)->sizes->UseManualTime()->Repetitions(repetitions)->ReportAggregatesOnly(true)->Unit(      \
+        benchmark::kMillisecond)
+
+MEASURED(StoredOrderSavedAgain, AT_ORDER_SIZES, 5)->MinTime(0.3);
+MEASURED(SaleScreenReloadAfterSave, AT_ORDER_SIZES, 5)->MinTime(0.3);
+MEASURED(OrderReadAgainByRecords, AT_ORDER_SIZES, 5)->MinTime(0.3);
+MEASURED(NewOrderSaved, AT_ORDER_SIZES, 5)->MinTime(0.3);
+MEASURED(CustomerFoundByKey, AT_ORDER_SIZES, 5)->MinTime(0.2);
+MEASURED(OrderLinesByOrderID, AT_ORDER_SIZES, 5)->MinTime(0.2);
+MEASURED(DayTotals, AT_ORDER_SIZES, 5)->MinTime(0.3);
+MEASURED(SkuTypedAtTheCounter, AT_CATALOGUE_SIZES, 5)->MinTime(0.3);
+MEASURED(ProductFoundBySku, AT_CATALOGUE_SIZES, 5)->MinTime(0.3);
+MEASURED(DashboardCustomerSearch, AT_CATALOGUE_SIZES, 5)->MinTime(0.3);
+MEASURED(CustomerPickerOverAll, AT_CATALOGUE_SIZES, 5)->MinTime(0.3);
+MEASURED(CustomerPickerContainsRare, AT_CATALOGUE_SIZES, 5)->MinTime(0.3);
+MEASURED(CustomerPickerContainsCommon, AT_CATALOGUE_SIZES, 5)->MinTime(0.3);
+MEASURED(ProductPickerOverAll, AT_CATALOGUE_SIZES, 5)->MinTime(0.3);
+
+}  // namespace
+
+BENCHMARK_MAIN();
