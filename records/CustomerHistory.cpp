@@ -36,8 +36,11 @@ SqlStatement CustomerSalesHistory(const kelString& customerKey, bool sumForm, bo
             salesJoin;
         return customerQuery(head, u"OrderDetail.CustomerID", customerKey, notVoided);
     }
+    // The order's document number first, then every column of the line and of its header.
     SqlStatement statement =
-        customerQuery(kelString(u"SELECT *") + salesJoin, u"OrderDetail.CustomerID", customerKey, notVoided);
+        customerQuery(kelString(u"SELECT OrderHeader.NativeID AS OrderNumber, OrderDetail.*, OrderHeader.*") +
+                          salesJoin,
+                      u"OrderDetail.CustomerID", customerKey, notVoided);
     return ordered(statement, u"OrderDetail.updatedatetime", newestFirst);
 }
 
@@ -55,7 +58,8 @@ SqlStatement CustomerPaymentsHistory(const kelString& customerKey, bool sumForm,
         return customerQuery(u"SELECT SUM(PaymentAmount) AS Payments FROM OrderPayment", u"CustomerID",
                              customerKey);
     }
-    SqlStatement statement = customerQuery(u"SELECT OrderHeader.keluid AS OrderNumber, OrderPayment.* FROM "
+    SqlStatement statement = customerQuery(u"SELECT OrderHeader.keluid AS OrderNumber, OrderHeader.NativeID AS "
+                                           u"OrderNativeID, OrderPayment.* FROM "
                                            u"OrderPayment LEFT OUTER JOIN OrderHeader ON "
                                            u"OrderPayment.OrderID = OrderHeader.keluid",
                                            u"OrderPayment.CustomerID", customerKey);

@@ -12,12 +12,13 @@
 
 // The lines of the customer's orders that are not voided, joined to their order headers. Sum form:
 // SalesAmount (quantity times unit price and options price), DiscountAmount (the discount rate of
-// that amount), Tax1Amount, Tax2Amount, Tax3Amount (the lines' stored taxes). Listed by updatedatetime.
+// that amount), Tax1Amount, Tax2Amount, Tax3Amount (the lines' stored taxes). The list form puts the
+// order's NativeID (its document number) first, as OrderNumber. Listed by updatedatetime.
 SqlStatement CustomerSalesHistory(const kelString& customerKey, bool sumForm, bool newestFirst);
 // Sum form: ReturnAmount (quantity times unit price). Listed by updatedatetime.
 SqlStatement CustomerReturnsHistory(const kelString& customerKey, bool sumForm, bool newestFirst);
 // Every payment, of layaways and of voided orders too. Sum form: Payments. The list form puts the
-// paid order's keluid first, as OrderNumber. Listed by PaymentDate.
+// paid order's keluid first, as OrderNumber, and its NativeID as OrderNativeID. Listed by PaymentDate.
 SqlStatement CustomerPaymentsHistory(const kelString& customerKey, bool sumForm, bool newestFirst);
 // Sum form: Refunds. Listed by RefundDate.
 SqlStatement CustomerRefundsHistory(const kelString& customerKey, bool sumForm, bool newestFirst);

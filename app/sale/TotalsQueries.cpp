@@ -97,6 +97,13 @@ void countedLines(SqlStatement& query, const kelString& from, const kelString& t
     filterByEmployee(query, u"d.EmployeeID", employeeId);
 }
 
+// " FROM Returns r WHERE ...": the returns of the range. A return counts on the day it was taken; it
+// is not written again afterwards as an order is.
+void countedReturns(SqlStatement& query, const kelString& from, const kelString& to) {
+    query.append(u" FROM Returns r WHERE ").append(active(u"r."));
+    inRange(query, u"COALESCE(NULLIF(r.CreatedDate, ''), r.lastupdatedate)", from, to);
+}
+
 // The per-line columns of the query viewer, each wrapped by the aggregate (empty for none).
 void salesColumns(SqlStatement& query, const kelString& aggregate) {
     auto column = [&](const kelString& expression, const char16_t* alias, bool last = false) {
@@ -219,17 +226,21 @@ int32_t QuerySalesTotals(const kelString& from, const kelString& to, double& sal
                                              {u"LineTotal", &lineTotal},
                                              {u"CostTotal", &cost},
                                              {u"CommissionsTotal", &commissions}});
-    // A return counts on the day it was taken; it is not written again afterwards as an order is.
     SqlStatement returned(kelString(
         u"SELECT SUM(CASE WHEN COALESCE(r.Quantity, 0) * (COALESCE(r.UnitPrice, 0) + COALESCE(r.OptionsPricePerUnit, 0)) > 0 "
         u"THEN COALESCE(r.Quantity, 0) * (COALESCE(r.UnitPrice, 0) + COALESCE(r.OptionsPricePerUnit, 0)) ELSE 0 END) "
-        u"AS Total FROM Returns r WHERE "));
-    returned.append(active(u"r."));
-    inRange(returned, u"COALESCE(NULLIF(r.CreatedDate, ''), r.lastupdatedate)", from, to);
+        u"AS Total"));
+    countedReturns(returned, from, to);
     filterBy(returned, u"r.ProductID", productId);
     filterBy(returned, u"r.CustomerID", customerId);
     const int32_t ranReturns = readFirstRow(returned, {{u"Total", &returns}});
     return ran && ranReturns ? 1 : 0;
+}
+
+void QueryReturnLines(SqlStatement& query, const kelString& from, const kelString& to) {
+    query = SqlStatement(kelString(u"SELECT r.*"));
+    countedReturns(query, from, to);
+    query.append(u" ORDER BY r.NativeID");
 }
 
 int32_t QueryTaxTotals(const kelString& from, const kelString& to, double& tax1, double& tax2, double& tax3,

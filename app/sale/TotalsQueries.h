@@ -52,6 +52,9 @@ void QueryTaxByDay(SqlStatement& query, const kelString& from, const kelString& 
 int32_t QuerySalesTotals(const kelString& from, const kelString& to, double& sales, double& returns,
                          double& discount, double& tax, double& cost, double& commissions,
                          const kelString& productId, const kelString& customerId, const kelString& employeeId);
+// Every column of the returns that the returns total of QuerySalesTotals counts over the range (no
+// filter), as taken.
+void QueryReturnLines(SqlStatement& query, const kelString& from, const kelString& to);
 // Tax 1 to 3 as stored with the lines (a VAT-included line's VAT is its tax 1) and the VAT.
 int32_t QueryTaxTotals(const kelString& from, const kelString& to, double& tax1, double& tax2, double& tax3,
                        double& vat);

@@ -33,6 +33,12 @@ void kelGridDatabase::closeRecordset() {
     newRowValues.clear();
 }
 
+void kelGridDatabase::closeTable() {
+    closeRecordset();
+    resetPageForOpen();
+    repaint();
+}
+
 int32_t kelGridDatabase::setDistinctClause(const kelString& clause) {
     distinctClause = clause;
     return 1;

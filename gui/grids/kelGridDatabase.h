@@ -31,6 +31,8 @@ public:
     // Closes the recordset that is open, then opens the table with the grid's filters; a failure shows
     // the database's error titled "Database Error". orderBy may be empty.
     int32_t open(const kelString& table, const kelString& orderBy, int32_t ascending);
+    // Closes the recordset: the grid lists no rows until it opens again.
+    void closeTable();
     const kelString& getTableName() const { return tableName; }
     int32_t isOpen() const { return openFlag; }
 

@@ -160,6 +160,18 @@ TEST_F(CustomerHistoryTest, TheMoneyFiguresLeaveOutVoidedSalesButCountEveryPayme
     EXPECT_EQ(column(CustomerPaymentsHistory(u"C-1", false, false), u"OrderNumber"),
               (std::vector<std::string>{voided.toUtf8(), kept.toUtf8()}));
     EXPECT_EQ(column(CustomerFulfilmentHistory(u"C-1", true), u"Quantity").size(), 1u);
+    // The lists name the orders by their document numbers, as every screen shows an order.
+    const auto nativeIdOf = [&](const kelString& key) {
+        SqlStatement query(u"SELECT NativeID FROM OrderHeader WHERE keluid = ");
+        query.appendText(key);
+        return column(query, u"NativeID");
+    };
+    EXPECT_EQ(column(CustomerSalesHistory(u"C-1", false, true), u"OrderNumber"), nativeIdOf(kept));
+    EXPECT_NE(column(CustomerSalesHistory(u"C-1", false, true), u"keluid"), std::vector<std::string>{kept.toUtf8()})
+        << "the line's own key comes before its header's";
+    std::vector<std::string> paidOrders = nativeIdOf(voided);
+    paidOrders.push_back(nativeIdOf(kept).at(0));
+    EXPECT_EQ(column(CustomerPaymentsHistory(u"C-1", false, false), u"OrderNativeID"), paidOrders);
 }
 
 } // namespace

@@ -125,6 +125,20 @@ TEST_P(StoreContract, CellsAreReadAndWrittenByRowAndColumnName) {
     }
 }
 
+TEST_P(StoreContract, AClosedDatabaseStoreListsNothingUntilItOpensAgain) {
+    if (!isDatabase()) GTEST_SKIP() << "only a database store closes its table";
+    fill();
+    grid->setSelectedRow(1);
+    asDatabase().closeTable();
+    EXPECT_EQ(asDatabase().isOpen(), 0);
+    EXPECT_EQ(grid->storeRowCount(), 0);
+    EXPECT_EQ(grid->getSelectedRow(), -1);
+    kelString out(u"x");
+    EXPECT_EQ(grid->storeGetCell(0, k(u"Name"), out), 0);
+    reopen();
+    EXPECT_EQ(column(), (std::vector<std::string>{"pear", "apple", "fig"}));
+}
+
 TEST_P(StoreContract, CommittedRowsOutliveAReopen) {
     fill();
     ASSERT_EQ(grid->storeSetCell(2, k(u"Name"), k(u"fig tree")), 1);

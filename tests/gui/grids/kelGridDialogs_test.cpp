@@ -16,6 +16,7 @@
 #include "gui/controls/kelGetTimeDialog.h"
 #include "gui/grids/kelGridMemory.h"
 #include "support/FakeMailProgram.h"
+#include "support/Utf16Text.h"
 #include "support/Wait.h"
 
 namespace fs = std::filesystem;
@@ -78,23 +79,8 @@ protected:
     gridtest::EventLog events;
 };
 
-std::u16string readUtf16Le(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), {});
-    std::u16string text;
-    for (size_t i = 0; i + 1 < bytes.size(); i += 2) text += char16_t(bytes[i] | (bytes[i + 1] << 8));
-    return text;
-}
-
-std::vector<std::u16string> splitText(const std::u16string& text, const std::u16string& separator) {
-    std::vector<std::u16string> parts;
-    size_t start = 0;
-    for (size_t at; (at = text.find(separator, start)) != std::u16string::npos; start = at + separator.size()) {
-        parts.push_back(text.substr(start, at - start));
-    }
-    parts.push_back(text.substr(start));
-    return parts;
-}
+using corvanta::test::splitText;
+const auto readUtf16Le = corvanta::test::readUtf16LeFile;
 
 } // namespace
 

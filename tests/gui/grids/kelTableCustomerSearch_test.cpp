@@ -13,6 +13,7 @@
 #include "gui/controls/kelFileBrowser.h"
 #include "gui/grids/kelRowExport.h"
 #include "support/FakeMailProgram.h"
+#include "support/Utf16Text.h"
 #include "support/Wait.h"
 
 using namespace tabletest;
@@ -45,23 +46,8 @@ struct CustomerSearch : TableScreen {
     }
 };
 
-std::u16string readUtf16Le(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), {});
-    std::u16string text;
-    for (size_t i = 0; i + 1 < bytes.size(); i += 2)
-        text += char16_t(bytes[i] | (bytes[i + 1] << 8));
-    return text;
-}
-
-std::vector<std::u16string> split(const std::u16string& text, const std::u16string& separator) {
-    std::vector<std::u16string> parts;
-    size_t start = 0;
-    for (size_t at; (at = text.find(separator, start)) != std::u16string::npos; start = at + separator.size())
-        parts.push_back(text.substr(start, at - start));
-    parts.push_back(text.substr(start));
-    return parts;
-}
+using corvanta::test::splitText;
+const auto readUtf16Le = corvanta::test::readUtf16LeFile;
 
 } // namespace
 
@@ -440,15 +426,15 @@ TEST_F(CustomerSearch, TheTextExportEscapesSeparatorsAsTheImportReadsThem) {
     const std::u16string text = readUtf16Le(file);
     ASSERT_FALSE(text.empty());
     EXPECT_EQ(text[0], u'S') << "no byte-order mark";
-    const std::vector<std::u16string> lines = split(text, u"\r\n");
+    const std::vector<std::u16string> lines = splitText(text, u"\r\n");
     ASSERT_EQ(lines.size(), static_cast<size_t>(kCustomers + 2));
     EXPECT_TRUE(lines.back().empty());
     EXPECT_EQ(lines[0], u"Select|First Name|Last Name|Telephone|City|Balance");
     EXPECT_EQ(lines[1], u"Select|F10000|L00000|5550010000|Fort\\pWorth\\\\West|100.00");
-    EXPECT_EQ(split(lines[2], u"|")[1], u"") << "an empty cell is an empty field";
+    EXPECT_EQ(splitText(lines[2], u"|")[1], u"") << "an empty cell is an empty field";
     for (size_t i = 1; i <= static_cast<size_t>(kCustomers); ++i)
-        ASSERT_EQ(split(lines[i], u"|").size(), 6u) << i;
-    EXPECT_EQ(u8(kelRowExport::unescapePipedField(kelString(split(lines[1], u"|")[4]))), "Fort|Worth\\West");
+        ASSERT_EQ(splitText(lines[i], u"|").size(), 6u) << i;
+    EXPECT_EQ(u8(kelRowExport::unescapePipedField(kelString(splitText(lines[1], u"|")[4]))), "Fort|Worth\\West");
 }
 
 TEST_F(CustomerSearch, ExportsWithoutRowsOrFolderWriteNothing) {

@@ -9,6 +9,7 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -84,7 +85,10 @@ private:
             for (const compat::MenuItemView& item : menu.items) {
                 POINT p{item.rect.left, item.rect.top};
                 ClientToScreen(menu.window, &p);
-                out += "menu." + kelString(item.text).toUtf8() + " " + std::to_string(p.x) + " " +
+                // A name is one word of the layout file: "Export to Excel" is "menu.Export_to_Excel".
+                std::string name = kelString(item.text).toUtf8();
+                std::replace(name.begin(), name.end(), ' ', '_');
+                out += "menu." + name + " " + std::to_string(p.x) + " " +
                        std::to_string(p.y) + " " + std::to_string(item.rect.right - item.rect.left) + " " +
                        std::to_string(item.rect.bottom - item.rect.top) + " 1\n";
             }

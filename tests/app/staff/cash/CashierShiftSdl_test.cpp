@@ -57,10 +57,10 @@ struct Point {
 
 // Where the 1280 x 800 screen has what the steps click.
 namespace at {
-// The toolbar's drop-down and its two items.
-constexpr Point shiftDropDown{735, 30};
-constexpr Point startShiftItem{720, 62};
-constexpr Point closeShiftItem{720, 84};
+// The toolbar's drop-down and its two items, below the frame's menu bar.
+constexpr Point shiftDropDown{735, 50};
+constexpr Point startShiftItem{720, 82};
+constexpr Point closeShiftItem{720, 104};
 // "Start Cashier Shift", centred: Login, the count of 20.0 and Save.
 constexpr Point startLogin{783, 113};
 constexpr Point startTwenties{640, 466};
