@@ -82,6 +82,19 @@ protected:
     int serverPort = 0;
     std::string serverDatabase;
 
+    // Makes the database refuse a write (timing "BEFORE INSERT" or "BEFORE UPDATE") on the table when
+    // the condition over OLD and NEW holds, with the message: a fault in the middle of a save. Each
+    // engine has its own form of trigger.
+    int32_t refuseWhen(const char16_t* name, const char16_t* timing, const char16_t* table, const kelString& condition,
+                       const char16_t* message) {
+        if (serverDatabase.empty())
+            return db.Execute(kelString(u"CREATE TRIGGER ") + name + u" " + timing + u" ON " + table + u" WHEN " +
+                              condition + u" BEGIN SELECT RAISE(ABORT, '" + message + u"'); END");
+        return db.Execute(kelString(u"CREATE TRIGGER ") + name + u" " + timing + u" ON " + table +
+                          u" FOR EACH ROW BEGIN IF " + condition + u" THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = '" +
+                          message + u"'; END IF; END");
+    }
+
     // The key of the employee logged in now, whom the records stamp.
     kelString loggedInKey = u"EMPLOYEE-1";
 
