@@ -22,6 +22,19 @@ double roundDecimal(double value, int decimals) {
     return r == 0.0 ? 0.0 : r;
 }
 
+kelString formatQuantity(double value) {
+    if (!std::isfinite(value)) return kelString(u"0");
+    kelString text(value, 6);
+    int32_t end = text.length();
+    if (text.indexOf(u".", 0, true) >= 0) {
+        while (end > 0 && text.charAt(end - 1) == u'0')
+            --end;
+        if (end > 0 && text.charAt(end - 1) == u'.') --end;
+    }
+    text = text.left(end);
+    return text.compareTo(u"-0") == 0 || text.isEmpty() ? kelString(u"0") : text;
+}
+
 kelFormatArg::kelFormatArg(const char16_t* text) : kind(Kind::Wide), wide(text ? text : u"") {
     textLength = std::char_traits<char16_t>::length(wide);
 }

@@ -22,6 +22,11 @@ class kelString;
 // is always +0.0.
 double roundDecimal(double value, int decimals);
 
+// A quantity (gallons, units, an inventory) as the screens show and store it: its fraction kept, to six
+// decimals half away from zero, without trailing zeros or a bare point (1500.75, 12.5, 15, -0.25); a
+// value that is not a number, or shows as zero, gives "0".
+kelString formatQuantity(double value);
+
 // One argument of a format. Integers, reals and texts (UTF-16, or UTF-8 bytes) are accepted; a
 // directive given the other kind converts it instead of misreading it.
 class kelFormatArg {

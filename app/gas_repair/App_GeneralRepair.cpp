@@ -1,11 +1,9 @@
 #include "app/gas_repair/App_GeneralRepair.h"
 
+#include "app/gas_repair/RepairEntryParts.h"
 #include "app/gas_repair/RepairReceipts.h"
-#include "app/shell/search/CustomerSearchDialog.h"
-#include "gui/controls/kelStandardDialog.h"
+#include "db/DatabaseHooks.h"
 #include "gui/controls/kelTablePanel.h"
-#include "gui/platform/kelApplication.h"
-#include "records/Customer.h"
 #include "records/RepairOrder.h"
 
 namespace {
@@ -24,20 +22,11 @@ int32_t App_GeneralRepair::BuildContents() {
     setSize(600, 440);
     setTitle(u"Repair Order Entry");
     setCentered(1);
-    struct ButtonSetup {
-        kelButton& button;
-        const char16_t* caption;
-        const char16_t* image;
-    };
-    for (const ButtonSetup& b : {ButtonSetup{saveButton, u"Save", u"ok.gif"},
-                                 ButtonSetup{closeButton, u"Close", u"close.gif"},
-                                 ButtonSetup{selectCustomerButton, u"Select Customer", u"select.gif"},
-                                 ButtonSetup{printButton, u"Print", u"print.gif"},
-                                 ButtonSetup{findButton, u"Find Repair Order", u"find.gif"}}) {
-        b.button.setText(b.caption);
-        b.button.setActionHandler(this);
-        b.button.setImage(kelStandardDialog::imagePath(b.image), 0);
-    }
+    SetUpEntryButtons(this, {{saveButton, u"Save", u"ok.gif"},
+                             {closeButton, u"Close", u"close.gif"},
+                             {selectCustomerButton, u"Select Customer", u"select.gif"},
+                             {printButton, u"Print", u"print.gif"},
+                             {findButton, u"Find Repair Order", u"find.gif"}});
     const char16_t* const captions[9] = {u"Repair Order ID:", u"Customer:",      u"Telephone:",
                                          u"Payment Date:",    u"Estimated Repair Amount:", u"Deposit Amount:",
                                          u"Note:",            u"Repair Status:", u"Returned to Owner on:"};
@@ -83,8 +72,7 @@ void App_GeneralRepair::windowOpening(const WindowEvent&) {
     }
     setSize(600, 475);
     result = 0;
-    Customer customer;
-    if (!customerId.isEmpty() && customer.FindByKeluid(customerId)) customerNameField.setText(customer.Name);
+    ShowCustomerName(customerId, customerNameField);
     keluid = kelString();
     if (recordId.isEmpty()) {
         // A new item has not been worked on yet; without a status it would be missing from the
@@ -111,8 +99,7 @@ int32_t App_GeneralRepair::LoadRepairOrder(const kelString& nativeId) {
     returnedDateSelector.setDate(order.ReturnedToOwnerDate);
     returnedBox.setChecked(order.ReturnedToOwner ? 1 : 0);
     keluid = order.keluid;
-    Customer customer;
-    if (customer.FindByKeluid(order.CustomerID)) customerNameField.setText(customer.Name);
+    ShowCustomerName(order.CustomerID, customerNameField);
     return 1;
 }
 
@@ -166,16 +153,6 @@ void App_GeneralRepair::Cancel() {
     close();
 }
 
-void App_GeneralRepair::SelectCustomer() {
-    CustomerSearchDialog search(1, 0, 0, 0);
-    search.doModal(this);
-    kelString key;
-    kelString display;
-    if (!search.GetSelection(key, display)) return;
-    customerId = key;
-    customerNameField.setText(display);
-}
-
 void App_GeneralRepair::FindRepairOrder() {
     const kelString number = orderIdField.getText();
     if (number.isEmpty()) {
@@ -206,7 +183,7 @@ void App_GeneralRepair::actionPerformed(const ActionEvent& event) {
     else if (source == closeButton.getId())
         Cancel();
     else if (source == selectCustomerButton.getId())
-        SelectCustomer();
+        PickCustomer(this, customerId, customerNameField);
     else if (source == findButton.getId())
         FindRepairOrder();
     else if (source == printButton.getId())

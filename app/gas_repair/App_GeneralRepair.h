@@ -62,7 +62,6 @@ public:
     kelButton printButton;
 
 private:
-    void SelectCustomer();
     void FindRepairOrder();
     void PrintShownOrder();
 

@@ -41,10 +41,10 @@ bool isRestaurant() { return GetSoftware()->IsRestaurant(); }
 // field and cell.
 class PaintHold {
 public:
-    explicit PaintHold(kelComponent& held) : component(&held) { component->setPaintEnabled(0); }
+    explicit PaintHold(kelComponent& held) : component(&held) { component->holdPainting(1); }
     ~PaintHold() { release(); }
     void release() {
-        if (component != nullptr) component->setPaintEnabled(1);
+        if (component != nullptr) component->holdPainting(0);
         component = nullptr;
     }
     PaintHold(const PaintHold&) = delete;

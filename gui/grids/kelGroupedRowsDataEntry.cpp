@@ -149,6 +149,18 @@ int32_t kelGroupedRowsDataEntry::addRowProperty(int32_t rowId, const kelString& 
     return 1;
 }
 
+int32_t kelGroupedRowsDataEntry::setRowProperty(int32_t rowId, const kelString& name, const kelString& value) {
+    kelGroupedRowsDataEntryRow* row = rowById(rowId);
+    if (row == nullptr) return 0;
+    for (kelProperty& property : row->properties) {
+        if (property.name.equalsIgnoreCase(name)) {
+            property.value = value;
+            return 1;
+        }
+    }
+    return addRowProperty(rowId, name, value);
+}
+
 int32_t kelGroupedRowsDataEntry::getRowProperty(int32_t rowId, const kelString& name,
                                                 kelString& value) const {
     const kelGroupedRowsDataEntryRow* row = rowById(rowId);

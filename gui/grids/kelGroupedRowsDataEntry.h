@@ -44,6 +44,8 @@ public:
     // The ids of every row that is not a heading, in display order.
     int32_t getDataRows(std::vector<int32_t>& ids) const;
     int32_t addRowProperty(int32_t rowId, const kelString& name, const kelString& value);
+    // The first property of that name takes the value; without one it is added.
+    int32_t setRowProperty(int32_t rowId, const kelString& name, const kelString& value);
     int32_t getRowProperty(int32_t rowId, const kelString& name, kelString& value) const;
     // Pads the row with empty cells up to the column count: 1 when it then has a cell per column.
     int32_t ensureCells(kelGroupedRowsDataEntryRow& row);

@@ -112,11 +112,13 @@ void kelComponent::setCursor(int32_t code) {
 
 void kelComponent::repaint() {
     if (paintEnabled == 0 || width == 0 || height == 0 || visible == 0 || shown == 0) return;
+    kelWindow* window = getWindow();
     // Inside a component whose painting is held, it is painted with that one when the hold ends: a
-    // screen that fills many of its parts at once paints once.
-    for (const kelComponent* above = parent; above != nullptr; above = above->parent)
-        if (above->paintEnabled == 0) return;
-    if (kelWindow* window = getWindow(); window != nullptr && window->isOpening() != 0) return;
+    // screen that fills many of its parts at once paints once. (One in a window of its own, such as a
+    // drop-down's list, paints there itself.)
+    for (kelComponent* above = parent; above != nullptr; above = above->parent)
+        if (above->paintHeld != 0 && above->getWindow() == window) return;
+    if (window != nullptr && window->isOpening() != 0) return;
     if (kelDrawable* g = getGraphics(this)) paintNow(g);
 }
 
@@ -145,6 +147,11 @@ void kelComponent::paintNow(kelDrawable* g) {
     if (within) return;
     paintUnderway = outer;
     if (window != nullptr) window->flushArea(own.left, own.top, own.right - own.left, own.bottom - own.top);
+}
+
+void kelComponent::holdPainting(int32_t flag) {
+    paintHeld = flag != 0 ? 1 : 0;
+    setPaintEnabled(paintHeld != 0 ? 0 : 1);
 }
 
 void kelComponent::setPaintEnabled(int32_t flag) {

@@ -224,11 +224,14 @@ public:
     void showError(const kelString& message, const kelString& title);
     int32_t askQuestion(const kelString& message, const kelString& title, int32_t buttonSet);
 
-    // Paints the component now, unless its painting or that of a component it is inside is held
-    // (setPaintEnabled(0)); enabling it again repaints it whole.
+    // Paints the component now, unless its painting is off (setPaintEnabled(0)) or held with that of a
+    // component it is inside (holdPainting).
     void repaint();
     void paintNow(kelDrawable* g);
     void setPaintEnabled(int32_t flag);
+    // 1: the painting of the component and of everything inside it in its window waits (a screen
+    // filling many of its parts at once); 0: it is painted whole, once.
+    void holdPainting(int32_t flag);
     void setVisible(int32_t flag);
     void setEnabled(int32_t flag);
     void setBackground(const kelColor& color);
@@ -255,6 +258,7 @@ public:
 
     kelString helpText;
     int32_t paintEnabled = 1;
+    int32_t paintHeld = 0;
     int32_t painted = 0;
     int32_t border = 0;
     int32_t secondBorder = 0;

@@ -26,6 +26,19 @@ TEST(roundDecimal, RoundsTheDoubleProductHalfAwayFromZero) {
     EXPECT_TRUE(std::isnan(roundDecimal(std::nan(""), 2)));
 }
 
+TEST(formatQuantity, KeepsTheFractionAndDropsTrailingZeros) {
+    struct Case {
+        double value;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {1500.75, "1500.75"}, {12.5, "12.5"}, {15.0, "15"},         {0.75, "0.75"},  {-0.25, "-0.25"},
+        {1234.5, "1234.5"},   {0.0, "0"},     {-0.0000001, "0"},    {2.1234567, "2.123457"},
+        {std::nan(""), "0"},  {std::numeric_limits<double>::infinity(), "0"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(formatQuantity(c.value).toUtf8(), c.expected) << c.value;
+}
+
 TEST(kelStringNumbers, AmountsAndRealsAsText) {
     struct Case {
         double value;

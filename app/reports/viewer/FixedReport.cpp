@@ -87,6 +87,7 @@ kelPrintItem StyledCell(const ReportCell& c) {
         item.foreground = black;
         break;
     }
+    if (c.fontSize > 0) item.fontSize = c.fontSize;
     return item;
 }
 

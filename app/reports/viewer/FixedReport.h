@@ -36,6 +36,8 @@ struct ReportCell {
     ReportStyle style = ReportStyle::Total;
     // White behind the cell instead of the component background.
     bool onWhite = false;
+    // Points in place of the style's size; 0 keeps the style's.
+    int32_t fontSize = 0;
 };
 
 // A line of cells; a separator is an empty line ruled through its middle.

@@ -13,11 +13,17 @@ std::vector<kelPrintItem> shownCells(const ReportLine& line) {
 
 } // namespace
 
-ReportPrintout::ReportPrintout(const std::vector<ReportLine>& header) {
+ReportPrintout::ReportPrintout(const std::vector<ReportLine>& header, const std::vector<ReportLine>& footer) {
     for (const ReportLine& line : header) {
         printer.addHeaderLine(0, 0, line.ruledThrough);
         for (const kelPrintItem& c : shownCells(line))
             printer.addHeaderText(c.text, c.weight, c.alignment, c.valueKind, c.background, c.foreground,
+                                  c.fontName, c.fontSize, c.bold, c.italic, c.boxed, c.underlined);
+    }
+    for (const ReportLine& line : footer) {
+        printer.addFooterLine(0, 0, line.ruledThrough);
+        for (const kelPrintItem& c : shownCells(line))
+            printer.addFooterText(c.text, c.weight, c.alignment, c.valueKind, c.background, c.foreground,
                                   c.fontName, c.fontSize, c.bold, c.italic, c.boxed, c.underlined);
     }
 }

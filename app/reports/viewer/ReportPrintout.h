@@ -1,5 +1,5 @@
-// A fixed report printed straight to a printer, without a preview: the report's page header (repeated
-// on every page by the line printer) and its lines in the frame's cell styles, each cell shown by the
+// A fixed report printed straight to a printer, without a preview: the report's page header and page
+// footer (both repeated on every page by the line printer) and its lines in the frame's cell styles, each cell shown by the
 // same value kind rules as on the report viewer.
 // States: closed -> open (open: the print dialog; 0 when cancelled, and then nothing prints) -> lines
 // -> closed (close, or the destructor).
@@ -13,7 +13,7 @@
 
 class ReportPrintout {
 public:
-    explicit ReportPrintout(const std::vector<ReportLine>& header);
+    explicit ReportPrintout(const std::vector<ReportLine>& header, const std::vector<ReportLine>& footer = {});
 
     // 1 when a printer was chosen.
     int32_t open();

@@ -15,7 +15,8 @@
 //     required field left empty refuses with its message, else the record's Save (or the screen's
 //     saveRecord) refuses with its own text under saveErrorTitle; a refusal keeps every entry and
 //     leaves the record as it was. Saved: the copy becomes the record, recordSaved, then New.
-//   - Save and Close, Enter: the same save; saved: recordSaved, result 1, closed.
+//   - Save and Close (and Enter, where the screen sets setOkOnEnter): the same save; saved:
+//     recordSaved, result 1, closed.
 //   - New: the record reset, the fields emptied (colours keep theirs), newRecordShown, the focus on
 //     the first field.
 //   - Edit (or Find): pickRecord loads a record; the fields show it, recordShown, Delete enabled.
@@ -23,7 +24,7 @@
 //     on); removeRecord (Record::Remove by default): removed, deletedMessage, the record reset and
 //     the fields emptied (without newRecordShown), Delete disabled; a failed removal shows
 //     removeFailedMessage (nothing when it is empty).
-//   - Close, Escape, the close box: with a closeQuestion and fields that differ from the record, Yes
+//   - Close (Escape where the screen sets setCancelOnEscape), the close box: with a closeQuestion and fields that differ from the record, Yes
 //     saves and closes (a refused save keeps the screen open), No closes; result 0, closed.
 // A screen that lists records (a grid of them) uses the steps alone: the field table (a field without
 // control is entered elsewhere, say in a prompt), SaveCheckedRecord or SaveScreenRecord, and
@@ -43,6 +44,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/kelFormat.h"
 #include "core/kelString.h"
 #include "gui/controls/kelButton.h"
 #include "gui/controls/kelCheckBox.h"
@@ -82,6 +84,9 @@ enum class FieldKind {
     // A count kept as a double and entered as a whole number: shown with its fraction cut toward
     // zero (12.9 shows "12"), read as a whole number ("2.5" is 2).
     WholeCount,
+    // A quantity kept as a double with its fraction: shown by formatQuantity (1500.75 shows
+    // "1500.75", 15 shows "15") and read back as typed, so that it is stored as shown.
+    Quantity,
 };
 
 // When the field takes no entry (its control is disabled); ShownOnly is never read back.
@@ -264,6 +269,7 @@ template <class Screen, class Record> bool FieldKindFits(const RecordScreenField
         return std::holds_alternative<kelString Record::*>(f.member) &&
                std::holds_alternative<kelComboBox Screen::*>(f.control);
     case Kind::WholeCount:
+    case Kind::Quantity:
         return std::holds_alternative<double Record::*>(f.member) && !dateSelector;
     case Kind::WholeNumber:
         return std::holds_alternative<int32_t Record::*>(f.member) && !dateSelector;
@@ -292,7 +298,10 @@ void ShowField(Screen& screen, const RecordScreenField<Screen, Record>& f, const
             } else if constexpr (std::is_same_v<Value, int32_t>) {
                 ShowFieldEntry(screen, f, kelString(value));
             } else if constexpr (std::is_same_v<Value, double>) {
-                ShowFieldEntry(screen, f, f.kind == FieldKind::WholeCount ? WholeCountText(value) : kelString(value, 2));
+                ShowFieldEntry(screen, f,
+                               f.kind == FieldKind::WholeCount ? WholeCountText(value)
+                               : f.kind == FieldKind::Quantity ? formatQuantity(value)
+                                                               : kelString(value, 2));
             } else if constexpr (std::is_same_v<Value, bool>) {
                 if (auto* box = std::get_if<kelCheckBox Screen::*>(&f.control))
                     (screen.*(*box)).setChecked(value);
@@ -580,8 +589,9 @@ template <class Screen> int32_t RecordScreenAction(Screen& screen, const ActionE
     return 1;
 }
 
-// The dialog of a screen that edits one record: Enter is Save and Close, Escape and the close box are
-// Close, and the cycle's buttons run their steps. A screen with buttons of its own overrides
+// The dialog of a screen that edits one record: okPressed is Save and Close (Enter reaches it only
+// where the screen sets setOkOnEnter, as a window's flags are off unless set), cancelPressed and the
+// close box are Close, and the cycle's buttons run their steps. A screen with buttons of its own overrides
 // actionPerformed and hands the rest to RecordScreenAction.
 template <class Screen> class RecordScreenDialog : public kelDialog {
 public:

@@ -11,12 +11,16 @@
 
 #include "app/shell/CompanyProfile.h"
 #include "app/shell/MasterDataTest.h"
+#include "app/shell/search/SearchDialog.h"
+#include "core/App_Software.h"
 #include "compat/FakeCupsServer.h"
 #include "compat/PdfText.h"
 #include "compat/win32/Print.h"
 #include "records/RepairOrder.h"
 #include "records/AirtimePayment.h"
+#include "records/Customer.h"
 #include "records/Employee.h"
+#include "records/Supplier.h"
 #include "support/PrintingGuard.h"
 
 namespace repairtest {
@@ -50,6 +54,48 @@ struct RepairShop {
         kelString error;
         EXPECT_EQ(order.Save(error), 1) << error.toUtf8();
         return order.NativeID;
+    }
+};
+
+// The phone shop's part: the cell-phone edition (the fixture's ApplicationGuard puts the edition back),
+// a customer and a carrier, and the clerk's way of taking a carrier or customer in the picker that a
+// "Select Carrier" or "Select Customer" opened.
+struct CellularShop {
+    kelString customerKey;
+    kelString carrierKey;
+
+    void prepare() {
+        GetSoftware()->SetEdition(u"VelCellular");
+        kelString error;
+        Customer customer;
+        customer.FirstName = u"Ada";
+        customer.LastName = u"Lovelace";
+        ASSERT_EQ(customer.Save(error), 1) << error.toUtf8();
+        customerKey = customer.keluid;
+        Supplier carrier;
+        carrier.Name = u"Northwind Mobile";
+        ASSERT_EQ(carrier.Save(error), 1) << error.toUtf8();
+        carrierKey = carrier.keluid;
+    }
+    // In the step after the picker opened: a double click on the row of that carrier or customer.
+    static void chooseCarrier(const char16_t* name = u"Northwind Mobile") { choose(u"name", name); }
+    static void chooseCustomer(const char16_t* lastName = u"Lovelace") { choose(u"LastName", lastName); }
+
+private:
+    static void choose(const char16_t* column, const char16_t* value) {
+        auto* search = dynamic_cast<SearchDialog*>(windowObjectOf(GetActiveWindow()));
+        ASSERT_NE(search, nullptr) << "no picker is open";
+        kelGrid& grid = search->GetGrid();
+        for (int64_t row = 0; row < grid.storeRowCount(); ++row) {
+            kelString shown;
+            grid.getCellValue(row, column, shown);
+            if (shown.compareTo(value) != 0) continue;
+            const kelRect cell = grid.getCellRect(row, 0);
+            ASSERT_GT(cell.width, 0) << "the row was not painted";
+            hl::DoubleClick(search->getHandle(), cell.x + cell.width / 2, cell.y + cell.height / 2);
+            return;
+        }
+        FAIL() << kelString(value).toUtf8() << " is not listed";
     }
 };
 

@@ -49,19 +49,6 @@ protected:
         shift.OutDenomination1Count = u"10";
         EXPECT_EQ(shift.Save(error), 1) << u8(error);
     }
-    // A row of a table that no screen writes yet (the gas station's daily income, airtime taken at the
-    // counter), as the other programs on the database leave it.
-    void insert(const char16_t* table, const ColumnValueList& values) {
-        int32_t id = 0;
-        ASSERT_EQ(db->RecordsetNew(id), 1);
-        ASSERT_EQ(db->RecordsetOpenForAppend(id, table), 1) << u8(db->GetLastError());
-        ASSERT_EQ(db->RecordsetAddNew(id), 1);
-        for (const ColumnValue& value : values)
-            db->RecordsetSetValue(id, value.column, value.value);
-        kelString key, number;
-        ASSERT_EQ(db->RecordsetUpdate(id, key, number), 1) << u8(db->GetLastError());
-        db->RecordsetClose(id);
-    }
 };
 
 } // namespace

@@ -75,6 +75,19 @@ protected:
         compat::SetPdfPrinterFolder((home.root() / "Printouts").string());
     }
 
+    // A row of a table that the report only reads, written as the screens that fill it leave it.
+    void insert(const char16_t* table, const ColumnValueList& values) {
+        int32_t id = 0;
+        ASSERT_EQ(db->RecordsetNew(id), 1);
+        ASSERT_EQ(db->RecordsetOpenForAppend(id, table), 1) << u8(db->GetLastError());
+        ASSERT_EQ(db->RecordsetAddNew(id), 1);
+        for (const ColumnValue& value : values)
+            db->RecordsetSetValue(id, value.column, value.value);
+        kelString key, number;
+        ASSERT_EQ(db->RecordsetUpdate(id, key, number), 1) << u8(db->GetLastError());
+        db->RecordsetClose(id);
+    }
+
     // The viewer of the preview that is open now.
     static kelReportViewer* shownViewer() {
         kelWindow* window = openWindow();

@@ -1,5 +1,6 @@
-// The component model: ids from the application counter, hit edges, immediate repainting and when
-// it is skipped, visibility by class name, handlers, the F1 tooltip and the drag-and-drop calls.
+// The component model: ids from the application counter, hit edges, immediate repainting, when it is
+// skipped or waits for a held container, visibility by class name, handlers, the F1 tooltip and the
+// drag-and-drop calls.
 #include <gtest/gtest.h>
 
 #include "gui/platform/PlatformHooks.h"
@@ -128,6 +129,47 @@ TEST(kelComponent, SettersRepaintAndPaintEnabledCatchesUp) {
     probe.setAlignment(2);
     EXPECT_EQ(probe.paints, 2);
     EXPECT_EQ(probe.fontSize, 12);
+}
+
+TEST(kelComponent, WhatIsInsideAHeldComponentIsPaintedOnceWithItWhenTheHoldEnds) {
+    // A panel paints what is inside it, as the layout panels do.
+    struct Box : kelContainer {
+        void paint(kelDrawable* g, const kelRect&) override {
+            ++paints;
+            if (inside != nullptr) inside->paintNow(g);
+        }
+        kelComponent* inside = nullptr;
+        int paints = 0;
+    };
+    TestDialog dialog;
+    Box box;
+    Probe inner;
+    Probe beside;
+    dialog.place(box, 0, 0, 200, 100);
+    dialog.place(inner, 10, 10, 50, 20, &box);
+    dialog.place(beside, 250, 0, 50, 20);
+    box.inside = &inner;
+    // Painting only off, the box alone waits.
+    box.setPaintEnabled(0);
+    inner.repaint();
+    EXPECT_EQ(inner.paints, 1);
+    box.setPaintEnabled(1);
+    inner.paints = 0;
+    box.paints = 0;
+    box.holdPainting(1);
+    for (int i = 0; i < 3; ++i) {
+        inner.repaint();
+        inner.setAlignment(i);
+        beside.repaint();
+    }
+    EXPECT_EQ(inner.paints, 0);
+    EXPECT_EQ(box.paints, 0);
+    EXPECT_EQ(beside.paints, 3) << "outside the held one, painting goes on";
+    box.holdPainting(0);
+    EXPECT_EQ(box.paints, 1);
+    EXPECT_EQ(inner.paints, 1);
+    inner.repaint();
+    EXPECT_EQ(inner.paints, 2);
 }
 
 TEST(kelComponent, ColourSettersClampAndHoldStillDuringAThemeRepaint) {

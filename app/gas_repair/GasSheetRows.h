@@ -1,0 +1,76 @@
+// The stored rows behind a gas-station sheet (one day's rows of a table, or the lines of one vendor
+// invoice): how a sheet reads them and writes them back. A sheet shows one row per key (a tank, a
+// product, an income type); its save rewrites, in one transaction, only the stored rows of the keys it
+// shows, so that the rows of a tank, product or income type deactivated since they were entered
+// survive every later save of that day or invoice. Every value reaches the database bound.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/kelString.h"
+#include "db/ColumnValue.h"
+#include "records/RecordRecordset.h"
+
+// One column that singles out the sheet's rows and its value.
+struct SheetMatch {
+    const char16_t* column;
+    kelString value;
+};
+
+struct GasSheetRows {
+    kelString table;
+    // EntryDate for a day; SupplierID and InvoiceNo for an invoice.
+    std::vector<SheetMatch> match;
+    // The column of a row's key (TankID, ProductID, CurrencyTypeID).
+    const char16_t* keyColumn = u"";
+};
+
+enum class SheetWrite {
+    Saved,
+    // No transaction could be begun, or no recordset made: nothing was written (the error text is
+    // the database's).
+    NotOpened,
+    // A delete, a move, an insert or the commit failed: everything was rolled back.
+    WriteFailed,
+};
+
+// The application database's last error text, never empty.
+kelString SheetDatabaseError();
+
+// The sheet's active rows, in the database layer's order (the latest updated first); 0 and no rows
+// when they cannot be read, with the database's error text.
+template <class Record> int32_t LoadSheetRows(const GasSheetRows& sheet, std::vector<Record>& out, kelString& error) {
+    out.clear();
+    RecordRecordset recordset;
+    bool filtered = recordset.IsCreated() != 0;
+    for (const SheetMatch& m : sheet.match)
+        filtered = filtered && recordset.AddFilter(kelString(m.column), kelString(u"="), m.value);
+    if (!filtered || !recordset.Open(sheet.table)) {
+        error = SheetDatabaseError();
+        return 0;
+    }
+    for (int32_t more = recordset.MoveFirst(); more; more = recordset.MoveNext()) {
+        Record record;
+        record.Load(recordset.Id());
+        out.push_back(record);
+    }
+    return 1;
+}
+template <class Record> int32_t LoadSheetRows(const GasSheetRows& sheet, std::vector<Record>& out) {
+    kelString error;
+    return LoadSheetRows(sheet, out, error);
+}
+
+// Every active row of the record's table (tanks, fuel types, products, income types), in the database
+// layer's order; 0 and none when they cannot be read.
+template <class Record> int32_t LoadActiveRows(std::vector<Record>& out) {
+    return LoadSheetRows(GasSheetRows{Record::TableName(), {}, u""}, out);
+}
+
+// In one transaction: the sheet's active rows whose key is one of shownKeys are deleted; the other
+// active rows of the sheet take the values of moveTo (an invoice moved to another vendor or date;
+// nothing when it is empty); the new rows are inserted, in order.
+SheetWrite RewriteSheetRows(const GasSheetRows& sheet, const std::vector<kelString>& shownKeys,
+                            const ColumnValueList& moveTo, const std::vector<ColumnValueList>& newRows,
+                            kelString& error);

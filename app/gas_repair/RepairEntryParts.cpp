@@ -1,0 +1,60 @@
+#include "app/gas_repair/RepairEntryParts.h"
+
+#include "app/shell/search/CustomerSearchDialog.h"
+#include "app/shell/search/SupplierSearchDialog.h"
+#include "gui/controls/kelButton.h"
+#include "gui/controls/kelDateSelector.h"
+#include "gui/controls/kelStandardDialog.h"
+#include "gui/controls/kelTextField.h"
+#include "records/Customer.h"
+#include "records/Supplier.h"
+
+void SetUpEntryButtons(kelActionHandler* handler, std::initializer_list<EntryButton> buttons) {
+    for (const EntryButton& b : buttons) {
+        b.button.setText(b.caption);
+        b.button.setActionHandler(handler);
+        b.button.setImage(kelStandardDialog::imagePath(b.image), 0);
+    }
+}
+
+namespace {
+
+int32_t takeChoice(SearchDialog& search, kelComponent* owner, kelString& key, kelTextField& nameField) {
+    search.doModal(owner);
+    kelString chosen;
+    kelString display;
+    if (!search.GetSelection(chosen, display)) return 0;
+    key = chosen;
+    nameField.setText(display);
+    return 1;
+}
+
+} // namespace
+
+int32_t PickCarrier(kelComponent* owner, kelString& carrierId, kelTextField& nameField) {
+    SupplierSearchDialog search(0);
+    return takeChoice(search, owner, carrierId, nameField);
+}
+
+int32_t PickCustomer(kelComponent* owner, kelString& customerId, kelTextField& nameField) {
+    CustomerSearchDialog search(1, 0, 0, 0);
+    return takeChoice(search, owner, customerId, nameField);
+}
+
+void ShowCarrierName(const kelString& carrierId, kelTextField& nameField) {
+    Supplier carrier;
+    if (!carrierId.isEmpty() && carrier.FindByKeluid(carrierId)) nameField.setText(carrier.Name);
+}
+
+void ShowCustomerName(const kelString& customerId, kelTextField& nameField) {
+    Customer customer;
+    if (!customerId.isEmpty() && customer.FindByKeluid(customerId)) nameField.setText(customer.Name);
+}
+
+void ShowStoredDate(kelDateSelector& selector, const kelString& stored) {
+    selector.setEmptyAllowed(1);
+    if (stored.isEmpty() || stored.compareTo(u"19000101") <= 0)
+        selector.setDate(kelString());
+    else
+        selector.setDate(stored);
+}

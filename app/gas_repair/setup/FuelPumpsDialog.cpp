@@ -1,0 +1,35 @@
+#include "app/gas_repair/setup/FuelPumpsDialog.h"
+
+const FuelSetupListTable<FuelPump>& FuelPumpsDialog::ListTable() {
+    static const FuelSetupListTable<FuelPump> table{
+        .windowTitle = u"Fuel Pumps Setup",
+        .height = 350,
+        .listTitle = u"Fuel Pumps",
+        .columns = {{u"PumpNo", u"PumpNo", 1, [](const FuelPump& p) { return p.PumpNo; }},
+                    {u"Description", u"Description", 2, [](const FuelPump& p) { return p.Description; }}},
+        .uniqueValue = &FuelPump::PumpNo,
+        .findByUniqueValue = &FuelPump::FindByPumpNo,
+        .duplicateMessage = u"This fuel pump already exists",
+        .duplicateTitle = u"Duplicate fuel pump",
+        .otherDuplicateMessage = u"Another fuel pump with the same number already exists",
+        .otherDuplicateTitle = u"Duplicate pump number",
+        .editNothingSelected = u"Please select the fuel pump you wish to edit",
+        .deleteNothingSelected = u"Please select the fuel pump you wish to delete",
+    };
+    return table;
+}
+
+const RecordScreenTable<FuelPumpsDialog, FuelPump>& FuelPumpsDialog::ScreenTable() {
+    static const RecordScreenTable<FuelPumpsDialog, FuelPump> table{
+        .saveErrorTitle = u"Error saving the fuel pump",
+        .deleteQuestion = u"Are you sure you want to delete the selected fuel pump?",
+        .deleteTitle = u"Confirm Deletion",
+        .removeRecord = &FuelPumpsDialog::DeactivateRow,
+    };
+    return table;
+}
+
+void RunFuelPumpsDialog(kelComponent* owner) {
+    FuelPumpsDialog dialog;
+    dialog.doModal(owner);
+}

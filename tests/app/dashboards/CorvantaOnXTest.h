@@ -1,0 +1,172 @@
+// The fixture of the tests that run the real program: corvanta under an X server of the test's own
+// (Xvfb, 1280 x 800) with input from xdotool, on a SQLite database that its first start builds and
+// that the test then fills through the record classes (a product, a tax rate, a cash method, the
+// customer Ada Lovelace, what the edition's test adds) with the "PDF" printer for receipts. Each step
+// waits for the screen to show what the step needs; the points clicked are those of the screen's
+// layout.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "compat/PdfText.h"
+#include "core/kelString.h"
+#include "db/DatabaseHooks.h"
+#include "db/kelDatabase.h"
+#include "gui/platform/PrinterSettings.h"
+#include "gui/platform/kelApplication.h"
+#include "gui/platform/kelPrinterRecordManager.h"
+#include "records/Customer.h"
+#include "records/PaymentMethod.h"
+#include "records/Product.h"
+#include "records/TaxRate.h"
+#include "support/ApplicationGuard.h"
+#include "support/CorvantaProgram.h"
+#include "support/EnvironmentGuard.h"
+#include "support/HookGuard.h"
+#include "support/Programs.h"
+#include "support/TempHome.h"
+#include "support/XDisplay.h"
+
+namespace dashboardtest {
+
+using corvanta::test::runCommand;
+using corvanta::test::waitFor;
+using Rgb = corvanta::test::XScreenshot::Rgb;
+
+inline const Rgb white{255, 255, 255};
+inline const Rgb highlight{0, 162, 232};
+
+struct Point {
+    int x, y;
+};
+
+class CorvantaOnXTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ("", xvfb.start("1280x800x24"));
+        // For xdotool.
+        environment.set("DISPLAY", xvfb.display);
+    }
+
+    static std::string readFile(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    std::filesystem::path data() const { return home.root() / "Corvanta"; }
+    std::filesystem::path printouts() const { return data() / "Printouts"; }
+    std::string output() const { return readFile(home.root() / "corvanta.out"); }
+
+    std::unique_ptr<corvanta::test::CorvantaProgram> start(const std::string& edition) {
+        return std::make_unique<corvanta::test::CorvantaProgram>(
+            CORVANTA_PROGRAM, xvfb.display, home.root(),
+            std::vector<std::string>{"CORVANTA_EDITION=" + edition, "CUPS_SERVER=127.0.0.1:9"});
+    }
+
+    // The first start builds the schema; then the test's rows go in through the record classes (more
+    // of them through `more`), and the receipts go to the "PDF" printer.
+    void prepare(const std::string& edition, const std::function<void()>& more = nullptr) {
+        {
+            auto corvanta = start(edition);
+            ASSERT_TRUE(corvanta->started());
+            ASSERT_TRUE(waitFor([&] { return shot() && screen.pixel(6, 400) == white; })) << output();
+            corvanta->stop();
+        }
+        const kelString folder = kelString::fromUtf8(data().string());
+        getApplication().init(folder, kelString::fromUtf8((data() / "images").string()),
+                              kelString::fromUtf8((data() / (edition + ".ini")).string()));
+        kelDatabase database;
+        ASSERT_EQ(1, database.OpenConnectionString(kelString::fromUtf8((data() / (edition + ".db")).string())));
+        corvanta::test::HookGuard<DatabaseHooks> hooks{databaseHooks()};
+        databaseHooks().applicationDatabase = [&]() -> IDatabase* { return &database; };
+        getApplication().userKey = u"0";
+        kelString error;
+        Product ring;
+        ring.Sku = u"RING-1";
+        ring.Name = u"Gold Ring";
+        ring.CategoryID = u"RINGS";
+        ring.Price = 25;
+        ring.CurrentInventory = 10;
+        ASSERT_EQ(1, ring.Save(error)) << error.toUtf8();
+        TaxRate tax;
+        tax.Tax1Rate = u"5";
+        ASSERT_EQ(1, tax.Save(error)) << error.toUtf8();
+        PaymentMethod cash;
+        cash.Name = u"Cash";
+        cash.PaymentType = u"Cash";
+        ASSERT_EQ(1, cash.Save(error)) << error.toUtf8();
+        Customer ada;
+        ada.FirstName = u"Ada";
+        ada.LastName = u"Lovelace";
+        ada.Telephone = u"555-0101";
+        ASSERT_EQ(1, ada.Save(error)) << error.toUtf8();
+        customerKey = ada.keluid.toUtf8();
+        if (more) more();
+        PrinterSettings receipts;
+        receipts.role = PrinterSettings::receiptRole;
+        receipts.printerName = u"PDF";
+        ASSERT_EQ(1, kelPrinterRecordManager().savePrinters({receipts}));
+        getApplication().userKey = kelString();
+        database.Close();
+    }
+
+    bool shot() { return screen.take(xvfb.display, (home.root() / "screen.xwd").string()); }
+    Rgb pixel(Point p) { return shot() ? screen.pixel(p.x, p.y) : Rgb{}; }
+    // Waits for the screen to show the colour (or, with differs, anything but it) at the point.
+    bool waitForPixel(Point p, Rgb colour, bool differs = false, int seconds = 30) {
+        return waitFor([&] { return (pixel(p) == colour) != differs; }, seconds);
+    }
+    static void click(Point p) {
+        EXPECT_EQ(0, runCommand({"xdotool", "mousemove", std::to_string(p.x), std::to_string(p.y), "click", "1"}));
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    }
+    static void key(const std::string& name) {
+        EXPECT_EQ(0, runCommand({"xdotool", "key", name}));
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    }
+    static void type(const std::string& text) {
+        EXPECT_EQ(0, runCommand({"xdotool", "type", "--delay", "60", text}));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+
+    // QWOLT logs in; with everything set up no warning comes, and the home panel shows.
+    void logIn() {
+        ASSERT_TRUE(waitFor([&] { return shot() && screen.pixel(6, 400) == white; })) << output();
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        type("QWOLT");
+        key("Return");
+        ASSERT_TRUE(waitFor([&] { return shot() && screen.pixel(6, 400) != white && screen.pixel(6, 400).r >= 0; }))
+            << output();
+    }
+    // The text of the one receipt printed, once it is there.
+    std::string receipt() {
+        std::string path;
+        waitFor([&] {
+            if (!std::filesystem::exists(printouts())) return false;
+            for (const auto& entry : std::filesystem::directory_iterator(printouts()))
+                if (entry.path().extension() == ".pdf" && std::filesystem::file_size(entry.path()) > 0)
+                    path = entry.path().string();
+            return !path.empty();
+        });
+        // A moment for the file to be written whole.
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        return path.empty() ? std::string() : corvanta::test::pdfText(path);
+    }
+
+    corvanta::test::ApplicationGuard application;
+    corvanta::test::EnvironmentGuard environment;
+    corvanta::test::TempHome home;
+    corvanta::test::XvfbServer xvfb;
+    corvanta::test::XScreenshot screen;
+    std::string customerKey;
+};
+
+} // namespace dashboardtest
