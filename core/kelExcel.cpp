@@ -88,3 +88,14 @@ kelString kelExcel::getCellText(const kelString& sheetName, int row, int column)
     default: return kelString();
     }
 }
+
+bool kelExcel::getCellNumber(const kelString& sheetName, int row, int column, double& value) {
+    YExcel::BasicExcelWorksheet* sheet = findSheet(sheetName);
+    const YExcel::BasicExcelCell* cell = sheet ? sheet->FindCell(Index(row), Index(column)) : nullptr;
+    if (!cell) return false;
+    switch (cell->Type()) {
+    case YExcel::BasicExcelCell::INT: value = cell->GetInteger(); return true;
+    case YExcel::BasicExcelCell::DOUBLE: value = cell->GetDouble(); return true;
+    default: return false;
+    }
+}

@@ -37,6 +37,8 @@ public:
     bool setCellNumber(const kelString& sheetName, int row, int column, double value);
     // Integers as their digits, other numbers with 5 decimals, texts as they are; "" for anything else.
     kelString getCellText(const kelString& sheetName, int row, int column);
+    // True with the value for a number cell (integer or floating); false for any other cell.
+    bool getCellNumber(const kelString& sheetName, int row, int column, double& value);
 
 private:
     YExcel::BasicExcelWorksheet* findSheet(const kelString& name);

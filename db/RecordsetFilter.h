@@ -13,8 +13,10 @@ public:
     // the fixed list of isKnownOperator.
     kelString op;
     kelString value;
-    // Kept and copied with the term; nothing reads it.
+    // Kept and copied with the term. With a raw value, numericMatch compares both sides as numbers,
+    // whatever the stored form of the columns (so "10" is greater than "4").
     int32_t matchKind = 0;
+    static constexpr int32_t numericMatch = 2;
     // 0: the value is a text and is bound as a parameter. 1: the value is written into the statement
     // as it stands, so it must be a number or a column name.
     int32_t rawValue = 0;

@@ -85,6 +85,12 @@ kelString kelDatabase::BuildWhereClause(const std::vector<RecordsetFilter>& filt
                 SqlParameter::fromText(RecordsetFilter::likePattern(filter.op, value, dialect == dialectSqlServer)));
             continue;
         }
+        if (filter.rawValue && filter.matchKind == RecordsetFilter::numericMatch) {
+            const kelString type = dialect == dialectSqlServer ? u" AS FLOAT)" : dialect == dialectSqlite ? u" AS REAL)"
+                                                                                                          : u" AS DOUBLE)";
+            text.append(kelString(u"CAST(") + filter.column + type + filter.op + u"CAST(" + filter.value + type);
+            continue;
+        }
         kelString term = columnText + filter.op;
         if (filter.rawValue) {
             term.append(raw);

@@ -26,7 +26,7 @@ int32_t OrderFullfilment::Reset() { return ResetRecord(*this); }
 
 int32_t OrderFullfilment::CreateTable(IDatabase& database) { return CreateRecordTable<OrderFullfilment>(database); }
 
-int32_t OrderFullfilment::Save(kelString& error) {
+int32_t OrderFullfilment::Save(kelString& error, int32_t movesStock) {
     if (ProductID.isEmpty()) {
         error = u"Product ID is not set";
         return 0;
@@ -41,7 +41,7 @@ int32_t OrderFullfilment::Save(kelString& error) {
     kelString key = keluid, number;
     if (keluid.isEmpty()) {
         if (!InsertRecordRow(TableName(), RecordValues(*this), key, number, error)) return refused();
-        if (!AdjustProductInventory(ProductID, SerialNumber, -shipped, error)) return refused();
+        if (movesStock && !AdjustProductInventory(ProductID, SerialNumber, -shipped, error)) return refused();
     } else {
         RecordRecordset stored;
         if (!stored.AddFilter(kelString(u"keluid"), kelString(u"="), keluid)) return refused();
@@ -58,8 +58,8 @@ int32_t OrderFullfilment::Save(kelString& error) {
             return refused();
         }
         // The stored quantity's whole units go back where they were taken from (2.50 puts back 2).
-        if (!AdjustProductInventory(storedProduct, storedSerial, storedQuantity.toLong(), error) ||
-            !AdjustProductInventory(ProductID, SerialNumber, -shipped, error)) {
+        if (movesStock && (!AdjustProductInventory(storedProduct, storedSerial, storedQuantity.toLong(), error) ||
+                           !AdjustProductInventory(ProductID, SerialNumber, -shipped, error))) {
             return refused();
         }
     }

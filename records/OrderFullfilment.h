@@ -32,7 +32,10 @@ public:
     // Requires a product; writes the row and moves stock by its whole units. 0 with the database's
     // error when the row or the stock move is refused; 0 with the error text unchanged when a stored row
     // is gone.
-    int32_t Save(kelString& error);
+    int32_t Save(kelString& error) { return Save(error, 1); }
+    // The same; with movesStock 0 the row alone is written, for a shipment whose stock leaves through
+    // its order's save (the shipped quantity of the order line), so that it leaves once.
+    int32_t Save(kelString& error, int32_t movesStock);
     static int32_t CreateTable(IDatabase& database);
     kelString GetKeluid() const { return keluid; }
     kelString GetNativeID() const { return NativeID; }

@@ -107,6 +107,10 @@ public:
     // rolled back, with keluid and NativeID as they were and the reason in the error text.
     int32_t Save(const std::vector<PaymentInfo>& payments, const std::vector<Refund>& refunds,
                  int32_t savePayments, int32_t saveRefunds, kelString& error);
+    // The same save as one step of the transaction the caller holds open: it neither commits nor
+    // rolls back, the caller's transaction decides for both (without one open it is Save).
+    int32_t SaveInOpenTransaction(const std::vector<PaymentInfo>& payments, const std::vector<Refund>& refunds,
+                                  int32_t savePayments, int32_t saveRefunds, kelString& error);
     // Rewrites the options of the lines; runs inside the save's transaction.
     int32_t SaveOptions(const kelString& orderKey, kelString& error);
     // The header, then its lines in the order they were written, then their options. 1 when found;
@@ -133,4 +137,8 @@ public:
     static int32_t Void(const kelString& orderKey);
     // Stores the sum of the order's active payments as its PaymentsTotal; 0 when there is no such order.
     static int32_t UpdatePaymentsTotal(const kelString& orderKey);
+
+private:
+    int32_t SaveDocument(const std::vector<PaymentInfo>& payments, const std::vector<Refund>& refunds,
+                         int32_t savePayments, int32_t saveRefunds, bool joinOpen, kelString& error);
 };

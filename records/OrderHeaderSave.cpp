@@ -377,6 +377,16 @@ private:
 
 int32_t OrderHeader::Save(const std::vector<PaymentInfo>& payments, const std::vector<Refund>& refunds,
                           int32_t savePayments, int32_t saveRefunds, kelString& error) {
+    return SaveDocument(payments, refunds, savePayments, saveRefunds, false, error);
+}
+
+int32_t OrderHeader::SaveInOpenTransaction(const std::vector<PaymentInfo>& payments, const std::vector<Refund>& refunds,
+                                           int32_t savePayments, int32_t saveRefunds, kelString& error) {
+    return SaveDocument(payments, refunds, savePayments, saveRefunds, true, error);
+}
+
+int32_t OrderHeader::SaveDocument(const std::vector<PaymentInfo>& payments, const std::vector<Refund>& refunds,
+                                  int32_t savePayments, int32_t saveRefunds, bool joinOpen, kelString& error) {
     error = kelString();
     if (OrderDate.length() != 8) {
         error = u"Invalid Order Date";
@@ -388,7 +398,7 @@ int32_t OrderHeader::Save(const std::vector<PaymentInfo>& payments, const std::v
     }
     if (OrderType.isEmpty()) OrderType = u"DineIn";
     if (OrderStatus.isEmpty()) OrderStatus = u"New";
-    RecordTransaction transaction;
+    RecordTransaction transaction(joinOpen);
     if (!transaction.IsBegun(error)) return 0;
 
     OrderWriter writer(*this, error);

@@ -49,6 +49,11 @@ int32_t OrderPayment::Load(int32_t recordsetId) { return LoadRecord(*this, recor
 
 int32_t OrderPayment::Save(kelString& error) { return SaveAs(CurrentEmployeeKey(), error); }
 
+double OrderPayment::OnAccount(const PaymentInfo& payment) {
+    // A layaway item was never charged to the customer's account, so paying it off leaves it alone.
+    return payment.LayawayItemID.isEmpty() ? payment.PaymentAmount : 0;
+}
+
 int32_t OrderPayment::SaveAs(const kelString& employeeKey, kelString& error) {
     if (PaymentDate.length() != 8) {
         error = u"Payment date is invalid";
@@ -75,14 +80,14 @@ int32_t OrderPayment::SaveAs(const kelString& employeeKey, kelString& error) {
 
     if (keluid.isEmpty()) {
         if (!InsertRecord(*this, error)) return refused();
-        if (!AdjustCustomerBalance(CustomerID, -PaymentAmount, error)) return refused();
+        if (!AdjustCustomerBalance(CustomerID, -OnAccount(*this), error)) return refused();
         return 1;
     }
     OrderPayment stored;
     if (!FindRecordByKeluid(stored, keluid)) return refused();
     if (!UpdateRecord(*this, error)) return refused();
-    if (!AdjustCustomerBalance(stored.CustomerID, stored.PaymentAmount, error) ||
-        !AdjustCustomerBalance(CustomerID, -PaymentAmount, error)) {
+    if (!AdjustCustomerBalance(stored.CustomerID, OnAccount(stored), error) ||
+        !AdjustCustomerBalance(CustomerID, -OnAccount(*this), error)) {
         return refused();
     }
     return 1;

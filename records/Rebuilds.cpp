@@ -150,7 +150,9 @@ int32_t ComputeCustomerBalance(const kelString& customerKey, double& sales, doub
     sales = bookedSum(customerRows(u"SELECT OrderTotal FROM OrderHeader", customerKey,
                                    u" AND (OrderStatus IS NULL OR UPPER(OrderStatus) <> 'VOIDED')"));
     returns = returnsOf(customerKey);
-    payments = bookedSum(customerRows(u"SELECT PaymentAmount FROM OrderPayment", customerKey));
+    // Layaway payments pay off their items, never the account (OrderPayment::Save).
+    payments = bookedSum(customerRows(u"SELECT PaymentAmount FROM OrderPayment", customerKey,
+                                      u" AND (LayawayItemID IS NULL OR LayawayItemID = '')"));
     refunds = bookedSum(customerRows(u"SELECT RefundAmount FROM Refund", customerKey));
     return 1;
 }

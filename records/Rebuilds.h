@@ -15,7 +15,8 @@
 //   + the totals (OrderTotal) of the customer's orders that are not voided, as the order save books
 //     them (lines with options, taxes and discounts, gratuity, surcharge);
 //   - the customer's returns, each valued by the line-amount rules as Returns::Save books it;
-//   - the customer's payments (layaway payments and payments of voided orders too);
+//   - the customer's payments (payments of voided orders too), but not layaway payments, which pay off
+//     their items and leave the balance alone;
 //   + the customer's refunds.
 // Every row counts, deactivated ones too, as the live moves stay when a row is retired.
 #pragma once

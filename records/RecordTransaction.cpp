@@ -3,12 +3,14 @@
 #include "db/DatabaseHooks.h"
 #include "db/IDatabase.h"
 
-RecordTransaction::RecordTransaction() : database(GetDatabase()) {
-    begun = database != nullptr && database->BeginTransaction() ? 1 : 0;
+RecordTransaction::RecordTransaction(bool joinOpen) : database(GetDatabase()) {
+    if (database == nullptr) return;
+    joined = joinOpen && database->InTransaction() ? 1 : 0;
+    begun = joined || database->BeginTransaction() ? 1 : 0;
 }
 
 RecordTransaction::~RecordTransaction() {
-    if (begun) database->RollbackTransaction();
+    if (begun && !joined) database->RollbackTransaction();
 }
 
 int32_t RecordTransaction::IsBegun(kelString& error) const {
@@ -20,7 +22,7 @@ int32_t RecordTransaction::IsBegun(kelString& error) const {
 
 int32_t RecordTransaction::Commit(kelString& error) {
     if (!begun) return 0;
-    if (database->CommitTransaction()) {
+    if (joined || database->CommitTransaction()) {
         begun = 0;
         return 1;
     }

@@ -1,6 +1,11 @@
 // One transaction of the application database for a record operation that writes several rows as one
 // (a document with its lines): begun on construction, rolled back on destruction unless Commit
 // succeeded, so that every failure path undoes what was written.
+//
+// Transactions do not nest on SQLite: one begun while another is open fails, unless it is made to join
+// the open one (joinOpen). A joined transaction neither commits nor rolls back; the caller's
+// transaction decides for both, so that a document save can be one step of a larger save (shipments
+// with their order).
 #pragma once
 
 #include <cstdint>
@@ -11,7 +16,8 @@ class IDatabase;
 
 class RecordTransaction {
 public:
-    RecordTransaction();
+    // joinOpen: join the transaction open on the database, if one is.
+    explicit RecordTransaction(bool joinOpen = false);
     ~RecordTransaction();
     RecordTransaction(const RecordTransaction&) = delete;
     RecordTransaction& operator=(const RecordTransaction&) = delete;
@@ -29,4 +35,5 @@ public:
 private:
     IDatabase* database = nullptr;
     int32_t begun = 0;
+    int32_t joined = 0;
 };

@@ -99,14 +99,7 @@ int32_t Returns::Save(kelString& error) {
     return 1;
 }
 
-int32_t Returns::ReturnOrderLine(const kelString& lineKey, const kelString& batchKey, int32_t quantity,
-                                 kelString& error) {
-    if (quantity <= 0) return 0;
-    OrderDetail line;
-    if (!line.FindByKeluid(lineKey)) {
-        error = kelString(u"Error loading order item for id ") + lineKey;
-        return 0;
-    }
+Returns Returns::FromOrderLine(const OrderDetail& line, const kelString& batchKey, double quantity) {
     Returns item;
     item.ReturnsBatchID = batchKey;
     item.CustomerID = line.CustomerID;
@@ -124,6 +117,18 @@ int32_t Returns::ReturnOrderLine(const kelString& lineKey, const kelString& batc
     item.DiscountRate = line.DiscountRate;
     item.IsTaxExempt = line.IsTaxExempt;
     item.VATIncluded = line.VATIncluded;
+    return item;
+}
+
+int32_t Returns::ReturnOrderLine(const kelString& lineKey, const kelString& batchKey, int32_t quantity,
+                                 kelString& error) {
+    if (quantity <= 0) return 0;
+    OrderDetail line;
+    if (!line.FindByKeluid(lineKey)) {
+        error = kelString(u"Error loading order item for id ") + lineKey;
+        return 0;
+    }
+    Returns item = FromOrderLine(line, batchKey, quantity);
 
     RecordTransaction transaction;
     if (!transaction.IsBegun()) {
@@ -136,5 +141,29 @@ int32_t Returns::ReturnOrderLine(const kelString& lineKey, const kelString& batc
         .append(u" WHERE keluid = ")
         .appendText(lineKey);
     if (!ExecuteRecordStatement(returned, error)) return 0;
+    return transaction.Commit(error);
+}
+
+int32_t Returns::Remove(const kelString& key, kelString& error) {
+    error = kelString();
+    Returns stored;
+    if (key.isEmpty() || !stored.FindByKeluid(key)) return 0;
+    RecordTransaction transaction;
+    if (!transaction.IsBegun(error)) return 0;
+    if (!RemoveRecord<Returns>(stored.keluid)) {
+        GetDatabase()->GetLastError(error);
+        return 0;
+    }
+    if (!book(stored, -1, error)) return 0;
+    if (!stored.InvoiceItemID.isEmpty()) {
+        const kelString units(static_cast<long>(wholeUnits(stored.Quantity)));
+        SqlStatement line(u"UPDATE OrderDetail SET ReturnedQuantity = CASE WHEN COALESCE(ReturnedQuantity, 0) > ");
+        line.appendNumber(units)
+            .append(u" THEN COALESCE(ReturnedQuantity, 0) - ")
+            .appendNumber(units)
+            .append(u" ELSE 0 END WHERE keluid = ")
+            .appendText(stored.InvoiceItemID);
+        if (!ExecuteRecordStatement(line, error)) return 0;
+    }
     return transaction.Commit(error);
 }

@@ -14,6 +14,7 @@
 #include "records/RecordTable.h"
 
 class IDatabase;
+class OrderDetail;
 
 class Returns {
 public:
@@ -57,8 +58,20 @@ public:
     // What the returned quantity is worth: priced as its order line was, by the one line-amount rule.
     kelLineAmounts Amounts() const;
 
+    // The return of a quantity of a stored order line, priced as the line was sold: the line's
+    // customer, product, serial number, prices, rates and flags, the line's key as InvoiceItemID, and
+    // the logged-in employee. Not saved.
+    static Returns FromOrderLine(const OrderDetail& line, const kelString& batchKey, double quantity);
+
     // Returns a whole quantity (1 or more) of a stored order line in one transaction: the return row
     // with its bookkeeping, and the line's returned quantity raised. 1 when committed.
     static int32_t ReturnOrderLine(const kelString& lineKey, const kelString& batchKey, int32_t quantity,
                                    kelString& error);
+
+    // Deletes a stored return and takes back what it did, in one transaction: its worth goes back on
+    // the customer's balance, its units leave the stock again (a serial-numbered unit is marked out of
+    // stock), and its order line's returned quantity comes down by its quantity (never below 0). 1 when
+    // committed; 0 with the database's error and nothing changed; a key that no active return has gives
+    // 0 with an empty error.
+    static int32_t Remove(const kelString& key, kelString& error);
 };

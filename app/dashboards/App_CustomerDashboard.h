@@ -137,6 +137,7 @@ private:
     void NewCustomer();
     void EditCustomer();
     void NewOrder();
+    void GiftCard();
     void EditOrder();
     void SendEmail();
     void ReturnRentalProduct();

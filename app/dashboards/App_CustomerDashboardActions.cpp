@@ -3,7 +3,10 @@
 #include "app/dashboards/App_CustomerDashboard.h"
 
 #include "app/dashboards/CustomerChangeListener.h"
+#include "app/returns/noreceipt/App_ReturnsNoReceiptDialog.h"
+#include "app/returns/withreceipt/App_ReturnsWithReceiptDialog.h"
 #include "app/sale/App_SaleDialog.h"
+#include "app/sale/payments/App_GiftCertificate.h"
 #include "app/shell/AdminPanelListener.h"
 #include "app/shell/App_ChangePassword.h"
 #include "app/shell/App_PunchCardDialog.h"
@@ -39,13 +42,19 @@ void App_CustomerDashboard::actionPerformed(const ActionEvent& event) {
     if (source == editCustomerButton.getId()) return EditCustomer();
     if (source == newOrderButton.getId()) return NewOrder();
     if (source == editOrderButton.getId()) return EditOrder();
-    // The return screens (App_ReturnsWithReceiptDialog, App_ReturnsNoReceiptDialog of app/returns)
-    // open here, without the customer, once they are built; until then the buttons do nothing.
-    if (source == returnsReceiptButton.getId()) return;
-    if (source == returnsNoReceiptButton.getId()) return;
+    // The return screens take their customer from the order or the clerk, not from the dashboard.
+    if (source == returnsReceiptButton.getId()) {
+        App_ReturnsWithReceiptDialog returns;
+        returns.doModal(this);
+        return;
+    }
+    if (source == returnsNoReceiptButton.getId()) {
+        App_ReturnsNoReceiptDialog returns;
+        returns.doModal(this);
+        return;
+    }
     if (source == sendEmailButton.getId()) return SendEmail();
-    // What the gift card button opens is still open; it does nothing.
-    if (source == giftCardButton.getId()) return;
+    if (source == giftCardButton.getId()) return GiftCard();
 
     switch (event.getCommandId()) {
     case administrationCommand:
@@ -122,6 +131,12 @@ void App_CustomerDashboard::EditCustomer() {
         SelectCustomer(key);
     }
     NotifyCustomerChanged();
+}
+
+// A certificate issued from here goes to the selected customer; the walk-in customer is nobody's.
+void App_CustomerDashboard::GiftCard() {
+    App_GiftCertificate dialog(kelString(), isWalkIn(selectedCustomerKey) ? kelString() : selectedCustomerKey);
+    dialog.doModal(this);
 }
 
 void App_CustomerDashboard::NewOrder() {

@@ -5,6 +5,9 @@
 #include "app/dashboards/DashboardTasks.h"
 #include "app/dashboards/ICustomerDashboard.h"
 #include "app/returns/App_RefundEntryDialog.h"
+#include "app/returns/layaway/App_LayawayDialog.h"
+#include "app/returns/noreceipt/App_ReturnsNoReceiptDialog.h"
+#include "app/returns/withreceipt/App_ReturnsWithReceiptDialog.h"
 #include "app/sale/App_SaleDialog.h"
 #include "app/shell/UserRights.h"
 #include "core/kelDateTime.h"
@@ -77,11 +80,15 @@ void App_Dashboard_Pos::actionPerformed(const ActionEvent& event) {
         kelString orderKey;
         App_SaleDialog sale;
         sale.NewOrder(this, u"Pickup", orderKey, kelString());
-    } else if (command.equalsIgnoreCase(u"CustomerReturnsWithReceipt") ||
-               command.equalsIgnoreCase(u"CustomerReturnsNoReceipt") || command.equalsIgnoreCase(u"Layaway")) {
-        // The return screens and the layaway screen (App_ReturnsWithReceiptDialog,
-        // App_ReturnsNoReceiptDialog, App_LayawayDialog of app/returns) run here once they are built;
-        // until then these commands do nothing.
+    } else if (command.equalsIgnoreCase(u"CustomerReturnsWithReceipt")) {
+        App_ReturnsWithReceiptDialog returns;
+        returns.doModal(this);
+    } else if (command.equalsIgnoreCase(u"CustomerReturnsNoReceipt")) {
+        App_ReturnsNoReceiptDialog returns;
+        returns.doModal(this);
+    } else if (command.equalsIgnoreCase(u"Layaway")) {
+        App_LayawayDialog layaway;
+        layaway.doModal(this);
     } else if (command.equalsIgnoreCase(u"CustomerRefund")) {
         if (CheckRight(this, &EmployeePermissions::IssueRefunds, u"issue refunds"))
             IssueCustomerRefund(this, kelString());

@@ -13,7 +13,7 @@
 
 #include <cstdint>
 
-#include "app/admin/App_AdminPanel.h"
+#include "app/admin/panel/App_AdminPanel.h"
 #include "app/dashboards/App_CustomerDashboard.h"
 #include "app/frame/App_LoginPanel.h"
 #include "app/shell/AdminPanelListener.h"

@@ -35,6 +35,9 @@ struct SaleHooks {
     // Runs the modifier selection over the parent; 1 with the chosen modifiers (name and price text),
     // in the order chosen, when the clerk accepted at least one. Empty: 0, and no modifier is added.
     std::function<int32_t(kelComponent* parent, std::vector<kelProperty>& chosen)> modifierSelection;
+    // Shows the report of the order lines not shipped in full over the owner (the reports area's
+    // ShowUnshippedOrdersReport). Empty: nothing is shown.
+    std::function<void(kelComponent* owner)> unshippedOrdersReport;
 };
 
 // The table of the process.

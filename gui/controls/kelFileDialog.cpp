@@ -1,6 +1,7 @@
 #include "gui/controls/kelFileDialog.h"
 
 #include <cstring>
+#include <filesystem>
 
 #include "compat/win32/Shell.h"
 #include "gui/controls/kelTablePanel.h"
@@ -47,6 +48,7 @@ void kelFileDialog::setMultiSelect(int32_t flag) {
 
 void kelFileDialog::getSelection(std::vector<kelString>& out) const {
     browser.getSelection(out);
+    if (out.empty() && !typedPath.isEmpty()) out.push_back(typedPath);
 }
 
 void kelFileDialog::windowOpening(const WindowEvent&) {
@@ -69,9 +71,23 @@ void kelFileDialog::windowOpening(const WindowEvent&) {
 }
 
 void kelFileDialog::okPressed() {
+    typedPath = kelString();
     std::vector<kelString> chosen;
     browser.getSelection(chosen);
-    if (!chosen.empty()) {
+    if (chosen.empty() && folderMode == 0) {
+        // A name typed into "File Name:", in the folder shown unless it is a whole path, stands for a
+        // file picked in the list when that file is there.
+        kelString typed = fileName.getText();
+        typed.trim();
+        const kelString folder = browser.getCurrentFolder();
+        kelString path = typed;
+        if (!typed.startsWith(u"/", true))
+            path = folder.isEmpty() ? kelString() : folder + (folder.endsWith(u"/", true) ? u"" : u"/") + typed;
+        std::error_code failure;
+        if (!typed.isEmpty() && !path.isEmpty() && std::filesystem::is_regular_file(path.toUtf8(), failure))
+            typedPath = path;
+    }
+    if (!chosen.empty() || !typedPath.isEmpty()) {
         accept();
         return;
     }

@@ -22,6 +22,7 @@ public:
     // Before the dialog runs; the browser lists in that mode from its next listing on.
     void setFolderMode(int32_t flag);
     void setMultiSelect(int32_t flag);
+    // The files picked in the list, else the existing file whose name (or whole path) was typed.
     void getSelection(std::vector<kelString>& out) const;
     // 1 after an accepted OK.
     int32_t getResult() const { return accepted; }
@@ -40,5 +41,7 @@ private:
     kelFileBrowser browser;
     kelLabel caption;
     kelTextField fileName;
+    // The file named in "File Name:" when OK took it.
+    kelString typedPath;
     int32_t folderMode = 0;
 };

@@ -2,7 +2,8 @@
 // a column, an operator of the recordset filter's fixed list and a value. With both flags 0 the value
 // is a text, always bound as a value. With both flags 1 it is written as it stands, for a comparison
 // of the column with another column of the same row or with a number; the database store lets that
-// through only for the name of one of the table's columns or a number.
+// through only for the name of one of the table's columns or a number. A match kind of
+// RecordsetFilter::numericMatch (2) with the raw flag compares the two sides as numbers.
 #pragma once
 
 #include <cstdint>

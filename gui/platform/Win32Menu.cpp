@@ -18,7 +18,7 @@ void Win32Menu::addItem(const kelMenuItem& item) {
     MENUITEMINFOW info;
     info.fMask = MIIM_STATE | MIIM_ID | MIIM_TYPE | MIIM_DATA;
     info.fType = MFT_STRING;
-    info.fState = MFS_ENABLED;
+    info.fState = item.enabled ? MFS_ENABLED : MFS_GRAYED;
     info.wID = static_cast<UINT>(item.id);
     info.dwTypeData = const_cast<LPWSTR>(item.text.getBuffer());
     info.cch = static_cast<UINT>(item.text.length());

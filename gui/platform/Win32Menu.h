@@ -18,7 +18,7 @@ public:
     Win32Menu& operator=(const Win32Menu&) = delete;
 
     void setTitleAndId(const kelString& menuTitle, int32_t menuId);
-    // Appends a string item, enabled; nothing when the handle is no menu.
+    // Appends a string item, greyed when the item is not enabled; nothing when the handle is no menu.
     void addItem(const kelMenuItem& item);
     // The native menu now belongs to the popup or bar it was inserted into.
     void attach() { attached = 1; }

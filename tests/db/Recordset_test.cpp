@@ -252,6 +252,26 @@ TEST_P(RecordsetTest, FiltersMatchIgnoringCaseAndTakeTypedTextLiterally) {
     EXPECT_EQ(1, rowCount(both));
 }
 
+TEST_P(RecordsetTest, ANumericMatchComparesTwoColumnsAsNumbers) {
+    // Numbers kept as text: as texts "10" sorts before "4".
+    add({{u"City", kelString(u"10")}, {u"LastName", kelString(u"4")}});
+    add({{u"City", kelString(u"10")}, {u"LastName", kelString(u"10.00")}});
+    add({{u"City", kelString(u"2.5")}, {u"LastName", kelString(u"1")}});
+    struct Case {
+        int32_t matchKind;
+        int64_t rows;
+    } cases[] = {{RecordsetFilter::numericMatch, 2}, {0, 1}};
+    for (const Case& c : cases) {
+        int32_t id = 0;
+        ASSERT_EQ(1, db.RecordsetNew(id));
+        ASSERT_EQ(1, db.RecordsetAddFilterColumn(id, kelString(u"City"), kelString(u">"), kelString(u"LastName"),
+                                                 c.matchKind, 1));
+        ASSERT_EQ(1, db.RecordsetOpen(id, kelString(u"Customer"), kelString(), 1)) << db.GetLastError();
+        EXPECT_EQ(c.rows, rowCount(id)) << c.matchKind;
+        db.RecordsetClose(id);
+    }
+}
+
 TEST_P(RecordsetTest, UnsafeFilterTermsAreRefused) {
     int32_t id = 0;
     ASSERT_EQ(1, db.RecordsetNew(id));

@@ -364,5 +364,28 @@ TEST_F(OrderSaveTest, TheLineCarriesCostCommissionAndTheLoggedInEmployee) {
     EXPECT_EQ(stock(counted), 100);
 }
 
+TEST_F(OrderSaveTest, ASaveInTheCallersTransactionStandsOrFallsWithIt) {
+    struct Case {
+        bool commit;
+        const char* stored;
+    } cases[] = {{false, "0"}, {true, "1"}};
+    for (const Case& c : cases) {
+        ASSERT_EQ(1, db.BeginTransaction());
+        OrderHeader order;
+        order.CustomerID = ann;
+        addCups(order, 2, 10, 0, 0, counted);
+        kelString error;
+        EXPECT_EQ(0, order.Save({}, {}, 0, 0, error)) << "a plain save cannot begin inside the caller's";
+        ASSERT_EQ(1, order.SaveInOpenTransaction({}, {}, 0, 0, error)) << error;
+        EXPECT_EQ(1, db.InTransaction()) << "the caller's transaction stays open";
+        ASSERT_EQ(1, c.commit ? db.CommitTransaction() : db.RollbackTransaction());
+        EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM OrderHeader WHERE keluid = ?", {SqlParameter::fromText(order.keluid)})
+                      .toUtf8(),
+                  c.stored)
+            << c.commit;
+    }
+    EXPECT_EQ(stock(counted), 98) << "the committed order's units only";
+}
+
 }  // namespace
 }  // namespace recordtest

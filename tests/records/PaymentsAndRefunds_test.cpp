@@ -107,6 +107,27 @@ TEST_F(PaymentsTest, APaymentMovesTheBalanceOnceAndAChangedOneFromTheCustomerItW
     EXPECT_EQ(stored(u"OrderPayment", walkIn.keluid, u"PaymentMethodName").toUtf8(), "");
 }
 
+TEST_F(PaymentsTest, ALayawayPaymentLeavesTheBalanceAloneWhenAddedChangedOrMovedOffTheItem) {
+    kelString error;
+    OrderPayment payment;
+    payment.CustomerID = ann;
+    payment.LayawayItemID = u"LAYAWAY-1";
+    payment.PaymentType = u"Cash";
+    payment.PaymentAmount = 20;
+    ASSERT_EQ(1, payment.Save(error)) << error;
+    EXPECT_DOUBLE_EQ(balance(ann), 0);
+    payment.PaymentAmount = 30;
+    ASSERT_EQ(1, payment.Save(error)) << error;
+    EXPECT_DOUBLE_EQ(balance(ann), 0);
+    // Taken off the item, it becomes a payment on account and is charged; put back, it gives it back.
+    payment.LayawayItemID = kelString();
+    ASSERT_EQ(1, payment.Save(error)) << error;
+    EXPECT_DOUBLE_EQ(balance(ann), -30);
+    payment.LayawayItemID = u"LAYAWAY-1";
+    ASSERT_EQ(1, payment.Save(error)) << error;
+    EXPECT_DOUBLE_EQ(balance(ann), 0);
+}
+
 TEST_F(PaymentsTest, ARefundMovesTheBalanceAndKeepsItsBatch) {
     kelString error;
     Refund refund;

@@ -1,5 +1,6 @@
 // The rebuilds of stock counts and customer balances: a scripted day of receipts, sales, a changed
-// order, returns with and without a receipt, a voided order, refunds and payments, booked live, then
+// order, returns with and without a receipt (one of them deleted again), a voided order, refunds,
+// payments and a layaway payment, booked live, then
 // rebuilt from history to the same figures; the whole-unit sums; and the runs over every row with
 // their boxes.
 #include <gtest/gtest.h>
@@ -130,6 +131,24 @@ TEST_F(RebuildsTest, ADayBookedLiveIsRebuiltToTheSameFigures) {
     onAccount.PaymentType = u"Cash";
     onAccount.PaymentAmount = 5;
     ASSERT_EQ(1, onAccount.Save(error)) << error;
+    // Ann pays 7.00 on a layaway item: it pays off the item and leaves her balance alone.
+    const double annBefore = balance(ann);
+    OrderPayment layaway;
+    layaway.CustomerID = ann;
+    layaway.LayawayItemID = u"LAYAWAY-1";
+    layaway.PaymentType = u"Cash";
+    layaway.PaymentAmount = 7;
+    ASSERT_EQ(1, layaway.Save(error)) << error;
+    layaway.PaymentAmount = 8;
+    ASSERT_EQ(1, layaway.Save(error)) << error;
+    EXPECT_EQ(kelString(balance(ann), 2).toUtf8(), kelString(annBefore, 2).toUtf8());
+    // A second cup of Ann's comes back and the return is deleted again: nothing of it stays.
+    ASSERT_EQ(1, Returns::ReturnOrderLine(first.lines[0].keluid, u"BATCH-2", 1, error)) << error;
+    const kelString secondCup =
+        scalar(u"SELECT keluid FROM Returns WHERE ReturnsBatchID = ?", {SqlParameter::fromText(u"BATCH-2")});
+    ASSERT_EQ(1, Returns::Remove(secondCup, error)) << error;
+    EXPECT_EQ(stored(u"OrderDetail", first.lines[0].keluid, u"ReturnedQuantity").toDouble(), 1);
+    EXPECT_EQ(kelString(balance(ann), 2).toUtf8(), kelString(annBefore, 2).toUtf8());
 
     ASSERT_EQ(1, OrderHeader::Void(third.keluid));
 

@@ -155,6 +155,49 @@ TEST_F(ReturnsTest, ReturningAnOrderLine) {
     ASSERT_EQ(1, db.RollbackTransaction());
 }
 
+TEST_F(ReturnsTest, RemovingAReturnTakesBackWhatItBookedInOneGo) {
+    OrderHeader order;
+    order.CustomerID = ann;
+    addCups(order, 3, 10, 8, 10, counted);
+    ASSERT_EQ(save(order).toUtf8(), "saved");
+    const kelString line = order.lines[0].keluid;
+    const double owed = balance(ann);
+    kelString error;
+    ASSERT_EQ(1, Returns::ReturnOrderLine(line, u"B", 2, error)) << error;
+    const kelString key = scalar(u"SELECT keluid FROM Returns WHERE InvoiceItemID = ?", {SqlParameter::fromText(line)});
+    EXPECT_NEAR(balance(ann), owed - 19.6, 1e-9);
+
+    // A refused balance move rolls the delete back with it.
+    ASSERT_EQ(1, db.Execute(u"ALTER TABLE Customer RENAME COLUMN Balance TO OldBalance"));
+    EXPECT_EQ(0, Returns::Remove(key, error));
+    EXPECT_FALSE(error.isEmpty());
+    ASSERT_EQ(1, db.Execute(u"ALTER TABLE Customer RENAME COLUMN OldBalance TO Balance"));
+    EXPECT_EQ(rowCount(u"Returns"), 1);
+    EXPECT_DOUBLE_EQ(number(u"OrderDetail", line, u"ReturnedQuantity"), 2);
+
+    ASSERT_EQ(1, Returns::Remove(key, error)) << error;
+    EXPECT_EQ(rowCount(u"Returns"), 0);
+    EXPECT_NEAR(balance(ann), owed, 1e-9);
+    EXPECT_EQ(stock(counted), 97);
+    EXPECT_DOUBLE_EQ(number(u"OrderDetail", line, u"ReturnedQuantity"), 0);
+    EXPECT_EQ(0, Returns::Remove(key, error)) << "it is gone";
+    EXPECT_TRUE(error.isEmpty());
+
+    // A serial-numbered unit goes out of stock again; a line whose count was lowered meanwhile stays at 0.
+    ASSERT_EQ(1, db.Execute(u"UPDATE ProductPart SET IsInStock = 'N' WHERE SerialNumber = 'SN-1'"));
+    Returns phone = cupsBack(1, 300);
+    phone.ProductID = serialized;
+    phone.SerialNumber = u"SN-1";
+    phone.InvoiceItemID = line;
+    ASSERT_EQ(1, phone.Save(error)) << error;
+    EXPECT_EQ(unitColumn(u"SN-1", u"IsInStock").toUtf8(), "Y");
+    ASSERT_EQ(1, Returns::Remove(phone.keluid, error)) << error;
+    EXPECT_EQ(unitColumn(u"SN-1", u"IsInStock").toUtf8(), "N");
+    EXPECT_EQ(stock(serialized), 2);
+    EXPECT_DOUBLE_EQ(number(u"OrderDetail", line, u"ReturnedQuantity"), 0);
+    EXPECT_NEAR(balance(ann), owed, 1e-9);
+}
+
 TEST_F(ReturnsTest, AShipmentTakesItsUnitsOutAndAChangedOnePutsTheStoredOnesBack) {
     kelString error;
     OrderFullfilment shipment;

@@ -88,6 +88,7 @@ kelPrintItem StyledCell(const ReportCell& c) {
         break;
     }
     if (c.fontSize > 0) item.fontSize = c.fontSize;
+    if (c.bold) item.bold = 1;
     return item;
 }
 
@@ -144,12 +145,13 @@ FixedReport DatedReport(const kelString& title, const kelString& startDate, cons
     return report;
 }
 
-void AddColumns(FixedReport& report, const std::vector<ReportColumn>& columns) {
+void AddColumns(FixedReport& report, const std::vector<ReportColumn>& columns, int32_t headingSize) {
     report.columns = columns;
     ReportLine headings;
     for (const ReportColumn& column : columns) {
         const int32_t alignment = column.headingAlignment >= 0 ? column.headingAlignment : column.alignment;
         headings.cells.push_back(cell(column.heading, column.weight, alignment, 1, ReportStyle::Heading));
+        headings.cells.back().fontSize = headingSize;
     }
     report.header.push_back(headings);
     report.header.push_back(SeparatorLine());
@@ -166,8 +168,10 @@ void DescribeFixedReport(kelReportViewer& viewer, const FixedReport& report) {
     addLines(viewer, report.footer, true);
     viewer.setDetailLineStyle(0, 0, 0);
     for (const ReportColumn& column : report.columns) {
-        const kelPrintItem i = StyledCell(cell(kelString(), column.weight, column.alignment, column.valueKind,
-                                               ReportStyle::Detail));
+        ReportCell detail = cell(kelString(), column.weight, column.alignment, column.valueKind, ReportStyle::Detail);
+        detail.fontSize = report.detailFontSize;
+        kelPrintItem i = StyledCell(detail);
+        if (report.greyDetail) i.foreground = reportGrey;
         viewer.addDetailColumn(column.field, i.weight, i.alignment, i.valueKind, i.background, i.foreground,
                                i.fontName, i.fontSize, i.bold, i.italic, i.boxed, i.underlined);
     }

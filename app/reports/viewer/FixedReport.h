@@ -38,6 +38,7 @@ struct ReportCell {
     bool onWhite = false;
     // Points in place of the style's size; 0 keeps the style's.
     int32_t fontSize = 0;
+    bool bold = false;
 };
 
 // A line of cells; a separator is an empty line ruled through its middle.
@@ -67,6 +68,9 @@ struct FixedReport {
     SqlStatement query;
     std::vector<std::pair<kelString, kelString>> defaultValues;
     std::vector<std::pair<kelString, kelReportViewer::ComputedValue>> computedValues;
+    // Above 0: the detail cells' size instead of the detail style's, and in the report grey.
+    int32_t detailFontSize = 0;
+    bool greyDetail = false;
 };
 
 // ---- The frame's rules.
@@ -103,8 +107,9 @@ ReportCell TotalAmount(double amount, int32_t weight = 1);
 FixedReport UndatedReport(const kelString& title, int32_t titleAlignment = 4);
 FixedReport DatedReport(const kelString& title, const kelString& startDate, const kelString& endDate,
                         int32_t rangeAlignment = 2, int32_t titleAlignment = 4);
-// The listing's columns, and their headings with a separator under them at the end of the header.
-void AddColumns(FixedReport& report, const std::vector<ReportColumn>& columns);
+// The listing's columns, and their headings with a separator under them at the end of the header
+// (the headings of the size given, else of the heading style's).
+void AddColumns(FixedReport& report, const std::vector<ReportColumn>& columns, int32_t headingSize = 0);
 // "TOTAL:" and the cells after it, under a separator, as the page footer.
 void AddTotalsFooter(FixedReport& report, const std::vector<ReportCell>& cells);
 

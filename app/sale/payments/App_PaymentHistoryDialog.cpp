@@ -195,8 +195,8 @@ int32_t App_PaymentHistoryDialog::RemovePayment(const OrderPayment& payment, kel
         error = database->GetLastError();
         return 0;
     }
-    // The payment had lowered what the customer owes; it no longer does.
-    if (!AdjustCustomerBalance(payment.CustomerID, payment.PaymentAmount, error)) return 0;
+    // The payment had lowered what the customer owes (a layaway payment did not); it no longer does.
+    if (!AdjustCustomerBalance(payment.CustomerID, OrderPayment::OnAccount(payment), error)) return 0;
     const kelString order = trimmed(payment.OrderID);
     if (!order.isEmpty() && !OrderHeader::UpdatePaymentsTotal(order)) {
         error = database->GetLastError();

@@ -34,8 +34,8 @@ int32_t RemoveStoredOrderPayment(const kelString& paymentKey, kelString& error) 
         database->GetLastError(error);
         return 0;
     }
-    // The payment had lowered what the customer owes; it no longer does.
-    if (!AdjustCustomerBalance(payment.CustomerID, payment.PaymentAmount, error)) return 0;
+    // The payment had lowered what the customer owes (a layaway payment did not); it no longer does.
+    if (!AdjustCustomerBalance(payment.CustomerID, OrderPayment::OnAccount(payment), error)) return 0;
     if (!payment.OrderID.isEmpty() && !OrderHeader::UpdatePaymentsTotal(payment.OrderID)) {
         database->GetLastError(error);
         return 0;

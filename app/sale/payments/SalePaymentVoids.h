@@ -14,7 +14,8 @@
 int32_t VoidPaymentAtGateway(const PaymentInfo& payment, kelString& reason);
 
 // Deletes the stored payment with its effect on the books, as one transaction: the customer's balance
-// gets the amount back and the order's payments total is written again. 1 when committed; else 0 with
+// gets back what the payment took off it (OrderPayment::OnAccount) and the order's payments total is
+// written again. 1 when committed; else 0 with
 // the database's error and nothing changed.
 int32_t RemoveStoredOrderPayment(const kelString& paymentKey, kelString& error);
 

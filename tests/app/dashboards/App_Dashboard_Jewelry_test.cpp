@@ -108,14 +108,11 @@ TEST_F(JewelryPanelTest, TheTasksWorkOnThePanelsOwnCustomer) {
     const kelString ada = saveCustomer(u"Ada", u"Lovelace", u"555-0101", u"12 Main Street", u"Springfield, IL",
                                        u"ada@example.com");
     App_Dashboard_Jewelry panel;
-    step([&] {
-        clickTask(panel, u"CustomerRefund");
-        clickTask(panel, u"ViewCreateOrder");
-        clickTask(panel, u"Layaway");
-        clickTask(panel, u"CustomerReturnsWithReceipt");
-        clickTask(panel, u"CustomerReturnsNoReceipt");
-        click(panel.saveNoteButton);
-    });
+    // Each screen a task opens is closed before the next click.
+    step([&] { clickTask(panel, u"CustomerRefund"); });
+    for (const char16_t* task : {u"ViewCreateOrder", u"Layaway", u"CustomerReturnsWithReceipt", u"CustomerReturnsNoReceipt"})
+        step([&, task] { clickTask(panel, task); });
+    step([&] { click(panel.saveNoteButton); });
     step([&] { clickTask(panel, u"SelectCustomer"); });
     step([&] { pickCustomer(u"Lovelace"); });
     step([&] {
@@ -142,9 +139,10 @@ TEST_F(JewelryPanelTest, TheTasksWorkOnThePanelsOwnCustomer) {
     runHosted(panel);
     EXPECT_EQ(boxes(), ": You must select a customer to whom you wish to issue a refund first | : No customer is "
                        "currently selected | : Refund amount is not set | : Note Saved!");
-    // The layaway and the return screens are not built yet: their tasks open nothing.
-    EXPECT_EQ(opened, (std::vector<std::string>{"newOrder:Pickup:", "refundEntry:" + u8(ada),
-                                                "newOrder:Pickup:" + u8(ada), "refundEntry:" + u8(ada)}));
+    // The layaway and the return screens open without the panel's customer.
+    EXPECT_EQ(opened, (std::vector<std::string>{"newOrder:Pickup:", "layaway", "returnsWithReceipt", "returnsNoReceipt",
+                                                "refundEntry:" + u8(ada), "newOrder:Pickup:" + u8(ada),
+                                                "refundEntry:" + u8(ada)}));
     EXPECT_EQ(count(u"Refund"), 1);
     EXPECT_EQ(scalar(u"SELECT RefundAmount FROM Refund").toDouble(), 12.5);
     EXPECT_EQ(u8(scalar(u"SELECT Note FROM Customer WHERE keluid = ?", {SqlParameter::fromText(ada)})),

@@ -83,21 +83,17 @@ TEST_F(RetailPanelTest, CheckoutStartsAPickupOrderWithoutCustomerAndTheTasksOpen
     App_Dashboard_Pos panel;
     screens.refund = {true, u"99999999", u"Cash", u"4.00", u""};
     // Each screen a task opens is closed before the next click.
-    step([&] { clickTask(panel, u"ViewCreateOrder"); });
-    step([&] {
-        clickTask(panel, u"CustomerReturnsWithReceipt");
-        clickTask(panel, u"CustomerReturnsNoReceipt");
-        clickTask(panel, u"Layaway");
-        clickTask(panel, u"CustomerRefund");
-    });
+    for (const char16_t* task :
+         {u"ViewCreateOrder", u"CustomerReturnsWithReceipt", u"CustomerReturnsNoReceipt", u"Layaway", u"CustomerRefund"})
+        step([&, task] { clickTask(panel, task); });
     step([&] {
         logIn(u"EMP-1", u"clerk", {u"ViewOrders"});
         clickAt(5, 5); // elsewhere first: two clicks on one button would be a double click
         clickTask(panel, u"CustomerRefund");
     });
     runHosted(panel);
-    // The return screens and the layaway screen are not built yet: their tasks open nothing.
-    EXPECT_EQ(opened, (std::vector<std::string>{"newOrder:Pickup:", "refundEntry:"}));
+    EXPECT_EQ(opened, (std::vector<std::string>{"newOrder:Pickup:", "returnsWithReceipt", "returnsNoReceipt", "layaway",
+                                                "refundEntry:"}));
     EXPECT_EQ(count(u"Refund"), 1) << "the confirmed refund is saved";
     EXPECT_EQ(u8(scalar(u"SELECT CustomerID FROM Refund")), "99999999");
     EXPECT_EQ(boxes(), "Not Authorized: You are not authorized to issue refunds.");

@@ -97,27 +97,35 @@ TEST_F(DashboardActionsTest, TheCustomerButtonsOpenTheirScreensForTheSelectedCus
     step([&] {
         click(dashboard->newOrderButton);
         click(dashboard->editCustomerButton);
-        click(dashboard->returnsReceiptButton);
-        click(dashboard->returnsNoReceiptButton);
-        click(dashboard->giftCardButton);
     });
+    // Each screen a button opens is closed before the next click.
+    step([&] { click(dashboard->returnsReceiptButton); });
+    step([&] { click(dashboard->returnsNoReceiptButton); });
+    step([&] { click(dashboard->giftCardButton); });
     step([&] {
         dashboard->SelectCustomer(u"99999999");
         click(dashboard->editCustomerButton);
         click(dashboard->newOrderButton);
     });
     step([&] {
+        dashboard->SelectCustomer(u"99999999");
+        click(dashboard->giftCardButton);
+    });
+    step([&] {
         dashboard->SelectCustomer(ada);
         click(dashboard->newOrderButton);
     });
+    step([&] { click(dashboard->giftCardButton); });
     runHosted(*dashboard);
     EXPECT_EQ(boxes(),
               "No customer selected: Please select a customer, click New Customer, or click Walk-in customer first in "
               "order to create a new order | No selected customer: Please select a customer first, and then click "
               "Edit Customer again to update the customer information | No valid customer is selected: You cannot "
               "update the Walk-in customer information");
-    // The return screens are not built yet: their buttons open nothing.
-    EXPECT_EQ(opened, (std::vector<std::string>{"newOrder:Pickup:99999999", "newOrder:Pickup:" + u8(ada)}));
+    // A gift certificate goes to the selected customer, to nobody without one or for the walk-in customer.
+    EXPECT_EQ(opened, (std::vector<std::string>{"returnsWithReceipt", "returnsNoReceipt", "giftCard:",
+                                                "newOrder:Pickup:99999999", "giftCard:", "newOrder:Pickup:" + u8(ada),
+                                                "giftCard:Ada Lovelace"}));
     EXPECT_EQ(side.calls, (std::vector<std::string>{"changed:99999999:1", "changed:99999999:1", "changed:" + u8(ada) + ":0",
                                                     "changed:" + u8(ada) + ":0"}))
         << "each selection, then each order";

@@ -15,7 +15,11 @@
 
 #include "app/gas_repair/RepairScreenTest.h"
 #include "app/returns/App_RefundEntryDialog.h"
+#include "app/returns/layaway/App_LayawayDialog.h"
+#include "app/returns/noreceipt/App_ReturnsNoReceiptDialog.h"
+#include "app/returns/withreceipt/App_ReturnsWithReceiptDialog.h"
 #include "app/sale/App_SaleDialog.h"
+#include "app/sale/payments/App_GiftCertificate.h"
 #include "app/shell/MasterDataTest.h"
 #include "app/staff/cash/App_CloseCashierShiftDialog.h"
 #include "app/staff/cash/App_StartCashierShiftDialog.h"
@@ -62,8 +66,10 @@ private:
 
 // The screens of other areas that the dashboards open, answered as soon as their modal loop stands
 // idle, before the test's own steps run: the sale screen is recorded as "newOrder:<type>:<customer>"
-// for a new order or "showOrder:<order key>" for a stored one, and closed; the shift dialogs are
-// recorded by their titles and closed; the refund entry is
+// for a new order or "showOrder:<order key>" for a stored one, and closed; the return screens and the
+// layaway screen as "returnsWithReceipt", "returnsNoReceipt" and "layaway", and closed; the shift dialogs
+// are recorded by their titles and closed, the gift certificate as "giftCard:<its customer's name>"; the
+// refund entry is
 // recorded as "refundEntry:<customer it opened for>" and answered with `refund`: filled in and
 // confirmed, or cancelled (also when its own checks refuse what was filled in).
 class OpenedScreens {
@@ -89,6 +95,22 @@ public:
                                  ? "newOrder:" + u8(screen.GetOrderType()) + ":" + u8(screen.GetCustomerKey())
                                  : "showOrder:" + u8(screen.GetOrderKeluid()));
             closing = sale->getHandle();
+            PostMessageW(closing, WM_CLOSE, 0, 0);
+            return true;
+        }
+        if (auto* gift = dynamic_cast<App_GiftCertificate*>(window)) {
+            opened.push_back("giftCard:" + u8(gift->customerField.getText()));
+            closing = gift->getHandle();
+            PostMessageW(closing, WM_CLOSE, 0, 0);
+            return true;
+        }
+        const char* returnsScreen = dynamic_cast<App_ReturnsWithReceiptDialog*>(window) ? "returnsWithReceipt"
+                                    : dynamic_cast<App_ReturnsNoReceiptDialog*>(window) ? "returnsNoReceipt"
+                                    : dynamic_cast<App_LayawayDialog*>(window)          ? "layaway"
+                                                                                        : nullptr;
+        if (returnsScreen != nullptr) {
+            opened.push_back(returnsScreen);
+            closing = window->getHandle();
             PostMessageW(closing, WM_CLOSE, 0, 0);
             return true;
         }

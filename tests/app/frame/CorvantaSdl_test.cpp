@@ -151,18 +151,20 @@ TEST_P(CorvantaOnXTest, FirstStartLoginThenASecondStartEndsWithExit) {
         EXPECT_TRUE(waitFor([&] { return mainCardShown(); }, 30));
         EXPECT_EQ(std::string("Q\0W\0O\0L\0T\0", 10), readFile(data() / "defaultuser.dat"));
         // "System Administration", the toolbar's first entry (below the menu bar and a title bar, if
-        // any), shows the administration card: its one button alone in the lower right; the button
-        // leads back.
+        // any), shows the administration card, a grid of buttons unlike the dashboard everywhere;
+        // "Exit Administration", its lowest and rightmost button, leads back to the dashboard as it was.
         EXPECT_TRUE(waitFor([&] { return lowerRight().count > 60000; }, 30)) << "the dashboard's lists";
+        corvanta::test::XScreenshot dashboard;
+        ASSERT_TRUE(dashboard.take(xvfb.display, (home.root() / "dashboard.xwd").string()));
         click(100, 60);
-        Spot exit;
-        EXPECT_TRUE(waitFor([&] {
-            exit = lowerRight();
-            return exit.count > 0 && exit.count < 20000;
-        }, 30)) << "the administration card";
-        ASSERT_TRUE(shoot("administration.xwd"));
-        click((exit.left + exit.right) / 2, (exit.top + exit.bottom) / 2);
-        EXPECT_TRUE(waitFor([&] { return lowerRight().count > 60000; }, 30)) << "back on the dashboard";
+        EXPECT_TRUE(waitFor([&] { return shoot("administration.xwd") && differingPixels(dashboard) > 100000; }, 30))
+            << "the administration card";
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        const Spot buttons = lowerRight();
+        ASSERT_GT(buttons.count, 0);
+        click(buttons.right - 50, buttons.bottom - 20);
+        EXPECT_TRUE(waitFor([&] { return shoot("back.xwd") && differingPixels(dashboard) < 2000; }, 30))
+            << "back on the dashboard";
         corvanta.stop();
     }
     {

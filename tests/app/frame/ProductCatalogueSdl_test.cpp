@@ -13,171 +13,20 @@
 // Points are clicked relative to the window they belong to (found by its title, or by its size for
 // the untitled entry of a receipt), so that a window manager's frames move nothing; each step waits
 // for the window it needs.
-#include <chrono>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <string>
-#include <thread>
-#include <vector>
-
-#include <gtest/gtest.h>
-
-#include "core/kelString.h"
-#include "db/ReadOnlyCursor.h"
-#include "db/kelDatabase.h"
-#include "support/CorvantaProgram.h"
-#include "support/Programs.h"
-#include "support/TempHome.h"
-#include "support/XDisplay.h"
+#include "ProgramWindows.h"
 
 namespace {
 
-using corvanta::test::runCommand;
-using corvanta::test::runCommandOutput;
-using corvanta::test::waitFor;
-using Rgb = corvanta::test::XScreenshot::Rgb;
+using namespace frametest;
 
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// One visible top-level window of the program.
-struct Window {
-    std::string id;
-    std::string name;
-    int x = 0, y = 0, width = 0, height = 0;
-};
-
-class CatalogueOnXTest : public ::testing::TestWithParam<bool> {
+class CatalogueOnXTest : public ProgramOnXTest {
 protected:
-    void SetUp() override {
-        ASSERT_EQ("", xvfb.start("1280x800x24"));
-        setenv("DISPLAY", xvfb.display.c_str(), 1);
-        if (GetParam()) {
-            std::filesystem::create_directories(home.root() / "openbox");
-            ASSERT_EQ("", openbox.start(xvfb.display, (home.root() / "openbox").string()));
-        }
-    }
-
-    std::filesystem::path data() const { return home.root() / "Corvanta"; }
-    std::string output() const { return readFile(home.root() / "corvanta.out"); }
-
-    // The program's visible windows with their names and their places on the screen.
-    static std::vector<Window> windows() {
-        std::vector<Window> out;
-        std::istringstream ids(runCommandOutput({"xdotool", "search", "--onlyvisible", "--class", "corvanta"}));
-        for (std::string id; std::getline(ids, id);) {
-            if (id.empty()) continue;
-            Window w;
-            w.id = id;
-            w.name = runCommandOutput({"xdotool", "getwindowname", id});
-            if (!w.name.empty() && w.name.back() == '\n') w.name.pop_back();
-            std::istringstream info(runCommandOutput({"xwininfo", "-id", id}));
-            for (std::string line; std::getline(info, line);) {
-                auto value = [&](const char* key, int& into) {
-                    const size_t at = line.find(key);
-                    if (at != std::string::npos) into = std::atoi(line.c_str() + at + std::strlen(key));
-                };
-                value("Absolute upper-left X:", w.x);
-                value("Absolute upper-left Y:", w.y);
-                value("Width:", w.width);
-                value("Height:", w.height);
-            }
-            out.push_back(w);
-        }
-        return out;
-    }
-    // The window with the title, once it shows; an empty id when it does not within the time.
-    static Window named(const std::string& title, int seconds = 30) {
-        Window found;
-        waitFor([&] {
-            for (const Window& w : windows())
-                if (w.name == title) found = w;
-            return !found.id.empty();
-        }, seconds);
-        return found;
-    }
-    // The untitled window of the size (the entry of a receipt), once it shows.
-    static Window sized(int width, int height) {
-        Window found;
-        waitFor([&] {
-            for (const Window& w : windows())
-                if (w.name.empty() && w.width == width && w.height == height) found = w;
-            return !found.id.empty();
-        });
-        return found;
-    }
-    static bool gone(const std::string& title) {
-        return waitFor([&] {
-            for (const Window& w : windows())
-                if (w.name == title) return false;
-            return true;
-        });
-    }
-    // A message box (untitled or not) over the windows given by title: any other window than those,
-    // the menu bar's strip and the layer's helpers.
-    static bool boxOver(std::initializer_list<std::string> titles) {
-        return waitFor([&] {
-            for (const Window& w : windows()) {
-                bool known = w.height <= 20 || w.width <= 1;
-                for (const std::string& t : titles) known = known || w.name == t;
-                if (!known) return true;
-            }
-            return false;
-        });
-    }
-
-    static void click(const Window& w, int x, int y) {
-        ASSERT_FALSE(w.id.empty()) << "no such window";
-        EXPECT_EQ(0, runCommand({"xdotool", "mousemove", "--window", w.id, std::to_string(x), std::to_string(y),
-                                 "click", "1"}));
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    }
-    static void key(const std::string& name) {
-        EXPECT_EQ(0, runCommand({"xdotool", "key", name}));
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    }
-    static void type(const std::string& text) {
-        EXPECT_EQ(0, runCommand({"xdotool", "type", "--delay", "60", text}));
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    }
-    // The pixel at the point of the window.
-    Rgb pixel(const Window& w, int x, int y) {
-        return screen.take(xvfb.display, (home.root() / "screen.xwd").string()) ? screen.pixel(w.x + x, w.y + y)
-                                                                              : Rgb{};
-    }
-
-    // The rows of a query on the shop's database, each as its values joined by "|".
-    std::vector<std::string> rows(const char16_t* sql) {
-        std::vector<std::string> out;
-        kelDatabase database;
-        if (!database.OpenConnectionString(kelString::fromUtf8((data() / "VelRetail.db").string()))) return out;
-        ReadOnlyCursor cursor;
-        if (!cursor.Open(database.GetNativeConnection(), connectionTypeSqlite, kelString(sql))) return out;
-        while (cursor.FetchNext()) {
-            std::string row;
-            for (int32_t i = 0; i < cursor.GetColumnCount(); ++i)
-                row += (i ? "|" : "") + cursor.GetValueAt(i).toUtf8();
-            out.push_back(row);
-        }
-        return out;
-    }
-
     // "Inventory" > "Product Setup" of the frame's menu bar, which lies over the frame's top.
     Window openEditor(const Window& frame) {
         click(frame, 30, 9);
         click(frame, 66, 31);
         return named("Product Setup");
     }
-
-    corvanta::test::TempHome home;
-    corvanta::test::XvfbServer xvfb;
-    corvanta::test::OpenboxSession openbox;
-    corvanta::test::XScreenshot screen;
 };
 
 // Points of the windows, relative to each window's own top-left corner.
@@ -325,9 +174,6 @@ TEST_P(CatalogueOnXTest, ANewShopSetsUpAProductReceivesItsStockAndSellsOne) {
     corvanta.stop();
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktop, CatalogueOnXTest, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                             return info.param ? std::string("WithOpenbox") : std::string("WithoutWindowManager");
-                         });
+INSTANTIATE_TEST_SUITE_P(Desktop, CatalogueOnXTest, ::testing::Values(false, true), desktopName);
 
 } // namespace

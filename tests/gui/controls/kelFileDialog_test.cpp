@@ -97,6 +97,32 @@ TEST_F(FileDialogs, OkWantsAFileAndCancelAnswersNothing) {
     EXPECT_EQ(cancelled.getResult(), 0);
 }
 
+TEST_F(FileDialogs, ATypedNameOrPathOfAnExistingFileIsTheChoice) {
+    struct Case {
+        std::u16string typed;
+        std::vector<std::string> chosen;
+    } cases[] = {
+        {u"orders.txt", {(root / "orders.txt").string()}},
+        {std::u16string(kelString::fromUtf8((root / "stock.csv").string()).view()), {(root / "stock.csv").string()}},
+        {u"missing.txt", {}},
+        {u"Monthly", {}},
+    };
+    for (const Case& c : cases) {
+        compat::headless::ClearMessageBoxRecords();
+        kelFileDialog dialog;
+        then([&] { typeInto(dialog.getFileNameField(), c.typed); });
+        then([&] { click(dialog.getOkButton()); });
+        then([&] {
+            if (IsWindow(dialog.getHandle())) dialog.close();
+        });
+        dialog.doModal(frame.get());
+        steps.clear();
+        EXPECT_EQ(chosen(dialog), c.chosen) << kelString(c.typed).toUtf8();
+        EXPECT_EQ(boxes(), c.chosen.empty() ? "No selected file(s): No file(s) selected." : "")
+            << kelString(c.typed).toUtf8();
+    }
+}
+
 TEST_F(FileDialogs, FolderModeChoosesTheFolderShown) {
     kelFileDialog dialog;
     dialog.setFolderMode(1);

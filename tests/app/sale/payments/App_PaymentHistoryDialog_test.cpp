@@ -33,8 +33,8 @@ protected:
         card.PaymentReferenceNo = u"4111111111111111";
         this->card = pay(u"CreditCard", 20, order, {}, u"20250115", card);
         layaway = pay(u"Cash", 5, {}, u"LAY-1", u"20250115");
-        // Cash 30, card 20 and the layaway's 5 were paid off the 100 owed.
-        EXPECT_EQ(balance(), 45);
+        // Cash 30 and card 20 were paid off the 100 owed; the layaway's 5 pays off its item only.
+        EXPECT_EQ(balance(), 50);
     }
     kelString pay(const char16_t* type, double amount, const kelString& orderKey, const kelString& layawayItem,
                   const char16_t* date, PaymentInfo fields = {}) {
@@ -140,7 +140,7 @@ TEST_F(PaymentHistory, DeletingACashPaymentGivesTheBalanceBackAndRewritesTheOrde
                        "delete the selected payment?");
     EXPECT_FALSE(exists(cash));
     EXPECT_EQ(requestCount(), 0u);
-    EXPECT_EQ(balance(), 75);
+    EXPECT_EQ(balance(), 80);
     EXPECT_EQ(orderTotal(), 20) << "the card payment is what the order has left";
 }
 
@@ -163,7 +163,7 @@ TEST_F(PaymentHistory, ACardPaymentGoesOnlyAfterTheGatewayApprovedItsVoid) {
     EXPECT_EQ(fields["x_type"], "VOID");
     EXPECT_EQ(fields["x_trans_id"], "2149186775") << "the deciphered transaction id";
     EXPECT_FALSE(exists(card));
-    EXPECT_EQ(balance(), 65);
+    EXPECT_EQ(balance(), 70);
     EXPECT_EQ(orderTotal(), 30);
 }
 
@@ -174,7 +174,7 @@ TEST_F(PaymentHistory, ALayawayPaymentChangesNoOrderAndNoMeansNo) {
     deleteRow(layaway);
     run();
     EXPECT_FALSE(exists(layaway));
-    EXPECT_EQ(balance(), 50);
+    EXPECT_EQ(balance(), 50) << "a layaway payment gives nothing back that it never took";
     EXPECT_EQ(orderTotal(), 55) << "left as stored";
     EXPECT_TRUE(exists(cash));
     EXPECT_EQ(hl::MessageBoxRecords().size(), 2u);

@@ -1,0 +1,93 @@
+// The data import dialog's content: choosing an import type and the commit of the preview rows.
+#include "app/admin/import/DataImportDialog.h"
+
+#include "app/admin/import/ImportRecordFill.h"
+
+namespace {
+
+// At most this many skipped rows are named in the summary; the rest stay in the preview anyway.
+constexpr size_t namedSkips = 20;
+
+kelString Rows(int64_t count) {
+    return kelString(static_cast<long long>(count)) + (count == 1 ? u" row" : u" rows");
+}
+
+} // namespace
+
+void DataImportDialog::AddTargetColumn(const ImportColumnSpec& spec) {
+    ImportTargetColumn column(spec);
+    // A second column of one field (the customer's "NOTE" after "CUSTOMER NOTE") previews apart.
+    for (const ImportTargetColumn& earlier : targetColumns)
+        if (earlier.previewColumn.equalsIgnoreCase(column.previewColumn)) column.previewColumn += u"2";
+    targetColumns.push_back(column);
+}
+
+void DataImportDialog::SetImportType(const kelString& type) {
+    const ImportTypeSpec* chosen = FindImportType(type);
+    if (chosen == nullptr) return;
+    mappingGrid.setTitle(chosen->title);
+    ClearTargetColumns();
+    for (const ImportColumnSpec& spec : chosen->columns) AddTargetColumn(spec);
+    mappingGrid.setPaintEnabled(0);
+    mappingGrid.removeAllRows();
+    for (const ImportTargetColumn& column : targetColumns) {
+        const int64_t row = mappingGrid.storeAddRow();
+        if (row < 0) continue;
+        mappingGrid.setCellValue(row, u"TargetColumnName", column.Caption());
+        mappingGrid.storeCommitRow();
+    }
+    mappingGrid.setSelectedRow(0);
+    mappingGrid.setPaintEnabled(1);
+    importType = chosen->value;
+}
+
+int32_t DataImportDialog::CommitData() {
+    if (targetColumns.empty()) return 0;
+    if (previewGrid.storeRowCount() <= 0) {
+        showError(u"No data to be saved", u"");
+        return 0;
+    }
+    if (askQuestion(u"Are you sure you want to import this data?", u"Confirm Import", askYesNo) != answeredYes)
+        return 0;
+    if (FindImportType(importType) == nullptr) return 0;
+
+    std::vector<int64_t> savedRows;
+    std::vector<kelString> skipped;
+    const int64_t rows = previewGrid.storeRowCount();
+    for (int64_t row = 0; row < rows; ++row) {
+        std::vector<ImportedCell> cells;
+        for (const ImportTargetColumn& column : targetColumns) {
+            if (column.sourceColumn < 1 || column.sourceColumn > sourceColumnCount) continue;
+            ImportedCell cell{&column, kelString()};
+            previewGrid.getCellValue(row, column.previewColumn, cell.text);
+            cells.push_back(cell);
+        }
+        kelString error;
+        if (SaveImportedRow(importType, cells, error))
+            savedRows.push_back(row);
+        else
+            skipped.push_back(kelString(u"Row ") + kelString(static_cast<long long>(row + 1)) + u": " + error);
+    }
+    ShowSummary(static_cast<int64_t>(savedRows.size()), skipped);
+    if (skipped.empty()) return 1;
+    // What was saved leaves the preview, so that importing again brings in only the rows put right.
+    previewGrid.setPaintEnabled(0);
+    for (auto row = savedRows.rbegin(); row != savedRows.rend(); ++row) previewGrid.removeRow(*row);
+    previewGrid.setPaintEnabled(1);
+    return 0;
+}
+
+void DataImportDialog::ShowSummary(int64_t saved, const std::vector<kelString>& skipped) {
+    kelString message = Rows(saved) + (saved == 1 ? u" was imported" : u" were imported");
+    if (skipped.empty()) {
+        showInformation(message + u".", u"Import Finished");
+        return;
+    }
+    message = message + u", " + Rows(static_cast<int64_t>(skipped.size())) +
+              (skipped.size() == 1 ? u" was skipped:" : u" were skipped:");
+    for (size_t i = 0; i < skipped.size() && i < namedSkips; ++i) message = message + u"\r\n" + skipped[i];
+    if (skipped.size() > namedSkips)
+        message = message + u"\r\n... and " + Rows(static_cast<int64_t>(skipped.size() - namedSkips)) + u" more.";
+    message += u"\r\nThe skipped rows stay in the preview to be corrected and imported again.";
+    showWarning(message, u"Import Finished");
+}

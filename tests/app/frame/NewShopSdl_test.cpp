@@ -1,0 +1,281 @@
+// A new shop sets itself up from the administration card and sells, on the real program: corvanta in
+// the retail edition on fresh data under an X server of the test's own (Xvfb), with and without a
+// window manager, driven by xdotool. QWOLT logs in and opens "System Administration": the card shows
+// its grid of buttons. "Tax Rate(s) Setup" gets a rate of 8.25, "Payment Methods" a cash method,
+// "Employees" > "Setup" the employee Nora with a user name and a password; "Import Data" brings in
+// three products from a pipe file (one repeats a SKU: the summary keeps the dialog open with that row)
+// and then two customers, mapped by typing the source column numbers into the mapping grid.
+// "Exit Administration" shows the main card again. Nora logs in after a logout; "System
+// Administration" tells her she is not authorized; she sells an imported product to an imported
+// customer for cash. Nothing is written into the database but through the screens; SQLite then holds
+// the rate, the method, the employee, the imported rows and the settled order.
+//
+// Points are clicked relative to the window they belong to. The administration card's buttons stretch
+// with the frame; their centres come from the frame's client size as the card's grid divides it.
+#include "ProgramWindows.h"
+
+namespace {
+
+using namespace frametest;
+
+constexpr Rgb buttonFace{240, 240, 240};
+
+// Points of the windows, relative to each window's own top-left corner.
+namespace at {
+// The frame: the toolbar's first entry and the retail home panel (below the menu bar's strip).
+constexpr int systemAdministration[] = {110, 50};
+constexpr int logout[] = {440, 50};
+constexpr int checkout[] = {185, 350};
+// "Tax Rate Setup": its first rate has the focus.
+constexpr int saveTaxRates[] = {353, 34};
+// "Payment Method Setup": its name has the focus.
+constexpr int paymentTypeList[] = {561, 66};
+constexpr int cashType[] = {246, 93};
+constexpr int addPaymentMethod[] = {678, 65};
+constexpr int closePaymentMethods[] = {729, 511};
+// The employees menu, from the button's lower-left corner.
+constexpr int setupEntry[] = {45, 12};
+// "Employee Setup".
+constexpr int firstName[] = {370, 75};
+constexpr int lastName[] = {370, 127};
+constexpr int userName[] = {287, 413};
+constexpr int password[] = {287, 439};
+constexpr int saveAndCloseEmployee[] = {370, 632};
+// "Data Import": the type list's button and two of its items, the file button, the mapping grid's
+// "Source Column#" cells (row 1 and the step to the next), the preview, the commit.
+constexpr int typeList[] = {665, 35};
+constexpr int customersType[] = {290, 84};
+constexpr int productsType[] = {286, 150};
+constexpr int selectTextFile[] = {826, 33};
+constexpr int sourceColumn = 538;
+constexpr int firstMappingRow = 155;
+constexpr int mappingRowStep = 20;
+constexpr int preview[] = {750, 610};
+constexpr int importNow[] = {676, 610};
+constexpr int cancelCommit[] = {877, 610};
+// "Browse".
+constexpr int fileName[] = {346, 484};
+constexpr int browseOk[] = {622, 482};
+// The sale screen, the customer picker and the payment dialog.
+constexpr int existingCustomer[] = {137, 651};
+constexpr int selectCustomer[] = {825, 362};
+constexpr int skuField[] = {136, 96};
+constexpr int addPayment[] = {1226, 33};
+constexpr int paymentAmount[] = {278, 85};
+constexpr int savePayment[] = {278, 251};
+constexpr int saveAndCloseOrder[] = {1048, 727};
+} // namespace at
+
+class NewShopOnXTest : public ProgramOnXTest {
+protected:
+    // The centre of the administration card's button in grid column 1, 3, ..., 9 and row 1, 3, ...,
+    // 19: the card stands below the menu bar's 20-pixel strip; 25-pixel margins and 10-pixel gaps
+    // between five shared columns, an 80-pixel title row, 5-pixel gaps between eleven shared rows (the
+    // last one empty), a pixel between every two cells.
+    struct Box {
+        int left, top, width, height;
+        int x() const { return left + width / 2; }
+        int y() const { return top + height / 2; }
+    };
+    static Box button(const Window& frame, int column, int row) {
+        const double width = (frame.width - 50 - 40 - 12) / 5.0;
+        const double height = (frame.height - 20 - 80 - 45 - 20) / 11.0;
+        const int k = (column - 1) / 2, r = (row - 1) / 2;
+        return Box{static_cast<int>(27 + k * (width + 12)), static_cast<int>(20 + 82 + r * (height + 7)),
+                   static_cast<int>(width), static_cast<int>(height)};
+    }
+    void press(const Window& frame, int column, int row) {
+        const Box b = button(frame, column, row);
+        click(frame, b.x(), b.y());
+    }
+    // The card shows: "Exit Administration" has its face where the dashboard has none.
+    bool administrationShown(const Window& frame) {
+        const Box exit = button(frame, 9, 19);
+        return pixel(frame, exit.x() - 70, exit.y() - 15) == buttonFace;
+    }
+
+    // In the open "Data Import": the type, the file typed into "Browse", and the source columns
+    // typed into the mapping rows (row of the grid's first page, 1 for the first, and the number).
+    void importFile(const Window& import, const int (&typeItem)[2], const std::filesystem::path& file,
+                    std::initializer_list<std::pair<int, int>> mapping) {
+        click(import, at::typeList[0], at::typeList[1]);
+        click(import, typeItem[0], typeItem[1]);
+        click(import, at::selectTextFile[0], at::selectTextFile[1]);
+        const Window browse = named("Browse");
+        ASSERT_FALSE(browse.id.empty());
+        click(browse, at::fileName[0], at::fileName[1]);
+        type(file.string());
+        click(browse, at::browseOk[0], at::browseOk[1]);
+        ASSERT_TRUE(gone("Browse"));
+        for (const auto& [row, column] : mapping) {
+            click(import, at::sourceColumn, at::firstMappingRow + (row - 1) * at::mappingRowStep);
+            type(std::to_string(column));
+        }
+        click(import, at::preview[0], at::preview[1]);
+    }
+    // "Import Now", confirmed; the summary box once it shows.
+    Window commit(const Window& import) {
+        click(import, at::importNow[0], at::importNow[1]);
+        if (named("Confirm Import").id.empty()) return Window{};
+        key("Return");
+        return named("Import Finished");
+    }
+
+    // The login card's user name and password, typed over what they hold; Enter logs in. The form
+    // stands in the middle of the card below the strip.
+    void logIn(const Window& frame, const std::string& user, const std::string& secret) {
+        const int middle = (20 + frame.height) / 2;
+        click(frame, frame.width / 2, middle - 220);
+        key("End");
+        key("shift+Home");
+        key("Delete");
+        type(user);
+        click(frame, frame.width / 2, middle - 158);
+        type(secret);
+        key("Return");
+    }
+};
+
+TEST_P(NewShopOnXTest, ANewShopSetsItselfUpFromTheAdministrationCardAndSells) {
+    const auto files = home.root() / "files";
+    std::filesystem::create_directories(files);
+    std::ofstream(files / "products.txt") << "P100|TEA-1|Green Tea|TEA|3.50\n"
+                                             "P101|MUG-1|Coffee Mug|KITCHEN|7.25\n"
+                                             "P102|TEA-1|Black Tea|TEA|3.75\n";
+    std::ofstream(files / "customers.txt") << "Ada|Lovelace|M|1 Main St|Town|555-0101\n"
+                                              "Grace|Hopper|B|2 Side St|City|555-0102\n";
+
+    corvanta::test::CorvantaProgram corvanta(CORVANTA_PROGRAM, xvfb.display, home.root(),
+                                             {"CORVANTA_EDITION=VelRetail", "CUPS_SERVER=127.0.0.1:9"});
+    ASSERT_TRUE(corvanta.started());
+    Window frame = named("VelRetail", 60);
+    ASSERT_FALSE(frame.id.empty()) << output();
+    ASSERT_TRUE(waitFor([&] { return pixel(frame, 6, 384) == Rgb{255, 255, 255}; })) << output();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    type("QWOLT");
+    key("Return");
+    // The warning that nothing is set up yet; Enter takes it away.
+    ASSERT_TRUE(boxOver({"VelRetail"})) << output();
+    key("Return");
+    ASSERT_TRUE(waitFor([&] { return pixel(frame, 6, 384) != Rgb{255, 255, 255}; })) << "the main card";
+    frame = named("VelRetail");
+    EXPECT_FALSE(administrationShown(frame));
+
+    click(frame, at::systemAdministration[0], at::systemAdministration[1]);
+    ASSERT_TRUE(waitFor([&] { return administrationShown(frame); })) << "the administration card";
+
+    // A tax rate.
+    press(frame, 1, 5);
+    const Window taxes = named("Tax Rate Setup");
+    ASSERT_FALSE(taxes.id.empty());
+    type("8.25");
+    click(taxes, at::saveTaxRates[0], at::saveTaxRates[1]);
+    ASSERT_TRUE(gone("Tax Rate Setup"));
+
+    // A cash payment method.
+    press(frame, 1, 13);
+    const Window methods = named("Payment Method Setup");
+    ASSERT_FALSE(methods.id.empty());
+    type("Cash");
+    click(methods, at::paymentTypeList[0], at::paymentTypeList[1]);
+    click(methods, at::cashType[0], at::cashType[1]);
+    click(methods, at::addPaymentMethod[0], at::addPaymentMethod[1]);
+    EXPECT_TRUE(waitFor([&] { return rows(u"SELECT Name, PaymentType FROM PaymentMethod") ==
+                                     std::vector<std::string>{"Cash|Cash"}; }));
+    click(methods, at::closePaymentMethods[0], at::closePaymentMethods[1]);
+    ASSERT_TRUE(gone("Payment Method Setup"));
+
+    // An employee with a user name and a password, from the employees menu.
+    press(frame, 3, 7);
+    const Box employees = button(frame, 3, 7);
+    click(frame, employees.left + at::setupEntry[0], employees.top + employees.height + at::setupEntry[1]);
+    const Window employee = named("Employee Setup");
+    ASSERT_FALSE(employee.id.empty()) << "the employees menu's Setup";
+    for (const auto& [field, text] : {std::pair{at::firstName, "Nora"}, std::pair{at::lastName, "Quinn"},
+                                      std::pair{at::userName, "nora"}, std::pair{at::password, "Tulip7"}}) {
+        click(employee, field[0], field[1]);
+        type(text);
+    }
+    click(employee, at::saveAndCloseEmployee[0], at::saveAndCloseEmployee[1]);
+    ASSERT_TRUE(gone("Employee Setup")) << output();
+
+    // The products: the third repeats the first one's SKU and stays behind in the preview.
+    press(frame, 7, 17);
+    const Window import = named("Data Import");
+    ASSERT_FALSE(import.id.empty());
+    importFile(import, at::productsType, files / "products.txt", {{1, 1}, {2, 2}, {6, 4}, {9, 3}, {15, 5}});
+    ASSERT_FALSE(named("Confirm Import").id.empty()) << "Are you sure you want to import the selected file?";
+    key("Return");
+    const Window skipped = commit(import);
+    ASSERT_FALSE(skipped.id.empty()) << "the summary";
+    key("Return");
+    EXPECT_EQ(rows(u"SELECT ImportedProductID, Sku, Name, CategoryID, Price FROM Product ORDER BY NativeID"),
+              (std::vector<std::string>{"P100|TEA-1|Green Tea|TEA|3.5", "P101|MUG-1|Coffee Mug|KITCHEN|7.25"}));
+    EXPECT_FALSE(named("Data Import", 5).id.empty()) << "a skipped row keeps the dialog open";
+
+    // Back to the file panel for the customers; every row is saved and the dialog closes.
+    click(import, at::cancelCommit[0], at::cancelCommit[1]);
+    importFile(import, at::customersType, files / "customers.txt", {{2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}, {9, 6}});
+    const Window saved = commit(import);
+    ASSERT_FALSE(saved.id.empty()) << "the summary";
+    EXPECT_LT(saved.width, skipped.width) << "no skipped row to name";
+    key("Return");
+    ASSERT_TRUE(gone("Data Import"));
+    EXPECT_EQ(rows(u"SELECT FirstName, LastName, MiddleName, AddressLine1, Telephone FROM Customer ORDER BY NativeID"),
+              (std::vector<std::string>{"Ada|Lovelace|M|1 Main St|555-0101", "Grace|Hopper|B|2 Side St|555-0102"}));
+
+    // "Exit Administration" leads back to the main card.
+    press(frame, 9, 19);
+    ASSERT_TRUE(waitFor([&] { return !administrationShown(frame); })) << "the main card";
+    EXPECT_EQ(rows(u"SELECT Tax1Rate FROM TaxRate"), std::vector<std::string>{"8.25"});
+
+    // Nora logs in: no administration for her, but a sale of a product and to a customer imported.
+    click(frame, at::logout[0], at::logout[1]);
+    ASSERT_TRUE(waitFor([&] { return pixel(frame, 6, 384) == Rgb{255, 255, 255}; })) << "the login card";
+    logIn(frame, "nora", "Tulip7");
+    ASSERT_TRUE(waitFor([&] { return pixel(frame, 6, 384) != Rgb{255, 255, 255}; })) << "Nora's main card";
+    click(frame, at::systemAdministration[0], at::systemAdministration[1]);
+    ASSERT_FALSE(named("Not Authorized").id.empty());
+    key("Return");
+    EXPECT_FALSE(administrationShown(frame));
+
+    click(frame, at::checkout[0], at::checkout[1]);
+    const Window sale = named("New Order");
+    ASSERT_FALSE(sale.id.empty()) << output();
+    click(sale, at::existingCustomer[0], at::existingCustomer[1]);
+    const Window customers = named("Customer Selection");
+    ASSERT_FALSE(customers.id.empty());
+    click(customers, at::selectCustomer[0], at::selectCustomer[1]);
+    ASSERT_TRUE(gone("Customer Selection"));
+    click(sale, at::skuField[0], at::skuField[1]);
+    type("TEA-1");
+    key("Return");
+    key("Return");
+    click(sale, at::addPayment[0], at::addPayment[1]);
+    const Window payment = named("Payment");
+    ASSERT_FALSE(payment.id.empty());
+    key("Down"); // the first method: Cash
+    click(payment, at::paymentAmount[0], at::paymentAmount[1]);
+    type("3.79"); // 3.50 and 8.25 % tax
+    click(payment, at::savePayment[0], at::savePayment[1]);
+    ASSERT_TRUE(gone("Payment"));
+    click(sale, at::saveAndCloseOrder[0], at::saveAndCloseOrder[1]);
+    // "Print receipt now?": No.
+    ASSERT_TRUE(boxOver({"VelRetail", "New Order"}));
+    key("Tab");
+    key("Return");
+    ASSERT_TRUE(gone("New Order"));
+    EXPECT_TRUE(waitFor([&] {
+        return rows(u"SELECT o.NativeID, o.OrderStatus, c.FirstName, e.UserName, o.OrderTotal FROM OrderHeader o "
+                    u"JOIN Customer c ON c.keluid = o.CustomerID JOIN Employee e ON e.keluid = o.EmployeeID") ==
+               std::vector<std::string>{"1|Settled|Ada|nora|3.79"};
+    })) << output();
+    EXPECT_EQ(rows(u"SELECT p.ImportedProductID, d.OrderQuantity FROM OrderDetail d JOIN Product p ON p.keluid = "
+                   u"d.ProductID"),
+              std::vector<std::string>{"P100|1"});
+    corvanta.stop();
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, NewShopOnXTest, ::testing::Values(false, true), desktopName);
+
+} // namespace
