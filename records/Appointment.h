@@ -44,4 +44,24 @@ public:
     static int32_t CreateTable(IDatabase& database);
     kelString GetKeluid() const { return keluid; }
     kelString GetNativeID() const { return NativeID; }
+
+    // 1 when no other booking of the schedulee on the date (active, not "CANCELLED"; the row with
+    // exceptKey left out) shares a minute with the given start and length.
+    static int32_t IsTimeFree(const kelString& date, const kelString& scheduleeKey, int32_t hour, int32_t minute,
+                              int32_t lengthMinutes, const kelString& exceptKey = kelString());
 };
+
+// A new appointment row from the scheduler's fields: the start as "HHMM", the length from start to
+// end. 1 with the new key when Appointment::Save wrote it; else 0 and its error text.
+int32_t CreateAppointment(const kelString& date, const kelString& scheduleeKey, const kelString& customerKey,
+                          const kelString& name, const kelString& description, int32_t startHour,
+                          int32_t startMinute, int32_t endHour, int32_t endMinute, const kelString& status,
+                          kelString& key, kelString& error);
+
+// A booking from the waiting list, all or nothing in one transaction: the time is checked free again
+// (another station may have booked it since the search), CreateAppointment writes the row and, with a
+// request key, the request leaves the waiting list, so that it can never be booked twice.
+int32_t BookAppointment(const kelString& requestKey, const kelString& date, const kelString& scheduleeKey,
+                        const kelString& customerKey, const kelString& name, const kelString& description,
+                        int32_t startHour, int32_t startMinute, int32_t endHour, int32_t endMinute,
+                        kelString& key, kelString& error);

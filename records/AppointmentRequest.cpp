@@ -55,6 +55,10 @@ int32_t AppointmentRequest::Save(kelString& error) {
     return SaveRecord(*this, error);
 }
 
+int32_t AppointmentRequest::FindByKeluid(const kelString& key) { return FindRecordByKeluid(*this, key); }
+
+int32_t AppointmentRequest::Remove(const kelString& key) { return RemoveRecord<AppointmentRequest>(key); }
+
 int32_t AppointmentRequest::CreateTable(IDatabase& database) {
     return CreateRecordTable<AppointmentRequest>(database);
 }

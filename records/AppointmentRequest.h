@@ -38,6 +38,9 @@ public:
     // Checks the window's start, the customer, the note and a positive length; an empty requested
     // service takes the note.
     int32_t Save(kelString& error);
+    int32_t FindByKeluid(const kelString& key);
+    // The request leaves the waiting list for good (deleted, as the list's Delete does).
+    static int32_t Remove(const kelString& key);
     static int32_t CreateTable(IDatabase& database);
     kelString GetKeluid() const { return keluid; }
     kelString GetNativeID() const { return NativeID; }

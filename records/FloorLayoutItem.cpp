@@ -1,6 +1,7 @@
 #include "records/FloorLayoutItem.h"
 
 #include "records/RecordOperations.h"
+#include "records/RecordRecordset.h"
 
 const RecordTable<FloorLayoutItem>& FloorLayoutItem::ColumnTable() {
     using enum ColumnType;
@@ -77,6 +78,18 @@ int32_t FloorLayoutItem::FindByOrderID(const kelString& orderKey) {
         return 0;
     }
     return FindRecord(*this, {{u"OrderID", orderKey}});
+}
+
+int32_t FloorLayoutItem::LoadAll(std::vector<FloorLayoutItem>& out) {
+    out.clear();
+    RecordRecordset recordset;
+    if (!recordset.Open(TableName())) return 0;
+    for (int32_t row = recordset.MoveFirst(); row; row = recordset.MoveNext()) {
+        FloorLayoutItem cell;
+        cell.Load(recordset.Id());
+        out.push_back(cell);
+    }
+    return 1;
 }
 
 int32_t FloorLayoutItem::CreateTable(IDatabase& database) {

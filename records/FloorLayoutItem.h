@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/kelColor.h"
 #include "core/kelString.h"
@@ -50,6 +51,9 @@ public:
     // The first cell whose OrderID is the order's key; 0 for an empty key, which would match every
     // cell without an order.
     int32_t FindByOrderID(const kelString& orderKey);
+    // Every active cell, in the database layer's order for a read without an order column (the
+    // latest update first); 0 when they cannot be read, and then the list is empty.
+    static int32_t LoadAll(std::vector<FloorLayoutItem>& out);
     static int32_t CreateTable(IDatabase& database);
     kelString GetKeluid() const { return keluid; }
     kelString GetNativeID() const { return NativeID; }

@@ -3,8 +3,8 @@
 #include "app/dashboards/App_CustomerDashboard.h"
 
 #include "app/dashboards/CustomerChangeListener.h"
-#include "app/returns/noreceipt/App_ReturnsNoReceiptDialog.h"
-#include "app/returns/withreceipt/App_ReturnsWithReceiptDialog.h"
+#include "app/dashboards/DashboardTasks.h"
+#include "app/restaurant_salon/App_KitchenMonitorDialog.h"
 #include "app/sale/App_SaleDialog.h"
 #include "app/sale/payments/App_GiftCertificate.h"
 #include "app/shell/AdminPanelListener.h"
@@ -44,13 +44,11 @@ void App_CustomerDashboard::actionPerformed(const ActionEvent& event) {
     if (source == editOrderButton.getId()) return EditOrder();
     // The return screens take their customer from the order or the clerk, not from the dashboard.
     if (source == returnsReceiptButton.getId()) {
-        App_ReturnsWithReceiptDialog returns;
-        returns.doModal(this);
+        runReturnsTask(this, u"CustomerReturnsWithReceipt");
         return;
     }
     if (source == returnsNoReceiptButton.getId()) {
-        App_ReturnsNoReceiptDialog returns;
-        returns.doModal(this);
+        runReturnsTask(this, u"CustomerReturnsNoReceipt");
         return;
     }
     if (source == sendEmailButton.getId()) return SendEmail();
@@ -84,10 +82,12 @@ void App_CustomerDashboard::actionPerformed(const ActionEvent& event) {
         dialog.doModal(this);
         return;
     }
-    // The kitchen monitor (App_KitchenMonitorDialog of app/restaurant_salon) runs here modally once it
-    // is built; until then its command does nothing.
-    case kitchenMonitorCommand:
+    case kitchenMonitorCommand: {
+        if (!CheckRight(this, &EmployeePermissions::ViewOrdersInKitchen, u"view orders in the kitchen")) return;
+        App_KitchenMonitorDialog monitor;
+        monitor.doModal(this);
         return;
+    }
     case mainMenuCommand:
         if (IDashboard* panel = RunningDashboard()) panel->ShowHome();
         return;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/dashboards/DashboardTasks.h"
 #include "app/returns/App_RefundEntryDialog.h"
 #include "app/sale/App_SaleDialog.h"
 #include "app/shell/UserRights.h"
@@ -242,16 +243,11 @@ int32_t App_CustomerHomePanel::CommonTask(const kelString& command) {
         App_SaleDialog sale;
         sale.NewOrder(this, u"Pickup", orderKey, selectedCustomerKey);
         Refresh();
-    } else if (command.equalsIgnoreCase(u"CustomerReturnsWithReceipt") ||
-               command.equalsIgnoreCase(u"CustomerReturnsNoReceipt")) {
-        // App_ReturnsWithReceiptDialog or App_ReturnsNoReceiptDialog (app/returns) runs here once it
-        // is built; until then nothing opens before the refresh.
-        Refresh();
     } else if (command.equalsIgnoreCase(u"CustomerRefund")) {
         IssueRefund();
-    } else if (command.equalsIgnoreCase(u"Layaway")) {
-        // The layaway screen (App_LayawayDialog of app/returns) runs here once it is built; until
-        // then the command does nothing.
+    } else if (runReturnsTask(this, command)) {
+        // A return changes the customer's figures; a layaway leaves them.
+        if (!command.equalsIgnoreCase(u"Layaway")) Refresh();
     } else {
         return 0;
     }

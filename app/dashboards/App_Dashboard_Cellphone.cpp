@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "app/dashboards/DashboardTasks.h"
 #include "app/dashboards/ICustomerDashboard.h"
 #include "app/gas_repair/App_AirtimePaymentDialog.h"
 #include "app/gas_repair/App_RepairOrderDialog.h"
@@ -281,9 +282,10 @@ void App_Dashboard_Cellphone::actionPerformed(const ActionEvent& event) {
         App_SaleDialog sale{kelString()};
         kelString orderKey;
         sale.NewPickupOrder(this, orderKey);
-    } else if (source == returnsNoReceiptButton.getId() || source == returnsReceiptButton.getId()) {
-        // App_ReturnsNoReceiptDialog or App_ReturnsWithReceiptDialog (app/returns) runs here once it
-        // is built; until then nothing opens.
+    } else if (source == returnsNoReceiptButton.getId()) {
+        runReturnsTask(this, u"CustomerReturnsNoReceipt");
+    } else if (source == returnsReceiptButton.getId()) {
+        runReturnsTask(this, u"CustomerReturnsWithReceipt");
     } else if (source == processedButton.getId()) {
         ShowAirtimePayments(1, kelString(), kelString());
     } else if (source == unprocessedButton.getId()) {

@@ -4,9 +4,6 @@
 #include "app/dashboards/ICustomerDashboard.h"
 #include "app/gas_repair/App_GeneralRepair.h"
 #include "app/returns/App_RefundEntryDialog.h"
-#include "app/returns/layaway/App_LayawayDialog.h"
-#include "app/returns/noreceipt/App_ReturnsNoReceiptDialog.h"
-#include "app/returns/withreceipt/App_ReturnsWithReceiptDialog.h"
 #include "app/sale/App_SaleDialog.h"
 #include "app/shell/search/CustomerSearchDialog.h"
 #include "app/shell/search/QueryViewerDialog.h"
@@ -322,18 +319,10 @@ void App_Dashboard_Jewelry::actionPerformed(const ActionEvent& event) {
         Refresh();
     } else if (command.equalsIgnoreCase(u"CustomerRepair")) {
         OpenRepair(kelString());
-    } else if (command.equalsIgnoreCase(u"CustomerReturnsWithReceipt")) {
-        App_ReturnsWithReceiptDialog returns;
-        returns.doModal(this);
-        Refresh();
-    } else if (command.equalsIgnoreCase(u"CustomerReturnsNoReceipt")) {
-        App_ReturnsNoReceiptDialog returns;
-        returns.doModal(this);
-        Refresh();
     } else if (command.equalsIgnoreCase(u"CustomerRefund")) {
         IssueRefund();
-    } else if (command.equalsIgnoreCase(u"Layaway")) {
-        App_LayawayDialog layaway;
-        layaway.doModal(this);
+    } else if (runReturnsTask(this, command)) {
+        // A return changes the customer's figures; a layaway leaves them.
+        if (!command.equalsIgnoreCase(u"Layaway")) Refresh();
     }
 }

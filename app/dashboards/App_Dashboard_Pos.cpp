@@ -5,9 +5,6 @@
 #include "app/dashboards/DashboardTasks.h"
 #include "app/dashboards/ICustomerDashboard.h"
 #include "app/returns/App_RefundEntryDialog.h"
-#include "app/returns/layaway/App_LayawayDialog.h"
-#include "app/returns/noreceipt/App_ReturnsNoReceiptDialog.h"
-#include "app/returns/withreceipt/App_ReturnsWithReceiptDialog.h"
 #include "app/sale/App_SaleDialog.h"
 #include "app/shell/UserRights.h"
 #include "core/kelDateTime.h"
@@ -80,15 +77,7 @@ void App_Dashboard_Pos::actionPerformed(const ActionEvent& event) {
         kelString orderKey;
         App_SaleDialog sale;
         sale.NewOrder(this, u"Pickup", orderKey, kelString());
-    } else if (command.equalsIgnoreCase(u"CustomerReturnsWithReceipt")) {
-        App_ReturnsWithReceiptDialog returns;
-        returns.doModal(this);
-    } else if (command.equalsIgnoreCase(u"CustomerReturnsNoReceipt")) {
-        App_ReturnsNoReceiptDialog returns;
-        returns.doModal(this);
-    } else if (command.equalsIgnoreCase(u"Layaway")) {
-        App_LayawayDialog layaway;
-        layaway.doModal(this);
+    } else if (runReturnsTask(this, command)) {
     } else if (command.equalsIgnoreCase(u"CustomerRefund")) {
         if (CheckRight(this, &EmployeePermissions::IssueRefunds, u"issue refunds"))
             IssueCustomerRefund(this, kelString());

@@ -2,9 +2,12 @@
 // buttons' colours; the command is what the panel's action handler receives.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 
 class kelButtonGrid;
+class kelComponent;
+class kelString;
 
 struct DashboardTask {
     const char16_t* caption;
@@ -13,3 +16,8 @@ struct DashboardTask {
 };
 
 void addDashboardTasks(kelButtonGrid& buttons, std::initializer_list<DashboardTask> tasks);
+
+// The return screens and the layaway screen behind the panels' task commands
+// ("CustomerReturnsWithReceipt", "CustomerReturnsNoReceipt", "Layaway"), run modally over the owner;
+// they take their customer from the order or the clerk, not from the panel. 0 for any other command.
+int32_t runReturnsTask(kelComponent* owner, const kelString& command);

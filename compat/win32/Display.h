@@ -93,6 +93,9 @@ void UserResize(HWND window, int width, int height);
 void UserActivate(HWND window); // the user clicks into a window of the desktop's
 // The time of the input events, which decides double clicks. It moves only when asked to.
 void AdvanceInputTime(uint32_t milliseconds);
+// The clock of the timers, moved on as if the time had passed: a timer due within it fires at the
+// next turn of a message loop (a nested one too). Each start of the display sets it back.
+void AdvanceTimerClock(uint32_t milliseconds);
 
 // Called when a message loop has nothing to do and no timer is due: a test drives modal loops
 // from here. A loop that would wait with no timer, nothing posted and no handler (or whose handler

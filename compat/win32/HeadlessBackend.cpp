@@ -220,6 +220,10 @@ void UserActivate(HWND window) { detail::input().focusGained(window); }
 
 void AdvanceInputTime(uint32_t milliseconds) { detail::input().headlessTime += milliseconds; }
 
+void AdvanceTimerClock(uint32_t milliseconds) {
+    WindowSystem::get().timers.advance(std::chrono::milliseconds(milliseconds));
+}
+
 void SetIdleHandler(std::function<void()> handler) { WindowSystem::get().idleHandler = std::move(handler); }
 
 int CurrentCursorId() {

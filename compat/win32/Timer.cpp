@@ -21,7 +21,7 @@ UINT_PTR TimerTable::set(HWND window, UINT_PTR id, UINT elapse, TIMERPROC proc) 
                                             [&](const Timer& t) { return !t.window && t.id == id; }));
         }
     }
-    auto due = Clock::now() + std::chrono::milliseconds(elapse);
+    auto due = now() + std::chrono::milliseconds(elapse);
     for (Timer& t : timers_) {
         if (t.window == window && t.id == id) {
             t.elapse = elapse;
@@ -52,7 +52,7 @@ int TimerTable::msUntilNextDue() const {
     auto next = std::min_element(timers_.begin(), timers_.end(),
                                  [](const Timer& a, const Timer& b) { return a.due < b.due; })
                     ->due;
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(next - Clock::now()).count();
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(next - now()).count();
     if (left <= 0) return 0;
     return static_cast<int>(std::min<long long>(left + 1, 0x7FFFFFFF));
 }
@@ -74,7 +74,7 @@ bool TimerTable::takeDue(MSG* msg, HWND filter, bool remove, Clock::time_point c
     msg->wParam = best->id;
     msg->lParam = reinterpret_cast<LPARAM>(best->proc);
     msg->time = TickCount();
-    if (remove) best->due = Clock::now() + std::chrono::milliseconds(best->elapse);
+    if (remove) best->due = now() + std::chrono::milliseconds(best->elapse);
     return true;
 }
 

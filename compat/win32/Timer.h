@@ -18,9 +18,15 @@ public:
     UINT_PTR set(HWND window, UINT_PTR id, UINT elapse, TIMERPROC proc);
     bool kill(HWND window, UINT_PTR id);
     void killAll(HWND window);
-    void clear() { timers_.clear(); }
+    void clear() {
+        timers_.clear();
+        offset_ = {};
+    }
     bool empty() const { return timers_.empty(); }
 
+    // The timers' clock: the steady clock, ahead by what the headless display's tests advanced it.
+    Clock::time_point now() const { return Clock::now() + offset_; }
+    void advance(std::chrono::milliseconds by) { offset_ += by; }
     // Milliseconds until the next timer is due (0 when one is), -1 without timers.
     int msUntilNextDue() const;
     // The most overdue timer matching the filter as a WM_TIMER message, due at or before `cutoff`.
@@ -38,6 +44,7 @@ private:
     };
     std::vector<Timer> timers_;
     UINT_PTR nextThreadId_ = 0x7FF0;
+    Clock::duration offset_{};
 };
 
 } // namespace compat::detail

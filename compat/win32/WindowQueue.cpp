@@ -125,7 +125,7 @@ bool WindowQueue::retrieve(MSG* msg, HWND filter, UINT min, UINT max, bool remov
         return true;
     }
 
-    auto now = Clock::now();
+    auto now = system.timers.now();
     if (system.timers.takeDue(msg, filter, remove, std::min(now, timerCutoff))) {
         if (remove) ++taken_;
         return true;
@@ -295,7 +295,7 @@ int DispatchPendingMessages() {
     WindowSystem& system = WindowSystem::get();
     if (!system.display()) return 0;
     // Timers count as due only up to now: a short timer cannot keep this going for ever.
-    auto cutoff = std::chrono::steady_clock::now();
+    auto cutoff = system.timers.now();
     int count = 0;
     MSG msg;
     while (system.queue.retrieve(&msg, nullptr, 0, 0, true, cutoff)) {

@@ -175,6 +175,26 @@ TEST_F(WindowQueueTest, DispatchingPendingMessagesEndsDespiteAShortTimer) {
     EXPECT_EQ(compat::DispatchPendingMessages(), 0);
 }
 
+TEST_F(WindowQueueTest, AnAdvancedTimerClockMakesALongTimerDueAtOnceAndCountsItsNextTurnFromThere) {
+    HWND w = makeWindow(0, 0, 10, 10);
+    int ticks = 0;
+    handlers[WM_TIMER] = [&](HWND, WPARAM, LPARAM) {
+        ++ticks;
+        return LRESULT(0);
+    };
+    SetTimer(w, 1, 30000, nullptr);
+    EXPECT_EQ(compat::DispatchPendingMessages(), 0);
+    compat::headless::AdvanceTimerClock(29000);
+    EXPECT_EQ(compat::DispatchPendingMessages(), 0) << "not due a second early";
+    compat::headless::AdvanceTimerClock(1000);
+    EXPECT_EQ(compat::DispatchPendingMessages(), 1);
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(compat::DispatchPendingMessages(), 0) << "the next turn is 30 seconds on";
+    compat::headless::AdvanceTimerClock(30000);
+    EXPECT_EQ(compat::DispatchPendingMessages(), 1);
+    EXPECT_EQ(ticks, 2);
+}
+
 TEST_F(WindowQueueTest, OnlyTheInterfaceThreadMayPost) {
     HWND w = makeWindow(0, 0, 10, 10);
     PostMessageW(w, WM_USER, 0, 0); // this thread is the interface thread

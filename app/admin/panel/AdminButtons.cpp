@@ -20,6 +20,7 @@
 #include "app/inventory/purchasing/App_ReceivedInventoryDialog.h"
 #include "app/inventory/purchasing/App_ReceivedInventoryHistoryDialog.h"
 #include "app/restaurant_salon/App_ModifierSetupDialog.h"
+#include "app/restaurant_salon/App_RestaurantLayoutDialog.h"
 #include "app/returns/App_RefundsDialog.h"
 #include "app/returns/history/App_ReturnsHistoryDialog.h"
 #include "app/returns/paidouts/App_ExpensesDialog.h"
@@ -68,7 +69,6 @@ bool NotGasStation() { return !GetSoftware()->IsGasStation(); }
 bool SellsOptions() { return !GetSoftware()->IsGasStation() && !GetSoftware()->IsSalon(); }
 
 using Opener = void (*)(App_AdminPanel&, kelButton&);
-constexpr Opener later = nullptr;
 
 const std::array<AdminButton, AdminButtonCount> table = {{
     {u"Company Information", u"companyprofile.gif", 1, 1, nullptr, Run<RunCompanyProfileDialog>},
@@ -118,7 +118,7 @@ const std::array<AdminButton, AdminButtonCount> table = {{
     {u"Fuel Type Setup", u"fueltypesetup.gif", 7, 1, FuelSetup, Run<RunFuelTypesDialog>},
     {u"Fuel Tank Setup", u"fueltanksetup.gif", 7, 3, FuelSetup, Run<RunFuelTanksDialog>},
     {u"Fuel Pump Setup", u"fuelpumpsetup.gif", 7, 5, FuelSetup, Run<RunFuelPumpsDialog>},
-    {u"Floor Layout", u"floorlayout.gif", 7, 1, FloorLayout, later},
+    {u"Floor Layout", u"floorlayout.gif", 7, 1, FloorLayout, Run<App_RestaurantLayoutDialog>},
     {u"Import Data", u"importdata.gif", 7, 17, nullptr, Run<DataImportDialog>},
     {u"Utilities", u"utilities.gif", 7, 19, nullptr, ShowUtilitiesMenu},
     {u"Department Setup", u"departmentsetup.gif", 9, 1, nullptr,

@@ -54,8 +54,6 @@ struct ReportEntry {
     Runner run;
 };
 
-constexpr Runner later = nullptr;
-
 // The report screens run modally over the panel; nothing is read back.
 template <class Screen> void RunScreen(App_AdminPanel& panel, const Answers&) {
     Screen screen;

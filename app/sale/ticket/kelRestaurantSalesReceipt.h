@@ -168,6 +168,7 @@ public:
     void setOrderStatus(const kelString& status);
     kelString getOrderStatus() const { return orderStatus; }
     void setTableText(const kelString& text) { tableText = text; }
+    kelString getTableText() const { return tableText; }
     void addHeaderLine(const kelString& text, int32_t alignment);
     void addFooterLine(const kelString& text, int32_t alignment);
     // One tender for the receipt's list of payments. Of a card number only the last four digits are

@@ -284,3 +284,11 @@ TEST_F(CellphonePanelTest, WithoutItsHostThePanelHasNoSelectedCustomer) {
     EXPECT_EQ(panel.GetSelectedCustomer(key), 0);
     EXPECT_EQ(u8(key), "");
 }
+
+TEST_F(CellphonePanelTest, TheReturnButtonsOpenTheReturnScreens) {
+    App_Dashboard_Cellphone panel;
+    step([&] { click(panel.returnsReceiptButton); });
+    step([&] { click(panel.returnsNoReceiptButton); });
+    runHosted(panel);
+    EXPECT_EQ(opened, (std::vector<std::string>{"returnsWithReceipt", "returnsNoReceipt"}));
+}

@@ -152,3 +152,20 @@ TEST_F(RentalPanelTest, TheWholesaleListHasTheLinesOrderedBeyondWhatWasShipped) 
     }
     EXPECT_EQ(listed, (std::vector<std::string>{"Half a unit=1", "Ten of four=6"})) << "newest first";
 }
+
+template <class Panel> class ReturnTasksTest : public RentalPanelTest {};
+using HomePanels = ::testing::Types<App_Dashboard_TitleRental, App_Dashboard_Wholesale>;
+TYPED_TEST_SUITE(ReturnTasksTest, HomePanels);
+
+TYPED_TEST(ReturnTasksTest, TheReturnAndLayawayTasksOpenTheirScreens) {
+    TypeParam panel;
+    // Each task's button pressed as a clerk presses it; each screen it opens is closed before the next.
+    for (const char16_t* command : {u"CustomerReturnsWithReceipt", u"CustomerReturnsNoReceipt", u"Layaway"})
+        this->step([&panel, command] {
+            const kelRect r = panel.taskButtons.getItemBounds(panel.taskButtons.indexOfKey(command));
+            ASSERT_GT(r.width, 0) << "the task buttons are painted";
+            RentalPanelTest::clickAt(r.x + r.width / 2, r.y + r.height / 2);
+        });
+    this->runHosted(panel);
+    EXPECT_EQ(this->opened, (std::vector<std::string>{"returnsWithReceipt", "returnsNoReceipt", "layaway"}));
+}

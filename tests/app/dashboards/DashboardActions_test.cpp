@@ -178,7 +178,6 @@ TEST_F(DashboardActionsTest, TheToolbarCommandsReachTheirScreensAndAdministratio
     step([&] {
         command(App_CustomerDashboard::administrationCommand);
         command(App_CustomerDashboard::logoutCommand);
-        command(App_CustomerDashboard::kitchenMonitorCommand);
         command(App_CustomerDashboard::mainMenuCommand);
         logIn(u"EMP-1", u"clerk", {u"ViewOrders"});
         command(App_CustomerDashboard::administrationCommand);
@@ -207,7 +206,7 @@ TEST_F(DashboardActionsTest, TheToolbarCommandsReachTheirScreensAndAdministratio
     });
     runHosted(*dashboard);
     EXPECT_EQ(side.calls, (std::vector<std::string>{"admin:" + std::to_string(dashboard->getId()), "logout"}));
-    // The shift commands open the shift dialogs; the kitchen monitor is not built yet and opens nothing.
+    // The shift commands open the shift dialogs.
     EXPECT_EQ(opened, (std::vector<std::string>{"Start Cashier Shift", "Shift Closing"}));
     EXPECT_EQ(boxes(), "Not Authorized: You are not authorized to open the system administration.");
 }

@@ -66,10 +66,10 @@ private:
 
 // The screens of other areas that the dashboards open, answered as soon as their modal loop stands
 // idle, before the test's own steps run: the sale screen is recorded as "newOrder:<type>:<customer>"
-// for a new order or "showOrder:<order key>" for a stored one, and closed; the return screens and the
-// layaway screen as "returnsWithReceipt", "returnsNoReceipt" and "layaway", and closed; the shift dialogs
-// are recorded by their titles and closed, the gift certificate as "giftCard:<its customer's name>"; the
-// refund entry is
+// for a new order or "showOrder:<order key>" for a stored one (with "@<table>" when its kitchen
+// ticket names a table), and closed; the return screens and the layaway screen as
+// "returnsWithReceipt", "returnsNoReceipt" and "layaway", and closed; the shift dialogs are recorded by
+// their titles and closed, the gift certificate as "giftCard:<its customer's name>"; the refund entry is
 // recorded as "refundEntry:<customer it opened for>" and answered with `refund`: filled in and
 // confirmed, or cancelled (also when its own checks refuse what was filled in).
 class OpenedScreens {
@@ -91,9 +91,10 @@ public:
         if (window == nullptr || window->getHandle() == closing) return false;
         if (auto* sale = dynamic_cast<App_SaleDialog*>(window)) {
             const App_Sale& screen = sale->sale;
-            opened.push_back(screen.GetOrderKeluid().isEmpty()
-                                 ? "newOrder:" + u8(screen.GetOrderType()) + ":" + u8(screen.GetCustomerKey())
-                                 : "showOrder:" + u8(screen.GetOrderKeluid()));
+            opened.push_back((screen.GetOrderKeluid().isEmpty()
+                                  ? "newOrder:" + u8(screen.GetOrderType()) + ":" + u8(screen.GetCustomerKey())
+                                  : "showOrder:" + u8(screen.GetOrderKeluid())) +
+                             (screen.ticket.getTableText().isEmpty() ? "" : "@" + u8(screen.ticket.getTableText())));
             closing = sale->getHandle();
             PostMessageW(closing, WM_CLOSE, 0, 0);
             return true;

@@ -172,11 +172,15 @@ TEST_F(AdminPanelEntriesTest, EveryButtonOpensItsScreen) {
     EXPECT_EQ(press(u"Fuel Tank Setup"), "Fuel Tanks Setup");
     EXPECT_EQ(press(u"Fuel Pump Setup"), "Fuel Pumps Setup");
     GetSoftware()->SetEdition(u"VelRetail");
-    EXPECT_EQ(press(u"Returns History"), "?");
+    EXPECT_EQ(press(u"Returns History"), "Returns History");
     // With order fulfilment, column 7 starts with the shipping screen.
     GetSoftware()->SetOrderFulfillment(1);
-    EXPECT_EQ(press(u"Ship Order"), "?");
+    EXPECT_EQ(press(u"Ship Order"), "Order Fullfilment");
     GetSoftware()->SetOrderFulfillment(0);
+    // The restaurant's floor designer in the same place.
+    GetSoftware()->SetEdition(u"VelRestaurant");
+    EXPECT_EQ(press(u"Floor Layout"), "Restaurant Floor Layout Designer");
+    GetSoftware()->SetEdition(u"VelRetail");
 }
 
 TEST_F(AdminPanelEntriesTest, TheMenusOpenAtTheButtonAndRunTheirEntries) {
@@ -243,14 +247,15 @@ TEST_F(AdminPanelEntriesTest, TheMenusOpenAtTheButtonAndRunTheirEntries) {
     EXPECT_EQ(press(u"Reports", 30), "Please select the start and end dates, PRICE ADJUSTMENTS REPORT ( 01/15/2025 - 01/15/2025 )");
     // The title-rental shop's submenu.
     GetSoftware()->SetEdition(u"VelRental");
-    EXPECT_EQ(press(u"Reports", 22), "?");
-    EXPECT_EQ(press(u"Reports", 23), "?");
-    EXPECT_EQ(press(u"Reports", 24), "?");
+    EXPECT_EQ(press(u"Reports", 22), "RENTED OUT PRODUCTS REPORT");
+    EXPECT_EQ(press(u"Reports", 23), "Customer Selection");
+    EXPECT_EQ(press(u"Reports", 24),
+              "Please select the start and end dates, RENTAL HISTORY REPORT ( From Date: 20250115 To Date: 20250115 )");
     GetSoftware()->SetEdition(u"VelRetail");
     GetSoftware()->SetOrderFulfillment(1);
-    EXPECT_EQ(press(u"Reports", 10), "?");
-    EXPECT_EQ(press(u"Reports", 11), "?");
-    EXPECT_EQ(press(u"Reports", 12), "?");
+    EXPECT_EQ(press(u"Reports", 10), "Please select the start and end dates");
+    EXPECT_EQ(press(u"Reports", 11), "Customer Selection");
+    EXPECT_EQ(press(u"Reports", 12), "Orders that have NOT been shipped");
     GetSoftware()->SetOrderFulfillment(0);
 
     // Each menu drops down at its button's lower-left corner, on the screen.

@@ -1,0 +1,139 @@
+#include "app/restaurant_salon/App_KitchenMonitor.h"
+
+#include "db/ReadOnlyCursor.h"
+#include "db/SqlStatement.h"
+#include "records/OrderDetailOption.h"
+#include "records/RecordOperations.h"
+#include "records/RecordRecordset.h"
+#include "records/RecordTransaction.h"
+
+namespace {
+
+// An empty count reads as 0; the stored decimals are whole numbers here.
+constexpr const char16_t* fulfilledCount = u"COALESCE(NULLIF(OrderDetail.FullfilledQuantity,''),0)";
+
+kelString activeRow(const char16_t* table) {
+    return kelString(u"(") + table + u".isactive IS NULL OR UPPER(" + table + u".isactive) <> 'N')";
+}
+
+// Every active line of an active order that is not fully prepared, the order's number with it, in
+// the order the lines were last changed.
+SqlStatement waitingLinesQuery() {
+    SqlStatement query(kelString(u"SELECT OrderDetail.keluid, OrderDetail.OrderID, OrderDetail.Name, "
+                                 u"OrderDetail.OrderQuantity, ") +
+                       fulfilledCount +
+                       u" AS FulfilledCount, OrderHeader.NativeID AS OrderNumber"
+                       u" FROM OrderDetail JOIN OrderHeader ON OrderHeader.keluid=OrderDetail.OrderID WHERE " +
+                       activeRow(u"OrderDetail") + u" AND " + activeRow(u"OrderHeader") + u" AND " +
+                       fulfilledCount + u" < OrderDetail.OrderQuantity ORDER BY OrderDetail.lastupdatetime ASC");
+    return query;
+}
+
+// The stored counts of one active line; 0 when it cannot be read.
+int32_t readCounts(const kelString& lineKey, int32_t& ordered, int32_t& fulfilled) {
+    SqlStatement query(kelString(u"SELECT OrderDetail.OrderQuantity, ") + fulfilledCount +
+                       u" FROM OrderDetail WHERE OrderDetail.keluid = ");
+    query.appendText(lineKey).append(kelString(u" AND ") + activeRow(u"OrderDetail"));
+    ReadOnlyCursor cursor;
+    if (!OpenRecordCursor(cursor, query) || !cursor.FetchNext()) return 0;
+    ordered = cursor.GetValueAt(0).toInt();
+    fulfilled = cursor.GetValueAt(1).toInt();
+    return 1;
+}
+
+} // namespace
+
+App_KitchenMonitor::App_KitchenMonitor() {
+    Initialize();
+}
+
+void App_KitchenMonitor::Initialize() {
+    addColumn(kelTablePanel::stretch, -1);
+    addRow(kelTablePanel::stretch, -1);
+    add(&queue, 0, 0, 1, 1);
+    queue.setListener(this);
+    queue.setCountdownMode(1);
+    Refresh();
+    refreshTimer.start(this, refreshIntervalMs, 0);
+}
+
+void App_KitchenMonitor::Refresh() {
+    busy = 1;
+    queue.removeAllOrders();
+    queue.setPaintEnabled(0);
+    ReadOnlyCursor cursor;
+    if (OpenRecordCursor(cursor, waitingLinesQuery())) {
+        while (cursor.FetchNext()) {
+            const kelString lineKey = cursor.GetValueAt(0);
+            const kelString orderKey = cursor.GetValueAt(1);
+            const int32_t ordered = cursor.GetValueAt(3).toInt();
+            const int32_t fulfilled = cursor.GetValueAt(4).toInt();
+            if (ordered <= fulfilled) continue;
+            queue.addOrder(orderKey, kelString(u"Order ") + cursor.GetValueAt(5));
+            queue.addItem(orderKey, lineKey, cursor.GetValueAt(2), ordered - fulfilled);
+        }
+        cursor.Close();
+    }
+    LoadItemOptions();
+    queue.setPaintEnabled(1);
+    busy = 0;
+}
+
+void App_KitchenMonitor::LoadItemOptions() {
+    kelString orderKey, title;
+    for (int32_t i = 0; queue.getOrderAt(i, orderKey, title); ++i) {
+        RecordRecordset options;
+        if (!options.AddFilter(u"OrderID", u"=", orderKey) || !options.Open(OrderDetailOption::TableName())) continue;
+        for (int32_t row = options.MoveFirst(); row; row = options.MoveNext()) {
+            kelString lineKey, description;
+            options.GetValue(u"OrderDetailID", lineKey);
+            options.GetValue(u"Description", description);
+            queue.addItemOption(orderKey, lineKey, description);
+        }
+    }
+}
+
+void App_KitchenMonitor::onTimer(int64_t) {
+    if (busy == 0) Refresh();
+}
+
+int32_t App_KitchenMonitor::CountOneFulfilled(const kelString& lineKey, int32_t& ordered, int32_t& fulfilled) {
+    RecordTransaction transaction;
+    if (!transaction.IsBegun() || !readCounts(lineKey, ordered, fulfilled)) return 0;
+    if (fulfilled < ordered) {
+        SqlStatement count(kelString(u"UPDATE OrderDetail SET FullfilledQuantity = ") + fulfilledCount +
+                           u" + 1 WHERE keluid = ");
+        count.appendText(lineKey).append(kelString(u" AND ") + fulfilledCount + u" < OrderQuantity");
+        if (!ExecuteRecordStatement(count) || !readCounts(lineKey, ordered, fulfilled)) return 0;
+    }
+    return transaction.Commit();
+}
+
+int32_t App_KitchenMonitor::itemToggled(int32_t, kelFulfillmentOrder& order, kelFulfillmentLine& line,
+                                        const kelString& text, int32_t, int32_t) {
+    busy = 1;
+    const kelString orderKey = order.key;
+    const kelString lineKey = line.key;
+    if (askQuestion(kelString(u"Update and remove the item [") + text + u"] from order [" + orderKey + u"]",
+                    u"Update item?", askYesNo) != answeredYes) {
+        busy = 0;
+        return 0;
+    }
+    int32_t ordered = 0, fulfilled = 0;
+    if (!CountOneFulfilled(lineKey, ordered, fulfilled)) {
+        busy = 0;
+        return 0;
+    }
+    // The card takes what is stored, which another monitor may have counted too.
+    const int32_t remaining = ordered - fulfilled;
+    if (remaining < 1) {
+        queue.removeItem(orderKey, lineKey);
+        if (queue.getItemCount(orderKey) < 1) queue.removeOrder(orderKey);
+    } else {
+        line.quantity = remaining;
+        line.done = 0;
+        queue.repaint();
+    }
+    busy = 0;
+    return 1;
+}

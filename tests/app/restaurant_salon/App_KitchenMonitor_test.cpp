@@ -1,0 +1,201 @@
+// The kitchen monitor over real orders on a SQLite file, in its dialog over the main frame, pressed as
+// the kitchen does: each Yes counts one unit into FullfilledQuantity and the card follows what is
+// stored, No changes nothing, deactivated lines, orders and options never show, an empty count shows
+// the whole quantity, two monitors on two connections pressing the same stale card count two units,
+// and the 30-second refresh (on the timers' settable clock) waits while a press's question is open.
+#include "app/restaurant_salon/App_KitchenMonitorDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/restaurant_salon/RestaurantTest.h"
+#include "db/DatabaseHooks.h"
+#include "records/RecordOperations.h"
+
+using namespace restauranttest;
+
+namespace {
+
+class KitchenMonitor : public RestaurantTest {
+protected:
+    static App_KitchenMonitorDialog* monitorDialog() { return open<App_KitchenMonitorDialog>(); }
+    // The cards as "title: line count, line count (option) ..." joined by " | ".
+    static std::string cards(const kelFulfillmentQueue& queue) {
+        std::string out;
+        for (int32_t i = 0; i < queue.getOrderCount(); ++i) {
+            const kelFulfillmentOrder& order = queue.getOrder(i);
+            out += (out.empty() ? "" : " | ") + u8(order.title) + ":";
+            for (const kelFulfillmentLine& line : order.lines)
+                out += line.option ? " (" + u8(line.text) + ")" : " " + u8(line.text) + " " + std::to_string(line.quantity);
+        }
+        return out;
+    }
+    static void pressLine(const kelFulfillmentQueue& queue, int32_t order, int32_t line) {
+        const kelRect r = queue.getOrder(order).lines.at(static_cast<size_t>(line)).pressBox;
+        ASSERT_GT(r.width, 0) << "the line is not shown";
+        hl::AdvanceInputTime(1000);
+        clickAt(r.x + r.width / 2, r.y + r.height / 2);
+    }
+    static std::string fulfilled(const kelString& lineKey) {
+        SqlStatement query(u"SELECT FullfilledQuantity FROM OrderDetail WHERE keluid = ");
+        query.appendText(lineKey);
+        return rows(query);
+    }
+    static void execute(const char16_t* sql, const kelString& key) {
+        SqlStatement statement(sql);
+        statement.appendText(key);
+        ASSERT_EQ(ExecuteRecordStatement(statement), 1);
+    }
+    static kelString orderNumber(const kelString& orderKey) {
+        SqlStatement query(u"SELECT NativeID FROM OrderHeader WHERE keluid = ");
+        query.appendText(orderKey);
+        return scalar(query);
+    }
+};
+
+TEST_F(KitchenMonitor, ALineOrderedThreeTimesStoresOneTwoAndThreeAndThenLeavesWithItsCard) {
+    std::vector<kelString> lines;
+    const kelString order = addOrder({{u"Soup", 3}}, &lines, [](OrderHeader& o) { o.AddLineOption(0, u"No salt", 0); });
+    std::vector<std::string> stored, shown;
+    std::string title;
+    App_KitchenMonitorDialog dialog;
+    step([&] {
+        title = u8(monitorDialog()->getTitle());
+        shown.push_back(cards(monitorDialog()->monitor.queue));
+        hl::ScriptMessageBoxAnswer(IDNO);
+        pressLine(monitorDialog()->monitor.queue, 0, 0);
+    });
+    for (int press = 0; press < 3; ++press) {
+        step([&] {
+            stored.push_back(fulfilled(lines[0]));
+            shown.push_back(cards(monitorDialog()->monitor.queue));
+            hl::ScriptMessageBoxAnswer(IDYES);
+            pressLine(monitorDialog()->monitor.queue, 0, 0);
+        });
+    }
+    step([&] {
+        stored.push_back(fulfilled(lines[0]));
+        shown.push_back(cards(monitorDialog()->monitor.queue));
+        click(monitorDialog()->closeButton);
+    });
+    dialog.doModal(frame.get());
+    EXPECT_EQ(title, "Active Orders");
+    const std::string card = "Order " + u8(orderNumber(order)) + ":";
+    EXPECT_EQ(shown, (std::vector<std::string>{card + " Soup 3 (No salt)", card + " Soup 3 (No salt)",
+                                               card + " Soup 2 (No salt)", card + " Soup 1 (No salt)", ""}));
+    EXPECT_EQ(stored, (std::vector<std::string>{"0", "1", "2", "3"})) << "No changed nothing";
+    ASSERT_EQ(hl::MessageBoxRecords().size(), 4u);
+    EXPECT_EQ(hl::MessageBoxRecords()[0].title, u"Update item?");
+    EXPECT_EQ(kelString(hl::MessageBoxRecords()[0].text).toUtf8(),
+              "Update and remove the item [Soup] from order [" + u8(order) + "]");
+    EXPECT_EQ(dialog.monitor.GetRefreshTimer().isStopped(), 1) << "closing stopped the refresh";
+}
+
+TEST_F(KitchenMonitor, DeactivatedLinesOrdersAndOptionsNeverShowAndAnEmptyCountShowsTheWholeQuantity) {
+    std::vector<kelString> kept, gone;
+    const kelString order = addOrder({{u"Soup", 2}, {u"Tea", 1}, {u"Pie", 4}}, &kept, [](OrderHeader& o) {
+        o.AddLineOption(0, u"Large", 0);
+        o.AddLineOption(0, u"No salt", 0);
+        o.AddLineOption(1, u"Milk", 0);
+    });
+    const kelString hidden = addOrder({{u"Cake", 1}}, &gone);
+    execute(u"UPDATE OrderHeader SET isactive = 'N' WHERE keluid = ", hidden);
+    execute(u"UPDATE OrderDetail SET isactive = 'N' WHERE keluid = ", kept[1]);
+    execute(u"UPDATE OrderDetail SET FullfilledQuantity = '' WHERE keluid = ", kept[0]);
+    execute(u"UPDATE OrderDetail SET FullfilledQuantity = 4 WHERE keluid = ", kept[2]);
+    execute(u"UPDATE OrderDetailOption SET isactive = 'N' WHERE Description = 'Large' AND OrderID = ", order);
+    App_KitchenMonitorDialog dialog;
+    std::string shown;
+    step([&] {
+        shown = cards(monitorDialog()->monitor.queue);
+        click(monitorDialog()->closeButton);
+    });
+    dialog.doModal(frame.get());
+    EXPECT_EQ(shown, "Order " + u8(orderNumber(order)) + ": Soup 2 (No salt)");
+}
+
+TEST_F(KitchenMonitor, TwoMonitorsOnTwoConnectionsPressingTheSameStaleCardCountTwoUnits) {
+    std::vector<kelString> lines;
+    addOrder({{u"Soup", 3}}, &lines);
+    kelDatabase second;
+    ASSERT_EQ(second.Open(kelString::fromUtf8((dataFolder / "sale.db").string()), {}, {}, 0, {}, {}, 0), 1);
+    IDatabase* current = db;
+    databaseHooks().applicationDatabase = [&]() -> IDatabase* { return current; };
+    App_KitchenMonitor first;
+    current = &second;
+    App_KitchenMonitor other;
+    hl::ScriptMessageBoxAnswer(IDYES);
+    hl::ScriptMessageBoxAnswer(IDYES);
+    std::vector<std::string> shown;
+    {
+        current = db;
+        HostDialog host(first, 1000, 700);
+        step([&] { pressLine(first.queue, 0, 0); });
+        step([&] {
+            shown.push_back(cards(first.queue));
+            press(VK_ESCAPE);
+        });
+        host.doModal(frame.get());
+    }
+    {
+        current = &second;
+        HostDialog host(other, 1000, 700);
+        step([&] {
+            shown.push_back(cards(other.queue));
+            pressLine(other.queue, 0, 0);
+        });
+        step([&] {
+            shown.push_back(cards(other.queue));
+            press(VK_ESCAPE);
+        });
+        host.doModal(frame.get());
+    }
+    current = db;
+    EXPECT_EQ(fulfilled(lines[0]), "2");
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_NE(shown[0].find("Soup 2"), std::string::npos) << shown[0];
+    EXPECT_NE(shown[1].find("Soup 3"), std::string::npos) << "the stale card: " << shown[1];
+    EXPECT_NE(shown[2].find("Soup 1"), std::string::npos) << "the stored count: " << shown[2];
+    second.Close();
+}
+
+TEST_F(KitchenMonitor, TheRefreshComesEveryThirtySecondsButNotWhileAPressIsAsked) {
+    std::vector<kelString> lines;
+    addOrder({{u"Soup", 2}}, &lines);
+    App_KitchenMonitorDialog dialog;
+    std::vector<std::string> shown;
+    kelString later;
+    step([&] {
+        hl::ScriptMessageBoxAnswer(hl::kAnswerByInput);
+        pressLine(monitorDialog()->monitor.queue, 0, 0);
+    });
+    step([&] {
+        // Inside the question's loop: a new order, and the refresh's time come and gone.
+        ASSERT_EQ(hl::MessageBoxRecords().size(), 1u);
+        later = addOrder({{u"Tea", 1}});
+        hl::AdvanceTimerClock(App_KitchenMonitor::refreshIntervalMs + 1000);
+    });
+    step([&] {
+        shown.push_back(cards(dialog.monitor.queue));
+        press(VK_RETURN); // Yes
+    });
+    step([&] {
+        shown.push_back(cards(monitorDialog()->monitor.queue));
+        hl::AdvanceTimerClock(App_KitchenMonitor::refreshIntervalMs + 1000);
+    });
+    step([&] {
+        shown.push_back(cards(monitorDialog()->monitor.queue));
+        click(monitorDialog()->closeButton);
+    });
+    dialog.doModal(frame.get());
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].find("Tea"), std::string::npos) << "no refresh under the question: " << shown[0];
+    EXPECT_EQ(shown[1].find("Tea"), std::string::npos) << shown[1];
+    EXPECT_NE(shown[1].find("Soup 1"), std::string::npos) << shown[1];
+    EXPECT_NE(shown[2].find("Tea 1"), std::string::npos) << "the next tick: " << shown[2];
+    EXPECT_EQ(fulfilled(lines[0]), "1");
+}
+
+} // namespace
