@@ -11,8 +11,12 @@
 # Run as a script (cmake -P) it writes the entries of one program:
 #   -D PROGRAM=<test program> -D FOLDER=<test folder> -D WORKING_DIRECTORY=<dir> -D OUTPUT=<file>
 #   -D TIMEOUT=<seconds for the listing>
+#   -D ENGINE_SUITES=<regex>: the suites that run a second time with their database on the MariaDB
+#      server of the run (entries "<folder>@MariaDB/<suite>", CORVANTA_TEST_ENGINE=MariaDB)
+#   -D SERVER_FOLDER=<folder of that server>
 
 function(corvanta_test_suites target folder)
+  set(engine_suites "${ARGV2}")
   set(list_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
   set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites_include.cmake")
   file(GENERATE OUTPUT "${include_file}" CONTENT
@@ -21,6 +25,7 @@ function(corvanta_test_suites target folder)
   execute_process(COMMAND \"${CMAKE_COMMAND}\"
     -D \"PROGRAM=$<TARGET_FILE:${target}>\" -D \"FOLDER=${folder}\"
     -D \"WORKING_DIRECTORY=${CMAKE_CURRENT_BINARY_DIR}\" -D \"OUTPUT=${list_file}\" -D TIMEOUT=60
+    -D \"ENGINE_SUITES=${engine_suites}\" -D \"SERVER_FOLDER=${CMAKE_BINARY_DIR}/mariadb-test-server\"
     -P \"${CMAKE_CURRENT_FUNCTION_LIST_FILE}\")
 endif()
 include(\"${list_file}\")
@@ -68,6 +73,14 @@ if(CMAKE_SCRIPT_MODE_FILE AND PROGRAM)
         "add_test(\"${FOLDER}/${suite}\" \"${PROGRAM}\" \"--gtest_filter=${filter}\")\n"
         "set_tests_properties(\"${FOLDER}/${suite}\" PROPERTIES ENVIRONMENT CORVANTA_DISPLAY=headless"
         " WORKING_DIRECTORY \"${WORKING_DIRECTORY}\")\n")
+      if(ENGINE_SUITES AND suite MATCHES "${ENGINE_SUITES}")
+        set(name "${FOLDER}@MariaDB/${suite}")
+        string(APPEND entries
+          "add_test(\"${name}\" \"${PROGRAM}\" \"--gtest_filter=${filter}\")\n"
+          "set_tests_properties(\"${name}\" PROPERTIES ENVIRONMENT \"CORVANTA_DISPLAY=headless;"
+          "CORVANTA_TEST_ENGINE=MariaDB;CORVANTA_TEST_MARIADB=${SERVER_FOLDER}\""
+          " FIXTURES_REQUIRED MariaDbServer WORKING_DIRECTORY \"${WORKING_DIRECTORY}\")\n")
+      endif()
     endforeach()
   endif()
   file(WRITE "${OUTPUT}" "${entries}")

@@ -350,22 +350,30 @@ std::vector<ODBCColumn> ODBCConnection::GetColumns(const kelString& table) {
     // tables can come back; only the table's own rows are kept.
     SQLWCHAR tableName[256] = {}, columnName[256] = {};
     SQLLEN tableLength = 0, nameLength = 0, sizeLength = 0, typeLength = 0;
+    SQLLEN digitsLength = 0;
     SQLINTEGER columnSize = 0;
-    SQLSMALLINT sqlDataType = 0;
+    SQLSMALLINT sqlDataType = 0, decimalDigits = 0;
     SQLBindCol(guard.get(), 3, SQL_C_WCHAR, tableName, sizeof tableName, &tableLength);
     SQLBindCol(guard.get(), 4, SQL_C_WCHAR, columnName, sizeof columnName, &nameLength);
     SQLBindCol(guard.get(), 7, SQL_C_SLONG, &columnSize, 0, &sizeLength);
+    SQLBindCol(guard.get(), 9, SQL_C_SSHORT, &decimalDigits, 0, &digitsLength);
     SQLBindCol(guard.get(), 14, SQL_C_SSHORT, &sqlDataType, 0, &typeLength);
     for (;;) {
         tableName[0] = columnName[0] = 0;
         columnSize = 0;
-        sqlDataType = 0;
+        sqlDataType = decimalDigits = 0;
         if (!SQL_SUCCEEDED(SQLFetch(guard.get()))) break;
         if (tableLength == SQL_NULL_DATA || !fromWide(tableName).equalsIgnoreCase(table)) continue;
         ODBCColumn column;
         column.name = nameLength == SQL_NULL_DATA ? kelString() : fromWide(columnName);
         column.size = sizeLength == SQL_NULL_DATA ? 0 : columnSize;
         column.typeName = GetTypeName(typeLength == SQL_NULL_DATA ? 0 : sqlDataType);
+        // The type as it was declared, as SQLite's catalogue gives it: "varchar(80)", "decimal(30,2)".
+        if (column.size > 0 && (sqlDataType == 12 || sqlDataType == -9 || sqlDataType == 1 || sqlDataType == -8))
+            column.typeName = column.typeName + u"(" + kelString(column.size) + u")";
+        else if (column.size > 0 && (sqlDataType == 2 || sqlDataType == 3))
+            column.typeName = column.typeName + u"(" + kelString(column.size) + u"," +
+                              kelString(int32_t(digitsLength == SQL_NULL_DATA ? 0 : decimalDigits)) + u")";
         column.nullable = 1;
         columns.push_back(column);
     }

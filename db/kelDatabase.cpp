@@ -421,6 +421,12 @@ int32_t kelDatabase::BeginTransaction() {
     // so a transaction never fails half-way because another connection began writing meanwhile.
     if (connectionType == connectionTypeSqlite) return sqliteExec(kelString(u"BEGIN IMMEDIATE TRANSACTION"));
     if (reachedThroughOdbc(connectionType)) {
+        // As SQLite refuses a BEGIN inside an open transaction: otherwise the inner commit would end the
+        // caller's transaction half-way, and its rollback would no longer take back what came before.
+        if (odbcTransaction) {
+            lastError = kelString(u"cannot start a transaction within a transaction");
+            return 0;
+        }
         if (native.odbc->BeginTransaction()) return odbcTransaction = 1;
         lastError = native.odbc->GetLastError();
         return 0;

@@ -52,6 +52,8 @@ public:
                       int32_t unused5 = 0, int32_t unused6 = 0, const kelString& unused7 = kelString()) override;
     int32_t CreateIndex(const kelString& table, const kelString& column, int32_t unique) override;
     int32_t CreateFoldedIndex(const kelString& table, const kelString& column) override;
+    // Drops the table's index of that name when it has one (a server names an index within its table).
+    int32_t DropIndex(const kelString& table, const kelString& index);
     // SQLite forms: a full-text table of trigrams named <table>_substrings over the table's rows, with
     // the triggers that keep it up to date, made in one step (all or nothing). It is no table of the
     // program's: GetTableNames and the copies leave it out.

@@ -154,6 +154,12 @@ int32_t kelDatabase::CreateIndex(const kelString& table, const kelString& column
                    table + u'(' + column + u')');
 }
 
+int32_t kelDatabase::DropIndex(const kelString& table, const kelString& index) {
+    if (!openFlag || !checkName(table) || !checkName(index)) return 0;
+    if (sqliteForms()) return Execute(kelString(u"DROP INDEX IF EXISTS ") + index);
+    return Execute(kelString(u"DROP INDEX IF EXISTS ") + index + u" ON " + table);
+}
+
 kelString kelDatabase::sqliteCatalogueText(const kelString& name) {
     SqlStatement statement(kelString(u"SELECT sql FROM sqlite_master WHERE name = "));
     statement.appendText(name).append(u" COLLATE NOCASE AND sql IS NOT NULL");

@@ -261,9 +261,9 @@ TEST_F(OrderSaveTest, RefundsAreBookedOnceAndAnUnchangedOneKeepsItsDay) {
 }
 
 TEST_F(OrderSaveTest, AFailureInTheMiddleLeavesNothingOfTheAttempt) {
-    ASSERT_EQ(1, db.Execute(
-                     u"CREATE TRIGGER no_checks BEFORE INSERT ON OrderPayment WHEN NEW.PaymentType = 'Check' "
-                     u"BEGIN SELECT RAISE(ABORT, 'checks refused'); END"));
+    ASSERT_EQ(1, refuseWhen(u"no_checks", u"BEFORE INSERT", u"OrderPayment", kelString(u"NEW.PaymentType = 'Check'"),
+                            u"checks refused"))
+        << db.GetLastError();
     PaymentInfo check = cash(20);
     check.PaymentType = u"Check";
 

@@ -250,11 +250,10 @@ TEST_F(OrderDocumentTest, StoredOrdersWithoutLoadingThem) {
 
     // All three lines or none.
     kelString error;
-    ASSERT_EQ(1,
-              db.Execute(kelString(u"CREATE TRIGGER no_second BEFORE UPDATE OF EmployeeID ON OrderDetail "
-                                   u"WHEN OLD.keluid = '") +
-                         order.lines[1].keluid +
-                         u"' AND NEW.EmployeeID = 'EMPLOYEE-7' BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    ASSERT_EQ(1, refuseWhen(u"no_second", u"BEFORE UPDATE", u"OrderDetail",
+                            kelString(u"OLD.keluid = '") + order.lines[1].keluid + u"' AND NEW.EmployeeID = 'EMPLOYEE-7'",
+                            u"refused"))
+        << db.GetLastError();
     EXPECT_EQ(0, OrderDetail::SetEmployeeForOrder(order.keluid, u"EMPLOYEE-7", error));
     EXPECT_NE(error.toUtf8().find("refused"), std::string::npos);
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM OrderDetail WHERE EmployeeID = 'EMPLOYEE-7'").toUtf8(), "0");

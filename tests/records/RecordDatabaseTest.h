@@ -2,7 +2,14 @@
 // application database, a logged-in employee (loggedInKey, the acting employee of the database
 // layer's hooks), and helpers that look at the tables behind the records'
 // backs (raw SQL and recordsets, never the record classes themselves).
+//
+// With CORVANTA_TEST_ENGINE=MariaDB (ctest's "records@MariaDB/..." entries) the database is a fresh
+// one on the MariaDB server of the run instead, reached through its ODBC driver as a station reaches
+// a shop's server; the tests are the same.
 #pragma once
+
+#include <stdlib.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +23,7 @@
 #include "db/ReadOnlyCursor.h"
 #include "db/kelDatabase.h"
 #include "support/HookGuard.h"
+#include "support/MariaDbTestServer.h"
 #include "support/TempHome.h"
 
 namespace recordtest {
@@ -31,14 +39,61 @@ protected:
     corvanta::test::HookGuard<DatabaseHooks> hooks{databaseHooks()};
 
     void SetUp() override {
-        db.SetConnectionType(connectionTypeSqlite);
-        // Opening never creates a database; a test's fresh file is made as the first start makes it.
-        ASSERT_EQ(1, db.CreateDatabase(text((home.root() / "records.db").string()), {}, {}, 0, {}, {}, 0))
-            << db.GetLastError();
+        if (onMariaDb()) {
+            std::string problem;
+            serverPort = corvanta::test::MariaDbTestServer::shared(problem);
+            if (serverPort == 0) GTEST_SKIP() << "no MariaDB server for the test: " << problem;
+            static int32_t counter = 0;
+            serverDatabase = "records_" + std::to_string(::getpid()) + "_" + std::to_string(++counter);
+            db.SetConnectionType(connectionTypeMariaDb);
+            ASSERT_EQ(1, db.CreateDatabase(text(serverDatabase), {}, kelString(u"127.0.0.1"), serverPort,
+                                           kelString(u"root"), {}, 0))
+                << db.GetLastError();
+        } else {
+            db.SetConnectionType(connectionTypeSqlite);
+            // Opening never creates a database; a test's fresh file is made as the first start makes it.
+            ASSERT_EQ(1, db.CreateDatabase(text((home.root() / "records.db").string()), {}, {}, 0, {}, {}, 0))
+                << db.GetLastError();
+        }
         databaseHooks().applicationDatabase = [this]() -> IDatabase* { return &db; };
         databaseHooks().actingEmployee = [this] { return loggedInKey; };
     }
-    void TearDown() override { clearClockOverride(); }
+    void TearDown() override {
+        clearClockOverride();
+        if (!serverDatabase.empty() && db.IsOpen()) {
+            db.Execute(text("DROP DATABASE " + serverDatabase));
+            db.Close();
+        }
+    }
+
+    static bool onMariaDb() {
+        const char* engine = ::getenv("CORVANTA_TEST_ENGINE");
+        return engine && std::string(engine) == "MariaDB";
+    }
+    // Opens another connection to the test's database, as a second station would.
+    int32_t openAgain(kelDatabase& other) const {
+        if (serverDatabase.empty()) {
+            other.SetConnectionType(connectionTypeSqlite);
+            return other.OpenConnectionString(text((home.root() / "records.db").string()));
+        }
+        other.SetConnectionType(connectionTypeMariaDb);
+        return other.Open(text(serverDatabase), {}, kelString(u"127.0.0.1"), serverPort, kelString(u"root"), {}, 0);
+    }
+    int serverPort = 0;
+    std::string serverDatabase;
+
+    // Makes the database refuse a write (timing "BEFORE INSERT" or "BEFORE UPDATE") on the table when
+    // the condition over OLD and NEW holds, with the message: a fault in the middle of a save. Each
+    // engine has its own form of trigger.
+    int32_t refuseWhen(const char16_t* name, const char16_t* timing, const char16_t* table, const kelString& condition,
+                       const char16_t* message) {
+        if (serverDatabase.empty())
+            return db.Execute(kelString(u"CREATE TRIGGER ") + name + u" " + timing + u" ON " + table + u" WHEN " +
+                              condition + u" BEGIN SELECT RAISE(ABORT, '" + message + u"'); END");
+        return db.Execute(kelString(u"CREATE TRIGGER ") + name + u" " + timing + u" ON " + table +
+                          u" FOR EACH ROW BEGIN IF " + condition + u" THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = '" +
+                          message + u"'; END IF; END");
+    }
 
     // The key of the employee logged in now, whom the records stamp.
     kelString loggedInKey = u"EMPLOYEE-1";
@@ -65,17 +120,15 @@ protected:
         return scalar(kelString(u"SELECT ") + column + u" FROM " + table + u" WHERE keluid = ?",
                       {SqlParameter::fromText(key)});
     }
-    // The names of the table's indexes that SQLite did not make itself.
+    // The names of the table's indexes that the engine did not make itself (its keys).
     std::set<std::string> indexNames(const kelString& table) {
         std::set<std::string> names;
-        ReadOnlyCursor cursor;
-        const kelString sql =
-            kelString(u"SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL "
-                      u"AND tbl_name = '") +
-            table + u"'";
-        if (!cursor.Open(db.GetNativeConnection(), db.GetConnectionType(), sql)) return names;
-        while (cursor.FetchNext())
-            names.insert(cursor.GetValueAt(0).toUtf8());
+        std::vector<DatabaseIndex> indexes;
+        db.GetIndexes(indexes);
+        // A server keeps table names in lower case and lists its primary keys.
+        for (const DatabaseIndex& index : indexes)
+            if (index.table.equalsIgnoreCase(table) && !index.substrings && !index.name.equalsIgnoreCase(u"PRIMARY"))
+                names.insert(index.name.toUtf8());
         return names;
     }
 

@@ -324,7 +324,7 @@ TYPED_TEST_P(RecordShape, LoadLeavesTheDefaultOfAColumnTheTableLacks) {
     } else {
         const auto& declared = TypeParam::ColumnTable().columns;
         const kelString lacking(declared.back().name);
-        ASSERT_EQ(1, this->db.Execute(kelString(u"DROP INDEX IF EXISTS ") + this->table + u"_" + lacking));
+        ASSERT_EQ(1, this->db.DropIndex(this->table, this->table + u"_" + lacking)) << this->db.GetLastError();
         ASSERT_EQ(1, this->db.Execute(kelString(u"ALTER TABLE ") + this->table + u" DROP COLUMN " + lacking));
         TypeParam sample;
         const kelString key = this->insertSample(1, sample);

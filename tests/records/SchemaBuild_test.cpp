@@ -99,15 +99,19 @@ using SchemaTables =
 
 class SchemaBuildTest : public RecordDatabaseTest {
 protected:
-    // The whole schema as SQLite keeps it: every table's and index's statement, by name.
+    // The whole schema as the engine keeps it: every table's and index's statement, by name (on a
+    // server, every column with its type and every index column).
     std::vector<std::string> schemaDump() {
         std::vector<std::string> dump;
         ReadOnlyCursor cursor;
-        EXPECT_EQ(1,
-                  cursor.Open(
-                      db.GetNativeConnection(), db.GetConnectionType(),
-                      kelString(u"SELECT type || ' ' || name || ' ' || COALESCE(sql, '') FROM sqlite_master "
-                                u"ORDER BY type, name")));
+        const char16_t* sql =
+            onMariaDb()
+                ? u"SELECT CONCAT(TABLE_NAME, ' ', COLUMN_NAME, ' ', COLUMN_TYPE) FROM information_schema.COLUMNS "
+                  u"WHERE TABLE_SCHEMA = DATABASE() UNION ALL SELECT CONCAT(TABLE_NAME, ' ', INDEX_NAME, ' ', "
+                  u"COLUMN_NAME, ' ', NON_UNIQUE) FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE() "
+                  u"ORDER BY 1"
+                : u"SELECT type || ' ' || name || ' ' || COALESCE(sql, '') FROM sqlite_master ORDER BY type, name";
+        EXPECT_EQ(1, cursor.Open(db.GetNativeConnection(), db.GetConnectionType(), kelString(sql)));
         while (cursor.FetchNext())
             dump.push_back(cursor.GetValueAt(0).toUtf8());
         return dump;

@@ -11,6 +11,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
 #include <thread>
 #include <vector>
 
@@ -137,5 +139,45 @@ void MariaDbTestServer::stop() {
 }
 
 MariaDbTestServer::~MariaDbTestServer() { stop(); }
+
+int MariaDbTestServer::shared(std::string& problem) {
+    if (const char* folder = std::getenv("CORVANTA_TEST_MARIADB"); folder && *folder) {
+        std::ifstream in(std::filesystem::path(folder) / "port");
+        int port = 0;
+        if (in >> port && port > 0 && accepts(port)) return port;
+    }
+    // Kept for the whole process: the tests of a program share it, and it ends with the process.
+    static std::string started = "not started";
+    static std::filesystem::path* folder = nullptr;
+    static MariaDbTestServer* server = nullptr;
+    if (!server) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "corvanta-mariadb-XXXXXX").string();
+        server = new MariaDbTestServer;
+        if (!::mkdtemp(pattern.data())) return problem = "no folder for the server", 0;
+        folder = new std::filesystem::path(pattern);
+        started = server->start(*folder);
+        std::atexit([] {
+            delete server;
+            std::error_code ignored;
+            std::filesystem::remove_all(*folder, ignored);
+            delete folder;
+        });
+    }
+    problem = started;
+    return started.empty() ? server->port() : 0;
+}
+
+void MariaDbTestServer::stopRunning(const std::filesystem::path& folder) {
+    std::ifstream in(folder / "server.pid");
+    MariaDbTestServer server;
+    if (!(in >> server.pid)) return;
+    ::kill(server.pid, SIGTERM);
+    // Not our child: wait for the pid to go.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (::kill(server.pid, 0) == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (::kill(server.pid, 0) == 0) ::kill(server.pid, SIGKILL);
+    server.pid = 0;
+}
 
 } // namespace corvanta::test

@@ -28,6 +28,16 @@ public:
     // The MariaDB ODBC driver library (Debian package odbc-mariadb); empty when it is not installed.
     static std::string odbcDriverPath();
 
+    // The server that ctest starts once for a whole run (the program mariadb_test_server, its folder in
+    // CORVANTA_TEST_MARIADB) when there is one, else one of this process's own, started at the first
+    // call and ended with the process. Gives its port, or 0 with the problem in problem.
+    static int shared(std::string& problem);
+
+    // Leaves the server running when the object goes (a server for other processes), or stops the one
+    // whose pid file is in the folder.
+    void release() { pid = 0; }
+    static void stopRunning(const std::filesystem::path& folder);
+
 private:
     pid_t pid = 0;
     int serverPort = 0;
