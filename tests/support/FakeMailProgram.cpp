@@ -14,9 +14,12 @@ FakeMailProgram::FakeMailProgram(const std::filesystem::path& folder, const std:
     record = folder / ("fake-" + program + "-arguments");
     std::filesystem::create_directories(bin);
     const std::filesystem::path script = bin / program;
-    // printf is built into the shell, so the script needs nothing from $PATH.
+    // printf is built into the shell, so the script needs nothing from $PATH but mv, named by its path.
+    // The record appears whole under its name (written aside, then renamed), so a test that sees it
+    // exist reads every argument.
     std::ofstream(script) << "#!/bin/sh\n"
-                          << "for a in \"$@\"; do printf '%s\\0' \"$a\"; done > '" << record.string() << "'\n"
+                          << "for a in \"$@\"; do printf '%s\\0' \"$a\"; done > '" << record.string() << ".part'\n"
+                          << "/bin/mv -f '" << record.string() << ".part' '" << record.string() << "'\n"
                           << "exit ${FAKE_MAILER_EXIT:-0}\n";
     ::chmod(script.c_str(), 0755);
     if (const char* path = std::getenv("PATH")) {
@@ -65,7 +68,8 @@ void FakeMailProgram::uninstall() const {
 void FakeMailProgram::useRealXdgEmail() const {
     uninstall();
     const std::filesystem::path hook = bin / "xdg-email-hook.sh";
-    std::ofstream(hook) << "#!/bin/sh\nprintf '%s' \"$1\" > '" << record.string() << "'\n";
+    std::ofstream(hook) << "#!/bin/sh\nprintf '%s' \"$1\" > '" << record.string() << ".part'\n"
+                        << "/bin/mv -f '" << record.string() << ".part' '" << record.string() << "'\n";
     ::chmod(hook.c_str(), 0755);
     setenv("PATH", (bin.string() + ":/usr/bin:/bin").c_str(), 1);
 }
