@@ -22,7 +22,9 @@
 //   created (closed, writable) --RecordsetOpen / RecordsetOpenForAppend--> open --RecordsetClose--> gone
 // Within an open recordset:
 //   update mode: values refer to the current cached row; a changed row is marked and written by
-//     RecordsetUpdate, by the next move, by a requery or by the close.
+//     RecordsetUpdate, by the next move, by a requery or by the close. The write sends the values set
+//     that differ from the ones read and, of the others, those the database does not hold as the
+//     write would store them: the stored row ends as a write of every value would leave it.
 //   new-row mode: RecordsetAddNew .. the write of the pending values (RecordsetUpdate, a move, a
 //     requery, the close). A write that fails keeps the values pending and fails the operation.
 // Invariants:
@@ -53,6 +55,14 @@ public:
                               kelString& outKey, kelString& outNativeId) = 0;
     virtual int32_t UpdateRow(int32_t id, const kelString& table, int32_t unused, const kelString& key,
                               const ColumnValueList& pairs) = 0;
+    // Which of the values the row with the key already holds exactly as UpdateRow would store them
+    // (held[i] = 1 for pairs[i]), so that a write may leave them out; the default knows of none. 1
+    // when held has been filled, 0 when the engine failed (nothing is then known to be held).
+    virtual int32_t FindHeldValues(int32_t, const kelString&, const kelString&, const ColumnValueList& pairs,
+                                   std::vector<uint8_t>& held) {
+        held.assign(pairs.size(), 0);
+        return 1;
+    }
     virtual int32_t DeleteRow(int32_t unused1, const kelString& table, int32_t unused2, int32_t unused3,
                               const kelString& key) = 0;
     virtual int32_t DeletePage(int32_t id, int64_t firstRow, int64_t count) = 0;

@@ -31,6 +31,8 @@ public:
                       kelString& outKey, kelString& outNativeId) override;
     int32_t UpdateRow(int32_t id, const kelString& table, int32_t unused, const kelString& key,
                       const ColumnValueList& pairs) override;
+    int32_t FindHeldValues(int32_t id, const kelString& table, const kelString& key, const ColumnValueList& pairs,
+                           std::vector<uint8_t>& held) override;
     int32_t DeleteRow(int32_t unused1, const kelString& table, int32_t unused2, int32_t unused3,
                       const kelString& key) override;
     int32_t DeletePage(int32_t id, int64_t firstRow, int64_t count) override;

@@ -244,6 +244,44 @@ int32_t kelDatabase::UpdateRow(int32_t id, const kelString& table, int32_t, cons
     return Execute(statement);
 }
 
+int32_t kelDatabase::FindHeldValues(int32_t id, const kelString& table, const kelString& key,
+                                   const ColumnValueList& pairs, std::vector<uint8_t>& held) {
+    held.assign(pairs.size(), 0);
+    Recordset* recordset = findRecordset(id);
+    // An equality that is exact as stored: SQLite's IS with the column's type applied to the value as
+    // on a write; MariaDB's <=> on the bytes of a text (its own text comparisons ignore case and
+    // trailing spaces). Elsewhere nothing is known to be held.
+    const bool sqlite = dialect == dialectSqlite;
+    if (!recordset || !checkName(table) || (!sqlite && dialect != dialectMariaDb)) return 1;
+    SqlStatement statement(kelString(u"SELECT "));
+    std::vector<size_t> asked;
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        const ColumnValue& pair = pairs[i];
+        // Stamped by every write, or never written by one.
+        if (isAuditColumnOnUpdate(pair.column)) {
+            held[i] = 1;
+            continue;
+        }
+        if (!checkName(pair.column)) continue;
+        if (!asked.empty()) statement.append(u",");
+        const bool numeric = isNumericColumn(*recordset, pair.column);
+        if (sqlite) statement.append(pair.column + u" IS ");
+        else if (numeric) statement.append(pair.column + u" <=> ");
+        else statement.append(kelString(u"BINARY ") + pair.column + u" <=> ");
+        if (numeric) statement.appendNumber(pair.value);
+        else statement.appendText(pair.value);
+        asked.push_back(i);
+    }
+    if (asked.empty()) return 1;
+    statement.append(kelString(u" FROM ") + table + u" WHERE keluid=").appendText(key);
+    ReadOnlyCursor cursor;
+    if (!openCursor(cursor, statement.text, statement.parameters) || !cursor.FetchNext()) return 0;
+    for (size_t i = 0; i < asked.size(); ++i) {
+        held[asked[i]] = cursor.GetValueAt(static_cast<int32_t>(i)).toLong() == 1 ? 1 : 0;
+    }
+    return 1;
+}
+
 int32_t kelDatabase::DeleteRow(int32_t, const kelString& table, int32_t, int32_t, const kelString& key) {
     if (!checkName(table)) return 0;
     SqlStatement statement(kelString(u"DELETE FROM ") + table + u" WHERE keluid=");

@@ -183,6 +183,63 @@ TEST_P(RecordsetTest, CloseAndAddNewWritePendingValues) {
     EXPECT_EQ(u"2", scalar(kelString(u"SELECT count(*) FROM Customer WHERE LastName IN ('First','Second')")).view());
 }
 
+// A write sends the values that changed and, of the others, only what the row does not hold as the
+// write would store it: the row ends as a write of every value would leave it (texts as read, spaces
+// around them trimmed, NULLs as empty texts, numbers as the column's type takes the text), with the
+// audit columns stamped every time. (Neither back end tells this table's number columns from text.)
+TEST_P(RecordsetTest, AWriteLeavesTheRowAsAWriteOfEveryValueWould) {
+    struct Case {
+        const char* name;
+        const char16_t* stored;  // LastName, City, Category, Balance as SQL
+        std::vector<std::pair<const char16_t*, const char16_t*>> set;
+        const char16_t* expected;  // quote() of the four after the write
+    };
+    const std::vector<Case> cases = {
+        {"one value changed, one set as it was", u"'Lee','Austin','x',12.5",
+         {{u"LastName", u"Lin"}, {u"City", u"Austin"}}, u"'Lin','Austin','x',12.5"},
+        {"nothing changed", u"'Lee','Austin','x',12.5", {{u"LastName", u"Lee"}}, u"'Lee','Austin','x',12.5"},
+        {"a text changed in case only", u"'Lee','Austin','x',12.5", {{u"City", u"AUSTIN"}},
+         u"'Lee','AUSTIN','x',12.5"},
+        {"a value emptied", u"'Lee','Austin','x',12.5", {{u"City", u""}}, u"'Lee','','x',12.5"},
+        {"NULLs become empty texts", u"'Lee',NULL,NULL,NULL", {{u"LastName", u"Lee"}}, u"'Lee','','',''"},
+        {"spaces around a stored text go", u"'Lee','  Austin ','x',12.5", {{u"LastName", u"Lee"}},
+         u"'Lee','Austin','x',12.5"},
+        {"a number set in another form", u"'Lee','Austin','x',12.5", {{u"Balance", u"12.50"}},
+         u"'Lee','Austin','x',12.5"},
+        {"a number changed", u"'Lee','Austin','x',12.5", {{u"Balance", u"7.1234567"}},
+         u"'Lee','Austin','x',7.1234567"},
+        {"a stored number with more digits than it reads with", u"'Lee','Austin','x',0.1+0.2",
+         {{u"City", u"Paris"}}, u"'Lee','Paris','x',0.3"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const kelString key = kelString(u"row") + kelString(++n);
+        SqlStatement insert(kelString(u"INSERT INTO Customer(keluid, lastupdatedate, lastupdatetime, isactive, "
+                                      u"LastName, City, Category, Balance) VALUES("));
+        insert.appendText(key).append(kelString(u", '20240101', '120000000', 'Y', ") + c.stored + u")");
+        ASSERT_EQ(1, db.Execute(insert)) << db.GetLastError();
+        setClockOverride(kelClockReading{2024, 3, 15, 10, 11, 12, 123});
+        int32_t id = 0;
+        ASSERT_EQ(1, db.RecordsetNew(id));
+        ASSERT_EQ(1, db.RecordsetAddFilterColumn(id, kelString(u"keluid"), kelString(u"="), key));
+        ASSERT_EQ(1, db.RecordsetOpen(id, kelString(u"Customer"), kelString(), 1));
+        ASSERT_EQ(1, db.RecordsetMoveFirst(id));
+        for (const auto& [column, setTo] : c.set) ASSERT_EQ(1, db.RecordsetSetValue(id, kelString(column), kelString(setTo)));
+        kelString writtenKey, nativeId;
+        ASSERT_EQ(1, db.RecordsetUpdate(id, writtenKey, nativeId)) << db.GetLastError();
+        EXPECT_EQ(1, db.RecordsetClose(id));
+        clearClockOverride();
+        const kelString where = kelString(u" FROM Customer WHERE keluid = '") + key + u"'";
+        EXPECT_EQ(kelString(c.expected).view(),
+                  scalar(kelString(u"SELECT quote(LastName)||','||quote(City)||','||quote(Category)||','||"
+                                   u"quote(Balance)") + where).view());
+        EXPECT_EQ(u"101112123", scalar(kelString(u"SELECT lastupdatetime") + where).view()) << "stamped";
+        EXPECT_EQ(u"20240315", scalar(kelString(u"SELECT lastupdatedate") + where).view());
+        EXPECT_EQ(key.view(), scalar(kelString(u"SELECT keluid") + where).view());
+    }
+}
+
 TEST_P(RecordsetTest, ChangesOfTheCurrentRowAreWrittenByTheNextMove) {
     add({{u"LastName", kelString(u"a")}});
     add({{u"LastName", kelString(u"b")}});
