@@ -196,16 +196,18 @@ int32_t IDatabase::writeRow(Recordset& recordset, kelString& key, kelString& nat
     }
     RecordsetRow& current = recordset.pageCache[static_cast<size_t>(row - recordset.pageStart)];
     if (!current.changed) return 1;
-    ColumnValueList pairs, unchanged;
+    ColumnValueList values;
     for (size_t i = 0; i < recordset.columns.size() && i < current.values.size(); ++i) {
-        (current.columnChanged(i) ? pairs : unchanged).push_back({recordset.columns[i].name, current.values[i]});
+        values.push_back({recordset.columns[i].name, current.values[i]});
     }
-    // A value read and set again unchanged may still differ from what the write stores (a NULL, spaces
-    // trimmed when read, a number rounded when written): those are written too.
+    // Only what the row does not already hold as the write would store it is sent. The values read
+    // are no guide: a NULL reads as an empty text, spaces around a text are trimmed, a number reads
+    // in another form than the one it is written in.
     std::vector<uint8_t> held;
-    if (!FindHeldValues(recordset.id, recordset.tableName, current.key, unchanged, held)) held.clear();
-    for (size_t i = 0; i < unchanged.size(); ++i) {
-        if (i >= held.size() || held[i] == 0) pairs.push_back(std::move(unchanged[i]));
+    if (!FindHeldValues(recordset.id, recordset.tableName, current.key, values, held)) held.clear();
+    ColumnValueList pairs;
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (i >= held.size() || held[i] == 0) pairs.push_back(std::move(values[i]));
     }
     key = current.key;
     const int32_t nativeIndex = recordset.columnIndex(kelString(u"NativeID"));
@@ -218,7 +220,6 @@ int32_t IDatabase::writeRow(Recordset& recordset, kelString& key, kelString& nat
         return 0;
     }
     current.changed = 0;
-    current.changedColumns.clear();
     recordset.writeFailed = 0;
     return 1;
 }
@@ -314,11 +315,7 @@ int32_t IDatabase::RecordsetSetValue(int32_t id, const kelString& column, const 
     if (!row) return 0;
     const int32_t index = recordset->columnIndex(column);
     if (index < 0 || static_cast<size_t>(index) >= row->values.size()) return 0;
-    kelString& held = row->values[static_cast<size_t>(index)];
-    if (held.compareTo(value) != 0) {
-        held = value;
-        row->markChanged(static_cast<size_t>(index));
-    }
+    row->values[static_cast<size_t>(index)] = value;
     row->changed = 1;
     return 1;
 }

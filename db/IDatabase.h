@@ -22,9 +22,9 @@
 //   created (closed, writable) --RecordsetOpen / RecordsetOpenForAppend--> open --RecordsetClose--> gone
 // Within an open recordset:
 //   update mode: values refer to the current cached row; a changed row is marked and written by
-//     RecordsetUpdate, by the next move, by a requery or by the close. The write sends the values set
-//     that differ from the ones read and, of the others, those the database does not hold as the
-//     write would store them: the stored row ends as a write of every value would leave it.
+//     RecordsetUpdate, by the next move, by a requery or by the close. The write sends the values
+//     that the row does not already hold as the write would store them (FindHeldValues), with the
+//     audit stamps: the stored row ends as a write of every value would leave it.
 //   new-row mode: RecordsetAddNew .. the write of the pending values (RecordsetUpdate, a move, a
 //     requery, the close). A write that fails keeps the values pending and fails the operation.
 // Invariants:
