@@ -197,8 +197,8 @@ int32_t IDatabase::writeRow(Recordset& recordset, kelString& key, kelString& nat
     RecordsetRow& current = recordset.pageCache[static_cast<size_t>(row - recordset.pageStart)];
     if (!current.changed) return 1;
     ColumnValueList values;
-    for (size_t i = 0; i < recordset.columns.size() && i < current.values.size(); ++i) {
-        values.push_back({recordset.columns[i].name, current.values[i]});
+    for (size_t i = 0; i < recordset.columns.size() && i < current.size(); ++i) {
+        values.push_back({recordset.columns[i].name, current.value(i)});
     }
     // Only what the row does not already hold as the write would store it is sent. The values read
     // are no guide: a NULL reads as an empty text, spaces around a text are trimmed, a number reads
@@ -211,8 +211,8 @@ int32_t IDatabase::writeRow(Recordset& recordset, kelString& key, kelString& nat
     }
     key = current.key;
     const int32_t nativeIndex = recordset.columnIndex(kelString(u"NativeID"));
-    if (nativeIndex >= 0 && static_cast<size_t>(nativeIndex) < current.values.size()) {
-        nativeId = current.values[static_cast<size_t>(nativeIndex)];
+    if (nativeIndex >= 0 && static_cast<size_t>(nativeIndex) < current.size()) {
+        nativeId = current.value(static_cast<size_t>(nativeIndex));
     }
     if (!UpdateRow(recordset.id, recordset.tableName, 0, current.key, pairs)) {
         key = kelString();
@@ -314,8 +314,8 @@ int32_t IDatabase::RecordsetSetValue(int32_t id, const kelString& column, const 
     RecordsetRow* row = loadRow(*recordset, recordset->currentRow);
     if (!row) return 0;
     const int32_t index = recordset->columnIndex(column);
-    if (index < 0 || static_cast<size_t>(index) >= row->values.size()) return 0;
-    row->values[static_cast<size_t>(index)] = value;
+    if (index < 0 || static_cast<size_t>(index) >= row->size()) return 0;
+    row->setValue(static_cast<size_t>(index), value);
     row->changed = 1;
     return 1;
 }
@@ -335,8 +335,8 @@ int32_t IDatabase::RecordsetGetValue(int32_t id, const kelString& column, kelStr
     RecordsetRow* row = loadRow(*recordset, recordset->currentRow);
     if (!row) return 0;
     const int32_t index = recordset->columnIndex(column);
-    if (index < 0 || static_cast<size_t>(index) >= row->values.size()) return 0;
-    value = row->values[static_cast<size_t>(index)];
+    if (index < 0 || static_cast<size_t>(index) >= row->size()) return 0;
+    value = row->value(static_cast<size_t>(index));
     return 1;
 }
 

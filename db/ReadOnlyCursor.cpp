@@ -159,6 +159,17 @@ int32_t ReadOnlyCursor::GetRowValues(std::vector<kelString>& out) {
     return 1;
 }
 
+int32_t ReadOnlyCursor::GetRow(RecordsetRow& out) {
+    if (open && onRow && connectionType == connectionTypeSqlite && !rowRead) {
+        out.readSqlite(sqliteStatement, static_cast<int>(columns.size()));
+        return 1;
+    }
+    std::vector<kelString> values;
+    const int32_t ok = GetRowValues(values);
+    out.assign(std::move(values));
+    return ok;
+}
+
 int32_t ReadOnlyCursor::GetColumnCount() {
     if (!open) return 0;
     if (connectionType == connectionTypeSqlite) return sqlite3_column_count(sqliteStatement);

@@ -9,6 +9,7 @@
 
 #include "core/kelString.h"
 #include "db/RecordsetColumn.h"
+#include "db/RecordsetRow.h"
 #include "db/SqlParameter.h"
 #include "db/SqlStatement.h"
 
@@ -37,6 +38,8 @@ public:
     kelString GetValueAt(int32_t index);
     // Every value of the current row in column order, as GetValueAt gives them; 0 without a row.
     int32_t GetRowValues(std::vector<kelString>& out);
+    // The same into a recordset's row, whose values may be made texts when first asked for.
+    int32_t GetRow(RecordsetRow& out);
     int32_t GetColumnCount();
     int32_t ReadColumns(std::vector<RecordsetColumn>& out);
     int32_t Close();

@@ -1,15 +1,49 @@
 // One cached row of a recordset page: its key and its values in the order of the recordset's columns.
+// A page read from SQLite keeps its ASCII values as the bytes read and makes texts of them when they
+// are first asked for: a list shows a few columns of rows that have dozens.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/kelString.h"
+
+struct sqlite3_stmt;
 
 class RecordsetRow {
 public:
     // 1 after a value was set and not yet written.
     int32_t changed = 0;
     kelString key;
+
+    size_t size() const { return values.size(); }
+    const kelString& value(size_t column) {
+        if (column < unread.size() && unread[column].length != done) convert(column);
+        return values[column];
+    }
+    void setValue(size_t column, const kelString& value) {
+        if (column < unread.size()) unread[column].length = done;
+        values[column] = value;
+    }
+    // Every value given, in column order (rows made outside a page read).
+    void assign(std::vector<kelString> all) {
+        values = std::move(all);
+        unread.clear();
+        bytes.clear();
+    }
+    // The current row of the statement, each value as sqliteColumnValue gives it.
+    void readSqlite(sqlite3_stmt* statement, int count);
+
+private:
+    static constexpr uint32_t done = UINT32_MAX;
+    struct Span {
+        uint32_t offset = 0;
+        uint32_t length = done;
+    };
     std::vector<kelString> values;
+    std::vector<Span> unread;
+    std::string bytes;
+
+    void convert(size_t column);
 };

@@ -174,9 +174,9 @@ int32_t kelDatabase::readFirstPage(Recordset& recordset, int32_t pageSize) {
         const int32_t nativeAt = recordset.columnIndex(kelString(u"NativeID"));
         while (cursor.FetchNext()) {
             RecordsetRow row;
-            cursor.GetRowValues(row.values);
-            if (keyAt >= 0) row.key = row.values[static_cast<size_t>(keyAt)];
-            keys.keys.push_back(nativeAt >= 0 ? row.values[static_cast<size_t>(nativeAt)].toInt64() : 0);
+            cursor.GetRow(row);
+            if (keyAt >= 0) row.key = row.value(static_cast<size_t>(keyAt));
+            keys.keys.push_back(nativeAt >= 0 ? row.value(static_cast<size_t>(nativeAt)).toInt64() : 0);
             if (static_cast<int32_t>(recordset.pageCache.size()) < pageSize) recordset.pageCache.push_back(std::move(row));
         }
         return true;
@@ -312,9 +312,11 @@ int32_t kelDatabase::FetchPage(int32_t id, int64_t firstRow, int32_t pageSize) {
     const int32_t columnCount = static_cast<int32_t>(recordset->columns.size());
     while (cursor.FetchNext()) {
         RecordsetRow row;
-        row.values.reserve(recordset->columns.size());
-        for (int32_t i = 0; i < columnCount; ++i) row.values.push_back(cursor.GetValueAt(i));
-        if (keyIndex >= 0) row.key = row.values[static_cast<size_t>(keyIndex)];
+        std::vector<kelString> values;
+        values.reserve(recordset->columns.size());
+        for (int32_t i = 0; i < columnCount; ++i) values.push_back(cursor.GetValueAt(i));
+        row.assign(std::move(values));
+        if (keyIndex >= 0) row.key = row.value(static_cast<size_t>(keyIndex));
         recordset->pageCache.push_back(std::move(row));
     }
     cursor.Close();
@@ -386,11 +388,10 @@ int32_t kelDatabase::readPageSqlite(Recordset& recordset, const std::vector<int6
     const int32_t nativeIndex = recordset.columnIndex(kelString(u"NativeID"));
     while (result == SQLITE_OK && (result = sqlite3_step(statement)) == SQLITE_ROW) {
         PageRow keyed;
-        keyed.row.values.reserve(size_t(count));
         // As ReadOnlyCursor reads a value.
-        for (int i = 0; i < count; ++i) keyed.row.values.push_back(sqliteColumnValue(statement, i));
+        keyed.row.readSqlite(statement, count);
         keyed.key = nativeIndex >= 0 ? sqlite3_column_int64(statement, nativeIndex) : 0;
-        if (keyIndex >= 0) keyed.row.key = keyed.row.values[size_t(keyIndex)];
+        if (keyIndex >= 0) keyed.row.key = keyed.row.value(size_t(keyIndex));
         rows.push_back(std::move(keyed));
         result = SQLITE_OK;
     }
@@ -427,15 +428,17 @@ int32_t kelDatabase::readPageOdbc(Recordset& recordset, const std::vector<int64_
     const int32_t count = static_cast<int32_t>(recordset.columns.size());
     while (odbc.FetchNext(statement)) {
         PageRow keyed;
+        std::vector<kelString> values;
         for (int32_t i = 0; i < count; ++i) {
             kelString value;
             bool isNull = false;
             if (!odbc.GetText(statement, i, value, isNull)) value = kelString();
             value.trim();
-            keyed.row.values.push_back(std::move(value));
+            values.push_back(std::move(value));
         }
-        keyed.key = nativeIndex >= 0 ? keyed.row.values[size_t(nativeIndex)].toInt64() : 0;
-        if (keyIndex >= 0) keyed.row.key = keyed.row.values[size_t(keyIndex)];
+        keyed.row.assign(std::move(values));
+        keyed.key = nativeIndex >= 0 ? keyed.row.value(size_t(nativeIndex)).toInt64() : 0;
+        if (keyIndex >= 0) keyed.row.key = keyed.row.value(size_t(keyIndex));
         rows.push_back(std::move(keyed));
     }
     odbc.CloseCursor(statement);

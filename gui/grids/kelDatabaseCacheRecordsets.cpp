@@ -178,13 +178,15 @@ int32_t kelDatabaseCache::LoadWindowRow(CacheRecordset& recordset, int64_t row, 
     kelString trimmed = record.key;
     trimmed.trim();
     if (trimmed.isEmpty()) {
-        out.values.assign(recordset.columns.size(), kelString());
+        out.assign(std::vector<kelString>(recordset.columns.size()));
         return 1;
     }
     ColumnValueList pairs;
     for (const RecordsetColumn& column : recordset.columns) pairs.push_back({column.name, kelString()});
     if (!LoadRowValues(recordset.table, record.key, pairs)) return 0;
-    for (const ColumnValue& pair : pairs) out.values.push_back(pair.value);
+    std::vector<kelString> values;
+    for (const ColumnValue& pair : pairs) values.push_back(pair.value);
+    out.assign(std::move(values));
     return 1;
 }
 
@@ -284,8 +286,8 @@ int32_t kelDatabaseCache::RecordsetSetValue(int32_t handle, const kelString& col
     if (!recordset) return 0;
     RecordsetRow* row = FindCurrentInWindow(*recordset);
     const int32_t index = recordset->columnIndex(column);
-    if (!row || index < 0 || static_cast<size_t>(index) >= row->values.size()) return 0;
-    row->values[static_cast<size_t>(index)] = value;
+    if (!row || index < 0 || static_cast<size_t>(index) >= row->size()) return 0;
+    row->setValue(static_cast<size_t>(index), value);
     CacheRowRecord record;
     if (!readRecord(*recordset, recordset->position, record)) return 0;
     row->changed = 1;
@@ -299,10 +301,10 @@ int32_t kelDatabaseCache::RecordsetGetValue(int32_t handle, const kelString& col
     if (!recordset) return 0;
     RecordsetRow* row = FindCurrentInWindow(*recordset);
     const int32_t index = recordset->columnIndex(column);
-    if (!row || index < 0 || static_cast<size_t>(index) >= row->values.size()) return 0;
+    if (!row || index < 0 || static_cast<size_t>(index) >= row->size()) return 0;
     // Loaded values arrive trimmed; a value set since is given back as it was set, so typing a blank
     // into a cell keeps it.
-    value = row->values[static_cast<size_t>(index)];
+    value = row->value(static_cast<size_t>(index));
     return 1;
 }
 
@@ -317,8 +319,8 @@ int32_t kelDatabaseCache::CommitRow(CacheRecordset& recordset, int64_t row, kelS
     }
     if (!loaded) return 0;
     ColumnValueList pairs;
-    for (size_t i = 0; i < recordset.columns.size() && i < loaded->values.size(); ++i) {
-        pairs.push_back({recordset.columns[i].name, loaded->values[i]});
+    for (size_t i = 0; i < recordset.columns.size() && i < loaded->size(); ++i) {
+        pairs.push_back({recordset.columns[i].name, loaded->value(i)});
     }
     if (pairs.empty()) return 0;
     if (record.newRow) {

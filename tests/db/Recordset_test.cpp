@@ -183,6 +183,44 @@ TEST_P(RecordsetTest, CloseAndAddNewWritePendingValues) {
     EXPECT_EQ(u"2", scalar(kelString(u"SELECT count(*) FROM Customer WHERE LastName IN ('First','Second')")).view());
 }
 
+// The values of a page are made texts when first asked for; each reads as the cursor reads it, in
+// whatever order the columns are asked for, and a value set before it was ever read stays as set.
+TEST_P(RecordsetTest, ValuesReadInAnyOrderReadAsTheCursorGivesThem) {
+    SqlStatement first(kelString(u"INSERT INTO Customer(keluid, isactive, LastName, City, Category, Balance) "
+                                 u"VALUES('k1', 'Y', '  Ortiz ', "));
+    first.appendText(kelString(u"Zürich")).append(u", NULL, 12.5)");
+    ASSERT_EQ(1, db.Execute(first)) << db.GetLastError();
+    ASSERT_EQ(1, db.Execute(kelString(u"INSERT INTO Customer(keluid, isactive, LastName, City, Category, Balance) "
+                                      u"VALUES('k2', 'Y', 'Ng', '', 'a', 3)")));
+    struct Case {
+        const char16_t* column;
+        const char16_t* first;
+        const char16_t* second;
+    };
+    const Case cases[] = {{u"Balance", u"12.5", u"3"},
+                          {u"City", u"Zürich", u""},
+                          {u"LastName", u"Ortiz", u"Ng"},
+                          {u"Category", u"", u"a"}};
+    int32_t id = openOn(u"NativeID");
+    ASSERT_EQ(1, db.RecordsetMoveFirst(id));
+    for (const Case& c : cases) {
+        ReadOnlyCursor cursor;
+        ASSERT_TRUE(cursor.Open(db.GetNativeConnection(), db.GetConnectionType(),
+                                kelString(u"SELECT ") + c.column + u" FROM Customer WHERE keluid = 'k1'"));
+        ASSERT_TRUE(cursor.FetchNext());
+        EXPECT_EQ(cursor.GetValueAt(0).view(), value(id, c.column).view()) << "the cursor's own reading";
+        EXPECT_EQ(kelString(c.first).view(), value(id, c.column).view());
+    }
+    ASSERT_EQ(1, db.RecordsetMoveNext(id));
+    ASSERT_EQ(1, db.RecordsetSetValue(id, kelString(u"City"), kelString(u"  Oslo")));
+    EXPECT_EQ(u"  Oslo", value(id, u"City").view()) << "set before it was read: as set";
+    for (const Case& c : cases) {
+        if (kelString(c.column).equalsIgnoreCase(u"City")) continue;
+        EXPECT_EQ(kelString(c.second).view(), value(id, c.column).view());
+    }
+    EXPECT_EQ(1, db.RecordsetClose(id));
+}
+
 // A write sends the values that changed and, of the others, only what the row does not hold as the
 // write would store it: the row ends as a write of every value would leave it (texts as read, spaces
 // around them trimmed, NULLs as empty texts, numbers as the column's type takes the text), with the
