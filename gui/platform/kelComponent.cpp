@@ -1,11 +1,13 @@
 #include "gui/platform/kelComponent.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "compat/win32/MessageBox.h"
 
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelCardPanel.h"
+#include "gui/platform/kelContainer.h"
 #include "gui/platform/kelContainerWalkers.h"
 #include "gui/platform/kelDrawable.h"
 #include "gui/platform/kelTheme.h"
@@ -110,19 +112,40 @@ void kelComponent::setCursor(int32_t code) {
     if (kelWindow* window = getWindow()) window->setCursor(code);
 }
 
+namespace {
+
+void rememberRepaint(kelComponent& holder, const kelComponent& asking) {
+    const int32_t id = asking.getId();
+    if (std::find(holder.heldRepaints.begin(), holder.heldRepaints.end(), id) == holder.heldRepaints.end())
+        holder.heldRepaints.push_back(id);
+}
+
+} // namespace
+
 void kelComponent::repaint() {
+    if (paintHeld != 0) {
+        rememberRepaint(*this, *this);
+        return;
+    }
     if (paintEnabled == 0 || width == 0 || height == 0 || visible == 0 || shown == 0) return;
     kelWindow* window = getWindow();
-    // Inside a component whose painting is held, it is painted with that one when the hold ends: a
-    // screen that fills many of its parts at once paints once. (One in a window of its own, such as a
-    // drop-down's list, paints there itself.)
-    for (kelComponent* above = parent; above != nullptr; above = above->parent)
-        if (above->paintHeld != 0 && above->getWindow() == window) return;
+    // Inside a component whose painting is held, it is painted when the hold ends: a screen that
+    // fills many of its parts at once paints each of them once. (One in a window of its own, such as
+    // a drop-down's list, paints there itself.)
+    for (kelComponent* above = parent; above != nullptr; above = above->parent) {
+        if (above->paintHeld != 0 && above->getWindow() == window) {
+            rememberRepaint(*above, *this);
+            return;
+        }
+    }
     if (window != nullptr && window->isOpening() != 0) return;
     if (kelDrawable* g = getGraphics(this)) paintNow(g);
 }
 
 void kelComponent::paintNow(kelDrawable* g) {
+    // A paint of the window that reaches a held component (its area uncovered) is owed when the hold
+    // ends.
+    if (paintHeld != 0 && g != nullptr) rememberRepaint(*this, *this);
     if (g == nullptr || visible == 0 || shown == 0 || paintEnabled == 0 || width == 0 || height == 0) return;
     const kelRect bounds(x, y, width, height);
     kelWindow* window = getWindow();
@@ -150,8 +173,59 @@ void kelComponent::paintNow(kelDrawable* g) {
 }
 
 void kelComponent::holdPainting(int32_t flag) {
-    paintHeld = flag != 0 ? 1 : 0;
-    setPaintEnabled(paintHeld != 0 ? 0 : 1);
+    if (flag != 0) {
+        if (paintHeld == 0) heldRepaints.clear();
+        paintHeld = 1;
+        paintEnabled = 0;
+        return;
+    }
+    if (paintHeld == 0) {
+        setPaintEnabled(1);
+        return;
+    }
+    paintHeld = 0;
+    paintEnabled = 1;
+    std::vector<int32_t> asked;
+    asked.swap(heldRepaints);
+    if (asked.empty()) return;
+    std::sort(asked.begin(), asked.end());
+    // One that is not in the tree below (gone since, or painted by a component it is not a child of):
+    // the whole component, whose paint reaches everything.
+    if (std::binary_search(asked.begin(), asked.end(), id) || !paintRemembered(asked)) repaint();
+}
+
+bool kelComponent::paintRemembered(const std::vector<int32_t>& asked) {
+    auto remembered = [&](const kelComponent& c) { return std::binary_search(asked.begin(), asked.end(), c.getId()); };
+    auto childrenOf = [](kelComponent& c) -> const std::vector<kelComponent*>* {
+        auto* box = dynamic_cast<kelContainer*>(&c);
+        return box != nullptr ? &box->getChildren() : nullptr;
+    };
+    // Before any is painted: a paint that cannot reach them all is not begun.
+    size_t reachable = 0;
+    std::function<void(kelComponent&)> count = [&](kelComponent& below) {
+        if (const auto* children = childrenOf(below)) {
+            for (kelComponent* child : *children) {
+                if (child == nullptr) continue;
+                if (remembered(*child)) ++reachable;
+                count(*child);
+            }
+        }
+    };
+    count(*this);
+    if (reachable != asked.size()) return false;
+    // The outermost remembered ones; those inside them are painted with them.
+    std::function<void(kelComponent&)> paintBelow = [&](kelComponent& below) {
+        if (const auto* children = childrenOf(below)) {
+            for (kelComponent* child : *children) {
+                if (child == nullptr) continue;
+                // Inside another held component it is remembered there instead.
+                if (remembered(*child)) child->repaint();
+                else paintBelow(*child);
+            }
+        }
+    };
+    paintBelow(*this);
+    return true;
 }
 
 void kelComponent::setPaintEnabled(int32_t flag) {

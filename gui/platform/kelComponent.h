@@ -230,7 +230,8 @@ public:
     void paintNow(kelDrawable* g);
     void setPaintEnabled(int32_t flag);
     // 1: the painting of the component and of everything inside it in its window waits (a screen
-    // filling many of its parts at once); 0: it is painted whole, once.
+    // filling many of its parts at once); 0: what asked to be painted meanwhile is painted, once each,
+    // a part inside another that asked with it (the component itself: all of it).
     void holdPainting(int32_t flag);
     void setVisible(int32_t flag);
     void setEnabled(int32_t flag);
@@ -259,6 +260,8 @@ public:
     kelString helpText;
     int32_t paintEnabled = 1;
     int32_t paintHeld = 0;
+    // While painting is held: the ids of the components inside that asked to be painted.
+    std::vector<int32_t> heldRepaints;
     int32_t painted = 0;
     int32_t border = 0;
     int32_t secondBorder = 0;
@@ -299,6 +302,10 @@ protected:
     // The first-row change of a part's action; true when the row moved.
     bool runScrollPart(int32_t part);
     void resetScrollBar();
+    // The end of a hold: paints the remembered components (ids, sorted) that lie below this one, each
+    // once, an ancestor's paint covering its descendants; false, painting none, when one of them is
+    // not found there.
+    bool paintRemembered(const std::vector<int32_t>& asked);
 
 private:
     int32_t visible = 1;

@@ -3,6 +3,9 @@
 // drag-and-drop calls.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "gui/platform/PlatformHooks.h"
 #include "gui/platform/WindowTestSupport.h"
 #include "gui/platform/kelContainerWalkers.h"
@@ -131,45 +134,89 @@ TEST(kelComponent, SettersRepaintAndPaintEnabledCatchesUp) {
     EXPECT_EQ(probe.fontSize, 12);
 }
 
-TEST(kelComponent, WhatIsInsideAHeldComponentIsPaintedOnceWithItWhenTheHoldEnds) {
+TEST(kelComponent, WhatAskedToBePaintedInsideAHeldComponentIsPaintedOnceWhenTheHoldEnds) {
     // A panel paints what is inside it, as the layout panels do.
     struct Box : kelContainer {
         void paint(kelDrawable* g, const kelRect&) override {
             ++paints;
-            if (inside != nullptr) inside->paintNow(g);
+            for (kelComponent* child : getChildren()) child->paintNow(g);
+            if (extra != nullptr) extra->paintNow(g);
         }
-        kelComponent* inside = nullptr;
+        kelComponent* extra = nullptr;
         int paints = 0;
     };
-    TestDialog dialog;
-    Box box;
-    Probe inner;
-    Probe beside;
-    dialog.place(box, 0, 0, 200, 100);
-    dialog.place(inner, 10, 10, 50, 20, &box);
-    dialog.place(beside, 250, 0, 50, 20);
-    box.inside = &inner;
-    // Painting only off, the box alone waits.
-    box.setPaintEnabled(0);
-    inner.repaint();
-    EXPECT_EQ(inner.paints, 1);
-    box.setPaintEnabled(1);
-    inner.paints = 0;
-    box.paints = 0;
-    box.holdPainting(1);
-    for (int i = 0; i < 3; ++i) {
+    struct Case {
+        const char* name;
+        std::function<void(Box& box, Probe& inner, Probe& other, Probe& loose)> whileHeld;
+        int box, inner, other;  // paints when the hold ends
+    };
+    const std::vector<Case> cases = {
+        {"one part asked, again and again",
+         [](Box&, Probe& inner, Probe&, Probe&) {
+             for (int i = 0; i < 3; ++i) {
+                 inner.repaint();
+                 inner.setAlignment(i);
+             }
+         },
+         0, 1, 0},
+        {"two parts asked", [](Box&, Probe& inner, Probe& other, Probe&) { other.repaint(); inner.repaint(); }, 0, 1, 1},
+        {"the held one asked itself: all of it, its parts with it",
+         [](Box& box, Probe& inner, Probe&, Probe&) {
+             inner.repaint();
+             box.setAlignment(2);
+         },
+         1, 1, 1},
+        {"a part the box paints that is not among its children: all of it",
+         [](Box&, Probe&, Probe&, Probe& loose) { loose.repaint(); }, 1, 1, 1},
+        {"nothing asked", [](Box&, Probe&, Probe&, Probe&) {}, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDialog dialog;
+        Box box;
+        Probe inner, other, loose, beside;
+        dialog.place(box, 0, 0, 200, 100);
+        dialog.place(inner, 10, 10, 50, 20, &box);
+        dialog.place(other, 70, 10, 50, 20, &box);
+        loose.setParent(&box);
+        loose.setBounds(130, 10, 50, 20);
+        box.extra = &loose;
+        dialog.place(beside, 250, 0, 50, 20);
+        // Painting only off, the box alone waits.
+        box.setPaintEnabled(0);
         inner.repaint();
-        inner.setAlignment(i);
+        EXPECT_EQ(inner.paints, 1);
+        box.setPaintEnabled(1);
+        for (Probe* probe : {&inner, &other, &loose}) probe->paints = 0;
+        box.paints = 0;
+        box.holdPainting(1);
+        c.whileHeld(box, inner, other, loose);
         beside.repaint();
+        EXPECT_EQ(inner.paints + other.paints + box.paints, 0);
+        EXPECT_EQ(beside.paints, 1) << "outside the held one, painting goes on";
+        box.holdPainting(0);
+        EXPECT_EQ(box.paints, c.box);
+        EXPECT_EQ(inner.paints, c.inner);
+        EXPECT_EQ(other.paints, c.other);
+        inner.repaint();
+        EXPECT_EQ(inner.paints, c.inner + 1) << "after the hold, at once again";
     }
-    EXPECT_EQ(inner.paints, 0);
-    EXPECT_EQ(box.paints, 0);
-    EXPECT_EQ(beside.paints, 3) << "outside the held one, painting goes on";
-    box.holdPainting(0);
-    EXPECT_EQ(box.paints, 1);
-    EXPECT_EQ(inner.paints, 1);
-    inner.repaint();
-    EXPECT_EQ(inner.paints, 2);
+}
+
+TEST(kelComponent, AHoldInsideAHoldPaintsWhenTheOuterOneEnds) {
+    TestDialog dialog;
+    kelContainer outer, inner;
+    Probe part;
+    dialog.place(outer, 0, 0, 200, 100);
+    dialog.place(inner, 0, 0, 100, 50, &outer);
+    dialog.place(part, 10, 10, 20, 20, &inner);
+    outer.holdPainting(1);
+    inner.holdPainting(1);
+    part.repaint();
+    inner.holdPainting(0);
+    EXPECT_EQ(part.paints, 0) << "still held by the outer one";
+    outer.holdPainting(0);
+    EXPECT_EQ(part.paints, 1);
 }
 
 TEST(kelComponent, ColourSettersClampAndHoldStillDuringAThemeRepaint) {
