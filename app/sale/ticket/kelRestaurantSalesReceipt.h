@@ -44,6 +44,8 @@ public:
 
     // ---- Input and painting.
     void paint(kelDrawable* g, const kelRect& area) override;
+    // The paint begins with a fill of all it is given.
+    int32_t paintFillsArea() const override { return 1; }
     void mousePressed(const MouseEvent& event) override;
     void mouseDoubleClicked(const MouseEvent& event) override { mousePressed(event); }
     void mouseWheelMoved(const MouseEvent& event) override;

@@ -33,8 +33,10 @@ kelString extraLabel(const char16_t* name, double value, int32_t isPercent) {
 
 void kelRestaurantSalesReceipt::paint(kelDrawable* g, const kelRect& area) {
     if (g == nullptr) return;
-    g->fillThemeBackground(area);
-    if (!isShowing()) return;
+    if (!isShowing()) {
+        g->fillThemeBackground(area);
+        return;
+    }
     g->setFont(kelApplication::getDefaultFontName(), kelApplication::getDefaultFontSize(), 0, 0, 0);
     const int32_t h = g->getLineHeight();
     visibleRows = 0;
