@@ -11,17 +11,19 @@ NativeConnection::~NativeConnection() {
     if (sqlite) sqlite3_close_v2(sqlite);
 }
 
-sqlite3_stmt* NativeConnection::takeStatement(const std::string& text) {
+sqlite3_stmt* NativeConnection::takeStatement(const std::string& text, std::vector<RecordsetColumn>* columns) {
     for (auto it = kept.begin(); it != kept.end(); ++it) {
         if (it->text != text) continue;
         sqlite3_stmt* statement = it->statement;
+        if (columns != nullptr) *columns = std::move(it->columns);
         kept.erase(it);
         return statement;
     }
     return nullptr;
 }
 
-void NativeConnection::keepStatement(const std::string& text, sqlite3_stmt* statement) {
+void NativeConnection::keepStatement(const std::string& text, sqlite3_stmt* statement,
+                                     std::vector<RecordsetColumn> columns) {
     if (statement == nullptr) return;
     if (sqlite == nullptr || sqlite3_db_handle(statement) != sqlite) {
         sqlite3_finalize(statement);
@@ -34,7 +36,8 @@ void NativeConnection::keepStatement(const std::string& text, sqlite3_stmt* stat
         sqlite3_finalize(kept.front().statement);
         kept.erase(kept.begin());
     }
-    kept.push_back({text, statement});
+    for (RecordsetColumn& column : columns) column.value = kelString();
+    kept.push_back({text, statement, std::move(columns)});
 }
 
 void NativeConnection::clearStatements() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "db/ODBCConnection.h"
+#include "db/RecordsetColumn.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -24,11 +25,13 @@ public:
     sqlite3* sqlite = nullptr;
     std::unique_ptr<ODBCConnection> odbc;
 
-    // A kept statement of that text, now the caller's; null when none is kept.
-    sqlite3_stmt* takeStatement(const std::string& text);
+    // A kept statement of that text, now the caller's; null when none is kept. With columns, the
+    // result columns kept with it are handed over too (none when none were kept).
+    sqlite3_stmt* takeStatement(const std::string& text, std::vector<RecordsetColumn>* columns = nullptr);
     // Back from a cursor: reset and kept (the oldest kept one goes when too many are), or finalized
-    // when it is not of this connection's handle.
-    void keepStatement(const std::string& text, sqlite3_stmt* statement);
+    // when it is not of this connection's handle; with the result columns it describes, so that the
+    // next cursor on it need not describe them again.
+    void keepStatement(const std::string& text, sqlite3_stmt* statement, std::vector<RecordsetColumn> columns = {});
     // Finalizes every kept statement: before the handle closes, and after the schema changed.
     void clearStatements();
 
@@ -36,6 +39,7 @@ private:
     struct KeptStatement {
         std::string text;
         sqlite3_stmt* statement = nullptr;
+        std::vector<RecordsetColumn> columns;
     };
     static constexpr size_t keptStatements = 64;
     std::vector<KeptStatement> kept;

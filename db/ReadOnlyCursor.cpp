@@ -25,7 +25,7 @@ int32_t ReadOnlyCursor::Open(NativeConnection* nativeConnection, int32_t type, c
     if (type == connectionTypeSqlite) {
         if (!connection->sqlite) return 0;
         sqliteText = statement.toUtf8();
-        sqlite3_stmt* prepared = connection->takeStatement(sqliteText);
+        sqlite3_stmt* prepared = connection->takeStatement(sqliteText, &columns);
         const int result =
             prepared ? SQLITE_OK : sqlite3_prepare_v2(connection->sqlite, sqliteText.c_str(), -1, &prepared, nullptr);
         if (result == SQLITE_OK && prepared) {
@@ -36,7 +36,8 @@ int32_t ReadOnlyCursor::Open(NativeConnection* nativeConnection, int32_t type, c
             }
             sqliteStatement = prepared;
             open = 1;
-            ReadColumns(columns);
+            // A kept statement comes with its columns described.
+            if (columns.empty()) ReadColumns(columns);
             return 1;
         }
         if (prepared) sqlite3_finalize(prepared);
@@ -180,7 +181,8 @@ int32_t ReadOnlyCursor::GetColumnCount() {
 int32_t ReadOnlyCursor::Close() {
     if (!open) return 1;
     if (connectionType == connectionTypeSqlite) {
-        connection->keepStatement(sqliteText, sqliteStatement);
+        connection->keepStatement(sqliteText, sqliteStatement, std::move(columns));
+        columns.clear();
         sqliteStatement = nullptr;
     } else if (reachedThroughOdbc(connectionType)) {
         connection->odbc->CloseStatement(odbcStatement);
