@@ -580,11 +580,8 @@ void readOrderRaw(sqlite3* db, const Counter& counter) {
     Raw(db, "SELECT * FROM Customer WHERE keluid = ?1").text(1, counter.storedCustomer).run();
 }
 
-// The sale screen's reload after every save: the stored order shown again on the screen.
-void SaleScreenReloadAfterSave(benchmark::State& state) {
-    Counter& counter = Counter::get();
-    sqlite3* db = counter.open(int(state.range(0)));
-    // The screen in the main frame's content pane, as the home panel holds it; made once.
+// The sale screen in the main frame's content pane, as the home panel holds it; made once.
+App_Sale& saleScreen(Counter& counter) {
     static std::unique_ptr<App_Sale> sale;
     if (!sale) {
         sale = std::make_unique<App_Sale>();
@@ -595,9 +592,31 @@ void SaleScreenReloadAfterSave(benchmark::State& state) {
         counter.mainFrame().repaint();
         compat::DispatchPendingMessages();
     }
+    return *sale;
+}
+
+// The sale screen's reload after every save: the stored order shown again on the screen.
+void SaleScreenReloadAfterSave(benchmark::State& state) {
+    Counter& counter = Counter::get();
+    sqlite3* db = counter.open(int(state.range(0)));
+    App_Sale& sale = saleScreen(counter);
     const kelString key = k(counter.storedOrder);
     sideBySide(
-        state, __func__, [&] { sale->LoadOrderByNumber(key); }, [&] { readOrderRaw(db, counter); });
+        state, __func__, [&] { sale.LoadOrderByNumber(key); }, [&] { readOrderRaw(db, counter); });
+}
+
+// The same reload with the painting of the main frame held throughout (it paints once, when the row
+// ends): the screen's own work apart from the paint of what changed on it.
+void SaleScreenReloadWithoutPaint(benchmark::State& state) {
+    Counter& counter = Counter::get();
+    sqlite3* db = counter.open(int(state.range(0)));
+    App_Sale& sale = saleScreen(counter);
+    kelComponent* pane = counter.mainFrame().getContentPane();
+    pane->holdPainting(1);
+    const kelString key = k(counter.storedOrder);
+    sideBySide(
+        state, __func__, [&] { sale.LoadOrderByNumber(key); }, [&] { readOrderRaw(db, counter); });
+    pane->holdPainting(0);
 }
 
 // The same reads through the records alone (no screen).
@@ -938,6 +957,7 @@ void ProductPickerOverAll(benchmark::State& state) {
 
 MEASURED(StoredOrderSavedAgain, AT_ORDER_SIZES, 5)->MinTime(0.3);
 MEASURED(SaleScreenReloadAfterSave, AT_ORDER_SIZES, 5)->MinTime(0.3);
+MEASURED(SaleScreenReloadWithoutPaint, AT_ORDER_SIZES, 5)->MinTime(0.3);
 MEASURED(OrderReadAgainByRecords, AT_ORDER_SIZES, 5)->MinTime(0.3);
 MEASURED(NewOrderSaved, AT_ORDER_SIZES, 5)->MinTime(0.3);
 MEASURED(CustomerFoundByKey, AT_ORDER_SIZES, 5)->MinTime(0.2);
