@@ -21,3 +21,7 @@ void addDashboardTasks(kelButtonGrid& buttons, std::initializer_list<DashboardTa
 // ("CustomerReturnsWithReceipt", "CustomerReturnsNoReceipt", "Layaway"), run modally over the owner;
 // they take their customer from the order or the clerk, not from the panel. 0 for any other command.
 int32_t runReturnsTask(kelComponent* owner, const kelString& command);
+
+// The customer's history of one kind, the "Type" of a summary row ("Sales", "Returns", "Payments",
+// "Refunds"), in the query viewer over the owner. Nothing for an empty or other type.
+void showCustomerHistory(kelComponent* owner, const kelString& type, const kelString& customerKey);
