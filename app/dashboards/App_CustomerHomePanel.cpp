@@ -92,11 +92,7 @@ App_CustomerHomePanel::App_CustomerHomePanel(const Look& look, std::initializer_
 
 void App_CustomerHomePanel::PlaceList(kelComponent& list) { add(&list, 4, 6, 2, 1); }
 
-bool App_CustomerHomePanel::IsWalkIn(const kelString& key) const {
-    kelString walkIn;
-    kelApplication::getWalkInCustomerKey(walkIn);
-    return key.equalsIgnoreCase(walkIn);
-}
+bool App_CustomerHomePanel::IsWalkIn(const kelString& key) const { return isWalkInCustomer(key); }
 
 int32_t App_CustomerHomePanel::GetSelectedCustomer(kelString& customerKey) {
     customerKey = selectedCustomerKey;
@@ -175,29 +171,7 @@ void App_CustomerHomePanel::IssueRefund() {
     if (IssueCustomerRefund(this, selectedCustomerKey)) Refresh();
 }
 
-void App_CustomerHomePanel::SaveNote() {
-    if (selectedCustomerKey.isEmpty()) {
-        showError(u"No customer is currently selected", u"");
-        return;
-    }
-    if (IsWalkIn(selectedCustomerKey)) {
-        showWarning(u"You cannot save a note for a walk-in customer", u"");
-        return;
-    }
-    Customer customer;
-    // Removed meanwhile (another station): the clerk must hear that the note was not kept; it stays typed.
-    if (!customer.FindByKeluid(selectedCustomerKey)) {
-        showError(u"The selected customer could not be found in the database; the note was not saved",
-                  u"Error saving the customer note");
-        return;
-    }
-    customer.Note = noteArea.getText();
-    kelString error;
-    if (customer.Save(error))
-        showInformation(u"Note Saved!", u"");
-    else
-        showError(error, u"Error saving the customer note");
-}
+void App_CustomerHomePanel::SaveNote() { saveCustomerNote(*this, selectedCustomerKey, noteArea.getText()); }
 
 int32_t App_CustomerHomePanel::CommonTask(const kelString& command) {
     if (command.equalsIgnoreCase(u"SelectCustomer")) {

@@ -28,12 +28,6 @@ constexpr int32_t textKind = kelGridColumn::typeText;
 constexpr int32_t dateKind = kelGridColumn::typeDate;
 constexpr int32_t buttonKind = kelGridColumn::typeButton;
 
-bool isWalkIn(const kelString& key) {
-    kelString walkIn;
-    kelApplication::getWalkInCustomerKey(walkIn);
-    return key.equalsIgnoreCase(walkIn);
-}
-
 // The customer's open repairs: not returned, not started or in progress, newest entry first.
 SqlStatement openRepairsQuery(const kelString& customerKey) {
     SqlStatement query(u"SELECT NativeID, Description, RepairStatus, EntryDate FROM RepairOrder WHERE CustomerID = ");
@@ -182,7 +176,7 @@ void App_Dashboard_Jewelry::LoadRepairs(const kelString& customerKey) {
     repairGrid.setPaintEnabled(1);
 }
 
-bool App_Dashboard_Jewelry::WalkInSelected() const { return isWalkIn(selectedCustomerKey); }
+bool App_Dashboard_Jewelry::WalkInSelected() const { return isWalkInCustomer(selectedCustomerKey); }
 
 void App_Dashboard_Jewelry::Refresh() {
     if (selectedCustomerKey.isEmpty()) return;
@@ -229,29 +223,7 @@ void App_Dashboard_Jewelry::IssueRefund() {
     if (IssueCustomerRefund(this, selectedCustomerKey)) Refresh();
 }
 
-void App_Dashboard_Jewelry::SaveNote() {
-    if (selectedCustomerKey.isEmpty()) {
-        showError(u"No customer is currently selected", u"");
-        return;
-    }
-    if (WalkInSelected()) {
-        showWarning(u"You cannot save a note for a walk-in customer", u"");
-        return;
-    }
-    Customer customer;
-    // Removed meanwhile (another station): the clerk must hear that the note was not kept; it stays typed.
-    if (!customer.FindByKeluid(selectedCustomerKey)) {
-        showError(u"The selected customer could not be found in the database; the note was not saved",
-                  u"Error saving the customer note");
-        return;
-    }
-    customer.Note = noteArea.getText();
-    kelString error;
-    if (customer.Save(error))
-        showInformation(u"Note Saved!", u"");
-    else
-        showError(error, u"Error saving the customer note");
-}
+void App_Dashboard_Jewelry::SaveNote() { saveCustomerNote(*this, selectedCustomerKey, noteArea.getText()); }
 
 void App_Dashboard_Jewelry::actionPerformed(const ActionEvent& event) {
     const int64_t source = event.getSourceId();

@@ -7,7 +7,9 @@
 #include "gui/controls/kelButtonGrid.h"
 #include "gui/controls/kelStandardDialog.h"
 #include "gui/grids/kelGridColumn.h"
+#include "gui/platform/kelApplication.h"
 #include "gui/platform/kelDrawable.h"
+#include "records/Customer.h"
 #include "records/CustomerHistory.h"
 
 #include <vector>
@@ -73,4 +75,33 @@ void showCustomerHistory(kelComponent* owner, const kelString& type, const kelSt
         viewer.doModal(owner);
         return;
     }
+}
+
+bool isWalkInCustomer(const kelString& customerKey) {
+    kelString walkIn;
+    kelApplication::getWalkInCustomerKey(walkIn);
+    return customerKey.equalsIgnoreCase(walkIn);
+}
+
+void saveCustomerNote(kelComponent& owner, const kelString& customerKey, const kelString& note) {
+    if (customerKey.isEmpty()) {
+        owner.showError(u"No customer is currently selected", u"");
+        return;
+    }
+    if (isWalkInCustomer(customerKey)) {
+        owner.showWarning(u"You cannot save a note for a walk-in customer", u"");
+        return;
+    }
+    Customer customer;
+    if (!customer.FindByKeluid(customerKey)) {
+        owner.showError(u"The selected customer could not be found in the database; the note was not saved",
+                        u"Error saving the customer note");
+        return;
+    }
+    customer.Note = note;
+    kelString error;
+    if (customer.Save(error))
+        owner.showInformation(u"Note Saved!", u"");
+    else
+        owner.showError(error, u"Error saving the customer note");
 }
