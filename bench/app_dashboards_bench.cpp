@@ -580,15 +580,16 @@ void readOrderRaw(sqlite3* db, const Counter& counter) {
     Raw(db, "SELECT * FROM Customer WHERE keluid = ?1").text(1, counter.storedCustomer).run();
 }
 
-// The sale screen in the main frame's content pane, as the home panel holds it; made once.
+// The sale screen in the main frame's content pane, as the home panel holds it; made once, and kept
+// to the end (the frame, which goes at the exit, still lists it).
 App_Sale& saleScreen(Counter& counter) {
-    static std::unique_ptr<App_Sale> sale;
+    static App_Sale* sale = nullptr;
     if (!sale) {
-        sale = std::make_unique<App_Sale>();
+        sale = new App_Sale();
         kelTablePanel* pane = counter.mainFrame().getContentPane();
         pane->addColumn(kelTablePanel::stretch, -1);
         pane->addRow(kelTablePanel::stretch, -1);
-        pane->add(sale.get(), 0, 0, 1, 1);
+        pane->add(sale, 0, 0, 1, 1);
         counter.mainFrame().repaint();
         compat::DispatchPendingMessages();
     }
