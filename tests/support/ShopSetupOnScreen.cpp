@@ -1,0 +1,199 @@
+#include "support/ShopSetupOnScreen.h"
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "support/Wait.h"
+
+namespace corvanta::test {
+
+namespace {
+
+using Rgb = XScreenshot::Rgb;
+
+constexpr Rgb white{255, 255, 255};
+constexpr Rgb buttonFace{240, 240, 240};
+
+// Points of the windows, relative to each window's own top-left corner.
+namespace at {
+// The frame: the toolbar's first entry; a point of the login card's white background.
+constexpr int systemAdministration[] = {110, 50};
+constexpr int loginCard[] = {6, 384};
+// "Tax Rate Setup": its first rate has the focus.
+constexpr int saveTaxRates[] = {353, 34};
+// "Payment Method Setup": its name has the focus; the first method's button once it is added.
+constexpr int paymentTypeList[] = {561, 66};
+constexpr int cashType[] = {246, 93};
+constexpr int addPaymentMethod[] = {678, 65};
+constexpr int firstMethod[] = {119, 143};
+constexpr int closePaymentMethods[] = {729, 511};
+// "Printer Setup": the printer list of the shown tab and its second item ("PDF"), the kitchen tab.
+constexpr int printerList[] = {290, 95};
+constexpr int pdfItem[] = {173, 141};
+constexpr int kitchenTab[] = {335, 36};
+constexpr int savePrinters[] = {308, 422};
+// "Data Import": the type list's button and two of its items, the file button, the mapping grid's
+// "Source Column#" cells (row 1 and the step to the next), the preview, the commit.
+constexpr std::pair<int, int> customersType{290, 84};
+constexpr std::pair<int, int> productsType{286, 150};
+constexpr int typeList[] = {665, 35};
+constexpr int selectTextFile[] = {826, 33};
+constexpr int sourceColumn = 538;
+constexpr int firstMappingRow = 155;
+constexpr int mappingRowStep = 20;
+constexpr int preview[] = {750, 610};
+constexpr int importNow[] = {676, 610};
+// "Browse".
+constexpr int fileName[] = {346, 484};
+constexpr int browseOk[] = {622, 482};
+} // namespace at
+
+} // namespace
+
+ShopSetupOnScreen::ShopSetupOnScreen(ScreenWindows& screen, std::string frameTitle, std::filesystem::path files)
+    : screen(screen), frameTitle(std::move(frameTitle)), files(std::move(files)) {}
+
+// The card stands below the menu bar's 20-pixel strip; 25-pixel margins and 10-pixel gaps between
+// five shared columns, an 80-pixel title row, 5-pixel gaps between eleven shared rows (the last one
+// empty), a pixel between every two cells. Its buttons stretch with the frame.
+ShopSetupOnScreen::Box ShopSetupOnScreen::button(int column, int row) const {
+    const double width = (frame.width - 50 - 40 - 12) / 5.0;
+    const double height = (frame.height - 20 - 80 - 45 - 20) / 11.0;
+    const int k = (column - 1) / 2, r = (row - 1) / 2;
+    return Box{static_cast<int>(27 + k * (width + 12)), static_cast<int>(20 + 82 + r * (height + 7)),
+               static_cast<int>(width), static_cast<int>(height)};
+}
+
+std::string ShopSetupOnScreen::press(int column, int row) {
+    const Box b = button(column, row);
+    return ScreenWindows::click(frame, b.x(), b.y()) ? std::string() : "the card's button did not take the click";
+}
+
+// "Exit Administration" has its face where the main card has none.
+bool ShopSetupOnScreen::administrationShown() {
+    const Box exit = button(9, 19);
+    return screen.pixel(frame, exit.x() - 70, exit.y() - 15) == buttonFace;
+}
+
+bool ShopSetupOnScreen::loginCardShown() {
+    return screen.pixel(frame, at::loginCard[0], at::loginCard[1]) == white;
+}
+
+std::string ShopSetupOnScreen::logInOnFreshData() {
+    frame = ScreenWindows::named(frameTitle, 60);
+    if (frame.id.empty()) return "no window " + frameTitle;
+    if (!waitFor([&] { return loginCardShown(); })) return "no login card";
+    // The card takes keys a moment after it shows.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ScreenWindows::type("QWOLT");
+    ScreenWindows::key("Return");
+    if (!ScreenWindows::boxOver({frameTitle})) return "no warning that the shop is not set up";
+    ScreenWindows::key("Return");
+    if (!waitFor([&] { return !loginCardShown(); })) return "no main card after the login";
+    // A window manager may have placed the frame anew by now.
+    frame = ScreenWindows::named(frameTitle);
+    return {};
+}
+
+std::string ShopSetupOnScreen::openAdministration() {
+    ScreenWindows::click(frame, at::systemAdministration[0], at::systemAdministration[1]);
+    return waitFor([&] { return administrationShown(); }) ? std::string() : "no administration card";
+}
+
+std::string ShopSetupOnScreen::exitAdministration() {
+    if (std::string failed = press(9, 19); !failed.empty()) return failed;
+    return waitFor([&] { return !administrationShown(); }) ? std::string() : "the administration card stays";
+}
+
+std::string ShopSetupOnScreen::taxRate(const std::string& rate) {
+    press(1, 5);
+    const ScreenWindow taxes = ScreenWindows::named("Tax Rate Setup");
+    if (taxes.id.empty()) return "no Tax Rate Setup";
+    ScreenWindows::type(rate);
+    ScreenWindows::click(taxes, at::saveTaxRates[0], at::saveTaxRates[1]);
+    return ScreenWindows::gone("Tax Rate Setup") ? std::string() : "Tax Rate Setup stays open";
+}
+
+std::string ShopSetupOnScreen::cashMethod(const std::string& name) {
+    press(1, 13);
+    const ScreenWindow methods = ScreenWindows::named("Payment Method Setup");
+    if (methods.id.empty()) return "no Payment Method Setup";
+    ScreenWindows::type(name);
+    ScreenWindows::click(methods, at::paymentTypeList[0], at::paymentTypeList[1]);
+    ScreenWindows::click(methods, at::cashType[0], at::cashType[1]);
+    ScreenWindows::click(methods, at::addPaymentMethod[0], at::addPaymentMethod[1]);
+    if (!waitFor([&] { return screen.pixel(methods, at::firstMethod[0], at::firstMethod[1]) == buttonFace; }, 20))
+        return "the method's button does not show";
+    ScreenWindows::click(methods, at::closePaymentMethods[0], at::closePaymentMethods[1]);
+    return ScreenWindows::gone("Payment Method Setup") ? std::string() : "Payment Method Setup stays open";
+}
+
+std::string ShopSetupOnScreen::pdfPrinters(bool kitchen) {
+    press(1, 15);
+    const ScreenWindow printers = ScreenWindows::named("Printer Setup");
+    if (printers.id.empty()) return "no Printer Setup";
+    auto pickPdf = [&] {
+        ScreenWindows::click(printers, at::printerList[0], at::printerList[1]);
+        ScreenWindows::click(printers, at::pdfItem[0], at::pdfItem[1]);
+    };
+    pickPdf();
+    if (kitchen) {
+        ScreenWindows::click(printers, at::kitchenTab[0], at::kitchenTab[1]);
+        pickPdf();
+    }
+    ScreenWindows::click(printers, at::savePrinters[0], at::savePrinters[1]);
+    return ScreenWindows::gone("Printer Setup") ? std::string() : "Printer Setup stays open";
+}
+
+std::string ShopSetupOnScreen::importFile(const std::pair<int, int>& typeItem, const std::string& name,
+                                          const std::string& content,
+                                          const std::vector<std::pair<int, int>>& mapping) {
+    std::filesystem::create_directories(files);
+    const std::filesystem::path file = files / name;
+    std::ofstream(file) << content;
+    press(7, 17);
+    const ScreenWindow import = ScreenWindows::named("Data Import");
+    if (import.id.empty()) return "no Data Import";
+    ScreenWindows::click(import, at::typeList[0], at::typeList[1]);
+    ScreenWindows::click(import, typeItem.first, typeItem.second);
+    ScreenWindows::click(import, at::selectTextFile[0], at::selectTextFile[1]);
+    const ScreenWindow browse = ScreenWindows::named("Browse");
+    if (browse.id.empty()) return "no Browse";
+    ScreenWindows::click(browse, at::fileName[0], at::fileName[1]);
+    ScreenWindows::type(file.string());
+    ScreenWindows::click(browse, at::browseOk[0], at::browseOk[1]);
+    if (!ScreenWindows::gone("Browse")) return "Browse stays open";
+    for (const auto& [row, column] : mapping) {
+        ScreenWindows::click(import, at::sourceColumn, at::firstMappingRow + (row - 1) * at::mappingRowStep);
+        ScreenWindows::type(std::to_string(column));
+    }
+    // The preview asks first, then "Import Now" asks again and sums up.
+    ScreenWindows::click(import, at::preview[0], at::preview[1]);
+    if (ScreenWindows::named("Confirm Import").id.empty()) return "no question before the preview";
+    ScreenWindows::key("Return");
+    ScreenWindows::click(import, at::importNow[0], at::importNow[1]);
+    if (ScreenWindows::named("Confirm Import").id.empty()) return "no question before the import";
+    ScreenWindows::key("Return");
+    if (ScreenWindows::named("Import Finished").id.empty()) return "no summary of the import";
+    ScreenWindows::key("Return");
+    // A row left out would keep the dialog open with it.
+    return ScreenWindows::gone("Data Import") ? std::string() : "a row of " + name + " was not imported";
+}
+
+std::string ShopSetupOnScreen::importProducts(const std::vector<Product>& products) {
+    std::string content;
+    for (const Product& p : products)
+        content += p.importedId + "|" + p.sku + "|" + p.name + "|" + p.category + "|" + p.price + "\n";
+    // PRODUCT ID, SKU, CATEGORY, PRODUCT NAME and PRICE are the mapping's rows 1, 2, 6, 9 and 15.
+    return importFile(at::productsType, "products.txt", content, {{1, 1}, {2, 2}, {6, 4}, {9, 3}, {15, 5}});
+}
+
+std::string ShopSetupOnScreen::importCustomers(const std::vector<Customer>& customers) {
+    std::string content;
+    for (const Customer& c : customers) content += c.firstName + "|" + c.lastName + "|" + c.telephone + "\n";
+    // FIRST NAME, LAST NAME and TELEPHONE are the mapping's rows 2, 3 and 9.
+    return importFile(at::customersType, "customers.txt", content, {{2, 1}, {3, 2}, {9, 3}});
+}
+
+} // namespace corvanta::test

@@ -1,0 +1,70 @@
+// A shop set up the way its administrator does it, on the real program under a test's X server: the
+// first login on fresh data, then the administration card's setup screens (tax rate, payment method,
+// printers, the import of products and customers) opened, typed into, saved and closed with xdotool.
+// Each step waits for the window or the mark on the screen that it needs and says what did not come:
+// every operation returns an empty text on success, else what failed. Points are those of each
+// window's own top-left corner, so that a window manager's frames move nothing.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/ScreenWindows.h"
+
+namespace corvanta::test {
+
+class ShopSetupOnScreen {
+public:
+    // The program's frame title (its edition, "VelRetail") and a folder for the files to import.
+    ShopSetupOnScreen(ScreenWindows& screen, std::string frameTitle, std::filesystem::path files);
+
+    // On the login card of fresh data: the built-in administrator's password, and the warning that
+    // nothing is set up yet taken away, until the main card shows.
+    std::string logInOnFreshData();
+    // "System Administration" in the toolbar, until the card's grid of buttons shows.
+    std::string openAdministration();
+    // "Exit Administration", until the main card shows again.
+    std::string exitAdministration();
+
+    // "Tax Rate(s) Setup": the first rate.
+    std::string taxRate(const std::string& rate);
+    // "Payment Methods": one method of the type "Cash" by the name.
+    std::string cashMethod(const std::string& name);
+    // "Printer Settings": the built-in "PDF" printer for the receipts (and the kitchen tickets, in an
+    // edition with a kitchen).
+    std::string pdfPrinters(bool kitchen = false);
+
+    struct Product {
+        std::string importedId, sku, name, category, price;
+    };
+    struct Customer {
+        std::string firstName, lastName, telephone;
+    };
+    // "Import Data": the rows written to a pipe file and imported; every row must be taken.
+    std::string importProducts(const std::vector<Product>& products);
+    std::string importCustomers(const std::vector<Customer>& customers);
+
+private:
+    struct Box {
+        int left, top, width, height;
+        int x() const { return left + width / 2; }
+        int y() const { return top + height / 2; }
+    };
+    // The card's button in grid column 1, 3, ..., 9 and row 1, 3, ..., 19.
+    Box button(int column, int row) const;
+    std::string press(int column, int row);
+    bool administrationShown();
+    bool loginCardShown();
+    // The type item of the "Data Import" list, the file and its mapping (grid row, source column).
+    std::string importFile(const std::pair<int, int>& typeItem, const std::string& fileName,
+                           const std::string& content, const std::vector<std::pair<int, int>>& mapping);
+
+    ScreenWindows& screen;
+    std::string frameTitle;
+    std::filesystem::path files;
+    ScreenWindow frame;
+};
+
+} // namespace corvanta::test
