@@ -78,23 +78,23 @@ bool ScreenWindows::boxOver(std::initializer_list<std::string> titles) {
     });
 }
 
-bool ScreenWindows::click(const ScreenWindow& w, int x, int y) {
+bool ScreenWindows::click(const ScreenWindow& w, int x, int y, int settleMs) {
     if (w.id.empty()) return false;
     const bool done = runCommand({"xdotool", "mousemove", "--window", w.id, std::to_string(x), std::to_string(y),
                                   "click", "1"}) == 0;
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
     return done;
 }
 
-bool ScreenWindows::key(const std::string& name) {
+bool ScreenWindows::key(const std::string& name, int settleMs) {
     const bool done = runCommand({"xdotool", "key", name}) == 0;
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
     return done;
 }
 
-bool ScreenWindows::type(const std::string& text) {
-    const bool done = runCommand({"xdotool", "type", "--delay", "60", text}) == 0;
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+bool ScreenWindows::type(const std::string& text, int delayMs, int settleMs) {
+    const bool done = runCommand({"xdotool", "type", "--delay", std::to_string(delayMs), text}) == 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
     return done;
 }
 

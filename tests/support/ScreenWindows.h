@@ -37,10 +37,11 @@ public:
     // the menu bar's strip and the layer's helpers.
     static bool boxOver(std::initializer_list<std::string> titles);
 
-    // Each input waits a moment after it for the program to take it; false when xdotool failed.
-    static bool click(const ScreenWindow& w, int x, int y);
-    static bool key(const std::string& name);
-    static bool type(const std::string& text);
+    // Each input waits the settle time after it for the program to take it (a step that waits for what
+    // its input shows may settle less); false when xdotool failed.
+    static bool click(const ScreenWindow& w, int x, int y, int settleMs = 500);
+    static bool key(const std::string& name, int settleMs = 500);
+    static bool type(const std::string& text, int delayMs = 60, int settleMs = 300);
 
     // The pixel at the point of the window; all -1 without a dump.
     XScreenshot::Rgb pixel(const ScreenWindow& w, int x, int y);

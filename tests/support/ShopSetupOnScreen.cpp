@@ -14,6 +14,10 @@ using Rgb = XScreenshot::Rgb;
 
 constexpr Rgb white{255, 255, 255};
 constexpr Rgb buttonFace{240, 240, 240};
+constexpr Rgb highlight{0, 162, 232};
+// The settle time of a step that the next one checks, and the typing speed of a field's text.
+constexpr int quick = 250;
+constexpr int quickTyping = 30;
 
 // Points of the windows, relative to each window's own top-left corner.
 namespace at {
@@ -33,8 +37,20 @@ constexpr int printerList[] = {290, 95};
 constexpr int pdfItem[] = {173, 141};
 constexpr int kitchenTab[] = {335, 36};
 constexpr int savePrinters[] = {308, 422};
+// The fuel setups' lists ("Add", "Close", the first row) and their dialogs: the fuel category list and
+// its item UNLEADED, OK; the tank's fuel type list and its first item, OK.
+constexpr int addFuelRecord[] = {81, 361};
+constexpr int closeFuelList[] = {540, 361};
+constexpr int firstFuelRow[] = {160, 83};
+constexpr int fuelCategoryList[] = {242, 66};
+constexpr int unleadedItem[] = {204, 159};
+constexpr int fuelTypeOk[] = {202, 208};
+constexpr int tankFuelTypeList[] = {287, 111};
+constexpr int firstTankFuelType[] = {245, 135};
+constexpr int fuelTankOk[] = {347, 470};
 // "Data Import": the type list's button and two of its items, the file button, the mapping grid's
-// "Source Column#" cells (row 1 and the step to the next), the preview, the commit.
+// "Source Column#" cells (row 1 and the step to the next), the preview, the commit and a point of its
+// face where the mapping panel has the dialog's background.
 constexpr std::pair<int, int> customersType{290, 84};
 constexpr std::pair<int, int> productsType{286, 150};
 constexpr int typeList[] = {665, 35};
@@ -44,6 +60,7 @@ constexpr int firstMappingRow = 155;
 constexpr int mappingRowStep = 20;
 constexpr int preview[] = {750, 610};
 constexpr int importNow[] = {676, 610};
+constexpr int importNowFace[] = {600, 610};
 // "Browse".
 constexpr int fileName[] = {346, 484};
 constexpr int browseOk[] = {622, 482};
@@ -97,13 +114,28 @@ std::string ShopSetupOnScreen::logInOnFreshData() {
 }
 
 std::string ShopSetupOnScreen::openAdministration() {
+    mainCard = cardMarks();
     ScreenWindows::click(frame, at::systemAdministration[0], at::systemAdministration[1]);
-    return waitFor([&] { return administrationShown(); }) ? std::string() : "no administration card";
+    return waitFor([&] { return administrationShown() && cardMarks() != mainCard; }) ? std::string()
+                                                                                      : "no administration card";
 }
 
 std::string ShopSetupOnScreen::exitAdministration() {
     if (std::string failed = press(9, 19); !failed.empty()) return failed;
-    return waitFor([&] { return !administrationShown(); }) ? std::string() : "the administration card stays";
+    // Some main cards have a face of their own where the administration card has its exit button.
+    return waitFor([&] { return !administrationShown() || cardMarks() == mainCard; })
+               ? std::string()
+               : "the main card does not come back";
+}
+
+// The centres of the card's first and last buttons: the main card has what it has there.
+std::vector<XScreenshot::Rgb> ShopSetupOnScreen::cardMarks() {
+    std::vector<XScreenshot::Rgb> marks;
+    for (const auto& [column, row] : {std::pair{1, 1}, std::pair{9, 19}, std::pair{5, 11}}) {
+        const Box b = button(column, row);
+        marks.push_back(screen.pixel(frame, b.left + 4, b.top + 4));
+    }
+    return marks;
 }
 
 std::string ShopSetupOnScreen::taxRate(const std::string& rate) {
@@ -146,6 +178,42 @@ std::string ShopSetupOnScreen::pdfPrinters(bool kitchen) {
     return ScreenWindows::gone("Printer Setup") ? std::string() : "Printer Setup stays open";
 }
 
+std::string ShopSetupOnScreen::addFuelRecord(int row, const std::string& listTitle, const std::string& dialogTitle,
+                                             const std::function<void(const ScreenWindow&)>& fill) {
+    press(7, row);
+    const ScreenWindow list = ScreenWindows::named(listTitle);
+    if (list.id.empty()) return "no " + listTitle;
+    ScreenWindows::click(list, at::addFuelRecord[0], at::addFuelRecord[1]);
+    const ScreenWindow dialog = ScreenWindows::named(dialogTitle);
+    if (dialog.id.empty()) return "no " + dialogTitle;
+    fill(dialog);
+    if (!ScreenWindows::gone(dialogTitle)) return dialogTitle + " stays open";
+    if (!waitFor([&] { return screen.pixel(list, at::firstFuelRow[0], at::firstFuelRow[1]) == highlight; }, 20))
+        return listTitle + " does not list the new row";
+    ScreenWindows::click(list, at::closeFuelList[0], at::closeFuelList[1]);
+    return ScreenWindows::gone(listTitle) ? std::string() : listTitle + " stays open";
+}
+
+std::string ShopSetupOnScreen::unleadedFuelType(const std::string& name) {
+    return addFuelRecord(1, "Fuel Types Setup", "Fuel Type", [&](const ScreenWindow& grade) {
+        // The name has the focus.
+        ScreenWindows::type(name);
+        ScreenWindows::click(grade, at::fuelCategoryList[0], at::fuelCategoryList[1]);
+        ScreenWindows::click(grade, at::unleadedItem[0], at::unleadedItem[1]);
+        ScreenWindows::click(grade, at::fuelTypeOk[0], at::fuelTypeOk[1]);
+    });
+}
+
+std::string ShopSetupOnScreen::fuelTank(const std::string& tankNo) {
+    return addFuelRecord(3, "Fuel Tanks Setup", "Fuel Tank", [&](const ScreenWindow& tank) {
+        // The tank number has the focus.
+        ScreenWindows::type(tankNo);
+        ScreenWindows::click(tank, at::tankFuelTypeList[0], at::tankFuelTypeList[1]);
+        ScreenWindows::click(tank, at::firstTankFuelType[0], at::firstTankFuelType[1]);
+        ScreenWindows::click(tank, at::fuelTankOk[0], at::fuelTankOk[1]);
+    });
+}
+
 std::string ShopSetupOnScreen::importFile(const std::pair<int, int>& typeItem, const std::string& name,
                                           const std::string& content,
                                           const std::vector<std::pair<int, int>>& mapping) {
@@ -155,28 +223,34 @@ std::string ShopSetupOnScreen::importFile(const std::pair<int, int>& typeItem, c
     press(7, 17);
     const ScreenWindow import = ScreenWindows::named("Data Import");
     if (import.id.empty()) return "no Data Import";
-    ScreenWindows::click(import, at::typeList[0], at::typeList[1]);
-    ScreenWindows::click(import, typeItem.first, typeItem.second);
-    ScreenWindows::click(import, at::selectTextFile[0], at::selectTextFile[1]);
+    // The dialog's own steps settle briefly: each one after them waits for what it needs.
+    ScreenWindows::click(import, at::typeList[0], at::typeList[1], quick);
+    ScreenWindows::click(import, typeItem.first, typeItem.second, quick);
+    ScreenWindows::click(import, at::selectTextFile[0], at::selectTextFile[1], quick);
     const ScreenWindow browse = ScreenWindows::named("Browse");
     if (browse.id.empty()) return "no Browse";
-    ScreenWindows::click(browse, at::fileName[0], at::fileName[1]);
-    ScreenWindows::type(file.string());
-    ScreenWindows::click(browse, at::browseOk[0], at::browseOk[1]);
+    ScreenWindows::click(browse, at::fileName[0], at::fileName[1], quick);
+    ScreenWindows::type(file.string(), quickTyping, quick);
+    ScreenWindows::click(browse, at::browseOk[0], at::browseOk[1], quick);
     if (!ScreenWindows::gone("Browse")) return "Browse stays open";
     for (const auto& [row, column] : mapping) {
-        ScreenWindows::click(import, at::sourceColumn, at::firstMappingRow + (row - 1) * at::mappingRowStep);
-        ScreenWindows::type(std::to_string(column));
+        ScreenWindows::click(import, at::sourceColumn, at::firstMappingRow + (row - 1) * at::mappingRowStep, quick);
+        ScreenWindows::type(std::to_string(column), quickTyping, quick);
     }
-    // The preview asks first, then "Import Now" asks again and sums up.
+    // The products' preview asks first whether to go on; the others show at once. "Import Now" asks
+    // again and sums up.
     ScreenWindows::click(import, at::preview[0], at::preview[1]);
-    if (ScreenWindows::named("Confirm Import").id.empty()) return "no question before the preview";
-    ScreenWindows::key("Return");
-    ScreenWindows::click(import, at::importNow[0], at::importNow[1]);
+    auto previewShown = [&] { return screen.pixel(import, at::importNowFace[0], at::importNowFace[1]) == buttonFace; };
+    bool asked = false;
+    if (!waitFor([&] { return (asked = !ScreenWindows::named("Confirm Import", 0).id.empty()) || previewShown(); }))
+        return "no preview of " + name;
+    if (asked) ScreenWindows::key("Return", quick);
+    if (!waitFor(previewShown)) return "no preview of " + name;
+    ScreenWindows::click(import, at::importNow[0], at::importNow[1], quick);
     if (ScreenWindows::named("Confirm Import").id.empty()) return "no question before the import";
-    ScreenWindows::key("Return");
+    ScreenWindows::key("Return", quick);
     if (ScreenWindows::named("Import Finished").id.empty()) return "no summary of the import";
-    ScreenWindows::key("Return");
+    ScreenWindows::key("Return", quick);
     // A row left out would keep the dialog open with it.
     return ScreenWindows::gone("Data Import") ? std::string() : "a row of " + name + " was not imported";
 }
@@ -191,9 +265,10 @@ std::string ShopSetupOnScreen::importProducts(const std::vector<Product>& produc
 
 std::string ShopSetupOnScreen::importCustomers(const std::vector<Customer>& customers) {
     std::string content;
-    for (const Customer& c : customers) content += c.firstName + "|" + c.lastName + "|" + c.telephone + "\n";
-    // FIRST NAME, LAST NAME and TELEPHONE are the mapping's rows 2, 3 and 9.
-    return importFile(at::customersType, "customers.txt", content, {{2, 1}, {3, 2}, {9, 3}});
+    for (const Customer& c : customers) content += c.firstName + "|" + c.lastName + "||||" + c.telephone + "\n";
+    // FIRST NAME, LAST NAME, MIDDLE NAME, ADDRESS LINE 1 and 2 (each one must be mapped, the last three
+    // to empty columns here) and TELEPHONE are the mapping's rows 2 to 6 and 9.
+    return importFile(at::customersType, "customers.txt", content, {{2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}, {9, 6}});
 }
 
 } // namespace corvanta::test

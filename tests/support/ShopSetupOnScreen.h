@@ -7,6 +7,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,6 +37,11 @@ public:
     // edition with a kitchen).
     std::string pdfPrinters(bool kitchen = false);
 
+    // "Fuel Type Setup" > "Add": a grade of the category UNLEADED by the name (a gas station's card).
+    std::string unleadedFuelType(const std::string& name);
+    // "Fuel Tank Setup" > "Add": a tank by its number for the first fuel type.
+    std::string fuelTank(const std::string& tankNo);
+
     struct Product {
         std::string importedId, sku, name, category, price;
     };
@@ -56,8 +62,13 @@ private:
     Box button(int column, int row) const;
     std::string press(int column, int row);
     bool administrationShown();
+    std::vector<XScreenshot::Rgb> cardMarks();
     bool loginCardShown();
     // The type item of the "Data Import" list, the file and its mapping (grid row, source column).
+    // The list of a fuel setup (its button on the card), its "Add" and the record's dialog; fill types
+    // into the dialog, OK saves it, and the list's first row shows it.
+    std::string addFuelRecord(int row, const std::string& listTitle, const std::string& dialogTitle,
+                              const std::function<void(const ScreenWindow&)>& fill);
     std::string importFile(const std::pair<int, int>& typeItem, const std::string& fileName,
                            const std::string& content, const std::vector<std::pair<int, int>>& mapping);
 
@@ -65,6 +76,7 @@ private:
     std::string frameTitle;
     std::filesystem::path files;
     ScreenWindow frame;
+    std::vector<XScreenshot::Rgb> mainCard;
 };
 
 } // namespace corvanta::test
