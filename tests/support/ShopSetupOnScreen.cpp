@@ -37,6 +37,12 @@ constexpr int printerList[] = {290, 95};
 constexpr int pdfItem[] = {173, 141};
 constexpr int kitchenTab[] = {335, 36};
 constexpr int savePrinters[] = {308, 422};
+// The employees menu, from the button's lower-left corner; "Employee Setup".
+constexpr int setupEntry[] = {45, 12};
+constexpr int firstName[] = {370, 75};
+constexpr int lastName[] = {370, 127};
+constexpr int serviceStaffBox[] = {210, 490};
+constexpr int saveAndCloseEmployee[] = {370, 632};
 // The fuel setups' lists ("Add", "Close", the first row) and their dialogs: the fuel category list and
 // its item UNLEADED, OK; the tank's fuel type list and its first item, OK.
 constexpr int addFuelRecord[] = {81, 361};
@@ -52,6 +58,7 @@ constexpr int fuelTankOk[] = {347, 470};
 // "Source Column#" cells (row 1 and the step to the next), the preview, the commit and a point of its
 // face where the mapping panel has the dialog's background.
 constexpr std::pair<int, int> customersType{290, 84};
+constexpr std::pair<int, int> suppliersType{286, 128};
 constexpr std::pair<int, int> productsType{286, 150};
 constexpr int typeList[] = {665, 35};
 constexpr int selectTextFile[] = {826, 33};
@@ -178,6 +185,21 @@ std::string ShopSetupOnScreen::pdfPrinters(bool kitchen) {
     return ScreenWindows::gone("Printer Setup") ? std::string() : "Printer Setup stays open";
 }
 
+std::string ShopSetupOnScreen::employee(const std::string& first, const std::string& last, bool serviceStaff) {
+    press(3, 7);
+    const Box employees = button(3, 7);
+    ScreenWindows::click(frame, employees.left + at::setupEntry[0], employees.top + employees.height + at::setupEntry[1]);
+    const ScreenWindow setup = ScreenWindows::named("Employee Setup");
+    if (setup.id.empty()) return "no Employee Setup from the employees menu";
+    for (const auto& [field, text] : {std::pair{at::firstName, first}, std::pair{at::lastName, last}}) {
+        ScreenWindows::click(setup, field[0], field[1]);
+        ScreenWindows::type(text);
+    }
+    if (serviceStaff) ScreenWindows::click(setup, at::serviceStaffBox[0], at::serviceStaffBox[1]);
+    ScreenWindows::click(setup, at::saveAndCloseEmployee[0], at::saveAndCloseEmployee[1], quick);
+    return ScreenWindows::gone("Employee Setup") ? std::string() : "Employee Setup stays open";
+}
+
 std::string ShopSetupOnScreen::addFuelRecord(int row, const std::string& listTitle, const std::string& dialogTitle,
                                              const std::function<void(const ScreenWindow&)>& fill) {
     press(7, row);
@@ -269,6 +291,14 @@ std::string ShopSetupOnScreen::importCustomers(const std::vector<Customer>& cust
     // FIRST NAME, LAST NAME, MIDDLE NAME, ADDRESS LINE 1 and 2 (each one must be mapped, the last three
     // to empty columns here) and TELEPHONE are the mapping's rows 2 to 6 and 9.
     return importFile(at::customersType, "customers.txt", content, {{2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}, {9, 6}});
+}
+
+std::string ShopSetupOnScreen::importSuppliers(const std::vector<std::string>& names) {
+    std::string content;
+    for (const std::string& name : names) content += name + "||\n";
+    // SUPPLIER NAME and ADDRESS LINE 1 and 2 (each one must be mapped, the addresses to empty columns
+    // here) are the mapping's rows 1, 3 and 4.
+    return importFile(at::suppliersType, "suppliers.txt", content, {{1, 1}, {3, 2}, {4, 3}});
 }
 
 } // namespace corvanta::test

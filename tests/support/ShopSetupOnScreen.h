@@ -37,6 +37,9 @@ public:
     // edition with a kitchen).
     std::string pdfPrinters(bool kitchen = false);
 
+    // "Employees" > "Setup": an employee by the name, a service staff member (a stylist) or not; the
+    // screen proposes the user name and the default schedule.
+    std::string employee(const std::string& firstName, const std::string& lastName, bool serviceStaff);
     // "Fuel Type Setup" > "Add": a grade of the category UNLEADED by the name (a gas station's card).
     std::string unleadedFuelType(const std::string& name);
     // "Fuel Tank Setup" > "Add": a tank by its number for the first fuel type.
@@ -51,6 +54,8 @@ public:
     // "Import Data": the rows written to a pipe file and imported; every row must be taken.
     std::string importProducts(const std::vector<Product>& products);
     std::string importCustomers(const std::vector<Customer>& customers);
+    // Suppliers by their names alone.
+    std::string importSuppliers(const std::vector<std::string>& names);
 
 private:
     struct Box {
