@@ -69,8 +69,10 @@ protected:
     }
 
     // The first start builds the schema and the administrator sets the shop up on the screens (Ada only
-    // for the tests that serve her); then the rows of `more` go in through the record classes.
-    void prepare(const std::string& edition, const std::function<void()>& more = nullptr, bool withAda = true) {
+    // for the tests that serve her, and what the edition's test adds in `screens`); then the rows of
+    // `more` go in through the record classes.
+    void prepare(const std::string& edition, const std::function<void()>& more = nullptr, bool withAda = true,
+                 const std::function<void(corvanta::test::ShopSetupOnScreen&)>& screens = nullptr) {
         {
             auto corvanta = start(edition);
             ASSERT_TRUE(corvanta->started());
@@ -83,6 +85,7 @@ protected:
             ASSERT_EQ("", shop.pdfPrinters());
             ASSERT_EQ("", shop.importProducts({{"P1", "RING-1", "Gold Ring", "RINGS", "25"}})) << output();
             if (withAda) ASSERT_EQ("", shop.importCustomers({{"Ada", "Lovelace", "555-0101"}})) << output();
+            if (screens) screens(shop);
             ASSERT_EQ("", shop.exitAdministration());
             corvanta->stop();
         }
