@@ -43,6 +43,15 @@ constexpr int firstName[] = {370, 75};
 constexpr int lastName[] = {370, 127};
 constexpr int serviceStaffBox[] = {210, 490};
 constexpr int saveAndCloseEmployee[] = {370, 632};
+// "Restaurant Floor Layout Designer": the centre of its first cell, the step to the next column, OK;
+// the untitled table dialog (450 x 320): its action name, the spans' "more" arrows, OK.
+constexpr int firstCell[] = {82, 63};
+constexpr int cellStep = 115;
+constexpr int closeDesigner[] = {1009, 682};
+constexpr int actionName[] = {265, 48};
+constexpr int moreColumns[] = {271, 178};
+constexpr int moreRows[] = {271, 204};
+constexpr int tableOk[] = {217, 239};
 // The fuel setups' lists ("Add", "Close", the first row) and their dialogs: the fuel category list and
 // its item UNLEADED, OK; the tank's fuel type list and its first item, OK.
 constexpr int addFuelRecord[] = {81, 361};
@@ -198,6 +207,33 @@ std::string ShopSetupOnScreen::employee(const std::string& first, const std::str
     if (serviceStaff) ScreenWindows::click(setup, at::serviceStaffBox[0], at::serviceStaffBox[1]);
     ScreenWindows::click(setup, at::saveAndCloseEmployee[0], at::saveAndCloseEmployee[1], quick);
     return ScreenWindows::gone("Employee Setup") ? std::string() : "Employee Setup stays open";
+}
+
+std::string ShopSetupOnScreen::floorTables(const std::vector<std::pair<std::string, int>>& tables) {
+    press(7, 1);
+    const ScreenWindow designer = ScreenWindows::named("Restaurant Floor Layout Designer");
+    if (designer.id.empty()) return "no Restaurant Floor Layout Designer";
+    for (const auto& [name, column] : tables) {
+        // A press on an empty cell asks for the table to put there.
+        ScreenWindows::click(designer, at::firstCell[0] + column * at::cellStep, at::firstCell[1]);
+        const ScreenWindow table = ScreenWindows::sized(450, 320);
+        if (table.id.empty()) return "no table dialog for " + name;
+        // The name has the focus.
+        ScreenWindows::type(name);
+        ScreenWindows::click(table, at::actionName[0], at::actionName[1]);
+        ScreenWindows::type("Table");
+        ScreenWindows::click(table, at::moreColumns[0], at::moreColumns[1]);
+        ScreenWindows::click(table, at::moreRows[0], at::moreRows[1]);
+        ScreenWindows::click(table, at::tableOk[0], at::tableOk[1], quick);
+        if (!waitFor([&] {
+                for (const ScreenWindow& w : ScreenWindows::windows())
+                    if (w.id == table.id) return false;
+                return true;
+            }))
+            return "the dialog of table " + name + " stays open";
+    }
+    ScreenWindows::click(designer, at::closeDesigner[0], at::closeDesigner[1], quick);
+    return ScreenWindows::gone("Restaurant Floor Layout Designer") ? std::string() : "the designer stays open";
 }
 
 std::string ShopSetupOnScreen::addFuelRecord(int row, const std::string& listTitle, const std::string& dialogTitle,

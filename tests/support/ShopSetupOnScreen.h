@@ -40,6 +40,9 @@ public:
     // "Employees" > "Setup": an employee by the name, a service staff member (a stylist) or not; the
     // screen proposes the user name and the default schedule.
     std::string employee(const std::string& firstName, const std::string& lastName, bool serviceStaff);
+    // "Floor Layout" (a restaurant's card): tables by their names, each two cells wide and high with its
+    // left edge at the column of the designer's first row; OK closes the designer.
+    std::string floorTables(const std::vector<std::pair<std::string, int>>& tables);
     // "Fuel Type Setup" > "Add": a grade of the category UNLEADED by the name (a gas station's card).
     std::string unleadedFuelType(const std::string& name);
     // "Fuel Tank Setup" > "Add": a tank by its number for the first fuel type.
