@@ -31,6 +31,7 @@
 #include "support/EnvironmentGuard.h"
 #include "support/MariaDbTestServer.h"
 #include "support/Programs.h"
+#include "support/ScreenWindows.h"
 #include "support/TempHome.h"
 #include "support/XDisplay.h"
 
@@ -47,11 +48,7 @@ inline std::string readFile(const std::filesystem::path& path) {
 }
 
 // One visible top-level window of the program.
-struct Window {
-    std::string id;
-    std::string name;
-    int x = 0, y = 0, width = 0, height = 0;
-};
+using Window = corvanta::test::ScreenWindow;
 
 class ProgramOnX : public ::testing::Test {
 protected:
@@ -91,85 +88,22 @@ protected:
     std::filesystem::path data() const { return home.root() / "Corvanta"; }
     std::string output() const { return readFile(home.root() / "corvanta.out"); }
 
-    // The program's visible windows with their names and their places on the screen.
-    static std::vector<Window> windows() {
-        std::vector<Window> out;
-        std::istringstream ids(runCommandOutput({"xdotool", "search", "--onlyvisible", "--class", "corvanta"}));
-        for (std::string id; std::getline(ids, id);) {
-            if (id.empty()) continue;
-            Window w;
-            w.id = id;
-            w.name = runCommandOutput({"xdotool", "getwindowname", id});
-            if (!w.name.empty() && w.name.back() == '\n') w.name.pop_back();
-            std::istringstream info(runCommandOutput({"xwininfo", "-id", id}));
-            for (std::string line; std::getline(info, line);) {
-                auto value = [&](const char* key, int& into) {
-                    const size_t at = line.find(key);
-                    if (at != std::string::npos) into = std::atoi(line.c_str() + at + std::strlen(key));
-                };
-                value("Absolute upper-left X:", w.x);
-                value("Absolute upper-left Y:", w.y);
-                value("Width:", w.width);
-                value("Height:", w.height);
-            }
-            out.push_back(w);
-        }
-        return out;
-    }
-    // The window with the title, once it shows; an empty id when it does not within the time.
+    static std::vector<Window> windows() { return corvanta::test::ScreenWindows::windows(); }
     static Window named(const std::string& title, int seconds = 30) {
-        Window found;
-        waitFor([&] {
-            for (const Window& w : windows())
-                if (w.name == title) found = w;
-            return !found.id.empty();
-        }, seconds);
-        return found;
+        return corvanta::test::ScreenWindows::named(title, seconds);
     }
-    // The untitled window of the size, once it shows.
-    static Window sized(int width, int height) {
-        Window found;
-        waitFor([&] {
-            for (const Window& w : windows())
-                if (w.name.empty() && w.width == width && w.height == height) found = w;
-            return !found.id.empty();
-        });
-        return found;
-    }
-    static bool gone(const std::string& title) {
-        return waitFor([&] {
-            for (const Window& w : windows())
-                if (w.name == title) return false;
-            return true;
-        });
-    }
-    // A message box (untitled or not) over the windows given by title: any other window than those,
-    // the menu bar's strip and the layer's helpers.
+    static Window sized(int width, int height) { return corvanta::test::ScreenWindows::sized(width, height); }
+    static bool gone(const std::string& title) { return corvanta::test::ScreenWindows::gone(title); }
     static bool boxOver(std::initializer_list<std::string> titles) {
-        return waitFor([&] {
-            for (const Window& w : windows()) {
-                bool known = w.height <= 20 || w.width <= 1;
-                for (const std::string& t : titles) known = known || w.name == t;
-                if (!known) return true;
-            }
-            return false;
-        });
+        return corvanta::test::ScreenWindows::boxOver(titles);
     }
 
     static void click(const Window& w, int x, int y) {
         ASSERT_FALSE(w.id.empty()) << "no such window";
-        EXPECT_EQ(0, runCommand({"xdotool", "mousemove", "--window", w.id, std::to_string(x), std::to_string(y),
-                                 "click", "1"}));
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        EXPECT_TRUE(corvanta::test::ScreenWindows::click(w, x, y));
     }
-    static void key(const std::string& name) {
-        EXPECT_EQ(0, runCommand({"xdotool", "key", name}));
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    }
-    static void type(const std::string& text) {
-        EXPECT_EQ(0, runCommand({"xdotool", "type", "--delay", "60", text}));
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    }
+    static void key(const std::string& name) { EXPECT_TRUE(corvanta::test::ScreenWindows::key(name)); }
+    static void type(const std::string& text) { EXPECT_TRUE(corvanta::test::ScreenWindows::type(text)); }
     // The pixel at the point of the window.
     Rgb pixel(const Window& w, int x, int y) {
         return screen.take(xvfb.display, (home.root() / "screen.xwd").string()) ? screen.pixel(w.x + x, w.y + y)
