@@ -268,8 +268,13 @@ int32_t kelDatabase::FindHeldValues(int32_t id, const kelString& table, const ke
         if (sqlite) statement.append(pair.column + u" IS ");
         else if (numeric) statement.append(pair.column + u" <=> ");
         else statement.append(kelString(u"BINARY ") + pair.column + u" <=> ");
-        if (numeric) statement.appendNumber(pair.value);
-        else statement.appendText(pair.value);
+        if (numeric) {
+            statement.appendNumber(pair.value);
+        } else {
+            statement.appendText(pair.value);
+            // Exact even where a column was declared to ignore case.
+            if (sqlite) statement.append(u" COLLATE BINARY");
+        }
         asked.push_back(i);
     }
     if (asked.empty()) return 1;
