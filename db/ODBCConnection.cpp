@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "db/kelDatabase.h"
+
 namespace {
 
 static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "the driver manager must use UTF-16 SQLWCHAR");
@@ -428,6 +430,11 @@ bool ODBCConnection::ReadDiagnostics(int32_t handleType, Handle handle) {
     if (!SQL_SUCCEEDED(result)) return false;
     message = fromWide(text);
     sqlState = fromWide(state);
+    // Another station's lock outlasted the wait (MariaDB's 1205), or the server ended the transaction
+    // to break a deadlock between two stations (1213, SQLSTATE 40001): said in the words the embedded
+    // engine uses for its lock, so that the user learns that trying again may work.
+    if (nativeError == 1205 || nativeError == 1213 || sqlState.compareTo(kelString(u"40001")) == 0)
+        message = kelString(kelDatabase::busyText) + u" (" + message + u")";
     return true;
 }
 

@@ -361,6 +361,13 @@ void* kelDatabase::GetNativeHandle() {
 void kelDatabase::SetBusyTimeout(int32_t milliseconds) {
     busyTimeoutMs = milliseconds < 0 ? 0 : milliseconds;
     if (native.sqlite) sqlite3_busy_timeout(native.sqlite, busyTimeoutMs);
+    if (openFlag && connectionType == connectionTypeMariaDb) setMariaDbLockWait();
+}
+
+int32_t kelDatabase::setMariaDbLockWait() {
+    // The server counts whole seconds: a wait shorter than one second waits one, none waits none.
+    const int32_t seconds = (busyTimeoutMs + 999) / 1000;
+    return native.odbc->Execute(kelString(u"SET SESSION innodb_lock_wait_timeout = ") + kelString(seconds)) ? 1 : 0;
 }
 
 void kelDatabase::recordSqliteError(int result, const char* message) {
@@ -383,7 +390,8 @@ int32_t kelDatabase::setMariaDbSession() {
     // "||" joins texts, and a value the column cannot hold is an error rather than cut in silence.
     return native.odbc->Execute(kelString(
                u"SET SESSION sql_mode = 'STRICT_TRANS_TABLES,NO_BACKSLASH_ESCAPES,PIPES_AS_CONCAT,"
-               u"ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION'"))
+               u"ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION'")) &&
+                   setMariaDbLockWait()
                ? 1
                : 0;
 }
