@@ -69,6 +69,7 @@ ODBCConnection::~ODBCConnection() {
 bool ODBCConnection::Connect(bool byConnectionString, const kelString& text, const kelString& user,
                              const kelString& password) {
     makeHandles();
+    freeKept();
     if (connected) SQLDisconnect(connection);
     connected = 0;
     if (connection) SQLFreeHandle(SQL_HANDLE_DBC, connection);
@@ -106,6 +107,7 @@ bool ODBCConnection::DriverConnect(const kelString& connectionString) {
 }
 
 void ODBCConnection::Disconnect() {
+    freeKept();
     if (connected) SQLDisconnect(connection);
     connected = 0;
 }
@@ -182,6 +184,7 @@ bool ODBCConnection::runDirect(Handle statement, const kelString& text, const st
 
 ODBCConnection::Handle ODBCConnection::Prepare(const kelString& statement) {
     if (!connected) return nullptr;
+    if (Handle prepared = takeKept(statement, false)) return prepared;
     StatementGuard guard(newStatement());
     if (!guard.get()) return nullptr;
     if (!SQL_SUCCEEDED(SQLPrepareW(guard.get(), wide(statement), SQL_NTS))) {
@@ -189,6 +192,34 @@ ODBCConnection::Handle ODBCConnection::Prepare(const kelString& statement) {
         return nullptr;
     }
     return guard.release();
+}
+
+ODBCConnection::Handle ODBCConnection::takeKept(const kelString& text, bool query) {
+    for (auto it = kept.begin(); it != kept.end(); ++it) {
+        if (it->query != query || it->text.compareTo(text) != 0) continue;
+        Handle prepared = it->statement;
+        kept.erase(it);
+        return prepared;
+    }
+    return nullptr;
+}
+
+void ODBCConnection::KeepPrepared(const kelString& statement, Handle prepared, bool query) {
+    // After a disconnect the driver manager has freed the connection's statements itself.
+    if (!prepared || !connected) return;
+    SQLFreeStmt(prepared, SQL_CLOSE);
+    SQLFreeStmt(prepared, SQL_RESET_PARAMS);
+    if (kept.size() >= keptStatements) {
+        SQLFreeHandle(SQL_HANDLE_STMT, kept.front().statement);
+        kept.erase(kept.begin());
+    }
+    kept.push_back({statement, prepared, query});
+}
+
+void ODBCConnection::freeKept() {
+    for (KeptStatement& entry : kept)
+        if (connected) SQLFreeHandle(SQL_HANDLE_STMT, entry.statement);
+    kept.clear();
 }
 
 void ODBCConnection::CloseCursor(Handle statement) {
@@ -207,6 +238,16 @@ bool ODBCConnection::Execute(const kelString& statement) { return Execute(statem
 
 bool ODBCConnection::Execute(const kelString& statement, const std::vector<SqlParameter>& parameters) {
     if (!connected) return false;
+    if (!parameters.empty()) {
+        Handle prepared = Prepare(statement);
+        if (!prepared) return false;
+        if (!ExecutePrepared(prepared, parameters)) {
+            CloseStatement(prepared);
+            return false;
+        }
+        KeepPrepared(statement, prepared);
+        return true;
+    }
     StatementGuard guard(newStatement());
     if (!guard.get()) return false;
     return runDirect(guard.get(), statement, parameters, true);
@@ -217,6 +258,26 @@ ODBCConnection::Handle ODBCConnection::ExecuteQuery(const kelString& statement) 
 ODBCConnection::Handle ODBCConnection::ExecuteQuery(const kelString& statement,
                                                     const std::vector<SqlParameter>& parameters) {
     if (!connected) return nullptr;
+    if (!parameters.empty()) {
+        // Prepared once and kept between runs (KeepPrepared), as the records ask the same queries again.
+        Handle prepared = takeKept(statement, true);
+        if (!prepared) {
+            StatementGuard made(newStatement());
+            if (!made.get()) return nullptr;
+            SQLSetStmtAttrW(made.get(), SQL_ATTR_CURSOR_TYPE, reinterpret_cast<SQLPOINTER>(SQL_CURSOR_STATIC), 0);
+            SQLSetStmtAttrW(made.get(), SQL_ATTR_CONCURRENCY, reinterpret_cast<SQLPOINTER>(SQL_CONCUR_READ_ONLY), 0);
+            if (!SQL_SUCCEEDED(SQLPrepareW(made.get(), wide(statement), SQL_NTS))) {
+                ReadDiagnostics(SQL_HANDLE_STMT, made.get());
+                return nullptr;
+            }
+            prepared = made.release();
+        }
+        StatementGuard guard(prepared);
+        SQLFreeStmt(prepared, SQL_CLOSE);
+        SQLFreeStmt(prepared, SQL_RESET_PARAMS);
+        if (!runDirect(prepared, kelString(), parameters, false)) return nullptr;
+        return guard.release();
+    }
     StatementGuard guard(newStatement());
     if (!guard.get()) return nullptr;
     SQLSetStmtAttrW(guard.get(), SQL_ATTR_CURSOR_TYPE, reinterpret_cast<SQLPOINTER>(SQL_CURSOR_STATIC), 0);

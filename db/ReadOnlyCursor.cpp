@@ -55,6 +55,7 @@ int32_t ReadOnlyCursor::Open(NativeConnection* nativeConnection, int32_t type, c
             return 0;
         }
         odbcStatement = handle;
+        keptOdbcText = parameters.empty() ? kelString() : statement;
         open = 1;
         ReadColumns(columns);
         return 1;
@@ -172,7 +173,8 @@ int32_t ReadOnlyCursor::Close() {
         connection->keepStatement(sqliteText, sqliteStatement);
         sqliteStatement = nullptr;
     } else if (reachedThroughOdbc(connectionType)) {
-        connection->odbc->CloseStatement(odbcStatement);
+        if (keptOdbcText.isEmpty()) connection->odbc->CloseStatement(odbcStatement);
+        else connection->odbc->KeepPrepared(keptOdbcText, odbcStatement, true);
         odbcStatement = nullptr;
     } else {
         return 0;

@@ -244,6 +244,7 @@ int32_t kelDatabase::openConnection(const kelString& text, bool create) {
     }
     if (reachedThroughOdbc(connectionType)) {
         if (!checkDriverInConnectionString(text)) return 0;
+        columnCache.clear();
         if (!native.odbc->DriverConnect(text)) {
             lastError = native.odbc->GetLastError();
             return 0;
@@ -397,10 +398,13 @@ int32_t kelDatabase::setMariaDbSession() {
 }
 
 int32_t kelDatabase::odbcExecute(const kelString& statement, const std::vector<SqlParameter>& parameters) {
-    if (native.odbc->Execute(statement, parameters)) return 1;
-    const kelString message = native.odbc->GetLastError();
     kelString head = statement;
     head.trimLeft();
+    // A statement that is not a row's may change the schema: the kept column lists go.
+    if (!isRowStatement(head.substring(0, 8).toUtf8())) forgetColumnCache();
+    if (native.odbc->Execute(statement, parameters)) return 1;
+    const kelString message = native.odbc->GetLastError();
+    forgetColumnCache();
     // A schema build repeated on a server: the index or column is there already, which is what the
     // statement wanted.
     if (head.startsWith(kelString(u"CREATE"), false) && message.contains(kelString(u"already exists on table"), false)) {

@@ -182,6 +182,7 @@ private:
     // Each MariaDB connection reads SQL as the layer writes it.
     int32_t setMariaDbSession();
     int32_t setMariaDbLockWait();
+
     void recordSqliteError(int result, const char* message);
     // ODBC execution, forgiving the server's "exists already" answers to schema statements.
     int32_t odbcExecute(const kelString& statement, const std::vector<SqlParameter>& parameters);

@@ -157,7 +157,9 @@ kelString kelDatabase::buildInsertText(const RecordsetInsertPlan& plan, const Co
 int32_t kelDatabase::prepareInsert(RecordsetInsertPlan& plan, const ColumnValueList& pairs) {
     if (plan.insert.isPrepared()) return 1;
     // How the new row's NativeID is learnt: on SQLite an INTEGER PRIMARY KEY NativeID is the rowid; a
-    // NativeID of another kind is read back by key. On ODBC the insert gives it back itself.
+    // NativeID of another kind is read back by key. On ODBC the insert gives it back itself where the
+    // server can (OUTPUT, FINAL TABLE), else it is read back by key too. (MariaDB's INSERT ... RETURNING
+    // is not used: its driver waits without end for the answer to one that a trigger refuses.)
     plan.nativeId = RecordsetInsertPlan::none;
     for (const RecordsetColumn& column : GetTableColumns(plan.table)) {
         if (!column.name.equalsIgnoreCase(u"NativeID")) continue;
@@ -273,6 +275,7 @@ int32_t kelDatabase::insertOdbc(RecordsetInsertPlan& plan, const ColumnValueList
     ODBCConnection& odbc = *native.odbc;
     if (!odbc.ExecutePrepared(plan.insert.odbc(), values)) {
         lastError = odbc.GetLastError();
+        forgetColumnCache();
         return 0;
     }
     if (plan.nativeId == RecordsetInsertPlan::returned) {
