@@ -13,10 +13,13 @@
 #   -D TIMEOUT=<seconds for the listing>
 #   -D ENGINE_SUITES=<regex>: the suites that run a second time with their database on the MariaDB
 #      server of the run (entries "<folder>@MariaDB/<suite>", CORVANTA_TEST_ENGINE=MariaDB)
+#   -D SERVER_SUITES=<regex>: the suites that run once and reach that server themselves (an engine
+#      among their parameters): their entries need the server of the run as well
 #   -D SERVER_FOLDER=<folder of that server>
 
 function(corvanta_test_suites target folder)
   set(engine_suites "${ARGV2}")
+  set(server_suites "${ARGV3}")
   set(list_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
   set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites_include.cmake")
   file(GENERATE OUTPUT "${include_file}" CONTENT
@@ -25,7 +28,8 @@ function(corvanta_test_suites target folder)
   execute_process(COMMAND \"${CMAKE_COMMAND}\"
     -D \"PROGRAM=$<TARGET_FILE:${target}>\" -D \"FOLDER=${folder}\"
     -D \"WORKING_DIRECTORY=${CMAKE_CURRENT_BINARY_DIR}\" -D \"OUTPUT=${list_file}\" -D TIMEOUT=60
-    -D \"ENGINE_SUITES=${engine_suites}\" -D \"SERVER_FOLDER=${CMAKE_BINARY_DIR}/mariadb-test-server\"
+    -D \"ENGINE_SUITES=${engine_suites}\" -D \"SERVER_SUITES=${server_suites}\"
+    -D \"SERVER_FOLDER=${CMAKE_BINARY_DIR}/mariadb-test-server\"
     -P \"${CMAKE_CURRENT_FUNCTION_LIST_FILE}\")
 endif()
 include(\"${list_file}\")
@@ -69,10 +73,17 @@ if(CMAKE_SCRIPT_MODE_FILE AND PROGRAM)
     endforeach()
     foreach(suite IN LISTS suites)
       string(SUBSTRING "${filter_${suite}}" 1 -1 filter)
-      string(APPEND entries
-        "add_test(\"${FOLDER}/${suite}\" \"${PROGRAM}\" \"--gtest_filter=${filter}\")\n"
-        "set_tests_properties(\"${FOLDER}/${suite}\" PROPERTIES ENVIRONMENT CORVANTA_DISPLAY=headless"
-        " WORKING_DIRECTORY \"${WORKING_DIRECTORY}\")\n")
+      string(APPEND entries "add_test(\"${FOLDER}/${suite}\" \"${PROGRAM}\" \"--gtest_filter=${filter}\")\n")
+      if(SERVER_SUITES AND suite MATCHES "${SERVER_SUITES}")
+        string(APPEND entries
+          "set_tests_properties(\"${FOLDER}/${suite}\" PROPERTIES ENVIRONMENT \"CORVANTA_DISPLAY=headless;"
+          "CORVANTA_TEST_MARIADB=${SERVER_FOLDER}\" FIXTURES_REQUIRED MariaDbServer"
+          " WORKING_DIRECTORY \"${WORKING_DIRECTORY}\")\n")
+      else()
+        string(APPEND entries
+          "set_tests_properties(\"${FOLDER}/${suite}\" PROPERTIES ENVIRONMENT CORVANTA_DISPLAY=headless"
+          " WORKING_DIRECTORY \"${WORKING_DIRECTORY}\")\n")
+      endif()
       if(ENGINE_SUITES AND suite MATCHES "${ENGINE_SUITES}")
         set(name "${FOLDER}@MariaDB/${suite}")
         string(APPEND entries

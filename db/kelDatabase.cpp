@@ -250,7 +250,6 @@ int32_t kelDatabase::openConnection(const kelString& text, bool create) {
             return 0;
         }
         if (connectionType == connectionTypeMariaDb && !setMariaDbSession()) {
-            lastError = native.odbc->GetLastError();
             native.odbc->Disconnect();
             return 0;
         }
@@ -389,12 +388,40 @@ int32_t kelDatabase::sqliteExec(const kelString& statement) {
 int32_t kelDatabase::setMariaDbSession() {
     // The layer writes standard SQL: a backslash in a literal is itself (the LIKE escape '\' above all),
     // "||" joins texts, and a value the column cannot hold is an error rather than cut in silence.
+<<<<<<< HEAD
     return native.odbc->Execute(kelString(
                u"SET SESSION sql_mode = 'STRICT_TRANS_TABLES,NO_BACKSLASH_ESCAPES,PIPES_AS_CONCAT,"
                u"ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION'")) &&
                    setMariaDbLockWait()
                ? 1
                : 0;
+=======
+    if (!native.odbc->Execute(kelString(u"SET SESSION sql_mode = 'STRICT_TRANS_TABLES,NO_BACKSLASH_ESCAPES,"
+                                        u"PIPES_AS_CONCAT,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION'"))) {
+        lastError = native.odbc->GetLastError();
+        return 0;
+    }
+    // Table names are written in more than one letter case ("customer" and "Customer"), as SQLite
+    // takes them. A server that keeps the case it is given would fail a screen here and there long
+    // after the start; so the connection is refused at once, saying what the server needs.
+    kelString folding;
+    bool isNull = true;
+    ODBCConnection::Handle statement = native.odbc->ExecuteQuery(kelString(u"SELECT @@lower_case_table_names"));
+    const bool read = statement && native.odbc->FetchNext(statement) && native.odbc->GetText(statement, 0, folding, isNull);
+    if (statement) native.odbc->CloseStatement(statement);
+    if (!read) {
+        lastError = native.odbc->GetLastError();
+        return 0;
+    }
+    if (folding.toInt() == 0) {
+        lastError = u"The database server keeps table names in the letter case they are written in "
+                    u"(lower_case_table_names=0), which this program cannot work with. Set lower_case_table_names=1 "
+                    u"in the [mysqld] section of the server's settings before its databases are made, and restart "
+                    u"the server.";
+        return 0;
+    }
+    return 1;
+>>>>>>> main
 }
 
 int32_t kelDatabase::odbcExecute(const kelString& statement, const std::vector<SqlParameter>& parameters) {

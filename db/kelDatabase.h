@@ -179,7 +179,8 @@ private:
     // A text term of BuildWhereClause in SQLite's forms; false when it has none for it.
     bool appendFoldedTerm(kelString& text, std::vector<SqlParameter>& parameters, const RecordsetFilter& filter,
                           const RecordsetColumn* column) const;
-    // Each MariaDB connection reads SQL as the layer writes it.
+    // Each MariaDB connection reads SQL as the layer writes it, on a server that folds table names to
+    // lower case; otherwise 0 with lastError saying what the server lacks.
     int32_t setMariaDbSession();
     int32_t setMariaDbLockWait();
 

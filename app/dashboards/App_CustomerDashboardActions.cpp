@@ -26,16 +26,6 @@
 #include "records/Product.h"
 #include "records/Rentals.h"
 
-namespace {
-
-bool isWalkIn(const kelString& key) {
-    kelString walkIn;
-    kelApplication::getWalkInCustomerKey(walkIn);
-    return key.equalsIgnoreCase(walkIn);
-}
-
-} // namespace
-
 void App_CustomerDashboard::actionPerformed(const ActionEvent& event) {
     const int64_t source = event.getSourceId();
     if (source == newCustomerButton.getId()) return NewCustomer();
@@ -120,7 +110,7 @@ void App_CustomerDashboard::EditCustomer() {
                   u"No selected customer");
         return;
     }
-    if (isWalkIn(selectedCustomerKey)) {
+    if (isWalkInCustomer(selectedCustomerKey)) {
         showError(u"You cannot update the Walk-in customer information", u"No valid customer is selected");
         return;
     }
@@ -135,7 +125,7 @@ void App_CustomerDashboard::EditCustomer() {
 
 // A certificate issued from here goes to the selected customer; the walk-in customer is nobody's.
 void App_CustomerDashboard::GiftCard() {
-    App_GiftCertificate dialog(kelString(), isWalkIn(selectedCustomerKey) ? kelString() : selectedCustomerKey);
+    App_GiftCertificate dialog(kelString(), isWalkInCustomer(selectedCustomerKey) ? kelString() : selectedCustomerKey);
     dialog.doModal(this);
 }
 
@@ -181,7 +171,7 @@ void App_CustomerDashboard::SendEmail() {
     EmailProfile profile;
     if (!LoadEmailSettings(profile)) return;
     kelString address;
-    if (isWalkIn(selectedCustomerKey)) {
+    if (isWalkInCustomer(selectedCustomerKey)) {
         int32_t masked = 0;
         if (!askString(this, u"Email Address:", address, masked, u"Please enter the email address", -1)) return;
     } else {

@@ -7,7 +7,6 @@
 #include "app/sale/App_SaleDialog.h"
 #include "app/shell/UserRights.h"
 #include "app/shell/search/CustomerSearchDialog.h"
-#include "app/shell/search/QueryViewerDialog.h"
 #include "core/kelDateTime.h"
 #include "gui/controls/kelStandardDialog.h"
 #include "gui/grids/kelGridColumn.h"
@@ -22,7 +21,6 @@ namespace {
 
 constexpr int32_t textKind = kelGridColumn::typeText;
 constexpr int32_t dateKind = kelGridColumn::typeDate;
-constexpr int32_t numberKind = kelGridColumn::typeDecimal;
 
 } // namespace
 
@@ -94,11 +92,7 @@ App_CustomerHomePanel::App_CustomerHomePanel(const Look& look, std::initializer_
 
 void App_CustomerHomePanel::PlaceList(kelComponent& list) { add(&list, 4, 6, 2, 1); }
 
-bool App_CustomerHomePanel::IsWalkIn(const kelString& key) const {
-    kelString walkIn;
-    kelApplication::getWalkInCustomerKey(walkIn);
-    return key.equalsIgnoreCase(walkIn);
-}
+bool App_CustomerHomePanel::IsWalkIn(const kelString& key) const { return isWalkInCustomer(key); }
 
 int32_t App_CustomerHomePanel::GetSelectedCustomer(kelString& customerKey) {
     customerKey = selectedCustomerKey;
@@ -155,41 +149,7 @@ void App_CustomerHomePanel::Refresh() {
 void App_CustomerHomePanel::ShowHistory() {
     kelString type;
     summaryGrid.getSelectedCellValue(u"Type", type);
-    struct Column {
-        const char16_t* title;
-        const char16_t* field;
-        int32_t width;
-        int32_t kind;
-    };
-    struct History {
-        const char16_t* type;
-        SqlStatement (*query)(const kelString&, bool, bool);
-        const char16_t* title;
-        std::vector<Column> columns;
-    };
-    const History histories[] = {
-        {u"Sales", &CustomerSalesHistory, u"Customer Sales History",
-         {{u"Product", u"Name", 2, textKind}, {u"Date", u"UpdateDateTime", 1, dateKind},
-          {u"Quantity", u"OrderQuantity", 1, numberKind}, {u"Unit Price", u"UnitPrice", 1, numberKind}}},
-        {u"Returns", &CustomerReturnsHistory, u"Customer Returns History",
-         {{u"Date", u"UpdateDateTime", 1, dateKind}, {u"Product", u"SerialNumber", 2, textKind},
-          {u"Quantity", u"Quantity", 1, numberKind}, {u"Unit Price", u"UnitPrice", 1, numberKind}}},
-        {u"Payments", &CustomerPaymentsHistory, u"Customer Payment History",
-         {{u"Date", u"PaymentDate", 1, textKind}, {u"Payment Method", u"PaymentMethodName", 2, textKind},
-          {u"Amount", u"PaymentAmount", 1, numberKind}}},
-        {u"Refunds", &CustomerRefundsHistory, u"Customer Refund History",
-         {{u"Date", u"RefundDate", 1, dateKind}, {u"Amount", u"RefundAmount", 1, numberKind}}},
-    };
-    for (const History& history : histories) {
-        if (type.isEmpty() || !type.equalsIgnoreCase(history.type)) continue;
-        // The customer's key reaches the query as a bound value.
-        QueryViewerDialog viewer(history.query(selectedCustomerKey, false, true));
-        viewer.setTitle(history.title);
-        for (const Column& column : history.columns)
-            viewer.AddColumn(column.field, column.title, column.width, column.kind);
-        viewer.doModal(this);
-        return;
-    }
+    showCustomerHistory(this, type, selectedCustomerKey);
 }
 
 void App_CustomerHomePanel::SelectCustomer() {
@@ -211,29 +171,7 @@ void App_CustomerHomePanel::IssueRefund() {
     if (IssueCustomerRefund(this, selectedCustomerKey)) Refresh();
 }
 
-void App_CustomerHomePanel::SaveNote() {
-    if (selectedCustomerKey.isEmpty()) {
-        showError(u"No customer is currently selected", u"");
-        return;
-    }
-    if (IsWalkIn(selectedCustomerKey)) {
-        showWarning(u"You cannot save a note for a walk-in customer", u"");
-        return;
-    }
-    Customer customer;
-    // Removed meanwhile (another station): the clerk must hear that the note was not kept; it stays typed.
-    if (!customer.FindByKeluid(selectedCustomerKey)) {
-        showError(u"The selected customer could not be found in the database; the note was not saved",
-                  u"Error saving the customer note");
-        return;
-    }
-    customer.Note = noteArea.getText();
-    kelString error;
-    if (customer.Save(error))
-        showInformation(u"Note Saved!", u"");
-    else
-        showError(error, u"Error saving the customer note");
-}
+void App_CustomerHomePanel::SaveNote() { saveCustomerNote(*this, selectedCustomerKey, noteArea.getText()); }
 
 int32_t App_CustomerHomePanel::CommonTask(const kelString& command) {
     if (command.equalsIgnoreCase(u"SelectCustomer")) {

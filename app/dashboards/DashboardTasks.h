@@ -21,3 +21,15 @@ void addDashboardTasks(kelButtonGrid& buttons, std::initializer_list<DashboardTa
 // ("CustomerReturnsWithReceipt", "CustomerReturnsNoReceipt", "Layaway"), run modally over the owner;
 // they take their customer from the order or the clerk, not from the panel. 0 for any other command.
 int32_t runReturnsTask(kelComponent* owner, const kelString& command);
+
+// The customer's history of one kind, the "Type" of a summary row ("Sales", "Returns", "Payments",
+// "Refunds"), in the query viewer over the owner. Nothing for an empty or other type.
+void showCustomerHistory(kelComponent* owner, const kelString& type, const kelString& customerKey);
+
+// 1 for the shop's walk-in customer, who has no account: no note, no balance, no history of their own.
+bool isWalkInCustomer(const kelString& customerKey);
+
+// The note typed for the selected customer, saved on the customer with a box that says how it went; none
+// for no customer or the walk-in one, and a customer removed meanwhile (another station) is said so, the
+// note staying typed.
+void saveCustomerNote(kelComponent& owner, const kelString& customerKey, const kelString& note);

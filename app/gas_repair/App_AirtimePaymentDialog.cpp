@@ -144,27 +144,14 @@ void App_AirtimePaymentDialog::Cancel() {
 }
 
 void App_AirtimePaymentDialog::FindPayment() {
-    const kelString number = paymentIdField.getText();
-    if (number.isEmpty()) {
-        showError(u"Please enter the payment id and press Find again", u"");
+    if (!FindEntryByNumber(*this, paymentIdField.getText(), u"Please enter the payment id and press Find again", u"Payment not found",
+                           [this](const kelString& number) { return LoadAirtimePayment(number); }))
         return;
-    }
-    if (!LoadAirtimePayment(number)) {
-        showError(u"Not found!", u"Payment not found");
-        return;
-    }
     // A stored payment keeps what it was taken with, whichever way the dialog was opened.
     SetEntryEnabled(0);
 }
 
-void App_AirtimePaymentDialog::PrintShownPayment() {
-    const kelString number = paymentIdField.getText();
-    if (number.isEmpty()) {
-        showError(u"No record is currently selected", u"");
-        return;
-    }
-    PrintAirtimePaymentReceipt(number);
-}
+void App_AirtimePaymentDialog::PrintShownPayment() { PrintEntryByNumber(*this, paymentIdField.getText(), &PrintAirtimePaymentReceipt); }
 
 void App_AirtimePaymentDialog::actionPerformed(const ActionEvent& event) {
     const int64_t source = event.getSourceId();

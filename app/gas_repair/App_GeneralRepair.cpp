@@ -154,27 +154,14 @@ void App_GeneralRepair::Cancel() {
 }
 
 void App_GeneralRepair::FindRepairOrder() {
-    const kelString number = orderIdField.getText();
-    if (number.isEmpty()) {
-        showError(u"Please enter the repair order id and press Find again", u"");
+    if (!FindEntryByNumber(*this, orderIdField.getText(), u"Please enter the repair order id and press Find again", u"Repair not found",
+                           [this](const kelString& number) { return LoadRepairOrder(number); }))
         return;
-    }
-    if (!LoadRepairOrder(number)) {
-        showError(u"Not found!", u"Repair not found");
-        return;
-    }
     // A stored order keeps what it was taken in with, whichever way the dialog was opened.
     SetEntryEnabled(0);
 }
 
-void App_GeneralRepair::PrintShownOrder() {
-    const kelString number = orderIdField.getText();
-    if (number.isEmpty()) {
-        showError(u"No record is currently selected", u"");
-        return;
-    }
-    PrintGeneralRepairReceipt(number);
-}
+void App_GeneralRepair::PrintShownOrder() { PrintEntryByNumber(*this, orderIdField.getText(), &PrintGeneralRepairReceipt); }
 
 void App_GeneralRepair::actionPerformed(const ActionEvent& event) {
     const int64_t source = event.getSourceId();

@@ -180,27 +180,14 @@ void App_RepairOrderDialog::Cancel() {
 }
 
 void App_RepairOrderDialog::FindRepairOrder() {
-    const kelString number = orderIdField.getText();
-    if (number.isEmpty()) {
-        showError(u"Please enter the repair order id and press Find again", u"");
+    if (!FindEntryByNumber(*this, orderIdField.getText(), u"Please enter the repair order id and press Find again", u"Order not found",
+                           [this](const kelString& number) { return LoadRepairOrder(number); }))
         return;
-    }
-    if (!LoadRepairOrder(number)) {
-        showError(u"Not found!", u"Order not found");
-        return;
-    }
     // A stored order keeps what it was taken in with, whichever way the dialog was opened.
     SetEntryEnabled(0);
 }
 
-void App_RepairOrderDialog::PrintShownOrder() {
-    const kelString number = orderIdField.getText();
-    if (number.isEmpty()) {
-        showError(u"No record is currently selected", u"");
-        return;
-    }
-    PrintRepairOrderReceipt(number);
-}
+void App_RepairOrderDialog::PrintShownOrder() { PrintEntryByNumber(*this, orderIdField.getText(), &PrintRepairOrderReceipt); }
 
 void App_RepairOrderDialog::actionPerformed(const ActionEvent& event) {
     const int64_t source = event.getSourceId();

@@ -6,6 +6,7 @@
 #include "gui/controls/kelDateSelector.h"
 #include "gui/controls/kelStandardDialog.h"
 #include "gui/controls/kelTextField.h"
+#include "gui/platform/kelComponent.h"
 #include "records/Customer.h"
 #include "records/Supplier.h"
 
@@ -57,4 +58,25 @@ void ShowStoredDate(kelDateSelector& selector, const kelString& stored) {
         selector.setDate(kelString());
     else
         selector.setDate(stored);
+}
+
+int32_t FindEntryByNumber(kelComponent& dialog, const kelString& number, const char16_t* askForNumber,
+                          const char16_t* notFoundTitle, const std::function<int32_t(const kelString&)>& load) {
+    if (number.isEmpty()) {
+        dialog.showError(askForNumber, u"");
+        return 0;
+    }
+    if (!load(number)) {
+        dialog.showError(u"Not found!", notFoundTitle);
+        return 0;
+    }
+    return 1;
+}
+
+void PrintEntryByNumber(kelComponent& dialog, const kelString& number, void (*print)(const kelString&)) {
+    if (number.isEmpty()) {
+        dialog.showError(u"No record is currently selected", u"");
+        return;
+    }
+    print(number);
 }

@@ -1,8 +1,10 @@
 // What the entry dialogs of repairs and airtime payments share: their buttons' look, the carrier and
-// customer pickers behind "Select Carrier" and "Select Customer", the names of the stored carrier and
-// customer, and a stored date shown in a date selector.
+// customer pickers behind "Select Carrier" and "Select Customer", "Find" and "Print" by the number in
+// the dialog's number field, the names of the stored carrier and customer, and a stored date shown in a
+// date selector.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 
 #include "core/kelString.h"
@@ -35,3 +37,11 @@ void ShowCustomerName(const kelString& customerId, kelTextField& nameField);
 // A stored "YYYYMMDD" date into a selector that may stand empty: none (empty, or the "19000101"
 // that stands for none) leaves it blank, never today's date.
 void ShowStoredDate(kelDateSelector& selector, const kelString& stored);
+
+// "Find": the stored entry with the number the clerk typed, shown by load (1 when found). An empty number
+// asks for one (askForNumber) and one that load does not find says "Not found!" under notFoundTitle, in a
+// box over the dialog. 1 when the entry is shown.
+int32_t FindEntryByNumber(kelComponent& dialog, const kelString& number, const char16_t* askForNumber,
+                          const char16_t* notFoundTitle, const std::function<int32_t(const kelString&)>& load);
+// "Print": the receipt of the entry whose number the dialog shows; none shown says so.
+void PrintEntryByNumber(kelComponent& dialog, const kelString& number, void (*print)(const kelString&));

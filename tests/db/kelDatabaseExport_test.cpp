@@ -276,4 +276,24 @@ TEST_F(MariaDbExportTest, TheLayerWorksOnAMariaDbConnection) {
     }
 }
 
+// A server that keeps table names in the case they are written in would fail the screens that name a
+// table in another case than its records; a station's connection to it is refused at the first
+// start, with what the server needs.
+TEST(MariaDbServerSetup, AServerThatKeepsTableNameCaseIsRefusedSayingWhatToSet) {
+    corvanta::test::TempHome folder;
+    corvanta::test::MariaDbTestServer server;
+    server.keepTableNameCase();
+    if (const std::string problem = server.start(folder.root()); !problem.empty())
+        GTEST_SKIP() << "no MariaDB server for the test: " << problem;
+    kelDatabase station;
+    station.SetConnectionType(connectionTypeMariaDb);
+    EXPECT_EQ(0, station.CreateDatabase(kelString(u"shop"), {}, kelString(u"127.0.0.1"), server.port(),
+                                        kelString(u"root"), {}, 0));
+    EXPECT_TRUE(station.GetLastError().contains(kelString(u"lower_case_table_names=1"), true)) << station.GetLastError();
+    EXPECT_FALSE(station.IsOpen());
+    EXPECT_EQ(0, station.Open(kelString(u"shop"), {}, kelString(u"127.0.0.1"), server.port(), kelString(u"root"), {}, 0));
+    EXPECT_TRUE(station.GetLastError().contains(kelString(u"lower_case_table_names=1"), true)) << station.GetLastError();
+    EXPECT_FALSE(station.IsOpen());
+}
+
 } // namespace

@@ -122,7 +122,7 @@ std::string MariaDbTestServer::start(const std::filesystem::path& folder) {
     const std::string user = ::geteuid() == 0 ? "--user=root" : "--user=" + std::to_string(::geteuid());
     const pid_t installer = spawnLogged({install, "--no-defaults", "--datadir=" + data, user,
                                          "--auth-root-authentication-method=normal", "--skip-test-db",
-                                         "--lower-case-table-names=1"},
+                                         "--lower-case-table-names=" + tableNameFolding},
                                         log);
     int status = 0;
     if (installer == 0 || ::waitpid(installer, &status, 0) != installer || !WIFEXITED(status) ||
@@ -134,7 +134,7 @@ std::string MariaDbTestServer::start(const std::filesystem::path& folder) {
     pid = spawnLogged({server, "--no-defaults", "--datadir=" + data, user, "--bind-address=127.0.0.1",
                        "--port=" + std::to_string(serverPort), "--socket=" + (folder / "s.sock").string(),
                        "--pid-file=" + (folder / "server.pid").string(), "--skip-grant-tables",
-                       "--lower-case-table-names=1", "--skip-log-bin", "--innodb-buffer-pool-size=16M",
+                       "--lower-case-table-names=" + tableNameFolding, "--skip-log-bin", "--innodb-buffer-pool-size=16M",
                        "--innodb-log-file-size=8M", "--skip-name-resolve",
                        // Nothing of a test's server needs to outlive a crash of the machine.
                        "--innodb-flush-log-at-trx-commit=2", "--innodb-doublewrite=0"},

@@ -22,6 +22,10 @@ public:
     // tables (any user name reaches every database) and folds table names to lower case, as a shop's
     // server for this program is set up.
     std::string start(const std::filesystem::path& folder);
+    // Called before start: the server keeps table names in the letter case they are written in
+    // (lower_case_table_names=0, the server's own default on Linux), as a server not set up for the
+    // program does.
+    void keepTableNameCase() { tableNameFolding = "0"; }
     void stop();
     int port() const { return serverPort; }
 
@@ -46,6 +50,7 @@ private:
     // The folder the server was made in; its data, in memory where the machine has a tmpfs, goes with it.
     std::filesystem::path dataFolder;
     int serverPort = 0;
+    std::string tableNameFolding = "1";
 };
 
 } // namespace corvanta::test

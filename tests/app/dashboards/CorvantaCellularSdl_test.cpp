@@ -1,5 +1,6 @@
 // The phone shop's counter on the real program: corvanta in the cell-phone edition under Xvfb with
-// xdotool. QWOLT logs in, takes a new airtime payment from the home panel with a carrier and a
+// xdotool, on the shop of the real-program fixture (CorvantaOnXTest) whose administrator also imports
+// the carrier as a supplier. QWOLT logs in, takes a new airtime payment from the home panel with a carrier and a
 // customer picked in their pickers, saves it and prints its receipt on the "PDF" printer: the receipt
 // has the amount, the database the payment still to be processed, and the panel lists it under
 // "Airtime Payments Requiring Processing With the Carrier".
@@ -10,7 +11,6 @@
 
 #include "CorvantaOnXTest.h"
 #include "db/ReadOnlyCursor.h"
-#include "records/Supplier.h"
 
 namespace {
 
@@ -67,11 +67,9 @@ protected:
 };
 
 TEST_F(CellularOnXTest, AnAirtimePaymentTakenAtTheCounterIsPrintedAndWaitsForProcessing) {
-    prepare("VelCellular", [] {
-        Supplier carrier;
-        carrier.Name = u"Northwind Mobile";
-        kelString error;
-        ASSERT_EQ(1, carrier.Save(error)) << error.toUtf8();
+    // The carrier is one of the shop's suppliers.
+    prepare("VelCellular", nullptr, true, [](corvanta::test::ShopSetupOnScreen& shop) {
+        ASSERT_EQ("", shop.importSuppliers({"Northwind Mobile"}));
     });
     auto corvanta = start("VelCellular");
     logIn();

@@ -1,9 +1,9 @@
 // The fixture of the tests that run the real program: corvanta under an X server of the test's own
-// (Xvfb, 1280 x 800) with input from xdotool, on a SQLite database that its first start builds and
-// that the test then fills through the record classes (a product, a tax rate, a cash method, the
-// customer Ada Lovelace, what the edition's test adds) with the "PDF" printer for receipts. Each step
-// waits for the screen to show what the step needs; the points clicked are those of the screen's
-// layout.
+// (Xvfb, 1280 x 800) with input from xdotool. On its first start the administrator sets the shop up on
+// the administration card's screens (a tax rate, a cash method, the "PDF" printer for receipts, the
+// ring and the customer Ada Lovelace imported); what an edition's test adds beyond that goes in through
+// the record classes. Each step waits for the screen to show what the step needs; the points clicked
+// are those of the screen's layout.
 #pragma once
 
 #include <chrono>
@@ -19,20 +19,17 @@
 
 #include "compat/PdfText.h"
 #include "core/kelString.h"
+#include "db/ReadOnlyCursor.h"
 #include "db/DatabaseHooks.h"
 #include "db/kelDatabase.h"
-#include "gui/platform/PrinterSettings.h"
 #include "gui/platform/kelApplication.h"
-#include "gui/platform/kelPrinterRecordManager.h"
-#include "records/Customer.h"
-#include "records/PaymentMethod.h"
 #include "records/Product.h"
-#include "records/TaxRate.h"
 #include "support/ApplicationGuard.h"
 #include "support/CorvantaProgram.h"
 #include "support/EnvironmentGuard.h"
 #include "support/HookGuard.h"
 #include "support/Programs.h"
+#include "support/ShopSetupOnScreen.h"
 #include "support/TempHome.h"
 #include "support/XDisplay.h"
 
@@ -71,13 +68,25 @@ protected:
             std::vector<std::string>{"CORVANTA_EDITION=" + edition, "CUPS_SERVER=127.0.0.1:9"});
     }
 
-    // The first start builds the schema; then the test's rows go in through the record classes (more
-    // of them through `more`), and the receipts go to the "PDF" printer.
-    void prepare(const std::string& edition, const std::function<void()>& more = nullptr) {
+    // The first start builds the schema and the administrator sets the shop up on the screens (Ada only
+    // for the tests that serve her, and what the edition's test adds in `screens`); then the rows of
+    // `more` go in through the record classes.
+    void prepare(const std::string& edition, const std::function<void()>& more = nullptr, bool withAda = true,
+                 const std::function<void(corvanta::test::ShopSetupOnScreen&)>& screens = nullptr) {
         {
             auto corvanta = start(edition);
             ASSERT_TRUE(corvanta->started());
-            ASSERT_TRUE(waitFor([&] { return shot() && screen.pixel(6, 400) == white; })) << output();
+            corvanta::test::ScreenWindows windows(xvfb.display, home.root() / "setup.xwd");
+            corvanta::test::ShopSetupOnScreen shop(windows, edition, home.root() / "files");
+            ASSERT_EQ("", shop.logInOnFreshData()) << output();
+            ASSERT_EQ("", shop.openAdministration());
+            ASSERT_EQ("", shop.taxRate("5"));
+            ASSERT_EQ("", shop.cashMethod("Cash"));
+            ASSERT_EQ("", shop.pdfPrinters());
+            ASSERT_EQ("", shop.importProducts({{"P1", "RING-1", "Gold Ring", "RINGS", "25"}})) << output();
+            if (withAda) ASSERT_EQ("", shop.importCustomers({{"Ada", "Lovelace", "555-0101"}})) << output();
+            if (screens) screens(shop);
+            ASSERT_EQ("", shop.exitAdministration());
             corvanta->stop();
         }
         const kelString folder = kelString::fromUtf8(data().string());
@@ -85,36 +94,20 @@ protected:
                               kelString::fromUtf8((data() / (edition + ".ini")).string()));
         kelDatabase database;
         ASSERT_EQ(1, database.OpenConnectionString(kelString::fromUtf8((data() / (edition + ".db")).string())));
-        corvanta::test::HookGuard<DatabaseHooks> hooks{databaseHooks()};
-        databaseHooks().applicationDatabase = [&]() -> IDatabase* { return &database; };
-        getApplication().userKey = u"0";
-        kelString error;
-        Product ring;
-        ring.Sku = u"RING-1";
-        ring.Name = u"Gold Ring";
-        ring.CategoryID = u"RINGS";
-        ring.Price = 25;
-        ring.CurrentInventory = 10;
-        ASSERT_EQ(1, ring.Save(error)) << error.toUtf8();
-        TaxRate tax;
-        tax.Tax1Rate = u"5";
-        ASSERT_EQ(1, tax.Save(error)) << error.toUtf8();
-        PaymentMethod cash;
-        cash.Name = u"Cash";
-        cash.PaymentType = u"Cash";
-        ASSERT_EQ(1, cash.Save(error)) << error.toUtf8();
-        Customer ada;
-        ada.FirstName = u"Ada";
-        ada.LastName = u"Lovelace";
-        ada.Telephone = u"555-0101";
-        ASSERT_EQ(1, ada.Save(error)) << error.toUtf8();
-        customerKey = ada.keluid.toUtf8();
-        if (more) more();
-        PrinterSettings receipts;
-        receipts.role = PrinterSettings::receiptRole;
-        receipts.printerName = u"PDF";
-        ASSERT_EQ(1, kelPrinterRecordManager().savePrinters({receipts}));
-        getApplication().userKey = kelString();
+        if (withAda) {
+            ReadOnlyCursor ada;
+            ASSERT_TRUE(ada.Open(database.GetNativeConnection(), connectionTypeSqlite,
+                                 kelString(u"SELECT keluid FROM Customer WHERE FirstName = 'Ada'")) &&
+                        ada.FetchNext());
+            customerKey = ada.GetValueAt(0).toUtf8();
+        }
+        if (more) {
+            corvanta::test::HookGuard<DatabaseHooks> hooks{databaseHooks()};
+            databaseHooks().applicationDatabase = [&]() -> IDatabase* { return &database; };
+            getApplication().userKey = u"0";
+            more();
+            getApplication().userKey = kelString();
+        }
         database.Close();
     }
 

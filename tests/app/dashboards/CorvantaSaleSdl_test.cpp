@@ -1,6 +1,7 @@
 // The main road on the real program: corvanta under an X server of the test's own (Xvfb) with input
-// from xdotool, in the retail and in the jewelry edition, on a SQLite database prepared through the
-// record classes (a product, tax rates, a cash method, a customer) and the "PDF" receipt printer.
+// from xdotool, in the retail and in the jewelry edition, on a shop its administrator set up on the
+// administration card's screens (a product, a tax rate, a cash method, the "PDF" receipt printer and,
+// for the jewelry order, a customer).
 // QWOLT logs in, the home panel starts a sale, the product is taken by its SKU, the balance is paid
 // in cash, the order is stored settled and its receipt printed: the database holds the settled order
 // and the receipt's PDF shows the product and "Invoice#: 1". The points clicked are those of the
@@ -80,7 +81,7 @@ protected:
 };
 
 TEST_F(SaleOnXTest, RetailCheckoutSellsForCashAndPrintsTheReceipt) {
-    prepare("VelRetail");
+    prepare("VelRetail", nullptr, false);
     auto corvanta = start("VelRetail");
     logIn();
     // The retail panel: its Checkout button stands out of the panel's background.

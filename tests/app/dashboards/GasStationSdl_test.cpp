@@ -1,7 +1,7 @@
 // The gas station's day on the real program: corvanta in the gas-station edition under an X server of
-// the test's own (Xvfb), without and with openbox, with input from xdotool, on a SQLite database
-// prepared through the record classes (a grade and its tank, and what the login asks to find: a tax
-// rate, a cash method, a product). QWOLT logs in, the home panel's fuel sales "Edit" opens the shown
+// the test's own (Xvfb), without and with openbox, with input from xdotool, on a station that its
+// administrator set up on the administration card's screens (a grade and its tank, and what the login
+// asks to find: a tax rate, a cash method, a product). QWOLT logs in, the home panel's fuel sales "Edit" opens the shown
 // day's sheet, a volume and an amount are typed into the tank's row and saved: the FuelSale row is
 // stored with the fraction typed, and the home panel shows the day's volume. The points clicked are
 // those of the 1280 x 800 screen's layout; each step waits for the screen to show what the step needs.
@@ -15,20 +15,12 @@
 #include <gtest/gtest.h>
 
 #include "core/kelString.h"
-#include "db/DatabaseHooks.h"
 #include "db/ReadOnlyCursor.h"
 #include "db/kelDatabase.h"
-#include "gui/platform/kelApplication.h"
-#include "records/FuelTank.h"
-#include "records/FuelType.h"
-#include "records/PaymentMethod.h"
-#include "records/Product.h"
-#include "records/TaxRate.h"
-#include "support/ApplicationGuard.h"
 #include "support/CorvantaProgram.h"
 #include "support/EnvironmentGuard.h"
-#include "support/HookGuard.h"
 #include "support/Programs.h"
+#include "support/ShopSetupOnScreen.h"
 #include "support/TempHome.h"
 #include "support/XDisplay.h"
 
@@ -87,47 +79,33 @@ protected:
             std::vector<std::string>{"CORVANTA_EDITION=" + edition, "CUPS_SERVER=127.0.0.1:9"});
     }
 
-    // The first start builds the schema; then the grade and its tank go in through the record classes.
+    // The first start builds the schema; the administrator sets the station up on the administration
+    // card: the tax rate, the cash method, the grade and its tank and a product that the login asks to
+    // find.
     void prepare() {
         {
             auto corvanta = start();
             ASSERT_TRUE(corvanta->started());
-            ASSERT_TRUE(waitFor([&] { return shot() && screen.pixel(6, 400) == white; })) << output();
+            corvanta::test::ScreenWindows windows(xvfb.display, home.root() / "setup.xwd");
+            corvanta::test::ShopSetupOnScreen shop(windows, edition, home.root() / "files");
+            ASSERT_EQ("", shop.logInOnFreshData()) << output();
+            ASSERT_EQ("", shop.openAdministration());
+            ASSERT_EQ("", shop.taxRate("5"));
+            ASSERT_EQ("", shop.cashMethod("Cash"));
+            ASSERT_EQ("", shop.unleadedFuelType("Premium"));
+            ASSERT_EQ("", shop.fuelTank("1"));
+            ASSERT_EQ("", shop.importProducts({{"P1", "OIL-1", "Motor Oil", "AUTO", "8"}})) << output();
+            ASSERT_EQ("", shop.exitAdministration());
             corvanta->stop();
         }
-        getApplication().init(kelString::fromUtf8(data().string()), kelString::fromUtf8((data() / "images").string()),
-                              kelString::fromUtf8((data() / (edition + ".ini")).string()));
         kelDatabase database;
         ASSERT_EQ(1, database.OpenConnectionString(kelString::fromUtf8(databaseFile().string())));
-        corvanta::test::HookGuard<DatabaseHooks> hooks{databaseHooks()};
-        databaseHooks().applicationDatabase = [&]() -> IDatabase* { return &database; };
-        getApplication().userKey = u"0";
-        kelString error;
-        FuelType premium;
-        premium.Name = u"Premium";
-        premium.Code = u"Premium";
-        premium.FuelCategory = u"UNLEADED";
-        ASSERT_EQ(1, premium.Save(error)) << error.toUtf8();
-        FuelTank tank;
-        tank.TankNo = u"1";
-        tank.FuelTypeID = premium.keluid;
-        ASSERT_EQ(1, tank.Save(error)) << error.toUtf8();
-        tankKey = tank.keluid.toUtf8();
-        TaxRate tax;
-        tax.Tax1Rate = u"5";
-        ASSERT_EQ(1, tax.Save(error)) << error.toUtf8();
-        PaymentMethod cash;
-        cash.Name = u"Cash";
-        cash.PaymentType = u"Cash";
-        ASSERT_EQ(1, cash.Save(error)) << error.toUtf8();
-        Product oil;
-        oil.Sku = u"OIL-1";
-        oil.Name = u"Motor Oil";
-        oil.CategoryID = u"AUTO";
-        oil.Price = 8;
-        ASSERT_EQ(1, oil.Save(error)) << error.toUtf8();
-        getApplication().userKey = kelString();
-        database.Close();
+        ReadOnlyCursor tank;
+        ASSERT_TRUE(tank.Open(database.GetNativeConnection(), connectionTypeSqlite,
+                              kelString(u"SELECT t.keluid FROM FuelTank t JOIN FuelType f ON f.keluid = t.FuelTypeID "
+                                        u"WHERE t.TankNo = '1' AND f.Name = 'Premium' AND f.FuelCategory = 'UNLEADED'")) &&
+                    tank.FetchNext());
+        tankKey = tank.GetValueAt(0).toUtf8();
     }
 
     bool shot() { return screen.take(xvfb.display, (home.root() / "screen.xwd").string()); }
@@ -174,7 +152,6 @@ protected:
         return rows;
     }
 
-    corvanta::test::ApplicationGuard application;
     corvanta::test::EnvironmentGuard environment;
     corvanta::test::TempHome home;
     corvanta::test::XvfbServer xvfb;

@@ -1,9 +1,8 @@
 // The restaurant's main road on the real program: corvanta in the restaurant edition under Xvfb with
-// input from xdotool (CorvantaOnXTest), its database filled through the record classes with a floor of
-// two tables and a menu category with one dish, and the "PDF" kitchen printer. The floor comes in
-// through its record class because the designer's only way in, the administration panel's "Floor
-// Layout", is not on that panel yet. QWOLT logs in, "Dine-in" shows the floor, a press on table T1
-// seats two guests, the new dine-in order takes the dish and is saved: the kitchen ticket's PDF names
+// input from xdotool (CorvantaOnXTest) on the shop its administrator set up on the administration
+// card's screens, with a floor of two tables drawn in its "Floor Layout"; a menu category with one
+// dish and the "PDF" kitchen printer go in through the record classes beside it. QWOLT logs in, "Dine-in" shows the floor, a press on
+// table T1 seats two guests, the new dine-in order takes the dish and is saved: the kitchen ticket's PDF names
 // the table and the dish. The toolbar's "Kitchen Monitor" shows the dish's card; a press on it and Yes
 // store FullfilledQuantity 1.
 #include <string>
@@ -12,8 +11,9 @@
 
 #include "CorvantaOnXTest.h"
 #include "db/ReadOnlyCursor.h"
+#include "gui/platform/PrinterSettings.h"
+#include "gui/platform/kelPrinterRecordManager.h"
 #include "records/Category.h"
-#include "records/FloorLayoutItem.h"
 
 using namespace dashboardtest;
 
@@ -53,16 +53,6 @@ protected:
     void prepareRestaurant() {
         prepare("VelRestaurant", [] {
             kelString error;
-            for (const auto& [name, column] : {std::pair{u"T1", 0}, std::pair{u"T2", 3}}) {
-                FloorLayoutItem table;
-                table.Name = name;
-                table.ActionName = u"Table";
-                table.StartColumn = column;
-                table.StartRow = 0;
-                table.ColumnSpan = 2;
-                table.RowSpan = 2;
-                ASSERT_EQ(1, table.Save(error)) << error.toUtf8();
-            }
             Category mains;
             mains.Name = u"Mains";
             mains.CategoryType = u"STOCK";
@@ -74,6 +64,8 @@ protected:
             soup.Price = 6;
             soup.CurrentInventory = 50;
             ASSERT_EQ(1, soup.Save(error)) << error.toUtf8();
+        }, false, [](corvanta::test::ShopSetupOnScreen& shop) {
+            ASSERT_EQ("", shop.floorTables({{"T1", 0}, {"T2", 3}}));
         });
         std::vector<PrinterSettings> printers(2);
         printers[0].role = PrinterSettings::receiptRole;

@@ -1,6 +1,7 @@
 // The salon's appointment book on the real program: corvanta in the salon edition under an X server
-// of the test's own (Xvfb) with input from xdotool, on a SQLite database with one service stylist and
-// one waiting request, prepared through the record classes. QWOLT logs in; a double click on a free
+// of the test's own (Xvfb) with input from xdotool, on a salon that its administrator set up on the
+// administration card's screens (a tax rate, a cash method, a service, the stylist Ann) and one
+// waiting request put in through its record class. QWOLT logs in; a double click on a free
 // working slot of the stylist opens "New Appointment", which is filled (walk-in, a description) and
 // confirmed: the Appointment row is stored. A right press on it and "Cancel Appointment" store
 // "CANCELLED" and offer the freed time to the waiting request that fits, which is booked into it. The
@@ -21,16 +22,12 @@
 #include "db/kelDatabase.h"
 #include "gui/platform/kelApplication.h"
 #include "records/AppointmentRequest.h"
-#include "records/Customer.h"
-#include "records/Employee.h"
-#include "records/PaymentMethod.h"
-#include "records/Product.h"
-#include "records/TaxRate.h"
 #include "support/ApplicationGuard.h"
 #include "support/CorvantaProgram.h"
 #include "support/EnvironmentGuard.h"
 #include "support/HookGuard.h"
 #include "support/Programs.h"
+#include "support/ShopSetupOnScreen.h"
 #include "support/TempHome.h"
 #include "support/XDisplay.h"
 
@@ -88,42 +85,39 @@ protected:
             std::vector<std::string>{"CORVANTA_EDITION=VelSalon", "CUPS_SERVER=127.0.0.1:9"});
     }
 
-    // The first start builds the schema; then the stylist, the waiting request and what the login's
-    // set-up check asks for go in through the record classes.
+    // The first start builds the schema; the administrator sets the salon up on the administration
+    // card (what the login's set-up check asks for, and the stylist); then the waiting request goes in
+    // through its record class.
     void prepare() {
         {
             auto corvanta = start();
             ASSERT_TRUE(corvanta->started());
-            ASSERT_TRUE(waitFor([&] { return shot() && screen.pixel(6, 400) == white; })) << output();
+            corvanta::test::ScreenWindows windows(xvfb.display, home.root() / "setup.xwd");
+            corvanta::test::ShopSetupOnScreen shop(windows, "VelSalon", home.root() / "files");
+            ASSERT_EQ("", shop.logInOnFreshData()) << output();
+            ASSERT_EQ("", shop.openAdministration());
+            ASSERT_EQ("", shop.taxRate("5"));
+            ASSERT_EQ("", shop.cashMethod("Cash"));
+            ASSERT_EQ("", shop.importProducts({{"P1", "CUT-1", "Haircut", "SERVICES", "30"}})) << output();
+            ASSERT_EQ("", shop.employee("Ann", "Stylist", true)) << output();
+            ASSERT_EQ("", shop.exitAdministration());
             corvanta->stop();
         }
         getApplication().init(kelString::fromUtf8(data().string()), kelString::fromUtf8((data() / "images").string()),
                               kelString::fromUtf8((data() / "VelSalon.ini").string()));
         kelDatabase db;
         ASSERT_EQ(1, db.OpenConnectionString(kelString::fromUtf8(database().string())));
+        {
+            ReadOnlyCursor ann;
+            ASSERT_TRUE(ann.Open(db.GetNativeConnection(), connectionTypeSqlite,
+                                 kelString(u"SELECT keluid FROM Employee WHERE FirstName = 'Ann' AND IsServiceStaff = 'Y'")) &&
+                        ann.FetchNext());
+            stylistKey = ann.GetValueAt(0).toUtf8();
+        }
         corvanta::test::HookGuard<DatabaseHooks> hooks{databaseHooks()};
         databaseHooks().applicationDatabase = [&]() -> IDatabase* { return &db; };
         getApplication().userKey = u"0";
         kelString error;
-        TaxRate tax;
-        tax.Tax1Rate = u"5";
-        ASSERT_EQ(1, tax.Save(error)) << error.toUtf8();
-        PaymentMethod cash;
-        cash.Name = u"Cash";
-        cash.PaymentType = u"Cash";
-        ASSERT_EQ(1, cash.Save(error)) << error.toUtf8();
-        Product service;
-        service.Sku = u"CUT-1";
-        service.Name = u"Haircut";
-        service.CategoryID = u"SERVICES";
-        service.Price = 30;
-        ASSERT_EQ(1, service.Save(error)) << error.toUtf8();
-        Employee ann;
-        ann.FirstName = u"Ann";
-        ann.LastName = u"Stylist";
-        ann.IsServiceStaff = true;
-        ASSERT_EQ(1, ann.Save(error)) << error.toUtf8();
-        stylistKey = ann.keluid.toUtf8();
         AppointmentRequest waiting;
         waiting.CustomerID = u"C-2";
         waiting.CustomerName = u"Bea Waiting";

@@ -7,8 +7,13 @@
 // and then two customers, mapped by typing the source column numbers into the mapping grid.
 // "Exit Administration" shows the main card again. Nora logs in after a logout; "System
 // Administration" tells her she is not authorized; she sells an imported product to an imported
-// customer for cash. Nothing is written into the database but through the screens; SQLite then holds
-// the rate, the method, the employee, the imported rows and the settled order.
+// customer for cash. Nothing is written into the database but through the screens; the database then
+// holds the rate, the method, the employee, the imported rows, the settled order with its line and its
+// payment, and the stock less the unit sold.
+//
+// The same script runs on both engines: the SQLite file of the first start, and a fresh database on
+// the MariaDB server of the run that the station's settings file names, whose tables the first start
+// builds.
 //
 // Points are clicked relative to the window they belong to. The administration card's buttons stretch
 // with the frame; their centres come from the frame's client size as the card's grid divides it.
@@ -66,7 +71,7 @@ constexpr int savePayment[] = {278, 251};
 constexpr int saveAndCloseOrder[] = {1048, 727};
 } // namespace at
 
-class NewShopOnXTest : public ProgramOnXTest {
+class NewShopOnXTest : public StationOnXTest {
 protected:
     // The centre of the administration card's button in grid column 1, 3, ..., 9 and row 1, 3, ...,
     // 19: the card stands below the menu bar's 20-pixel strip; 25-pixel margins and 10-pixel gaps
@@ -273,9 +278,15 @@ TEST_P(NewShopOnXTest, ANewShopSetsItselfUpFromTheAdministrationCardAndSells) {
     EXPECT_EQ(rows(u"SELECT p.ImportedProductID, d.OrderQuantity FROM OrderDetail d JOIN Product p ON p.keluid = "
                    u"d.ProductID"),
               std::vector<std::string>{"P100|1"});
+    EXPECT_EQ(rows(u"SELECT o.NativeID, p.PaymentMethodName, p.PaymentAmount FROM OrderPayment p JOIN OrderHeader o "
+                   u"ON o.keluid = p.OrderID"),
+              std::vector<std::string>{"1|Cash|3.79"});
+    EXPECT_EQ(rows(u"SELECT ImportedProductID, CurrentInventory FROM Product ORDER BY NativeID"),
+              (std::vector<std::string>{"P100|-1", "P101|0"}));
     corvanta.stop();
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktop, NewShopOnXTest, ::testing::Values(false, true), desktopName);
+INSTANTIATE_TEST_SUITE_P(SQLite, NewShopOnXTest, stations(Engine::sqlite), stationName);
+INSTANTIATE_TEST_SUITE_P(MariaDB, NewShopOnXTest, stations(Engine::mariaDb), stationName);
 
 } // namespace

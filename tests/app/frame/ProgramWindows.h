@@ -2,8 +2,14 @@
 // test's own (Xvfb, 1280 x 800), with and without a window manager (openbox) as the test's parameter:
 // the program's visible windows found by title or size, points clicked relative to the window they
 // belong to (so that a window manager's frames move nothing), keys and text through xdotool, pixels
-// of the screen, and the rows of a query on the shop's SQLite database. Each wait is bounded by time.
+// of the screen, and the rows of a query on the shop's database. Each wait is bounded by time.
+//
+// The shop's data lives in the SQLite file that the program's first start makes, or (StationOnXTest
+// with Engine::mariaDb) in a fresh database on the MariaDB server of the test run, which a settings
+// file written before the start names as a shop's station is pointed at its server.
 #pragma once
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -23,7 +29,9 @@
 #include "db/kelDatabase.h"
 #include "support/CorvantaProgram.h"
 #include "support/EnvironmentGuard.h"
+#include "support/MariaDbTestServer.h"
 #include "support/Programs.h"
+#include "support/ScreenWindows.h"
 #include "support/TempHome.h"
 #include "support/XDisplay.h"
 
@@ -40,123 +48,88 @@ inline std::string readFile(const std::filesystem::path& path) {
 }
 
 // One visible top-level window of the program.
-struct Window {
-    std::string id;
-    std::string name;
-    int x = 0, y = 0, width = 0, height = 0;
-};
+using Window = corvanta::test::ScreenWindow;
 
-class ProgramOnXTest : public ::testing::TestWithParam<bool> {
+class ProgramOnX : public ::testing::Test {
 protected:
+    virtual bool withOpenbox() const = 0;
+
     void SetUp() override {
         ASSERT_EQ("", xvfb.start("1280x800x24"));
         environment.set("DISPLAY", xvfb.display);
-        if (GetParam()) {
+        if (withOpenbox()) {
             std::filesystem::create_directories(home.root() / "openbox");
             ASSERT_EQ("", openbox.start(xvfb.display, (home.root() / "openbox").string()));
         }
     }
+    void TearDown() override {
+        if (serverDatabase.empty()) return;
+        kelDatabase database;
+        if (openServer(database)) database.Execute(kelString::fromUtf8("DROP DATABASE " + serverDatabase));
+    }
+
+    // Points the edition's station at a database of its own on the MariaDB server of the run (skips the
+    // test without one), before the program's first start: its settings file names the server and asks
+    // for the tables to be built, as a shop's new station is set up by hand.
+    void placeOnServer(const char* edition = "VelRetail") {
+        std::string problem;
+        serverPort = corvanta::test::MariaDbTestServer::shared(problem);
+        if (serverPort == 0) GTEST_SKIP() << "no MariaDB server for the test: " << problem;
+        static int counter = 0;
+        serverDatabase = "shop_" + std::to_string(::getpid()) + "_" + std::to_string(++counter);
+        std::filesystem::create_directories(data());
+        std::ofstream(data() / (std::string(edition) + ".ini"))
+            << "[CONNECTIONTYPE]\nSqlDialect=MARIADB\nRebuildDatabase=Y\n"
+            << "[Connection]\nDatabaseName=" << serverDatabase << "\nServer=127.0.0.1\nPort=" << serverPort
+            << "\nUserName=root\n";
+    }
+    bool onServer() const { return !serverDatabase.empty(); }
 
     std::filesystem::path data() const { return home.root() / "Corvanta"; }
     std::string output() const { return readFile(home.root() / "corvanta.out"); }
 
-    // The program's visible windows with their names and their places on the screen.
-    static std::vector<Window> windows() {
-        std::vector<Window> out;
-        std::istringstream ids(runCommandOutput({"xdotool", "search", "--onlyvisible", "--class", "corvanta"}));
-        for (std::string id; std::getline(ids, id);) {
-            if (id.empty()) continue;
-            Window w;
-            w.id = id;
-            w.name = runCommandOutput({"xdotool", "getwindowname", id});
-            if (!w.name.empty() && w.name.back() == '\n') w.name.pop_back();
-            std::istringstream info(runCommandOutput({"xwininfo", "-id", id}));
-            for (std::string line; std::getline(info, line);) {
-                auto value = [&](const char* key, int& into) {
-                    const size_t at = line.find(key);
-                    if (at != std::string::npos) into = std::atoi(line.c_str() + at + std::strlen(key));
-                };
-                value("Absolute upper-left X:", w.x);
-                value("Absolute upper-left Y:", w.y);
-                value("Width:", w.width);
-                value("Height:", w.height);
-            }
-            out.push_back(w);
-        }
-        return out;
-    }
-    // The window with the title, once it shows; an empty id when it does not within the time.
+    static std::vector<Window> windows() { return corvanta::test::ScreenWindows::windows(); }
     static Window named(const std::string& title, int seconds = 30) {
-        Window found;
-        waitFor([&] {
-            for (const Window& w : windows())
-                if (w.name == title) found = w;
-            return !found.id.empty();
-        }, seconds);
-        return found;
+        return corvanta::test::ScreenWindows::named(title, seconds);
     }
-    // The untitled window of the size, once it shows.
-    static Window sized(int width, int height) {
-        Window found;
-        waitFor([&] {
-            for (const Window& w : windows())
-                if (w.name.empty() && w.width == width && w.height == height) found = w;
-            return !found.id.empty();
-        });
-        return found;
-    }
-    static bool gone(const std::string& title) {
-        return waitFor([&] {
-            for (const Window& w : windows())
-                if (w.name == title) return false;
-            return true;
-        });
-    }
-    // A message box (untitled or not) over the windows given by title: any other window than those,
-    // the menu bar's strip and the layer's helpers.
+    static Window sized(int width, int height) { return corvanta::test::ScreenWindows::sized(width, height); }
+    static bool gone(const std::string& title) { return corvanta::test::ScreenWindows::gone(title); }
     static bool boxOver(std::initializer_list<std::string> titles) {
-        return waitFor([&] {
-            for (const Window& w : windows()) {
-                bool known = w.height <= 20 || w.width <= 1;
-                for (const std::string& t : titles) known = known || w.name == t;
-                if (!known) return true;
-            }
-            return false;
-        });
+        return corvanta::test::ScreenWindows::boxOver(titles);
     }
 
     static void click(const Window& w, int x, int y) {
         ASSERT_FALSE(w.id.empty()) << "no such window";
-        EXPECT_EQ(0, runCommand({"xdotool", "mousemove", "--window", w.id, std::to_string(x), std::to_string(y),
-                                 "click", "1"}));
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        EXPECT_TRUE(corvanta::test::ScreenWindows::click(w, x, y));
     }
-    static void key(const std::string& name) {
-        EXPECT_EQ(0, runCommand({"xdotool", "key", name}));
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    }
-    static void type(const std::string& text) {
-        EXPECT_EQ(0, runCommand({"xdotool", "type", "--delay", "60", text}));
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    }
+    static void key(const std::string& name) { EXPECT_TRUE(corvanta::test::ScreenWindows::key(name)); }
+    static void type(const std::string& text) { EXPECT_TRUE(corvanta::test::ScreenWindows::type(text)); }
     // The pixel at the point of the window.
     Rgb pixel(const Window& w, int x, int y) {
         return screen.take(xvfb.display, (home.root() / "screen.xwd").string()) ? screen.pixel(w.x + x, w.y + y)
                                                                               : Rgb{};
     }
 
-    // The rows of a query on the edition's database, each as its values joined by "|".
+    // The rows of a query on the edition's database, each as its values joined by "|". A server gives
+    // a decimal column's every place ("3.50"); its numbers are written as SQLite gives them ("3.5").
     std::vector<std::string> rows(const char16_t* sql, const char* edition = "VelRetail") {
         std::vector<std::string> out;
         kelDatabase database;
-        const auto file = data() / (std::string(edition) + ".db");
-        if (!database.OpenConnectionString(kelString::fromUtf8(file.string()))) return out;
+        if (onServer()) {
+            if (!openServer(database)) return out;
+        } else {
+            const auto file = data() / (std::string(edition) + ".db");
+            if (!database.OpenConnectionString(kelString::fromUtf8(file.string()))) return out;
+        }
         ReadOnlyCursor cursor;
-        if (!cursor.Open(database.GetNativeConnection(), connectionTypeSqlite, kelString(sql))) return out;
+        if (!cursor.Open(database.GetNativeConnection(), database.GetConnectionType(), kelString(sql))) return out;
         while (cursor.FetchNext()) {
             std::string row;
-            for (int32_t i = 0; i < cursor.GetColumnCount(); ++i)
-                row += (i ? "|" : "") + cursor.GetValueAt(i).toUtf8();
+            for (int32_t i = 0; i < cursor.GetColumnCount(); ++i) {
+                std::string value = cursor.GetValueAt(i).toUtf8();
+                if (onServer()) value = withoutTrailingZeros(value);
+                row += (i ? "|" : "") + value;
+            }
             out.push_back(row);
         }
         return out;
@@ -167,10 +140,57 @@ protected:
     corvanta::test::XvfbServer xvfb;
     corvanta::test::OpenboxSession openbox;
     corvanta::test::XScreenshot screen;
+    int serverPort = 0;
+    std::string serverDatabase;
+
+private:
+    int32_t openServer(kelDatabase& database) const {
+        database.SetConnectionType(connectionTypeMariaDb);
+        return database.Open(kelString::fromUtf8(serverDatabase), {}, kelString(u"127.0.0.1"), serverPort,
+                             kelString(u"root"), {}, 0);
+    }
+    // "3.50" as "3.5", "1.00" as "1"; any other text as it is.
+    static std::string withoutTrailingZeros(std::string value) {
+        const size_t point = value.find('.');
+        if (point == std::string::npos || point == 0 ||
+            value.find_first_not_of("-0123456789.") != std::string::npos || value.find('.', point + 1) != std::string::npos)
+            return value;
+        while (value.back() == '0') value.pop_back();
+        if (value.back() == '.') value.pop_back();
+        return value;
+    }
 };
+
+// The display tests whose parameter is the window manager alone.
+class ProgramOnXTest : public ProgramOnX, public ::testing::WithParamInterface<bool> {
+protected:
+    bool withOpenbox() const override { return GetParam(); }
+};
+
+// The display tests run on either engine: the shop's data in SQLite or on the MariaDB server.
+enum class Engine { sqlite, mariaDb };
+struct Station {
+    Engine engine;
+    bool openbox;
+};
+class StationOnXTest : public ProgramOnX, public ::testing::WithParamInterface<Station> {
+protected:
+    bool withOpenbox() const override { return GetParam().openbox; }
+    void SetUp() override {
+        ProgramOnX::SetUp();
+        if (!HasFatalFailure() && GetParam().engine == Engine::mariaDb) placeOnServer();
+    }
+};
+// The engine's stations without and with a window manager.
+inline auto stations(Engine engine) {
+    return ::testing::Values(Station{engine, false}, Station{engine, true});
+}
 
 inline std::string desktopName(const ::testing::TestParamInfo<bool>& info) {
     return info.param ? std::string("WithOpenbox") : std::string("WithoutWindowManager");
+}
+inline std::string stationName(const ::testing::TestParamInfo<Station>& info) {
+    return info.param.openbox ? std::string("WithOpenbox") : std::string("WithoutWindowManager");
 }
 
 } // namespace frametest

@@ -6,8 +6,8 @@
 // and prints on the "PDF" printer. SQLite holds the return row and the refund in one receipt number
 // and the stock of 2 again; the PDF names the ring and the refund.
 //
-// The cash method goes in through its record class: its setup screen is not reachable from the frame
-// yet (the administration panel's buttons open it). Everything else goes in through the screens.
+// The cash method goes in first on the administration card's "Payment Methods" (ShopSetupOnScreen).
+// Everything is put in through the screens.
 // Points are clicked relative to the window they belong to (found by its title); each step waits for
 // the window it needs.
 #include <chrono>
@@ -24,16 +24,13 @@
 
 #include "compat/PdfText.h"
 #include "core/kelString.h"
-#include "db/DatabaseHooks.h"
 #include "db/ReadOnlyCursor.h"
 #include "db/kelDatabase.h"
-#include "gui/platform/kelApplication.h"
-#include "records/PaymentMethod.h"
 #include "support/ApplicationGuard.h"
 #include "support/CorvantaProgram.h"
 #include "support/EnvironmentGuard.h"
-#include "support/HookGuard.h"
 #include "support/Programs.h"
+#include "support/ShopSetupOnScreen.h"
 #include "support/TempHome.h"
 #include "support/XDisplay.h"
 
@@ -222,31 +219,18 @@ protected:
         return out;
     }
 
-    // The first start builds the schema and stops at the login card; the cash method goes in.
+    // The first start builds the schema; the administrator adds the cash method on the administration
+    // card, and the program ends.
     void install() {
-        {
-            auto corvanta = start();
-            ASSERT_TRUE(corvanta->started());
-            ASSERT_FALSE(named("VelJewelry", 0, 0, 60).id.empty()) << output();
-            ASSERT_TRUE(waitFor([&] { return std::filesystem::exists(database()); }));
-            Window frame = named("VelJewelry");
-            ASSERT_TRUE(waitForPixel(frame, Point{6, 384}, white)) << output();
-            corvanta->stop();
-        }
-        getApplication().init(kelString::fromUtf8(data().string()), kelString::fromUtf8((data() / "images").string()),
-                              kelString::fromUtf8((data() / "VelJewelry.ini").string()));
-        kelDatabase db;
-        ASSERT_EQ(1, db.OpenConnectionString(kelString::fromUtf8(database().string())));
-        corvanta::test::HookGuard<DatabaseHooks> hooks{databaseHooks()};
-        databaseHooks().applicationDatabase = [&]() -> IDatabase* { return &db; };
-        getApplication().userKey = u"0";
-        kelString error;
-        PaymentMethod cash;
-        cash.Name = u"Cash";
-        cash.PaymentType = u"Cash";
-        ASSERT_EQ(1, cash.Save(error)) << error.toUtf8();
-        getApplication().userKey = kelString();
-        db.Close();
+        auto corvanta = start();
+        ASSERT_TRUE(corvanta->started());
+        corvanta::test::ScreenWindows windows(xvfb.display, home.root() / "setup.xwd");
+        corvanta::test::ShopSetupOnScreen shop(windows, "VelJewelry", home.root() / "files");
+        ASSERT_EQ("", shop.logInOnFreshData()) << output();
+        ASSERT_EQ("", shop.openAdministration());
+        ASSERT_EQ("", shop.cashMethod("Cash"));
+        ASSERT_EQ("", shop.exitAdministration());
+        corvanta->stop();
     }
 
     // QWOLT logs in; the warning of what is not set up yet goes with Enter.

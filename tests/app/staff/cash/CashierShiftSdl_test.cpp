@@ -1,14 +1,14 @@
 // A cashier's shift on the real program: corvanta in the retail edition under an X server of the
-// test's own (Xvfb), with input from xdotool. The first start makes the installation; the employee
-// editor (programs/EmployeeEditorProgram.cpp) makes the cashier Cara with her password as an
-// administrator types her in; the shop's product, tax rate, cash method and the "PDF" receipt printer
-// go in through the record classes. Cara logs in, picks "Start Cashier Shift" in the toolbar's "Shift
-// Opening/Closing" drop-down, types her password again, counts one 20.0 note and saves with a receipt;
-// sells the ring for cash (26.25); picks "Close Cashier Shift", types her password, counts the note
-// and 26.25 of other money and closes. The closing screen shows "Over/Short:" (not red, as wide as
-// that caption) with 0.00, and the database holds her shift checked out with what the screens showed.
-// The points clicked are those of the 1280 x 800 screen's layout; each step waits for the screen to
-// show what it needs.
+// test's own (Xvfb), with input from xdotool. On the first start the administrator logs in and sets the
+// shop up on the administration card's screens (ShopSetupOnScreen): a tax rate of 5, a cash method,
+// the "PDF" receipt printer and the ring, imported. The employee editor
+// (programs/EmployeeEditorProgram.cpp) makes the cashier Cara with her password as an administrator
+// types her in. Cara logs in, picks "Start Cashier Shift" in the toolbar's "Shift Opening/Closing"
+// drop-down, types her password again, counts one 20.0 note and saves with a receipt; sells the ring
+// for cash (26.25); picks "Close Cashier Shift", types her password, counts the note and 26.25 of other
+// money and closes. The closing screen shows "Over/Short:" (not red, as wide as that caption) with
+// 0.00, and the database holds her shift checked out with what the screens showed. The points clicked
+// are those of the 1280 x 800 screen's layout; each step waits for the screen to show what it needs.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -20,19 +20,11 @@
 
 #include "app/sale/RealDisplayProgram.h"
 #include "compat/PdfText.h"
-#include "db/DatabaseHooks.h"
 #include "db/ReadOnlyCursor.h"
 #include "db/kelDatabase.h"
-#include "gui/platform/PrinterSettings.h"
-#include "gui/platform/kelApplication.h"
-#include "gui/platform/kelPrinterRecordManager.h"
-#include "records/PaymentMethod.h"
-#include "records/Product.h"
-#include "records/TaxRate.h"
-#include "support/ApplicationGuard.h"
 #include "support/CorvantaProgram.h"
 #include "support/EnvironmentGuard.h"
-#include "support/HookGuard.h"
+#include "support/ShopSetupOnScreen.h"
 #include "support/TempHome.h"
 #include "support/XDisplay.h"
 
@@ -127,12 +119,20 @@ protected:
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
 
-    // The first start builds the schema and writes the settings file, then stops at the login card.
-    void install() {
+    // The first start builds the schema and writes the settings file; the administrator sets the shop
+    // up on the administration card, and the program ends.
+    void setUpTheShop() {
         auto corvanta = start();
         ASSERT_TRUE(corvanta->started());
-        ASSERT_TRUE(waitFor([&] { return shot() && screen.pixel(6, 400) == white && std::filesystem::exists(database()); }))
-            << output();
+        corvanta::test::ScreenWindows windows(xvfb.display, home.root() / "setup.xwd");
+        corvanta::test::ShopSetupOnScreen shop(windows, "VelRetail", home.root() / "files");
+        ASSERT_EQ("", shop.logInOnFreshData()) << output();
+        ASSERT_EQ("", shop.openAdministration());
+        ASSERT_EQ("", shop.taxRate("5"));
+        ASSERT_EQ("", shop.cashMethod("Cash"));
+        ASSERT_EQ("", shop.pdfPrinters());
+        ASSERT_EQ("", shop.importProducts({{"P1", "RING-1", "Gold Ring", "RINGS", "25"}})) << output();
+        ASSERT_EQ("", shop.exitAdministration());
         corvanta->stop();
     }
 
@@ -164,38 +164,6 @@ protected:
         ASSERT_TRUE(clickOn(layout.boxes["saveAndClose"]));
         ASSERT_EQ(editor.wait(std::chrono::seconds(30)), 0) << readFile(outputFile + ".err");
         EXPECT_EQ(readFile(outputFile), "result=1\n");
-    }
-
-    // What the shop sells and how it is paid and printed, through the record classes.
-    void setUpTheShop() {
-        getApplication().init(kelString::fromUtf8(data().string()), kelString::fromUtf8((data() / "images").string()),
-                              kelString::fromUtf8((data() / "VelRetail.ini").string()));
-        kelDatabase db;
-        ASSERT_EQ(1, db.OpenConnectionString(kelString::fromUtf8(database().string())));
-        corvanta::test::HookGuard<DatabaseHooks> hooks{databaseHooks()};
-        databaseHooks().applicationDatabase = [&]() -> IDatabase* { return &db; };
-        getApplication().userKey = u"0";
-        kelString error;
-        Product ring;
-        ring.Sku = u"RING-1";
-        ring.Name = u"Gold Ring";
-        ring.CategoryID = u"RINGS";
-        ring.Price = 25;
-        ring.CurrentInventory = 10;
-        ASSERT_EQ(1, ring.Save(error)) << error.toUtf8();
-        TaxRate tax;
-        tax.Tax1Rate = u"5";
-        ASSERT_EQ(1, tax.Save(error)) << error.toUtf8();
-        PaymentMethod cash;
-        cash.Name = u"Cash";
-        cash.PaymentType = u"Cash";
-        ASSERT_EQ(1, cash.Save(error)) << error.toUtf8();
-        PrinterSettings receipts;
-        receipts.role = PrinterSettings::receiptRole;
-        receipts.printerName = u"PDF";
-        ASSERT_EQ(1, kelPrinterRecordManager().savePrinters({receipts}));
-        getApplication().userKey = kelString();
-        db.Close();
     }
 
     // Cara logs in on the login card: her user name over the proposed one, her password, Enter.
@@ -271,7 +239,6 @@ protected:
         return corvanta::test::pdfText(pdfs[index].string());
     }
 
-    corvanta::test::ApplicationGuard application;
     corvanta::test::EnvironmentGuard environment;
     corvanta::test::TempHome home;
     corvanta::test::XvfbServer xvfb;
@@ -279,9 +246,8 @@ protected:
 };
 
 TEST_F(CashierShiftOnX, AShiftOpenedWithItsCountAndClosedAfterACashSaleComesOutEven) {
-    install();
-    makeTheCashier();
     setUpTheShop();
+    makeTheCashier();
     auto corvanta = start();
     logInAsCara();
 
