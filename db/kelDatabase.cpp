@@ -388,14 +388,6 @@ int32_t kelDatabase::sqliteExec(const kelString& statement) {
 int32_t kelDatabase::setMariaDbSession() {
     // The layer writes standard SQL: a backslash in a literal is itself (the LIKE escape '\' above all),
     // "||" joins texts, and a value the column cannot hold is an error rather than cut in silence.
-<<<<<<< HEAD
-    return native.odbc->Execute(kelString(
-               u"SET SESSION sql_mode = 'STRICT_TRANS_TABLES,NO_BACKSLASH_ESCAPES,PIPES_AS_CONCAT,"
-               u"ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION'")) &&
-                   setMariaDbLockWait()
-               ? 1
-               : 0;
-=======
     if (!native.odbc->Execute(kelString(u"SET SESSION sql_mode = 'STRICT_TRANS_TABLES,NO_BACKSLASH_ESCAPES,"
                                         u"PIPES_AS_CONCAT,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION'"))) {
         lastError = native.odbc->GetLastError();
@@ -420,8 +412,11 @@ int32_t kelDatabase::setMariaDbSession() {
                     u"the server.";
         return 0;
     }
+    if (!setMariaDbLockWait()) {
+        lastError = native.odbc->GetLastError();
+        return 0;
+    }
     return 1;
->>>>>>> main
 }
 
 int32_t kelDatabase::odbcExecute(const kelString& statement, const std::vector<SqlParameter>& parameters) {
