@@ -207,6 +207,10 @@ ODBCConnection::Handle ODBCConnection::takeKept(const kelString& text, bool quer
 void ODBCConnection::KeepPrepared(const kelString& statement, Handle prepared, bool query) {
     // After a disconnect the driver manager has freed the connection's statements itself.
     if (!prepared || !connected) return;
+    if (!keepsPrepared) {
+        SQLFreeHandle(SQL_HANDLE_STMT, prepared);
+        return;
+    }
     SQLFreeStmt(prepared, SQL_CLOSE);
     SQLFreeStmt(prepared, SQL_RESET_PARAMS);
     if (kept.size() >= keptStatements) {

@@ -61,6 +61,10 @@ public:
     // values unbound); the oldest kept one is freed when too many are. Freed all at Disconnect. A
     // query's handle of ExecuteQuery with values (query) is kept for the next ExecuteQuery of its text.
     void KeepPrepared(const kelString& statement, Handle prepared, bool query = false);
+    // Whether handed-back statements are kept at all: for a server (each preparing is a round trip),
+    // not for a driver over a file, whose prepared statement would keep a read lock and the columns of
+    // the schema it was prepared on.
+    void SetKeepsPrepared(bool keeps) { keepsPrepared = keeps; }
     bool ExecutePrepared(Handle statement, const std::vector<SqlParameter>& parameters);
     // Ends the result of a prepared statement's run (its rows are not needed any more).
     void CloseCursor(Handle statement);
@@ -104,6 +108,7 @@ private:
     Handle takeKept(const kelString& text, bool query);
     static constexpr size_t keptStatements = 64;
     std::vector<KeptStatement> kept;
+    bool keepsPrepared = false;
     void freeKept();
     // The database the connection works in, as the driver names it; empty when it names none.
     kelString currentCatalog();

@@ -245,6 +245,7 @@ int32_t kelDatabase::openConnection(const kelString& text, bool create) {
     if (reachedThroughOdbc(connectionType)) {
         if (!checkDriverInConnectionString(text)) return 0;
         columnCache.clear();
+        native.odbc->SetKeepsPrepared(connectionType == connectionTypeMariaDb);
         if (!native.odbc->DriverConnect(text)) {
             lastError = native.odbc->GetLastError();
             return 0;

@@ -201,9 +201,20 @@ int32_t kelDatabase::InsertRow(int32_t id, const kelString& table, const ColumnV
     ++insertCounter;
     if (!openFlag || (connectionType != connectionTypeSqlite && !reachedThroughOdbc(connectionType))) return 0;
     if (!prepareInsert(*plan, pairs)) return 0;
-    makeKey(*plan, insertCounter);
-    const int32_t ok = connectionType == connectionTypeSqlite ? insertSqlite(*plan, pairs, outNativeId)
-                                                              : insertOdbc(*plan, pairs, outNativeId);
+    // Another station's connection counts its inserts too: in the same millisecond both may make the
+    // same key, and the second insert then meets the first one's row. That key is taken; the counter
+    // moves on and the row is inserted under the next (a few times at most).
+    int32_t ok = 0;
+    for (int attempt = 0;; ++attempt) {
+        makeKey(*plan, insertCounter);
+        ok = connectionType == connectionTypeSqlite ? insertSqlite(*plan, pairs, outNativeId)
+                                                    : insertOdbc(*plan, pairs, outNativeId);
+        if (ok || attempt == 4 || !lastError.contains(kelString(u"keluid"), false) ||
+            !(lastError.contains(kelString(u"UNIQUE constraint failed"), false) ||
+              lastError.contains(kelString(u"Duplicate entry"), false)))
+            break;
+        ++insertCounter;
+    }
     if (!ok) return 0;
     outValue = -1;
     outKey = asciiText(plan->key, plan->keyLength);

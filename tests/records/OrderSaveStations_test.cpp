@@ -55,6 +55,29 @@ TEST_F(OrderStationsTest, ASaveThatMeetsAnotherStationsLockSaysTheDatabaseIsInUs
     EXPECT_DOUBLE_EQ(balance(ann), 10);  // 5 + 30 sold - 25 paid
 }
 
+TEST_F(OrderStationsTest, TwoStationsInsertingInTheSameMillisecondEachGetARowOfTheirOwn) {
+    // Both stations count their inserts from the start: in one millisecond they make the same key.
+    at(2024, 3, 1, 9, 30);
+    kelDatabase first, second;
+    ASSERT_EQ(1, openAgain(first)) << first.GetLastError();
+    ASSERT_EQ(1, openAgain(second)) << second.GetLastError();
+    const int64_t before = rowCount(u"Customer");
+    std::vector<std::string> keys;
+    for (kelDatabase* station : {&first, &second}) {
+        int32_t id = 0;
+        ASSERT_EQ(1, station->RecordsetNew(id));
+        ASSERT_EQ(1, station->RecordsetOpenForAppend(id, u"Customer")) << station->GetLastError();
+        ASSERT_EQ(1, station->RecordsetAddNew(id));
+        station->RecordsetSetValue(id, u"FirstName", u"Cy");
+        kelString key, number;
+        ASSERT_EQ(1, station->RecordsetUpdate(id, key, number)) << station->GetLastError();
+        ASSERT_EQ(1, station->RecordsetClose(id));
+        keys.push_back(key.toUtf8());
+    }
+    EXPECT_NE(keys[0], keys[1]);
+    EXPECT_EQ(rowCount(u"Customer"), before + 2);
+}
+
 // What one station process reported.
 struct StationReport {
     struct Order {
