@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "db/kelDatabase.h"
+
 namespace {
 
 static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "the driver manager must use UTF-16 SQLWCHAR");
@@ -67,6 +69,7 @@ ODBCConnection::~ODBCConnection() {
 bool ODBCConnection::Connect(bool byConnectionString, const kelString& text, const kelString& user,
                              const kelString& password) {
     makeHandles();
+    freeKept();
     if (connected) SQLDisconnect(connection);
     connected = 0;
     if (connection) SQLFreeHandle(SQL_HANDLE_DBC, connection);
@@ -104,6 +107,7 @@ bool ODBCConnection::DriverConnect(const kelString& connectionString) {
 }
 
 void ODBCConnection::Disconnect() {
+    freeKept();
     if (connected) SQLDisconnect(connection);
     connected = 0;
 }
@@ -180,6 +184,7 @@ bool ODBCConnection::runDirect(Handle statement, const kelString& text, const st
 
 ODBCConnection::Handle ODBCConnection::Prepare(const kelString& statement) {
     if (!connected) return nullptr;
+    if (Handle prepared = takeKept(statement, false)) return prepared;
     StatementGuard guard(newStatement());
     if (!guard.get()) return nullptr;
     if (!SQL_SUCCEEDED(SQLPrepareW(guard.get(), wide(statement), SQL_NTS))) {
@@ -187,6 +192,38 @@ ODBCConnection::Handle ODBCConnection::Prepare(const kelString& statement) {
         return nullptr;
     }
     return guard.release();
+}
+
+ODBCConnection::Handle ODBCConnection::takeKept(const kelString& text, bool query) {
+    for (auto it = kept.begin(); it != kept.end(); ++it) {
+        if (it->query != query || it->text.compareTo(text) != 0) continue;
+        Handle prepared = it->statement;
+        kept.erase(it);
+        return prepared;
+    }
+    return nullptr;
+}
+
+void ODBCConnection::KeepPrepared(const kelString& statement, Handle prepared, bool query) {
+    // After a disconnect the driver manager has freed the connection's statements itself.
+    if (!prepared || !connected) return;
+    if (!keepsPrepared) {
+        SQLFreeHandle(SQL_HANDLE_STMT, prepared);
+        return;
+    }
+    SQLFreeStmt(prepared, SQL_CLOSE);
+    SQLFreeStmt(prepared, SQL_RESET_PARAMS);
+    if (kept.size() >= keptStatements) {
+        SQLFreeHandle(SQL_HANDLE_STMT, kept.front().statement);
+        kept.erase(kept.begin());
+    }
+    kept.push_back({statement, prepared, query});
+}
+
+void ODBCConnection::freeKept() {
+    for (KeptStatement& entry : kept)
+        if (connected) SQLFreeHandle(SQL_HANDLE_STMT, entry.statement);
+    kept.clear();
 }
 
 void ODBCConnection::CloseCursor(Handle statement) {
@@ -205,6 +242,16 @@ bool ODBCConnection::Execute(const kelString& statement) { return Execute(statem
 
 bool ODBCConnection::Execute(const kelString& statement, const std::vector<SqlParameter>& parameters) {
     if (!connected) return false;
+    if (!parameters.empty()) {
+        Handle prepared = Prepare(statement);
+        if (!prepared) return false;
+        if (!ExecutePrepared(prepared, parameters)) {
+            CloseStatement(prepared);
+            return false;
+        }
+        KeepPrepared(statement, prepared);
+        return true;
+    }
     StatementGuard guard(newStatement());
     if (!guard.get()) return false;
     return runDirect(guard.get(), statement, parameters, true);
@@ -215,6 +262,26 @@ ODBCConnection::Handle ODBCConnection::ExecuteQuery(const kelString& statement) 
 ODBCConnection::Handle ODBCConnection::ExecuteQuery(const kelString& statement,
                                                     const std::vector<SqlParameter>& parameters) {
     if (!connected) return nullptr;
+    if (!parameters.empty()) {
+        // Prepared once and kept between runs (KeepPrepared), as the records ask the same queries again.
+        Handle prepared = takeKept(statement, true);
+        if (!prepared) {
+            StatementGuard made(newStatement());
+            if (!made.get()) return nullptr;
+            SQLSetStmtAttrW(made.get(), SQL_ATTR_CURSOR_TYPE, reinterpret_cast<SQLPOINTER>(SQL_CURSOR_STATIC), 0);
+            SQLSetStmtAttrW(made.get(), SQL_ATTR_CONCURRENCY, reinterpret_cast<SQLPOINTER>(SQL_CONCUR_READ_ONLY), 0);
+            if (!SQL_SUCCEEDED(SQLPrepareW(made.get(), wide(statement), SQL_NTS))) {
+                ReadDiagnostics(SQL_HANDLE_STMT, made.get());
+                return nullptr;
+            }
+            prepared = made.release();
+        }
+        StatementGuard guard(prepared);
+        SQLFreeStmt(prepared, SQL_CLOSE);
+        SQLFreeStmt(prepared, SQL_RESET_PARAMS);
+        if (!runDirect(prepared, kelString(), parameters, false)) return nullptr;
+        return guard.release();
+    }
     StatementGuard guard(newStatement());
     if (!guard.get()) return nullptr;
     SQLSetStmtAttrW(guard.get(), SQL_ATTR_CURSOR_TYPE, reinterpret_cast<SQLPOINTER>(SQL_CURSOR_STATIC), 0);
@@ -428,6 +495,11 @@ bool ODBCConnection::ReadDiagnostics(int32_t handleType, Handle handle) {
     if (!SQL_SUCCEEDED(result)) return false;
     message = fromWide(text);
     sqlState = fromWide(state);
+    // Another station's lock outlasted the wait (MariaDB's 1205), or the server ended the transaction
+    // to break a deadlock between two stations (1213, SQLSTATE 40001): said in the words the embedded
+    // engine uses for its lock, so that the user learns that trying again may work.
+    if (nativeError == 1205 || nativeError == 1213 || sqlState.compareTo(kelString(u"40001")) == 0)
+        message = kelString(kelDatabase::busyText) + u" (" + message + u")";
     return true;
 }
 

@@ -38,19 +38,33 @@ public:
     bool RollbackTransaction();
 
     kelString GetLastError() const { return message; }
+    // The driver manager's connection handle (SQLHDBC), for a caller that speaks ODBC itself beside
+    // the layer on the same connection (the benchmarks).
+    Handle GetConnectionHandle() const { return connection; }
     kelString GetSqlState() const { return sqlState; }
 
     // A statement without result; SQL_NO_DATA (an UPDATE or DELETE that matched nothing) succeeds.
+    // One with values is kept prepared for the next of its text (the record writes repeat).
     bool Execute(const kelString& statement);
     bool Execute(const kelString& statement, const std::vector<SqlParameter>& parameters);
     // A statement with a result on a static, read-only cursor; the caller frees the handle with
-    // CloseStatement. Null on failure.
+    // CloseStatement, or one run with values hands it back with KeepPrepared (query). Null on failure.
     Handle ExecuteQuery(const kelString& statement);
     Handle ExecuteQuery(const kelString& statement, const std::vector<SqlParameter>& parameters);
     bool CloseStatement(Handle statement);
     // A statement prepared once (SQLPrepare) and run again and again with new values; the caller
-    // frees the handle with CloseStatement. Each run first closes the result of the run before.
+    // frees the handle with CloseStatement, or hands it back with KeepPrepared. Each run first closes
+    // the result of the run before. A statement of the same text handed back before is taken again
+    // instead of being prepared anew: on a server, each preparing and freeing is a round trip of its own.
     Handle Prepare(const kelString& statement);
+    // The prepared statement of that text kept for the next Prepare of it (its result closed and its
+    // values unbound); the oldest kept one is freed when too many are. Freed all at Disconnect. A
+    // query's handle of ExecuteQuery with values (query) is kept for the next ExecuteQuery of its text.
+    void KeepPrepared(const kelString& statement, Handle prepared, bool query = false);
+    // Whether handed-back statements are kept at all: for a server (each preparing is a round trip),
+    // not for a driver over a file, whose prepared statement would keep a read lock and the columns of
+    // the schema it was prepared on.
+    void SetKeepsPrepared(bool keeps) { keepsPrepared = keeps; }
     bool ExecutePrepared(Handle statement, const std::vector<SqlParameter>& parameters);
     // Ends the result of a prepared statement's run (its rows are not needed any more).
     void CloseCursor(Handle statement);
@@ -86,6 +100,16 @@ private:
     kelString sqlState;
 
     Handle newStatement();
+    struct KeptStatement {
+        kelString text;
+        Handle statement = nullptr;
+        bool query = false;
+    };
+    Handle takeKept(const kelString& text, bool query);
+    static constexpr size_t keptStatements = 64;
+    std::vector<KeptStatement> kept;
+    bool keepsPrepared = false;
+    void freeKept();
     // The database the connection works in, as the driver names it; empty when it names none.
     kelString currentCatalog();
     bool runDirect(Handle statement, const kelString& text, const std::vector<SqlParameter>& parameters,

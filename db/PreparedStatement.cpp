@@ -35,6 +35,7 @@ int32_t PreparedStatement::prepare(NativeConnection* native, int32_t connectionT
 void PreparedStatement::clear() {
     if (sqliteStatement) sqlite3_finalize(sqliteStatement);
     sqliteStatement = nullptr;
-    if (odbcStatement && connection && connection->odbc) connection->odbc->CloseStatement(odbcStatement);
+    // Kept by the connection: the next recordset that writes the same table takes it again.
+    if (odbcStatement && connection && connection->odbc) connection->odbc->KeepPrepared(text, odbcStatement);
     odbcStatement = nullptr;
 }

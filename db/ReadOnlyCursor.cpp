@@ -56,6 +56,7 @@ int32_t ReadOnlyCursor::Open(NativeConnection* nativeConnection, int32_t type, c
             return 0;
         }
         odbcStatement = handle;
+        keptOdbcText = parameters.empty() ? kelString() : statement;
         open = 1;
         ReadColumns(columns);
         return 1;
@@ -185,7 +186,8 @@ int32_t ReadOnlyCursor::Close() {
         columns.clear();
         sqliteStatement = nullptr;
     } else if (reachedThroughOdbc(connectionType)) {
-        connection->odbc->CloseStatement(odbcStatement);
+        if (keptOdbcText.isEmpty()) connection->odbc->CloseStatement(odbcStatement);
+        else connection->odbc->KeepPrepared(keptOdbcText, odbcStatement, true);
         odbcStatement = nullptr;
     } else {
         return 0;

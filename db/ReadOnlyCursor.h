@@ -53,6 +53,8 @@ private:
     sqlite3_stmt* sqliteStatement = nullptr;
     // Its text, under which the connection keeps it prepared once the cursor is done with it.
     std::string sqliteText;
+    // The text of a query with values on ODBC, whose prepared handle the connection keeps at the close.
+    kelString keptOdbcText;
     void* odbcStatement = nullptr;
     int64_t rowIndex = -1;
     int32_t rowRead = 0;

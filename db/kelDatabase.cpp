@@ -244,6 +244,8 @@ int32_t kelDatabase::openConnection(const kelString& text, bool create) {
     }
     if (reachedThroughOdbc(connectionType)) {
         if (!checkDriverInConnectionString(text)) return 0;
+        columnCache.clear();
+        native.odbc->SetKeepsPrepared(connectionType == connectionTypeMariaDb);
         if (!native.odbc->DriverConnect(text)) {
             lastError = native.odbc->GetLastError();
             return 0;
@@ -360,6 +362,13 @@ void* kelDatabase::GetNativeHandle() {
 void kelDatabase::SetBusyTimeout(int32_t milliseconds) {
     busyTimeoutMs = milliseconds < 0 ? 0 : milliseconds;
     if (native.sqlite) sqlite3_busy_timeout(native.sqlite, busyTimeoutMs);
+    if (openFlag && connectionType == connectionTypeMariaDb) setMariaDbLockWait();
+}
+
+int32_t kelDatabase::setMariaDbLockWait() {
+    // The server counts whole seconds: a wait shorter than one second waits one, none waits none.
+    const int32_t seconds = (busyTimeoutMs + 999) / 1000;
+    return native.odbc->Execute(kelString(u"SET SESSION innodb_lock_wait_timeout = ") + kelString(seconds)) ? 1 : 0;
 }
 
 void kelDatabase::recordSqliteError(int result, const char* message) {
@@ -404,14 +413,21 @@ int32_t kelDatabase::setMariaDbSession() {
                     u"the server.";
         return 0;
     }
+    if (!setMariaDbLockWait()) {
+        lastError = native.odbc->GetLastError();
+        return 0;
+    }
     return 1;
 }
 
 int32_t kelDatabase::odbcExecute(const kelString& statement, const std::vector<SqlParameter>& parameters) {
-    if (native.odbc->Execute(statement, parameters)) return 1;
-    const kelString message = native.odbc->GetLastError();
     kelString head = statement;
     head.trimLeft();
+    // A statement that is not a row's may change the schema: the kept column lists go.
+    if (!isRowStatement(head.substring(0, 8).toUtf8())) forgetColumnCache();
+    if (native.odbc->Execute(statement, parameters)) return 1;
+    const kelString message = native.odbc->GetLastError();
+    forgetColumnCache();
     // A schema build repeated on a server: the index or column is there already, which is what the
     // statement wanted.
     if (head.startsWith(kelString(u"CREATE"), false) && message.contains(kelString(u"already exists on table"), false)) {

@@ -94,8 +94,9 @@ public:
     int32_t BackupToDrive(const kelString& drive) override;
     kelString GetLastBackupPath() const { return backupPath; }
 
-    // How long a statement waits for another connection's lock before it fails (SQLite), 5 seconds
-    // unless set; the failure's text then begins with busyText.
+    // How long a statement waits for another connection's lock before it fails, 5 seconds unless set
+    // (a MariaDB server waits whole seconds, rounded up); the failure's text then begins with busyText,
+    // on a server also when it broke a deadlock between two stations by failing this one.
     static constexpr int32_t defaultBusyTimeoutMs = 5000;
     static constexpr const char16_t* busyText =
         u"The database is in use by another program or station and stayed locked; please try again";
@@ -183,6 +184,8 @@ private:
     // Each MariaDB connection reads SQL as the layer writes it, on a server that folds table names to
     // lower case; otherwise 0 with lastError saying what the server lacks.
     int32_t setMariaDbSession();
+    int32_t setMariaDbLockWait();
+
     void recordSqliteError(int result, const char* message);
     // ODBC execution, forgiving the server's "exists already" answers to schema statements.
     int32_t odbcExecute(const kelString& statement, const std::vector<SqlParameter>& parameters);

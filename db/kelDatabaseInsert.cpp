@@ -157,7 +157,9 @@ kelString kelDatabase::buildInsertText(const RecordsetInsertPlan& plan, const Co
 int32_t kelDatabase::prepareInsert(RecordsetInsertPlan& plan, const ColumnValueList& pairs) {
     if (plan.insert.isPrepared()) return 1;
     // How the new row's NativeID is learnt: on SQLite an INTEGER PRIMARY KEY NativeID is the rowid; a
-    // NativeID of another kind is read back by key. On ODBC the insert gives it back itself.
+    // NativeID of another kind is read back by key. On ODBC the insert gives it back itself where the
+    // server can (OUTPUT, FINAL TABLE), else it is read back by key too. (MariaDB's INSERT ... RETURNING
+    // is not used: its driver waits without end for the answer to one that a trigger refuses.)
     plan.nativeId = RecordsetInsertPlan::none;
     for (const RecordsetColumn& column : GetTableColumns(plan.table)) {
         if (!column.name.equalsIgnoreCase(u"NativeID")) continue;
@@ -199,9 +201,20 @@ int32_t kelDatabase::InsertRow(int32_t id, const kelString& table, const ColumnV
     ++insertCounter;
     if (!openFlag || (connectionType != connectionTypeSqlite && !reachedThroughOdbc(connectionType))) return 0;
     if (!prepareInsert(*plan, pairs)) return 0;
-    makeKey(*plan, insertCounter);
-    const int32_t ok = connectionType == connectionTypeSqlite ? insertSqlite(*plan, pairs, outNativeId)
-                                                              : insertOdbc(*plan, pairs, outNativeId);
+    // Another station's connection counts its inserts too: in the same millisecond both may make the
+    // same key, and the second insert then meets the first one's row. That key is taken; the counter
+    // moves on and the row is inserted under the next (a few times at most).
+    int32_t ok = 0;
+    for (int attempt = 0;; ++attempt) {
+        makeKey(*plan, insertCounter);
+        ok = connectionType == connectionTypeSqlite ? insertSqlite(*plan, pairs, outNativeId)
+                                                    : insertOdbc(*plan, pairs, outNativeId);
+        if (ok || attempt == 4 || !lastError.contains(kelString(u"keluid"), false) ||
+            !(lastError.contains(kelString(u"UNIQUE constraint failed"), false) ||
+              lastError.contains(kelString(u"Duplicate entry"), false)))
+            break;
+        ++insertCounter;
+    }
     if (!ok) return 0;
     outValue = -1;
     outKey = asciiText(plan->key, plan->keyLength);
@@ -273,6 +286,7 @@ int32_t kelDatabase::insertOdbc(RecordsetInsertPlan& plan, const ColumnValueList
     ODBCConnection& odbc = *native.odbc;
     if (!odbc.ExecutePrepared(plan.insert.odbc(), values)) {
         lastError = odbc.GetLastError();
+        forgetColumnCache();
         return 0;
     }
     if (plan.nativeId == RecordsetInsertPlan::returned) {

@@ -342,7 +342,11 @@ bool kelDatabase::columnCacheIsCurrent() {
     return current;
 }
 
-void kelDatabase::forgetColumnCache() { columnCacheSchema = -1; }
+void kelDatabase::forgetColumnCache() {
+    columnCacheSchema = -1;
+    // A server's lists have no version to be checked against: they go at once.
+    if (connectionType != connectionTypeSqlite) columnCache.clear();
+}
 
 const std::vector<RecordsetColumn>& kelDatabase::tableColumns(const kelString& table,
                                                               std::vector<RecordsetColumn>& holder) {
@@ -396,8 +400,17 @@ std::vector<RecordsetColumn> kelDatabase::GetTableColumns(const kelString& table
         readIndexFacts(table, columns);
         if (schema >= 0 && !columns.empty()) columnCache[table] = columns;
     } else if (reachedThroughOdbc(connectionType)) {
+        // MariaDB's catalogue is slow to ask (it reads every table's definition), and a save asks for
+        // the columns of each table it writes. Its stations change the schema only when one builds it at
+        // start-up, and a column added then by a newer program is one that this program does not know,
+        // so the lists are kept until this connection changes the schema itself, rolls back or meets a
+        // failure (forgetColumnCache). Other drivers are asked each time.
+        const bool keep = connectionType == connectionTypeMariaDb;
+        if (keep)
+            if (auto known = columnCache.find(table); known != columnCache.end()) return known->second;
         for (const ODBCColumn& described : native.odbc->GetColumns(table))
             columns.push_back(RecordsetColumn::ofOdbc(described));
+        if (keep && !columns.empty()) columnCache[table] = columns;
     }
     return columns;
 }

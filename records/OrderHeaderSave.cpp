@@ -102,6 +102,7 @@ public:
 
     kelString key;
     kelString number;
+    bool isStored() const { return stored; }
 
     // The stored header's customer and total, and the stored lines, of an order saved before.
     int32_t readStored() {
@@ -420,7 +421,8 @@ int32_t OrderHeader::SaveDocument(const std::vector<PaymentInfo>& payments, cons
     if (!writer.writeHeader() || !writer.writeLines() || !writer.bookBalance()) return 0;
     if (savePayments && !writer.writePayments(payments)) return 0;
     if (saveRefunds && !writer.writeRefunds(refunds)) return 0;
-    if (!SaveOptions(writer.key, error)) return 0;
+    // A new order's lines have no options stored yet: only theirs are written.
+    if (writer.isStored() ? !SaveOptions(writer.key, error) : !InsertLineOptions(*this, writer.key, error)) return 0;
     if (!transaction.Commit(error)) return 0;
     keluid = writer.key;
     NativeID = writer.number;

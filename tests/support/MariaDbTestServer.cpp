@@ -6,7 +6,9 @@
 #include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
+#include <linux/magic.h>
 #include <sys/socket.h>
+#include <sys/statfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -71,6 +73,24 @@ pid_t spawnLogged(std::vector<std::string> args, const std::string& log) {
     return result == 0 ? child : 0;
 }
 
+// A fresh folder in the machine's memory (a tmpfs at /dev/shm), or empty when there is none.
+std::string memoryFolder() {
+    struct statfs where {};
+    if (::statfs("/dev/shm", &where) != 0 || where.f_type != TMPFS_MAGIC) return {};
+    std::string pattern = "/dev/shm/corvanta-mariadb-XXXXXX";
+    return ::mkdtemp(pattern.data()) ? pattern : std::string();
+}
+
+// The data folder of a server made in the folder: where its link points when it lives in memory.
+void removeData(const std::filesystem::path& folder) {
+    std::error_code ignored;
+    const std::filesystem::path link = folder / "data";
+    if (std::filesystem::is_symlink(link, ignored)) {
+        std::filesystem::remove_all(std::filesystem::read_symlink(link, ignored), ignored);
+        std::filesystem::remove(link, ignored);
+    }
+}
+
 } // namespace
 
 std::string MariaDbTestServer::odbcDriverPath() {
@@ -87,6 +107,15 @@ std::string MariaDbTestServer::start(const std::filesystem::path& folder) {
     if (install.empty() || server.empty()) return "the MariaDB server (Debian package mariadb-server) is not installed";
     if (odbcDriverPath().empty()) return "the MariaDB ODBC driver (Debian package odbc-mariadb) is not installed";
 
+    // A throwaway server's files may as well stay in memory: its syncs then cost nothing, and the
+    // statements that build tables (each synced to disk several times) take a fraction of their time.
+    removeData(folder);
+    dataFolder = folder;
+    if (const std::string memory = memoryFolder(); !memory.empty()) {
+        std::error_code failed;
+        std::filesystem::create_directory_symlink(memory, folder / "data", failed);
+        if (failed) std::filesystem::remove(memory, failed);
+    }
     const std::string data = (folder / "data").string();
     const std::string log = (folder / "server.log").string();
     // mariadbd refuses to run as root unless told to, and never reads the machine's configuration here.
@@ -106,7 +135,9 @@ std::string MariaDbTestServer::start(const std::filesystem::path& folder) {
                        "--port=" + std::to_string(serverPort), "--socket=" + (folder / "s.sock").string(),
                        "--pid-file=" + (folder / "server.pid").string(), "--skip-grant-tables",
                        "--lower-case-table-names=" + tableNameFolding, "--skip-log-bin", "--innodb-buffer-pool-size=16M",
-                       "--innodb-log-file-size=8M", "--skip-name-resolve"},
+                       "--innodb-log-file-size=8M", "--skip-name-resolve",
+                       // Nothing of a test's server needs to outlive a crash of the machine.
+                       "--innodb-flush-log-at-trx-commit=2", "--innodb-doublewrite=0"},
                       log);
     if (pid == 0) return "mariadbd could not be started";
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
@@ -123,7 +154,10 @@ std::string MariaDbTestServer::start(const std::filesystem::path& folder) {
 }
 
 void MariaDbTestServer::stop() {
-    if (pid == 0) return;
+    if (pid == 0) {
+        if (!dataFolder.empty()) removeData(dataFolder);
+        return;
+    }
     ::kill(pid, SIGTERM);
     int status = 0;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -136,6 +170,7 @@ void MariaDbTestServer::stop() {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     pid = 0;
+    if (!dataFolder.empty()) removeData(dataFolder);
 }
 
 MariaDbTestServer::~MariaDbTestServer() { stop(); }
@@ -170,7 +205,10 @@ int MariaDbTestServer::shared(std::string& problem) {
 void MariaDbTestServer::stopRunning(const std::filesystem::path& folder) {
     std::ifstream in(folder / "server.pid");
     MariaDbTestServer server;
-    if (!(in >> server.pid)) return;
+    if (!(in >> server.pid)) {
+        removeData(folder);
+        return;
+    }
     ::kill(server.pid, SIGTERM);
     // Not our child: wait for the pid to go.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -178,6 +216,7 @@ void MariaDbTestServer::stopRunning(const std::filesystem::path& folder) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     if (::kill(server.pid, 0) == 0) ::kill(server.pid, SIGKILL);
     server.pid = 0;
+    removeData(folder);
 }
 
 } // namespace corvanta::test

@@ -1,6 +1,6 @@
-// A MariaDB server of the test's own: a private data folder made by mariadb-install-db, mariadbd on
-// 127.0.0.1 on a free port with its socket and files in that folder, stopped by its pid when the object
-// goes. Debian's mariadb-server and odbc-mariadb (scripts/install-deps) provide the server and the ODBC
+// A MariaDB server of the test's own: a private data folder made by mariadb-install-db (in memory when
+// the machine has /dev/shm, linked from the folder as "data"), mariadbd on 127.0.0.1 on a free port with
+// its socket and log in that folder, stopped by its pid when the object goes, its data with it. Debian's mariadb-server and odbc-mariadb (scripts/install-deps) provide the server and the ODBC
 // driver; without them start() says what is missing, and the test skips.
 #pragma once
 
@@ -39,11 +39,16 @@ public:
 
     // Leaves the server running when the object goes (a server for other processes), or stops the one
     // whose pid file is in the folder.
-    void release() { pid = 0; }
+    void release() {
+        pid = 0;
+        dataFolder.clear();
+    }
     static void stopRunning(const std::filesystem::path& folder);
 
 private:
     pid_t pid = 0;
+    // The folder the server was made in; its data, in memory where the machine has a tmpfs, goes with it.
+    std::filesystem::path dataFolder;
     int serverPort = 0;
     std::string tableNameFolding = "1";
 };

@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <utility>
+
 extern char** environ;
 
 namespace corvanta::test {
@@ -27,9 +29,15 @@ int runCommand(std::vector<std::string> args) {
 }
 
 std::string runCommandOutput(std::vector<std::string> args) {
-    if (args.empty()) return {};
+    std::string out;
+    return runCommandOutput(std::move(args), out) == 0 ? out : std::string();
+}
+
+int runCommandOutput(std::vector<std::string> args, std::string& out) {
+    out.clear();
+    if (args.empty()) return -1;
     int pipes[2];
-    if (::pipe(pipes) != 0) return {};
+    if (::pipe(pipes) != 0) return -1;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipes[1], 1);
@@ -38,15 +46,13 @@ std::string runCommandOutput(std::vector<std::string> args) {
     const int started = start(args, &actions, child);
     posix_spawn_file_actions_destroy(&actions);
     ::close(pipes[1]);
-    std::string out;
     char buffer[4096];
     ssize_t n;
     while (started == 0 && (n = ::read(pipes[0], buffer, sizeof buffer)) > 0) out.append(buffer, size_t(n));
     ::close(pipes[0]);
     int status = 0;
-    if (started != 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return {};
-    return out;
+    if (started != 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
 }
 
 } // namespace corvanta::test

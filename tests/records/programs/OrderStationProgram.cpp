@@ -1,0 +1,110 @@
+// One till of a shop whose stations share a database, for the test of several stations saving at once:
+// for the given seconds it saves orders on the given customer, each with a line of every given product
+// (one to three units) and one payment a little short of the total, as a till does. It waits only a
+// tenth of a second for another station's lock, so that some saves meet one: a save that says that the
+// database is in use is tried again with the same order; any other failure ends the station.
+//
+//   OrderStationProgram sqlite <file> | mariadb <database> <port>   <seconds> <seed> <customer> <product>...
+//
+// Standard output, one line each:
+//   saved <order key> <order number> <total> <paid> <units of each product, in the given order>
+//   retried <number of saves that met a lock and were tried again>
+//   failed <the save's error text>     (the last line, exit status 1)
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "db/DatabaseHooks.h"
+#include "db/kelDatabase.h"
+#include "records/OrderHeader.h"
+
+namespace {
+
+int usage() {
+    std::fprintf(stderr, "usage: OrderStationProgram sqlite FILE | mariadb DATABASE PORT  SECONDS SEED CUSTOMER "
+                         "PRODUCT...\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    kelDatabase db;
+    size_t next = 0;
+    if (args.size() >= 2 && args[0] == "sqlite") {
+        db.SetConnectionType(connectionTypeSqlite);
+        if (!db.OpenConnectionString(kelString::fromUtf8(args[1]))) {
+            std::printf("failed %s\n", db.GetLastError().toUtf8().c_str());
+            return 1;
+        }
+        next = 2;
+    } else if (args.size() >= 3 && args[0] == "mariadb") {
+        db.SetConnectionType(connectionTypeMariaDb);
+        if (!db.Open(kelString::fromUtf8(args[1]), {}, kelString(u"127.0.0.1"), std::atoi(args[2].c_str()),
+                     kelString(u"root"), {}, 0)) {
+            std::printf("failed %s\n", db.GetLastError().toUtf8().c_str());
+            return 1;
+        }
+        next = 3;
+    } else {
+        return usage();
+    }
+    if (args.size() < next + 4) return usage();
+    const double seconds = std::atof(args[next].c_str());
+    std::mt19937 random(static_cast<uint32_t>(std::atoi(args[next + 1].c_str())));
+    const kelString customer = kelString::fromUtf8(args[next + 2]);
+    std::vector<kelString> products;
+    for (size_t i = next + 3; i < args.size(); ++i) products.push_back(kelString::fromUtf8(args[i]));
+
+    db.SetBusyTimeout(100);
+    databaseHooks().applicationDatabase = [&db]() -> IDatabase* { return &db; };
+    databaseHooks().actingEmployee = [] { return kelString(u"EMPLOYEE-1"); };
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+
+    const kelString busy(kelDatabase::busyText);
+    int retried = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+        OrderHeader order;
+        order.CustomerID = customer;
+        order.OrderType = u"Pickup";
+        std::vector<int> units;
+        for (size_t i = 0; i < products.size(); ++i) {
+            units.push_back(1 + static_cast<int>(random() % 3));
+            // Prices a double holds exactly, so that every total is a whole number of cents.
+            const double price = 1.25 * static_cast<double>(i + 1);
+            order.AddLine(products[i], kelString(u"SKU") + kelString(static_cast<long>(i)), kelString(), kelString(),
+                          kelString(u"Item"), units.back(), price, kelString(), 0, 0, 0, 0, kelString(), 0, 0,
+                          kelString());
+        }
+        double subtotal = 0, taxes = 0, discount = 0, gratuity = 0, surcharge = 0, total = 0;
+        order.ComputeTotals(subtotal, taxes, discount, gratuity, surcharge, total);
+        PaymentInfo payment;
+        payment.PaymentType = u"Cash";
+        payment.PaymentAmount = total - 0.25 * static_cast<double>(random() % 4);
+        kelString error;
+        while (!order.Save({payment}, {}, 1, 1, error)) {
+            if (!error.startsWith(busy, true) || std::chrono::steady_clock::now() > end + std::chrono::seconds(30)) {
+                std::printf("retried %d\nfailed %s\n", retried, error.toUtf8().c_str());
+                return 1;
+            }
+            ++retried;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1 + random() % 20));
+        }
+        std::string line = "saved " + order.keluid.toUtf8() + " " + order.NativeID.toUtf8() + " " +
+                           kelString(order.OrderTotal, 2).toUtf8() + " " + kelString(payment.PaymentAmount, 2).toUtf8();
+        for (int count : units) line += " " + std::to_string(count);
+        std::printf("%s\n", line.c_str());
+        // The next customer steps up: a moment in which the other station gets its turn.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1 + random() % 10));
+    }
+    std::printf("retried %d\n", retried);
+    databaseHooks().applicationDatabase = nullptr;
+    databaseHooks().actingEmployee = nullptr;
+    return 0;
+}
