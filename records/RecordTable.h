@@ -61,9 +61,9 @@ template <class T> struct RecordTable {
     // Those of the indexes that compare texts ignoring letter case (IDatabase::CreateFoldedIndex), so
     // that the finds of what is typed or scanned at the counter (a Sku, a last name) are answered by
     // them. An index that a list is ordered by stays plain: it answers that order.
-    std::vector<const char16_t*> foldedIndexes;
+    std::vector<const char16_t*> foldedIndexes = {};
     // The columns whose parts the "contains" searches look for (the Sku and the name typed at the
     // counter): one substring index over them (IDatabase::CreateSubstringIndex), where the engine has
     // one.
-    std::vector<const char16_t*> substringIndex;
+    std::vector<const char16_t*> substringIndex = {};
 };

@@ -27,7 +27,9 @@ protected:
         EXPECT_EQ(1, db.RecordsetNew(id));
         EXPECT_EQ(1, db.RecordsetOpenForAppend(id, kelString(u"Customer")));
         EXPECT_EQ(1, db.RecordsetAddNew(id));
-        if (!lastName.isEmpty()) EXPECT_EQ(1, db.RecordsetSetValue(id, kelString(u"LastName"), lastName));
+        if (!lastName.isEmpty()) {
+            EXPECT_EQ(1, db.RecordsetSetValue(id, kelString(u"LastName"), lastName));
+        }
         EXPECT_EQ(1, db.RecordsetSetValue(id, kelString(u"City"), city));
         kelString key, nativeId;
         EXPECT_EQ(1, db.RecordsetUpdate(id, key, nativeId)) << db.GetLastError();
@@ -164,7 +166,9 @@ TEST_P(IndexedFindsTest, TheFirstPageComesBeforeTheCountAndTheCountIsExact) {
         SCOPED_TRACE(kelString(c.city).toUtf8() + " by " + kelString(c.order).toUtf8());
         int32_t id = 0;
         ASSERT_EQ(1, db.RecordsetNew(id));
-        if (c.city[0]) ASSERT_EQ(1, db.RecordsetAddFilterColumn(id, kelString(u"City"), kelString(u"="), kelString(c.city)));
+        if (c.city[0]) {
+            ASSERT_EQ(1, db.RecordsetAddFilterColumn(id, kelString(u"City"), kelString(u"="), kelString(c.city)));
+        }
         ASSERT_EQ(1, db.RecordsetOpen(id, kelString(u"Customer"), kelString(c.order), 1)) << db.GetLastError();
         int64_t found = -1;
         int32_t complete = -1;

@@ -83,7 +83,9 @@ TEST_F(EmployeeTest, ThePasswordIsStoredEncipheredInAColumnWideEnoughForTheLonge
         const kelString raw = stored(table, employee.keluid, kelString(u"Password"));
         EXPECT_LE(raw.length(), width);
         EXPECT_EQ(raw.isEmpty(), c.password.isEmpty());
-        if (!c.password.isEmpty()) EXPECT_NE(raw.toUtf8(), c.password.toUtf8());
+        if (!c.password.isEmpty()) {
+            EXPECT_NE(raw.toUtf8(), c.password.toUtf8());
+        }
         EXPECT_EQ(employee.Password.toUtf8(), c.password.toUtf8());
 
         // A second save enciphers the plain text again, never the stored form.

@@ -66,7 +66,9 @@ TEST_F(PunchClockTest, SaveTrimsAndChecksThePunchInFieldsOnly) {
         EXPECT_EQ(result, *c.message ? 0 : 1);
         EXPECT_EQ(error.toUtf8(), c.message);
         EXPECT_EQ(punch.PunchInDate.toUtf8(), c.keptDate);
-        if (result) EXPECT_EQ(stored(table, punch.keluid, kelString(u"PunchInDate")).toUtf8(), c.keptDate);
+        if (result) {
+            EXPECT_EQ(stored(table, punch.keluid, kelString(u"PunchInDate")).toUtf8(), c.keptDate);
+        }
     }
     EXPECT_EQ(rowCount(table), 2);
 }

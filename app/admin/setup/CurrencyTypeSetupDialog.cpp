@@ -10,8 +10,15 @@ const RecordScreenTable<CurrencyTypeSetupDialog, CurrencyType>& CurrencyTypeSetu
     using D = CurrencyTypeSetupDialog;
     using enum FieldKind;
     static const RecordScreenTable<D, CurrencyType> table{
-        .fields = {{.caption = u"Name:", .member = &CurrencyType::Name, .kind = Trimmed, .required = true},
-                   {.caption = u"Description:", .member = &CurrencyType::Description, .kind = Trimmed}},
+        .fields = {{.caption = u"Name:",
+                    .control = {},
+                    .member = &CurrencyType::Name,
+                    .kind = Trimmed,
+                    .required = true},
+                   {.caption = u"Description:",
+                    .control = {},
+                    .member = &CurrencyType::Description,
+                    .kind = Trimmed}},
         .saveErrorTitle = u"Error saving the income type",
         .deleteQuestion = u"Are you sure you want to delete the selected currency type?",
         .deleteTitle = u"Confirm Deletion",
@@ -30,8 +37,8 @@ int32_t CurrencyTypeSetupDialog::LoadGrid() {
     list.setShowRowNumbers(0);
     list.addColumn(u"Name", u"Name", 1, kelAlignment::left, 0, 1, kelString());
     list.addColumn(u"Description", u"Description", 1, kelAlignment::left, 0, 1, kelString());
-    list.addColumn(u"itemid", kelString(), 1, kelAlignment::left, 0, 1, kelString(), 9, 2, kelColor(255, 255, 255),
-                   kelColor(0, 0, 0), 0);
+    list.addColumn(u"itemid", kelString(), 1, kelAlignment::left, 0, 1, kelString(), 9, 2,
+                   kelColor(255, 255, 255), kelColor(0, 0, 0), 0);
     RecordRecordset recordset;
     if (!recordset.Open(CurrencyType::TableName())) return 1;
     for (int32_t more = recordset.MoveFirst(); more; more = recordset.MoveNext()) {

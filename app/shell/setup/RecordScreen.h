@@ -149,7 +149,7 @@ template <class S> constexpr int32_t S::*UsualResult() {
 
 template <class Screen, class Record> struct RecordScreenTable {
     // In the order of the screen, top to bottom: the first empty required field is the one named.
-    std::vector<RecordScreenField<Screen, Record>> fields;
+    std::vector<RecordScreenField<Screen, Record>> fields = {};
 
     // The record on the screen (nullptr for a screen that lists records) and the result the opener
     // reads (1 after a save that closed).

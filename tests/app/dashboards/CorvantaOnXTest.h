@@ -84,7 +84,9 @@ protected:
             ASSERT_EQ("", shop.cashMethod("Cash"));
             ASSERT_EQ("", shop.pdfPrinters());
             ASSERT_EQ("", shop.importProducts({{"P1", "RING-1", "Gold Ring", "RINGS", "25"}})) << output();
-            if (withAda) ASSERT_EQ("", shop.importCustomers({{"Ada", "Lovelace", "555-0101"}})) << output();
+            if (withAda) {
+                ASSERT_EQ("", shop.importCustomers({{"Ada", "Lovelace", "555-0101"}})) << output();
+            }
             if (screens) screens(shop);
             ASSERT_EQ("", shop.exitAdministration());
             corvanta->stop();

@@ -254,7 +254,9 @@ TEST_F(StartupTest, EachSettingsFileStartsToTheLoginOrToItsBoxAndIsLeftAsItIs) {
             ASSERT_EQ(1u, hl::MessageBoxRecords().size()) << boxes();
             EXPECT_EQ(u"Connection Error", hl::MessageBoxRecords()[0].title);
             EXPECT_EQ(c.box, kelString(hl::MessageBoxRecords()[0].text).toUtf8());
-            if (c.box == damaged) EXPECT_EQ(nullptr, getApplication().getDatabase()) << "nothing opened on a guess";
+            if (c.box == damaged) {
+                EXPECT_EQ(nullptr, getApplication().getDatabase()) << "nothing opened on a guess";
+            }
         }
         EXPECT_EQ(c.text, settingsText()) << "the settings file is left byte for byte as it was";
         EXPECT_EQ(before, dataNames()) << "no file made or removed";
@@ -343,7 +345,7 @@ TEST_F(StartupTest, AFirstStartKilledAtAnyMomentLeavesNothingOrAWholeInstallatio
         int64_t delay = 0;
         const char* appears = nullptr;
         pid_t child = 0;
-        std::filesystem::path root;
+        std::filesystem::path root = {};
     };
     std::vector<Round> rounds;
     constexpr int kills = 60;

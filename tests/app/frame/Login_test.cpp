@@ -195,10 +195,11 @@ TEST_F(LoginTest, TheExportMenuOpensOnlyForAnAdministrator) {
         frame->GetLoginPanel().actionPerformed(event);
         EXPECT_EQ(c.menu ? 1u : 0u, menus.shown.size()) << kelString(c.user).toUtf8();
         EXPECT_EQ(c.menu ? "" : ": Invalid User/password", boxes()) << kelString(c.user).toUtf8();
-        if (c.menu)
+        if (c.menu) {
             EXPECT_EQ((std::vector<std::u16string>{u"Export to SQL Server", u"Export to MariaDB", u"Export to DB2",
                                                    u"Export to Sqlite", u"Export to SQL Script"}),
                       menus.shown[0]);
+        }
         steps.clear();
     }
 }

@@ -126,10 +126,6 @@ TEST_P(PurchasingOnRealDisplay, AnOrderIsWrittenMailedWithItsPageEscapedAndThenR
     auto typeInto = [&](const std::string& field, const std::string& typed) {
         return clickOn(layout.boxes[field]) && xdotool({"type", "--delay", "30", typed});
     };
-    // An information box (it reports no controls): Enter takes its OK.
-    auto acknowledge = [&](const std::string& title) {
-        return until(active(title)) && xdotool({"key", "Return"});
-    };
     const auto dark = [](XScreenshot::Rgb c) { return c.r >= 0 && c.r < 90 && c.g < 90 && c.b < 90; };
 
     ASSERT_TRUE(until([&](const Layout& l) { return l.shown("po.item0") && text(l, "active") == "Purchase Order"; }))

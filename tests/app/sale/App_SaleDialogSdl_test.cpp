@@ -72,7 +72,9 @@ protected:
         ASSERT_EQ(xvfb.start("1280x1024x24"), "");
         if (const char* before = std::getenv("DISPLAY")) displayBefore = before;
         setenv("DISPLAY", xvfb.display.c_str(), 1);
-        if (GetParam()) ASSERT_EQ(openbox.start(xvfb.display, home.root().string()), "");
+        if (GetParam()) {
+            ASSERT_EQ(openbox.start(xvfb.display, home.root().string()), "");
+        }
         ASSERT_TRUE(program.start({CORVANTA_SALE_PROGRAM, data, layoutFile},
                                   {{"DISPLAY", xvfb.display},
                                    {"CORVANTA_DISPLAY", "sdl"},

@@ -73,7 +73,7 @@ protected:
     // "Authorize and Save".
     void pay(const char16_t* method, const std::u16string& amount, const std::u16string& reference = {},
              bool authorize = false) {
-        this->then([=] {
+        this->then([=, this] {
             auto* d = this->template open<App_PaymentDialog>();
             ASSERT_NE(d, nullptr);
             ASSERT_EQ(d->methodList.selectText(kelString(method)), 1) << kelString(method).toUtf8();

@@ -97,14 +97,18 @@ TEST_F(GridPaint, ColumnsTooNarrowForTheirTitlesTakeRoomFromTheOthers) {
             const kelGridColumn& column = grid.getColumn(col);
             total += column.pixelWidth;
             const bool whole = column.pixelWidth >= g.getTextWidth(k(titles[col])) + 10;
-            if (c.allWhole) EXPECT_TRUE(whole) << u8(k(titles[col])) << " " << column.pixelWidth;
+            if (c.allWhole) {
+                EXPECT_TRUE(whole) << u8(k(titles[col])) << " " << column.pixelWidth;
+            }
             // Over its heading the tip shows the title exactly when the title is cut.
             const kelRect heading(column.x, grid.getHeaderRect().y, column.pixelWidth, grid.getHeaderRect().height);
             EXPECT_EQ(u8(grid.getWholeTextAt(heading.x + heading.width / 2, heading.y + heading.height / 2)),
                       whole ? "" : u8(k(titles[col])));
         }
         EXPECT_EQ(total, c.width) << "the columns still fill the grid";
-        if (!c.allWhole) EXPECT_EQ(grid.getColumn(0).pixelWidth, grid.getColumn(1).pixelWidth) << "the shares stand";
+        if (!c.allWhole) {
+            EXPECT_EQ(grid.getColumn(0).pixelWidth, grid.getColumn(1).pixelWidth) << "the shares stand";
+        }
     }
     // A value wider than its cell shows whole in the tip; one that fits does not.
     kelGridMemory grid;

@@ -282,8 +282,9 @@ TEST_F(Application, StartupOpensOnlyADatabaseThatExistsAndReportsDamagedSettings
         }
         kelIniFile after;
         after.load(name("VelJewelry.ini"));
-        if (c.text.find("RebuildDatabase=Y") != std::string::npos && c.problem != damaged)
+        if (c.text.find("RebuildDatabase=Y") != std::string::npos && c.problem != damaged) {
             EXPECT_EQ(after.getValue(u"CONNECTIONTYPE", u"RebuildDatabase").toUtf8(), "N");
+        }
         EXPECT_EQ(std::filesystem::exists(database), c.databaseThere) << "no database made on a guess";
     }
 }

@@ -121,7 +121,9 @@ TEST_F(ProductPartsTest, ARenameReachesEveryRowOfThePieceTogetherOrNotAtAll) {
     EXPECT_EQ(boxes(), confirm + " | : Returns are locked | " + confirm);
     for (const char16_t* table : {u"ProductPart", u"OrderDetail", u"Returns", u"OrderFullfilment", u"Consignment"}) {
         EXPECT_EQ(numbers(table, p), "B2") << u8(kelString(table));
-        if (kelString(table).compareTo(u"ProductPart") != 0) EXPECT_EQ(numbers(table, q), "A1") << u8(kelString(table));
+        if (kelString(table).compareTo(u"ProductPart") != 0) {
+            EXPECT_EQ(numbers(table, q), "A1") << u8(kelString(table));
+        }
     }
     EXPECT_EQ(u8(scalar(u"SELECT SerialNumber FROM ProductRentalHistory WHERE keluid = 'H1'")), "B2");
 }

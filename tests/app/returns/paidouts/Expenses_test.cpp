@@ -84,7 +84,9 @@ TEST_F(Expenses, TheEntryChecksDateNameTypeAndAnAmountAboveOneCentInThatOrder) {
         EXPECT_EQ(AddExpense(frame.get(), date, error), c.box.empty() ? 1 : 0);
         EXPECT_EQ(boxes(), c.box);
         EXPECT_EQ(u8(error), "");
-        if (c.box.empty()) EXPECT_EQ(u8(date), "20250110");
+        if (c.box.empty()) {
+            EXPECT_EQ(u8(date), "20250110");
+        }
     }
     // A name typed without a supplier: no payee key; the administrator paid it.
     EXPECT_EQ(u8(scalar(u"SELECT COUNT(*) FROM Expense")), "1");

@@ -161,7 +161,9 @@ TEST_F(EntityPickers, FindProductBySkuOrNameSearchesBySkuFirstAndAsksAmongSevera
         EXPECT_EQ(FindProductBySkuOrName(frame.get(), c.sku, c.name, product, cancelled), c.answer)
             << u8(c.sku);
         EXPECT_EQ(cancelled, 0);
-        if (c.answer) EXPECT_EQ(u8(product.keluid), c.product);
+        if (c.answer) {
+            EXPECT_EQ(u8(product.keluid), c.product);
+        }
     }
     // Two products match: the Sku picker lists both; cancelling it sets the flag.
     step([&] {
