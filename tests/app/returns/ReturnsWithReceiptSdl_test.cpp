@@ -30,6 +30,7 @@
 #include "support/CorvantaProgram.h"
 #include "support/EnvironmentGuard.h"
 #include "support/Programs.h"
+#include "support/ScreenWindows.h"
 #include "support/ShopSetupOnScreen.h"
 #include "support/TempHome.h"
 #include "support/XDisplay.h"
@@ -49,11 +50,7 @@ std::string readFile(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-struct Window {
-    std::string id;
-    std::string name;
-    int x = 0, y = 0, width = 0, height = 0;
-};
+using Window = corvanta::test::ScreenWindow;
 
 struct Point {
     int x, y;
@@ -127,30 +124,7 @@ protected:
     }
 
     // The program's visible windows with their names and their places on the screen.
-    static std::vector<Window> windows() {
-        std::vector<Window> out;
-        std::istringstream ids(runCommandOutput({"xdotool", "search", "--onlyvisible", "--class", "corvanta"}));
-        for (std::string id; std::getline(ids, id);) {
-            if (id.empty()) continue;
-            Window w;
-            w.id = id;
-            w.name = runCommandOutput({"xdotool", "getwindowname", id});
-            if (!w.name.empty() && w.name.back() == '\n') w.name.pop_back();
-            std::istringstream info(runCommandOutput({"xwininfo", "-id", id}));
-            for (std::string line; std::getline(info, line);) {
-                auto value = [&](const char* key, int& into) {
-                    const size_t at = line.find(key);
-                    if (at != std::string::npos) into = std::atoi(line.c_str() + at + std::strlen(key));
-                };
-                value("Absolute upper-left X:", w.x);
-                value("Absolute upper-left Y:", w.y);
-                value("Width:", w.width);
-                value("Height:", w.height);
-            }
-            out.push_back(w);
-        }
-        return out;
-    }
+    static std::vector<Window> windows() { return corvanta::test::ScreenWindows::windows(); }
     // The window with the title (or, for an empty title, the untitled one of the size) once it shows.
     static Window named(const std::string& title, int width = 0, int height = 0, int seconds = 30) {
         Window found;
