@@ -123,14 +123,8 @@ protected:
         EXPECT_EQ(0, runCommand({"xdotool", "mousemove", std::to_string(p.x), std::to_string(p.y), "click", "1"}));
         std::this_thread::sleep_for(std::chrono::milliseconds(600));
     }
-    static void key(const std::string& name) {
-        EXPECT_EQ(0, runCommand({"xdotool", "key", name}));
-        std::this_thread::sleep_for(std::chrono::milliseconds(600));
-    }
-    static void type(const std::string& text) {
-        EXPECT_EQ(0, runCommand({"xdotool", "type", "--delay", "60", text}));
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    }
+    static void key(const std::string& name) { EXPECT_TRUE(corvanta::test::ScreenWindows::key(name, 600)); }
+    static void type(const std::string& text) { EXPECT_TRUE(corvanta::test::ScreenWindows::type(text, 60, 300)); }
 
     // QWOLT logs in; with everything set up no warning comes, and the home panel shows.
     void logIn() {

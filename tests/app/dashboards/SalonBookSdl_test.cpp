@@ -157,14 +157,8 @@ protected:
                                  repeat, button}));
         std::this_thread::sleep_for(std::chrono::milliseconds(600));
     }
-    static void key(const std::string& name) {
-        EXPECT_EQ(0, runCommand({"xdotool", "key", name}));
-        std::this_thread::sleep_for(std::chrono::milliseconds(600));
-    }
-    static void type(const std::string& text) {
-        EXPECT_EQ(0, runCommand({"xdotool", "type", "--delay", "60", text}));
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    }
+    static void key(const std::string& name) { EXPECT_TRUE(corvanta::test::ScreenWindows::key(name, 600)); }
+    static void type(const std::string& text) { EXPECT_TRUE(corvanta::test::ScreenWindows::type(text, 60, 300)); }
     void logIn() {
         ASSERT_TRUE(waitFor([&] { return shot() && screen.pixel(6, 400) == white; })) << output();
         std::this_thread::sleep_for(std::chrono::milliseconds(500));

@@ -161,14 +161,8 @@ protected:
                                  "click", "1"}));
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
     }
-    static void key(const std::string& name) {
-        EXPECT_EQ(0, runCommand({"xdotool", "key", name}));
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    }
-    static void type(const std::string& text) {
-        EXPECT_EQ(0, runCommand({"xdotool", "type", "--delay", "60", text}));
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    }
+    static void key(const std::string& name) { EXPECT_TRUE(corvanta::test::ScreenWindows::key(name, 500)); }
+    static void type(const std::string& text) { EXPECT_TRUE(corvanta::test::ScreenWindows::type(text, 60, 300)); }
     Rgb pixel(const Window& w, Point p) {
         return screen.take(xvfb.display, (home.root() / "screen.xwd").string()) ? screen.pixel(w.x + p.x, w.y + p.y)
                                                                               : Rgb{};
