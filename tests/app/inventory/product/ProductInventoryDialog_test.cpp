@@ -35,6 +35,16 @@ protected:
         entry->costField.setText(kelString(cost));
         entry->okPressed();
     }
+    // What the Supplier column shows for each row, top to bottom.
+    static std::vector<std::string> suppliersShown(kelGrid& grid) {
+        const kelGridColumn& column = grid.getColumn(grid.findColumn(u"SupplierID"));
+        std::vector<std::string> shown;
+        for (const std::string& key : cells(grid, u"SupplierID")) {
+            const kelString* name = column.lookupText(kelString::fromUtf8(key));
+            shown.push_back(name ? u8(*name) : key);
+        }
+        return shown;
+    }
     std::string quantities() {
         SqlStatement query(u"SELECT group_concat(Quantity, ',') FROM ProductInventory WHERE ProductID = ");
         query.appendText(ring);
@@ -134,6 +144,40 @@ TEST_F(ReceivedStockTest, TheSupplierListsButtonAddsASupplierAndChoosesIt) {
     entry.doModal(frame.get());
     EXPECT_EQ(entry.result, 0);
     EXPECT_EQ(rows(u"Supplier WHERE Name = 'Silver House'"), 1);
+}
+
+TEST_F(ReceivedStockTest, TheListNamesEachSupplierAlsoOneAddedFromTheEntry) {
+    ProductInventory receipt;
+    receipt.ProductID = ring;
+    receipt.SupplierID = supplierKey;
+    receipt.Quantity = 1;
+    kelString error;
+    ASSERT_EQ(receipt.Save(error), 1) << u8(error);
+    ProductInventoryDialog stock(ring);
+    step([&] {
+        EXPECT_EQ(suppliersShown(stock.inventoryGrid), std::vector<std::string>{"Gem Traders"});
+        click(stock.addItemButton);
+    });
+    // The entry's "+" adds the supplier that the new receipt comes from.
+    step([] { clickIn(open<ProductInventoryItemDialog>()->supplierCombo.getListButtonRect()); });
+    step([] {
+        auto* setup = open<SupplierDialog>();
+        ASSERT_NE(setup, nullptr);
+        setup->nameField.setText(u"Silver House");
+        setup->SaveSupplier(1);
+    });
+    step([] {
+        auto* entry = open<ProductInventoryItemDialog>();
+        ASSERT_NE(entry, nullptr);
+        entry->quantityField.setText(u"3");
+        entry->okPressed();
+    });
+    step([&] {
+        EXPECT_EQ(suppliersShown(stock.inventoryGrid), (std::vector<std::string>{"Gem Traders", "Silver House"}));
+        click(stock.closeButton);
+    });
+    stock.doModal(frame.get());
+    EXPECT_EQ(cells(stock.inventoryGrid, u"SupplierID").at(0), u8(supplierKey)) << "the cell keeps the key";
 }
 
 TEST_F(ReceivedStockTest, AReceiptWhoseUnitsCannotBeTakenOffStays) {
