@@ -105,6 +105,24 @@ protected:
     }
     std::string fulfilled() { return scalar(u"SELECT COALESCE(NULLIF(FullfilledQuantity, ''), 0) FROM OrderDetail"); }
 
+    // From the main menu: "Dine-in" shows the floor, T1 seats Lee and one more guest, the new dine-in
+    // order opens at once and takes the dish on seat 1.
+    void seatT1AndOrderTheDish() {
+        ASSERT_TRUE(waitForPixel(at::tableT1, white, true)) << "no table yet where T1 will stand";
+        click(at::dineIn);
+        ASSERT_TRUE(waitForPixel(at::tableT1, white)) << "the floor shows table T1";
+        click(at::tableT1);
+        click(at::seatGuests);
+        type("Lee");
+        key("Tab");
+        type("2");
+        key("Return");
+        ASSERT_TRUE(waitForPixel(at::saleTop, white)) << "the order-entry dialog opens";
+        click(at::mains);
+        click(at::firstDish);
+        click(at::seatOne);
+        click(at::seatOk);
+    }
     // The PDF files the printer has written so far.
     std::set<std::string> printed() const {
         std::set<std::string> files;
@@ -140,25 +158,11 @@ TEST_F(RestaurantOnXTest, ASeatedTablesOrderGoesToTheKitchenTicketAndItsMonitor)
     prepareRestaurant();
     auto corvanta = start("VelRestaurant");
     logIn();
-    // The main menu first; "Dine-in" shows the floor with its two tables.
-    ASSERT_TRUE(waitForPixel(at::tableT1, white, true)) << "no table yet where T1 will stand";
-    click(at::dineIn);
-    ASSERT_TRUE(waitForPixel(at::tableT1, white)) << "the floor shows table T1";
-    // T1 seats Lee and one more guest; the new dine-in order opens at once.
-    click(at::tableT1);
-    click(at::seatGuests);
-    type("Lee");
-    key("Tab");
-    type("2");
-    key("Return");
-    ASSERT_TRUE(waitForPixel(at::saleTop, white)) << "the order-entry dialog opens";
+    seatT1AndOrderTheDish();
+    if (HasFatalFailure()) return;
     EXPECT_EQ(scalar(u"SELECT Status || '|' || GuestName || '|' || GuestCount FROM FloorLayoutItem WHERE Name = 'T1'"),
               "Occupied|Lee|2");
-    // The dish on seat 1, then Save: stored, and the kitchen ticket printed.
-    click(at::mains);
-    click(at::firstDish);
-    click(at::seatOne);
-    click(at::seatOk);
+    // Save: stored, and the kitchen ticket printed.
     click(at::save);
     // The only printout: no receipt is asked for on a save.
     const std::string ticket = receipt();
@@ -191,20 +195,8 @@ TEST_F(RestaurantReceiptOnXTest, ASettledDineInOrderIsFoundAgainAndItsReceiptPri
     prepareRestaurant();
     auto corvanta = start("VelRestaurant");
     logIn();
-    ASSERT_TRUE(waitForPixel(at::tableT1, white, true)) << "the main menu first";
-    click(at::dineIn);
-    ASSERT_TRUE(waitForPixel(at::tableT1, white)) << "the floor shows table T1";
-    click(at::tableT1);
-    click(at::seatGuests);
-    type("Lee");
-    key("Tab");
-    type("2");
-    key("Return");
-    ASSERT_TRUE(waitForPixel(at::saleTop, white)) << "the order-entry dialog opens";
-    click(at::mains);
-    click(at::firstDish);
-    click(at::seatOne);
-    click(at::seatOk);
+    seatT1AndOrderTheDish();
+    if (HasFatalFailure()) return;
     // Saved: the kitchen ticket, with the number the save gave the order.
     click(at::save);
     std::set<std::string> seen;

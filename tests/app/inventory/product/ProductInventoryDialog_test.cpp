@@ -35,6 +35,16 @@ protected:
         entry->costField.setText(kelString(cost));
         entry->okPressed();
     }
+    // The open entry's "+" inside its supplier list, and the supplier setup it opens saving the name.
+    void addSupplierFromTheEntry(const char16_t* name) {
+        step([] { clickIn(open<ProductInventoryItemDialog>()->supplierCombo.getListButtonRect()); });
+        step([name] {
+            auto* setup = open<SupplierDialog>();
+            ASSERT_NE(setup, nullptr) << "the supplier setup opens";
+            setup->nameField.setText(name);
+            setup->SaveSupplier(1);
+        });
+    }
     // What the Supplier column shows for each row, top to bottom.
     static std::vector<std::string> suppliersShown(kelGrid& grid) {
         const kelGridColumn& column = grid.getColumn(grid.findColumn(u"SupplierID"));
@@ -128,14 +138,7 @@ TEST_F(ReceivedStockTest, AQuantityBelowOneWholeUnitAndAMissingSupplierAreRefuse
 
 TEST_F(ReceivedStockTest, TheSupplierListsButtonAddsASupplierAndChoosesIt) {
     ProductInventoryItemDialog entry(ring);
-    // The "+" inside the supplier list.
-    step([&] { clickIn(entry.supplierCombo.getListButtonRect()); });
-    step([] {
-        auto* setup = open<SupplierDialog>();
-        ASSERT_NE(setup, nullptr) << "the supplier setup opens";
-        setup->nameField.setText(u"Silver House");
-        setup->SaveSupplier(1);
-    });
+    addSupplierFromTheEntry(u"Silver House");
     step([&] {
         EXPECT_EQ(u8(entry.supplierCombo.getSelectedText()), "Silver House");
         EXPECT_EQ(entry.supplierCombo.getItemCount(), 2);
@@ -158,14 +161,8 @@ TEST_F(ReceivedStockTest, TheListNamesEachSupplierAlsoOneAddedFromTheEntry) {
         EXPECT_EQ(suppliersShown(stock.inventoryGrid), std::vector<std::string>{"Gem Traders"});
         click(stock.addItemButton);
     });
-    // The entry's "+" adds the supplier that the new receipt comes from.
-    step([] { clickIn(open<ProductInventoryItemDialog>()->supplierCombo.getListButtonRect()); });
-    step([] {
-        auto* setup = open<SupplierDialog>();
-        ASSERT_NE(setup, nullptr);
-        setup->nameField.setText(u"Silver House");
-        setup->SaveSupplier(1);
-    });
+    // The new receipt comes from a supplier added in its entry.
+    addSupplierFromTheEntry(u"Silver House");
     step([] {
         auto* entry = open<ProductInventoryItemDialog>();
         ASSERT_NE(entry, nullptr);
