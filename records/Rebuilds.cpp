@@ -51,20 +51,11 @@ SqlStatement customerRows(const char16_t* select, const kelString& customerKey,
     return query;
 }
 
-// The customer's returns as Returns::Save books them, every row read through the class's column table so that
-// the value is the class's own.
+// The customer's returns as Returns::Save books them.
 double returnsOf(const kelString& customerKey) {
-    ReadOnlyCursor cursor;
-    double sum = 0;
-    if (!OpenRecordCursor(cursor, customerRows(u"SELECT * FROM Returns", customerKey))) return 0;
-    while (cursor.FetchNext()) {
-        Returns row;
-        for (const RecordColumn<Returns>& column : Returns::ColumnTable().columns) {
-            ReadStoredText(row, column, cursor.GetValue(kelString(column.name)), column.form);
-        }
-        sum += cents(row.Amounts().total);
-    }
-    return sum;
+    double credited = 0, beforeTaxes = 0;
+    Returns::SumRows(customerRows(u"SELECT * FROM Returns", customerKey), credited, beforeTaxes);
+    return credited;
 }
 
 // The keys of every row of a table, deactivated ones too; 0 when the query failed.

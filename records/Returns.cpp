@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "db/ReadOnlyCursor.h"
 #include "records/LinePricing.h"
 #include "records/LiveAdjustments.h"
 #include "records/OrderDetail.h"
@@ -50,6 +51,30 @@ int32_t Returns::CreateTable(IDatabase& database) { return CreateRecordTable<Ret
 
 kelLineAmounts Returns::Amounts() const {
     return ComputeLineAmounts(PricedLine(*this, Quantity));
+}
+
+double Returns::CreditedAmount() const {
+    return kelString(Amounts().total, 2).toDouble();
+}
+
+Returns Returns::FromRow(ReadOnlyCursor& row) {
+    Returns item;
+    for (const RecordColumn<Returns>& column : ColumnTable().columns)
+        ReadStoredText(item, column, row.GetValue(kelString(column.name)), column.form);
+    return item;
+}
+
+int32_t Returns::SumRows(const SqlStatement& rows, double& credited, double& beforeTaxes) {
+    credited = beforeTaxes = 0;
+    ReadOnlyCursor cursor;
+    if (!OpenRecordCursor(cursor, rows)) return 0;
+    while (cursor.FetchNext()) {
+        const Returns item = FromRow(cursor);
+        const kelLineAmounts worth = item.Amounts();
+        credited += item.CreditedAmount();
+        beforeTaxes += worth.base - worth.discount;
+    }
+    return 1;
 }
 
 namespace {

@@ -15,6 +15,8 @@
 
 class IDatabase;
 class OrderDetail;
+class ReadOnlyCursor;
+class SqlStatement;
 
 class Returns {
 public:
@@ -57,6 +59,16 @@ public:
 
     // What the returned quantity is worth: priced as its order line was, by the one line-amount rule.
     kelLineAmounts Amounts() const;
+    // What the customer was credited for it: its worth's total (the discount off, the taxes on top
+    // back) to the cent, as the save books it to the balance. Every sum of returns counts this.
+    double CreditedAmount() const;
+
+    // A return as a row of a query over every column of Returns holds it.
+    static Returns FromRow(ReadOnlyCursor& row);
+    // The returns a query of every column gives: what their customers were credited, each to the
+    // cent, and their money before taxes (each one's base less its discount, a VAT inside its price
+    // kept). 1 when the query ran; both 0 without rows.
+    static int32_t SumRows(const SqlStatement& rows, double& credited, double& beforeTaxes);
 
     // The return of a quantity of a stored order line, priced as the line was sold: the line's
     // customer, product, serial number, prices, rates and flags, the line's key as InvoiceItemID, and

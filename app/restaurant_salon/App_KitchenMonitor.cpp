@@ -114,7 +114,9 @@ int32_t App_KitchenMonitor::itemToggled(int32_t, kelFulfillmentOrder& order, kel
     busy = 1;
     const kelString orderKey = order.key;
     const kelString lineKey = line.key;
-    if (askQuestion(kelString(u"Update and remove the item [") + text + u"] from order [" + orderKey + u"]",
+    // The order as the kitchen knows it: by the number its card's title ("Order " and the number) shows.
+    const kelString orderNumber = order.title.substring(6, -1);
+    if (askQuestion(kelString(u"Update and remove the item [") + text + u"] from order [" + orderNumber + u"]",
                     u"Update item?", askYesNo) != answeredYes) {
         busy = 0;
         return 0;

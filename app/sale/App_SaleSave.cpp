@@ -161,6 +161,8 @@ int32_t App_Sale::ResolveNewCustomer() {
 }
 
 void App_Sale::PrintKitchenTicket() {
+    // The save has just given a new order its number, which the ticket on screen does not hold yet.
+    ticket.setOrderNumber(order.NativeID);
     std::vector<int32_t> before;
     for (int32_t i = 0; i < ticket.getLineCount(); ++i)
         if (!ticket.isOptionLine(i)) before.push_back(ticket.getKitchenPrintedQuantity(i));

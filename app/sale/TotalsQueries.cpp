@@ -4,6 +4,7 @@
 
 #include "db/ReadOnlyCursor.h"
 #include "records/RecordOperations.h"
+#include "records/Returns.h"
 
 namespace {
 
@@ -131,6 +132,12 @@ void taxColumns(SqlStatement& query, const kelString& aggregate) {
     query.append(wrap(vatExpression())).append(u" AS VAT");
 }
 
+// ", SUM(...) AS SalesWithoutTaxes": the lines' money without any tax (rule 3).
+void withoutTaxesColumn(SqlStatement& query) {
+    query.append(kelString(u", SUM(") + salesExpression() + u" - " + discountExpression() + u" - " + vatExpression() +
+                 u") AS SalesWithoutTaxes");
+}
+
 // Runs the query and reads the aliases of its first row as numbers; every out is 0 first. 1 when the
 // query ran.
 int32_t readFirstRow(const SqlStatement& query, std::initializer_list<std::pair<const char16_t*, double*>> outs) {
@@ -195,6 +202,7 @@ void QueryProductSalesByProduct(SqlStatement& query, const kelString& from, cons
 void QuerySalesByEmployee(SqlStatement& query, const kelString& from, const kelString& to) {
     query = SqlStatement(kelString(u"SELECT d.EmployeeID AS EmployeeID, "));
     salesColumns(query, kelString(u"SUM"));
+    withoutTaxesColumn(query);
     countedLines(query, from, to, kelString(), kelString(), kelString());
     query.append(u" GROUP BY d.EmployeeID");
 }
@@ -213,28 +221,55 @@ void QueryTaxByDay(SqlStatement& query, const kelString& from, const kelString& 
     query.append(u" GROUP BY h.OrderDate ORDER BY h.OrderDate");
 }
 
-int32_t QuerySalesTotals(const kelString& from, const kelString& to, double& sales, double& returns,
-                         double& discount, double& tax, double& cost, double& commissions,
-                         const kelString& productId, const kelString& customerId, const kelString& employeeId) {
+namespace {
+
+// The sums of the counted lines' columns and the VAT inside their prices. 1 when it ran.
+int32_t lineTotals(const kelString& from, const kelString& to, const kelString& productId,
+                   const kelString& customerId, const kelString& employeeId, double& sales, double& discount,
+                   double& tax, double& cost, double& commissions, double& vat) {
     SqlStatement lines(kelString(u"SELECT "));
     salesColumns(lines, kelString(u"SUM"));
+    lines.append(kelString(u", SUM(") + vatExpression() + u") AS VATTotal");
     countedLines(lines, from, to, productId, customerId, employeeId);
     double lineTotal = 0;
-    const int32_t ran = readFirstRow(lines, {{u"SalesTotal", &sales},
-                                             {u"DiscountTotal", &discount},
-                                             {u"TaxTotal", &tax},
-                                             {u"LineTotal", &lineTotal},
-                                             {u"CostTotal", &cost},
-                                             {u"CommissionsTotal", &commissions}});
-    SqlStatement returned(kelString(
-        u"SELECT SUM(CASE WHEN COALESCE(r.Quantity, 0) * (COALESCE(r.UnitPrice, 0) + COALESCE(r.OptionsPricePerUnit, 0)) > 0 "
-        u"THEN COALESCE(r.Quantity, 0) * (COALESCE(r.UnitPrice, 0) + COALESCE(r.OptionsPricePerUnit, 0)) ELSE 0 END) "
-        u"AS Total"));
+    return readFirstRow(lines, {{u"SalesTotal", &sales},
+                                {u"DiscountTotal", &discount},
+                                {u"TaxTotal", &tax},
+                                {u"LineTotal", &lineTotal},
+                                {u"CostTotal", &cost},
+                                {u"CommissionsTotal", &commissions},
+                                {u"VATTotal", &vat}});
+}
+
+// The returns of the range (rule 4), by product and customer. 1 when it ran.
+int32_t returnTotals(const kelString& from, const kelString& to, const kelString& productId,
+                     const kelString& customerId, double& credited, double& beforeTaxes) {
+    SqlStatement returned(kelString(u"SELECT r.*"));
     countedReturns(returned, from, to);
     filterBy(returned, u"r.ProductID", productId);
     filterBy(returned, u"r.CustomerID", customerId);
-    const int32_t ranReturns = readFirstRow(returned, {{u"Total", &returns}});
+    return Returns::SumRows(returned, credited, beforeTaxes);
+}
+
+} // namespace
+
+int32_t QuerySalesTotals(const kelString& from, const kelString& to, double& sales, double& returns,
+                         double& discount, double& tax, double& cost, double& commissions,
+                         const kelString& productId, const kelString& customerId, const kelString& employeeId) {
+    double vat = 0, beforeTaxes = 0;
+    const int32_t ran =
+        lineTotals(from, to, productId, customerId, employeeId, sales, discount, tax, cost, commissions, vat);
+    const int32_t ranReturns = returnTotals(from, to, productId, customerId, returns, beforeTaxes);
     return ran && ranReturns ? 1 : 0;
+}
+
+SalesFigures QuerySalesFigures(const kelString& from, const kelString& to, const kelString& productId,
+                               const kelString& customerId, const kelString& employeeId) {
+    SalesFigures f;
+    lineTotals(from, to, productId, customerId, employeeId, f.sales, f.discount, f.tax, f.cost, f.commissions,
+               f.vat);
+    returnTotals(from, to, productId, customerId, f.returns, f.returnsBeforeTaxes);
+    return f;
 }
 
 void QueryReturnLines(SqlStatement& query, const kelString& from, const kelString& to) {

@@ -15,11 +15,17 @@
 //      count in no sales or tax figure. Payments do not look at their order.
 //   3. A line's money is the order document's: sales = quantity x (unit price + options per unit),
 //      discount = that x discount rate / 100, taxes as stored with the line, VAT = quantity x VAT per
-//      unit of a VAT-included line, inside the price; a line worth 0 or less counts no money.
-//   4. Every date and id reaches the database as a bound value. A customer, product or paid-to id
+//      unit of a VAT-included line, inside the price; a line worth 0 or less counts no money. With
+//      taxes, the lines are worth sales - discount + taxes - VAT (the VAT is a tax 1 and inside the
+//      price: counted once); without taxes, sales - discount - VAT; their profit is that less cost.
+//   4. A return's money is its record's (Returns::Amounts): its units priced as the sale they came
+//      back from, options, discount, taxes and VAT included. Summed, a return counts what its customer
+//      was credited, to the cent (Returns::CreditedAmount), never its list price; before taxes it
+//      counts its base less its discount, as the sales before taxes count their lines.
+//   5. Every date and id reaches the database as a bound value. A customer, product or paid-to id
 //      filters when it is not empty; an employee or paid-by id unless it is empty or "0" (the
 //      administrator), which mean everyone.
-//   5. A query that cannot run, or finds no row, gives 0 (an empty list); no message is shown.
+//   6. A query that cannot run, or finds no row, gives 0 (an empty list); no message is shown.
 #pragma once
 
 #include <cstdint>
@@ -38,7 +44,8 @@ void QueryProductSalesByProduct(SqlStatement& query, const kelString& from, cons
                                 const kelString& productId, const kelString& customerId,
                                 const kelString& employeeId);
 
-// The columns of QueryProductSalesByProduct summed per employee of the line (EmployeeID).
+// The columns of QueryProductSalesByProduct summed per employee of the line (EmployeeID), and
+// SalesWithoutTaxes (rule 3).
 void QuerySalesByEmployee(SqlStatement& query, const kelString& from, const kelString& to);
 // One row per counted order line with the money of QueryTaxTotals: OrderDate, Tax1, Tax2, Tax3, VAT;
 // by the order's day, then as written.
@@ -46,12 +53,31 @@ void QueryTaxLines(SqlStatement& query, const kelString& from, const kelString& 
 // The same summed per day of the order (OrderDate), earliest first.
 void QueryTaxByDay(SqlStatement& query, const kelString& from, const kelString& to);
 
-// Sales, discount, tax, cost and commission of the counted lines; returns: what the returned goods
-// were sold for (quantity x (unit price + options per unit)), filtered by product and customer (the
-// employee of a return is who took it back, not who sold it). 1 when both queries ran.
+// Sales, discount, tax, cost and commission of the counted lines; returns: what their customers were
+// credited (rule 4), filtered by product and customer (the employee of a return is who took it back,
+// not who sold it). 1 when both queries ran.
 int32_t QuerySalesTotals(const kelString& from, const kelString& to, double& sales, double& returns,
                          double& discount, double& tax, double& cost, double& commissions,
                          const kelString& productId, const kelString& customerId, const kelString& employeeId);
+
+// The money of the counted lines and the returns of a range, with the figures the reports show made
+// from them by rules 3 and 4, so that no report works one out by itself.
+struct SalesFigures {
+    double sales = 0, discount = 0, tax = 0, cost = 0, commissions = 0;
+    // The VAT inside the prices of VAT-included lines (also in tax, as their tax 1).
+    double vat = 0;
+    // What the returns' customers were credited; and the returns before taxes.
+    double returns = 0, returnsBeforeTaxes = 0;
+
+    double withTaxes() const { return sales - discount + tax - vat; }
+    double withoutTaxes() const { return sales - discount - vat; }
+    double profit() const { return withoutTaxes() - cost; }
+    // Sales less their discount less the returns, all before taxes.
+    double netRevenue() const { return sales - discount - returnsBeforeTaxes; }
+};
+// The figures with the filters of QuerySalesTotals (the returns by product and customer only).
+SalesFigures QuerySalesFigures(const kelString& from, const kelString& to, const kelString& productId,
+                               const kelString& customerId, const kelString& employeeId);
 // Every column of the returns that the returns total of QuerySalesTotals counts over the range (no
 // filter), as taken.
 void QueryReturnLines(SqlStatement& query, const kelString& from, const kelString& to);

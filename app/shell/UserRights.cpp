@@ -2,6 +2,8 @@
 
 #include "core/kelUserRights.h"
 #include "gui/platform/kelApplication.h"
+#include "gui/platform/kelDialog.h"
+#include "gui/platform/kelFrame.h"
 #include "gui/platform/kelMessageBox.h"
 #include "records/Employee.h"
 #include "records/EmployeePermissions.h"
@@ -13,6 +15,13 @@ int32_t HasRight(EmployeePermissions::Right right) {
 int32_t CheckRight(kelComponent* owner, EmployeePermissions::Right right, const kelString& action) {
     if (HasRight(right)) return 1;
     showWarningMessage(owner, kelString(u"You are not authorized to ") + action + u".", u"Not Authorized");
+    return 0;
+}
+
+int32_t OpenWithRight(kelDialog& screen, EmployeePermissions::Right right, const kelString& action) {
+    if (HasRight(right)) return 1;
+    CheckRight(getApplication().getMainWindow(), right, action);
+    screen.close();
     return 0;
 }
 

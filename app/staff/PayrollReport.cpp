@@ -2,9 +2,12 @@
 
 #include <vector>
 
+#include "app/shell/UserRights.h"
 #include "core/kelDateTime.h"
 #include "db/ReadOnlyCursor.h"
 #include "db/SqlStatement.h"
+#include "gui/platform/kelApplication.h"
+#include "gui/platform/kelFrame.h"
 #include "gui/platform/kelLinePrinter.h"
 #include "records/Employee.h"
 #include "records/PayrollRecord.h"
@@ -107,6 +110,9 @@ void printDetail(kelLinePrinter& printer, const Payment& payment, const kelStrin
 } // namespace
 
 void PrintPayrollReport(const kelString& date, int32_t summary) {
+    // Pay is an administrator's to see, whoever asked for the printout.
+    if (!CheckRight(getApplication().getMainWindow(), &EmployeePermissions::IsAdministrator, u"print the payroll"))
+        return;
     const std::vector<Payment> payments = paymentsOf(date);
     if (payments.empty()) return;
     kelLinePrinter printer;

@@ -10,4 +10,5 @@
 
 // The date as "YYYYMMDD"; summary 1 prints one line per payment, 0 the detail. Nothing is printed,
 // and no printer asked for, when the date has no payment; a cancelled print dialog prints nothing.
+// Only an administrator gets it: anyone else gets the "Not Authorized" box and nothing is read.
 void PrintPayrollReport(const kelString& date, int32_t summary);

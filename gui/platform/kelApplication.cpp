@@ -15,6 +15,7 @@
 #include "core/kelTextFile.h"
 #include "core/kelWalkInCustomer.h"
 #include "db/DatabaseHooks.h"
+#include "db/SqlNames.h"
 #include "db/kelDatabase.h"
 #include "gui/platform/PlatformHooks.h"
 #include "gui/platform/PrinterSettings.h"
@@ -257,6 +258,16 @@ int32_t kelApplication::openApplicationDatabase(const kelString& settingsPath, k
         problem = kelString(u"The application settings file ") + settingsPath +
                   u" is damaged or cannot be read: it names no SqlDialect that this program knows (SQLITE, MARIADB, "
                   u"SQLSERVER or DB2).\nThe file was left as it is and no database was opened.";
+        return 0;
+    }
+    // A server is reached by the name of a database on it. A settings file moved over from the embedded
+    // database still names its file there: said as that, before a build or a connection is tried.
+    if (connectionTypeOf(dialect) == connectionMariaDb && !isSqlIdentifier(name)) {
+        problem = kelString(u"The application settings file ") + settingsPath +
+                  u" connects to a MariaDB server (SqlDialect MARIADB), but its DatabaseName in section "
+                  u"[Connection] is \"" + name +
+                  u"\". A database name on the server is expected there (letters, digits and underscores, "
+                  u"for example shop).\nThe file was left as it is and no database was opened.";
         return 0;
     }
     if (rebuild) {

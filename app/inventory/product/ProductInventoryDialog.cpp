@@ -3,6 +3,7 @@
 #include "app/inventory/product/ProductInventoryItemDialog.h"
 #include "records/RecordRecordset.h"
 #include "records/RecordTransaction.h"
+#include "records/Supplier.h"
 
 ProductInventoryDialog::ProductInventoryDialog(const kelString& productKey) : ProductRowsDialog(productKey) {}
 
@@ -21,8 +22,13 @@ const RecordScreenTable<ProductInventoryDialog, ProductInventory>& ProductInvent
 }
 
 void ProductInventoryDialog::windowOpening(const WindowEvent&) {
-    LayOut(u"Product Inventory", u"Product Inventory", u"SupplierID", u"Supplier");
+    LayOut(u"Product Inventory", u"Product Inventory", u"SupplierID", u"Supplier", kelGridColumn::typeLookup);
+    ShowSupplierNames();
     Load();
+}
+
+void ProductInventoryDialog::ShowSupplierNames() {
+    inventoryGrid.setLookupColumn(u"SupplierID", Supplier::TableName(), u"keluid", u"Name");
 }
 
 void ProductInventoryDialog::Load() {
@@ -66,6 +72,8 @@ void ProductInventoryDialog::AddItem() {
     receipt.Quantity = entry.quantityText.toLong();
     receipt.Cost = entry.costText.toDouble();
     if (!SaveReceipt(receipt)) return;
+    // The entry may have added the supplier it chose.
+    ShowSupplierNames();
     AddRow(receipt.keluid, receipt.SupplierID, WholeCountText(receipt.Quantity), kelString(receipt.Cost, 2));
 }
 
@@ -91,6 +99,7 @@ void ProductInventoryDialog::EditItem() {
     receipt.Quantity = entry.quantityText.toLong();
     receipt.Cost = entry.costText.toDouble();
     if (!SaveReceipt(receipt)) return;
+    ShowSupplierNames();
     SetRow(row, receipt.keluid, receipt.SupplierID, WholeCountText(receipt.Quantity), kelString(receipt.Cost, 2));
 }
 

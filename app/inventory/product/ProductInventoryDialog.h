@@ -1,5 +1,5 @@
-// The received stock of one product ("Product Inventory"): its receipts with supplier, quantity and
-// cost per unit. A receipt moves the product's stock when it is booked: adding one adds its whole
+// The received stock of one product ("Product Inventory"): its receipts with supplier (shown by its
+// name), quantity and cost per unit. A receipt moves the product's stock when it is booked: adding one adds its whole
 // units, changing one moves the stock by the difference, deleting one takes its units off, each in
 // one transaction with the row. Quantities are whole units, stored as booked ("2.5" books 2).
 #pragma once
@@ -29,5 +29,7 @@ private:
     int32_t SaveReceipt(ProductInventory& receipt);
     int32_t RemoveRow(const kelString& key) override;
     int32_t RemoveReceipt(const kelString& key);
+    // The Supplier column shows each supplier by its name; its cells keep the keys.
+    void ShowSupplierNames();
     void Load();
 };

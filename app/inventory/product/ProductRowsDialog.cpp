@@ -6,7 +6,7 @@
 ProductRowsDialog::ProductRowsDialog(const kelString& productKey) : productId(productKey) {}
 
 void ProductRowsDialog::LayOut(const kelString& title, const kelString& gridTitle, const kelString& firstColumn,
-                               const kelString& firstHeading) {
+                               const kelString& firstHeading, int32_t firstKind) {
     setTitle(title);
     setSize(800, 500);
     setCentered(1);
@@ -28,7 +28,7 @@ void ProductRowsDialog::LayOut(const kelString& title, const kelString& gridTitl
     firstColumnName = firstColumn;
     rowsGrid.setTitle(gridTitle);
     rowsGrid.setShowRowNumbers(0);
-    rowsGrid.addColumn(firstColumn, firstHeading, 60, 0, 0, kelGridColumn::typeText, kelString());
+    rowsGrid.addColumn(firstColumn, firstHeading, 60, 0, 0, firstKind, kelString());
     rowsGrid.addColumn(u"Quantity", u"Quantity", 20, 0, 0, kelGridColumn::typeText, kelString());
     rowsGrid.addColumn(u"Cost", u"Cost", 20, 0, 0, kelGridColumn::typeText, kelString());
     rowsGrid.addColumn(u"itemid", u"itemid", 30, 0, 0, kelGridColumn::typeText, kelString(), 9, 2,

@@ -8,6 +8,7 @@
 
 #include "core/kelString.h"
 #include "gui/controls/kelButton.h"
+#include "gui/grids/kelGridColumn.h"
 #include "gui/grids/kelGridMemory.h"
 #include "gui/platform/kelDialog.h"
 
@@ -33,10 +34,10 @@ public:
     int32_t result = 0;
 
 protected:
-    // The title, size and layout, and the grid's columns: the first one given, then "Quantity",
-    // "Cost" and the hidden "itemid".
+    // The title, size and layout, and the grid's columns: the first one given (of the kind given), then
+    // "Quantity", "Cost" and the hidden "itemid".
     void LayOut(const kelString& title, const kelString& gridTitle, const kelString& firstColumn,
-                const kelString& firstHeading);
+                const kelString& firstHeading, int32_t firstKind = kelGridColumn::typeText);
     // 1 with a product; else "Product ID not set".
     int32_t HasProduct();
     // The selected row; -1 after the box with the message when none is.

@@ -1,9 +1,12 @@
 #include "app/inventory/purchasing/App_PurchaseOrderDialog.h"
 
+#include "app/shell/UserRights.h"
 #include "gui/controls/kelStandardDialog.h"
 #include "gui/controls/kelTablePanel.h"
 
 void App_PurchaseOrderDialog::windowOpening(const WindowEvent&) {
+    // Orders, their prices and their suppliers are for those who may make them, whoever opened this.
+    if (!OpenWithRight(*this, &EmployeePermissions::CreatePurchaseOrders, u"work with purchase orders")) return;
     setTitle(u"Purchase Order");
     setSize(1200, 720);
     setCentered(1);

@@ -1,7 +1,9 @@
 // "Purchase Order": the purchase-order panel (App_PurchaseOrder) with "Delete Order", "Save and Close"
-// and "Cancel". The administration panel opens it without arguments and reads nothing back.
+// and "Cancel". The administration panel opens it without arguments and reads nothing back. It opens
+// only for a user with the right to create purchase orders.
 //
-// Life: constructed (an empty order) -> doModal: windowOpening, result 0 -> "Delete Order" deletes
+// Life: constructed (an empty order) -> doModal: windowOpening (without the right: the refusal box,
+// closed, result 0), result 0 -> "Delete Order" deletes
 // the order and stays | "Save and Close" (okPressed): saved: result 1, close; not saved: stays |
 // "Cancel", Escape (cancelPressed): result 0, close. Every close, the close box's too, first asks
 // to save a modified order (windowClosing); a chosen save that fails keeps the dialog open.

@@ -19,14 +19,12 @@ void ShowCommissionsByEmployeeReport(kelComponent* parent, const kelString& star
     if (ReportIsGuarded()) return;
     Employee employee;
     if (employeeKey.isEmpty() || !employee.FindByKeluid(employeeKey)) return;
-    double sales = 0, returns = 0, discount = 0, tax = 0, cost = 0, commissions = 0;
-    QuerySalesTotals(startDate, endDate, sales, returns, discount, tax, cost, commissions, kelString(), kelString(),
-                     employee.keluid);
+    const SalesFigures sales = QuerySalesFigures(startDate, endDate, kelString(), kelString(), employee.keluid);
     FixedReport report = DatedReport(kelString(u"COMMISSIONS EARNED BY EMPLOYEE: ") + employee.FirstName + u" " +
                                          employee.LastName,
                                      startDate, endDate);
-    report.header.push_back(SummaryTextLine(u"Total Sales (Excluding Taxes): ", sales - discount));
-    report.header.push_back(SummaryTextLine(u"Total Commission: ", commissions));
+    report.header.push_back(SummaryTextLine(u"Total Sales (Excluding Taxes): ", sales.withoutTaxes()));
+    report.header.push_back(SummaryTextLine(u"Total Commission: ", sales.commissions));
     ShowFixedReport(parent, report);
 }
 
@@ -37,7 +35,7 @@ void ShowCommissionsReport(kelComponent* parent, const kelString& startDate, con
     QuerySalesByEmployee(sales, startDate, endDate);
     report.query = SqlStatement(kelString(
         u"SELECT e.FirstName AS FirstName, e.LastName AS LastName, "
-        u"COALESCE(s.SalesTotal, 0) - COALESCE(s.DiscountTotal, 0) AS SalesWithoutTaxes, "
+        u"COALESCE(s.SalesWithoutTaxes, 0) AS SalesWithoutTaxes, "
         u"COALESCE(s.CommissionsTotal, 0) AS CommissionsTotal FROM Employee e LEFT OUTER JOIN ("));
     report.query.append(sales.text).appendParameters(sales.parameters);
     report.query.append(u") s ON s.EmployeeID = e.keluid WHERE COALESCE(e.keluid, '') <> '' "

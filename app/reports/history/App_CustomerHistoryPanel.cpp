@@ -13,6 +13,7 @@
 #include "records/Product.h"
 #include "records/RecordOperations.h"
 #include "records/Rebuilds.h"
+#include "records/Returns.h"
 
 namespace {
 
@@ -169,7 +170,8 @@ void App_CustomerHistoryPanel::LoadReturns() {
             grid.setCell(returnsSection, line, u"Date", formatTextDate(row.GetValue(u"lastupdatedate")));
             grid.setCell(returnsSection, line, u"Product", row.GetValue(u"ProductID"));
             grid.setCell(returnsSection, line, u"Quantity", quantity);
-            grid.setCell(returnsSection, line, u"Amount", money(row.GetValue(u"UnitPrice").toDouble() * quantity.toDouble()));
+            // What the customer was credited, as the summary's Returns counts it.
+            grid.setCell(returnsSection, line, u"Amount", money(Returns::FromRow(row).CreditedAmount()));
         });
 }
 

@@ -8,15 +8,10 @@
 DailySummaryFigures QueryDailySummaryFigures(const kelString& day) {
     using L = DailySummaryLine;
     DailySummaryFigures f;
-    double sales = 0, returns = 0, discount = 0, tax = 0, cost = 0, commissions = 0;
-    QuerySalesTotals(day, day, sales, returns, discount, tax, cost, commissions, kelString(), kelString(),
-                     kelString());
-    // The VAT of a VAT-included line is inside its price and again its tax 1: it is taken out once, as
-    // the sales view's Total column takes it out of every line.
-    double tax1 = 0, tax2 = 0, tax3 = 0, vat = 0;
-    QueryTaxTotals(day, day, tax1, tax2, tax3, vat);
-    f[L::Sales] = sales - discount + tax - vat;
-    f[L::Returns] = returns;
+    const SalesFigures sales = QuerySalesFigures(day, day, kelString(), kelString(), kelString());
+    // What the customers paid, and what the returns' customers were credited: both with their taxes.
+    f[L::Sales] = sales.withTaxes();
+    f[L::Returns] = sales.returns;
     f[L::PaymentsReceived] = QueryPaymentsTotal(day, day, kelString(), kelString());
     f[L::Expenses] = QueryExpensesTotal(day, day, kelString(), kelString());
     f[L::Income] = QueryIncomeTotal(day, day);

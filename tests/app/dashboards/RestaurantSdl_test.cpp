@@ -4,7 +4,10 @@
 // dish and the "PDF" kitchen printer go in through the record classes beside it. QWOLT logs in, "Dine-in" shows the floor, a press on
 // table T1 seats two guests, the new dine-in order takes the dish and is saved: the kitchen ticket's PDF names
 // the table and the dish. The toolbar's "Kitchen Monitor" shows the dish's card; a press on it and Yes
-// store FullfilledQuantity 1.
+// store FullfilledQuantity 1. The guest's receipt (RestaurantReceiptOnXTest): the order is paid and saved
+// again and settled, which closes its dialog and prints nothing; "Edit Order" of the main menu finds it
+// by its number and "Pick Order" in the order search, and each time "Print" prints its receipt.
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -43,6 +46,24 @@ constexpr Point kitchenMonitor{937, 50};
 constexpr Point cardTitle{100, 41};
 constexpr Point countDown{309, 84};
 constexpr Point closeMonitor{1199, 727};
+// The order-entry dialog's payments "+", a point of the payment dialog's face over the ticket, its amount
+// field and its Save; the actions menu's "Settle Order".
+constexpr Point addPayment{626, 527};
+constexpr Point paymentFace{780, 320};
+constexpr Point paymentAmount{693, 295};
+constexpr Point paymentSave{693, 461};
+constexpr Point settleOrder{1168, 393};
+// The toolbar's "Main Menu"; the main menu's "Edit Order" and "Pick Order"; the order search's first row
+// and "Select".
+constexpr Point mainMenu{1060, 50};
+constexpr Point editOrder{184, 368};
+constexpr Point pickOrder{486, 368};
+constexpr Point firstFoundOrder{500, 282};
+constexpr Point selectOrder{965, 544};
+// The order page: the ticket's first line, the actions menu's "Print", and "Cancel" under the panel.
+constexpr Point pageFirstLine{800, 161};
+constexpr Point printOrder{1176, 463};
+constexpr Point cancelPage{1222, 735};
 } // namespace at
 
 class RestaurantOnXTest : public CorvantaOnXTest {
@@ -83,31 +104,65 @@ protected:
         return cursor.GetValueAt(0).toUtf8();
     }
     std::string fulfilled() { return scalar(u"SELECT COALESCE(NULLIF(FullfilledQuantity, ''), 0) FROM OrderDetail"); }
+
+    // From the main menu: "Dine-in" shows the floor, T1 seats Lee and one more guest, the new dine-in
+    // order opens at once and takes the dish on seat 1.
+    void seatT1AndOrderTheDish() {
+        ASSERT_TRUE(waitForPixel(at::tableT1, white, true)) << "no table yet where T1 will stand";
+        click(at::dineIn);
+        ASSERT_TRUE(waitForPixel(at::tableT1, white)) << "the floor shows table T1";
+        click(at::tableT1);
+        click(at::seatGuests);
+        type("Lee");
+        key("Tab");
+        type("2");
+        key("Return");
+        ASSERT_TRUE(waitForPixel(at::saleTop, white)) << "the order-entry dialog opens";
+        click(at::mains);
+        click(at::firstDish);
+        click(at::seatOne);
+        click(at::seatOk);
+    }
+    // The PDF files the printer has written so far.
+    std::set<std::string> printed() const {
+        std::set<std::string> files;
+        if (!std::filesystem::exists(printouts())) return files;
+        for (const auto& entry : std::filesystem::directory_iterator(printouts()))
+            if (entry.path().extension() == ".pdf") files.insert(entry.path().string());
+        return files;
+    }
+    // The text of the one printout that comes after those seen, once it is written whole; it joins them.
+    std::string nextPrintout(std::set<std::string>& seen) {
+        std::string path;
+        waitFor([&] {
+            for (const std::string& file : printed())
+                if (!seen.count(file) && std::filesystem::file_size(file) > 0) path = file;
+            return !path.empty();
+        });
+        if (path.empty()) return "<nothing printed>";
+        seen.insert(path);
+        std::string text;
+        // A file still being written has no text yet.
+        waitFor([&] { return !(text = corvanta::test::pdfText(path)).empty(); });
+        // Runs of blanks made one, as the columns of a receipt leave them.
+        std::string squeezed;
+        for (char c : text)
+            if (c != ' ' || squeezed.empty() || squeezed.back() != ' ') squeezed.push_back(c);
+        return squeezed;
+    }
 };
+
+class RestaurantReceiptOnXTest : public RestaurantOnXTest {};
 
 TEST_F(RestaurantOnXTest, ASeatedTablesOrderGoesToTheKitchenTicketAndItsMonitor) {
     prepareRestaurant();
     auto corvanta = start("VelRestaurant");
     logIn();
-    // The main menu first; "Dine-in" shows the floor with its two tables.
-    ASSERT_TRUE(waitForPixel(at::tableT1, white, true)) << "no table yet where T1 will stand";
-    click(at::dineIn);
-    ASSERT_TRUE(waitForPixel(at::tableT1, white)) << "the floor shows table T1";
-    // T1 seats Lee and one more guest; the new dine-in order opens at once.
-    click(at::tableT1);
-    click(at::seatGuests);
-    type("Lee");
-    key("Tab");
-    type("2");
-    key("Return");
-    ASSERT_TRUE(waitForPixel(at::saleTop, white)) << "the order-entry dialog opens";
+    seatT1AndOrderTheDish();
+    if (HasFatalFailure()) return;
     EXPECT_EQ(scalar(u"SELECT Status || '|' || GuestName || '|' || GuestCount FROM FloorLayoutItem WHERE Name = 'T1'"),
               "Occupied|Lee|2");
-    // The dish on seat 1, then Save: stored, and the kitchen ticket printed.
-    click(at::mains);
-    click(at::firstDish);
-    click(at::seatOne);
-    click(at::seatOk);
+    // Save: stored, and the kitchen ticket printed.
     click(at::save);
     // The only printout: no receipt is asked for on a save.
     const std::string ticket = receipt();
@@ -129,6 +184,65 @@ TEST_F(RestaurantOnXTest, ASeatedTablesOrderGoesToTheKitchenTicketAndItsMonitor)
     EXPECT_TRUE(waitFor([&] { return fulfilled() == "1"; }, 20)) << fulfilled();
     ASSERT_TRUE(waitForPixel(at::cardTitle, cardBlue, true)) << "the fulfilled line's card has left";
     click(at::closeMonitor);
+    corvanta->stop();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RestaurantReceiptOnXTest, ASettledDineInOrderIsFoundAgainAndItsReceiptPrinted) {
+    prepareRestaurant();
+    auto corvanta = start("VelRestaurant");
+    logIn();
+    seatT1AndOrderTheDish();
+    if (HasFatalFailure()) return;
+    // Saved: the kitchen ticket, with the number the save gave the order.
+    click(at::save);
+    std::set<std::string> seen;
+    const std::string ticket = nextPrintout(seen);
+    EXPECT_NE(ticket.find("Order Number: 1"), std::string::npos) << ticket << output();
+    key("Return"); // "Saved Successfully!"
+    // Paid in cash (6.00 and 5 % tax) and saved again: nothing more for the kitchen.
+    click(at::addPayment);
+    ASSERT_TRUE(waitForPixel(at::paymentFace, white, true)) << "the payment dialog opens";
+    key("Down"); // the first method: Cash
+    click(at::paymentAmount);
+    type("6.30");
+    click(at::paymentSave);
+    ASSERT_TRUE(waitForPixel(at::paymentFace, white)) << "the payment dialog closes";
+    click(at::save);
+    key("Return"); // "Saved Successfully!"
+    // Settled: the dialog closes, the table is free again, and nothing is printed.
+    click(at::settleOrder);
+    ASSERT_TRUE(waitForPixel(at::saleTop, white, true)) << "the order-entry dialog closes once settled";
+    EXPECT_EQ(scalar(u"SELECT NativeID || '|' || OrderStatus || '|' || OrderTotal FROM OrderHeader"), "1|Settled|6.3");
+    EXPECT_EQ(scalar(u"SELECT Status FROM FloorLayoutItem WHERE Name = 'T1'"), "Available");
+    EXPECT_EQ(printed().size(), 1u) << "settling prints nothing";
+
+    // "Edit Order" finds the order by its number; on the order page "Print" prints its receipt.
+    click(at::mainMenu);
+    ASSERT_TRUE(waitForPixel(at::tableT1, white, true)) << "the main menu shows";
+    click(at::editOrder);
+    type("1");
+    key("Return");
+    ASSERT_TRUE(waitForPixel(at::pageFirstLine, highlight)) << "the settled order is on the order page";
+    click(at::printOrder);
+    const std::string byNumber = nextPrintout(seen);
+    for (const char* expected : {"Invoice#: 1", "Lentil Soup", "Total: 6.30", "Cash 6.30", "Balance: 0.00"})
+        EXPECT_NE(byNumber.find(expected), std::string::npos) << expected << " in " << byNumber;
+    // "Pick Order" finds it in the order search as well.
+    click(at::cancelPage);
+    ASSERT_TRUE(waitForPixel(at::pageFirstLine, highlight, true)) << "back on the main menu";
+    click(at::pickOrder);
+    ASSERT_TRUE(waitForPixel(at::firstFoundOrder, highlight)) << "the search lists order 1";
+    click(at::selectOrder);
+    ASSERT_TRUE(waitForPixel(at::pageFirstLine, highlight)) << "the order page shows it again";
+    click(at::printOrder);
+    const std::string picked = nextPrintout(seen);
+    EXPECT_NE(picked.find("Invoice#: 1"), std::string::npos) << picked;
+    EXPECT_NE(picked.find("Total: 6.30"), std::string::npos) << picked;
+    click(at::cancelPage);
     corvanta->stop();
 }
 

@@ -216,6 +216,14 @@ TEST_F(StartupTest, EachSettingsFileStartsToTheLoginOrToItsBoxAndIsLeftAsItIs) {
                                 "was opened.";
     const std::string configure =
         "\nMake sure the application settings file " + path + " is configured with the correct database path/name";
+    // Moved over to a server without its DatabaseName: that is said, with the file, before anything is tried.
+    const std::string serverName = "The application settings file " + path +
+                                   " connects to a MariaDB server (SqlDialect MARIADB), but its DatabaseName in "
+                                   "section [Connection] is \"" + database +
+                                   "\". A database name on the server is expected there (letters, digits and "
+                                   "underscores, for example shop).\nThe file was left as it is and no database "
+                                   "was opened.";
+    const std::string onServer = replaced(whole, "SqlDialect=SQLITE", "SqlDialect=MARIADB");
     struct Case {
         const char* name;
         std::string text;
@@ -234,6 +242,8 @@ TEST_F(StartupTest, EachSettingsFileStartsToTheLoginOrToItsBoxAndIsLeftAsItIs) {
         // A dialect reached through ODBC keeps its ODBC form: here the driver it names is not installed.
         {"known ODBC dialect", replaced(whole, "SqlDialect=SQLITE", "SqlDialect=SQLSERVER"),
          "Unknown ODBC driver: SQL Server" + configure},
+        {"a server named by the embedded database's file", onServer, serverName},
+        {"the same, its tables to be built", replaced(onServer, "RebuildDatabase=N", "RebuildDatabase=Y"), serverName},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -162,6 +162,26 @@ TEST_F(CustomerHistoryReport, TenRowsASectionButTheTotalsCountThemAll) {
     EXPECT_EQ(summaryOf(panel)["Returns"], "15.00");
 }
 
+TEST_F(CustomerHistoryReport, AReturnShowsWhatItsCustomerWasCreditedAsTheSummaryCountsIt) {
+    const kelString alice = addCustomer(u"Alice");
+    const kelString ring = addProduct(u"SKU-1", u"Ring", 12.5);
+    // 12.50 at 8.25 % tax and 10 % off came back: 12.28 was credited.
+    Returns row;
+    row.CustomerID = alice;
+    row.ProductID = ring;
+    row.Quantity = 1;
+    row.UnitPrice = 12.5;
+    row.Tax1Rate = 8.25;
+    row.DiscountRate = 10;
+    kelString error;
+    ASSERT_EQ(row.Save(error), 1) << u8(error);
+    App_CustomerHistoryReport report(alice);
+    App_CustomerHistoryPanel& panel = report.GetPanel();
+    EXPECT_EQ(columnOf(panel, panel.returnsSection, "Amount"), std::vector<std::string>{"12.28"});
+    EXPECT_EQ(summaryOf(panel)["Returns"], "12.28");
+    EXPECT_DOUBLE_EQ(balanceOf(alice), -12.28);
+}
+
 TEST_F(CustomerHistoryReport, APickedCustomerReplacesEveryRowOfTheOneBefore) {
     const kelString alice = addCustomer(u"Alice"), bob = addCustomer(u"Bob");
     const kelString ring = addProduct(u"SKU-1", u"Ring", 100);

@@ -20,6 +20,7 @@
 #include "records/FuelPurchase.h"
 #include "records/GasStationStoreSale.h"
 #include "records/RecordOperations.h"
+#include "records/Refund.h"
 #include "records/Returns.h"
 #include "records/Supplier.h"
 
@@ -398,6 +399,33 @@ TEST_F(DailySummary, ListsCountTheRowsTheirFiguresCount) {
     EXPECT_EQ(detailOf(L::Income).column("Amount").size(), 1u);
     App_DailyReport report;
     EXPECT_EQ(shown(report, L::Returns), "15.00 ");
+}
+
+TEST_F(DailySummary, AReturnReadsWhatItsCustomerWasCreditedAsShouldHaveCountsIt) {
+    // 12.50 at 8.25 % tax and 10 % off is 12.28, paid in cash; returned today and refunded in full.
+    const kelString customer = addCustomer(u"Alice");
+    const kelString ring = addProduct(u"SKU-T", u"Taxed ring", 12.5);
+    const kelString order =
+        sale(today, [&](OrderHeader& o) { line(o, u"Taxed ring", 1, 12.5, 8.25, 10, ring); }, {paid(u"Cash", 12.28)},
+             customer);
+    OrderHeader saved;
+    ASSERT_EQ(saved.FindByKeluid(order), 1);
+    ASSERT_EQ(saved.lines.size(), 1u);
+    kelString error;
+    ASSERT_EQ(Returns::ReturnOrderLine(saved.lines[0].keluid, u"BATCH-1", 1, error), 1) << u8(error);
+    Refund refund;
+    refund.CustomerID = customer;
+    refund.ReturnsBatchID = u"BATCH-1";
+    refund.RefundDate = today;
+    refund.PaymentType = u"Cash";
+    refund.RefundAmount = 12.28;
+    ASSERT_EQ(refund.Save(error), 1) << u8(error);
+
+    App_DailyReport report;
+    EXPECT_EQ(shown(report, L::Sales), "12.28 ");
+    EXPECT_EQ(shown(report, L::Returns), "12.28 ") << "not its list price of 12.50";
+    EXPECT_EQ(shown(report, L::PaymentsReceived), "12.28 ");
+    EXPECT_EQ(shown(report, L::ShouldHave), "0.00 ") << "the payment less the refund";
 }
 
 TEST_F(DailySummary, FuelPurchasesAreListedBySupplierThenInvoice) {

@@ -95,6 +95,19 @@ TEST_F(EmployeeReports, LaborWithoutPunchesOpensNoPrintDialog) {
     EXPECT_TRUE(compat::PrintJobRecords().empty());
 }
 
+TEST_F(EmployeeReports, SalesExcludingTaxesLeaveTheVatInsideAPriceOut) {
+    const kelString ann = employee(u"Ann", u"Able");
+    // 2 x 10.00 with 1.60 VAT a unit inside the price.
+    sale(u"20250115", [&](OrderHeader& o) {
+        o.AddLine(kelString(), u"WINE", kelString(), kelString(), u"Wine", 2, 10, kelString(), 0, 0, 0, 0, kelString(),
+                  0, 1, kelString(), 1.6);
+    }, {}, u"99999999", ann);
+    const Shown one = run([&] { ShowCommissionsByEmployeeReport(frame.get(), from, to, ann); });
+    EXPECT_EQ(one.amount("Total Sales (Excluding Taxes): "), "16.80");
+    const Shown all = run([&] { ShowCommissionsReport(frame.get(), from, to); });
+    EXPECT_EQ(all.column("SalesWithoutTaxes"), std::vector<std::string>{"16.80"});
+}
+
 TEST_F(EmployeeReports, CommissionsOfOneEmployeeAndOfEveryEmployee) {
     const kelString ann = employee(u"Ann", u"Able"), bob = employee(u"Bob", u"Baker"), cy = employee(u"Cy", u"Calm");
     // A 10 % commission on the ring.

@@ -1,6 +1,7 @@
 // The detailed sales, revenue and profit reports over saved sales and a return of one day: the listing's
-// total is the sum of its rows and leaves a voided order out, the net revenue, the profit with and
-// without taxes (a VAT-included line's VAT counted once), and an empty range.
+// total is the sum of its rows and leaves a voided order out, the net revenue (a sale returned in full
+// nets nothing), the profit with and without taxes (a VAT-included line's VAT counted once, and in no
+// figure without taxes), and an empty range.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -94,4 +95,34 @@ TEST_F(SalesReports, AVatIncludedLinesVatIsCountedOnceInTheProfitWithTaxes) {
     const Shown listing = run([&] { ShowDetailedSalesReport(frame.get(), u"20250110", u"20250110"); });
     EXPECT_EQ(listing.column("LineTotal"), std::vector<std::string>{"20.00"});
     EXPECT_EQ(listing.footer.at(1).back(), "20.00") << "the total is the row's";
+}
+
+TEST_F(SalesReports, ASaleReturnedInFullNetsNoRevenue) {
+    // 12.50 at 8.25 % tax and 10 % off, on a day of its own, and then back for a credit of 12.28.
+    const kelString ring = costedProduct(u"Ring", 12.5, 5);
+    const kelString order = sale(u"20250112", [&](OrderHeader& o) { line(o, u"Ring", 1, 12.5, 8.25, 10, ring); });
+    OrderHeader saved;
+    ASSERT_EQ(saved.FindByKeluid(order), 1);
+    controltest::stopClock(2025, 1, 12);
+    kelString error;
+    ASSERT_EQ(Returns::ReturnOrderLine(saved.lines.at(0).keluid, u"BATCH-1", 1, error), 1) << u8(error);
+    controltest::stopClock(2025, 1, 15);
+    const Shown shown = run([&] { ShowRevenueReport(frame.get(), u"20250112", u"20250112"); });
+    EXPECT_EQ(shown.amount("Sales Total: "), "12.50");
+    EXPECT_EQ(shown.amount("Returns Total: "), "11.25") << "before taxes, as the sales are";
+    EXPECT_EQ(shown.amount("Discounts Total: "), "-1.25");
+    EXPECT_EQ(shown.amount("Net Revenue: "), "0.00");
+}
+
+TEST_F(SalesReports, AVatIncludedLinesVatIsInNoFigureWithoutTaxes) {
+    // 2 x 10.00 with 1.60 VAT a unit inside the price, cost 5.00 a unit, on a day of its own.
+    const kelString wine = costedProduct(u"Wine", 10, 5);
+    sale(u"20250111", [&](OrderHeader& o) {
+        o.AddLine(wine, u"WINE", kelString(), kelString(), u"Wine", 2, 10, kelString(), 0, 0, 0, 0, kelString(), 0, 1,
+                  kelString(), 1.6);
+    });
+    const Shown shown = run([&] { ShowProfitReport(frame.get(), u"20250111", u"20250111"); });
+    EXPECT_EQ(shown.amount("Sales Total with Taxes: "), "20.00");
+    EXPECT_EQ(shown.amount("Sales Total without Taxes: "), "16.80") << "20.00 less its 3.20 VAT";
+    EXPECT_EQ(shown.amount("Profit Total: "), "6.80") << "16.80 less the cost 2 x 5.00";
 }

@@ -89,7 +89,8 @@ TEST_F(KitchenMonitor, ALineOrderedThreeTimesStoresOneTwoAndThreeAndThenLeavesWi
     ASSERT_EQ(hl::MessageBoxRecords().size(), 4u);
     EXPECT_EQ(hl::MessageBoxRecords()[0].title, u"Update item?");
     EXPECT_EQ(kelString(hl::MessageBoxRecords()[0].text).toUtf8(),
-              "Update and remove the item [Soup] from order [" + u8(order) + "]");
+              "Update and remove the item [Soup] from order [" + u8(orderNumber(order)) + "]")
+        << "the question names the order by the number its card shows, not by its key";
     EXPECT_EQ(dialog.monitor.GetRefreshTimer().isStopped(), 1) << "closing stopped the refresh";
 }
 

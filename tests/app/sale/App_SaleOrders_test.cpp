@@ -330,6 +330,18 @@ TEST_F(SaleOrders, TheKitchenTicketIsMarkedOnlyWhenItPrintedAfterTheSave) {
     EXPECT_EQ(printouts().size(), 1u);
 }
 
+TEST_F(SaleOrders, TheFirstKitchenTicketOfANewOrderNamesTheNumberItsSaveGave) {
+    GetSoftware()->SetEdition(u"VelRestaurant");
+    usePdfPrinters();
+    ASSERT_EQ(sale().StartNewOrder(u"Delivery", ann), 1);
+    ASSERT_EQ(sale().AddProductBySku(u"TEN", 1), 1);
+    ASSERT_EQ(sale().StoreOrder(1), 1);
+    ASSERT_EQ(printouts().size(), 1u);
+    const std::string number = u8(scalar(u"SELECT NativeID FROM OrderHeader"));
+    ASSERT_FALSE(number.empty());
+    EXPECT_NE(printouts()[0].find("Order Number: " + number), std::string::npos) << printouts()[0];
+}
+
 TEST_F(SaleOrders, ASaveThatAnotherStationsLockRefusesSaysWhyAndKeepsTheOrder) {
     ASSERT_EQ(sale().StartNewOrder(u"Pickup", ann), 1);
     ASSERT_EQ(sale().AddProductBySku(u"TEN", 2), 1);

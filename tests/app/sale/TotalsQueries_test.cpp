@@ -183,6 +183,57 @@ TEST_F(Totals, FiltersByProductCustomerAndEmployeeWithZeroForEveryone) {
     EXPECT_NEAR(salesTotals(from, to, kelString(), bob).returns, 0, 1e-9);
 }
 
+TEST_F(Totals, AReturnCountsWhatItsCustomerWasCreditedAndBeforeTaxesItsBaseLessItsDiscount) {
+    struct Return {
+        double quantity, price, options, tax1Rate, discountRate;
+        bool vatIncluded, taxExempt;
+        double vatPerUnit;
+    };
+    const struct Case {
+        const char* name;
+        std::vector<Return> returns;
+        double credited, beforeTaxes;
+    } cases[] = {
+        {"at its list price", {{1, 10, 0, 0, 0, false, false, 0}}, 10, 10},
+        // 12.50 + 8.25 % (1.03125) - 10 % (1.25) = 12.28125: the customer got 12.28, not 12.50.
+        {"taxed and discounted", {{1, 12.5, 0, 8.25, 10, false, false, 0}}, 12.28, 11.25},
+        {"with its options", {{2, 10, 1, 8, 10, false, false, 0}}, 21.56, 19.8},
+        {"its VAT inside the price", {{2, 10, 0, 0, 0, true, false, 1.6}}, 20, 20},
+        {"tax exempt", {{1, 10, 0, 8, 0, false, true, 0}}, 10, 10},
+        // 10.825 each: each credit is booked to the cent.
+        {"two of half a cent", {{1, 10, 0, 8.25, 0, false, false, 0}, {1, 10, 0, 8.25, 0, false, false, 0}}, 21.66,
+         20},
+    };
+    int day = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        at(2024, 4, day);
+        const kelString date = kelString(u"202404") + (day < 10 ? u"0" : u"") + kelString(day);
+        ++day;
+        for (const Return& r : c.returns) {
+            Returns item;
+            item.ProductID = counted;
+            item.CustomerID = ann;
+            item.Quantity = r.quantity;
+            item.UnitPrice = r.price;
+            item.OptionsPricePerUnit = r.options;
+            item.Tax1Rate = r.tax1Rate;
+            item.DiscountRate = r.discountRate;
+            item.VATIncluded = r.vatIncluded;
+            item.IsTaxExempt = r.taxExempt;
+            item.VATAmountPerUnit = r.vatPerUnit;
+            kelString error;
+            ASSERT_EQ(item.Save(error), 1) << error.toUtf8();
+        }
+        EXPECT_NEAR(salesTotals(date, date).returns, c.credited, 1e-9);
+        const SalesFigures figures = QuerySalesFigures(date, date, kelString(), kelString(), kelString());
+        EXPECT_NEAR(figures.returns, c.credited, 1e-9);
+        EXPECT_NEAR(figures.returnsBeforeTaxes, c.beforeTaxes, 1e-9);
+        EXPECT_NEAR(QuerySalesFigures(date, date, kelString(), bob, kelString()).returns, 0, 1e-9)
+            << "another customer's";
+    }
+}
+
 TEST_F(Totals, TheQueryBuildersGiveTheTotalsFiguresWithBoundValues) {
     SqlStatement lines;
     QueryProductSalesLines(lines, from, to, kelString(), kelString(), kelString());

@@ -1,6 +1,6 @@
 // The payroll register and its printout on the headless window layer over a real SQLite database: the
 // entry form's checks and figures stored as typed, the list's range, and the printout of a pay date on
-// the "PDF" printer read back with pdftotext, as a summary and in detail.
+// the "PDF" printer read back with pdftotext, as a summary and in detail, for an administrator only.
 #include "StaffTest.h"
 
 #include "app/staff/PayrollDialog.h"
@@ -154,6 +154,20 @@ TEST_F(Payroll, ThePrintoutOfAPayDateAsASummaryAndInDetail) {
     EXPECT_EQ(detail.find("25.00"), std::string::npos) << "a deduction without a name is not printed";
     EXPECT_NE(detail.find("Net Pay 800.00"), std::string::npos) << detail;
     EXPECT_NE(detail.find("TOTALS 1500.50 1200.25"), std::string::npos) << "the deductions are in no total";
+}
+
+TEST_F(Payroll, ThePrintoutIsForAnAdministratorOnly) {
+    addPayment(addEmployee(u"Ann", u"Lee"), u"20260314", 1000.00, 800.00);
+    logInAsEmployee({u"ViewOrders", u"EditOrders", u"VoidOrders", u"IssueCredits", u"IssueRefunds", u"EditPayments",
+                     u"DiscountOrders", u"CreatePurchaseOrders", u"ReceiveInventory", u"ShipInventory",
+                     u"ViewOrdersInKitchen"});
+    PrintPayrollReport(u"20260314", 1);
+    EXPECT_EQ(boxes(), "Not Authorized: You are not authorized to print the payroll.");
+    EXPECT_EQ(compat::PrintDialogRecords().size(), 0u);
+    EXPECT_TRUE(printedTexts().empty());
+    logInAsEmployee({u"IsAdministrator"});
+    PrintPayrollReport(u"20260314", 1);
+    EXPECT_EQ(printedTexts().size(), 1u);
 }
 
 TEST_F(Payroll, ADateWithoutPaymentsPrintsNothingAndAsksForNoPrinter) {

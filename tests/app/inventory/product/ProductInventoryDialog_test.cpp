@@ -35,6 +35,26 @@ protected:
         entry->costField.setText(kelString(cost));
         entry->okPressed();
     }
+    // The open entry's "+" inside its supplier list, and the supplier setup it opens saving the name.
+    void addSupplierFromTheEntry(const char16_t* name) {
+        step([] { clickIn(open<ProductInventoryItemDialog>()->supplierCombo.getListButtonRect()); });
+        step([name] {
+            auto* setup = open<SupplierDialog>();
+            ASSERT_NE(setup, nullptr) << "the supplier setup opens";
+            setup->nameField.setText(name);
+            setup->SaveSupplier(1);
+        });
+    }
+    // What the Supplier column shows for each row, top to bottom.
+    static std::vector<std::string> suppliersShown(kelGrid& grid) {
+        const kelGridColumn& column = grid.getColumn(grid.findColumn(u"SupplierID"));
+        std::vector<std::string> shown;
+        for (const std::string& key : cells(grid, u"SupplierID")) {
+            const kelString* name = column.lookupText(kelString::fromUtf8(key));
+            shown.push_back(name ? u8(*name) : key);
+        }
+        return shown;
+    }
     std::string quantities() {
         SqlStatement query(u"SELECT group_concat(Quantity, ',') FROM ProductInventory WHERE ProductID = ");
         query.appendText(ring);
@@ -118,14 +138,7 @@ TEST_F(ReceivedStockTest, AQuantityBelowOneWholeUnitAndAMissingSupplierAreRefuse
 
 TEST_F(ReceivedStockTest, TheSupplierListsButtonAddsASupplierAndChoosesIt) {
     ProductInventoryItemDialog entry(ring);
-    // The "+" inside the supplier list.
-    step([&] { clickIn(entry.supplierCombo.getListButtonRect()); });
-    step([] {
-        auto* setup = open<SupplierDialog>();
-        ASSERT_NE(setup, nullptr) << "the supplier setup opens";
-        setup->nameField.setText(u"Silver House");
-        setup->SaveSupplier(1);
-    });
+    addSupplierFromTheEntry(u"Silver House");
     step([&] {
         EXPECT_EQ(u8(entry.supplierCombo.getSelectedText()), "Silver House");
         EXPECT_EQ(entry.supplierCombo.getItemCount(), 2);
@@ -134,6 +147,34 @@ TEST_F(ReceivedStockTest, TheSupplierListsButtonAddsASupplierAndChoosesIt) {
     entry.doModal(frame.get());
     EXPECT_EQ(entry.result, 0);
     EXPECT_EQ(rows(u"Supplier WHERE Name = 'Silver House'"), 1);
+}
+
+TEST_F(ReceivedStockTest, TheListNamesEachSupplierAlsoOneAddedFromTheEntry) {
+    ProductInventory receipt;
+    receipt.ProductID = ring;
+    receipt.SupplierID = supplierKey;
+    receipt.Quantity = 1;
+    kelString error;
+    ASSERT_EQ(receipt.Save(error), 1) << u8(error);
+    ProductInventoryDialog stock(ring);
+    step([&] {
+        EXPECT_EQ(suppliersShown(stock.inventoryGrid), std::vector<std::string>{"Gem Traders"});
+        click(stock.addItemButton);
+    });
+    // The new receipt comes from a supplier added in its entry.
+    addSupplierFromTheEntry(u"Silver House");
+    step([] {
+        auto* entry = open<ProductInventoryItemDialog>();
+        ASSERT_NE(entry, nullptr);
+        entry->quantityField.setText(u"3");
+        entry->okPressed();
+    });
+    step([&] {
+        EXPECT_EQ(suppliersShown(stock.inventoryGrid), (std::vector<std::string>{"Gem Traders", "Silver House"}));
+        click(stock.closeButton);
+    });
+    stock.doModal(frame.get());
+    EXPECT_EQ(cells(stock.inventoryGrid, u"SupplierID").at(0), u8(supplierKey)) << "the cell keeps the key";
 }
 
 TEST_F(ReceivedStockTest, AReceiptWhoseUnitsCannotBeTakenOffStays) {

@@ -308,8 +308,11 @@ TEST_F(PurchaseOrders, SavingAndDeletingNeedTheRightToCreatePurchaseOrders) {
     stored.AddDetail(widget, u"W-1", u"W-1", u"Widget", 1, 1);
     kelString error;
     ASSERT_EQ(stored.Save(error), 1) << u8(error);
-    logInAsEmployee({u"ReceiveInventory"});
-    step([&] { panel().LoadOrderByKeluid(stored.keluid); });
+    // Opened with the right, then held by a user without it: each save and deletion asks again.
+    step([&] {
+        logInAsEmployee({u"ReceiveInventory"});
+        panel().LoadOrderByKeluid(stored.keluid);
+    });
     step([&] {
         typeIntoCell(panel().lineGrid, 0, u"OrderQuantity", u"7");
         clickItem(panel().commandMenu, saveItem);
@@ -320,6 +323,32 @@ TEST_F(PurchaseOrders, SavingAndDeletingNeedTheRightToCreatePurchaseOrders) {
     const std::string refused = "Not Authorized: You are not authorized to create purchase orders.";
     EXPECT_EQ(boxes(), refused + " | " + refused + " | SAVE CHANGES?: This order has been modified, SAVE CHANGES?");
     EXPECT_EQ(lines(stored.keluid), (std::vector<std::string>{"Widget 1.00 0.00 1.00"}));
+}
+
+TEST_F(PurchaseOrders, TheDialogOpensOnlyForAUserWhoMayCreatePurchaseOrders) {
+    const struct {
+        const char* who;
+        std::initializer_list<const char16_t*> rights;
+        bool opens;
+    } users[] = {
+        {"a clerk who receives inventory", {u"ReceiveInventory", u"ViewOrders", u"EditOrders"}, false},
+        {"a buyer", {u"CreatePurchaseOrders"}, true},
+    };
+    for (const auto& user : users) {
+        SCOPED_TRACE(user.who);
+        logInAsEmployee(user.rights);
+        hl::ClearMessageBoxRecords();
+        App_PurchaseOrderDialog orders;
+        bool shown = false;
+        if (user.opens) step([&] {
+            shown = true;
+            click(orders.cancelButton);
+        });
+        orders.doModal(frame.get());
+        steps.clear();
+        EXPECT_EQ(shown, user.opens);
+        EXPECT_EQ(boxes(), user.opens ? "" : "Not Authorized: You are not authorized to work with purchase orders.");
+    }
 }
 
 TEST_F(PurchaseOrders, ClosingWithChangesAsksAndAFailedSaveKeepsTheDialogOpen) {
