@@ -38,10 +38,10 @@ int main() {
     kelApplication::installWindowLayer();
     installControlsLayer();
     installSaleLayer();
+    installReportsLayer();
     installReturnsLayer();
     installInventoryLayer();
     installRestaurantSalonLayer();
-    installReportsLayer();
     installAdminLayer();
 
     SetInstallationFilesFolder(kelString::fromUtf8(CORVANTA_ASSETS_DIR));

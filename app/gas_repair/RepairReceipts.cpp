@@ -2,10 +2,11 @@
 
 #include <initializer_list>
 
+#include "app/reports/viewer/ReportPrintout.h"
 #include "app/shell/CompanyProfile.h"
 #include "core/kelDateTime.h"
 #include "gui/platform/kelApplication.h"
-#include "gui/platform/kelLinePrinter.h"
+#include "gui/platform/kelAlignment.h"
 #include "records/AirtimePayment.h"
 #include "records/Customer.h"
 #include "records/Employee.h"
@@ -14,44 +15,34 @@
 
 namespace {
 
-const kelColor white(255, 255, 255);
-const kelColor black(0, 0, 0);
-const kelColor titleBlue(53, 102, 151);
-constexpr const char16_t* fontFace = u"ARIAL";
-constexpr int32_t leftAligned = 0;
-constexpr int32_t centred = 4;
-constexpr int32_t plainText = 1;
+constexpr int32_t bodySize = 10;
 
-// The header and footer that every page of both receipts repeats.
-void addPageFrame(kelLinePrinter& printer, const kelString& title) {
+// An empty line of the body's height.
+ReportLine blankLine() { return ReportLine{{PrintedCell(kelString(), 100, kelAlignment::left, bodySize)}}; }
+
+// What every page of both receipts repeats: the company at the top with the title in its banner, and
+// the thank-you line between two rules at the bottom.
+ReportPrintout receiptPrintout(const kelString& title) {
     CompanyProfile profile;
     LoadCompanyProfile(GetDatabase(), profile);
-    struct HeaderLine {
+    std::vector<ReportLine> header;
+    struct CompanyLine {
         kelString text;
         int32_t size;
     };
-    for (const HeaderLine& line : {HeaderLine{CompanyProfileText(profile.companyName), 14},
-                                   HeaderLine{CompanyProfileText(profile.addressLine1), 10},
-                                   HeaderLine{CompanyProfileText(profile.addressLine2), 10},
-                                   HeaderLine{CompanyProfileText(profile.telephone), 10},
-                                   HeaderLine{CompanyProfileText(profile.website), 10}}) {
-        printer.addHeaderLine(0, 0, 0);
-        printer.addHeaderText(line.text, 100, leftAligned, plainText, white, black, fontFace, line.size, 1, 0, 0, 0);
-    }
-    printer.addHeaderLine(0, 0, 0);
-    printer.addHeaderText(u"", 100, leftAligned, plainText, white, black, fontFace, 10, 0, 0, 0, 0);
-    printer.addHeaderLine(0, 0, 0);
-    printer.addHeaderText(title, 100, centred, plainText, titleBlue, white, fontFace, 12, 1, 0, 0, 0);
-    for (int32_t i = 0; i < 2; ++i) {
-        printer.addHeaderLine(0, 0, 0);
-        printer.addHeaderText(u"", 100, leftAligned, plainText, white, black, fontFace, 10, 0, 0, 0, 0);
-    }
-
-    printer.addFooterLine(0, 0, 1);
-    printer.addFooterLine(0, 0, 0);
-    printer.addFooterText(u"Thank you for your business, see you again soon!", 1, centred, plainText, white, black,
-                          fontFace, 10, 1, 0, 0, 0);
-    printer.addFooterLine(0, 0, 1);
+    for (const CompanyLine& line : {CompanyLine{CompanyProfileText(profile.companyName), 14},
+                                    CompanyLine{CompanyProfileText(profile.addressLine1), bodySize},
+                                    CompanyLine{CompanyProfileText(profile.addressLine2), bodySize},
+                                    CompanyLine{CompanyProfileText(profile.telephone), bodySize},
+                                    CompanyLine{CompanyProfileText(profile.website), bodySize}})
+        header.push_back(ReportLine{{PrintedCell(line.text, 100, kelAlignment::left, line.size, true)}});
+    header.push_back(blankLine());
+    header.push_back(BannerLine(title, 12));
+    header.push_back(blankLine());
+    header.push_back(blankLine());
+    const ReportLine thanks{{PrintedCell(u"Thank you for your business, see you again soon!", 1, kelAlignment::centre,
+                                         bodySize, true)}};
+    return ReportPrintout(header, {SeparatorLine(), thanks, SeparatorLine()});
 }
 
 // One cell of a body line.
@@ -61,11 +52,11 @@ struct Cell {
     int32_t weight = 25;
 };
 
-void printBodyLine(kelLinePrinter& printer, std::initializer_list<Cell> cells) {
-    printer.startLine(0, 0, 0);
+void printBodyLine(ReportPrintout& printout, std::initializer_list<Cell> cells) {
+    ReportLine line;
     for (const Cell& cell : cells)
-        printer.addText(cell.text, cell.weight, leftAligned, plainText, white, black, fontFace, 10, cell.bold, 0, 0, 0);
-    printer.printLine();
+        line.cells.push_back(PrintedCell(cell.text, cell.weight, kelAlignment::left, bodySize, cell.bold != 0));
+    printout.print(line);
 }
 
 Cell label(const kelString& text) { return Cell{text, 1}; }
@@ -93,15 +84,15 @@ kelString customerName(const kelString& customerId) {
 kelString money(double amount) { return kelString(amount, 2); }
 
 // The lines from the amounts on, the same on both repair receipts.
-void printRepairState(kelLinePrinter& printer, const RepairOrder& order) {
-    printBodyLine(printer, {label(u"Estimated Repair Amount:"), value(money(order.EstimatedRepairAmount)),
+void printRepairState(ReportPrintout& printout, const RepairOrder& order) {
+    printBodyLine(printout, {label(u"Estimated Repair Amount:"), value(money(order.EstimatedRepairAmount)),
                             label(u"Deposit Amount:"), value(money(order.PaymentAmount))});
-    printBodyLine(printer, {label(u"Repair Status: "), value(order.RepairStatus), label(u""), value(u"")});
-    printBodyLine(printer, {label(u"Returned To Owner:"), value(order.ReturnedToOwner ? u"Yes" : u"No"),
+    printBodyLine(printout, {label(u"Repair Status: "), value(order.RepairStatus), label(u""), value(u"")});
+    printBodyLine(printout, {label(u"Returned To Owner:"), value(order.ReturnedToOwner ? u"Yes" : u"No"),
                             label(u"Date Returned To Owner:"),
                             value(order.ReturnedToOwner ? ReceiptDateText(order.ReturnedToOwnerDate)
                                                         : kelString(u"N/A"))});
-    printBodyLine(printer, {Cell{u"Note:", 1, 10}, Cell{order.Description, 0, 90}});
+    printBodyLine(printout, {Cell{u"Note:", 1, 10}, Cell{order.Description, 0, 90}});
 }
 
 } // namespace
@@ -114,50 +105,47 @@ kelString ReceiptDateText(const kelString& stored) {
 void PrintRepairOrderReceipt(const kelString& nativeId) {
     RepairOrder order;
     if (nativeId.isEmpty() || !order.FindByNativeID(nativeId)) return;
-    kelLinePrinter printer;
-    addPageFrame(printer, u"Repair Order Receipt");
-    if (!printer.open()) return;
+    ReportPrintout printout = receiptPrintout(u"Repair Order Receipt");
+    if (!printout.open()) return;
     const kelString employee = employeeName(order.EmployeeID);
     const kelString carrier = carrierName(order.CarrierID);
     const kelString customer = customerName(order.CustomerID);
-    printBodyLine(printer, {label(u"Carrier:"), value(carrier), label(u"Customer:"), value(customer)});
-    printBodyLine(printer, {label(u"Employee:"), value(employee), label(u"Payment Date: "),
+    printBodyLine(printout, {label(u"Carrier:"), value(carrier), label(u"Customer:"), value(customer)});
+    printBodyLine(printout, {label(u"Employee:"), value(employee), label(u"Payment Date: "),
                             value(ReceiptDateText(order.EntryDate))});
-    printBodyLine(printer, {label(u"IMEI:"), value(order.IMEI), label(u"Mobile Number:"), value(order.Telephone)});
-    printRepairState(printer, order);
-    printer.close();
+    printBodyLine(printout, {label(u"IMEI:"), value(order.IMEI), label(u"Mobile Number:"), value(order.Telephone)});
+    printRepairState(printout, order);
+    printout.close();
 }
 
 void PrintAirtimePaymentReceipt(const kelString& nativeId) {
     AirtimePayment payment;
     if (nativeId.isEmpty() || !payment.FindByNativeID(nativeId)) return;
-    kelLinePrinter printer;
-    addPageFrame(printer, u"Airtime Payment Receipt");
-    if (!printer.open()) return;
+    ReportPrintout printout = receiptPrintout(u"Airtime Payment Receipt");
+    if (!printout.open()) return;
     const kelString employee = employeeName(payment.EmployeeID);
     const kelString carrier = carrierName(payment.CarrierID);
     const kelString customer = customerName(payment.CustomerID);
-    printBodyLine(printer, {label(u"Carrier:"), value(carrier), label(u"Customer:"), value(customer)});
-    printBodyLine(printer, {label(u"Employee:"), value(employee), label(u"Payment Date: "),
+    printBodyLine(printout, {label(u"Carrier:"), value(carrier), label(u"Customer:"), value(customer)});
+    printBodyLine(printout, {label(u"Employee:"), value(employee), label(u"Payment Date: "),
                             value(ReceiptDateText(payment.EntryDate))});
-    printBodyLine(printer,
+    printBodyLine(printout,
                   {label(u"IMEI:"), value(payment.IMEI), label(u"Mobile Number:"), value(payment.Telephone)});
     const bool confirmed = !payment.ReferenceNumber.isEmpty();
-    printBodyLine(printer, {label(u"Payment Amount:"), value(money(payment.PaymentAmount)),
+    printBodyLine(printout, {label(u"Payment Amount:"), value(money(payment.PaymentAmount)),
                             value(confirmed ? u"Carrier Confimation:" : u""), value(payment.ReferenceNumber)});
-    printBodyLine(printer, {Cell{u"Note:", 1, 10}, Cell{payment.Description, 0, 90}});
-    printer.close();
+    printBodyLine(printout, {Cell{u"Note:", 1, 10}, Cell{payment.Description, 0, 90}});
+    printout.close();
 }
 
 void PrintGeneralRepairReceipt(const kelString& nativeId) {
     RepairOrder order;
     if (nativeId.isEmpty() || !order.FindByNativeID(nativeId)) return;
-    kelLinePrinter printer;
-    addPageFrame(printer, u"Repair Order Receipt");
-    if (!printer.open()) return;
-    printBodyLine(printer, {label(u"Employee:"), value(employeeName(order.EmployeeID)), label(u"Payment Date: "),
+    ReportPrintout printout = receiptPrintout(u"Repair Order Receipt");
+    if (!printout.open()) return;
+    printBodyLine(printout, {label(u"Employee:"), value(employeeName(order.EmployeeID)), label(u"Payment Date: "),
                             value(ReceiptDateText(order.EntryDate))});
-    printBodyLine(printer, {label(u"Telephone Number:"), value(order.Telephone), label(u""), value(u"")});
-    printRepairState(printer, order);
-    printer.close();
+    printBodyLine(printout, {label(u"Telephone Number:"), value(order.Telephone), label(u""), value(u"")});
+    printRepairState(printout, order);
+    printout.close();
 }

@@ -5,8 +5,6 @@
 #include "gui/controls/kelStandardDialog.h"
 #include "gui/controls/kelTablePanel.h"
 #include "gui/platform/kelDrawable.h"
-#include "records/Category.h"
-#include "records/Modifier.h"
 #include "records/RecordRecordset.h"
 
 namespace {
@@ -14,6 +12,45 @@ namespace {
 constexpr const char16_t* modifierType = u"MODIFIER";
 
 } // namespace
+
+const ListScreenTable<App_ModifierSetupDialog, Category>& App_ModifierSetupDialog::CategoryList() {
+    using D = App_ModifierSetupDialog;
+    static const ListScreenTable<D, Category> table{
+        .keyColumn = nullptr,
+        .entryStores = true,
+        .mayChange = &D::MayChangeCategory,
+        .loadRecord = &D::CategoryOfRow,
+        .enterRecord = &D::EnterCategory,
+        .selectedRow = &D::SelectedCategoryRow,
+        .rowAdded = &D::ShowAddedCategory,
+        .rowShown = &D::ShowRenamedCategory,
+        .rowRemoved = &D::CategoryRemoved,
+    };
+    return table;
+}
+
+const ListScreenTable<App_ModifierSetupDialog, Modifier>& App_ModifierSetupDialog::ModifierList() {
+    using D = App_ModifierSetupDialog;
+    static const ListScreenTable<D, Modifier> table{
+        .keyColumn = nullptr,
+        .entryStores = true,
+        .mayChange = &D::MayChangeModifier,
+        .loadRecord = &D::ModifierOfRow,
+        .enterRecord = &D::EnterModifier,
+        .rowAdded = &D::ShowAddedModifier,
+        .rowShown = &D::ShowChangedModifier,
+        .rowRemoved = &D::ModifierRemoved,
+    };
+    return table;
+}
+
+const RecordScreenTable<App_ModifierSetupDialog, Category>& App_ModifierSetupDialog::ScreenTable() {
+    static const RecordScreenTable<App_ModifierSetupDialog, Category> table{
+        .deleteQuestion = u"Are you sure you want to delete the selected category?",
+        .deleteTitle = u"Confirm deletion",
+    };
+    return table;
+}
 
 void App_ModifierSetupDialog::windowOpening(const WindowEvent&) {
     setSize(800, 500);
@@ -117,10 +154,8 @@ int32_t App_ModifierSetupDialog::RenameCategory(const kelString& categoryKey, ke
 }
 
 int32_t App_ModifierSetupDialog::ConfirmDeleteCategory(const kelString& categoryKey) {
-    if (askQuestion(u"Are you sure you want to delete the selected category?", u"Confirm deletion", askYesNo) !=
-        answeredYes)
-        return 0;
-    return Category::Remove(categoryKey);
+    // The shown category, which the menu's selection need not be.
+    return DeleteListRow(*this, CategoryList(), ListRow{-1, categoryKey});
 }
 
 int32_t App_ModifierSetupDialog::AddModifier(const kelString& categoryKey, kelString& modifierKey, kelString& name,
@@ -150,45 +185,100 @@ int32_t App_ModifierSetupDialog::SelectedCategory(kelString& key, kelString& nam
     return categoryMenu.getSelectedItem(key, name, background, text);
 }
 
+int32_t App_ModifierSetupDialog::SelectedCategoryRow(ListRow& row) {
+    kelString name;
+    return SelectedCategory(row.key, name);
+}
+
+int32_t App_ModifierSetupDialog::CategoryOfRow(const ListRow&, Category& category) {
+    return SelectedCategory(category.keluid, category.Name);
+}
+
+ListEntry App_ModifierSetupDialog::EnterCategory(Category& category, const ListRow& row) {
+    const int32_t saved = row.key.isEmpty() ? AddCategory(category.keluid, category.Name)
+                                            : RenameCategory(category.keluid, category.Name);
+    return saved ? ListEntry::Entered : ListEntry::Dropped;
+}
+
+int32_t App_ModifierSetupDialog::MayChangeCategory(ListAction action, const ListRow&) {
+    if (action != ListAction::Delete || modifierCount == 0) return 1;
+    showError(u"Selected category contains modifiers, to delete a category, you must first delete all the modifiers "
+              u"belonging to the category.",
+              u"you can only delete categories that have no modifiers");
+    return 0;
+}
+
+// An added category is not selected, and the grid stays as it is.
+void App_ModifierSetupDialog::ShowAddedCategory(const Category& category) {
+    AddCategoryItem(category.keluid, category.Name);
+}
+
+// The grid's title keeps the old name until the category is clicked again.
+void App_ModifierSetupDialog::ShowRenamedCategory(const ListRow&, const Category& category) {
+    categoryMenu.setItemText(category.keluid, category.Name);
+}
+
+// The menu then has no selection; the grid and the shown category stay as they are.
+void App_ModifierSetupDialog::CategoryRemoved(const ListRow&) {
+    LoadCategories();
+}
+
+int32_t App_ModifierSetupDialog::MayChangeModifier(ListAction action, const ListRow&) {
+    kelString key, name;
+    if (SelectedCategory(key, name)) return 1;
+    if (action == ListAction::Add)
+        showWarning(u"You must first select a category to add the modifier to", u"No category selected");
+    return 0;
+}
+
+int32_t App_ModifierSetupDialog::ModifierOfRow(const ListRow& row, Modifier& modifier) {
+    modifier.keluid = row.key;
+    return 1;
+}
+
+ListEntry App_ModifierSetupDialog::EnterModifier(Modifier& modifier, const ListRow& row) {
+    kelString categoryKey, categoryName, price;
+    SelectedCategory(categoryKey, categoryName);
+    if (row.key.isEmpty())
+        return AddModifier(categoryKey, modifier.keluid, modifier.Name, price) ? ListEntry::Entered
+                                                                              : ListEntry::Dropped;
+    int32_t deleted = 0;
+    if (EditModifier(categoryKey, row.key, modifier.Name, price, deleted)) return ListEntry::Entered;
+    return deleted ? ListEntry::Removed : ListEntry::Dropped;
+}
+
+void App_ModifierSetupDialog::ShowAddedModifier(const Modifier& modifier) {
+    AddModifierButton(modifier.keluid, modifier.Name);
+    ++modifierCount;
+}
+
+void App_ModifierSetupDialog::ShowChangedModifier(const ListRow& row, const Modifier& modifier) {
+    modifierGrid.setItem(row.key, modifier.Name, kelString(), kelDrawable::getMenuButtonColor(),
+                         kelDrawable::getMenuButtonTextColor());
+}
+
+void App_ModifierSetupDialog::ModifierRemoved(const ListRow& row) {
+    modifierGrid.removeItem(row.key);
+    --modifierCount;
+}
+
 void App_ModifierSetupDialog::actionPerformed(const ActionEvent& event) {
     const int64_t source = event.getSourceId();
-    kelString key, name, price;
     if (source == closeButton.getId()) {
         dismiss();
     } else if (source == addCategoryButton.getId()) {
-        if (AddCategory(key, name)) AddCategoryItem(key, name);
+        AddOnList(*this, CategoryList());
     } else if (source == renameCategoryButton.getId()) {
-        if (SelectedCategory(key, name) && RenameCategory(key, name)) categoryMenu.setItemText(key, name);
+        EditOnList(*this, CategoryList());
     } else if (source == deleteCategoryButton.getId()) {
-        if (modifierCount > 0) {
-            showError(u"Selected category contains modifiers, to delete a category, you must first delete all the "
-                      u"modifiers belonging to the category.",
-                      u"you can only delete categories that have no modifiers");
-            return;
-        }
-        if (ConfirmDeleteCategory(shownCategory)) LoadCategories();
+        ConfirmDeleteCategory(shownCategory);
     } else if (source == addModifierButton.getId()) {
-        if (!SelectedCategory(key, name)) {
-            showWarning(u"You must first select a category to add the modifier to", u"No category selected");
-            return;
-        }
-        kelString modifierKey;
-        if (!AddModifier(key, modifierKey, name, price)) return;
-        AddModifierButton(modifierKey, name);
-        ++modifierCount;
+        AddOnList(*this, ModifierList());
     } else if (source == modifierGrid.getId()) {
-        kelString categoryName;
-        if (!SelectedCategory(key, categoryName)) return;
-        const kelString modifierKey = event.commandText;
-        int32_t deleted = 0;
-        if (EditModifier(key, modifierKey, name, price, deleted)) {
-            modifierGrid.setItem(modifierKey, name, kelString(), kelDrawable::getMenuButtonColor(),
-                                 kelDrawable::getMenuButtonTextColor());
-        } else if (deleted) {
-            modifierGrid.removeItem(modifierKey);
-            --modifierCount;
-        }
+        // The pressed button is the modifier to change.
+        EditListRow(*this, ModifierList(), ListRow{modifierGrid.indexOfKey(event.commandText), event.commandText});
     } else if (source == categoryMenu.getId()) {
+        kelString key, name;
         if (SelectedCategory(key, name)) ShowCategory(key, name);
     }
 }

@@ -8,12 +8,10 @@
 #include "gui/controls/kelStandardDialog.h"
 #include "gui/controls/kelTablePanel.h"
 #include "gui/grids/kelGridColumn.h"
+#include "gui/platform/kelAlignment.h"
 #include "records/RecordRecordset.h"
-#include "records/Reservation.h"
 
 namespace {
-
-constexpr int32_t centred = 4;
 
 // Who took the reservation: the logged-in user, "0" for the administrator's login.
 kelString currentUserId() {
@@ -22,6 +20,45 @@ kelString currentUserId() {
 }
 
 } // namespace
+
+ListScreenTable<App_ReservationsDialog, Reservation> App_ReservationsDialog::ListTable() const {
+    using D = App_ReservationsDialog;
+    using C = kelGridColumn;
+    constexpr int32_t centre = kelAlignment::centre;
+    return {
+        .grid = &D::reservationGrid,
+        .columns = {{u"ReservationDate", u"Date", 1, [](const Reservation& r) { return r.ReservationDate; }, centre,
+                     C::typeDate},
+                    {u"ReservationTime", u"Time", 1, [](const Reservation& r) { return r.ReservationTime; }, centre,
+                     C::typeTime},
+                    {u"ReservationName", u"Name", 2, [](const Reservation& r) { return r.ReservationName; }, centre},
+                    {u"ReservationCount", GetSoftware()->IsRestaurant() ? u"#Guests" : u"Guests", 1,
+                     [](const Reservation& r) { return kelString(r.ReservationCount); }, centre},
+                    {u"ReservedObject", u"Table", 1, [](const Reservation& r) { return r.ReservedObject; }, centre},
+                    {u"ReservationStatus", u"Status", 1, [](const Reservation& r) { return r.ReservationStatus; },
+                     centre},
+                    // Carried for editing, not drawn.
+                    {u"reservationid", u"Hidden", 1, nullptr, centre, C::typeText, false},
+                    {u"reservationTelephone", u"Hidden", 1,
+                     [](const Reservation& r) { return r.ReservationTelephone; }, centre, C::typeText, false}},
+        .keyColumn = u"reservationid",
+        .editNothingSelected = {u"Please select the reservation you wish to edit.", u"Reservation selection missing"},
+        .deleteNothingSelected = {u"Please select the reservation you wish to delete.",
+                                  u"Reservation selection missing"},
+        .recordMissing = {u"Error retrieving the reservation record"},
+        .enterRecord = &D::EnterReservation,
+        .listsRecord = &D::IsOfShownDay,
+    };
+}
+
+const RecordScreenTable<App_ReservationsDialog, Reservation>& App_ReservationsDialog::ScreenTable() {
+    static const RecordScreenTable<App_ReservationsDialog, Reservation> table{
+        .deleteQuestion = u"Are you sure you want to delete the selected reservation?",
+        .deleteTitle = u"Confirm Deletion",
+        .removeRecord = &App_ReservationsDialog::DeleteStoredReservation,
+    };
+    return table;
+}
 
 void App_ReservationsDialog::windowOpening(const WindowEvent&) {
     setTitle(u"Reservations");
@@ -41,25 +78,7 @@ void App_ReservationsDialog::windowOpening(const WindowEvent&) {
     pane->add(&closeButton, 2, 4, 1, 1);
 
     reservationGrid.setTitle(u"Reservations");
-    const struct {
-        const char16_t* name;
-        const char16_t* title;
-        int32_t width;
-        int32_t type;
-        int32_t visible;
-    } columns[] = {
-        {u"ReservationDate", u"Date", 1, kelGridColumn::typeDate, 1},
-        {u"ReservationTime", u"Time", 1, kelGridColumn::typeTime, 1},
-        {u"ReservationName", u"Name", 2, kelGridColumn::typeText, 1},
-        {u"ReservationCount", GetSoftware()->IsRestaurant() ? u"#Guests" : u"Guests", 1, kelGridColumn::typeText, 1},
-        {u"ReservedObject", u"Table", 1, kelGridColumn::typeText, 1},
-        {u"ReservationStatus", u"Status", 1, kelGridColumn::typeText, 1},
-        {u"reservationid", u"Hidden", 1, kelGridColumn::typeText, 0},
-        {u"reservationTelephone", u"Hidden", 1, kelGridColumn::typeText, 0},
-    };
-    for (const auto& c : columns)
-        reservationGrid.addColumn(c.name, c.title, c.width, centred, 0, c.type, kelString(), 9, 2,
-                                  kelColor(255, 255, 255), kelColor(0, 0, 0), c.visible);
+    AddListColumns(*this, ListTable());
 
     commandMenu.setActionHandler(this);
     commandMenu.setSelectable(0);
@@ -83,30 +102,7 @@ void App_ReservationsDialog::cancelPressed() {
 }
 
 void App_ReservationsDialog::LoadReservations() {
-    reservationGrid.setPaintEnabled(0);
-    reservationGrid.removeAllRows();
-    RecordRecordset recordset;
-    if (recordset.AddFilter(u"ReservationDate", u"=", dateStrip.getSelectedDate()) &&
-        recordset.Open(Reservation::TableName())) {
-        for (int32_t row = recordset.MoveFirst(); row; row = recordset.MoveNext()) {
-            Reservation reservation;
-            reservation.Load(recordset.Id());
-            if (reservationGrid.storeAddRow() < 0) continue;
-            ShowInSelectedRow(reservation);
-        }
-    }
-    reservationGrid.setPaintEnabled(1);
-}
-
-void App_ReservationsDialog::ShowInSelectedRow(const Reservation& r) {
-    reservationGrid.setSelectedCellValue(u"reservationid", r.keluid);
-    reservationGrid.setSelectedCellValue(u"ReservationDate", r.ReservationDate);
-    reservationGrid.setSelectedCellValue(u"ReservationTime", r.ReservationTime);
-    reservationGrid.setSelectedCellValue(u"ReservationName", r.ReservationName);
-    reservationGrid.setSelectedCellValue(u"reservationTelephone", r.ReservationTelephone);
-    reservationGrid.setSelectedCellValue(u"ReservationCount", kelString(r.ReservationCount));
-    reservationGrid.setSelectedCellValue(u"ReservedObject", r.ReservedObject);
-    reservationGrid.setSelectedCellValue(u"ReservationStatus", r.ReservationStatus);
+    LoadListRows(*this, ListTable(), {{u"ReservationDate", u"=", dateStrip.getSelectedDate()}});
 }
 
 void App_ReservationsDialog::selectionChanged(const SelectionEvent& event) {
@@ -124,90 +120,50 @@ void App_ReservationsDialog::actionPerformed(const ActionEvent& event) {
         DeleteReservation();
 }
 
-void App_ReservationsDialog::AddReservation() {
-    // The day shown in the strip, which the form may change; a new count starts at one guest.
+ListEntry App_ReservationsDialog::EnterReservation(Reservation& reservation, const ListRow& row) {
+    const bool adding = row.index < 0;
     ReservationDialog form;
-    form.date = dateStrip.getSelectedDate();
-    form.count = u"1";
+    if (adding) {
+        // The day shown in the strip, which the form may change; a new count starts at one guest.
+        form.date = dateStrip.getSelectedDate();
+        form.count = u"1";
+    } else {
+        reservationGrid.getCellValue(row.index, u"ReservationCount", form.count);
+        reservationGrid.getCellValue(row.index, u"ReservationTime", form.time);
+        reservationGrid.getCellValue(row.index, u"ReservationName", form.name);
+        reservationGrid.getCellValue(row.index, u"reservationTelephone", form.telephone);
+        reservationGrid.getCellValue(row.index, u"ReservationStatus", form.status);
+        reservationGrid.getCellValue(row.index, u"ReservedObject", form.table);
+        form.date = reservation.ReservationDate;
+        form.dateEditable = 0;
+    }
     form.doModal(this);
-    if (!form.isAccepted()) return;
-    Reservation reservation;
+    if (!form.isAccepted()) return ListEntry::Dropped;
     reservation.ReservationCount = form.count.toInt();
-    reservation.ReservationDate = form.date;
+    if (adding) {
+        reservation.ReservationDate = form.date;
+        reservation.ReservedOn = textDateToday();
+        reservation.ReservedBy = currentUserId();
+    }
     reservation.ReservationName = form.name;
     reservation.ReservationTelephone = form.telephone;
     reservation.ReservationStatus = form.status;
     reservation.ReservationTime = form.time;
     reservation.ReservedObject = form.table;
-    reservation.ReservedOn = textDateToday();
-    reservation.ReservedBy = currentUserId();
-    kelString error;
-    if (!reservation.Save(error)) {
-        showError(error, kelString());
-        return;
-    }
-    if (!reservation.ReservationDate.equalsIgnoreCase(dateStrip.getSelectedDate())) return;
-    if (reservationGrid.storeAddRow() < 0) return;
-    ShowInSelectedRow(reservation);
+    return ListEntry::Entered;
 }
 
-void App_ReservationsDialog::EditReservation() {
-    if (reservationGrid.getSelectedRow() < 0) {
-        showError(u"Please select the reservation you wish to edit.", u"Reservation selection missing");
-        return;
-    }
-    kelString key;
-    reservationGrid.getSelectedCellValue(u"reservationid", key);
-    Reservation reservation;
-    if (!reservation.FindByKeluid(key)) {
-        showError(u"Error retrieving the reservation record", kelString());
-        return;
-    }
-    ReservationDialog form;
-    reservationGrid.getSelectedCellValue(u"ReservationCount", form.count);
-    reservationGrid.getSelectedCellValue(u"ReservationTime", form.time);
-    reservationGrid.getSelectedCellValue(u"ReservationName", form.name);
-    reservationGrid.getSelectedCellValue(u"reservationTelephone", form.telephone);
-    reservationGrid.getSelectedCellValue(u"ReservationStatus", form.status);
-    reservationGrid.getSelectedCellValue(u"ReservedObject", form.table);
-    form.date = reservation.ReservationDate;
-    form.dateEditable = 0;
-    form.doModal(this);
-    if (!form.isAccepted()) return;
-    reservation.ReservationCount = form.count.toInt();
-    reservation.ReservationName = form.name;
-    reservation.ReservationTelephone = form.telephone;
-    reservation.ReservationStatus = form.status;
-    reservation.ReservationTime = form.time;
-    reservation.ReservedObject = form.table;
-    kelString error;
-    if (!reservation.Save(error)) {
-        showError(error, kelString());
-        return;
-    }
-    ShowInSelectedRow(reservation);
+int32_t App_ReservationsDialog::IsOfShownDay(const Reservation& reservation) {
+    return reservation.ReservationDate.equalsIgnoreCase(dateStrip.getSelectedDate()) ? 1 : 0;
 }
 
-void App_ReservationsDialog::DeleteReservation() {
-    const int64_t row = reservationGrid.getSelectedRow();
-    if (row < 0) {
-        showError(u"Please select the reservation you wish to delete.", u"Reservation selection missing");
-        return;
-    }
-    if (askQuestion(u"Are you sure you want to delete the selected reservation?", u"Confirm Deletion", askYesNo) !=
-        answeredYes)
-        return;
-    kelString key;
-    reservationGrid.getSelectedCellValue(u"reservationid", key);
+int32_t App_ReservationsDialog::DeleteStoredReservation(const kelString& key) {
     RecordRecordset recordset;
-    if (!recordset.AddFilter(u"keluid", u"=", key) || !recordset.Open(Reservation::TableName()) ||
-        !recordset.DeleteAll()) {
-        // The row stays listed: it still stands in the database.
-        kelString error;
-        if (recordset.IsCreated()) recordset.Database().GetLastError(error);
-        showError(kelString(u"Error deleting the reservation") + (error.isEmpty() ? kelString() : kelString(u": ") + error),
-                  kelString());
-        return;
-    }
-    reservationGrid.removeRow(row);
+    if (recordset.AddFilter(u"keluid", u"=", key) && recordset.Open(Reservation::TableName()) && recordset.DeleteAll())
+        return 1;
+    kelString error;
+    if (recordset.IsCreated()) recordset.Database().GetLastError(error);
+    showError(kelString(u"Error deleting the reservation") + (error.isEmpty() ? kelString() : kelString(u": ") + error),
+              kelString());
+    return 0;
 }

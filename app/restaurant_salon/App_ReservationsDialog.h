@@ -13,14 +13,14 @@
 
 #include <cstdint>
 
+#include "app/shell/setup/ListScreen.h"
 #include "gui/controls/kelButton.h"
 #include "gui/controls/kelButtonMenu.h"
 #include "gui/controls/kelHorizontalCalendar.h"
 #include "gui/grids/kelGridMemory.h"
 #include "gui/platform/kelDialog.h"
 #include "gui/platform/kelSelectionHandler.h"
-
-class Reservation;
+#include "records/Reservation.h"
 
 class App_ReservationsDialog : public kelDialog, public kelSelectionHandler {
 public:
@@ -35,10 +35,15 @@ public:
     // The date strip: the day's reservations.
     void selectionChanged(const SelectionEvent& event) override;
 
+    // The list on the list engine (app/shell/setup/ListScreen.h): the grid's columns, and the
+    // entry through ReservationDialog; the removal's question and the save's box.
+    ListScreenTable<App_ReservationsDialog, Reservation> ListTable() const;
+    static const RecordScreenTable<App_ReservationsDialog, Reservation>& ScreenTable();
+
     void LoadReservations();
-    void AddReservation();
-    void EditReservation();
-    void DeleteReservation();
+    void AddReservation() { AddOnList(*this); }
+    void EditReservation() { EditOnList(*this); }
+    void DeleteReservation() { DeleteOnList(*this); }
 
     kelHorizontalCalendar dateStrip;
     kelButtonMenu commandMenu;
@@ -47,6 +52,11 @@ public:
     int32_t result = 0;
 
 private:
-    // The selected grid row's cells from the stored reservation.
-    void ShowInSelectedRow(const Reservation& reservation);
+    // ReservationDialog over the list: a new reservation for the strip's day and one guest, an edited
+    // one with its row's values and its own day, which stays.
+    ListEntry EnterReservation(Reservation& reservation, const ListRow& row);
+    // Only a reservation of the strip's day gets a row.
+    int32_t IsOfShownDay(const Reservation& reservation);
+    // The stored row goes; a refusal says why and keeps the row listed.
+    int32_t DeleteStoredReservation(const kelString& key);
 };

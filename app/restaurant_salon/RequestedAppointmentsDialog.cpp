@@ -6,7 +6,6 @@
 #include "gui/controls/kelTablePanel.h"
 #include "gui/grids/kelGridColumn.h"
 #include "gui/platform/kelAlignment.h"
-#include "records/AppointmentRequest.h"
 
 RequestedAppointmentsDialog::RequestedAppointmentsDialog() {
     const struct {
@@ -61,20 +60,36 @@ void RequestedAppointmentsDialog::LoadList() {
     list.setPaintEnabled(1);
 }
 
-kelString RequestedAppointmentsDialog::SelectedKey(const char16_t* warning) {
-    const int64_t row = list.getSelectedRow();
-    kelString key;
-    if (row < 0 || !list.getCellValue(row, u"keluid", key) || key.isEmpty()) {
-        showWarning(warning, kelString());
-        return kelString();
-    }
-    return key;
+const ListScreenTable<RequestedAppointmentsDialog, AppointmentRequest>& RequestedAppointmentsDialog::ListTable() {
+    using D = RequestedAppointmentsDialog;
+    static const ListScreenTable<D, AppointmentRequest> table{
+        .grid = &D::list,
+        .keyColumn = u"keluid",
+        .editNothingSelected = {u"Please select an appointment request your wish to edit", u"", true},
+        .deleteNothingSelected = {u"Please select an appointment request your wish to delete", u"", true},
+        .enterRecord = &D::EnterRequest,
+        .reloadList = &D::LoadList,
+    };
+    return table;
+}
+
+const RecordScreenTable<RequestedAppointmentsDialog, AppointmentRequest>& RequestedAppointmentsDialog::ScreenTable() {
+    using D = RequestedAppointmentsDialog;
+    static const RecordScreenTable<D, AppointmentRequest> table{
+        .deleteQuestion = u"Are you sure you want to delete the selected request?",
+        .deleteTitle = u"Confirm Deletion",
+        .removeRecord = &D::RemoveRequest,
+        .saveRecord = &D::StoreRequest,
+    };
+    return table;
 }
 
 void RequestedAppointmentsDialog::ShowTimeSlots() {
-    const kelString key = SelectedKey(u"Please select an appointment request first");
+    ListRow row;
+    if (!SelectGridRow(*this, list, u"keluid", {u"Please select an appointment request first", u"", true}, row))
+        return;
     AppointmentRequest r;
-    if (key.isEmpty() || !r.FindByKeluid(key)) return;
+    if (row.key.isEmpty() || !r.FindByKeluid(row.key)) return;
     // The booking takes the request off the waiting list in its own transaction.
     if (!FindAvailableTimeSlots(this, r.StylistID, r.FromDate, r.ToDate, r.FromTime, r.ToTime,
                                 kelString(r.AppointmentLengthInMinutes), r.CustomerID, r.CustomerName, r.Telephone,
@@ -85,36 +100,29 @@ void RequestedAppointmentsDialog::ShowTimeSlots() {
     showInformation(u"Appointment booked successfully", kelString());
 }
 
-void RequestedAppointmentsDialog::EditSelected() {
-    const kelString key = SelectedKey(u"Please select an appointment request your wish to edit");
-    AppointmentRequest r;
-    if (key.isEmpty() || !r.FindByKeluid(key)) return;
+ListEntry RequestedAppointmentsDialog::EnterRequest(AppointmentRequest& request, const ListRow&) {
     AppointmentRequestDialog dialog;
-    dialog.ShowRequest(r);
+    dialog.ShowRequest(request);
     dialog.doModal(this);
     if (dialog.booked) {
         LoadList();
-        return;
+        return ListEntry::Dropped;
     }
-    if (dialog.result != 1) return;
-    dialog.TakeRequest(r);
-    kelString error;
-    if (!r.Save(error)) {
-        showError(u"Error updating the selected appointment request", kelString());
-        return;
-    }
-    LoadList();
+    if (dialog.result != 1) return ListEntry::Dropped;
+    dialog.TakeRequest(request);
+    return ListEntry::Entered;
 }
 
-void RequestedAppointmentsDialog::DeleteSelected() {
-    const kelString key = SelectedKey(u"Please select an appointment request your wish to delete");
-    if (key.isEmpty()) return;
-    if (askQuestion(u"Are you sure you want to delete the selected request?", u"Confirm Deletion", askYesNo) !=
-        answeredYes) {
-        return;
-    }
+int32_t RequestedAppointmentsDialog::StoreRequest(AppointmentRequest& request, kelString& error) {
+    if (request.Save(error)) return 1;
+    showError(u"Error updating the selected appointment request", kelString());
+    error = kelString();
+    return 0;
+}
+
+int32_t RequestedAppointmentsDialog::RemoveRequest(const kelString& key) {
     AppointmentRequest::Remove(key);
-    LoadList();
+    return 1;
 }
 
 void RequestedAppointmentsDialog::okPressed() {

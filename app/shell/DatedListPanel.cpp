@@ -1,36 +1,63 @@
 #include "app/shell/DatedListPanel.h"
 
+#include "app/shell/setup/ListScreen.h"
+#include "app/shell/setup/SetupDialogParts.h"
 #include "core/kelColor.h"
 #include "core/kelDateTime.h"
 #include "gui/controls/kelAskFunctions.h"
-#include "gui/controls/kelStandardDialog.h"
 #include "gui/platform/kelAlignment.h"
 
-DatedListPanel::DatedListPanel(const Family& description) : family(description) {
-    const kelString today = textDateToday();
-    startDate = family.startsAtYear ? today.left(4) + u"0101" : today.left(6) + u"01";
-    endDate = today;
-
+DatedRange::DatedRange() {
     startLabel.setText(u"Start Date:");
     endLabel.setText(u"End Date:");
     for (kelTextField* field : {&startField, &endField}) {
         field->setEnabled(0);
         field->setAlignment(kelAlignment::centre);
     }
+}
+
+void DatedRange::SetRange(const kelString& start, const kelString& end) {
+    startDate = start;
+    endDate = end;
     startField.setText(formatTextDate(startDate));
     endField.setText(formatTextDate(endDate));
-    const struct {
-        kelButton* button;
-        const char16_t* text;
-        const char16_t* image;
-    } buttons[] = {{&startButton, u"Start Date", u"calendar.gif"},
-                   {&endButton, u"End Date", u"calendar.gif"},
-                   {&filterButton, u"Filter", u"filter.gif"}};
-    for (const auto& b : buttons) {
-        b.button->setText(b.text);
-        b.button->setImage(kelStandardDialog::imagePath(b.image), 0);
-        b.button->setActionHandler(this);
-    }
+}
+
+void DatedRange::PrepareRangeButtons(kelActionHandler* handler) {
+    PrepareSetupButtons(handler, {{&startButton, u"Start Date", u"calendar.gif"},
+                                  {&endButton, u"End Date", u"calendar.gif"},
+                                  {&filterButton, u"Filter", u"filter.gif"}});
+}
+
+int32_t DatedRange::ChooseRangeDate(kelComponent* owner, const ActionEvent& event) {
+    const int64_t source = event.getSourceId();
+    if (source == startButton.getId())
+        ChooseDate(owner, startDate, startField);
+    else if (source == endButton.getId())
+        ChooseDate(owner, endDate, endField);
+    else
+        return 0;
+    return 1;
+}
+
+int32_t DatedRange::IsInRange(const kelString& date) const {
+    const int64_t day = date.toInt64();
+    return day >= startDate.toInt64() && day <= endDate.toInt64() ? 1 : 0;
+}
+
+int32_t DatedRange::ChooseDate(kelComponent* owner, kelString& date, kelTextField& field) {
+    int32_t day = 0, month = 0, year = 0;
+    kelString chosen = date;
+    if (!askDate(owner, chosen, day, month, year, kelString())) return 0;
+    date = chosen;
+    field.setText(formatTextDate(date));
+    return 1;
+}
+
+DatedListPanel::DatedListPanel(const Family& description) : family(description) {
+    const kelString today = textDateToday();
+    SetRange(family.startsAtYear ? today.left(4) + u"0101" : today.left(6) + u"01", today);
+    PrepareRangeButtons(this);
 
     // Equal colours take the theme's menu-button colours.
     const kelColor theme;
@@ -73,27 +100,10 @@ void DatedListPanel::LoadList() {
     grid.setPaintEnabled(1);
 }
 
-int32_t DatedListPanel::IsInRange(const kelString& date) const {
-    const int64_t day = date.toInt64();
-    return day >= startDate.toInt64() && day <= endDate.toInt64() ? 1 : 0;
-}
-
-int32_t DatedListPanel::ChooseDate(kelComponent* owner, kelString& date, kelTextField& field) {
-    int32_t day = 0, month = 0, year = 0;
-    kelString chosen = date;
-    if (!askDate(owner, chosen, day, month, year, kelString())) return 0;
-    date = chosen;
-    field.setText(formatTextDate(date));
-    return 1;
-}
-
 void DatedListPanel::actionPerformed(const ActionEvent& event) {
+    if (ChooseRangeDate(this, event)) return;
     const int64_t source = event.getSourceId();
-    if (source == startButton.getId()) {
-        ChooseDate(this, startDate, startField);
-    } else if (source == endButton.getId()) {
-        ChooseDate(this, endDate, endField);
-    } else if (source == filterButton.getId()) {
+    if (source == filterButton.getId()) {
         LoadList();
     } else if (source == menu.getId()) {
         switch (event.getCommandId()) {
@@ -119,27 +129,18 @@ void DatedListPanel::mouseClicked(const MouseEvent& event) {
 }
 
 void DatedListPanel::EditSelected() {
-    const int64_t row = grid.getSelectedRow();
-    if (row < 0) {
-        showError(family.selectToEditMessage, kelString());
+    ListRow row;
+    if (!SelectGridRow(*this, grid, u"keluid", {family.selectToEditMessage.getBuffer()}, row) || row.key.isEmpty() ||
+        !MayChangeRecords())
         return;
-    }
-    kelString key;
-    grid.getCellValue(row, u"keluid", key);
-    if (key.isEmpty() || !MayChangeRecords()) return;
-    EditRecord(key);
+    EditRecord(row.key);
 }
 
 void DatedListPanel::DeleteSelected() {
-    const int64_t row = grid.getSelectedRow();
-    if (row < 0) {
-        showError(family.selectToDeleteMessage, kelString());
+    ListRow row;
+    if (!SelectGridRow(*this, grid, u"keluid", {family.selectToDeleteMessage.getBuffer()}, row) || !MayChangeRecords())
         return;
-    }
-    if (!MayChangeRecords()) return;
     if (askQuestion(family.deleteQuestion, u"Confirm Deletion", askYesNo) != answeredYes) return;
-    kelString key;
-    grid.getCellValue(row, u"keluid", key);
-    if (key.isEmpty()) return;
-    if (RemoveRecord(key)) LoadList();
+    if (row.key.isEmpty()) return;
+    if (RemoveRecord(row.key)) LoadList();
 }

@@ -1,8 +1,9 @@
 // The list screen of dated records that refunds, paid-outs and cash tips share: a start and an end
-// date with their choosers, "Filter", a button menu of add (1001), edit (1002) and delete (1003), and
-// a database grid of the family's table whose date column lies between the two dates. A family's
-// panel derives from it, adds its grid columns and its layout in its constructor, then loads the list;
-// it says what its add, edit and remove do, and the panel runs them the same way for every family.
+// date with their choosers and "Filter" (DatedRange), a button menu of add (1001), edit (1002) and
+// delete (1003), and a database grid of the family's table whose date column lies between the two
+// dates. A family's panel derives from it, adds its grid columns and its layout in its constructor,
+// then loads the list; it says what its add, edit and remove do, and the panel runs them the same way
+// for every family, the selection as the list engine takes it (app/shell/setup/ListScreen.h).
 //
 // Life of the panel:
 //   constructed (dates at their defaults, controls made) -> the family's columns, layout, LoadList
@@ -21,7 +22,40 @@
 #include "gui/platform/kelActionHandler.h"
 #include "gui/platform/kelMouseHandler.h"
 
-class DatedListPanel : public kelTablePanel, public kelActionHandler, public kelMouseHandler {
+class ActionEvent;
+
+// The date range of a dated list, which the panel and the dated screens that lay themselves out
+// (the employees' time off) share: the first and the last day ("YYYYMMDD"), each with its caption,
+// its field (disabled, centred, the day in display form) and its calendar button, and "Filter".
+struct DatedRange {
+    DatedRange();
+
+    // The two days, shown in their fields.
+    void SetRange(const kelString& start, const kelString& end);
+    // "Start Date", "End Date" and "Filter" with their pictures, reporting to the handler.
+    void PrepareRangeButtons(kelActionHandler* handler);
+    // A date button's event: the calendar over the owner changes its day and field (the list is not
+    // read again). 1 when the event came from one of the two.
+    int32_t ChooseRangeDate(kelComponent* owner, const ActionEvent& event);
+    // 1 when the date, read as a whole number, lies between the two dates (both included).
+    int32_t IsInRange(const kelString& date) const;
+    // The calendar over the owner (empty title) from the date; a chosen date goes into the date and,
+    // in display form, into the field. 1 when one was chosen.
+    static int32_t ChooseDate(kelComponent* owner, kelString& date, kelTextField& field);
+
+    kelString startDate;
+    kelString endDate;
+
+    kelLabel startLabel;
+    kelTextField startField;
+    kelButton startButton;
+    kelLabel endLabel;
+    kelTextField endField;
+    kelButton endButton;
+    kelButton filterButton;
+};
+
+class DatedListPanel : public kelTablePanel, public kelActionHandler, public kelMouseHandler, public DatedRange {
 public:
     // What tells one family from another.
     struct Family {
@@ -60,22 +94,6 @@ public:
     void EditSelected();
     void DeleteSelected();
 
-    // 1 when the date, read as a whole number, lies between the two dates (both included).
-    int32_t IsInRange(const kelString& date) const;
-    // The calendar over the owner (empty title) from the date; a chosen date goes into the date and,
-    // in display form, into the field. 1 when one was chosen.
-    static int32_t ChooseDate(kelComponent* owner, kelString& date, kelTextField& field);
-
-    kelString startDate;
-    kelString endDate;
-
-    kelLabel startLabel;
-    kelTextField startField;
-    kelButton startButton;
-    kelLabel endLabel;
-    kelTextField endField;
-    kelButton endButton;
-    kelButton filterButton;
     kelButtonMenu menu;
     kelGridDatabase grid;
 

@@ -1,6 +1,5 @@
 #include "app/staff/App_TimeoffDialog.h"
 
-#include "app/shell/DatedListPanel.h"
 #include "app/shell/search/EmployeeSearchDialog.h"
 #include "app/shell/setup/SetupDialogParts.h"
 #include "app/staff/App_TimeoffEntryDialog.h"
@@ -9,10 +8,23 @@
 #include "gui/grids/kelGridColumn.h"
 #include "gui/platform/kelAlignment.h"
 #include "records/Employee.h"
-#include "records/EmployeeTimeOff.h"
 
 namespace {
 constexpr const char16_t* gridTitle = u"Vacations/Time-off";
+}
+
+const ListScreenTable<App_TimeoffDialog, EmployeeTimeOff>& App_TimeoffDialog::ListTable() {
+    using D = App_TimeoffDialog;
+    static const ListScreenTable<D, EmployeeTimeOff> table{
+        .grid = &D::grid,
+        .keyColumn = u"keluid",
+        .editNothingSelected = {u"Please select the record you wish to modify"},
+        .deleteNothingSelected = {u"Please select the record you wish to delete"},
+        .recordMissing = {u"Error fetching the selected record from the database"},
+        .enterRecord = &D::EnterTimeOff,
+        .reloadList = &D::LoadTimeOff,
+    };
+    return table;
 }
 
 const RecordScreenTable<App_TimeoffDialog, EmployeeTimeOff>& App_TimeoffDialog::ScreenTable() {
@@ -31,24 +43,17 @@ const RecordScreenTable<App_TimeoffDialog, EmployeeTimeOff>& App_TimeoffDialog::
 }
 
 App_TimeoffDialog::App_TimeoffDialog() {
-    startLabel.setText(u"Start Date:");
-    endLabel.setText(u"End Date:");
-    for (kelTextField* field : {&startField, &endField}) {
-        field->setEnabled(0);
-        field->setAlignment(kelAlignment::centre);
-    }
     employeeFilterLabel.setBorderFlags(1);
     employeeFilterLabel.setAlignment(kelAlignment::left);
     InitDates();
 }
 
 void App_TimeoffDialog::InitDates() {
-    startDate = textDateToday();
-    endDate = startDate;
-    subtractDaysFromTextDate(startDate, 180);
-    addDaysToTextDate(endDate, 180);
-    startField.setText(formatTextDate(startDate));
-    endField.setText(formatTextDate(endDate));
+    kelString start = textDateToday();
+    kelString end = start;
+    subtractDaysFromTextDate(start, 180);
+    addDaysToTextDate(end, 180);
+    SetRange(start, end);
 }
 
 void App_TimeoffDialog::windowOpening(const WindowEvent&) {
@@ -56,10 +61,8 @@ void App_TimeoffDialog::windowOpening(const WindowEvent&) {
     setTitle(u"Employees Vacation/Time-off");
     setSize(1000, 600);
     setCentered(1);
-    PrepareSetupButtons(this, {{&startButton, u"Start Date", u"calendar.gif"},
-                               {&endButton, u"End Date", u"calendar.gif"},
-                               {&filterButton, u"Filter", u"filter.gif"},
-                               {&selectEmployeeButton, u"Select Employee", u"select.gif"},
+    PrepareRangeButtons(this);
+    PrepareSetupButtons(this, {{&selectEmployeeButton, u"Select Employee", u"select.gif"},
                                {&addButton, u"Add", u"add.gif"},
                                {&editButton, u"Edit", u"edit.gif"},
                                {&deleteButton, u"Delete", u"delete.gif"},
@@ -119,56 +122,20 @@ void App_TimeoffDialog::SelectEmployee() {
     LoadTimeOff();
 }
 
-kelString App_TimeoffDialog::SelectedKey(const char16_t* noSelection) {
-    const int64_t row = grid.getSelectedRow();
-    if (row < 0) {
-        showError(noSelection, kelString());
-        return kelString();
-    }
-    kelString key;
-    grid.getCellValue(row, u"keluid", key);
-    return key;
-}
-
-void App_TimeoffDialog::AddEntry() {
+ListEntry App_TimeoffDialog::EnterTimeOff(EmployeeTimeOff& timeOff, const ListRow& row) {
     App_TimeoffEntryDialog entry;
+    if (row.index >= 0) entry.ShowTimeOff(timeOff);
     entry.doModal(this);
-    if (!entry.isAccepted()) return;
-    EmployeeTimeOff timeOff;
+    if (!entry.isAccepted()) return ListEntry::Dropped;
     entry.TakeTimeOff(timeOff);
-    if (SaveScreenRecord(*this, timeOff)) LoadTimeOff();
-}
-
-void App_TimeoffDialog::EditSelectedEntry() {
-    const kelString key = SelectedKey(u"Please select the record you wish to modify");
-    if (key.isEmpty()) return;
-    EmployeeTimeOff timeOff;
-    if (!timeOff.FindByKeluid(key)) {
-        showError(u"Error fetching the selected record from the database", kelString());
-        return;
-    }
-    App_TimeoffEntryDialog entry;
-    entry.ShowTimeOff(timeOff);
-    entry.doModal(this);
-    if (!entry.isAccepted()) return;
-    entry.TakeTimeOff(timeOff);
-    if (SaveScreenRecord(*this, timeOff)) LoadTimeOff();
-}
-
-void App_TimeoffDialog::DeleteSelectedEntry() {
-    const kelString key = SelectedKey(u"Please select the record you wish to delete");
-    if (key.isEmpty()) return;
-    if (RemoveOnScreen<App_TimeoffDialog, EmployeeTimeOff>(*this, key)) LoadTimeOff();
+    return ListEntry::Entered;
 }
 
 void App_TimeoffDialog::actionPerformed(const ActionEvent& event) {
+    if (ChooseRangeDate(this, event)) return;
     const int64_t source = event.getSourceId();
     if (source == selectEmployeeButton.getId())
         SelectEmployee();
-    else if (source == startButton.getId())
-        DatedListPanel::ChooseDate(this, startDate, startField);
-    else if (source == endButton.getId())
-        DatedListPanel::ChooseDate(this, endDate, endField);
     else if (source == filterButton.getId())
         LoadTimeOff();
     else if (source == addButton.getId())

@@ -11,21 +11,24 @@
 
 #include <cstdint>
 
-#include "app/shell/setup/RecordScreen.h"
+#include "app/shell/DatedListPanel.h"
+#include "app/shell/setup/ListScreen.h"
 #include "gui/controls/kelButton.h"
 #include "gui/controls/kelLabel.h"
 #include "gui/controls/kelTextField.h"
 #include "gui/grids/kelGridDatabase.h"
 #include "gui/platform/kelDialog.h"
+#include "records/EmployeeTimeOff.h"
 
-class EmployeeTimeOff;
-
-class App_TimeoffDialog : public kelDialog {
+// Its date range is the dated lists' (DatedRange), laid out in its own window.
+class App_TimeoffDialog : public kelDialog, public DatedRange {
 public:
     App_TimeoffDialog();
     ~App_TimeoffDialog() override = default;
 
-    // The texts of its boxes, as the record screens state them.
+    // The leaves on the list engine (app/shell/setup/ListScreen.h), read again after every change,
+    // entered in App_TimeoffEntryDialog; the texts of the boxes.
+    static const ListScreenTable<App_TimeoffDialog, EmployeeTimeOff>& ListTable();
     static const RecordScreenTable<App_TimeoffDialog, EmployeeTimeOff>& ScreenTable();
 
     void windowOpening(const WindowEvent& event) override;
@@ -35,23 +38,14 @@ public:
 
     void InitDates();
     void LoadTimeOff();
-    void AddEntry();
-    void EditSelectedEntry();
-    void DeleteSelectedEntry();
+    void AddEntry() { AddOnList(*this); }
+    void EditSelectedEntry() { EditOnList(*this); }
+    void DeleteSelectedEntry() { DeleteOnList(*this); }
 
-    // Empty while every employee's leaves are listed.
+    // Empty while every employee's leaves are listed. The range (startDate, endDate) holds the lowest
+    // and highest first day of leave listed.
     kelString employeeFilterId;
-    // "YYYYMMDD": the lowest and highest first day of leave listed.
-    kelString startDate;
-    kelString endDate;
 
-    kelLabel startLabel;
-    kelTextField startField;
-    kelButton startButton;
-    kelLabel endLabel;
-    kelTextField endField;
-    kelButton endButton;
-    kelButton filterButton;
     kelLabel employeeFilterLabel;
     kelButton selectEmployeeButton;
     kelGridDatabase grid;
@@ -62,6 +56,5 @@ public:
 
 private:
     void SelectEmployee();
-    // The key of the selected row; empty (after the box) when no row is selected.
-    kelString SelectedKey(const char16_t* noSelection);
+    ListEntry EnterTimeOff(EmployeeTimeOff& timeOff, const ListRow& row);
 };

@@ -2,27 +2,19 @@
 
 #include <vector>
 
+#include "app/reports/viewer/ReportPrintout.h"
 #include "app/shell/UserRights.h"
 #include "core/kelDateTime.h"
 #include "db/ReadOnlyCursor.h"
 #include "db/SqlStatement.h"
+#include "gui/platform/kelAlignment.h"
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelFrame.h"
-#include "gui/platform/kelLinePrinter.h"
 #include "records/Employee.h"
 #include "records/PayrollRecord.h"
 #include "records/RecordOperations.h"
 
 namespace {
-
-const kelColor white(255, 255, 255);
-const kelColor black(0, 0, 0);
-const kelColor titleBlue(53, 102, 151);
-constexpr const char16_t* fontFace = u"ARIAL";
-constexpr int32_t leftAligned = 0;
-constexpr int32_t rightAligned = 2;
-constexpr int32_t centred = 4;
-constexpr int32_t plainText = 1;
 
 // One payment as the printout reads it: every value as stored text.
 struct Payment {
@@ -64,47 +56,35 @@ kelString employeeName(const kelString& key) {
     return employee.FirstName + u" " + employee.LastName;
 }
 
-struct Cell {
-    kelString text;
-    int32_t weight;
-    int32_t alignment = rightAligned;
-    int32_t bold = 0;
-};
-
-void printLine(kelLinePrinter& printer, std::initializer_list<Cell> cells) {
-    printer.startLine(0, 0, 0);
-    for (const Cell& cell : cells)
-        printer.addText(cell.text, cell.weight, cell.alignment, plainText, white, black, fontFace, 12, cell.bold, 0, 0, 0);
-    printer.printLine();
+// A body cell: 12 points in black on white, right-aligned unless given.
+ReportCell cell(const kelString& text, int32_t weight, int32_t alignment = kelAlignment::right, bool bold = false) {
+    return PrintedCell(text, weight, alignment, 0, bold);
 }
 
-void addPageHeader(kelLinePrinter& printer, const kelString& date) {
-    printer.addHeaderLine(0, 0, 0);
-    printer.addHeaderText(kelString(u"PAYROLL RECORDS FOR DATE ") + formatTextDate(date), 100, centred, plainText,
-                          titleBlue, white, fontFace, 16, 1, 0, 0, 0);
-    printer.addHeaderLine(0, 0, 0);
-    printer.addHeaderLine(0, 0, 0);
-    printer.addHeaderText(u"EMPLOYEE", 70, leftAligned, plainText, white, black, fontFace, 12, 1, 0, 0, 0);
-    printer.addHeaderText(u"GROSS PAY", 15, rightAligned, plainText, white, black, fontFace, 12, 1, 0, 0, 0);
-    printer.addHeaderText(u"NET PAY", 15, rightAligned, plainText, white, black, fontFace, 12, 1, 0, 0, 0);
-    printer.addHeaderLine(0, 0, 1);
-    printer.addHeaderLine(0, 0, 0);
+// The title in its banner over the column headings, on every page.
+std::vector<ReportLine> pageHeader(const kelString& date) {
+    return {BannerLine(kelString(u"PAYROLL RECORDS FOR DATE ") + formatTextDate(date)),
+            EmptyLine(),
+            ReportLine{{cell(u"EMPLOYEE", 70, kelAlignment::left, true), cell(u"GROSS PAY", 15, kelAlignment::right, true),
+                        cell(u"NET PAY", 15, kelAlignment::right, true)}},
+            SeparatorLine(),
+            EmptyLine()};
 }
 
-void printDetail(kelLinePrinter& printer, const Payment& payment, const kelString& employee) {
-    printLine(printer, {Cell{kelString(u"Employee: ") + employee, 80, leftAligned, 1},
-                        Cell{kelString(u"Reference#: ") + payment.reference, 20}});
-    printLine(printer, {Cell{u"Gross Pay", 75}, Cell{money(payment.gross), 25}});
-    printLine(printer, {Cell{u"DEDUCTION", 75}, Cell{u"AMOUNT", 25}});
-    printer.printFlaggedBlankLine();
+void printDetail(ReportPrintout& printout, const Payment& payment, const kelString& employee) {
+    printout.print({{cell(kelString(u"Employee: ") + employee, 80, kelAlignment::left, true),
+                     cell(kelString(u"Reference#: ") + payment.reference, 20)}});
+    printout.print({{cell(u"Gross Pay", 75), cell(money(payment.gross), 25)}});
+    printout.print({{cell(u"DEDUCTION", 75), cell(u"AMOUNT", 25)}});
+    printout.print(SeparatorLine());
     // A deduction without a name is not printed, whatever its amount.
     for (const auto& [name, amount] : payment.deductions) {
-        if (!name.isEmpty()) printLine(printer, {Cell{name, 75}, Cell{money(amount), 25}});
+        if (!name.isEmpty()) printout.print({{cell(name, 75), cell(money(amount), 25)}});
     }
-    printer.printFlaggedBlankLine();
-    printLine(printer, {Cell{u"Net Pay", 75}, Cell{money(payment.net), 25}});
-    printer.printFlaggedBlankLine();
-    printer.printBlankLine();
+    printout.print(SeparatorLine());
+    printout.print({{cell(u"Net Pay", 75), cell(money(payment.net), 25)}});
+    printout.print(SeparatorLine());
+    printout.print(EmptyLine());
 }
 
 } // namespace
@@ -115,9 +95,8 @@ void PrintPayrollReport(const kelString& date, int32_t summary) {
         return;
     const std::vector<Payment> payments = paymentsOf(date);
     if (payments.empty()) return;
-    kelLinePrinter printer;
-    addPageHeader(printer, date);
-    if (!printer.open()) return;
+    ReportPrintout printout(pageHeader(date));
+    if (!printout.open()) return;
     double grossTotal = 0.0, netTotal = 0.0;
     for (const Payment& payment : payments) {
         // The totals add gross and net pay only, never the deductions.
@@ -125,14 +104,14 @@ void PrintPayrollReport(const kelString& date, int32_t summary) {
         netTotal += payment.net.toDouble();
         const kelString employee = employeeName(payment.employeeId) + u" (ID: " + payment.employeeId + u")";
         if (summary)
-            printLine(printer, {Cell{employee, 70, leftAligned, 1}, Cell{money(payment.gross), 15},
-                                Cell{money(payment.net), 15}});
+            printout.print({{cell(employee, 70, kelAlignment::left, true), cell(money(payment.gross), 15),
+                             cell(money(payment.net), 15)}});
         else
-            printDetail(printer, payment, employee);
+            printDetail(printout, payment, employee);
     }
-    printer.printBlankLine();
-    printer.printFlaggedBlankLine();
-    printLine(printer, {Cell{u"TOTALS", 70, leftAligned, 1}, Cell{kelString(grossTotal, 2), 15},
-                        Cell{kelString(netTotal, 2), 15}});
-    printer.close();
+    printout.print(EmptyLine());
+    printout.print(SeparatorLine());
+    printout.print({{cell(u"TOTALS", 70, kelAlignment::left, true), cell(kelString(grossTotal, 2), 15),
+                     cell(kelString(netTotal, 2), 15)}});
+    printout.close();
 }

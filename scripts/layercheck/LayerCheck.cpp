@@ -75,6 +75,22 @@ public:
         return findings;
     }
 
+    // After run: every folder that a line of the table names, yet no file of the line's folder
+    // includes (the line says more than the code uses).
+    std::vector<Finding> unusedUses() const {
+        std::vector<Finding> out;
+        for (const std::string& folder : table.folders) {
+            const auto used = edges.find(folder);
+            for (const std::string& named : table.uses.at(folder)) {
+                if (used != edges.end() && used->second.count(named) != 0) continue;
+                out.push_back({std::string(), 0,
+                               "the layer table's line of " + folder + " names " + named + ", which no file of " +
+                                   folder + " includes"});
+            }
+        }
+        return out;
+    }
+
 private:
     // Every source below the top folders that the table (and the tests and benchmarks) live in.
     std::vector<std::string> sources() const {
@@ -380,6 +396,13 @@ std::string Finding::text() const {
 
 std::vector<Finding> checkTree(const fs::path& root, const LayerTable& table) {
     return Checker(root, table).run();
+}
+
+std::vector<Finding> checkTreeAndTable(const fs::path& root, const LayerTable& table) {
+    Checker checker(root, table);
+    std::vector<Finding> findings = checker.run();
+    for (Finding& f : checker.unusedUses()) findings.push_back(std::move(f));
+    return findings;
 }
 
 } // namespace layercheck

@@ -1,6 +1,7 @@
 // The layer check: reads the layer table (scripts/layers.txt) and every source of the project, and
 // reports each `#include "..."` that the table does not allow and each include cycle between folders,
-// naming file and line. The build runs it as a test; CMake reads the same table to link the libraries.
+// naming file and line, and each folder a line names that its folder's files never include. The build
+// runs it as a test; CMake reads the same table to link the libraries.
 #pragma once
 
 #include <filesystem>
@@ -35,5 +36,8 @@ struct Finding {
 
 // Checks every source (.h, .hpp, .c, .cc, .cpp) under the folders of the table, tests/ and bench/.
 std::vector<Finding> checkTree(const std::filesystem::path& root, const LayerTable& table);
+// The same, and then the table against the code: a line that names a folder which no file of the
+// line's folder includes says more than the code uses, and is reported (without file and line).
+std::vector<Finding> checkTreeAndTable(const std::filesystem::path& root, const LayerTable& table);
 
 } // namespace layercheck

@@ -1,6 +1,7 @@
 // layer_check <project root> [<layer table>]: prints every include that the layer table does not
-// allow and every include cycle between folders, and exits 1 when there is any (the table defaults
-// to scripts/layers.txt under the root).
+// allow, every include cycle between folders and every folder a line names that its folder's files
+// never include, and exits 1 when there is any (the table defaults to scripts/layers.txt under the
+// root).
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -26,7 +27,7 @@ int main(int argc, char** argv) {
     for (const std::string& e : errors) std::cerr << tablePath.string() << ": " << e << '\n';
     if (!errors.empty()) return 1;
 
-    const std::vector<layercheck::Finding> findings = layercheck::checkTree(root, table);
+    const std::vector<layercheck::Finding> findings = layercheck::checkTreeAndTable(root, table);
     for (const layercheck::Finding& f : findings) std::cerr << f.text() << '\n';
     if (!findings.empty()) {
         std::cerr << "layer check: " << findings.size() << " problem(s); the layers are in " << tablePath.string()

@@ -1,10 +1,29 @@
 #include "app/admin/setup/CurrencyTypeSetupDialog.h"
 
-#include "app/shell/setup/SetupDialogParts.h"
 #include "gui/controls/kelAskFunctions.h"
-#include "gui/platform/kelAlignment.h"
 #include "records/DailyIncome.h"
-#include "records/RecordRecordset.h"
+
+const ListScreenTable<CurrencyTypeSetupDialog, CurrencyType>& CurrencyTypeSetupDialog::ListTable() {
+    using D = CurrencyTypeSetupDialog;
+    static const ListScreenTable<D, CurrencyType> table{
+        .windowTitle = u"Income Types",
+        .width = 600,
+        .height = 400,
+        .grid = &D::list,
+        .listTitle = u"Income Types",
+        .columns = {{u"Name", u"Name", 1, [](const CurrencyType& t) { return t.Name; }},
+                    {u"Description", u"Description", 1, [](const CurrencyType& t) { return t.Description; }}},
+        .uniqueValue = &CurrencyType::Name,
+        .findByUniqueValue = &CurrencyType::FindByName,
+        .duplicate = {u"This currency type already exists", u"Duplicate currency type"},
+        .otherDuplicate = {u"This currency type already exists", u"Duplicate currency type"},
+        .editNothingSelected = {u"Please select the item you wish to edit", u"Nothing selected"},
+        .deleteNothingSelected = {u"Please select the item you wish to delete", u"Nothing selected"},
+        .loadRecord = &D::RowType,
+        .enterRecord = &D::AskType,
+    };
+    return table;
+}
 
 const RecordScreenTable<CurrencyTypeSetupDialog, CurrencyType>& CurrencyTypeSetupDialog::ScreenTable() {
     using D = CurrencyTypeSetupDialog;
@@ -23,6 +42,7 @@ const RecordScreenTable<CurrencyTypeSetupDialog, CurrencyType>& CurrencyTypeSetu
         .deleteQuestion = u"Are you sure you want to delete the selected currency type?",
         .deleteTitle = u"Confirm Deletion",
         .removeRecord = &D::RemoveType,
+        .saveRecord = &D::StoreType,
     };
     return table;
 }
@@ -31,125 +51,37 @@ CurrencyTypeSetupDialog::CurrencyTypeSetupDialog() {
     LoadGrid();
 }
 
-int32_t CurrencyTypeSetupDialog::LoadGrid() {
-    list.reset();
-    list.setTitle(u"Income Types");
-    list.setShowRowNumbers(0);
-    list.addColumn(u"Name", u"Name", 1, kelAlignment::left, 0, 1, kelString());
-    list.addColumn(u"Description", u"Description", 1, kelAlignment::left, 0, 1, kelString());
-    list.addColumn(u"itemid", kelString(), 1, kelAlignment::left, 0, 1, kelString(), 9, 2,
-                   kelColor(255, 255, 255), kelColor(0, 0, 0), 0);
-    RecordRecordset recordset;
-    if (!recordset.Open(CurrencyType::TableName())) return 1;
-    for (int32_t more = recordset.MoveFirst(); more; more = recordset.MoveNext()) {
-        CurrencyType type;
-        type.Load(recordset.Id());
-        ShowType(list.storeAddRow(), type);
-    }
+int32_t CurrencyTypeSetupDialog::RowType(const ListRow& row, CurrencyType& type) {
+    type.keluid = row.key;
+    list.getCellValue(row.index, u"Name", type.Name);
+    list.getCellValue(row.index, u"Description", type.Description);
     return 1;
 }
 
-void CurrencyTypeSetupDialog::ShowType(int64_t row, const CurrencyType& type) {
-    if (row < 0) return;
-    list.setCellValue(row, u"Name", type.Name);
-    list.setCellValue(row, u"Description", type.Description);
-    list.setCellValue(row, u"itemid", type.keluid);
-}
-
-void CurrencyTypeSetupDialog::windowOpening(const WindowEvent&) {
-    setTitle(u"Income Types");
-    setSize(600, 400);
-    setCentered(1);
-    result = 0;
-    PrepareSetupButtons(this, {{&addButton, u"Add", u"add.gif"},
-                               {&editButton, u"Edit", u"edit.gif"},
-                               {&deleteButton, u"Delete", u"delete.gif"},
-                               {&closeButton, u"Close", u"close.gif"}});
-    LayOutListWithButtons(getContentPane(), &list, addButton, editButton, deleteButton, closeButton);
-    list.setMouseHandler(this);
-}
-
-void CurrencyTypeSetupDialog::okPressed() {
-    result = 1;
-    close();
-}
-
-void CurrencyTypeSetupDialog::cancelPressed() {
-    result = 0;
-    close();
-}
-
-void CurrencyTypeSetupDialog::actionPerformed(const ActionEvent& event) {
-    const int64_t source = event.getSourceId();
-    if (source == closeButton.getId())
-        cancelPressed();
-    else if (source == addButton.getId())
-        AddType();
-    else if (source == editButton.getId())
-        EditSelected();
-    else if (source == deleteButton.getId())
-        DeleteSelected();
-}
-
-void CurrencyTypeSetupDialog::mouseClicked(const MouseEvent& event) {
-    if (event.getSourceId() == list.getId()) EditSelected();
-}
-
-int32_t CurrencyTypeSetupDialog::AskType(kelString& name, kelString& description) {
-    if (!askTwoValues(this, u"Name:", name, u"Description:", description, kelString(), -1, -1)) return 0;
+ListEntry CurrencyTypeSetupDialog::AskType(CurrencyType& type, const ListRow&) {
+    kelString name = type.Name, description = type.Description;
+    if (!askTwoValues(this, u"Name:", name, u"Description:", description, kelString(), -1, -1))
+        return ListEntry::Dropped;
     name.trim();
     description.trim();
     // A description left empty, or blanks only, is the name.
     if (description.isEmpty()) description = name;
-    return name.isEmpty() ? 0 : 1;
-}
-
-int32_t CurrencyTypeSetupDialog::RefuseDuplicate(const kelString& name, const kelString& ownKey) {
-    CurrencyType existing;
-    if (!existing.FindByName(name) || existing.keluid.equalsIgnoreCase(ownKey)) return 0;
-    showError(u"This currency type already exists", u"Duplicate currency type");
-    return 1;
-}
-
-void CurrencyTypeSetupDialog::AddType() {
-    kelString name, description;
-    if (!AskType(name, description) || RefuseDuplicate(name, kelString())) return;
-    CurrencyType type;
+    if (name.isEmpty()) return ListEntry::Dropped;
     type.Name = name;
     type.Description = description;
-    if (!SaveCheckedRecord(*this, type)) return;
-    ShowType(list.storeAddRow(), type);
+    return ListEntry::Entered;
 }
 
-void CurrencyTypeSetupDialog::EditSelected() {
-    const int64_t row = list.getSelectedRow();
-    if (row < 0) {
-        showError(u"Please select the item you wish to edit", u"Nothing selected");
-        return;
+int32_t CurrencyTypeSetupDialog::StoreType(CurrencyType& type, kelString& error) {
+    if (!type.keluid.isEmpty()) {
+        CurrencyType stored;
+        if (!stored.FindByKeluid(type.keluid)) return 0;
+        stored.Name = type.Name;
+        stored.Description = type.Description;
+        type = stored;
     }
-    kelString name, description, key;
-    list.getCellValue(row, u"Name", name);
-    list.getCellValue(row, u"Description", description);
-    list.getCellValue(row, u"itemid", key);
-    if (!AskType(name, description) || RefuseDuplicate(name, key)) return;
-    CurrencyType type;
-    if (!type.FindByKeluid(key)) return;
-    type.Name = name;
-    type.Description = description;
-    if (!SaveCheckedRecord(*this, type)) return;
-    ShowType(row, type);
-}
-
-void CurrencyTypeSetupDialog::DeleteSelected() {
-    const int64_t row = list.getSelectedRow();
-    if (row < 0) {
-        showError(u"Please select the item you wish to delete", u"Nothing selected");
-        return;
-    }
-    kelString key;
-    list.getCellValue(row, u"itemid", key);
-    if (!RemoveOnScreen<CurrencyTypeSetupDialog, CurrencyType>(*this, key)) return;
-    list.removeRow(row);
+    if (!CheckRequiredFields(*this, type)) return 0;
+    return type.Save(error);
 }
 
 int32_t CurrencyTypeSetupDialog::RemoveType(const kelString& key) {

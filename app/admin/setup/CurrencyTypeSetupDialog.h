@@ -11,52 +11,43 @@
 
 #include <cstdint>
 
-#include "app/shell/setup/RecordScreen.h"
-#include "gui/controls/kelButton.h"
-#include "gui/grids/kelGridMemory.h"
-#include "gui/platform/kelDialog.h"
-#include "gui/platform/kelMouseHandler.h"
+#include "app/shell/setup/ListScreen.h"
 #include "records/CurrencyType.h"
 
 class kelComponent;
 
-class CurrencyTypeSetupDialog : public kelDialog, public kelMouseHandler {
+// The list on the list engine (app/shell/setup/ListScreen.h): Add and Edit ask in the two-value
+// prompt, the rows carry what Edit starts from.
+class CurrencyTypeSetupDialog : public ListScreenDialog<CurrencyTypeSetupDialog, CurrencyType> {
 public:
     CurrencyTypeSetupDialog();
     ~CurrencyTypeSetupDialog() override = default;
 
+    static const ListScreenTable<CurrencyTypeSetupDialog, CurrencyType>& ListTable();
     // The two values of the prompt and the texts of the boxes.
     static const RecordScreenTable<CurrencyTypeSetupDialog, CurrencyType>& ScreenTable();
 
-    void windowOpening(const WindowEvent& event) override;
     int32_t windowClosing(const WindowEvent& event) override { return 1; }
-    void okPressed() override;
-    void cancelPressed() override;
-    void actionPerformed(const ActionEvent& event) override;
-    void mouseClicked(const MouseEvent& event) override;
 
-    int32_t LoadGrid();
-    void AddType();
-    void EditSelected();
-    void DeleteSelected();
+    int32_t LoadGrid() { return LoadRows(); }
+    void AddType() { AddOnList(*this); }
+    void EditSelected() { EditOnList(*this); }
+    void DeleteSelected() { DeleteOnList(*this); }
     int32_t GetResult() const { return result; }
 
     kelGridMemory list;
-    kelButton addButton;
-    kelButton editButton;
-    kelButton deleteButton;
-    kelButton closeButton;
 
 private:
-    // The prompt over the dialog, starting with the texts; 0 when cancelled or the name left empty.
-    int32_t AskType(kelString& name, kelString& description);
-    // A type of the name that is not the one with the key; 1 after its box.
-    int32_t RefuseDuplicate(const kelString& name, const kelString& ownKey);
-    void ShowType(int64_t row, const CurrencyType& type);
+    // The type of the row as the row shows it (the stored one is read only when it is saved).
+    int32_t RowType(const ListRow& row, CurrencyType& type);
+    // The prompt over the dialog, starting with the type's texts; nothing when cancelled or the name
+    // left empty.
+    ListEntry AskType(CurrencyType& type, const ListRow& row);
+    // An edited type over its stored row (gone meanwhile: nothing happens), then the required name
+    // and the save.
+    int32_t StoreType(CurrencyType& type, kelString& error);
     // Deactivates a type that daily income names, else deletes it.
     int32_t RemoveType(const kelString& key);
-
-    int32_t result = 0;
 };
 
 void RunCurrencyTypeSetupDialog(kelComponent* owner = nullptr);

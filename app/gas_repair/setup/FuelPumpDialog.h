@@ -2,12 +2,12 @@
 // are one number), a description and a location, kept as typed.
 #pragma once
 
-#include "app/gas_repair/setup/FuelSetupList.h"
+#include "app/shell/setup/ListScreen.h"
 #include "gui/controls/kelLabel.h"
 #include "gui/controls/kelTextField.h"
 #include "records/FuelPump.h"
 
-class FuelPumpDialog : public FuelEntryDialog<FuelPumpDialog, FuelPump> {
+class FuelPumpDialog : public ListEntryDialog<FuelPumpDialog, FuelPump> {
 public:
     FuelPumpDialog();
     ~FuelPumpDialog() override = default;

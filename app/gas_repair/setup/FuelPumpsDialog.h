@@ -1,5 +1,5 @@
 // "Fuel Pumps Setup": the setup list of the gas station's pumps, on the setup-list pattern of
-// FuelSetupList.h with FuelPumpDialog as its entry dialog.
+// app/shell/setup/ListScreen.h with FuelPumpDialog as its entry dialog.
 // RunFuelPumpsDialog is the administration panel's entry point.
 #pragma once
 
@@ -7,15 +7,17 @@
 
 class kelComponent;
 
-class FuelPumpsDialog : public FuelSetupList<FuelPumpsDialog, FuelPump, FuelPumpDialog> {
+class FuelPumpsDialog : public ListScreenDialog<FuelPumpsDialog, FuelPump, FuelPumpDialog> {
 public:
     FuelPumpsDialog() { LoadFuelPumps(); }
     ~FuelPumpsDialog() override = default;
 
-    static const FuelSetupListTable<FuelPump>& ListTable();
+    static const ListScreenTable<FuelPumpsDialog, FuelPump>& ListTable();
     static const RecordScreenTable<FuelPumpsDialog, FuelPump>& ScreenTable();
 
     int32_t LoadFuelPumps() { return LoadRows(); }
+
+    kelGridMemory list;
 };
 
 // Runs the list modally over the owner (the main window when none).

@@ -5,13 +5,13 @@
 // not shown; it stays with the record.
 #pragma once
 
-#include "app/gas_repair/setup/FuelSetupList.h"
+#include "app/shell/setup/ListScreen.h"
 #include "gui/controls/kelComboBox.h"
 #include "gui/controls/kelLabel.h"
 #include "gui/controls/kelTextField.h"
 #include "records/FuelTank.h"
 
-class FuelTankDialog : public FuelEntryDialog<FuelTankDialog, FuelTank> {
+class FuelTankDialog : public ListEntryDialog<FuelTankDialog, FuelTank> {
 public:
     static constexpr int32_t fieldCount = 16;
 

@@ -1,19 +1,21 @@
 #include "app/gas_repair/setup/FuelTanksDialog.h"
 
-const FuelSetupListTable<FuelTank>& FuelTanksDialog::ListTable() {
-    static const FuelSetupListTable<FuelTank> table{
+const ListScreenTable<FuelTanksDialog, FuelTank>& FuelTanksDialog::ListTable() {
+    static const ListScreenTable<FuelTanksDialog, FuelTank> table{
         .windowTitle = u"Fuel Tanks Setup",
+        .width = 600,
+        .height = 400,
+        .grid = &FuelTanksDialog::list,
         .listTitle = u"Fuel Tanks",
         .columns = {{u"TankNo", u"Tank Number", 1, [](const FuelTank& t) { return t.TankNo; }},
                     {u"Description", u"Description", 2, [](const FuelTank& t) { return t.Description; }}},
         .uniqueValue = &FuelTank::TankNo,
         .findByUniqueValue = &FuelTank::FindByTankNo,
-        .duplicateMessage = u"This fuel tank already exists",
-        .duplicateTitle = u"Duplicate fuel tank",
-        .otherDuplicateMessage = u"Another fuel tank with the same tank number already exists",
-        .otherDuplicateTitle = u"Duplicate fuel tank",
-        .editNothingSelected = u"Please select the fuel tank you wish to edit",
-        .deleteNothingSelected = u"Please select the fuel tank you wish to delete",
+        .duplicate = {u"This fuel tank already exists", u"Duplicate fuel tank"},
+        .otherDuplicate = {u"Another fuel tank with the same tank number already exists", u"Duplicate fuel tank"},
+        .editNothingSelected = {u"Please select the fuel tank you wish to edit", u"Nothing selected"},
+        .deleteNothingSelected = {u"Please select the fuel tank you wish to delete", u"Nothing selected"},
+        .reenterRefusedSave = true,
     };
     return table;
 }

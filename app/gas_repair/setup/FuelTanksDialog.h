@@ -1,5 +1,5 @@
 // "Fuel Tanks Setup": the setup list of the gas station's tanks, on the setup-list pattern of
-// FuelSetupList.h with FuelTankDialog as its entry dialog.
+// app/shell/setup/ListScreen.h with FuelTankDialog as its entry dialog.
 // RunFuelTanksDialog is the administration panel's entry point.
 #pragma once
 
@@ -7,15 +7,17 @@
 
 class kelComponent;
 
-class FuelTanksDialog : public FuelSetupList<FuelTanksDialog, FuelTank, FuelTankDialog> {
+class FuelTanksDialog : public ListScreenDialog<FuelTanksDialog, FuelTank, FuelTankDialog> {
 public:
     FuelTanksDialog() { LoadFuelTanks(); }
     ~FuelTanksDialog() override = default;
 
-    static const FuelSetupListTable<FuelTank>& ListTable();
+    static const ListScreenTable<FuelTanksDialog, FuelTank>& ListTable();
     static const RecordScreenTable<FuelTanksDialog, FuelTank>& ScreenTable();
 
     int32_t LoadFuelTanks() { return LoadRows(); }
+
+    kelGridMemory list;
 };
 
 // Runs the list modally over the owner (the main window when none).

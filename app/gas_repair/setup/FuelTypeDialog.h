@@ -5,14 +5,14 @@
 // Code equal to Name.
 #pragma once
 
-#include "app/gas_repair/setup/FuelSetupList.h"
+#include "app/shell/setup/ListScreen.h"
 #include "gui/controls/kelCheckBox.h"
 #include "gui/controls/kelComboBox.h"
 #include "gui/controls/kelLabel.h"
 #include "gui/controls/kelTextField.h"
 #include "records/FuelType.h"
 
-class FuelTypeDialog : public FuelEntryDialog<FuelTypeDialog, FuelType> {
+class FuelTypeDialog : public ListEntryDialog<FuelTypeDialog, FuelType> {
 public:
     FuelTypeDialog();
     ~FuelTypeDialog() override = default;

@@ -1,20 +1,22 @@
 #include "app/gas_repair/setup/FuelTypesDialog.h"
 
-const FuelSetupListTable<FuelType>& FuelTypesDialog::ListTable() {
-    static const FuelSetupListTable<FuelType> table{
+const ListScreenTable<FuelTypesDialog, FuelType>& FuelTypesDialog::ListTable() {
+    static const ListScreenTable<FuelTypesDialog, FuelType> table{
         .windowTitle = u"Fuel Types Setup",
+        .width = 600,
+        .height = 400,
+        .grid = &FuelTypesDialog::list,
         .listTitle = u"Fuel Types",
         .columns = {{u"Name", u"Grade Name", 2, [](const FuelType& t) { return t.Name; }},
                     {u"IsBlended", u"Blended", 1,
                      [](const FuelType& t) { return kelString(t.IsBlended ? u"Y" : u"N"); }}},
         .uniqueValue = &FuelType::Name,
         .findByUniqueValue = &FuelType::FindByName,
-        .duplicateMessage = u"This fuel type already exists",
-        .duplicateTitle = u"Duplicate fuel type",
-        .otherDuplicateMessage = u"Another fuel type with the same name already exists",
-        .otherDuplicateTitle = u"Duplicate fuel name",
-        .editNothingSelected = u"Please select the fuel type you wish to edit",
-        .deleteNothingSelected = u"Please select the fuel type you wish to delete",
+        .duplicate = {u"This fuel type already exists", u"Duplicate fuel type"},
+        .otherDuplicate = {u"Another fuel type with the same name already exists", u"Duplicate fuel name"},
+        .editNothingSelected = {u"Please select the fuel type you wish to edit", u"Nothing selected"},
+        .deleteNothingSelected = {u"Please select the fuel type you wish to delete", u"Nothing selected"},
+        .reenterRefusedSave = true,
     };
     return table;
 }

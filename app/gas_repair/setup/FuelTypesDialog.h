@@ -1,5 +1,5 @@
 // "Fuel Types Setup": the setup list of the gas station's fuel grades, on the setup-list pattern of
-// FuelSetupList.h with FuelTypeDialog as its entry dialog.
+// app/shell/setup/ListScreen.h with FuelTypeDialog as its entry dialog.
 // RunFuelTypesDialog is the administration panel's entry point.
 #pragma once
 
@@ -7,15 +7,17 @@
 
 class kelComponent;
 
-class FuelTypesDialog : public FuelSetupList<FuelTypesDialog, FuelType, FuelTypeDialog> {
+class FuelTypesDialog : public ListScreenDialog<FuelTypesDialog, FuelType, FuelTypeDialog> {
 public:
     FuelTypesDialog() { LoadFuelTypes(); }
     ~FuelTypesDialog() override = default;
 
-    static const FuelSetupListTable<FuelType>& ListTable();
+    static const ListScreenTable<FuelTypesDialog, FuelType>& ListTable();
     static const RecordScreenTable<FuelTypesDialog, FuelType>& ScreenTable();
 
     int32_t LoadFuelTypes() { return LoadRows(); }
+
+    kelGridMemory list;
 };
 
 // Runs the list modally over the owner (the main window when none).

@@ -3,10 +3,32 @@
 #include <vector>
 
 #include "app/shell/search/ProductSearchDialog.h"
-#include "app/shell/setup/SetupDialogParts.h"
 #include "gui/controls/kelTablePanel.h"
 #include "gui/platform/kelDrawable.h"
-#include "records/ProductComboItem.h"
+
+const ListScreenTable<ProductComboItemsDialog, ProductComboItem>& ProductComboItemsDialog::ListTable() {
+    using D = ProductComboItemsDialog;
+    static const ListScreenTable<D, ProductComboItem> table{
+        .grid = &D::comboGrid,
+        .keyColumn = nullptr,
+        .deleteNothingSelected = {u"Please select the item you wish to delete.", u"Item selection missing"},
+        .entryStores = true,
+        .enterRecord = &D::PickPart,
+        .refuseEntry = &D::IsTheComboItself,
+        .rowAdded = &D::AddPickedPart,
+        .rowRemoved = &D::DropPart,
+    };
+    return table;
+}
+
+const RecordScreenTable<ProductComboItemsDialog, ProductComboItem>& ProductComboItemsDialog::ScreenTable() {
+    static const RecordScreenTable<ProductComboItemsDialog, ProductComboItem> table{
+        .deleteQuestion = u"Are you sure you want to delete the selected item from this combo?",
+        .deleteTitle = u"Confirm Deletion",
+        .removeRecord = &ProductComboItemsDialog::KeepRemoval,
+    };
+    return table;
+}
 
 ProductComboItemsDialog::ProductComboItemsDialog(const kelString& productKey, const kelString& name)
     : productId(productKey), productName(name) {}
@@ -65,30 +87,33 @@ void ProductComboItemsDialog::actionPerformed(const ActionEvent& event) {
     }
 }
 
-void ProductComboItemsDialog::AddItem() {
+ListEntry ProductComboItemsDialog::PickPart(ProductComboItem& part, const ListRow&) {
     ProductSearchDialog picker;
     picker.setTitle(u"Select the item you wish to add to this combo");
     picker.doModal(this);
     kelString key, name;
-    if (!picker.GetSelection(key, name) || key.isEmpty()) return;
-    if (key.equalsIgnoreCase(productId)) {
-        showError(u"You cannot add the same product as a combo item of itself", kelString());
-        return;
-    }
-    AddPart(key, u"1");
+    if (!picker.GetSelection(key, name) || key.isEmpty()) return ListEntry::Dropped;
+    part.SubProductID = key;
+    return ListEntry::Entered;
+}
+
+int32_t ProductComboItemsDialog::IsTheComboItself(const ProductComboItem& part) {
+    if (!part.SubProductID.equalsIgnoreCase(productId)) return 0;
+    showError(u"You cannot add the same product as a combo item of itself", kelString());
+    return 1;
+}
+
+void ProductComboItemsDialog::AddPickedPart(const ProductComboItem& part) {
+    AddPart(part.SubProductID, u"1");
     partsChanged = 1;
 }
 
-void ProductComboItemsDialog::DeleteItem() {
-    const int64_t row = comboGrid.getSelectedRow();
-    if (row < 0) {
-        showError(u"Please select the item you wish to delete.", u"Item selection missing");
-        return;
-    }
-    if (askQuestion(u"Are you sure you want to delete the selected item from this combo?", u"Confirm Deletion",
-                    askYesNo) != answeredYes)
-        return;
-    comboGrid.removeRow(row);
+int32_t ProductComboItemsDialog::KeepRemoval(const kelString&) {
+    return 1;
+}
+
+void ProductComboItemsDialog::DropPart(const ListRow& row) {
+    comboGrid.removeRow(row.index);
     partsChanged = 1;
 }
 

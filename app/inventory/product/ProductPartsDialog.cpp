@@ -1,17 +1,46 @@
 #include "app/inventory/product/ProductPartsDialog.h"
 
 #include "app/inventory/product/ProductConsignmentDialog.h"
-#include "app/shell/setup/SetupDialogParts.h"
 #include "gui/controls/kelAskFunctions.h"
 #include "gui/controls/kelTablePanel.h"
-#include "records/ProductPart.h"
-#include "records/RecordRecordset.h"
 
 namespace {
 
 kelString flagText(bool flag) { return kelString(flag ? u"Y" : u"N"); }
 
 } // namespace
+
+const ListScreenTable<ProductPartsDialog, ProductPart>& ProductPartsDialog::ListTable() {
+    using D = ProductPartsDialog;
+    using C = kelGridColumn;
+    static const ListScreenTable<D, ProductPart> table{
+        .grid = &D::partsGrid,
+        .columns = {{u"SerialNumber", u"Serial#", 50, [](const ProductPart& p) { return p.SerialNumber; }},
+                    {u"IsInStock", u"In Stock", 25, [](const ProductPart& p) { return flagText(p.IsInStock); },
+                     kelAlignment::centre, C::typeCheck},
+                    {u"IsConsignment", u"Consignment", 25,
+                     [](const ProductPart& p) { return flagText(p.IsConsignment); }, kelAlignment::centre, C::typeCheck},
+                    {u"itemid", u"itemid", 30}},
+        .editNothingSelected = {u"Please select the part you wish to edit", u"", true},
+        .deleteNothingSelected = {u"Please select the part you wish to delete", u"", true},
+        .recordMissing = {u"Error retrieving the selected part record from the database"},
+        .mayChange = &D::MayDelete,
+        .enterRecord = &D::AskNumber,
+        .refuseEntry = &D::IsTakenNumber,
+    };
+    return table;
+}
+
+const RecordScreenTable<ProductPartsDialog, ProductPart>& ProductPartsDialog::ScreenTable() {
+    using D = ProductPartsDialog;
+    static const RecordScreenTable<D, ProductPart> table{
+        .deleteQuestion = u"Are you sure you want to delete this part? This action cannot be reversed!",
+        .deleteTitle = u"Confirm deletion",
+        .removeRecord = &D::RemovePiece,
+        .saveRecord = &D::StorePiece,
+    };
+    return table;
+}
 
 ProductPartsDialog::ProductPartsDialog(const kelString& productKey) : productId(productKey) {}
 
@@ -38,32 +67,12 @@ void ProductPartsDialog::windowOpening(const WindowEvent&) {
 
     partsGrid.setTitle(u"Product Parts");
     partsGrid.setShowRowNumbers(0);
-    partsGrid.addColumn(u"SerialNumber", u"Serial#", 50, 0, 0, kelGridColumn::typeText, kelString());
-    partsGrid.addColumn(u"IsInStock", u"In Stock", 25, 4, 0, kelGridColumn::typeCheck, kelString());
-    partsGrid.addColumn(u"IsConsignment", u"Consignment", 25, 4, 0, kelGridColumn::typeCheck, kelString());
-    partsGrid.addColumn(u"itemid", u"itemid", 30, 0, 0, kelGridColumn::typeText, kelString());
+    AddListColumns(*this, ListTable());
     Load();
 }
 
 void ProductPartsDialog::Load() {
-    RecordRecordset recordset;
-    if (!recordset.AddFilter(u"ProductID", u"=", productId) || !recordset.AddFilter(u"IsInStock", u"<>", u"N") ||
-        !recordset.Open(ProductPart::TableName()))
-        return;
-    for (int32_t more = recordset.MoveFirst(); more; more = recordset.MoveNext()) {
-        ProductPart piece;
-        piece.Load(recordset.Id());
-        AddRow(piece);
-    }
-}
-
-void ProductPartsDialog::AddRow(const ProductPart& piece) {
-    const int64_t row = partsGrid.storeAddRow();
-    if (row < 0) return;
-    partsGrid.setCellValue(row, u"itemid", piece.keluid);
-    partsGrid.setCellValue(row, u"SerialNumber", piece.SerialNumber);
-    partsGrid.setCellValue(row, u"IsInStock", flagText(piece.IsInStock));
-    partsGrid.setCellValue(row, u"IsConsignment", flagText(piece.IsConsignment));
+    LoadListRows(*this, ListTable(), {{u"ProductID", u"=", productId}, {u"IsInStock", u"<>", u"N"}});
 }
 
 void ProductPartsDialog::Accept() {
@@ -90,107 +99,97 @@ void ProductPartsDialog::actionPerformed(const ActionEvent& event) {
         EditConsignment();
 }
 
-int32_t ProductPartsDialog::IsNewNumber(const kelString& serialNumber) {
-    ProductPart same;
-    if (!same.FindByProductIDAndSerialNumber(productId, serialNumber)) return 1;
-    showError(u"The serial number you have entered already exists for this product", u"Duplicate serial number");
+int32_t ProductPartsDialog::HasProduct(const ListBox& noProduct) {
+    if (!productId.isEmpty()) return 1;
+    ShowListBox(*this, noProduct);
     return 0;
 }
 
 void ProductPartsDialog::AddPart() {
-    if (productId.isEmpty()) {
-        showError(u"Product ID not set", kelString());
-        return;
-    }
-    kelString number;
-    int32_t hidden = 0;
-    if (!askString(this, u"Enter the new part serial number:", number, hidden, u"Part Serial Number") ||
-        number.isEmpty() || !IsNewNumber(number))
-        return;
-    ProductPart piece;
-    piece.ProductID = productId;
-    piece.SerialNumber = number;
-    kelString error;
-    if (!piece.Save(error)) {
-        showError(error, kelString());
-        return;
-    }
-    AddRow(piece);
-}
-
-int64_t ProductPartsDialog::SelectedPiece(const char16_t* noProduct, const char16_t* noRow, ProductPart& piece) {
-    if (productId.isEmpty()) {
-        showWarning(noProduct, u"No product is currently selected");
-        return -1;
-    }
-    const int64_t row = partsGrid.getSelectedRow();
-    if (row < 0) {
-        showWarning(noRow, kelString());
-        return -1;
-    }
-    kelString key;
-    partsGrid.getCellValue(row, u"itemid", key);
-    if (key.isEmpty() || !piece.FindByKeluid(key)) {
-        showError(u"Error retrieving the selected part record from the database", kelString());
-        return -1;
-    }
-    return row;
+    if (HasProduct({u"Product ID not set"})) AddOnList(*this);
 }
 
 void ProductPartsDialog::EditPart() {
-    ProductPart piece;
-    const int64_t row = SelectedPiece(u"You must select an existing product in order to edit a part",
-                                      u"Please select the part you wish to edit", piece);
-    if (row < 0) return;
-    kelString number;
-    int32_t hidden = 0;
-    if (!askString(this, u"Enter the part new serial number:", number, hidden, u"New Serial Number") ||
-        number.isEmpty() || number.equalsIgnoreCase(piece.SerialNumber))
-        return;
-    if (askQuestion(kelString(u"Are you sure you want to rename the serial number of this part to ") + number +
-                        u"? This action cannot be reversed!",
-                    u"Confirm renaming of the part serial number", askYesNo) != answeredYes)
-        return;
-    if (!IsNewNumber(number)) return;
-    kelString error;
-    if (!piece.Rename(number, error)) {
-        showError(error, kelString());
-        return;
-    }
-    partsGrid.setCellValue(row, u"SerialNumber", piece.SerialNumber);
+    if (HasProduct({u"You must select an existing product in order to edit a part", u"No product is currently selected",
+                    true}))
+        EditOnList(*this);
 }
 
 void ProductPartsDialog::DeletePart() {
-    ProductPart piece;
-    const int64_t row = SelectedPiece(u"You must select an existing product in order to delete a part",
-                                      u"Please select the part you wish to delete", piece);
-    if (row < 0) return;
-    // A piece that the sales history names stays, and so does that history.
-    if (ProductPart::IsNamedBySales(productId, piece.SerialNumber)) {
-        showError(u"This serial number appears on sales records and cannot be deleted", kelString());
-        return;
-    }
-    // No sale, return or shipment names the piece, so the first answer changes nothing that stays.
-    askQuestion(u"Do you want to delete all sales, returns, and fullfillment records associated with this part",
-                u"Confirm deletion", askYesNo);
-    if (askQuestion(u"Are you sure you want to delete this part? This action cannot be reversed!",
-                    u"Confirm deletion", askYesNo) != answeredYes)
-        return;
-    kelString error;
-    if (!piece.RemoveWithConsignment(error)) {
-        showError(error, kelString());
-        return;
-    }
-    partsGrid.removeRow(row);
+    if (HasProduct({u"You must select an existing product in order to delete a part",
+                    u"No product is currently selected", true}))
+        DeleteOnList(*this);
 }
 
 void ProductPartsDialog::EditConsignment() {
+    ListRow row;
     ProductPart piece;
-    const int64_t row = SelectedPiece(u"You must select an existing product in order to edit a part",
-                                      u"Please select a part first", piece);
-    if (row < 0) return;
+    if (!HasProduct({u"You must select an existing product in order to edit a part", u"No product is currently selected",
+                     true}) ||
+        !SelectListRow(*this, ListTable(), {u"Please select a part first", u"", true}, row) ||
+        !LoadListRecord(*this, ListTable(), row, piece))
+        return;
     int32_t consigned = 0;
     if (EditProductConsignment(this, productId, piece.keluid, consigned))
-        partsGrid.setCellValue(row, u"IsConsignment", flagText(consigned != 0));
+        partsGrid.setCellValue(row.index, u"IsConsignment", flagText(consigned != 0));
 }
 
+ListEntry ProductPartsDialog::AskNumber(ProductPart& piece, const ListRow& row) {
+    const bool adding = row.index < 0;
+    kelString number;
+    int32_t hidden = 0;
+    if (!askString(this, adding ? u"Enter the new part serial number:" : u"Enter the part new serial number:", number,
+                   hidden, adding ? u"Part Serial Number" : u"New Serial Number") ||
+        number.isEmpty())
+        return ListEntry::Dropped;
+    if (adding) {
+        piece.ProductID = productId;
+        piece.SerialNumber = number;
+    } else if (number.equalsIgnoreCase(piece.SerialNumber) ||
+               askQuestion(kelString(u"Are you sure you want to rename the serial number of this part to ") + number +
+                               u"? This action cannot be reversed!",
+                           u"Confirm renaming of the part serial number", askYesNo) != answeredYes) {
+        return ListEntry::Dropped;
+    }
+    enteredNumber = number;
+    return ListEntry::Entered;
+}
+
+int32_t ProductPartsDialog::IsTakenNumber(const ProductPart&) {
+    ProductPart same;
+    if (!same.FindByProductIDAndSerialNumber(productId, enteredNumber)) return 0;
+    showError(u"The serial number you have entered already exists for this product", u"Duplicate serial number");
+    return 1;
+}
+
+int32_t ProductPartsDialog::StorePiece(ProductPart& piece, kelString& error) {
+    // A listed piece takes its new number into every row that names it.
+    return piece.keluid.isEmpty() ? piece.Save(error) : piece.Rename(enteredNumber, error);
+}
+
+int32_t ProductPartsDialog::MayDelete(ListAction action, const ListRow& row) {
+    if (action != ListAction::Delete) return 1;
+    ProductPart piece;
+    if (!LoadListRecord(*this, ListTable(), row, piece)) return 0;
+    // A piece that the sales history names stays, and so does that history.
+    if (ProductPart::IsNamedBySales(productId, piece.SerialNumber)) {
+        showError(u"This serial number appears on sales records and cannot be deleted", kelString());
+        return 0;
+    }
+    // No sale, return or shipment names the piece, so the answer changes nothing that stays.
+    askQuestion(u"Do you want to delete all sales, returns, and fullfillment records associated with this part",
+                u"Confirm deletion", askYesNo);
+    return 1;
+}
+
+int32_t ProductPartsDialog::RemovePiece(const kelString& key) {
+    ProductPart piece;
+    if (!piece.FindByKeluid(key)) {
+        ShowListBox(*this, ListTable().recordMissing);
+        return 0;
+    }
+    kelString error;
+    if (piece.RemoveWithConsignment(error)) return 1;
+    showError(error, kelString());
+    return 0;
+}

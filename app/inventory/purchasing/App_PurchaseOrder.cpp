@@ -1,7 +1,7 @@
 #include "app/inventory/purchasing/App_PurchaseOrder.h"
 
-#include "app/inventory/InventoryHooks.h"
 #include "app/inventory/purchasing/PurchaseOrderPageFile.h"
+#include "app/reports/PurchaseOrderPage.h"
 #include "app/shell/CompanyProfile.h"
 #include "app/shell/UserRights.h"
 #include "app/shell/messaging/EmailProfile.h"
@@ -286,9 +286,7 @@ kelString App_PurchaseOrder::WrittenOrderPage(const char16_t* refusedUnsaved, co
         showError(refusedModified, kelString());
         return kelString();
     }
-    const auto& buildPage = inventoryHooks().purchaseOrderPage;
-    const kelString page = buildPage ? buildPage(purchaseOrder) : kelString();
-    return WritePurchaseOrderPage(page);
+    return WritePurchaseOrderPage(BuildPurchaseOrderHtml(purchaseOrder));
 }
 
 void App_PurchaseOrder::PrintOrder() {

@@ -1,7 +1,7 @@
 // The purchase-order panel: one order to one supplier at a time, its lines in an in-memory grid where
 // quantities and costs are typed, and the command menu that finds, saves, deletes, prints and
 // e-mails orders. The lines on the screen become the held order's lines only when it is saved; the
-// page that is printed and mailed is the held (saved) order's, built through InventoryHooks.
+// page that is printed and mailed is the held (saved) order's (BuildPurchaseOrderHtml of the reports area).
 // App_PurchaseOrderDialog hosts it.
 //
 // The order on the screen:

@@ -18,6 +18,21 @@ int32_t wholeUnits(double quantity) { return std::isfinite(quantity) ? static_ca
 
 } // namespace
 
+const ListScreenTable<App_ReceivedInventoryHistory, ProductInventory>& App_ReceivedInventoryHistory::ListTable() {
+    using H = App_ReceivedInventoryHistory;
+    static const ListScreenTable<H, ProductInventory> table{
+        .grid = &H::receiptGrid,
+        .keyColumn = u"keluid",
+        .editNothingSelected = {u"No item is selected", u"", true},
+        .deleteNothingSelected = {u"No item is selected", u"", true},
+        .recordMissing = {u"Error retrieving the selected received item from the database"},
+        .mayChange = &H::MayChangeReceipts,
+        .enterRecord = &H::EnterQuantity,
+        .reloadList = &H::Reload,
+    };
+    return table;
+}
+
 const RecordScreenTable<App_ReceivedInventoryHistory, ProductInventory>& App_ReceivedInventoryHistory::ScreenTable() {
     using H = App_ReceivedInventoryHistory;
     static const RecordScreenTable<H, ProductInventory> table{
@@ -25,6 +40,7 @@ const RecordScreenTable<App_ReceivedInventoryHistory, ProductInventory>& App_Rec
         .deleteQuestion = u"Are you sure you want to delete the selected received item?",
         .removeFailedMessage = u"Error deleting the selected received item",
         .removeRecord = &H::RemoveReceipt,
+        .saveRecord = &H::StoreQuantity,
     };
     return table;
 }
@@ -71,50 +87,34 @@ void App_ReceivedInventoryHistory::Reload() {
     LoadReceipts(loadedStart, loadedEnd, loadedOrder, loadedSupplier, loadedProduct);
 }
 
-void App_ReceivedInventoryHistory::EditSelectedReceipt() {
-    const int64_t row = receiptGrid.getSelectedRow();
-    if (row < 0) {
-        showWarning(u"No item is selected", kelString());
-        return;
-    }
-    if (!CheckRight(this, &EmployeePermissions::ReceiveInventory, u"change received inventory")) return;
-    kelString key;
-    receiptGrid.getCellValue(row, u"keluid", key);
-    ProductInventory receipt;
-    if (key.isEmpty() || !receipt.FindByKeluid(key)) {
-        showError(u"Error retrieving the selected received item from the database", kelString());
-        return;
-    }
-    const int32_t stored = wholeUnits(receipt.Quantity);
-    kelString entered(static_cast<long long>(stored));
-    if (!askNumber(this, 1, 9999, 0, u"New Quantity", entered, u"Enter the new quantity")) return;
-    const int32_t quantity = entered.toLong();
-    if (quantity == stored) return;
-
-    RecordTransaction transaction;
-    kelString error;
-    // The receipt moves the stock by the difference; the order's lines follow by the same units.
-    receipt.Quantity = quantity;
-    if (!transaction.IsBegun(error) || !receipt.Save(error) ||
-        !DistributeReceivedQuantity(receipt.PurchaseOrderID, receipt.ProductID, quantity - stored) ||
-        !transaction.Commit(error)) {
-        showError(kelString(u"Error updating the received item: ") + error, kelString());
-        return;
-    }
-    Reload();
+int32_t App_ReceivedInventoryHistory::MayChangeReceipts(ListAction action, const ListRow&) {
+    return CheckRight(this, &EmployeePermissions::ReceiveInventory,
+                      action == ListAction::Edit ? u"change received inventory" : u"delete received inventory");
 }
 
-void App_ReceivedInventoryHistory::DeleteSelectedReceipt() {
-    const int64_t row = receiptGrid.getSelectedRow();
-    if (row < 0) {
-        showWarning(u"No item is selected", kelString());
-        return;
+ListEntry App_ReceivedInventoryHistory::EnterQuantity(ProductInventory& receipt, const ListRow&) {
+    const int32_t stored = wholeUnits(receipt.Quantity);
+    kelString entered(static_cast<long long>(stored));
+    if (!askNumber(this, 1, 9999, 0, u"New Quantity", entered, u"Enter the new quantity")) return ListEntry::Dropped;
+    const int32_t quantity = entered.toLong();
+    if (quantity == stored) return ListEntry::Dropped;
+    storedUnits = stored;
+    receipt.Quantity = quantity;
+    return ListEntry::Entered;
+}
+
+int32_t App_ReceivedInventoryHistory::StoreQuantity(ProductInventory& receipt, kelString& error) {
+    const int32_t quantity = wholeUnits(receipt.Quantity);
+    RecordTransaction transaction;
+    // The receipt moves the stock by the difference; the order's lines follow by the same units.
+    if (!transaction.IsBegun(error) || !receipt.Save(error) ||
+        !DistributeReceivedQuantity(receipt.PurchaseOrderID, receipt.ProductID, quantity - storedUnits) ||
+        !transaction.Commit(error)) {
+        showError(kelString(u"Error updating the received item: ") + error, kelString());
+        error = kelString();
+        return 0;
     }
-    if (!CheckRight(this, &EmployeePermissions::ReceiveInventory, u"delete received inventory")) return;
-    kelString key;
-    receiptGrid.getCellValue(row, u"keluid", key);
-    if (key.isEmpty()) return;
-    if (RemoveOnScreen<App_ReceivedInventoryHistory, ProductInventory>(*this, key)) Reload();
+    return 1;
 }
 
 int32_t App_ReceivedInventoryHistory::RemoveReceipt(const kelString& key) {

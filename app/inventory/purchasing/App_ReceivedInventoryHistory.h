@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "app/shell/setup/RecordScreen.h"
+#include "app/shell/setup/ListScreen.h"
 #include "gui/controls/kelTablePanel.h"
 #include "gui/grids/kelGridDatabase.h"
 #include "gui/platform/kelActionHandler.h"
@@ -18,7 +18,9 @@ public:
     App_ReceivedInventoryHistory();
     ~App_ReceivedInventoryHistory() override = default;
 
-    // Its deletion's question and removal (app/shell/setup/RecordScreen.h).
+    // The receipts on the list engine (app/shell/setup/ListScreen.h), read again after every change;
+    // the change's save and the deletion's question and removal (app/shell/setup/RecordScreen.h).
+    static const ListScreenTable<App_ReceivedInventoryHistory, ProductInventory>& ListTable();
     static const RecordScreenTable<App_ReceivedInventoryHistory, ProductInventory>& ScreenTable();
 
     void actionPerformed(const ActionEvent&) override {}
@@ -27,16 +29,24 @@ public:
     // the order when its key is given, else of the supplier when given, and of the product when given.
     void LoadReceipts(const kelString& startDate, const kelString& endDate, const kelString& orderKey,
                       const kelString& supplierKey, const kelString& productKey);
-    void EditSelectedReceipt();
-    void DeleteSelectedReceipt();
+    void EditSelectedReceipt() { EditOnList(*this); }
+    void DeleteSelectedReceipt() { DeleteOnList(*this); }
 
     kelGridDatabase receiptGrid;
 
 private:
     void Reload();
+    // Both changes need the right to receive inventory.
+    int32_t MayChangeReceipts(ListAction action, const ListRow& row);
+    // The new whole quantity, from 1 to 9999; the same quantity changes nothing.
+    ListEntry EnterQuantity(ProductInventory& receipt, const ListRow& row);
+    // The receipt and what it booked, changed by the difference in one transaction.
+    int32_t StoreQuantity(ProductInventory& receipt, kelString& error);
     // The receipt and what it booked, gone in one transaction; 1 when removed.
     int32_t RemoveReceipt(const kelString& key);
 
+    // The whole units the edited receipt held when its new quantity was entered.
+    int32_t storedUnits = 0;
     // The filter of the last load, so that a change shows in the same list.
     kelString loadedStart, loadedEnd, loadedOrder, loadedSupplier, loadedProduct;
 };

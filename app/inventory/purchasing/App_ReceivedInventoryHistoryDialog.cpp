@@ -1,8 +1,8 @@
 #include "app/inventory/purchasing/App_ReceivedInventoryHistoryDialog.h"
 
+#include "app/shell/DatedListPanel.h"
 #include "app/shell/search/SupplierSearchDialog.h"
 #include "core/kelDateTime.h"
-#include "gui/controls/kelAskFunctions.h"
 #include "gui/controls/kelStandardDialog.h"
 #include "gui/controls/kelTablePanel.h"
 #include "gui/platform/kelAlignment.h"
@@ -70,9 +70,9 @@ void App_ReceivedInventoryHistoryDialog::windowOpening(const WindowEvent&) {
 void App_ReceivedInventoryHistoryDialog::actionPerformed(const ActionEvent& event) {
     const int64_t source = event.getSourceId();
     if (source == startDateButton.getId())
-        ChooseDate(startDate, startDateField);
+        DatedRange::ChooseDate(this, startDate, startDateField);
     else if (source == endDateButton.getId())
-        ChooseDate(endDate, endDateField);
+        DatedRange::ChooseDate(this, endDate, endDateField);
     else if (source == supplierButton.getId())
         ChooseSupplier();
     else if (source == filterButton.getId())
@@ -83,14 +83,6 @@ void App_ReceivedInventoryHistoryDialog::actionPerformed(const ActionEvent& even
         historyPanel.DeleteSelectedReceipt();
     else if (source == closeButton.getId())
         Accept();
-}
-
-void App_ReceivedInventoryHistoryDialog::ChooseDate(kelString& date, kelTextField& field) {
-    int32_t day = 0, month = 0, year = 0;
-    kelString chosen = date;
-    if (!askDate(this, chosen, day, month, year, kelString())) return;
-    date = chosen;
-    field.setText(formatTextDate(date));
 }
 
 void App_ReceivedInventoryHistoryDialog::ChooseSupplier() {

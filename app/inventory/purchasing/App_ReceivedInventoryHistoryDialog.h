@@ -5,7 +5,8 @@
 // Life: constructed -> doModal: windowOpening shows this month up to today, every supplier and order,
 // result 0 -> the date, supplier and order-number controls change the filter, which "Filter" applies
 // (a supplier, once chosen, stays) | "Edit Item", "Delete Item" store at once and list again ->
-// "Close" (okPressed): result 1, close | cancelPressed: result 0, close.
+// "Close" (okPressed): result 1, close | cancelPressed: result 0, close. The date buttons choose as
+// the dated lists do (DatedRange::ChooseDate); the panel's changes run on the list engine.
 #pragma once
 
 #include <cstdint>
@@ -54,6 +55,5 @@ public:
     int32_t result = 0;
 
 private:
-    void ChooseDate(kelString& date, kelTextField& field);
     void ChooseSupplier();
 };

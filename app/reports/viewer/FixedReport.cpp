@@ -9,6 +9,7 @@ namespace {
 const kelColor reportGrey(92, 92, 92);
 const kelColor black(0, 0, 0);
 const kelColor white(255, 255, 255);
+const kelColor bannerBlue(53, 102, 151);
 
 ReportCell cell(const kelString& text, int32_t weight, int32_t alignment, int32_t valueKind, ReportStyle style) {
     ReportCell c;
@@ -86,6 +87,12 @@ kelPrintItem StyledCell(const ReportCell& c) {
         item.fontSize = 12;
         item.foreground = black;
         break;
+    case ReportStyle::Banner:
+        item.fontSize = 16;
+        item.bold = 1;
+        item.foreground = white;
+        item.background = bannerBlue;
+        break;
     }
     if (c.fontSize > 0) item.fontSize = c.fontSize;
     if (c.bold) item.bold = 1;
@@ -124,6 +131,20 @@ ReportLine SummaryTextLine(const kelString& label, double amount) {
 
 ReportCell TotalLabel(const kelString& text, int32_t weight, int32_t alignment) {
     return cell(text, weight, alignment, 1, ReportStyle::Total);
+}
+
+ReportCell PrintedCell(const kelString& text, int32_t weight, int32_t alignment, int32_t fontSize, bool bold) {
+    ReportCell c = cell(text, weight, alignment, 1, ReportStyle::Printed);
+    c.onWhite = true;
+    c.fontSize = fontSize;
+    c.bold = bold;
+    return c;
+}
+
+ReportLine BannerLine(const kelString& title, int32_t fontSize) {
+    ReportLine line{{cell(title, 100, 4, 1, ReportStyle::Banner)}};
+    line.cells[0].fontSize = fontSize;
+    return line;
 }
 
 ReportCell TotalAmount(double amount, int32_t weight) {

@@ -23,8 +23,9 @@
 class kelComponent;
 
 // The cell styles: "ARIAL" in grey 92 bold (title 16, the others 12) on the component background;
-// detail cells 9 in the component's colours; the lines of direct printouts 12 in black.
-enum class ReportStyle { Title, Range, Heading, Total, Detail, Printed };
+// detail cells 9 in the component's colours; the lines of direct printouts 12 in black; the banner
+// that carries a printout's title 16 bold in white on blue.
+enum class ReportStyle { Title, Range, Heading, Total, Detail, Printed, Banner };
 
 struct ReportCell {
     kelString text;
@@ -98,6 +99,13 @@ ReportLine SummaryLine(const kelString& label, double amount, int32_t labelWeigh
 // The same with the amount as plain text, left-aligned, of weight 50 beside a label of weight 50.
 ReportLine SummaryTextLine(const kelString& label, double amount);
 ReportCell TotalLabel(const kelString& text, int32_t weight, int32_t alignment = 0);
+// A cell of a direct printout on white paper: the printed style on white, of the size given (the
+// style's when 0).
+ReportCell PrintedCell(const kelString& text, int32_t weight, int32_t alignment = 0, int32_t fontSize = 0,
+                       bool bold = false);
+// A printout's title in its banner: one cell of weight 100, centred, of the size given (the style's
+// when 0).
+ReportLine BannerLine(const kelString& title, int32_t fontSize = 0);
 // An amount under a summed column: weight 1 (unless given), right-aligned, value kind 18.
 ReportCell TotalAmount(double amount, int32_t weight = 1);
 

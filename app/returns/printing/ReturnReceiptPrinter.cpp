@@ -7,44 +7,45 @@
 
 namespace {
 
-const kelColor white(255, 255, 255);
-const kelColor black(0, 0, 0);
-constexpr const char16_t* fontFace = u"ARIAL";
 constexpr int32_t textSize = 12;
 
-} // namespace
+ReportLine lineOf(std::initializer_list<ReturnReceiptPrinter::Cell> cells, int32_t size) {
+    ReportLine line;
+    for (const ReturnReceiptPrinter::Cell& cell : cells) {
+        line.cells.push_back(PrintedCell(cell.text, cell.share, cell.alignment, size, cell.bold));
+        if (cell.amount) line.cells.back().valueKind = kelGridColumn::typeAmount;
+    }
+    return line;
+}
 
-ReturnReceiptPrinter::ReturnReceiptPrinter(const kelString& firstLine, const kelString& customerKey) {
+// The receipt's first line, then the business beside the customer.
+std::vector<ReportLine> receiptHeader(const kelString& firstLine, const kelString& customerKey) {
+    using P = ReturnReceiptPrinter;
     Customer customer;
     if (customerKey.isEmpty() || !customer.FindByKeluid(customerKey)) customer.Reset();
     CompanyProfile profile;
     LoadCompanyProfile(GetDatabase(), profile);
-
-    auto headerLine = [this](std::initializer_list<Cell> cells, int32_t size) {
-        printer.addHeaderLine(0, 0, 0);
-        for (const Cell& cell : cells)
-            printer.addHeaderText(cell.text, cell.share, cell.alignment, kelGridColumn::typeText, white, black,
-                                  fontFace, size, cell.bold ? 1 : 0, 0, 0, 0);
-    };
-    headerLine({Bold(firstLine, 100, 0)}, 16);
-    headerLine({Text(kelString(), 100, 0)}, textSize);
-    headerLine({Bold(CompanyProfileText(profile.companyName), 50, 0), Bold(customer.Name, 50, 0)}, textSize);
-    headerLine({Text(CompanyProfileText(profile.addressLine1), 50, 0), Text(customer.AddressLine1, 50, 0)},
-               textSize);
-    headerLine({Text(CompanyProfileText(profile.addressLine2), 50, 0), Text(customer.AddressLine2, 50, 0)},
-               textSize);
-    headerLine({Text(CompanyProfileText(profile.telephone), 50, 0), Text(customer.Telephone, 50, 0)}, textSize);
+    std::vector<ReportLine> header = {
+        lineOf({P::Bold(firstLine, 100, 0)}, 16),
+        lineOf({P::Text(kelString(), 100, 0)}, textSize),
+        lineOf({P::Bold(CompanyProfileText(profile.companyName), 50, 0), P::Bold(customer.Name, 50, 0)}, textSize),
+        lineOf({P::Text(CompanyProfileText(profile.addressLine1), 50, 0), P::Text(customer.AddressLine1, 50, 0)},
+               textSize),
+        lineOf({P::Text(CompanyProfileText(profile.addressLine2), 50, 0), P::Text(customer.AddressLine2, 50, 0)},
+               textSize),
+        lineOf({P::Text(CompanyProfileText(profile.telephone), 50, 0), P::Text(customer.Telephone, 50, 0)}, textSize)};
     for (int32_t i = 0; i < 3; ++i)
-        headerLine({Text(kelString(), 100, 0)}, textSize);
+        header.push_back(lineOf({P::Text(kelString(), 100, 0)}, textSize));
+    return header;
 }
 
+} // namespace
+
+ReturnReceiptPrinter::ReturnReceiptPrinter(const kelString& firstLine, const kelString& customerKey)
+    : printout(receiptHeader(firstLine, customerKey)) {}
+
 void ReturnReceiptPrinter::PrintLine(std::initializer_list<Cell> cells) {
-    printer.startLine(0, 0, 0);
-    for (const Cell& cell : cells)
-        printer.addText(cell.text, cell.share, cell.alignment,
-                        cell.amount ? kelGridColumn::typeAmount : kelGridColumn::typeText, white, black, fontFace,
-                        textSize, cell.bold ? 1 : 0, 0, 0, 0);
-    printer.printLine();
+    printout.print(lineOf(cells, textSize));
 }
 
 void ReturnReceiptPrinter::PrintBlankLines(int32_t count) {

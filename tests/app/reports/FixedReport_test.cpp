@@ -100,3 +100,29 @@ TEST(ReportFrameRules, CellsTakeTheirStyle) {
     EXPECT_EQ(StyledCell(detail).fontSize, 9);
     EXPECT_EQ(StyledCell(detail).bold, 0);
 }
+
+TEST(ReportFrameRules, APrintoutsCellsStandOnWhiteAndItsTitleInTheBlueBanner) {
+    struct Case {
+        const char* what;
+        kelPrintItem item;
+        int32_t size, bold, alignment;
+        kelColor background, foreground;
+    } cases[] = {
+        {"printed cell", StyledCell(PrintedCell(u"Net Pay", 75, 2)), 12, 0, 2, kelColor(255, 255, 255), kelColor(0, 0, 0)},
+        {"printed label of 10 points", StyledCell(PrintedCell(u"IMEI:", 25, 0, 10, true)), 10, 1, 0,
+         kelColor(255, 255, 255), kelColor(0, 0, 0)},
+        {"banner", StyledCell(BannerLine(u"PAYROLL").cells.at(0)), 16, 1, 4, kelColor(53, 102, 151),
+         kelColor(255, 255, 255)},
+        {"banner of 12 points", StyledCell(BannerLine(u"Repair Order Receipt", 12).cells.at(0)), 12, 1, 4,
+         kelColor(53, 102, 151), kelColor(255, 255, 255)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(u8(c.item.fontName), "ARIAL") << c.what;
+        EXPECT_EQ(c.item.fontSize, c.size) << c.what;
+        EXPECT_EQ(c.item.bold, c.bold) << c.what;
+        EXPECT_EQ(c.item.alignment, c.alignment) << c.what;
+        EXPECT_EQ(u8(c.item.background.toString()), u8(c.background.toString())) << c.what;
+        EXPECT_EQ(u8(c.item.foreground.toString()), u8(c.foreground.toString())) << c.what;
+    }
+    EXPECT_EQ(BannerLine(u"PAYROLL").cells.at(0).weight, 100);
+}

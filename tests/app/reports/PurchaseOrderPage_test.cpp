@@ -1,6 +1,6 @@
 // The purchase-order page over a real SQLite database: the whole text of a page without a logo, the
 // logo in place of the company block, every stored text escaped, and no page for an order without
-// lines; and the install function that puts the page behind the catalogue area's hook.
+// lines.
 #include "app/reports/PurchaseOrderPage.h"
 
 #include <gtest/gtest.h>
@@ -8,14 +8,11 @@
 #include <fstream>
 #include <string>
 
-#include "app/inventory/InventoryHooks.h"
-#include "app/reports/ReportsLayer.h"
 #include "app/sale/SaleDatabaseTest.h"
 #include "app/shell/CompanyProfile.h"
 #include "core/kelBase64.h"
 #include "records/PurchaseOrderHeader.h"
 #include "records/Supplier.h"
-#include "support/HookGuard.h"
 
 using namespace saletest;
 
@@ -126,17 +123,9 @@ TEST_F(PurchaseOrderPage, EveryStoredTextIsEscaped) {
         EXPECT_EQ(page.find(raw), std::string::npos) << raw;
 }
 
-TEST_F(PurchaseOrderPage, AnOrderWithoutLinesHasNoPageAndTheInstallPutsThePageBehindTheHook) {
+TEST_F(PurchaseOrderPage, AnOrderWithoutLinesHasNoPage) {
     const PurchaseOrderHeader empty = savedOrder(u"Acme", {});
     EXPECT_EQ(u8(BuildPurchaseOrderHtml(empty)), "");
-    const PurchaseOrderHeader order = savedOrder(u"Acme", {{u"S-1", u"Widget", 1, 1}});
-    corvanta::test::HookGuard hooks{inventoryHooks()};
-    inventoryHooks() = InventoryHooks{};
-    EXPECT_FALSE(inventoryHooks().purchaseOrderPage);
-    installReportsLayer();
-    ASSERT_TRUE(inventoryHooks().purchaseOrderPage);
-    EXPECT_EQ(u8(inventoryHooks().purchaseOrderPage(order)), u8(BuildPurchaseOrderHtml(order)));
-    EXPECT_EQ(u8(inventoryHooks().purchaseOrderPage(empty)), "");
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The layer check on small project trees: what the table allows passes, and an upward or sideways
 // include, an include cycle, a fixture or support header used out of its layer, a misnamed benchmark,
 // a folder outside the table and a malformed table are each reported with file and line; a subfolder
-// of an area (app/sale/payments) is judged as the area.
+// of an area (app/sale/payments) is judged as the area; a line of the table that names a folder its
+// folder's files never include is reported.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -179,4 +180,35 @@ TEST(LayerCheck, AMalformedTableIsRefused) {
         ASSERT_EQ(errors.size(), 1u) << c.text;
         EXPECT_EQ(errors[0], c.error);
     }
+}
+
+TEST(LayerCheck, ALineThatNamesAFolderItsFilesNeverIncludeIsReported) {
+    const char* const areas = R"(
+core:
+app/shell: core
+app/sale: app/shell
+app/reports: app/sale
+app/gas_repair: app/sale app/shell
+tests/support: core
+)";
+    Tree tree;
+    tree.write("core/kelString.h", "");
+    tree.write("app/shell/Frame.h", includes({"core/kelString.h"}));
+    // A subfolder's include counts for its area.
+    tree.write("app/sale/payments/Payment.cpp", includes({"app/shell/Frame.h"}));
+    tree.write("app/reports/Report.cpp", includes({"app/sale/payments/Payment.cpp"}));
+    // The repairs use the shell alone; that their test reaches the sale area does not count.
+    tree.write("app/gas_repair/Receipt.cpp", includes({"app/shell/Frame.h", "core/kelString.h"}));
+    tree.write("tests/app/gas_repair/Receipt_test.cpp", includes({"app/sale/payments/Payment.cpp"}));
+    tree.write("tests/support/Wait.cpp", includes({"core/kelString.h"}));
+    std::vector<std::string> errors;
+    const layercheck::LayerTable t = layercheck::readLayerTable(areas, errors);
+    ASSERT_TRUE(errors.empty());
+    std::vector<std::string> found;
+    for (const auto& f : layercheck::checkTreeAndTable(tree.root, t)) found.push_back(f.text());
+    EXPECT_EQ(found, (std::vector<std::string>{
+                         "the layer table's line of app/gas_repair names app/sale, which no file of app/gas_repair "
+                         "includes"}));
+    // The include check alone does not judge the table.
+    EXPECT_TRUE(layercheck::checkTree(tree.root, t).empty());
 }

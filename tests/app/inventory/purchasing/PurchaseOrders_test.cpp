@@ -1,9 +1,9 @@
 // The purchase-order screen over a real SQLite database, run modally over the main frame as the
 // administration panel runs it: orders written through the menu with quantities and costs typed into
 // the grid, saved again after goods were received, deleted and saved anew, looked up by a number that
-// names nothing; the page (from the hook, filled here as the reports area fills it) opened through a
-// recording xdg-open and mailed to the supplier through the SMTP test server; the right that saving
-// needs; and the question when the dialog closes with changes.
+// names nothing; the order's page (the reports area's) opened through a recording xdg-open and mailed
+// to the supplier through the SMTP test server; the right that saving needs; and the question when
+// the dialog closes with changes.
 #include "app/inventory/purchasing/App_PurchaseOrderDialog.h"
 
 #include <sys/stat.h>
@@ -15,15 +15,14 @@
 #include <string>
 #include <thread>
 
-#include "app/inventory/InventoryHooks.h"
 #include "app/inventory/InventoryScreenTest.h"
+#include "app/reports/PurchaseOrderPage.h"
 #include "app/shell/CompanyProfile.h"
 #include "app/shell/messaging/EmailProfile.h"
 #include "app/shell/search/ProductSearchDialog.h"
 #include "app/shell/search/SupplierSearchDialog.h"
 #include "records/PurchaseOrderHeader.h"
 #include "support/FakeMailProgram.h"
-#include "support/HookGuard.h"
 #include "support/MailReader.h"
 #include "support/SmtpTestServer.h"
 #include "support/Wait.h"
@@ -41,11 +40,6 @@ protected:
         InventoryScreenTest::prepare();
         // Made once the window layer is up, which every dialog takes its platform part from.
         screen = std::make_unique<App_PurchaseOrderDialog>();
-        // The page as the reports area would build it: one that names the order and its first line.
-        inventoryHooks().purchaseOrderPage = [](const PurchaseOrderHeader& order) {
-            if (order.GetDetailCount() == 0) return kelString();
-            return kelString(u"<html>Order ") + order.NativeID + u": " + order.lines[0].Name + u" \u00e9t\u00e9</html>";
-        };
     }
 
     App_PurchaseOrderDialog& dialog() { return *screen; }
@@ -93,7 +87,6 @@ protected:
         InventoryScreenTest::release();
     }
 
-    corvanta::test::HookGuard<InventoryHooks> hooks{inventoryHooks()};
     std::unique_ptr<App_PurchaseOrderDialog> screen;
 };
 
@@ -203,7 +196,12 @@ TEST_F(PurchaseOrders, AnUnknownNumberEmptiesTheScreenWithTheOrderSoNothingIsSav
 TEST_F(PurchaseOrders, PrintingNeedsASavedUnchangedOrderAndOpensItsPageInAPrivateFile) {
     corvanta::test::FakeMailProgram opener(home.root(), "xdg-open");
     const kelString acme = addSupplier(u"Acme");
-    const kelString widget = addProduct(u"W-1", u"Widget", 5, 0);
+    const kelString widget = addProduct(u"W-1", u"Widget \u00e9t\u00e9", 5, 0);
+    // A saved order without lines has no page.
+    PurchaseOrderHeader withoutLines;
+    withoutLines.SupplierID = acme;
+    kelString error;
+    ASSERT_EQ(withoutLines.Save(error), 1) << u8(error);
     menu(printItem);
     newOrder(acme);
     addLine(widget, u"1", u"2");
@@ -225,9 +223,9 @@ TEST_F(PurchaseOrders, PrintingNeedsASavedUnchangedOrderAndOpensItsPageInAPrivat
         // The opener is started and not waited for.
         corvanta::test::waitFor([&] { return opener.ran(); }, std::chrono::seconds(10));
         arguments = opener.arguments();
-        // Without a page (the hook empty) nothing is opened.
+        // Without a page nothing is opened.
         opener.forgetRuns();
-        inventoryHooks().purchaseOrderPage = nullptr;
+        panel().LoadOrderByKeluid(withoutLines.keluid);
         clickItem(panel().commandMenu, printItem);
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         openedWithoutPage = opener.ran();
@@ -242,8 +240,10 @@ TEST_F(PurchaseOrders, PrintingNeedsASavedUnchangedOrderAndOpensItsPageInAPrivat
     EXPECT_EQ(page.filename(), "PORDER.html");
     std::ifstream in(page, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), {});
-    const std::string number = u8(scalar(u"SELECT NativeID FROM PurchaseOrderHeader"));
-    EXPECT_EQ(text, "<html>Order " + number + ": Widget \xc3\xa9t\xc3\xa9</html>") << "written in UTF-8";
+    PurchaseOrderHeader printed;
+    ASSERT_EQ(printed.FindByKeluid(scalar(u"SELECT OrderID FROM PurchaseOrderDetail")), 1);
+    EXPECT_EQ(text, u8(BuildPurchaseOrderHtml(printed))) << "the order's page, written in UTF-8";
+    EXPECT_NE(text.find("Widget \xc3\xa9t\xc3\xa9"), std::string::npos) << text;
     struct stat file {}, folder {};
     ASSERT_EQ(::lstat(page.c_str(), &file), 0);
     ASSERT_EQ(::lstat(page.parent_path().c_str(), &folder), 0);
@@ -267,7 +267,7 @@ TEST_F(PurchaseOrders, TheMailGoesToTheSuppliersOneAddressWithThePageAttached) {
     ASSERT_EQ(SaveCompanyProfile(db, company), 1);
     const kelString acme = addSupplier(u"Acme", u"orders@acme.example");
     const kelString quiet = addSupplier(u"Quiet Ltd");
-    const kelString widget = addProduct(u"W-1", u"Widget", 5, 0);
+    const kelString widget = addProduct(u"W-1", u"Widget \u00e9t\u00e9", 5, 0);
     newOrder(acme);
     addLine(widget, u"1", u"2");
     menu(saveItem);

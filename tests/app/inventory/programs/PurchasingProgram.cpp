@@ -1,17 +1,15 @@
-// A small program for purchasing's end-to-end test on a real display: with the reports area's page
-// behind the catalogue area's hook and the administrator logged in, it opens the purchase-order dialog
-// (App_PurchaseOrderDialog) over a frame of its own, and once that closes, the receiving dialog
-// (App_ReceivedInventoryDialog); then it prints what came back ("order=<number> received=<result>").
-// While it runs, it writes where the controls of the open window are on the screen into a layout
-// file, and a few texts ("active <title>", "po.number <number>"), so that the test can work them with
-// real X input.
+// A small program for purchasing's end-to-end test on a real display: with the administrator logged
+// in, it opens the purchase-order dialog (App_PurchaseOrderDialog) over a frame of its own, and once
+// that closes, the receiving dialog (App_ReceivedInventoryDialog); then it prints what came back
+// ("order=<number> received=<result>"). While it runs, it writes where the controls of the open window
+// are on the screen into a layout file, and a few texts ("active <title>", "po.number <number>"), so
+// that the test can work them with real X input.
 //
 //   PurchasingProgram <data folder> <layout file>
 // The data folder holds the settings file (VelRetail.ini: the SQLite database), the database
 // "sale.db" with the shop's schema and products, and the e-mail profile.
 #include "app/inventory/purchasing/App_PurchaseOrderDialog.h"
 #include "app/inventory/purchasing/App_ReceivedInventoryDialog.h"
-#include "app/reports/ReportsLayer.h"
 #include "app/sale/programs/LayoutReportingProgram.h"
 #include "app/shell/UserRights.h"
 #include "app/shell/search/ProductSearchDialog.h"
@@ -97,10 +95,9 @@ private:
 
 int main(int argc, char** argv) {
     GetSoftware()->SetEdition(u"VelRetail");
-    // What the administrator's login leaves behind; the page of the reports area, as start-up installs it.
+    // What the administrator's login leaves behind.
     const auto login = [] {
         LoadUserRights(Employee(), getApplication().userRights);
-        installReportsLayer();
         return true;
     };
     return corvanta::test::RunLayoutReportingProgram(

@@ -1,6 +1,0 @@
-#include "app/inventory/InventoryHooks.h"
-
-InventoryHooks& inventoryHooks() {
-    static InventoryHooks hooks;
-    return hooks;
-}
