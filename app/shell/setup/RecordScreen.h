@@ -78,7 +78,7 @@ enum class FieldKind {
     WholeNumber,
     // A decimal number (double), shown with two decimals.
     Amount,
-    // A check box (bool, or a whole number that is 1 when checked and 0 when not).
+    // A check box over a bool, a whole number (1 checked, 0 not) or a text ("Y" checked, "N" not).
     Flag,
     // A colour chooser (kelColor); it has no empty value.
     Color,
@@ -335,8 +335,8 @@ kelComponent* FieldControl(Screen& screen, const RecordScreenField<Screen, Recor
 }
 
 // The member type and the control that the field's kind takes: a text for the three text kinds, a
-// whole number, a double for Amount, a check box over a bool or a whole number, a colour chooser
-// over a colour; a date or time selector and a radio button only over a text.
+// whole number, a double for Amount, a check box over a bool, a whole number or a text, a colour
+// chooser over a colour; a date or time selector and a radio button only over a text.
 template <class Screen, class Record> bool FieldKindFits(const RecordScreenField<Screen, Record>& f) {
     using Kind = FieldKind;
     const bool textOnly = FieldControlIs<kelDateSelector>(f) || FieldControlIs<kelTimeSelector>(f) ||
@@ -356,8 +356,8 @@ template <class Screen, class Record> bool FieldKindFits(const RecordScreenField
     case Kind::Amount:
         return std::holds_alternative<double Record::*>(f.member) && !textOnly;
     case Kind::Flag:
-        return (std::holds_alternative<bool Record::*>(f.member) ||
-                std::holds_alternative<int32_t Record::*>(f.member)) &&
+        return !std::holds_alternative<double Record::*>(f.member) &&
+               !std::holds_alternative<kelColor Record::*>(f.member) &&
                !FieldControlIs<kelTextField>(f) && !textOnly;
     case Kind::Color:
         return std::holds_alternative<kelColor Record::*>(f.member) && !FieldControlIs<kelTextField>(f) &&
@@ -376,7 +376,10 @@ void ShowField(Screen& screen, const RecordScreenField<Screen, Record>& f, const
             const auto& value = record.*member;
             using Value = std::remove_cvref_t<decltype(value)>;
             if constexpr (std::is_same_v<Value, kelString>) {
-                ShowFieldEntry(screen, f, value);
+                if (f.kind != FieldKind::Flag)
+                    ShowFieldEntry(screen, f, value);
+                else if (auto* box = std::get_if<kelCheckBox*>(&control))
+                    (*box)->setChecked(value.compareTo(u"Y") == 0 ? 1 : 0);
             } else if constexpr (std::is_same_v<Value, int32_t>) {
                 if (f.kind != FieldKind::Flag)
                     ShowFieldEntry(screen, f, kelString(value));
@@ -410,6 +413,11 @@ void ReadField(Screen& screen, const RecordScreenField<Screen, Record>& f, Recor
             auto& value = record.*member;
             using Value = std::remove_cvref_t<decltype(value)>;
             if constexpr (std::is_same_v<Value, kelString>) {
+                if (f.kind == FieldKind::Flag) {
+                    if (auto* box = std::get_if<kelCheckBox*>(&control))
+                        value = kelString((*box)->isChecked() != 0 ? u"Y" : u"N");
+                    return;
+                }
                 const kelString entry = FieldEntry(screen, f);
                 if (f.kind == FieldKind::KeptWhenEmpty && entry.isEmpty()) return;
                 value = entry;
@@ -451,8 +459,8 @@ bool SameFieldValue(const RecordScreenField<Screen, Record>& f, const Record& a,
 // its control's text is; a flag or a colour always has one.
 template <class Screen, class Record>
 bool FieldIsEmpty(Screen& screen, const RecordScreenField<Screen, Record>& f, const Record& record) {
-    if (auto* m = std::get_if<kelString Record::*>(&f.member)) return (record.*(*m)).isEmpty();
     if (f.kind == FieldKind::Flag) return false;
+    if (auto* m = std::get_if<kelString Record::*>(&f.member)) return (record.*(*m)).isEmpty();
     if (std::holds_alternative<int32_t Record::*>(f.member) ||
         std::holds_alternative<double Record::*>(f.member))
         return FieldControl(screen, f) != nullptr && FieldEntry(screen, f).isEmpty();
