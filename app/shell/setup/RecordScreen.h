@@ -27,13 +27,17 @@
 //     on); removeRecord (Record::Remove by default): removed, deletedMessage, the record reset and
 //     the fields emptied (without newRecordShown), Delete disabled; a failed removal shows
 //     removeFailedMessage (nothing when it is empty).
-//   - Close (Escape where the screen sets setCancelOnEscape), the close box: with a closeQuestion and fields that differ from the record, Yes
-//     saves and closes (a refused save keeps the screen open), No closes; result 0, closed.
+//   - Close (Escape where the screen sets setCancelOnEscape), the close box: with a closeQuestion and
+//     fields that differ from the record, Yes saves and closes (a refused save keeps the screen open),
+//     No closes; result 0, closed.
 // A screen that lists records (a grid of them) uses the steps alone: the field table (a field without
 // control is entered elsewhere, say in a prompt), SaveCheckedRecord or SaveScreenRecord, and
 // RemoveOnScreen with its question. A screen with a save of its own (the product editor) shows and
 // reads its fields through ShowRecordFields and ReadRecordFields and checks the required ones on
-// their controls (MarkRequiredFields, RequiredFieldsValid).
+// their controls (MarkRequiredFields, RequiredFieldsValid). A form of values (a dialog whose opener
+// sets its public values, runs it and reads them back after OK) is its own record
+// (RecordScreenTable<Form, Form>): ShowRecordFields(form, form) as it opens, and on OK
+// CheckRequiredEntries(form), then ReadRecordFields(form, form), so that a refused OK changes no value.
 //
 // The boxes of a step stand over the screen; a screen may act for another window while it is not
 // open (its step run from the opener, CategoryDialog::DeleteCategory(owner, key)): its member
@@ -538,6 +542,24 @@ template <class Screen> bool RecordFieldsChanged(Screen& screen, const auto& rec
         if (!SameFieldValue(f, record, entered)) return true;
     }
     return false;
+}
+
+// 1 when every required field's entry is given, read as its kind reads it: a text (trimmed for a
+// trimmed field) or a list's value that is not empty, a whole number above 0; else the box of the
+// first field without one over the screen and 0. The controls are checked, not a record.
+template <class Screen> int32_t CheckRequiredEntries(Screen& screen) {
+    const auto& table = RecordScreenAccess::Table<Screen>();
+    for (const auto& f : table.fields) {
+        if (!f.required || FieldControl(screen, f) == nullptr) continue;
+        kelString entry = FieldEntry(screen, f);
+        if (f.kind == FieldKind::Trimmed) entry.trim();
+        const bool given = f.kind == FieldKind::WholeNumber ? entry.toInt() > 0 : !entry.isEmpty();
+        if (given) continue;
+        ScreenBoxOwner(screen).showError(MissingFieldText(f.caption, f.missing),
+                                         f.missing.title != nullptr ? f.missing.title : table.saveErrorTitle);
+        return 0;
+    }
+    return 1;
 }
 
 // 1 when every required field of the record has a value; else the box of the first empty one over the
