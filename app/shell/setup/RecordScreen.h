@@ -96,6 +96,8 @@ enum class FieldKind {
     // A quantity kept as a double with its fraction: shown by formatQuantity (1500.75 shows
     // "1500.75", 15 shows "15") and read back as typed, so that it is stored as shown.
     Quantity,
+    // A stored day ("YYYYMMDD") in a date selector that may stand empty (ShowDateOrNone).
+    DateOrNone,
 };
 
 // When the field takes no entry (its control is disabled); ShownOnly is never read back.
@@ -233,6 +235,9 @@ template <class Screen, class Record> struct RecordScreenTable {
 kelString MissingFieldText(const char16_t* caption, const FieldMessage& missing);
 // The count's entry text: the whole units, the fraction cut toward zero.
 kelString WholeCountText(double count);
+// A stored day in a selector that may stand empty: none (empty, or the "19000101" that stands for
+// none) leaves it blank, never today's date.
+void ShowDateOrNone(kelDateSelector& selector, const kelString& stored);
 
 // The component whose window owns the screen's boxes and pickers: the window it acts for while it
 // is not open, else the screen itself.
@@ -352,6 +357,8 @@ template <class Screen, class Record> bool FieldKindFits(const RecordScreenField
         return std::holds_alternative<kelString Record::*>(f.member);
     case Kind::Listed:
         return std::holds_alternative<kelString Record::*>(f.member) && FieldControlIs<kelComboBox>(f);
+    case Kind::DateOrNone:
+        return std::holds_alternative<kelString Record::*>(f.member) && FieldControlIs<kelDateSelector>(f);
     case Kind::WholeCount:
     case Kind::Quantity:
         return std::holds_alternative<double Record::*>(f.member) && !textOnly;
@@ -380,10 +387,15 @@ void ShowField(Screen& screen, const RecordScreenField<Screen, Record>& f, const
             const auto& value = record.*member;
             using Value = std::remove_cvref_t<decltype(value)>;
             if constexpr (std::is_same_v<Value, kelString>) {
-                if (f.kind != FieldKind::Flag)
+                if (f.kind == FieldKind::Flag) {
+                    if (auto* box = std::get_if<kelCheckBox*>(&control))
+                        (*box)->setChecked(value.compareTo(u"Y") == 0 ? 1 : 0);
+                } else if (auto* selector = std::get_if<kelDateSelector*>(&control);
+                           selector != nullptr && f.kind == FieldKind::DateOrNone) {
+                    ShowDateOrNone(**selector, value);
+                } else {
                     ShowFieldEntry(screen, f, value);
-                else if (auto* box = std::get_if<kelCheckBox*>(&control))
-                    (*box)->setChecked(value.compareTo(u"Y") == 0 ? 1 : 0);
+                }
             } else if constexpr (std::is_same_v<Value, int32_t>) {
                 if (f.kind != FieldKind::Flag)
                     ShowFieldEntry(screen, f, kelString(value));
