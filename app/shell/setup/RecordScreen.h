@@ -51,6 +51,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/kelDateTime.h"
 #include "core/kelFormat.h"
 #include "core/kelString.h"
 #include "gui/controls/kelButton.h"
@@ -98,6 +99,9 @@ enum class FieldKind {
     Quantity,
     // A stored day ("YYYYMMDD") in a date selector that may stand empty (ShowDateOrNone).
     DateOrNone,
+    // A stored day shown in a text field in the display form ("01/15/2025"), empty for none; never
+    // read back: the day comes from a calendar.
+    ShownDate,
 };
 
 // When the field takes no entry (its control is disabled); ShownOnly is never read back.
@@ -359,6 +363,8 @@ template <class Screen, class Record> bool FieldKindFits(const RecordScreenField
         return std::holds_alternative<kelString Record::*>(f.member) && FieldControlIs<kelComboBox>(f);
     case Kind::DateOrNone:
         return std::holds_alternative<kelString Record::*>(f.member) && FieldControlIs<kelDateSelector>(f);
+    case Kind::ShownDate:
+        return std::holds_alternative<kelString Record::*>(f.member) && FieldControlIs<kelTextField>(f);
     case Kind::WholeCount:
     case Kind::Quantity:
         return std::holds_alternative<double Record::*>(f.member) && !textOnly;
@@ -393,6 +399,8 @@ void ShowField(Screen& screen, const RecordScreenField<Screen, Record>& f, const
                 } else if (auto* selector = std::get_if<kelDateSelector*>(&control);
                            selector != nullptr && f.kind == FieldKind::DateOrNone) {
                     ShowDateOrNone(**selector, value);
+                } else if (f.kind == FieldKind::ShownDate) {
+                    ShowFieldEntry(screen, f, value.isEmpty() ? kelString() : formatTextDate(value));
                 } else {
                     ShowFieldEntry(screen, f, value);
                 }
@@ -420,7 +428,9 @@ template <class Screen, class Record>
 void ReadField(Screen& screen, const RecordScreenField<Screen, Record>& f, Record& record) {
     assert(FieldKindFits(f));
     const auto control = FoundControl(screen, f);
-    if (std::holds_alternative<std::monostate>(control) || f.access == FieldAccess::ShownOnly) return;
+    if (std::holds_alternative<std::monostate>(control) || f.access == FieldAccess::ShownOnly ||
+        f.kind == FieldKind::ShownDate)
+        return;
     if (auto* list = std::get_if<kelComboBox*>(&control);
         list != nullptr && f.kind == FieldKind::Listed && (*list)->getSelectedIndex() < 0)
         return;
