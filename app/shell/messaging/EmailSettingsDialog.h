@@ -54,7 +54,7 @@ public:
     kelButton cancelButton;
 
 private:
-    friend struct RecordScreenAccess;
+    friend RecordScreenAccess;
     int32_t StoreSettings(EmailProfile& entered, kelString& error);
 
     // The stored profile (port "25" without one).

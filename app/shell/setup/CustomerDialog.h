@@ -91,7 +91,7 @@ public:
     kelButton selectButton;
 
 private:
-    friend struct RecordScreenAccess;
+    friend RecordScreenAccess;
     void PrepareFields();
     int32_t FindCustomer(Customer& found);
     void SelectLoaded();

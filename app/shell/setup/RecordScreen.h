@@ -4,7 +4,7 @@
 // kind, whether it is required and when it is read-only; the cycle's buttons (by default its
 // members saveButton, saveAndCloseButton, closeButton, editButton, deleteButton and result); the
 // texts of its boxes; and the few steps that are the screen's own. A screen that keeps its controls,
-// buttons, table or steps private names the engine its friend (friend struct RecordScreenAccess;),
+// buttons, table or steps private names the engine its friend (friend RecordScreenAccess;),
 // so that the usual names are found all the same. The record is a record class, or a settings
 // structure without a key (it then counts as stored). The screen derives from
 // RecordScreenDialog (Enter, Escape, the close box and the buttons), and its operations keep their

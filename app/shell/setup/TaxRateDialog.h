@@ -35,7 +35,7 @@ public:
     kelMaskedField rateFields[3];
 
 private:
-    friend struct RecordScreenAccess;
+    friend RecordScreenAccess;
     void PrepareFields();
     template <int32_t i> static kelMaskedField& RateField(TaxRateDialog& dialog) { return dialog.rateFields[i]; }
 
