@@ -4,6 +4,7 @@
 
 #include "app/shell/CompanyProfile.h"
 #include "core/kelDateTime.h"
+#include "gui/platform/kelAlignment.h"
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelLinePrinter.h"
 #include "records/AirtimePayment.h"
@@ -19,7 +20,6 @@ const kelColor black(0, 0, 0);
 const kelColor titleBlue(53, 102, 151);
 constexpr const char16_t* fontFace = u"ARIAL";
 constexpr int32_t leftAligned = 0;
-constexpr int32_t centred = 4;
 constexpr int32_t plainText = 1;
 
 // The header and footer that every page of both receipts repeats.
@@ -41,7 +41,8 @@ void addPageFrame(kelLinePrinter& printer, const kelString& title) {
     printer.addHeaderLine(0, 0, 0);
     printer.addHeaderText(u"", 100, leftAligned, plainText, white, black, fontFace, 10, 0, 0, 0, 0);
     printer.addHeaderLine(0, 0, 0);
-    printer.addHeaderText(title, 100, centred, plainText, titleBlue, white, fontFace, 12, 1, 0, 0, 0);
+    printer.addHeaderText(title, 100, kelAlignment::centre, plainText, titleBlue, white, fontFace, 12, 1, 0,
+                          0, 0);
     for (int32_t i = 0; i < 2; ++i) {
         printer.addHeaderLine(0, 0, 0);
         printer.addHeaderText(u"", 100, leftAligned, plainText, white, black, fontFace, 10, 0, 0, 0, 0);
@@ -49,8 +50,8 @@ void addPageFrame(kelLinePrinter& printer, const kelString& title) {
 
     printer.addFooterLine(0, 0, 1);
     printer.addFooterLine(0, 0, 0);
-    printer.addFooterText(u"Thank you for your business, see you again soon!", 1, centred, plainText, white, black,
-                          fontFace, 10, 1, 0, 0, 0);
+    printer.addFooterText(u"Thank you for your business, see you again soon!", 1, kelAlignment::centre,
+                          plainText, white, black, fontFace, 10, 1, 0, 0, 0);
     printer.addFooterLine(0, 0, 1);
 }
 

@@ -8,12 +8,11 @@
 #include "gui/controls/kelStandardDialog.h"
 #include "gui/controls/kelTablePanel.h"
 #include "gui/grids/kelGridColumn.h"
+#include "gui/platform/kelAlignment.h"
 #include "records/RecordRecordset.h"
 #include "records/Reservation.h"
 
 namespace {
-
-constexpr int32_t centred = 4;
 
 // Who took the reservation: the logged-in user, "0" for the administrator's login.
 kelString currentUserId() {
@@ -58,8 +57,8 @@ void App_ReservationsDialog::windowOpening(const WindowEvent&) {
         {u"reservationTelephone", u"Hidden", 1, kelGridColumn::typeText, 0},
     };
     for (const auto& c : columns)
-        reservationGrid.addColumn(c.name, c.title, c.width, centred, 0, c.type, kelString(), 9, 2,
-                                  kelColor(255, 255, 255), kelColor(0, 0, 0), c.visible);
+        reservationGrid.addColumn(c.name, c.title, c.width, kelAlignment::centre, 0, c.type, kelString(), 9,
+                                  2, kelColor(255, 255, 255), kelColor(0, 0, 0), c.visible);
 
     commandMenu.setActionHandler(this);
     commandMenu.setSelectable(0);

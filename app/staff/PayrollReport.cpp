@@ -5,6 +5,7 @@
 #include "core/kelDateTime.h"
 #include "db/ReadOnlyCursor.h"
 #include "db/SqlStatement.h"
+#include "gui/platform/kelAlignment.h"
 #include "gui/platform/kelLinePrinter.h"
 #include "records/Employee.h"
 #include "records/PayrollRecord.h"
@@ -18,7 +19,6 @@ const kelColor titleBlue(53, 102, 151);
 constexpr const char16_t* fontFace = u"ARIAL";
 constexpr int32_t leftAligned = 0;
 constexpr int32_t rightAligned = 2;
-constexpr int32_t centred = 4;
 constexpr int32_t plainText = 1;
 
 // One payment as the printout reads it: every value as stored text.
@@ -77,8 +77,8 @@ void printLine(kelLinePrinter& printer, std::initializer_list<Cell> cells) {
 
 void addPageHeader(kelLinePrinter& printer, const kelString& date) {
     printer.addHeaderLine(0, 0, 0);
-    printer.addHeaderText(kelString(u"PAYROLL RECORDS FOR DATE ") + formatTextDate(date), 100, centred, plainText,
-                          titleBlue, white, fontFace, 16, 1, 0, 0, 0);
+    printer.addHeaderText(kelString(u"PAYROLL RECORDS FOR DATE ") + formatTextDate(date), 100,
+                          kelAlignment::centre, plainText, titleBlue, white, fontFace, 16, 1, 0, 0, 0);
     printer.addHeaderLine(0, 0, 0);
     printer.addHeaderLine(0, 0, 0);
     printer.addHeaderText(u"EMPLOYEE", 70, leftAligned, plainText, white, black, fontFace, 12, 1, 0, 0, 0);
