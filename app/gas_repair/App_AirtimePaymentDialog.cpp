@@ -4,7 +4,8 @@
 #include "app/gas_repair/RepairReceipts.h"
 #include "gui/controls/kelTablePanel.h"
 
-App_AirtimePaymentDialog::App_AirtimePaymentDialog(const kelString& nativeId) : NumberedEntryDialog(nativeId) {
+App_AirtimePaymentDialog::App_AirtimePaymentDialog(const kelString& nativeId)
+    : NumberedEntryDialog(nativeId) {
     BuildContents();
 }
 

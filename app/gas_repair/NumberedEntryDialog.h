@@ -60,7 +60,8 @@ public:
             SaveEntry();
         else if (source == closeButton.getId())
             Cancel();
-        else if (table.selectCarrierButton != nullptr && source == (self().*table.selectCarrierButton).getId())
+        else if (table.selectCarrierButton != nullptr &&
+                 source == (self().*table.selectCarrierButton).getId())
             PickCarrier(this, carrierId, self().*table.carrierNameField);
         else if (source == selectCustomerButton.getId())
             PickCustomer(this, customerId, customerNameField);
@@ -88,7 +89,8 @@ public:
         customerId = record.CustomerID;
         ShowRecordFields(self(), record);
         keluid = record.keluid;
-        if (table.carrierNameField != nullptr) ShowCarrierName(record.CarrierID, self().*table.carrierNameField);
+        if (table.carrierNameField != nullptr)
+            ShowCarrierName(record.CarrierID, self().*table.carrierNameField);
         ShowCustomerName(record.CustomerID, customerNameField);
         if (table.entryShown != nullptr) (self().*table.entryShown)(record);
         return 1;

@@ -7,7 +7,8 @@
 #include "records/GenericType.h"
 #include "records/RecordRecordset.h"
 
-const std::vector<EntryField<AppointmentRequestDialog, AppointmentRequest>>& AppointmentRequestDialog::EntryFields() {
+const std::vector<EntryField<AppointmentRequestDialog, AppointmentRequest>>&
+AppointmentRequestDialog::EntryFields() {
     using D = AppointmentRequestDialog;
     using R = AppointmentRequest;
     using enum FieldKind;
@@ -24,7 +25,8 @@ const std::vector<EntryField<AppointmentRequestDialog, AppointmentRequest>>& App
         {{u"To Date:", &D::toDateSelector, &D::toDate}, &R::ToDate},
         {{u"From Time:", &D::fromTimeSelector, &D::fromTime}, &R::FromTime},
         {{u"To Time:", &D::toTimeSelector, &D::toTime}, &R::ToTime},
-        {{u"Length (In Minutes):", &D::lengthSpinner, &D::length, WholeNumber}, &R::AppointmentLengthInMinutes},
+        {{u"Length (In Minutes):", &D::lengthSpinner, &D::length, WholeNumber},
+         &R::AppointmentLengthInMinutes},
         {{u"", {}, &D::customerKey}, &R::CustomerID},
         {{u"", {}, &D::stylistName}, &R::StylistName},
     };
@@ -32,8 +34,9 @@ const std::vector<EntryField<AppointmentRequestDialog, AppointmentRequest>>& App
 }
 
 AppointmentRequestDialog::AppointmentRequestDialog() {
-    CaptionEntryLabels<AppointmentRequestDialog>({&captions[0], &captions[1], &captions[2], &captions[3], &captions[4],
-                                                  &captions[5], &captions[6], &captions[7], &captions[8], &captions[9]});
+    CaptionEntryLabels<AppointmentRequestDialog>({&captions[0], &captions[1], &captions[2], &captions[3],
+                                                  &captions[4], &captions[5], &captions[6], &captions[7],
+                                                  &captions[8], &captions[9]});
     customerButton.setText(u"Customer");
     customerButton.setImage(imagePath(u"select.gif"), 0);
     customerButton.setActionHandler(this);

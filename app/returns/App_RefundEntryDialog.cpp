@@ -59,7 +59,8 @@ void App_RefundEntryDialog::windowOpening(const WindowEvent&) {
         pane->addRow(row == buttonRow - 1 ? 15 : 25, -1);
     pane->addRow(30, -1);
 
-    CaptionEntryLabels<App_RefundEntryDialog>({&customerLabel, &dateLabel, &methodLabel, &amountLabel, &noteLabel});
+    CaptionEntryLabels<App_RefundEntryDialog>(
+        {&customerLabel, &dateLabel, &methodLabel, &amountLabel, &noteLabel});
     selectCustomerButton.setText(u"Select Customer");
     selectCustomerButton.setImage(imagePath(u"select.gif"), 0);
     selectCustomerButton.setActionHandler(this);

@@ -105,13 +105,13 @@ template <class To, class From> void AssignEntryValue(To& to, const From& from) 
 // The record's values into the entry's members.
 template <class Entry, class Record> void TakeEntryValues(Entry& entry, const Record& record) {
     for (const auto& f : Entry::EntryFields())
-        std::visit([&](auto value, auto stored) { AssignEntryValue(entry.*value, record.*stored); }, f.value.member,
-                   f.stored);
+        std::visit([&](auto value, auto stored) { AssignEntryValue(entry.*value, record.*stored); },
+                   f.value.member, f.stored);
 }
 
 // The entry's values into the record; the record's other members stay.
 template <class Entry, class Record> void PutEntryValues(const Entry& entry, Record& record) {
     for (const auto& f : Entry::EntryFields())
-        std::visit([&](auto value, auto stored) { AssignEntryValue(record.*stored, entry.*value); }, f.value.member,
-                   f.stored);
+        std::visit([&](auto value, auto stored) { AssignEntryValue(record.*stored, entry.*value); },
+                   f.value.member, f.stored);
 }

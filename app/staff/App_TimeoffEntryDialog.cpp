@@ -21,11 +21,13 @@ App_TimeoffEntryDialog::App_TimeoffEntryDialog() {
         b.button->setImage(imagePath(b.image), 0);
         b.button->setActionHandler(this);
     }
-    CaptionEntryLabels<App_TimeoffEntryDialog>({&employeeLabel, &startLabel, &returnLabel, &daysLabel, &noteLabel});
+    CaptionEntryLabels<App_TimeoffEntryDialog>(
+        {&employeeLabel, &startLabel, &returnLabel, &daysLabel, &noteLabel});
     takenBox.setText(EntryFields().back().value.caption);
 }
 
-const std::vector<EntryField<App_TimeoffEntryDialog, EmployeeTimeOff>>& App_TimeoffEntryDialog::EntryFields() {
+const std::vector<EntryField<App_TimeoffEntryDialog, EmployeeTimeOff>>&
+App_TimeoffEntryDialog::EntryFields() {
     using D = App_TimeoffEntryDialog;
     using T = EmployeeTimeOff;
     using enum FieldKind;

@@ -39,7 +39,8 @@ const std::vector<EntryField<PayrollEntryDialog, PayrollRecord>>& PayrollEntryDi
 
 PayrollEntryDialog::PayrollEntryDialog() {
     using C = kelGridColumn;
-    CaptionEntryLabels<PayrollEntryDialog>({&employeeLabel, &dateLabel, &referenceLabel, &grossLabel, &netLabel});
+    CaptionEntryLabels<PayrollEntryDialog>(
+        {&employeeLabel, &dateLabel, &referenceLabel, &grossLabel, &netLabel});
     grossField.setDecimalPlaces(2);
     netField.setDecimalPlaces(2);
     deductionsGrid.setTitle(u"Payroll Deductions");

@@ -16,7 +16,8 @@ CompanyProfilePanel::CompanyProfilePanel() {
     BuildPanel();
 }
 
-const RecordScreenTable<CompanyProfilePanel, CompanyProfilePanel::Entries>& CompanyProfilePanel::ScreenTable() {
+const RecordScreenTable<CompanyProfilePanel, CompanyProfilePanel::Entries>&
+CompanyProfilePanel::ScreenTable() {
     using P = CompanyProfilePanel;
     using E = Entries;
     static const RecordScreenTable<P, E> table{
@@ -51,10 +52,10 @@ void CompanyProfilePanel::BuildPanel() {
         label->setAlignment(kelAlignment::left);
         label->setFont(face, size + 1, 1, 0);
     }
-    CaptionFieldLabels<CompanyProfilePanel>(
-        {&companyNameCaption, &addressLine1Caption, &addressLine2Caption, &telephoneLabel, &faxLabel, &emailLabel});
-    for (kelLabel* label :
-         {&companyNameCaption, &addressLine1Caption, &addressLine2Caption, &telephoneLabel, &faxLabel, &emailLabel})
+    CaptionFieldLabels<CompanyProfilePanel>({&companyNameCaption, &addressLine1Caption, &addressLine2Caption,
+                                             &telephoneLabel, &faxLabel, &emailLabel});
+    for (kelLabel* label : {&companyNameCaption, &addressLine1Caption, &addressLine2Caption, &telephoneLabel,
+                            &faxLabel, &emailLabel})
         label->setAlignment(kelAlignment::right);
     companyNameField.setMaxLength(companyNameWidth);
     addressLine1Field.setMaxLength(addressLineWidth);

@@ -3,7 +3,8 @@
 #include "gui/controls/kelTablePanel.h"
 #include "gui/platform/kelAlignment.h"
 
-const RecordScreenTable<TextFieldCheckBoxDialog, TextFieldCheckBoxDialog>& TextFieldCheckBoxDialog::ScreenTable() {
+const RecordScreenTable<TextFieldCheckBoxDialog, TextFieldCheckBoxDialog>&
+TextFieldCheckBoxDialog::ScreenTable() {
     using D = TextFieldCheckBoxDialog;
     // The captions are the opener's.
     static const RecordScreenTable<D, D> table{

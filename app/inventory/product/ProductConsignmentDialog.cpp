@@ -15,13 +15,15 @@ ProductConsignmentDialog::ProductConsignmentDialog() {
     minimumPriceField.setDecimalPlaces(2);
 }
 
-const RecordScreenTable<ProductConsignmentDialog, ProductConsignmentDialog>& ProductConsignmentDialog::ScreenTable() {
+const RecordScreenTable<ProductConsignmentDialog, ProductConsignmentDialog>&
+ProductConsignmentDialog::ScreenTable() {
     using D = ProductConsignmentDialog;
     static const RecordScreenTable<D, D> table{
         .fields = {{u"Consignment", &D::consignmentBox, &D::isConsignment, FieldKind::Flag},
                    {u"Owner Name:", &D::ownerNameField, &D::ownerName},
                    {u"Owner Identification:", &D::ownerIdentificationField, &D::ownerIdentification},
-                   {u"Minimum Selling Price:", &D::minimumPriceField, &D::minimumSellingPrice, FieldKind::Amount}},
+                   {u"Minimum Selling Price:", &D::minimumPriceField, &D::minimumSellingPrice,
+                    FieldKind::Amount}},
     };
     return table;
 }

@@ -18,8 +18,8 @@ const RecordScreenTable<ProductInventoryItemDialog, ProductInventoryItemDialog>&
 ProductInventoryItemDialog::ScreenTable() {
     using D = ProductInventoryItemDialog;
     static const RecordScreenTable<D, D> table{
-        .fields = {{u"Supplier:", &D::supplierCombo, &D::supplierId, FieldKind::Text, true, FieldAccess::Editable,
-                    {u"Please enter a supplier"}},
+        .fields = {{u"Supplier:", &D::supplierCombo, &D::supplierId, FieldKind::Text, true,
+                    FieldAccess::Editable, {u"Please enter a supplier"}},
                    {u"Quantity:", &D::quantityField, &D::quantityText},
                    {u"Cost Per Unit:", &D::costField, &D::costText}},
     };

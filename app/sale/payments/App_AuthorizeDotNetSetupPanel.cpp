@@ -24,7 +24,8 @@ App_AuthorizeDotNetSetupPanel::App_AuthorizeDotNetSetupPanel() {
     BuildLayout();
 }
 
-const RecordScreenTable<App_AuthorizeDotNetSetupPanel, PaymentGateway>& App_AuthorizeDotNetSetupPanel::ScreenTable() {
+const RecordScreenTable<App_AuthorizeDotNetSetupPanel, PaymentGateway>&
+App_AuthorizeDotNetSetupPanel::ScreenTable() {
     using P = App_AuthorizeDotNetSetupPanel;
     using G = PaymentGateway;
     // The transaction key is kept apart: it is never shown, and an empty field keeps the stored one.

@@ -1,6 +1,6 @@
 // The engine of the screens that edit records (setup and editor dialogs), as records/RecordOperations.h
 // is the engine of the record classes. A screen states its table once, in its source file (a static
-// RecordScreenAccess::Table<Screen>()): each field with its caption, its control, the record member it edits, its
+// Screen::ScreenTable()): each field with its caption, its control, the record member it edits, its
 // kind, whether it is required and when it is read-only; the cycle's buttons (by default its
 // members saveButton, saveAndCloseButton, closeButton, editButton, deleteButton and result); the
 // texts of its boxes; and the few steps that are the screen's own. A screen that keeps its controls,
@@ -262,7 +262,8 @@ template <class Record> bool RecordIsNew(const Record& record) {
 
 // The control of the field on the screen; std::monostate for a field without one.
 template <class Screen, class Record>
-typename FieldControls<Screen>::Found FoundControl(Screen& screen, const RecordScreenField<Screen, Record>& f) {
+typename FieldControls<Screen>::Found FoundControl(Screen& screen,
+                                                   const RecordScreenField<Screen, Record>& f) {
     using Found = typename FieldControls<Screen>::Found;
     return std::visit(
         [&screen](auto control) -> Found {
@@ -278,8 +279,10 @@ typename FieldControls<Screen>::Found FoundControl(Screen& screen, const RecordS
 }
 
 // 1 when the field is entered in a control of that class.
-template <class C, class Screen, class Record> bool FieldControlIs(const RecordScreenField<Screen, Record>& f) {
-    return std::holds_alternative<C Screen::*>(f.control) || std::holds_alternative<C& (*)(Screen&)>(f.control);
+template <class C, class Screen, class Record>
+bool FieldControlIs(const RecordScreenField<Screen, Record>& f) {
+    return std::holds_alternative<C Screen::*>(f.control) ||
+           std::holds_alternative<C& (*)(Screen&)>(f.control);
 }
 
 // The text a control holds: a list's selected value, a date selector's "YYYYMMDD", a time selector's

@@ -37,7 +37,9 @@ public:
 private:
     friend RecordScreenAccess;
     void PrepareFields();
-    template <int32_t i> static kelMaskedField& RateField(TaxRateDialog& dialog) { return dialog.rateFields[i]; }
+    template <int32_t i> static kelMaskedField& RateField(TaxRateDialog& dialog) {
+        return dialog.rateFields[i];
+    }
 
     TaxRate taxRate;
     int32_t result = 0;

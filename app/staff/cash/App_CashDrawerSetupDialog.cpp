@@ -71,7 +71,8 @@ void App_CashDrawerSetupDialog::windowOpening(const WindowEvent&) {
     ShowSettings();
 }
 
-const RecordScreenTable<App_CashDrawerSetupDialog, CashDrawerSettings>& App_CashDrawerSetupDialog::ScreenTable() {
+const RecordScreenTable<App_CashDrawerSetupDialog, CashDrawerSettings>&
+App_CashDrawerSetupDialog::ScreenTable() {
     using D = App_CashDrawerSetupDialog;
     using S = CashDrawerSettings;
     using enum FieldKind;
