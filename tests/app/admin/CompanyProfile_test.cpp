@@ -33,6 +33,22 @@ protected:
         LoadCompanyProfile(GetDatabase(), profile);
         return profile;
     }
+    // The text of a repair receipt printed now on the "PDF" printer.
+    static std::string nextReceipt() {
+        Customer customer;
+        customer.FirstName = u"Ada";
+        customer.LastName = u"Lovelace";
+        kelString error;
+        EXPECT_EQ(customer.Save(error), 1) << u8(error);
+        RepairOrder order;
+        order.CustomerID = customer.keluid;
+        order.EmployeeID = u"0";
+        order.Telephone = u"555-0142";
+        order.EntryDate = u"20250102";
+        PrintGeneralRepairReceipt(repairtest::RepairShop::storeRepair(order));
+        const auto& jobs = compat::PrintJobRecords();
+        return jobs.empty() ? std::string() : corvanta::test::pdfText(jobs.back().pdfPath);
+    }
     repairtest::RepairShop shop;
 };
 
@@ -142,21 +158,7 @@ TEST_F(CompanyProfileTest, TheNameAndBothAddressLinesAreEditedAndTheNextReceiptC
         });
         runModal(again);
     }
-    Customer customer;
-    customer.FirstName = u"Ada";
-    customer.LastName = u"Lovelace";
-    kelString error;
-    ASSERT_EQ(customer.Save(error), 1) << u8(error);
-    RepairOrder order;
-    order.CustomerID = customer.keluid;
-    order.EmployeeID = u"0";
-    order.Telephone = u"555-0142";
-    order.EntryDate = u"20250102";
-    order.Description = u"Ring sizing";
-    PrintGeneralRepairReceipt(repairtest::RepairShop::storeRepair(order));
-    const auto& jobs = compat::PrintJobRecords();
-    ASSERT_FALSE(jobs.empty());
-    const std::string receipt = corvanta::test::pdfText(jobs.back().pdfPath);
+    const std::string receipt = nextReceipt();
     EXPECT_NE(receipt.find("Harbor Lights Gifts"), std::string::npos) << receipt;
     EXPECT_NE(receipt.find("7 Quay Road"), std::string::npos) << receipt;
     EXPECT_NE(receipt.find("Portsmouth, NH 03801"), std::string::npos) << receipt;
