@@ -6,6 +6,7 @@
 #include "core/kelIniFile.h"
 #include "gui/controls/kelStandardDialog.h"
 #include "gui/grids/kelGridColumn.h"
+#include "gui/platform/kelAlignment.h"
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelDrawable.h"
 #include "gui/platform/kelTheme.h"
@@ -16,8 +17,6 @@
 #include "records/TaxRate.h"
 
 namespace {
-
-constexpr int32_t centred = 4;
 
 // The editions with a time clock and cashier shifts on the toolbar.
 bool hasStaffEntries(const App_Software& s) {
@@ -214,7 +213,8 @@ void App_CustomerDashboard::BuildCustomerScreen() {
     resultTable.addColumn(u"FirstName", u"First Name", 30, 0, 0, kelGridColumn::typeText, kelString());
     resultTable.addColumn(u"LastName", u"Last Name", 30, 0, 0, kelGridColumn::typeText, kelString());
     resultTable.addColumn(u"Telephone", u"Telephone", 20, 0, 0, kelGridColumn::typeText, kelString());
-    resultTable.addColumn(u"Select", u"Select", 10, centred, 0, kelGridColumn::typeButton, kelString());
+    resultTable.addColumn(u"Select", u"Select", 10, kelAlignment::centre, 0, kelGridColumn::typeButton,
+                          kelString());
     ShowNoCustomer();
 }
 
@@ -223,8 +223,9 @@ void App_CustomerDashboard::ShowNoCustomer() {
     customerBox.addColumn(100);
     customerBox.addRow(15);
     const int32_t row = customerBox.addRow(15);
-    customerBox.setCell(row, 0, u"No Customer Is Selected", centred, 1, 0, kelApplication::getDefaultFontName(), 12, 0,
-                        getThemeBackgroundColor(), kelDrawable::getThemeTextColor());
+    customerBox.setCell(row, 0, u"No Customer Is Selected", kelAlignment::centre, 1, 0,
+                        kelApplication::getDefaultFontName(), 12, 0, getThemeBackgroundColor(),
+                        kelDrawable::getThemeTextColor());
 }
 
 void App_CustomerDashboard::ShowCustomerLines(const kelString& name, const std::vector<kelString>& lines) {
@@ -234,10 +235,12 @@ void App_CustomerDashboard::ShowCustomerLines(const kelString& name, const std::
     customerBox.addRow(15);
     const kelColor background = getThemeBackgroundColor(), text = kelDrawable::getThemeTextColor();
     const int32_t nameRow = customerBox.addRow(15);
-    customerBox.setCell(nameRow, 0, name, centred, 1, 0, kelApplication::getDefaultFontName(), 12, 0, background, text);
+    customerBox.setCell(nameRow, 0, name, kelAlignment::centre, 1, 0, kelApplication::getDefaultFontName(),
+                        12, 0, background, text);
     for (const kelString& line : lines) {
         const int32_t row = customerBox.addRow(15);
-        customerBox.setCell(row, 0, line, centred, 0, 0, kelApplication::getDefaultFontName(), 0, 0, background, text);
+        customerBox.setCell(row, 0, line, kelAlignment::centre, 0, 0, kelApplication::getDefaultFontName(), 0,
+                            0, background, text);
     }
     customerBox.setPaintEnabled(1);
 }

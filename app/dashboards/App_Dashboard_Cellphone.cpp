@@ -15,14 +15,12 @@
 #include "gui/grids/kelGridColumn.h"
 #include "gui/platform/ActionEvent.h"
 #include "gui/platform/MouseEvent.h"
+#include "gui/platform/kelAlignment.h"
 #include "gui/platform/kelApplication.h"
 #include "records/RecordOperations.h"
 
 namespace {
 
-constexpr int32_t left = 0;
-constexpr int32_t right = 2;
-constexpr int32_t centred = 4;
 constexpr int32_t textKind = kelGridColumn::typeText;
 constexpr int32_t dateKind = kelGridColumn::typeDate;
 
@@ -37,8 +35,8 @@ struct Column {
 // The row's number for the dialogs, kept out of sight.
 void addColumns(kelGrid& grid, std::initializer_list<Column> columns) {
     for (const Column& c : columns) grid.addColumn(c.name, c.title, c.width, c.alignment, 0, c.kind, kelString());
-    grid.addColumn(u"itemid", u"itemid", 2, centred, 0, textKind, kelString(), 9, 2, kelColor(255, 255, 255),
-                   kelColor(0, 0, 0), 0);
+    grid.addColumn(u"itemid", u"itemid", 2, kelAlignment::centre, 0, textKind, kelString(), 9, 2,
+                   kelColor(255, 255, 255), kelColor(0, 0, 0), 0);
 }
 
 // "<table>.<column> LIKE ?" with the typed text matched as it stands, wildcards and all.
@@ -109,7 +107,7 @@ void App_Dashboard_Cellphone::BuildContents() {
     airtimeImei = airtimeTelephone = repairImei = repairTelephone = kelString();
     airtimeProcessed = repairCompleted = 0;
     titleLabel.setText(u"Cellular Store POS Software");
-    titleLabel.setAlignment(left);
+    titleLabel.setAlignment(kelAlignment::left);
     titleLabel.setFont(kelApplication::getDefaultFontName(), 16, 1, 0);
     struct ButtonSetup {
         kelButton& button;
@@ -137,24 +135,25 @@ void App_Dashboard_Cellphone::BuildContents() {
     airtimeGrid.setTitle(u"U n p r o c e s s e d  A i r t i m e   P a y m e n t s");
     airtimeGrid.setShowRowNumbers(0);
     airtimeGrid.setMouseHandler(this);
-    addColumns(airtimeGrid, {{u"IMEI", u"IMEI", 2, centred, textKind},
-                             {u"Telephone", u"Telephone", 2, centred, textKind},
-                             {u"Description", u"Description", 3, left, textKind},
-                             {u"PaymentAmount", u"Payment<br>Amount", 2, right, textKind},
-                             {u"CustomerName", u"Customer", 2, left, textKind},
-                             {u"CarrierReferenceNumber", u"Carrier Reference#", 2, left, textKind},
-                             {u"EntryDate", u"Entered On", 2, centred, dateKind}});
+    addColumns(airtimeGrid,
+               {{u"IMEI", u"IMEI", 2, kelAlignment::centre, textKind},
+                {u"Telephone", u"Telephone", 2, kelAlignment::centre, textKind},
+                {u"Description", u"Description", 3, kelAlignment::left, textKind},
+                {u"PaymentAmount", u"Payment<br>Amount", 2, kelAlignment::right, textKind},
+                {u"CustomerName", u"Customer", 2, kelAlignment::left, textKind},
+                {u"CarrierReferenceNumber", u"Carrier Reference#", 2, kelAlignment::left, textKind},
+                {u"EntryDate", u"Entered On", 2, kelAlignment::centre, dateKind}});
 
     repairGrid.setTitle(u"Q u e u e d   R e p a i r s");
     repairGrid.setShowRowNumbers(0);
     repairGrid.setMouseHandler(this);
-    addColumns(repairGrid, {{u"IMEI", u"IMEI", 2, centred, textKind},
-                            {u"Telephone", u"Telephone", 2, centred, textKind},
-                            {u"Description", u"Description", 3, left, textKind},
-                            {u"CustomerName", u"Customer", 3, left, textKind},
-                            {u"RepairStatus", u"Repair Status", 2, centred, textKind},
-                            {u"ReturnedToOwner", u"Returned to Owner", 2, centred, textKind},
-                            {u"EntryDate", u"Entered On", 2, centred, dateKind}});
+    addColumns(repairGrid, {{u"IMEI", u"IMEI", 2, kelAlignment::centre, textKind},
+                            {u"Telephone", u"Telephone", 2, kelAlignment::centre, textKind},
+                            {u"Description", u"Description", 3, kelAlignment::left, textKind},
+                            {u"CustomerName", u"Customer", 3, kelAlignment::left, textKind},
+                            {u"RepairStatus", u"Repair Status", 2, kelAlignment::centre, textKind},
+                            {u"ReturnedToOwner", u"Returned to Owner", 2, kelAlignment::centre, textKind},
+                            {u"EntryDate", u"Entered On", 2, kelAlignment::centre, dateKind}});
 }
 
 void App_Dashboard_Cellphone::LayoutContents() {

@@ -12,6 +12,7 @@
 #include "gui/controls/kelStandardDialog.h"
 #include "gui/grids/kelGridColumn.h"
 #include "gui/platform/ActionEvent.h"
+#include "gui/platform/kelAlignment.h"
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelDrawable.h"
 #include "records/Customer.h"
@@ -21,9 +22,6 @@
 
 namespace {
 
-constexpr int32_t left = 0;
-constexpr int32_t right = 2;
-constexpr int32_t centred = 4;
 constexpr int32_t textKind = kelGridColumn::typeText;
 constexpr int32_t dateKind = kelGridColumn::typeDate;
 constexpr int32_t buttonKind = kelGridColumn::typeButton;
@@ -48,14 +46,14 @@ App_Dashboard_Jewelry::App_Dashboard_Jewelry() {
 void App_Dashboard_Jewelry::BuildContents() {
     dateLabel.setText(kelString(u"Today: ") + formatTextDate(textDateToday()) + u"  ");
     dateLabel.setForeground(kelColor(128, 0, 0));
-    dateLabel.setAlignment(right);
+    dateLabel.setAlignment(kelAlignment::right);
     titleLabel.setText(u"Jewelry POS Software");
-    titleLabel.setAlignment(left);
+    titleLabel.setAlignment(kelAlignment::left);
     titleLabel.setFont(kelApplication::getDefaultFontName(), 16, 1, 0);
     const char16_t* const captions[6] = {u"Customer Name:", u"Address:", u"City/State/Zip:",
                                          u"Telephone:",     u"Email:",   u"CUSTOMER NOTE:"};
     for (int32_t i = 0; i < 6; ++i) labels[i].setText(captions[i]);
-    labels[5].setAlignment(left);
+    labels[5].setAlignment(kelAlignment::left);
     for (kelTextField* field : {&nameField, &addressField, &cityField, &telephoneField, &emailField})
         field->setEnabled(0);
     saveNoteButton.setText(u"Save Note");
@@ -76,20 +74,20 @@ void App_Dashboard_Jewelry::BuildContents() {
     summaryGrid.setTitle(u"CUSTOMER HISTORY SUMMARY");
     summaryGrid.setShowRowNumbers(0);
     summaryGrid.setActionHandler(this);
-    summaryGrid.addColumn(u"Type", u"Type", 50, left, 0, textKind, kelString());
-    summaryGrid.addColumn(u"Total", u"Total", 20, right, 0, textKind, kelString());
-    summaryGrid.addColumn(u"Details", u"Details", 20, centred, 0, buttonKind, kelString());
+    summaryGrid.addColumn(u"Type", u"Type", 50, kelAlignment::left, 0, textKind, kelString());
+    summaryGrid.addColumn(u"Total", u"Total", 20, kelAlignment::right, 0, textKind, kelString());
+    summaryGrid.addColumn(u"Details", u"Details", 20, kelAlignment::centre, 0, buttonKind, kelString());
 
     repairGrid.setTitle(u"CUSTOMER REPAIR ORDERS");
     repairGrid.setShowRowNumbers(0);
     repairGrid.setActionHandler(this);
-    repairGrid.addColumn(u"Description", u"Description", 45, left, 0, textKind, kelString());
-    repairGrid.addColumn(u"EntryDate", u"Entry<br>Date", 15, centred, 0, dateKind, kelString());
-    repairGrid.addColumn(u"Status", u"Repair<br>Status", 15, centred, 0, textKind, kelString());
-    repairGrid.addColumn(u"Details", u"Details", 15, centred, 0, buttonKind, kelString());
+    repairGrid.addColumn(u"Description", u"Description", 45, kelAlignment::left, 0, textKind, kelString());
+    repairGrid.addColumn(u"EntryDate", u"Entry<br>Date", 15, kelAlignment::centre, 0, dateKind, kelString());
+    repairGrid.addColumn(u"Status", u"Repair<br>Status", 15, kelAlignment::centre, 0, textKind, kelString());
+    repairGrid.addColumn(u"Details", u"Details", 15, kelAlignment::centre, 0, buttonKind, kelString());
     // The order number, kept out of sight for "Details".
-    repairGrid.addColumn(u"itemid", u"itemid", 1, centred, 0, textKind, kelString(), 9, 2, kelColor(255, 255, 255),
-                         kelColor(0, 0, 0), 0);
+    repairGrid.addColumn(u"itemid", u"itemid", 1, kelAlignment::centre, 0, textKind, kelString(), 9, 2,
+                         kelColor(255, 255, 255), kelColor(0, 0, 0), 0);
 }
 
 void App_Dashboard_Jewelry::LayoutContents() {

@@ -2,12 +2,38 @@
 
 #include "app/gas_repair/RepairEntryParts.h"
 #include "app/gas_repair/RepairReceipts.h"
-#include "db/DatabaseHooks.h"
 #include "gui/controls/kelTablePanel.h"
-#include "records/AirtimePayment.h"
 
-App_AirtimePaymentDialog::App_AirtimePaymentDialog(const kelString& nativeId) : recordId(nativeId) {
+App_AirtimePaymentDialog::App_AirtimePaymentDialog(const kelString& nativeId)
+    : NumberedEntryDialog(nativeId) {
     BuildContents();
+}
+
+const RecordScreenTable<App_AirtimePaymentDialog, AirtimePayment>& App_AirtimePaymentDialog::ScreenTable() {
+    using D = App_AirtimePaymentDialog;
+    using A = AirtimePayment;
+    static const RecordScreenTable<D, A> table{
+        .fields = {{u"IMEI:", &D::imeiField, &A::IMEI},
+                   {u"Telephone:", &D::telephoneField, &A::Telephone},
+                   {u"Payment Date:", &D::paymentDateSelector, &A::EntryDate, FieldKind::DateOrNone},
+                   {u"Payment Amount:", &D::amountField, &A::PaymentAmount, FieldKind::Amount},
+                   {u"Note:", &D::noteArea, &A::Description},
+                   {u"Carrier Confirmation#:", &D::confirmationField, &A::ReferenceNumber}},
+    };
+    return table;
+}
+
+const NumberedEntry<App_AirtimePaymentDialog, AirtimePayment>& App_AirtimePaymentDialog::EntryTable() {
+    using D = App_AirtimePaymentDialog;
+    static const NumberedEntry<D, AirtimePayment> table{
+        .numberField = &D::paymentIdField,
+        .printReceipt = &PrintAirtimePaymentReceipt,
+        .askForNumber = u"Please enter the payment id and press Find again",
+        .notFoundTitle = u"Payment not found",
+        .selectCarrierButton = &D::selectCarrierButton,
+        .carrierNameField = &D::carrierNameField,
+    };
+    return table;
 }
 
 int32_t App_AirtimePaymentDialog::BuildContents() {
@@ -20,13 +46,12 @@ int32_t App_AirtimePaymentDialog::BuildContents() {
                              {selectCustomerButton, u"Select Customer", u"select.gif"},
                              {printButton, u"Print", u"print.gif"},
                              {findButton, u"Find Payment", u"find.gif"}});
-    const char16_t* const captions[10] = {u"Payment ID:",     u"Carrier:",
-                                          u"Customer:",       u"IMEI:",
-                                          u"Telephone:",      u"Payment Date:",
-                                          u"Payment Amount:", u"Note:",
-                                          u"Confirmation number for a Processed payment",
-                                          u"Carrier Confirmation#:"};
-    for (int32_t i = 0; i < 10; ++i) labels[i].setText(captions[i]);
+    labels[0].setText(u"Payment ID:");
+    labels[1].setText(u"Carrier:");
+    labels[2].setText(u"Customer:");
+    labels[8].setText(u"Confirmation number for a Processed payment");
+    CaptionFieldLabels<App_AirtimePaymentDialog>(
+        {&labels[3], &labels[4], &labels[5], &labels[6], &labels[7], &labels[9]});
     labels[8].setAlignment(0);
     amountField.setDecimalPlaces(2);
     carrierNameField.setEnabled(0);
@@ -67,33 +92,7 @@ void App_AirtimePaymentDialog::windowOpening(const WindowEvent&) {
         pane->add(&closeButton, 4, 11, 1, 1);
     }
     setSize(600, 450);
-    result = 0;
-    savedFlag = 0;
-    keluid = kelString();
-    if (recordId.isEmpty()) {
-        SetEntryEnabled(1);
-    } else {
-        LoadAirtimePayment(recordId);
-        SetEntryEnabled(0);
-    }
-}
-
-int32_t App_AirtimePaymentDialog::LoadAirtimePayment(const kelString& nativeId) {
-    AirtimePayment payment;
-    if (!payment.FindByNativeID(nativeId)) return 0;
-    paymentIdField.setText(nativeId);
-    carrierId = payment.CarrierID;
-    customerId = payment.CustomerID;
-    imeiField.setText(payment.IMEI);
-    telephoneField.setText(payment.Telephone);
-    noteArea.setText(payment.Description);
-    confirmationField.setText(payment.ReferenceNumber);
-    ShowStoredDate(paymentDateSelector, payment.EntryDate);
-    amountField.setText(kelString(payment.PaymentAmount, 2));
-    keluid = payment.keluid;
-    ShowCarrierName(payment.CarrierID, carrierNameField);
-    ShowCustomerName(payment.CustomerID, customerNameField);
-    return 1;
+    OpenEntry();
 }
 
 void App_AirtimePaymentDialog::SetEntryEnabled(int32_t flag) {
@@ -105,66 +104,5 @@ void App_AirtimePaymentDialog::SetEntryEnabled(int32_t flag) {
     noteArea.setEnabled(1);
     carrierNameField.setEnabled(0);
     customerNameField.setEnabled(0);
-    printButton.setEnabled(keluid.isEmpty() ? 0 : 1);
-}
-
-void App_AirtimePaymentDialog::SaveAirtimePayment() {
-    AirtimePayment payment;
-    if (!keluid.isEmpty() && !payment.FindByKeluid(keluid)) {
-        showError(u"Error retrieving record from the database", u"");
-        return;
-    }
-    payment.CarrierID = carrierId;
-    payment.CustomerID = customerId;
-    payment.EmployeeID = CurrentEmployeeKey();
-    payment.IMEI = imeiField.getText();
-    payment.Telephone = telephoneField.getText();
-    payment.Description = noteArea.getText();
-    payment.ReferenceNumber = confirmationField.getText();
-    payment.EntryDate = paymentDateSelector.getDateText();
-    payment.PaymentAmount = amountField.getText().toDouble();
-    kelString error;
-    if (!payment.Save(error)) {
-        showError(error, u"");
-        return;
-    }
-    keluid = payment.keluid;
-    paymentIdField.setText(payment.NativeID);
-    SetEntryEnabled(0);
-    savedFlag = 1;
-    if (askQuestion(u"Would you like to print a receipt?", u"Confirm Printing", 5) == 1)
-        PrintAirtimePaymentReceipt(payment.NativeID);
-    result = 1;
-    close();
-}
-
-void App_AirtimePaymentDialog::Cancel() {
-    result = 0;
-    close();
-}
-
-void App_AirtimePaymentDialog::FindPayment() {
-    if (!FindEntryByNumber(*this, paymentIdField.getText(), u"Please enter the payment id and press Find again", u"Payment not found",
-                           [this](const kelString& number) { return LoadAirtimePayment(number); }))
-        return;
-    // A stored payment keeps what it was taken with, whichever way the dialog was opened.
-    SetEntryEnabled(0);
-}
-
-void App_AirtimePaymentDialog::PrintShownPayment() { PrintEntryByNumber(*this, paymentIdField.getText(), &PrintAirtimePaymentReceipt); }
-
-void App_AirtimePaymentDialog::actionPerformed(const ActionEvent& event) {
-    const int64_t source = event.getSourceId();
-    if (source == saveButton.getId())
-        SaveAirtimePayment();
-    else if (source == closeButton.getId())
-        Cancel();
-    else if (source == selectCarrierButton.getId())
-        PickCarrier(this, carrierId, carrierNameField);
-    else if (source == selectCustomerButton.getId())
-        PickCustomer(this, customerId, customerNameField);
-    else if (source == findButton.getId())
-        FindPayment();
-    else if (source == printButton.getId())
-        PrintShownPayment();
+    EnablePrint();
 }

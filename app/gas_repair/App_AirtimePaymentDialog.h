@@ -9,68 +9,49 @@
 // telephone, date and amount locked; the note and the confirmation number stay open, so that the
 // carrier's number is entered on the stored payment; "Print" on). A save asks about the receipt,
 // then closes with result 1 and the saved flag set. Close leaves result 0.
+// The dispatch and the save's tail are NumberedEntryDialog's.
 #pragma once
 
 #include <cstdint>
 
+#include "app/gas_repair/NumberedEntryDialog.h"
 #include "gui/controls/kelButton.h"
 #include "gui/controls/kelDateSelector.h"
 #include "gui/controls/kelLabel.h"
 #include "gui/controls/kelMaskedField.h"
 #include "gui/controls/kelTextArea.h"
 #include "gui/controls/kelTextField.h"
-#include "gui/platform/kelDialog.h"
+#include "records/AirtimePayment.h"
 
-class App_AirtimePaymentDialog : public kelDialog {
+class App_AirtimePaymentDialog : public NumberedEntryDialog<App_AirtimePaymentDialog, AirtimePayment> {
 public:
     // The payment number to show; "" for a new payment.
     explicit App_AirtimePaymentDialog(const kelString& nativeId);
     ~App_AirtimePaymentDialog() override = default;
 
+    static const RecordScreenTable<App_AirtimePaymentDialog, AirtimePayment>& ScreenTable();
+    static const NumberedEntry<App_AirtimePaymentDialog, AirtimePayment>& EntryTable();
+
     void windowOpening(const WindowEvent& event) override;
-    void okPressed() override { SaveAirtimePayment(); }
-    void cancelPressed() override { Cancel(); }
-    void actionPerformed(const ActionEvent& event) override;
 
     int32_t BuildContents();
     // 1 when the payment was found and shown; the enabled states are left to the caller.
-    int32_t LoadAirtimePayment(const kelString& nativeId);
+    int32_t LoadAirtimePayment(const kelString& nativeId) { return LoadEntry(nativeId); }
     // Locks (0) or unlocks (1) what a stored payment fixes; "Print" follows whether one is shown.
     void SetEntryEnabled(int32_t flag);
-    void SaveAirtimePayment();
-    void Cancel();
-
-    int32_t GetResult() const { return result; }
-    // 1 once a payment was saved in this run; the home panel then lists its payments again.
-    int32_t GetSavedFlag() const { return savedFlag; }
-    const kelString& GetKeluid() const { return keluid; }
+    void SaveAirtimePayment() { SaveEntry(); }
 
     // The controls, for the screen's tests.
     kelTextField paymentIdField;
     kelTextField carrierNameField;
-    kelTextField customerNameField;
     kelTextField imeiField;
     kelTextField telephoneField;
     kelTextField confirmationField;
     kelTextArea noteArea;
     kelMaskedField amountField;
     kelDateSelector paymentDateSelector;
-    kelButton findButton;
     kelButton selectCarrierButton;
-    kelButton selectCustomerButton;
-    kelButton saveButton;
-    kelButton closeButton;
-    kelButton printButton;
 
 private:
-    void FindPayment();
-    void PrintShownPayment();
-
-    kelString recordId;
-    kelString keluid;
-    kelString carrierId;
-    kelString customerId;
     kelLabel labels[10];
-    int32_t result = 0;
-    int32_t savedFlag = 0;
 };

@@ -2,9 +2,7 @@
 
 #include "app/gas_repair/RepairEntryParts.h"
 #include "app/gas_repair/RepairReceipts.h"
-#include "db/DatabaseHooks.h"
 #include "gui/controls/kelTablePanel.h"
-#include "records/RepairOrder.h"
 
 namespace {
 
@@ -14,8 +12,38 @@ constexpr const char16_t* statusTexts[] = {u"Not Started", u"In Progress", u"Rep
 } // namespace
 
 App_GeneralRepair::App_GeneralRepair(const kelString& nativeId, const kelString& customer)
-    : recordId(nativeId), customerId(customer) {
+    : NumberedEntryDialog(nativeId, customer) {
     BuildContents();
+}
+
+const RecordScreenTable<App_GeneralRepair, RepairOrder>& App_GeneralRepair::ScreenTable() {
+    using D = App_GeneralRepair;
+    using R = RepairOrder;
+    using enum FieldKind;
+    static const RecordScreenTable<D, R> table{
+        .fields = {{u"Telephone:", &D::telephoneField, &R::Telephone},
+                   {u"Payment Date:", &D::entryDateSelector, &R::EntryDate},
+                   {u"Estimated Repair Amount:", &D::estimatedField, &R::EstimatedRepairAmount, Amount},
+                   {u"Deposit Amount:", &D::depositField, &R::PaymentAmount, Amount},
+                   {u"Note:", &D::noteArea, &R::Description},
+                   {u"Repair Status:", &D::statusList, &R::RepairStatus, Listed},
+                   {u"Returned to Owner on:", &D::returnedDateSelector, &R::ReturnedToOwnerDate},
+                   {u"Returned to Owner", &D::returnedBox, &R::ReturnedToOwner, Flag}},
+    };
+    return table;
+}
+
+const NumberedEntry<App_GeneralRepair, RepairOrder>& App_GeneralRepair::EntryTable() {
+    using D = App_GeneralRepair;
+    static const NumberedEntry<D, RepairOrder> table{
+        .numberField = &D::orderIdField,
+        .printReceipt = &PrintGeneralRepairReceipt,
+        .askForNumber = u"Please enter the repair order id and press Find again",
+        .notFoundTitle = u"Repair not found",
+        .newEntryShown = &D::ShowNewOrder,
+        .completeEntry = &D::CompleteOrder,
+    };
+    return table;
 }
 
 int32_t App_GeneralRepair::BuildContents() {
@@ -27,11 +55,11 @@ int32_t App_GeneralRepair::BuildContents() {
                              {selectCustomerButton, u"Select Customer", u"select.gif"},
                              {printButton, u"Print", u"print.gif"},
                              {findButton, u"Find Repair Order", u"find.gif"}});
-    const char16_t* const captions[9] = {u"Repair Order ID:", u"Customer:",      u"Telephone:",
-                                         u"Payment Date:",    u"Estimated Repair Amount:", u"Deposit Amount:",
-                                         u"Note:",            u"Repair Status:", u"Returned to Owner on:"};
-    for (int32_t i = 0; i < 9; ++i) labels[i].setText(captions[i]);
-    returnedBox.setText(u"Returned to Owner");
+    labels[0].setText(u"Repair Order ID:");
+    labels[1].setText(u"Customer:");
+    CaptionFieldLabels<App_GeneralRepair>(
+        {&labels[2], &labels[3], &labels[4], &labels[5], &labels[6], &labels[7], &labels[8]});
+    returnedBox.setText(ScreenTable().fields.back().caption);
     estimatedField.setDecimalPlaces(2);
     depositField.setDecimalPlaces(2);
     for (const char16_t* status : statusTexts) statusList.addItem(status, status, 0);
@@ -71,36 +99,13 @@ void App_GeneralRepair::windowOpening(const WindowEvent&) {
         pane->add(&closeButton, 4, 12, 1, 1);
     }
     setSize(600, 475);
-    result = 0;
-    ShowCustomerName(customerId, customerNameField);
-    keluid = kelString();
-    if (recordId.isEmpty()) {
-        // A new item has not been worked on yet; without a status it would be missing from the
-        // customer's open repairs on the home panel.
-        statusList.selectValue(statusTexts[0]);
-        SetEntryEnabled(1);
-    } else {
-        LoadRepairOrder(recordId);
-        SetEntryEnabled(0);
-    }
+    OpenEntry();
 }
 
-int32_t App_GeneralRepair::LoadRepairOrder(const kelString& nativeId) {
-    RepairOrder order;
-    if (!order.FindByNativeID(nativeId)) return 0;
-    orderIdField.setText(nativeId);
-    customerId = order.CustomerID;
-    telephoneField.setText(order.Telephone);
-    noteArea.setText(order.Description);
-    entryDateSelector.setDate(order.EntryDate);
-    if (!statusList.selectValue(order.RepairStatus)) statusList.selectValue(kelString());
-    estimatedField.setText(kelString(order.EstimatedRepairAmount, 2));
-    depositField.setText(kelString(order.PaymentAmount, 2));
-    returnedDateSelector.setDate(order.ReturnedToOwnerDate);
-    returnedBox.setChecked(order.ReturnedToOwner ? 1 : 0);
-    keluid = order.keluid;
-    ShowCustomerName(order.CustomerID, customerNameField);
-    return 1;
+void App_GeneralRepair::ShowNewOrder() {
+    // A new item has not been worked on yet; without a status it would be missing from the
+    // customer's open repairs on the home panel.
+    statusList.selectValue(statusTexts[0]);
 }
 
 void App_GeneralRepair::SetEntryEnabled(int32_t flag) {
@@ -114,65 +119,9 @@ void App_GeneralRepair::SetEntryEnabled(int32_t flag) {
     returnedBox.setEnabled(1);
     returnedDateSelector.setEnabled(1);
     customerNameField.setEnabled(0);
-    printButton.setEnabled(keluid.isEmpty() ? 0 : 1);
+    EnablePrint();
 }
 
-void App_GeneralRepair::SaveRepairOrder() {
-    RepairOrder order;
-    if (!keluid.isEmpty() && !order.FindByKeluid(keluid)) {
-        showError(u"Error retrieving record from the database", u"");
-        return;
-    }
-    order.CustomerID = customerId;
-    order.EmployeeID = CurrentEmployeeKey();
-    order.Telephone = telephoneField.getText();
-    order.Description = noteArea.getText();
-    order.EntryDate = entryDateSelector.getDateText();
-    order.RepairStatus = statusList.getSelectedValue();
-    order.EstimatedRepairAmount = estimatedField.getText().toDouble();
-    order.PaymentAmount = depositField.getText().toDouble();
-    order.ReturnedToOwnerDate = returnedDateSelector.getDateText();
-    order.ReturnedToOwner = returnedBox.isChecked() != 0;
+void App_GeneralRepair::CompleteOrder(RepairOrder& order) {
     if (order.ReturnedToOwner) order.RepairStatus = u"Returned To Owner";
-    kelString error;
-    if (!order.Save(error)) {
-        showError(error, u"");
-        return;
-    }
-    keluid = order.keluid;
-    orderIdField.setText(order.NativeID);
-    SetEntryEnabled(0);
-    if (askQuestion(u"Would you like to print a receipt?", u"Confirm Printing", 5) == 1)
-        PrintGeneralRepairReceipt(order.NativeID);
-    result = 1;
-    close();
-}
-
-void App_GeneralRepair::Cancel() {
-    result = 0;
-    close();
-}
-
-void App_GeneralRepair::FindRepairOrder() {
-    if (!FindEntryByNumber(*this, orderIdField.getText(), u"Please enter the repair order id and press Find again", u"Repair not found",
-                           [this](const kelString& number) { return LoadRepairOrder(number); }))
-        return;
-    // A stored order keeps what it was taken in with, whichever way the dialog was opened.
-    SetEntryEnabled(0);
-}
-
-void App_GeneralRepair::PrintShownOrder() { PrintEntryByNumber(*this, orderIdField.getText(), &PrintGeneralRepairReceipt); }
-
-void App_GeneralRepair::actionPerformed(const ActionEvent& event) {
-    const int64_t source = event.getSourceId();
-    if (source == saveButton.getId())
-        SaveRepairOrder();
-    else if (source == closeButton.getId())
-        Cancel();
-    else if (source == selectCustomerButton.getId())
-        PickCustomer(this, customerId, customerNameField);
-    else if (source == findButton.getId())
-        FindRepairOrder();
-    else if (source == printButton.getId())
-        PrintShownOrder();
 }

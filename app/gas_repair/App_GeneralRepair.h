@@ -7,10 +7,12 @@
 // by its number when the dialog opened, or by "Find Repair Order": telephone, entry date, amounts and
 // the customer are locked, "Print" on). A save of a new order stores it and moves to stored; every
 // successful save asks about the receipt, then closes with result 1. Close leaves result 0.
+// The dispatch and the save's tail are NumberedEntryDialog's.
 #pragma once
 
 #include <cstdint>
 
+#include "app/gas_repair/NumberedEntryDialog.h"
 #include "gui/controls/kelButton.h"
 #include "gui/controls/kelCheckBox.h"
 #include "gui/controls/kelComboBox.h"
@@ -19,34 +21,28 @@
 #include "gui/controls/kelMaskedField.h"
 #include "gui/controls/kelTextArea.h"
 #include "gui/controls/kelTextField.h"
-#include "gui/platform/kelDialog.h"
+#include "records/RepairOrder.h"
 
-class App_GeneralRepair : public kelDialog {
+class App_GeneralRepair : public NumberedEntryDialog<App_GeneralRepair, RepairOrder> {
 public:
     // The order number to show ("" for a new order) and the customer's key ("" for none).
     App_GeneralRepair(const kelString& nativeId, const kelString& customerId);
     ~App_GeneralRepair() override = default;
 
+    static const RecordScreenTable<App_GeneralRepair, RepairOrder>& ScreenTable();
+    static const NumberedEntry<App_GeneralRepair, RepairOrder>& EntryTable();
+
     void windowOpening(const WindowEvent& event) override;
-    void okPressed() override { SaveRepairOrder(); }
-    void cancelPressed() override { Cancel(); }
-    void actionPerformed(const ActionEvent& event) override;
 
     int32_t BuildContents();
     // 1 when the order was found and shown; the enabled states are left to the caller.
-    int32_t LoadRepairOrder(const kelString& nativeId);
+    int32_t LoadRepairOrder(const kelString& nativeId) { return LoadEntry(nativeId); }
     // Locks (0) or unlocks (1) what a stored order fixes; "Print" follows whether an order is shown.
     void SetEntryEnabled(int32_t flag);
-    void SaveRepairOrder();
-    void Cancel();
-
-    int32_t GetResult() const { return result; }
-    const kelString& GetKeluid() const { return keluid; }
-    const kelString& GetCustomerId() const { return customerId; }
+    void SaveRepairOrder() { SaveEntry(); }
 
     // The controls, for the screen's tests.
     kelTextField orderIdField;
-    kelTextField customerNameField;
     kelTextField telephoneField;
     kelTextArea noteArea;
     kelCheckBox returnedBox;
@@ -55,19 +51,11 @@ public:
     kelComboBox statusList;
     kelDateSelector entryDateSelector;
     kelDateSelector returnedDateSelector;
-    kelButton findButton;
-    kelButton selectCustomerButton;
-    kelButton saveButton;
-    kelButton closeButton;
-    kelButton printButton;
 
 private:
-    void FindRepairOrder();
-    void PrintShownOrder();
+    void ShowNewOrder();
+    // A returned item is "Returned To Owner".
+    void CompleteOrder(RepairOrder& order);
 
-    kelString recordId;
-    kelString keluid;
-    kelString customerId;
     kelLabel labels[9];
-    int32_t result = 0;
 };

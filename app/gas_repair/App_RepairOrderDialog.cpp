@@ -3,9 +3,7 @@
 #include "app/gas_repair/RepairEntryParts.h"
 #include "app/gas_repair/RepairReceipts.h"
 #include "core/kelDateTime.h"
-#include "db/DatabaseHooks.h"
 #include "gui/controls/kelTablePanel.h"
-#include "records/RepairOrder.h"
 
 namespace {
 
@@ -14,7 +12,45 @@ constexpr const char16_t* statusTexts[] = {u"Not Started", u"In Progress", u"Rep
 
 } // namespace
 
-App_RepairOrderDialog::App_RepairOrderDialog(const kelString& nativeId) : recordId(nativeId) { BuildContents(); }
+App_RepairOrderDialog::App_RepairOrderDialog(const kelString& nativeId) : NumberedEntryDialog(nativeId) {
+    BuildContents();
+}
+
+const RecordScreenTable<App_RepairOrderDialog, RepairOrder>& App_RepairOrderDialog::ScreenTable() {
+    using D = App_RepairOrderDialog;
+    using R = RepairOrder;
+    using enum FieldKind;
+    // The password is never shown: CompleteOrder takes it when typed.
+    static const RecordScreenTable<D, R> table{
+        .fields = {{u"IMEI:", &D::imeiField, &R::IMEI},
+                   {u"Telephone:", &D::telephoneField, &R::Telephone},
+                   {u"Payment Date:", &D::entryDateSelector, &R::EntryDate, DateOrNone},
+                   {u"Estimated Repair Amount:", &D::estimatedField, &R::EstimatedRepairAmount, Amount},
+                   {u"Deposit Amount:", &D::depositField, &R::PaymentAmount, Amount},
+                   {u"Note:", &D::noteArea, &R::Description},
+                   {u"Repair Status:", &D::statusList, &R::RepairStatus, Listed},
+                   {u"Returned to Owner on:", &D::returnedDateSelector, &R::ReturnedToOwnerDate, DateOrNone},
+                   {u"Returned to Owner", &D::returnedBox, &R::ReturnedToOwner, Flag}},
+    };
+    return table;
+}
+
+const NumberedEntry<App_RepairOrderDialog, RepairOrder>& App_RepairOrderDialog::EntryTable() {
+    using D = App_RepairOrderDialog;
+    static const NumberedEntry<D, RepairOrder> table{
+        .numberField = &D::orderIdField,
+        .printReceipt = &PrintRepairOrderReceipt,
+        .askForNumber = u"Please enter the repair order id and press Find again",
+        .notFoundTitle = u"Order not found",
+        .selectCarrierButton = &D::selectCarrierButton,
+        .carrierNameField = &D::carrierNameField,
+        .newEntryShown = &D::ShowNewOrder,
+        .entryShown = &D::ForgetShownPassword,
+        .completeEntry = &D::CompleteOrder,
+        .entrySaved = &D::ForgetPassword,
+    };
+    return table;
+}
 
 int32_t App_RepairOrderDialog::BuildContents() {
     setSize(600, 440);
@@ -26,14 +62,13 @@ int32_t App_RepairOrderDialog::BuildContents() {
                              {selectCustomerButton, u"Select Customer", u"select.gif"},
                              {printButton, u"Print", u"print.gif"},
                              {findButton, u"Find Repair Order", u"find.gif"}});
-    const char16_t* const captions[12] = {u"Repair Order ID:", u"Carrier:",
-                                          u"Customer:",         u"IMEI:",
-                                          u"Telephone:",        u"Telephone Password:",
-                                          u"Payment Date:",     u"Estimated Repair Amount:",
-                                          u"Deposit Amount:",   u"Note:",
-                                          u"Repair Status:",    u"Returned to Owner on:"};
-    for (int32_t i = 0; i < 12; ++i) labels[i].setText(captions[i]);
-    returnedBox.setText(u"Returned to Owner");
+    labels[0].setText(u"Repair Order ID:");
+    labels[1].setText(u"Carrier:");
+    labels[2].setText(u"Customer:");
+    labels[5].setText(u"Telephone Password:");
+    CaptionFieldLabels<App_RepairOrderDialog>(
+        {&labels[3], &labels[4], &labels[6], &labels[7], &labels[8], &labels[9], &labels[10], &labels[11]});
+    returnedBox.setText(ScreenTable().fields.back().caption);
     passwordField.setPasswordMode();
     estimatedField.setDecimalPlaces(2);
     depositField.setDecimalPlaces(2);
@@ -82,43 +117,20 @@ void App_RepairOrderDialog::windowOpening(const WindowEvent&) {
         pane->add(&closeButton, 4, 15, 1, 1);
     }
     setSize(600, 550);
-    result = 0;
-    savedFlag = 0;
-    keluid = kelString();
-    if (recordId.isEmpty()) {
-        // A phone just taken in has not been worked on yet; without a status it would be missing
-        // from the home panel's queued repairs.
-        statusList.selectValue(statusTexts[0]);
-        // Not handed back yet: no day it went back.
-        ShowStoredDate(returnedDateSelector, kelString());
-        SetEntryEnabled(1);
-    } else {
-        LoadRepairOrder(recordId);
-        SetEntryEnabled(0);
-    }
+    OpenEntry();
 }
 
-int32_t App_RepairOrderDialog::LoadRepairOrder(const kelString& nativeId) {
-    RepairOrder order;
-    if (!order.FindByNativeID(nativeId)) return 0;
-    orderIdField.setText(nativeId);
-    carrierId = order.CarrierID;
-    customerId = order.CustomerID;
-    imeiField.setText(order.IMEI);
-    telephoneField.setText(order.Telephone);
+void App_RepairOrderDialog::ShowNewOrder() {
+    // A phone just taken in has not been worked on yet; without a status it would be missing from
+    // the home panel's queued repairs.
+    statusList.selectValue(statusTexts[0]);
+    // Not handed back yet: no day it went back.
+    ShowDateOrNone(returnedDateSelector, kelString());
+}
+
+void App_RepairOrderDialog::ForgetPassword() {
     // The unlock code stays with the row; an empty field keeps it at the next save.
     passwordField.setText(kelString());
-    noteArea.setText(order.Description);
-    ShowStoredDate(entryDateSelector, order.EntryDate);
-    if (!statusList.selectValue(order.RepairStatus)) statusList.selectValue(kelString());
-    estimatedField.setText(kelString(order.EstimatedRepairAmount, 2));
-    depositField.setText(kelString(order.PaymentAmount, 2));
-    ShowStoredDate(returnedDateSelector, order.ReturnedToOwnerDate);
-    returnedBox.setChecked(order.ReturnedToOwner ? 1 : 0);
-    keluid = order.keluid;
-    ShowCarrierName(order.CarrierID, carrierNameField);
-    ShowCustomerName(order.CustomerID, customerNameField);
-    return 1;
 }
 
 void App_RepairOrderDialog::SetEntryEnabled(int32_t flag) {
@@ -131,76 +143,14 @@ void App_RepairOrderDialog::SetEntryEnabled(int32_t flag) {
         open->setEnabled(1);
     carrierNameField.setEnabled(0);
     customerNameField.setEnabled(0);
-    printButton.setEnabled(keluid.isEmpty() ? 0 : 1);
+    EnablePrint();
 }
 
-void App_RepairOrderDialog::SaveRepairOrder() {
-    RepairOrder order;
-    if (!keluid.isEmpty() && !order.FindByKeluid(keluid)) {
-        showError(u"Error retrieving record from the database", u"");
-        return;
-    }
-    order.CarrierID = carrierId;
-    order.CustomerID = customerId;
-    order.EmployeeID = CurrentEmployeeKey();
-    order.IMEI = imeiField.getText();
-    order.Telephone = telephoneField.getText();
+void App_RepairOrderDialog::CompleteOrder(RepairOrder& order) {
     if (!passwordField.getText().isEmpty()) order.Password = passwordField.getText();
-    order.Description = noteArea.getText();
-    order.EntryDate = entryDateSelector.getDateText();
-    order.RepairStatus = statusList.getSelectedValue();
-    order.EstimatedRepairAmount = estimatedField.getText().toDouble();
-    order.PaymentAmount = depositField.getText().toDouble();
-    order.ReturnedToOwnerDate = returnedDateSelector.getDateText();
-    order.ReturnedToOwner = returnedBox.isChecked() != 0;
     if (order.ReturnedToOwner) {
         order.RepairStatus = u"Returned To Owner";
         // Ticked without a day: it goes back today.
         if (order.ReturnedToOwnerDate.isEmpty()) order.ReturnedToOwnerDate = textDateToday();
     }
-    kelString error;
-    if (!order.Save(error)) {
-        showError(error, u"");
-        return;
-    }
-    keluid = order.keluid;
-    orderIdField.setText(order.NativeID);
-    passwordField.setText(kelString());
-    SetEntryEnabled(0);
-    savedFlag = 1;
-    if (askQuestion(u"Would you like to print a receipt?", u"Confirm Printing", 5) == 1)
-        PrintRepairOrderReceipt(order.NativeID);
-    result = 1;
-    close();
-}
-
-void App_RepairOrderDialog::Cancel() {
-    result = 0;
-    close();
-}
-
-void App_RepairOrderDialog::FindRepairOrder() {
-    if (!FindEntryByNumber(*this, orderIdField.getText(), u"Please enter the repair order id and press Find again", u"Order not found",
-                           [this](const kelString& number) { return LoadRepairOrder(number); }))
-        return;
-    // A stored order keeps what it was taken in with, whichever way the dialog was opened.
-    SetEntryEnabled(0);
-}
-
-void App_RepairOrderDialog::PrintShownOrder() { PrintEntryByNumber(*this, orderIdField.getText(), &PrintRepairOrderReceipt); }
-
-void App_RepairOrderDialog::actionPerformed(const ActionEvent& event) {
-    const int64_t source = event.getSourceId();
-    if (source == saveButton.getId())
-        SaveRepairOrder();
-    else if (source == closeButton.getId())
-        Cancel();
-    else if (source == selectCarrierButton.getId())
-        PickCarrier(this, carrierId, carrierNameField);
-    else if (source == selectCustomerButton.getId())
-        PickCustomer(this, customerId, customerNameField);
-    else if (source == findButton.getId())
-        FindRepairOrder();
-    else if (source == printButton.getId())
-        PrintShownOrder();
 }

@@ -15,10 +15,12 @@
 //
 // The telephone password is typed hidden and never shown again: a stored order opens with the field
 // empty, and a save with the field left empty keeps the password the order has.
+// The dispatch and the save's tail are NumberedEntryDialog's.
 #pragma once
 
 #include <cstdint>
 
+#include "app/gas_repair/NumberedEntryDialog.h"
 #include "gui/controls/kelButton.h"
 #include "gui/controls/kelCheckBox.h"
 #include "gui/controls/kelComboBox.h"
@@ -27,38 +29,29 @@
 #include "gui/controls/kelMaskedField.h"
 #include "gui/controls/kelTextArea.h"
 #include "gui/controls/kelTextField.h"
-#include "gui/platform/kelDialog.h"
+#include "records/RepairOrder.h"
 
-class App_RepairOrderDialog : public kelDialog {
+class App_RepairOrderDialog : public NumberedEntryDialog<App_RepairOrderDialog, RepairOrder> {
 public:
     // The order number to show; "" for a new order.
     explicit App_RepairOrderDialog(const kelString& nativeId);
     ~App_RepairOrderDialog() override = default;
 
+    static const RecordScreenTable<App_RepairOrderDialog, RepairOrder>& ScreenTable();
+    static const NumberedEntry<App_RepairOrderDialog, RepairOrder>& EntryTable();
+
     void windowOpening(const WindowEvent& event) override;
-    void okPressed() override { SaveRepairOrder(); }
-    void cancelPressed() override { Cancel(); }
-    void actionPerformed(const ActionEvent& event) override;
 
     int32_t BuildContents();
     // 1 when the order was found and shown; the enabled states are left to the caller.
-    int32_t LoadRepairOrder(const kelString& nativeId);
+    int32_t LoadRepairOrder(const kelString& nativeId) { return LoadEntry(nativeId); }
     // Locks (0) or unlocks (1) what a stored order fixes; "Print" follows whether an order is shown.
     void SetEntryEnabled(int32_t flag);
-    void SaveRepairOrder();
-    void Cancel();
-
-    int32_t GetResult() const { return result; }
-    // 1 once an order was saved in this run; the home panel then lists its repairs again.
-    int32_t GetSavedFlag() const { return savedFlag; }
-    const kelString& GetKeluid() const { return keluid; }
-    const kelString& GetCarrierId() const { return carrierId; }
-    const kelString& GetCustomerId() const { return customerId; }
+    void SaveRepairOrder() { SaveEntry(); }
 
     // The controls, for the screen's tests.
     kelTextField orderIdField;
     kelTextField carrierNameField;
-    kelTextField customerNameField;
     kelTextField imeiField;
     kelTextField telephoneField;
     kelTextField passwordField;
@@ -69,22 +62,15 @@ public:
     kelComboBox statusList;
     kelDateSelector entryDateSelector;
     kelDateSelector returnedDateSelector;
-    kelButton findButton;
     kelButton selectCarrierButton;
-    kelButton selectCustomerButton;
-    kelButton saveButton;
-    kelButton closeButton;
-    kelButton printButton;
 
 private:
-    void FindRepairOrder();
-    void PrintShownOrder();
+    void ShowNewOrder();
+    void ForgetPassword();
+    void ForgetShownPassword(const RepairOrder&) { ForgetPassword(); }
+    // The password typed replaces the stored one; a returned phone is "Returned To Owner", today
+    // when no day was given.
+    void CompleteOrder(RepairOrder& order);
 
-    kelString recordId;
-    kelString keluid;
-    kelString carrierId;
-    kelString customerId;
     kelLabel labels[12];
-    int32_t result = 0;
-    int32_t savedFlag = 0;
 };

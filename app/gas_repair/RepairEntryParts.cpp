@@ -3,7 +3,6 @@
 #include "app/shell/search/CustomerSearchDialog.h"
 #include "app/shell/search/SupplierSearchDialog.h"
 #include "gui/controls/kelButton.h"
-#include "gui/controls/kelDateSelector.h"
 #include "gui/controls/kelStandardDialog.h"
 #include "gui/controls/kelTextField.h"
 #include "gui/platform/kelComponent.h"
@@ -50,14 +49,6 @@ void ShowCarrierName(const kelString& carrierId, kelTextField& nameField) {
 void ShowCustomerName(const kelString& customerId, kelTextField& nameField) {
     Customer customer;
     if (!customerId.isEmpty() && customer.FindByKeluid(customerId)) nameField.setText(customer.Name);
-}
-
-void ShowStoredDate(kelDateSelector& selector, const kelString& stored) {
-    selector.setEmptyAllowed(1);
-    if (stored.isEmpty() || stored.compareTo(u"19000101") <= 0)
-        selector.setDate(kelString());
-    else
-        selector.setDate(stored);
 }
 
 int32_t FindEntryByNumber(kelComponent& dialog, const kelString& number, const char16_t* askForNumber,

@@ -1,7 +1,6 @@
 // What the entry dialogs of repairs and airtime payments share: their buttons' look, the carrier and
 // customer pickers behind "Select Carrier" and "Select Customer", "Find" and "Print" by the number in
-// the dialog's number field, the names of the stored carrier and customer, and a stored date shown in a
-// date selector.
+// the dialog's number field, and the names of the stored carrier and customer.
 #pragma once
 
 #include <functional>
@@ -12,7 +11,6 @@
 class kelActionHandler;
 class kelButton;
 class kelComponent;
-class kelDateSelector;
 class kelTextField;
 
 struct EntryButton {
@@ -33,10 +31,6 @@ int32_t PickCustomer(kelComponent* owner, kelString& customerId, kelTextField& n
 // leaves the field as it is.
 void ShowCarrierName(const kelString& carrierId, kelTextField& nameField);
 void ShowCustomerName(const kelString& customerId, kelTextField& nameField);
-
-// A stored "YYYYMMDD" date into a selector that may stand empty: none (empty, or the "19000101"
-// that stands for none) leaves it blank, never today's date.
-void ShowStoredDate(kelDateSelector& selector, const kelString& stored);
 
 // "Find": the stored entry with the number the clerk typed, shown by load (1 when found). An empty number
 // asks for one (askForNumber) and one that load does not find says "Not found!" under notFoundTitle, in a

@@ -16,6 +16,26 @@ AppointmentDialog::AppointmentDialog(kelCalendarSchedulerListener* l) : listener
     for (kelButton* b : {&customerButton, &walkInButton}) b->setActionHandler(this);
 }
 
+const RecordScreenTable<AppointmentDialog, AppointmentDialog>& AppointmentDialog::ScreenTable() {
+    using D = AppointmentDialog;
+    using enum FieldKind;
+    constexpr auto editable = FieldAccess::Editable;
+    // The required fields in the order they are checked.
+    static const RecordScreenTable<D, D> table{
+        .fields = {{u"Customer:", &D::customerField, &D::name, Trimmed, true, FieldAccess::ReadOnly,
+                    {u"Please enter the appointee name"}},
+                   {u"Description:", &D::descriptionField, &D::description, Trimmed, true, editable,
+                    {u"Please enter a description for the appointment"}},
+                   {u"Schedulee:", &D::scheduleeList, &D::scheduleeKeluid, Text, true, editable,
+                    {u"Please select a Schedulee"}},
+                   {u"Length (In Minutes):", &D::lengthSpinner, &D::length, WholeNumber, true, editable,
+                    {u"Please enter the appointment length"}},
+                   {u"Telephone:", &D::telephoneField, &D::telephone},
+                   {u"", &D::statusList, &D::status}},
+    };
+    return table;
+}
+
 void AppointmentDialog::windowOpening(const WindowEvent&) {
     kelTablePanel* pane = beginContents(520, 360, 20, 20, 20, 20);
     pane->addColumn(140, -1);
@@ -42,50 +62,23 @@ void AppointmentDialog::windowOpening(const WindowEvent&) {
     pane->add(&okButton, 1, 9, 1, 1);
     pane->add(&cancelButton, 2, 9, 1, 1);
 
-    customerField.setText(name);
-    descriptionField.setText(description);
-    telephoneField.setText(telephone);
-    scheduleeList.selectValue(scheduleeKeluid);
     timeLabel.setText(makeTextTime(startHour, startMinute).substring(0, 2) + u":" +
                       makeTextTime(startHour, startMinute).substring(2, 2));
     timeLabel.setAlignment(kelAlignment::left);
     lengthSpinner.setRange(15, 360, 15);
     lengthSpinner.setKeyboardEntry(0);
-    lengthSpinner.setValue(kelString(length));
     statusList.removeAllItems();
     for (const char16_t* s : {u"ACTIVE", u"COMPLETED", u"CANCELLED", u"INPROGRESS", u"WAITING", u"NOSHOW"})
         statusList.addItem(s, s, 1);
-    statusList.selectValue(status);
+    ShowRecordFields(*this, *this);
     addMinutesToTime(startHour, startMinute, length, endHour, endMinute);
     result = 0;
-    customerField.setEnabled(0);
 }
 
 void AppointmentDialog::okPressed() {
-    const kelString typedName = customerField.getText().trim();
-    const kelString typedDescription = descriptionField.getText().trim();
-    const kelString schedulee = scheduleeList.getSelectedValue();
-    const int32_t minutes = lengthSpinner.getValue().toInt();
-    const char16_t* refusal = nullptr;
-    if (typedName.isEmpty())
-        refusal = u"Please enter the appointee name";
-    else if (typedDescription.isEmpty())
-        refusal = u"Please enter a description for the appointment";
-    else if (schedulee.isEmpty())
-        refusal = u"Please select a Schedulee";
-    else if (minutes <= 0)
-        refusal = u"Please enter the appointment length";
-    if (refusal != nullptr) {
-        showError(refusal, kelString());
-        return;
-    }
-    name = typedName;
-    description = typedDescription;
-    scheduleeKeluid = schedulee;
-    length = minutes;
+    if (!CheckRequiredEntries(*this)) return;
+    ReadRecordFields(*this, *this);
     addMinutesToTime(startHour, startMinute, length, endHour, endMinute);
-    telephone = telephoneField.getText();
-    status = statusList.getSelectedValue();
     result = 1;
     accept();
 }

@@ -5,11 +5,13 @@
 // Life (kelStandardDialog's, but Enter has no meaning here): constructed -> the caller adds the
 // schedulees and sets the members -> doModal: windowOpening shows them, result 0 -> OK: the first
 // failed check (name, description, schedulee, length) shows its box and the dialog stays open, else
-// the end time is worked out, result 1, closed | Cancel: result 0, closed.
+// the end time is worked out, result 1, closed | Cancel: result 0, closed. The form is its own
+// record of a record-screen table (app/shell/setup/RecordScreen.h).
 #pragma once
 
 #include <cstdint>
 
+#include "app/shell/setup/RecordScreen.h"
 #include "gui/controls/kelComboBox.h"
 #include "gui/controls/kelLabel.h"
 #include "gui/controls/kelSpinner.h"
@@ -22,6 +24,8 @@ class AppointmentDialog : public kelStandardDialog {
 public:
     explicit AppointmentDialog(kelCalendarSchedulerListener* listener);
     ~AppointmentDialog() override = default;
+
+    static const RecordScreenTable<AppointmentDialog, AppointmentDialog>& ScreenTable();
 
     void windowOpening(const WindowEvent& event) override;
     void okPressed() override;

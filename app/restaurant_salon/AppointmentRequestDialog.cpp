@@ -3,16 +3,40 @@
 #include "app/restaurant_salon/AppointmentBooking.h"
 #include "app/shell/search/CustomerSearchDialog.h"
 #include "gui/controls/kelTablePanel.h"
-#include "records/AppointmentRequest.h"
 #include "records/Employee.h"
 #include "records/GenericType.h"
 #include "records/RecordRecordset.h"
 
+const std::vector<EntryField<AppointmentRequestDialog, AppointmentRequest>>&
+AppointmentRequestDialog::EntryFields() {
+    using D = AppointmentRequestDialog;
+    using R = AppointmentRequest;
+    using enum FieldKind;
+    // In the order of the captions; the customer comes from the picker, the stylist's name with the
+    // stylist chosen. A date of another length than 8 shows today, a time of another length than 4
+    // leaves the selector as it is.
+    static const std::vector<EntryField<D, R>> fields{
+        {{u"Customer:", {}, &D::customerName}, &R::CustomerName},
+        {{u"Requested Stylist:", &D::stylistList, &D::stylistKey}, &R::StylistID},
+        {{u"Telephone:", &D::telephoneField, &D::telephone, Trimmed}, &R::Telephone},
+        {{u"Requested Service:", &D::serviceList, &D::requestedService}, &R::RequestedService},
+        {{u"Note/Requested Service:", &D::noteField, &D::note, Trimmed}, &R::Note},
+        {{u"From Date:", &D::fromDateSelector, &D::fromDate}, &R::FromDate},
+        {{u"To Date:", &D::toDateSelector, &D::toDate}, &R::ToDate},
+        {{u"From Time:", &D::fromTimeSelector, &D::fromTime}, &R::FromTime},
+        {{u"To Time:", &D::toTimeSelector, &D::toTime}, &R::ToTime},
+        {{u"Length (In Minutes):", &D::lengthSpinner, &D::length, WholeNumber},
+         &R::AppointmentLengthInMinutes},
+        {{u"", {}, &D::customerKey}, &R::CustomerID},
+        {{u"", {}, &D::stylistName}, &R::StylistName},
+    };
+    return fields;
+}
+
 AppointmentRequestDialog::AppointmentRequestDialog() {
-    const char16_t* const texts[10] = {u"Customer:",  u"Requested Stylist:", u"Telephone:", u"Requested Service:",
-                                       u"Note/Requested Service:", u"From Date:", u"To Date:", u"From Time:",
-                                       u"To Time:", u"Length (In Minutes):"};
-    for (int32_t i = 0; i < 10; ++i) captions[i].setText(texts[i]);
+    CaptionEntryLabels<AppointmentRequestDialog>({&captions[0], &captions[1], &captions[2], &captions[3],
+                                                  &captions[4], &captions[5], &captions[6], &captions[7],
+                                                  &captions[8], &captions[9]});
     customerButton.setText(u"Customer");
     customerButton.setImage(imagePath(u"select.gif"), 0);
     customerButton.setActionHandler(this);
@@ -74,15 +98,7 @@ void AppointmentRequestDialog::windowOpening(const WindowEvent&) {
     lengthSpinner.setRange(15, 360, 15);
     lengthSpinner.setKeyboardEntry(0);
     if (!customerKey.isEmpty()) customerField.setText(customerName);
-    noteField.setText(note);
-    telephoneField.setText(telephone);
-    if (!stylistKey.isEmpty()) stylistList.selectValue(stylistKey);
-    if (!requestedService.isEmpty()) serviceList.selectValue(requestedService);
-    if (fromDate.length() == 8) fromDateSelector.setDate(fromDate);
-    if (fromTime.length() == 4) fromTimeSelector.setTime(fromTime);
-    if (toDate.length() == 8) toDateSelector.setDate(toDate);
-    if (toTime.length() == 4) toTimeSelector.setTime(toTime);
-    lengthSpinner.setValue(kelString(length));
+    ShowEntryFields(*this);
     customerField.setEnabled(0);
     result = 0;
     booked = 0;
@@ -93,33 +109,19 @@ void AppointmentRequestDialog::okPressed() {
         showError(u"Please select/enter a customer", kelString());
         return;
     }
-    const kelString service = serviceList.getSelectedIndex() >= 0 ? serviceList.getSelectedValue() : kelString();
     kelString typedNote = noteField.getText();
-    typedNote.trim();
-    if (typedNote.isEmpty()) {
-        if (service.isEmpty()) {
-            showError(u"Please enter a note, or select a service", kelString());
-            return;
-        }
-        typedNote = service;
+    if (typedNote.trim().isEmpty() && serviceList.getSelectedValue().isEmpty()) {
+        showError(u"Please enter a note, or select a service", kelString());
+        return;
     }
-    const int32_t minutes = lengthSpinner.getValue().toInt();
-    if (minutes < 1) {
+    if (lengthSpinner.getValue().toInt() < 1) {
         showError(u"Please enter the appointment length", kelString());
         return;
     }
-    requestedService = service;
-    note = typedNote;
-    const bool hasStylist = stylistList.getSelectedIndex() >= 0;
-    stylistKey = hasStylist ? stylistList.getSelectedValue() : kelString();
-    stylistName = hasStylist ? stylistList.getSelectedText() : kelString();
-    length = minutes;
-    fromDate = fromDateSelector.getDateText();
-    toDate = toDateSelector.getDateText();
-    fromTime = fromTimeSelector.getTime();
-    toTime = toTimeSelector.getTime();
-    telephone = telephoneField.getText();
-    telephone.trim();
+    ReadEntryFields(*this);
+    // Without a note the service stands for it.
+    if (note.isEmpty()) note = requestedService;
+    stylistName = stylistList.getSelectedText();
     if (FindAvailableTimeSlots(this, stylistKey, fromDate, toDate, fromTime, toTime, kelString(length), customerKey,
                                customerName, telephone, note, requestKey)) {
         booked = 1;
@@ -155,31 +157,9 @@ void AppointmentRequestDialog::otherAction(const ActionEvent& event) {
 
 void AppointmentRequestDialog::ShowRequest(const AppointmentRequest& r) {
     requestKey = r.keluid;
-    customerKey = r.CustomerID;
-    customerName = r.CustomerName;
-    stylistKey = r.StylistID;
-    stylistName = r.StylistName;
-    requestedService = r.RequestedService;
-    note = r.Note;
-    telephone = r.Telephone;
-    fromDate = r.FromDate;
-    fromTime = r.FromTime;
-    toDate = r.ToDate;
-    toTime = r.ToTime;
-    length = r.AppointmentLengthInMinutes;
+    TakeEntryValues(*this, r);
 }
 
 void AppointmentRequestDialog::TakeRequest(AppointmentRequest& r) const {
-    r.CustomerID = customerKey;
-    r.CustomerName = customerName;
-    r.StylistID = stylistKey;
-    r.StylistName = stylistName;
-    r.RequestedService = requestedService;
-    r.Note = note;
-    r.Telephone = telephone;
-    r.FromDate = fromDate;
-    r.FromTime = fromTime;
-    r.ToDate = toDate;
-    r.ToTime = toTime;
-    r.AppointmentLengthInMinutes = length;
+    PutEntryValues(*this, r);
 }

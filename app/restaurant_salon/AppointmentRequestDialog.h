@@ -7,11 +7,13 @@
 // request also its key) -> doModal: windowOpening shows them, result 0 -> OK: the first failed check
 // (customer, note or service, length) shows its box and the dialog stays open; else the search runs:
 // booked -> "Appointment booked successfully", result 0 (booked 1), closed | not booked -> result 1,
-// closed | Cancel: result 0, closed.
+// closed | Cancel: result 0, closed. The request's values are stated in DatedEntryDialog's field table.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "app/shell/DatedEntryDialog.h"
 #include "gui/controls/kelComboBox.h"
 #include "gui/controls/kelDateSelector.h"
 #include "gui/controls/kelLabel.h"
@@ -19,13 +21,14 @@
 #include "gui/controls/kelStandardDialog.h"
 #include "gui/controls/kelTextField.h"
 #include "gui/controls/kelTimeSelector.h"
-
-class AppointmentRequest;
+#include "records/AppointmentRequest.h"
 
 class AppointmentRequestDialog : public kelStandardDialog {
 public:
     AppointmentRequestDialog();
     ~AppointmentRequestDialog() override = default;
+
+    static const std::vector<EntryField<AppointmentRequestDialog, AppointmentRequest>>& EntryFields();
 
     void LoadLists();
     void windowOpening(const WindowEvent& event) override;

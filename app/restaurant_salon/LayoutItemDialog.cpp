@@ -7,17 +7,25 @@
 LayoutItemDialog::LayoutItemDialog() {
     setOkOnEnter(0);
     setCancelOnEscape(0);
-    const struct {
-        kelLabel* label;
-        const char16_t* text;
-    } labels[] = {{&nameLabel, u"Name:"},
-                  {&actionNameLabel, u"Action Name:"},
-                  {&imagePathLabel, u"Image Path:"},
-                  {&backgroundLabel, u"Background Color:"},
-                  {&foregroundLabel, u"Foreground Color:"},
-                  {&columnSpanLabel, u"Column Span:"},
-                  {&rowSpanLabel, u"Row Span:"}};
-    for (const auto& l : labels) l.label->setText(l.text);
+    CaptionFieldLabels<LayoutItemDialog>({&nameLabel, &actionNameLabel, &imagePathLabel, &backgroundLabel,
+                                          &foregroundLabel, &columnSpanLabel, &rowSpanLabel});
+}
+
+const RecordScreenTable<LayoutItemDialog, LayoutItemDialog>& LayoutItemDialog::ScreenTable() {
+    using D = LayoutItemDialog;
+    using enum FieldKind;
+    constexpr auto editable = FieldAccess::Editable;
+    static const RecordScreenTable<D, D> table{
+        .fields = {{u"Name:", &D::nameField, &D::name, Trimmed, true, editable, {u"Please enter a name"}},
+                   {u"Action Name:", &D::actionNameField, &D::actionName, Trimmed, true, editable,
+                    {u"Please enter the action name"}},
+                   {u"Image Path:", &D::imagePathField, &D::imagePath},
+                   {u"Background Color:", &D::backgroundField, &D::background, Color},
+                   {u"Foreground Color:", &D::foregroundField, &D::foreground, Color},
+                   {u"Column Span:", &D::columnSpanSpinner, &D::columnSpan, WholeNumber},
+                   {u"Row Span:", &D::rowSpanSpinner, &D::rowSpan, WholeNumber}},
+    };
+    return table;
 }
 
 void LayoutItemDialog::windowOpening(const WindowEvent&) {
@@ -43,34 +51,13 @@ void LayoutItemDialog::windowOpening(const WindowEvent&) {
     pane->add(&cancelButton, 2, 9, 1, 1);
 
     for (kelSpinner* spinner : {&columnSpanSpinner, &rowSpanSpinner}) spinner->setRange(1, maximumSpan, 1);
-    nameField.setText(name);
-    actionNameField.setText(actionName);
-    imagePathField.setText(imagePath);
-    backgroundField.setColor(background);
-    foregroundField.setColor(foreground);
-    columnSpanSpinner.setValue(kelString(columnSpan));
-    rowSpanSpinner.setValue(kelString(rowSpan));
+    ShowRecordFields(*this, *this);
 }
 
 void LayoutItemDialog::okPressed() {
-    kelString typedName = nameField.getText();
-    typedName.trim();
-    if (typedName.isEmpty()) {
-        showError(u"Please enter a name", kelString());
-        return;
-    }
-    kelString typedAction = actionNameField.getText();
-    typedAction.trim();
-    if (typedAction.isEmpty()) {
-        showError(u"Please enter the action name", kelString());
-        return;
-    }
-    name = typedName;
-    actionName = typedAction;
-    imagePath = imagePathField.getText();
-    columnSpan = std::max(1, columnSpanSpinner.getValue().toInt());
-    rowSpan = std::max(1, rowSpanSpinner.getValue().toInt());
-    background = backgroundField.getColor();
-    foreground = foregroundField.getColor();
+    if (!CheckRequiredEntries(*this)) return;
+    ReadRecordFields(*this, *this);
+    columnSpan = std::max(1, columnSpan);
+    rowSpan = std::max(1, rowSpan);
     accept();
 }

@@ -5,11 +5,13 @@
 // Life (kelStandardDialog's): constructed (empty texts, black on white, spans 1) ->
 // values set by the opener -> doModal: windowOpening shows them -> OK: an empty name or action name
 // shows its box (empty title) and the form stays open, else the values are taken, accepted 1, closed |
-// Cancel, the close box: accepted 0, closed.
+// Cancel, the close box: accepted 0, closed. The form is its own record of a record-screen table
+// (app/shell/setup/RecordScreen.h).
 #pragma once
 
 #include <cstdint>
 
+#include "app/shell/setup/RecordScreen.h"
 #include "core/kelColor.h"
 #include "gui/controls/kelColorChooserField.h"
 #include "gui/controls/kelLabel.h"
@@ -23,6 +25,8 @@ public:
 
     LayoutItemDialog();
     ~LayoutItemDialog() override = default;
+
+    static const RecordScreenTable<LayoutItemDialog, LayoutItemDialog>& ScreenTable();
 
     void windowOpening(const WindowEvent& event) override;
     // Checks the name, then the action name.

@@ -16,6 +16,21 @@ ReservationDialog::ReservationDialog() {
     statusLabel.setText(u"Appointment Status:");
 }
 
+const RecordScreenTable<ReservationDialog, ReservationDialog>& ReservationDialog::ScreenTable() {
+    using D = ReservationDialog;
+    using enum FieldKind;
+    // The time and the day are shown and taken by the form itself: the day only while it may change.
+    static const RecordScreenTable<D, D> table{
+        .fields = {{u"Reservation Name:", &D::nameField, &D::name, Trimmed, true, FieldAccess::Editable,
+                    {u"Please enter the reservation name"}},
+                   {u"Reservation Telephone:", &D::telephoneField, &D::telephone},
+                   {u"", &D::tableField, &D::table, Trimmed},
+                   {u"", &D::countSpinner, &D::count},
+                   {u"Appointment Status:", &D::statusList, &D::status}},
+    };
+    return table;
+}
+
 kelString ReservationDialog::ObjectCaption() {
     return GetSoftware()->IsRestaurant() ? kelString(u"Table") : kelString(u"Object");
 }
@@ -45,35 +60,21 @@ void ReservationDialog::windowOpening(const WindowEvent&) {
     statusList.removeAllItems();
     for (const char16_t* s : {u"Active", u"Waiting", u"Seated", u"Completed", u"Cancelled"}) statusList.addItem(s, s, 1);
     countSpinner.setRange(1, maximumCount, 1);
-    nameField.setText(name);
-    telephoneField.setText(telephone);
-    tableField.setText(table);
+    ShowRecordFields(*this, *this);
     if (time.length() == 4) timeField.setTime(time);
-    countSpinner.setValue(count);
-    if (!status.isEmpty()) statusList.selectValue(status);
     dateField.setDate(date);
     dateField.setEnabled(dateEditable);
 }
 
 void ReservationDialog::okPressed() {
-    kelString typedName = nameField.getText();
-    typedName.trim();
-    if (typedName.isEmpty()) {
-        showError(u"Please enter the reservation name", kelString());
-        return;
-    }
+    if (!CheckRequiredEntries(*this)) return;
     kelString typedTable = tableField.getText();
-    typedTable.trim();
-    if (typedTable.isEmpty()) {
+    if (typedTable.trim().isEmpty()) {
         showError(kelString(u"Please enter the ") + tableLabel.getText(), kelString());
         return;
     }
-    name = typedName;
-    telephone = telephoneField.getText();
+    ReadRecordFields(*this, *this);
     timeField.getTime(time);
-    table = typedTable;
-    count = countSpinner.getValue();
-    status = statusList.getSelectedValue();
     if (dateEditable) dateField.getDate(date);
     accept();
 }

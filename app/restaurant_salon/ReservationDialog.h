@@ -7,10 +7,12 @@
 // Life (kelStandardDialog's): constructed (empty values) -> values set by the opener -> doModal:
 // windowOpening shows them -> OK: a blank name or table shows its box (empty title) and the form
 // stays open, else the values are taken, accepted 1, closed | Cancel, the close box: accepted 0.
+// The form is its own record of a record-screen table (app/shell/setup/RecordScreen.h).
 #pragma once
 
 #include <cstdint>
 
+#include "app/shell/setup/RecordScreen.h"
 #include "gui/controls/kelComboBox.h"
 #include "gui/controls/kelDateSelector.h"
 #include "gui/controls/kelLabel.h"
@@ -25,6 +27,8 @@ public:
 
     ReservationDialog();
     ~ReservationDialog() override = default;
+
+    static const RecordScreenTable<ReservationDialog, ReservationDialog>& ScreenTable();
 
     void windowOpening(const WindowEvent& event) override;
     // Checks the name, then the table.

@@ -35,6 +35,21 @@ App_RefundEntryDialog::App_RefundEntryDialog(const kelString& customerKey, int32
     ShowDate(refundDate);
 }
 
+const std::vector<EntryField<App_RefundEntryDialog, Refund>>& App_RefundEntryDialog::EntryFields() {
+    using D = App_RefundEntryDialog;
+    using R = Refund;
+    using enum FieldKind;
+    // The customer comes from the picker, the date from the calendar.
+    static const std::vector<EntryField<D, R>> fields{
+        {{u"Customer:", {}, &D::customerId}, &R::CustomerID},
+        {{u"Refund Date:", &D::dateField, &D::refundDate, ShownDate}, &R::RefundDate},
+        {{u"Refund Method:", &D::methodBox, &D::paymentType}, &R::PaymentType},
+        {{u"Refund Amount:", &D::amountField, &D::refundAmount, Amount}, &R::RefundAmount},
+        {{u"Note:", &D::noteField, &D::note}, &R::Note},
+    };
+    return fields;
+}
+
 void App_RefundEntryDialog::windowOpening(const WindowEvent&) {
     const int32_t optionalRows = (allowDateChange ? 1 : 0) + (allowCustomerChange ? 1 : 0);
     const int32_t buttonRow = optionalRows + 4;
@@ -44,11 +59,8 @@ void App_RefundEntryDialog::windowOpening(const WindowEvent&) {
         pane->addRow(row == buttonRow - 1 ? 15 : 25, -1);
     pane->addRow(30, -1);
 
-    customerLabel.setText(u"Customer:");
-    dateLabel.setText(u"Refund Date:");
-    methodLabel.setText(u"Refund Method:");
-    noteLabel.setText(u"Note:");
-    amountLabel.setText(u"Refund Amount:");
+    CaptionEntryLabels<App_RefundEntryDialog>(
+        {&customerLabel, &dateLabel, &methodLabel, &amountLabel, &noteLabel});
     selectCustomerButton.setText(u"Select Customer");
     selectCustomerButton.setImage(imagePath(u"select.gif"), 0);
     selectCustomerButton.setActionHandler(this);
@@ -72,10 +84,7 @@ void App_RefundEntryDialog::windowOpening(const WindowEvent&) {
     selectedCustomerId = customerId;
     customerField.setText(selectedCustomerId.isEmpty() ? kelString() : customerName(selectedCustomerId));
     LoadRefundMethods();
-    if (!refundDate.isEmpty()) ShowDate(refundDate);
-    if (!paymentType.isEmpty()) methodBox.selectValue(paymentType);
-    amountField.setText(kelString(refundAmount, 2));
-    if (!note.isEmpty()) noteField.setText(note);
+    ShowEntryFields(*this);
 }
 
 void App_RefundEntryDialog::LoadRefundMethods() {
@@ -113,36 +122,26 @@ void App_RefundEntryDialog::Accept() {
         showError(u"Please select the customer to whom the refund is issued", kelString());
         return;
     }
-    customerId = selectedCustomerId;
-    paymentType = methodBox.getSelectedValue();
-    if (paymentType.isEmpty() && methodBox.getItemCount() > 0) {
+    if (methodBox.getSelectedValue().isEmpty() && methodBox.getItemCount() > 0) {
         showError(u"Please select the refund method", kelString());
         return;
     }
-    refundAmount = amountField.getText().toDouble();
     // Compared in cents: one cent is refused, two pass.
-    if (std::llround(refundAmount * 100) <= 1) {
+    if (std::llround(amountField.getText().toDouble() * 100) <= 1) {
         showError(u"Refund amount is not set", kelString());
         return;
     }
-    note = noteField.getText();
+    customerId = selectedCustomerId;
+    ReadEntryFields(*this);
     accept();
 }
 
 void App_RefundEntryDialog::ShowRefund(const Refund& refund) {
-    customerId = refund.CustomerID;
-    refundDate = refund.RefundDate;
-    paymentType = refund.PaymentType;
-    note = refund.Note;
-    refundAmount = refund.RefundAmount;
+    TakeEntryValues(*this, refund);
 }
 
 void App_RefundEntryDialog::TakeRefund(Refund& refund) const {
-    refund.CustomerID = customerId;
-    refund.RefundDate = refundDate;
-    refund.PaymentType = paymentType;
-    refund.Note = note;
-    refund.RefundAmount = refundAmount;
+    PutEntryValues(*this, refund);
 }
 
 int32_t IssueCustomerRefund(kelComponent* owner, const kelString& customerKey) {

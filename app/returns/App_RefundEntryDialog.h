@@ -7,17 +7,20 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "app/shell/DatedEntryDialog.h"
 #include "gui/controls/kelComboBox.h"
 #include "gui/controls/kelMaskedField.h"
 
-class Refund;
+#include "records/Refund.h"
 
 class App_RefundEntryDialog : public DatedEntryDialog {
 public:
     App_RefundEntryDialog(const kelString& customerKey, int32_t allowCustomerChange, int32_t allowDateChange);
     ~App_RefundEntryDialog() override = default;
+
+    static const std::vector<EntryField<App_RefundEntryDialog, Refund>>& EntryFields();
 
     void windowOpening(const WindowEvent& event) override;
     // Checks the date, the customer, the method and the amount, in that order.

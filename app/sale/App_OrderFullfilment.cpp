@@ -8,6 +8,7 @@
 #include "app/shell/search/OrderSearchDialog.h"
 #include "gui/grids/kelGridColumn.h"
 #include "gui/platform/ActionEvent.h"
+#include "gui/platform/kelAlignment.h"
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelDrawable.h"
 #include "records/Customer.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-constexpr int32_t left = 0;
-constexpr int32_t right = 2;
 constexpr const char16_t* emptyTitle = u"ORDER FULLFILMENT";
 
 int32_t wholeNumber(double quantity) { return static_cast<int32_t>(std::trunc(quantity)); }
@@ -70,15 +69,15 @@ void App_OrderFullfilment::CreateControls() {
     };
     constexpr int32_t text1 = kelGridColumn::typeText;
     const Column columns[] = {
-        {u"Sku", u"Sku", 30, left, 0, text1},
-        {u"Name", u"Name", 70, left, 0, text1},
-        {u"OrderQuantity", u"Ordered Qty", 20, left, 0, text1},
-        {u"ShippedQuantity", u"Shipped Qty", 20, left, 0, text1},
-        {u"QuantityToShip", u"Qty To Ship", 20, right, 1, kelGridColumn::typeDecimal},
-        {u"itemid", u"itemid", 30, left, 0, text1},
-        {u"customerid", u"customerid", 30, left, 0, text1},
-        {u"serialnumber", u"serialnumber", 30, left, 0, text1},
-        {u"modelItemIndex", u"modelItemIndex", 30, left, 0, text1},
+        {u"Sku", u"Sku", 30, kelAlignment::left, 0, text1},
+        {u"Name", u"Name", 70, kelAlignment::left, 0, text1},
+        {u"OrderQuantity", u"Ordered Qty", 20, kelAlignment::left, 0, text1},
+        {u"ShippedQuantity", u"Shipped Qty", 20, kelAlignment::left, 0, text1},
+        {u"QuantityToShip", u"Qty To Ship", 20, kelAlignment::right, 1, kelGridColumn::typeDecimal},
+        {u"itemid", u"itemid", 30, kelAlignment::left, 0, text1},
+        {u"customerid", u"customerid", 30, kelAlignment::left, 0, text1},
+        {u"serialnumber", u"serialnumber", 30, kelAlignment::left, 0, text1},
+        {u"modelItemIndex", u"modelItemIndex", 30, kelAlignment::left, 0, text1},
     };
     for (size_t i = 0; i < std::size(columns); ++i) {
         const Column& c = columns[i];
@@ -143,9 +142,10 @@ void App_OrderFullfilment::CustomerRow(const kelString& label, const kelString& 
     const int32_t row = customerBlock.addRow(15);
     const kelString face = kelApplication::getDefaultFontName();
     const int32_t size = kelApplication::getDefaultFontSize();
-    customerBlock.setCell(row, 0, label, right, boldLabel, 0, face, size, 0, getThemeBackgroundColor(),
-                          kelDrawable::getThemeTextColor());
-    customerBlock.setCell(row, 1, value, left, 0, 0, face, size, 1, kelColor(231, 231, 231), kelColor(0, 0, 0));
+    customerBlock.setCell(row, 0, label, kelAlignment::right, boldLabel, 0, face, size, 0,
+                          getThemeBackgroundColor(), kelDrawable::getThemeTextColor());
+    customerBlock.setCell(row, 1, value, kelAlignment::left, 0, 0, face, size, 1, kelColor(231, 231, 231),
+                          kelColor(0, 0, 0));
 }
 
 void App_OrderFullfilment::ShowCustomer(const kelString& customerKey) {

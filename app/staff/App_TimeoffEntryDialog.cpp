@@ -6,7 +6,6 @@
 #include "gui/controls/kelTablePanel.h"
 #include "gui/platform/kelAlignment.h"
 #include "records/Employee.h"
-#include "records/EmployeeTimeOff.h"
 
 App_TimeoffEntryDialog::App_TimeoffEntryDialog() {
     setTitle(u"Timeoff Entry");
@@ -22,12 +21,27 @@ App_TimeoffEntryDialog::App_TimeoffEntryDialog() {
         b.button->setImage(imagePath(b.image), 0);
         b.button->setActionHandler(this);
     }
-    employeeLabel.setText(u"Employee:");
-    startLabel.setText(u"Start Date:");
-    returnLabel.setText(u"Return Date:");
-    daysLabel.setText(u"Number of Days:");
-    noteLabel.setText(u"Note:");
-    takenBox.setText(u"Already Taken");
+    CaptionEntryLabels<App_TimeoffEntryDialog>(
+        {&employeeLabel, &startLabel, &returnLabel, &daysLabel, &noteLabel});
+    takenBox.setText(EntryFields().back().value.caption);
+}
+
+const std::vector<EntryField<App_TimeoffEntryDialog, EmployeeTimeOff>>&
+App_TimeoffEntryDialog::EntryFields() {
+    using D = App_TimeoffEntryDialog;
+    using T = EmployeeTimeOff;
+    using enum FieldKind;
+    // The employee comes from the picker, the dates from the calendar; the days are what the user
+    // typed, not worked out from the dates.
+    static const std::vector<EntryField<D, T>> fields{
+        {{u"Employee:", {}, &D::employeeId}, &T::EmployeeID},
+        {{u"Start Date:", &D::startField, &D::startDate, ShownDate}, &T::StartDate},
+        {{u"Return Date:", &D::returnField, &D::returnDate, ShownDate}, &T::ReturnDate},
+        {{u"Number of Days:", &D::daysField, &D::vacationDays, WholeNumber}, &T::VacationDays},
+        {{u"Note:", &D::noteArea, &D::note}, &T::Note},
+        {{u"Already Taken", &D::takenBox, &D::isTaken, Flag}, &T::IsTaken},
+    };
+    return fields;
 }
 
 void App_TimeoffEntryDialog::windowOpening(const WindowEvent&) {
@@ -58,14 +72,10 @@ void App_TimeoffEntryDialog::windowOpening(const WindowEvent&) {
     pane->add(&okButton, 3, 7, 1, 1);
     pane->add(&cancelButton, 4, 7, 1, 1);
 
-    if (!startDate.isEmpty()) startField.setText(formatTextDate(startDate));
-    if (!returnDate.isEmpty()) returnField.setText(formatTextDate(returnDate));
+    ShowEntryFields(*this);
     Employee employee;
     if (!employeeId.isEmpty() && employee.FindByKeluid(employeeId))
         employeeField.setText(employee.FirstName + u" " + employee.LastName);
-    daysField.setText(kelString(vacationDays));
-    takenBox.setChecked(isTaken);
-    noteArea.setText(note);
 }
 
 void App_TimeoffEntryDialog::Accept() {
@@ -85,34 +95,16 @@ void App_TimeoffEntryDialog::Accept() {
         showError(refusal, kelString());
         return;
     }
-    // The days are what the user typed; they are not worked out from the dates.
-    vacationDays = days;
-    isTaken = takenBox.isChecked() ? 1 : 0;
-    note = noteArea.getText();
+    ReadEntryFields(*this);
     accept();
 }
 
-void App_TimeoffEntryDialog::Cancel() {
-    accepted = 0;
-    close();
-}
-
 void App_TimeoffEntryDialog::ShowTimeOff(const EmployeeTimeOff& entry) {
-    employeeId = entry.EmployeeID;
-    startDate = entry.StartDate;
-    returnDate = entry.ReturnDate;
-    vacationDays = entry.VacationDays;
-    isTaken = entry.IsTaken ? 1 : 0;
-    note = entry.Note;
+    TakeEntryValues(*this, entry);
 }
 
 void App_TimeoffEntryDialog::TakeTimeOff(EmployeeTimeOff& entry) const {
-    entry.EmployeeID = employeeId;
-    entry.StartDate = startDate;
-    entry.ReturnDate = returnDate;
-    entry.VacationDays = vacationDays;
-    entry.IsTaken = isTaken != 0;
-    entry.Note = note;
+    PutEntryValues(*this, entry);
 }
 
 void App_TimeoffEntryDialog::SelectEmployee() {
@@ -124,7 +116,7 @@ void App_TimeoffEntryDialog::SelectEmployee() {
     employeeField.setText(display);
 }
 
-void App_TimeoffEntryDialog::otherAction(const ActionEvent& event) {
+void App_TimeoffEntryDialog::OtherEntryAction(const ActionEvent& event) {
     const int64_t source = event.getSourceId();
     if (source == selectEmployeeButton.getId())
         SelectEmployee();

@@ -5,30 +5,29 @@
 // Life (kelStandardDialog's): constructed (no employee, no dates, 0 days, not taken) -> values set by
 // the opener -> doModal: windowOpening shows them -> OK or Enter: the first failed check shows its box
 // (empty title) and the form stays open, else the values are taken, accepted 1, closed | Cancel or
-// Escape: accepted 0, closed.
+// Escape: accepted 0, closed. The values are the field table's (DatedEntryDialog).
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "app/shell/DatedEntryDialog.h"
 #include "gui/controls/kelCheckBox.h"
 #include "gui/controls/kelLabel.h"
-#include "gui/controls/kelStandardDialog.h"
 #include "gui/controls/kelTextArea.h"
 #include "gui/controls/kelTextField.h"
+#include "records/EmployeeTimeOff.h"
 
-class EmployeeTimeOff;
-
-class App_TimeoffEntryDialog : public kelStandardDialog {
+class App_TimeoffEntryDialog : public DatedEntryDialog {
 public:
     App_TimeoffEntryDialog();
     ~App_TimeoffEntryDialog() override = default;
 
+    static const std::vector<EntryField<App_TimeoffEntryDialog, EmployeeTimeOff>>& EntryFields();
+
     void windowOpening(const WindowEvent& event) override;
-    void okPressed() override { Accept(); }
-    void cancelPressed() override { Cancel(); }
     // Checks the employee, both dates, their order and the number of days, in that order.
-    void Accept();
-    void Cancel();
+    void Accept() override;
 
     // The six values from a leave, and back into one.
     void ShowTimeOff(const EmployeeTimeOff& entry);
@@ -58,6 +57,6 @@ public:
     kelTextArea noteArea;
 
 private:
-    void otherAction(const ActionEvent& event) override;
+    void OtherEntryAction(const ActionEvent& event) override;
     void SelectEmployee();
 };

@@ -5,7 +5,6 @@
 #include "gui/controls/kelTablePanel.h"
 #include "gui/grids/kelGridColumn.h"
 #include "gui/platform/kelAlignment.h"
-#include "records/PayrollRecord.h"
 
 namespace {
 
@@ -24,13 +23,24 @@ const struct {
 
 } // namespace
 
+const std::vector<EntryField<PayrollEntryDialog, PayrollRecord>>& PayrollEntryDialog::EntryFields() {
+    using D = PayrollEntryDialog;
+    using enum FieldKind;
+    static const std::vector<EntryField<D, P>> fields{
+        {{u"Employee:", &D::employeeList, &D::employeeId}, &P::EmployeeID},
+        {{u"Pay Date:", &D::dateField, &D::paymentDate}, &P::PaymentDate},
+        {{u"Reference#:", &D::referenceField, &D::referenceNumber}, &P::ReferenceNumber},
+        // Texts that are no numbers count as 0.
+        {{u"Gross Pay:", &D::grossField, &D::grossPay, Amount}, &P::GrossPay},
+        {{u"Net Pay", &D::netField, &D::netPay, Amount}, &P::NetPay},
+    };
+    return fields;
+}
+
 PayrollEntryDialog::PayrollEntryDialog() {
     using C = kelGridColumn;
-    employeeLabel.setText(u"Employee:");
-    dateLabel.setText(u"Pay Date:");
-    referenceLabel.setText(u"Reference#:");
-    grossLabel.setText(u"Gross Pay:");
-    netLabel.setText(u"Net Pay");
+    CaptionEntryLabels<PayrollEntryDialog>(
+        {&employeeLabel, &dateLabel, &referenceLabel, &grossLabel, &netLabel});
     grossField.setDecimalPlaces(2);
     netField.setDecimalPlaces(2);
     deductionsGrid.setTitle(u"Payroll Deductions");
@@ -67,11 +77,7 @@ void PayrollEntryDialog::windowOpening(const WindowEvent&) {
     pane->add(&cancelButton, 4, 7, 1, 1);
     setSize(600, 575);
 
-    if (paymentDate.length() == 8) dateField.setDate(paymentDate);
-    employeeList.selectValue(employeeId);
-    referenceField.setText(referenceNumber);
-    grossField.setText(kelString(grossPay, 2));
-    netField.setText(kelString(netPay, 2));
+    ShowEntryFields(*this);
     for (int32_t k = 0; k < deductionCount; ++k) {
         const bool shown = !deductionName[k].isEmpty() || deductionAmount[k] > 0.0;
         deductionsGrid.setCellValue(k, u"DeductionName", shown ? deductionName[k] : kelString());
@@ -86,12 +92,7 @@ void PayrollEntryDialog::Accept() {
         showError(date.isEmpty() ? u"Pay date is not set" : u"Please select an employee", kelString());
         return;
     }
-    paymentDate = date;
-    employeeId = employee;
-    referenceNumber = referenceField.getText();
-    // Texts that are no numbers count as 0.
-    grossPay = grossField.getText().toDouble();
-    netPay = netField.getText().toDouble();
+    ReadEntryFields(*this);
     for (int32_t k = 0; k < deductionCount; ++k) {
         kelString name, amount;
         if (k < deductionsGrid.storeRowCount()) {
@@ -110,11 +111,7 @@ void PayrollEntryDialog::Cancel() {
 }
 
 void PayrollEntryDialog::ShowPayroll(const PayrollRecord& record) {
-    employeeId = record.EmployeeID;
-    paymentDate = record.PaymentDate;
-    referenceNumber = record.ReferenceNumber;
-    grossPay = record.GrossPay;
-    netPay = record.NetPay;
+    TakeEntryValues(*this, record);
     for (int32_t k = 0; k < deductionCount; ++k) {
         deductionName[k] = record.*deductions[k].name;
         deductionAmount[k] = record.*deductions[k].amount;
@@ -122,11 +119,7 @@ void PayrollEntryDialog::ShowPayroll(const PayrollRecord& record) {
 }
 
 void PayrollEntryDialog::TakePayroll(PayrollRecord& record) const {
-    record.EmployeeID = employeeId;
-    record.PaymentDate = paymentDate;
-    record.ReferenceNumber = referenceNumber;
-    record.GrossPay = grossPay;
-    record.NetPay = netPay;
+    PutEntryValues(*this, record);
     for (int32_t k = 0; k < deductionCount; ++k) {
         record.*deductions[k].name = deductionName[k];
         record.*deductions[k].amount = deductionAmount[k];

@@ -6,11 +6,14 @@
 // Life (kelStandardDialog's): constructed (no employee, today, nothing else) -> values set ->
 // doModal: windowOpening shows them -> OK or Enter: the first failed check shows its box (empty title)
 // and the form stays open, else the values are taken, accepted 1, closed | Cancel or Escape:
-// accepted 0, closed.
+// accepted 0, closed. The values are stated in DatedEntryDialog's field table (the deductions, nine
+// numbered pairs of the record, in a table of their own).
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "app/shell/DatedEntryDialog.h"
 #include "gui/controls/kelComboBox.h"
 #include "gui/controls/kelDateSelector.h"
 #include "gui/controls/kelLabel.h"
@@ -18,8 +21,7 @@
 #include "gui/controls/kelStandardDialog.h"
 #include "gui/controls/kelTextField.h"
 #include "gui/grids/kelGridMemory.h"
-
-class PayrollRecord;
+#include "records/PayrollRecord.h"
 
 class PayrollEntryDialog : public kelStandardDialog {
 public:
@@ -27,6 +29,8 @@ public:
 
     PayrollEntryDialog();
     ~PayrollEntryDialog() override = default;
+
+    static const std::vector<EntryField<PayrollEntryDialog, PayrollRecord>>& EntryFields();
 
     void windowOpening(const WindowEvent& event) override;
     void okPressed() override { Accept(); }

@@ -3,12 +3,27 @@
 #include "app/staff/EmployeeLists.h"
 #include "gui/controls/kelTablePanel.h"
 #include "gui/platform/kelAlignment.h"
-#include "records/PunchInOutRecord.h"
+
+const std::vector<EntryField<PunchInOutEntryDialog, PunchInOutRecord>>& PunchInOutEntryDialog::EntryFields() {
+    using D = PunchInOutEntryDialog;
+    using P = PunchInOutRecord;
+    // A date of any other length than 8 shows today; a time of any other length than 4 leaves
+    // 12:00 AM.
+    static const std::vector<EntryField<D, P>> fields{
+        {{u"Employee:", &D::employeeList, &D::employeeId}, &P::PunchedInEmployeeID},
+        {{u"Punch-In Date/Time:", &D::punchInDateField, &D::punchInDate}, &P::PunchInDate},
+        {{u"", &D::punchInTimeField, &D::punchInTime}, &P::PunchInTime},
+        {{u"Punch-Out Date/Time:", &D::punchOutDateField, &D::punchOutDate}, &P::PunchOutDate},
+        {{u"", &D::punchOutTimeField, &D::punchOutTime}, &P::PunchOutTime},
+    };
+    return fields;
+}
 
 PunchInOutEntryDialog::PunchInOutEntryDialog() {
-    employeeLabel.setText(u"Employee:");
-    punchInLabel.setText(u"Punch-In Date/Time:");
-    punchOutLabel.setText(u"Punch-Out Date/Time:");
+    const auto& fields = EntryFields();
+    employeeLabel.setText(fields[0].value.caption);
+    punchInLabel.setText(fields[1].value.caption);
+    punchOutLabel.setText(fields[3].value.caption);
     for (kelLabel* dash : {&punchInDash, &punchOutDash}) {
         dash->setText(u" - ");
         dash->setAlignment(kelAlignment::centre);
@@ -40,12 +55,7 @@ void PunchInOutEntryDialog::windowOpening(const WindowEvent&) {
     pane->add(&cancelButton, 5, 5, 1, 1);
     setSize(600, 250);
 
-    // A date of any other length shows today; a time of any other length leaves 12:00 AM.
-    punchInDateField.setDate(punchInDate);
-    punchInTimeField.setTime(punchInTime);
-    punchOutDateField.setDate(punchOutDate);
-    punchOutTimeField.setTime(punchOutTime);
-    employeeList.selectValue(employeeId);
+    ShowEntryFields(*this);
     stillClockedInBox.setChecked(punchInTime.length() == 4 && punchOutTime.length() < 4 ? 1 : 0);
     ShowOpenState();
 }
@@ -77,35 +87,22 @@ void PunchInOutEntryDialog::Accept() {
         showError(refusal, kelString());
         return;
     }
-    employeeId = employee;
-    punchInDate = inDate;
-    punchInTime = inTime;
-    punchOutDate = outDate;
-    punchOutTime = outTime;
+    ReadEntryFields(*this);
+    if (open) {
+        punchOutDate = kelString();
+        punchOutTime = kelString();
+    }
     accept();
 }
 
-void PunchInOutEntryDialog::Cancel() {
-    accepted = 0;
-    close();
-}
-
 void PunchInOutEntryDialog::ShowPunch(const PunchInOutRecord& punch) {
-    employeeId = punch.PunchedInEmployeeID;
-    punchInDate = punch.PunchInDate;
-    punchInTime = punch.PunchInTime;
-    punchOutDate = punch.PunchOutDate;
-    punchOutTime = punch.PunchOutTime;
+    TakeEntryValues(*this, punch);
 }
 
 void PunchInOutEntryDialog::TakePunch(PunchInOutRecord& punch) const {
-    punch.PunchedInEmployeeID = employeeId;
-    punch.PunchInDate = punchInDate;
-    punch.PunchInTime = punchInTime;
-    punch.PunchOutDate = punchOutDate;
-    punch.PunchOutTime = punchOutTime;
+    PutEntryValues(*this, punch);
 }
 
-void PunchInOutEntryDialog::otherAction(const ActionEvent& event) {
+void PunchInOutEntryDialog::OtherEntryAction(const ActionEvent& event) {
     if (event.getSourceId() == stillClockedInBox.getId()) ShowOpenState();
 }

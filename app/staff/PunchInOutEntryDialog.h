@@ -9,31 +9,31 @@
 //
 // Life (kelStandardDialog's): constructed -> values set -> doModal: windowOpening shows them -> OK or
 // Enter: the first failed check shows its box (empty title) and the form stays open, else the values
-// are taken, accepted 1, closed | Cancel or Escape: accepted 0, closed.
+// are taken, accepted 1, closed | Cancel or Escape: accepted 0, closed. The values are the field
+// table's (DatedEntryDialog).
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "app/shell/DatedEntryDialog.h"
 #include "gui/controls/kelCheckBox.h"
 #include "gui/controls/kelComboBox.h"
 #include "gui/controls/kelDateSelector.h"
 #include "gui/controls/kelLabel.h"
-#include "gui/controls/kelStandardDialog.h"
 #include "gui/controls/kelTimeSelector.h"
+#include "records/PunchInOutRecord.h"
 
-class PunchInOutRecord;
-
-class PunchInOutEntryDialog : public kelStandardDialog {
+class PunchInOutEntryDialog : public DatedEntryDialog {
 public:
     PunchInOutEntryDialog();
     ~PunchInOutEntryDialog() override = default;
 
+    static const std::vector<EntryField<PunchInOutEntryDialog, PunchInOutRecord>>& EntryFields();
+
     void windowOpening(const WindowEvent& event) override;
-    void okPressed() override { Accept(); }
-    void cancelPressed() override { Cancel(); }
     // Checks the punch-in date and time, the employee, and a punch-out later than the punch-in.
-    void Accept();
-    void Cancel();
+    void Accept() override;
 
     // The five values from a punch, and back into one.
     void ShowPunch(const PunchInOutRecord& punch);
@@ -59,7 +59,7 @@ public:
     kelCheckBox stillClockedInBox;
 
 private:
-    void otherAction(const ActionEvent& event) override;
+    void OtherEntryAction(const ActionEvent& event) override;
     // The punch-out selectors take input only while the punch is not open.
     void ShowOpenState();
 };

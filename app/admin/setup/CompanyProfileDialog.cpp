@@ -4,7 +4,7 @@
 #include "gui/platform/ActionEvent.h"
 
 void CompanyProfileDialog::windowOpening(const WindowEvent&) {
-    setSize(600, 340);
+    setSize(600, 415);
     setTitle(u"Company Information");
     setCentered(1);
     result = 0;

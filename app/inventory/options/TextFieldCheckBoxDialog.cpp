@@ -3,6 +3,16 @@
 #include "gui/controls/kelTablePanel.h"
 #include "gui/platform/kelAlignment.h"
 
+const RecordScreenTable<TextFieldCheckBoxDialog, TextFieldCheckBoxDialog>&
+TextFieldCheckBoxDialog::ScreenTable() {
+    using D = TextFieldCheckBoxDialog;
+    // The captions are the opener's.
+    static const RecordScreenTable<D, D> table{
+        .fields = {{u"", &D::textField, &D::text}, {u"", &D::checkBox, &D::checkState, FieldKind::Flag}},
+    };
+    return table;
+}
+
 void TextFieldCheckBoxDialog::windowOpening(const WindowEvent&) {
     setTitle(kelString());
     kelTablePanel* pane = beginContents(500, 210, 20, 10, 20, 10);
@@ -13,8 +23,7 @@ void TextFieldCheckBoxDialog::windowOpening(const WindowEvent&) {
     captionLabel.setText(fieldCaption);
     captionLabel.setAlignment(kelAlignment::left);
     checkBox.setText(checkCaption);
-    checkBox.setChecked(checkState);
-    textField.setText(text);
+    ShowRecordFields(*this, *this);
     pane->addColumn(kelTablePanel::stretch, -1);
     pane->addColumn(kelTablePanel::stretch, -1);
     pane->addColumn(100, -1);
@@ -30,12 +39,11 @@ void TextFieldCheckBoxDialog::windowOpening(const WindowEvent&) {
 }
 
 void TextFieldCheckBoxDialog::okPressed() {
-    text = textField.getText();
-    if (text.isEmpty()) {
+    if (textField.getText().isEmpty()) {
         showError(kelString(u"Please enter a value for : \"") + fieldCaption + u"\"", kelString());
         return;
     }
-    checkState = checkBox.isChecked();
+    ReadRecordFields(*this, *this);
     result = 1;
     accept();
 }

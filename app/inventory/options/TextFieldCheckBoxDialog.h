@@ -5,11 +5,13 @@
 //
 // Life: constructed (checkState 0) -> the opener sets fieldCaption, checkCaption, text, checkState ->
 // doModal: windowOpening, result 0 -> OK or Enter: an empty text shows a box and stays, else text and
-// checkState taken, result 1, close | Cancel or Escape: result 0, close.
+// checkState taken, result 1, close | Cancel or Escape: result 0, close. The form is its own record
+// of a record-screen table (app/shell/setup/RecordScreen.h).
 #pragma once
 
 #include <cstdint>
 
+#include "app/shell/setup/RecordScreen.h"
 #include "gui/controls/kelCheckBox.h"
 #include "gui/controls/kelLabel.h"
 #include "gui/controls/kelStandardDialog.h"
@@ -19,6 +21,8 @@ class TextFieldCheckBoxDialog : public kelStandardDialog {
 public:
     TextFieldCheckBoxDialog() = default;
     ~TextFieldCheckBoxDialog() override = default;
+
+    static const RecordScreenTable<TextFieldCheckBoxDialog, TextFieldCheckBoxDialog>& ScreenTable();
 
     void windowOpening(const WindowEvent& event) override;
     void okPressed() override;

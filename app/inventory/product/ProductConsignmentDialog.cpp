@@ -7,11 +7,25 @@
 #include "records/RecordTransaction.h"
 
 ProductConsignmentDialog::ProductConsignmentDialog() {
-    consignmentBox.setText(u"Consignment");
-    ownerNameLabel.setText(u"Owner Name:");
-    ownerIdentificationLabel.setText(u"Owner Identification:");
-    minimumPriceLabel.setText(u"Minimum Selling Price:");
+    const auto& fields = ScreenTable().fields;
+    consignmentBox.setText(fields[0].caption);
+    ownerNameLabel.setText(fields[1].caption);
+    ownerIdentificationLabel.setText(fields[2].caption);
+    minimumPriceLabel.setText(fields[3].caption);
     minimumPriceField.setDecimalPlaces(2);
+}
+
+const RecordScreenTable<ProductConsignmentDialog, ProductConsignmentDialog>&
+ProductConsignmentDialog::ScreenTable() {
+    using D = ProductConsignmentDialog;
+    static const RecordScreenTable<D, D> table{
+        .fields = {{u"Consignment", &D::consignmentBox, &D::isConsignment, FieldKind::Flag},
+                   {u"Owner Name:", &D::ownerNameField, &D::ownerName},
+                   {u"Owner Identification:", &D::ownerIdentificationField, &D::ownerIdentification},
+                   {u"Minimum Selling Price:", &D::minimumPriceField, &D::minimumSellingPrice,
+                    FieldKind::Amount}},
+    };
+    return table;
 }
 
 void ProductConsignmentDialog::windowOpening(const WindowEvent&) {
@@ -27,21 +41,15 @@ void ProductConsignmentDialog::windowOpening(const WindowEvent&) {
     pane->add(&minimumPriceField, 1, 3, 1, 1);
     pane->add(&okButton, 2, 5, 1, 1);
     pane->add(&cancelButton, 3, 5, 1, 1);
-    consignmentBox.setChecked(isConsignment);
-    ownerNameField.setText(ownerName);
-    ownerIdentificationField.setText(ownerIdentification);
-    minimumPriceField.setText(kelString(minimumSellingPrice, 2));
+    ShowRecordFields(*this, *this);
 }
 
 void ProductConsignmentDialog::Accept() {
-    isConsignment = consignmentBox.isChecked() ? 1 : 0;
-    ownerName = ownerNameField.getText();
-    ownerIdentification = ownerIdentificationField.getText();
-    minimumSellingPrice = minimumPriceField.getText().toDouble();
-    if (isConsignment && ownerName.isEmpty()) {
+    if (consignmentBox.isChecked() && ownerNameField.getText().isEmpty()) {
         showError(u"Please enter the owner name", kelString());
         return;
     }
+    ReadRecordFields(*this, *this);
     accept();
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "app/shell/setup/RecordScreen.h"
 #include "core/kelString.h"
 #include "gui/controls/kelCheckBox.h"
 #include "gui/controls/kelLabel.h"
@@ -16,11 +17,14 @@
 class kelComponent;
 
 // The dialog over the four in/out members; the caller sets the title and the members, runs it, and
-// reads the members when accepted is 1. Enter is OK, Escape Cancel.
+// reads the members when accepted is 1. Enter is OK, Escape Cancel. The form is its own record of a
+// record-screen table.
 class ProductConsignmentDialog : public kelStandardDialog {
 public:
     ProductConsignmentDialog();
     ~ProductConsignmentDialog() override = default;
+
+    static const RecordScreenTable<ProductConsignmentDialog, ProductConsignmentDialog>& ScreenTable();
 
     void windowOpening(const WindowEvent& event) override;
     // OK: the entries into the members; a checked box without an owner name stays open.

@@ -9,11 +9,21 @@
 ProductInventoryItemDialog::ProductInventoryItemDialog(const kelString& productKey) : productId(productKey) {
     setOkOnEnter(1);
     setCancelOnEscape(1);
-    supplierLabel.setText(u"Supplier:");
-    quantityLabel.setText(u"Quantity:");
-    costLabel.setText(u"Cost Per Unit:");
+    CaptionFieldLabels<ProductInventoryItemDialog>({&supplierLabel, &quantityLabel, &costLabel});
     supplierCombo.setShowListButton(1);
     supplierCombo.setListHandler(this);
+}
+
+const RecordScreenTable<ProductInventoryItemDialog, ProductInventoryItemDialog>&
+ProductInventoryItemDialog::ScreenTable() {
+    using D = ProductInventoryItemDialog;
+    static const RecordScreenTable<D, D> table{
+        .fields = {{u"Supplier:", &D::supplierCombo, &D::supplierId, FieldKind::Text, true,
+                    FieldAccess::Editable, {u"Please enter a supplier"}},
+                   {u"Quantity:", &D::quantityField, &D::quantityText},
+                   {u"Cost Per Unit:", &D::costField, &D::costText}},
+    };
+    return table;
 }
 
 void ProductInventoryItemDialog::windowOpening(const WindowEvent&) {
@@ -35,9 +45,7 @@ void ProductInventoryItemDialog::windowOpening(const WindowEvent&) {
     pane->add(&okButton, 2, 4, 1, 1);
     pane->add(&cancelButton, 3, 4, 1, 1);
     LoadSuppliers();
-    if (!supplierId.isEmpty()) supplierCombo.selectValue(supplierId);
-    quantityField.setText(quantityText);
-    costField.setText(costText);
+    ShowRecordFields(*this, *this);
     kelComponent::setFocus(supplierId.isEmpty() ? static_cast<kelComponent*>(&supplierCombo) : &quantityField);
 }
 
@@ -63,17 +71,12 @@ void ProductInventoryItemDialog::editListRequested(kelComboBox*) {
 }
 
 void ProductInventoryItemDialog::okPressed() {
-    supplierId = supplierCombo.getSelectedValue();
-    if (supplierId.isEmpty()) {
-        showError(u"Please enter a supplier", kelString());
-        return;
-    }
-    quantityText = quantityField.getText();
-    if (quantityText.toLong() <= 0) {
+    if (!CheckRequiredEntries(*this)) return;
+    if (quantityField.getText().toLong() <= 0) {
         showError(u"Please enter a quantity", kelString());
         return;
     }
-    costText = costField.getText();
+    ReadRecordFields(*this, *this);
     result = 1;
     close();
 }

@@ -1,11 +1,13 @@
 // The entry of one receipt of stock for the received-stock list: the supplier, the quantity and the
 // cost per unit. The opener sets the three in/out texts, runs it, and reads them back when result is
 // 1. The supplier list's own button adds a supplier (the supplier setup), so that a new shop can book
-// its first stock. Enter is OK, Escape Cancel.
+// its first stock. Enter is OK, Escape Cancel. The form is its own record of a record-screen table
+// (app/shell/setup/RecordScreen.h).
 #pragma once
 
 #include <cstdint>
 
+#include "app/shell/setup/RecordScreen.h"
 #include "core/kelString.h"
 #include "gui/controls/kelButton.h"
 #include "gui/controls/kelComboBox.h"
@@ -18,6 +20,8 @@ class ProductInventoryItemDialog : public kelDialog, public kelListHandler {
 public:
     explicit ProductInventoryItemDialog(const kelString& productKey);
     ~ProductInventoryItemDialog() override = default;
+
+    static const RecordScreenTable<ProductInventoryItemDialog, ProductInventoryItemDialog>& ScreenTable();
 
     void windowOpening(const WindowEvent& event) override;
     void okPressed() override;

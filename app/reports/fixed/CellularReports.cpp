@@ -2,12 +2,9 @@
 
 #include "app/reports/viewer/FixedReport.h"
 #include "db/ReadOnlyCursor.h"
+#include "gui/platform/kelAlignment.h"
 
 namespace {
-
-constexpr int32_t left = 0;
-constexpr int32_t right = 2;
-constexpr int32_t centred = 4;
 
 // Every column of the table's rows entered within the range (and of the customer), newest first.
 SqlStatement rowsOfRange(const char16_t* table, const kelString& fromDate, const kelString& toDate,
@@ -30,11 +27,11 @@ void ShowAirtimePaymentsReport(kelComponent* parent, const kelString& fromDate, 
                                const kelString& customerKey) {
     FixedReport report = DatedReport(u"AIRTIME PAYMENTS REPORT", fromDate, toDate);
     report.query = rowsOfRange(u"AirtimePayment", fromDate, toDate, customerKey);
-    AddColumns(report, {{u"Entry Date", u"EntryDate", 1, centred, 7},
-                        {u"IMEI", u"IMEI", 2, left, 1},
-                        {u"Telephone", u"Telephone", 2, left, 1},
-                        {u"Description", u"Description", 3, left, 1},
-                        {u"Amount", u"PaymentAmount", 1, right, 18}});
+    AddColumns(report, {{u"Entry Date", u"EntryDate", 1, kelAlignment::centre, 7},
+                        {u"IMEI", u"IMEI", 2, kelAlignment::left, 1},
+                        {u"Telephone", u"Telephone", 2, kelAlignment::left, 1},
+                        {u"Description", u"Description", 3, kelAlignment::left, 1},
+                        {u"Amount", u"PaymentAmount", 1, kelAlignment::right, 18}});
     ShowFixedReport(parent, report);
 }
 
@@ -42,12 +39,13 @@ void ShowRepairsReport(kelComponent* parent, const kelString& fromDate, const ke
                        const kelString& customerKey) {
     FixedReport report = DatedReport(u"REPAIRS REPORT", fromDate, toDate);
     report.query = rowsOfRange(u"RepairOrder", fromDate, toDate, customerKey);
-    AddColumns(report, {{u"Entry Date", u"EntryDate", 1, centred, 7},
-                        {u"IMEI", u"IMEI", 2, left, 1},
-                        {u"Telephone", u"Telephone", 2, left, 1},
-                        {u"Status", u"RepairStatus", 1, left, 1},
-                        {u"Returned to Owner", u"ReturnedToOwner", 1, centred, 4, right},
-                        {u"Returned Date", u"ShownReturnedDate", 1, centred, 7, right}});
+    AddColumns(report,
+               {{u"Entry Date", u"EntryDate", 1, kelAlignment::centre, 7},
+                {u"IMEI", u"IMEI", 2, kelAlignment::left, 1},
+                {u"Telephone", u"Telephone", 2, kelAlignment::left, 1},
+                {u"Status", u"RepairStatus", 1, kelAlignment::left, 1},
+                {u"Returned to Owner", u"ReturnedToOwner", 1, kelAlignment::centre, 4, kelAlignment::right},
+                {u"Returned Date", u"ShownReturnedDate", 1, kelAlignment::centre, 7, kelAlignment::right}});
     report.computedValues.emplace_back(u"ShownReturnedDate", shownReturnedDate);
     ShowFixedReport(parent, report);
 }

@@ -3,13 +3,10 @@
 #include "app/reports/viewer/FixedReport.h"
 #include "app/reports/viewer/ReportPrintout.h"
 #include "db/ReadOnlyCursor.h"
+#include "gui/platform/kelAlignment.h"
 #include "records/RecordOperations.h"
 
 namespace {
-
-constexpr int32_t left = 0;
-constexpr int32_t right = 2;
-constexpr int32_t centred = 4;
 
 // The shipment records changed from the first day to the last, both included.
 SqlStatement shipmentsQuery(const kelString& fromDate, const kelString& toDate) {
@@ -30,10 +27,10 @@ ReportCell printed(const kelString& text, int32_t weight, int32_t alignment, int
     return c;
 }
 
-const ReportColumn shipmentColumns[] = {{u"DATE", u"lastupdatedate", 20, centred, 7},
-                                        {u"ORDER ID", u"OrderID", 30, left, 1},
-                                        {u"PRODUCT ID", u"ProductID", 30, left, 1},
-                                        {u"QUANTITY", u"Quantity", 20, right, 1}};
+const ReportColumn shipmentColumns[] = {{u"DATE", u"lastupdatedate", 20, kelAlignment::centre, 7},
+                                        {u"ORDER ID", u"OrderID", 30, kelAlignment::left, 1},
+                                        {u"PRODUCT ID", u"ProductID", 30, kelAlignment::left, 1},
+                                        {u"QUANTITY", u"Quantity", 20, kelAlignment::right, 1}};
 
 } // namespace
 
@@ -53,15 +50,15 @@ void ShowUnshippedOrdersReport(kelComponent* parent, const kelString&) {
         u"LEFT OUTER JOIN Customer c ON c.keluid = d.CustomerID "
         u"WHERE COALESCE(d.isactive, '') <> 'N' AND d.ShippedQuantity < d.OrderQuantity ORDER BY h.NativeID"));
     AddColumns(report,
-               {{u"ORDER DATE", u"OrderDate", 1, left, 8},
-                {u"ORDER#", u"OrderNo", 1, left, 1},
-                {u"ORDER ID", u"OrderID", 2, left, 1},
-                {u"CUSTOMER", u"CustomerName", 2, left, 1},
-                {u"PRODUCT", u"ProductName", 2, left, 1},
-                {u"ORDERED QUANTITY", u"OrderQuantity", 1, centred, 1, left},
-                {u"RETURNED QUANTITY", u"ReturnedQuantity", 1, centred, 1, left},
-                {u"SHIPPED QTY", u"ShippedQuantity", 1, centred, 1, left},
-                {u"UN-SHIPPED QTY", u"Remaining", 1, centred, 1, left}},
+               {{u"ORDER DATE", u"OrderDate", 1, kelAlignment::left, 8},
+                {u"ORDER#", u"OrderNo", 1, kelAlignment::left, 1},
+                {u"ORDER ID", u"OrderID", 2, kelAlignment::left, 1},
+                {u"CUSTOMER", u"CustomerName", 2, kelAlignment::left, 1},
+                {u"PRODUCT", u"ProductName", 2, kelAlignment::left, 1},
+                {u"ORDERED QUANTITY", u"OrderQuantity", 1, kelAlignment::centre, 1, kelAlignment::left},
+                {u"RETURNED QUANTITY", u"ReturnedQuantity", 1, kelAlignment::centre, 1, kelAlignment::left},
+                {u"SHIPPED QTY", u"ShippedQuantity", 1, kelAlignment::centre, 1, kelAlignment::left},
+                {u"UN-SHIPPED QTY", u"Remaining", 1, kelAlignment::centre, 1, kelAlignment::left}},
                10);
     ShowFixedReport(parent, report);
 }
@@ -81,7 +78,8 @@ void ShowOrderFulfilmentReport(kelComponent*, const kelString& fromDate, const k
         const kelString customer = cursor.GetValue(u"CustomerID");
         if (!customer.equalsIgnoreCase(previousCustomer)) {
             previousCustomer = customer;
-            ReportCell heading = printed(kelString(u"Customer ID: ") + customer, 100, left, 1, true);
+            ReportCell heading =
+                printed(kelString(u"Customer ID: ") + customer, 100, kelAlignment::left, 1, true);
             heading.fontSize = 14;
             printout.print(ReportLine{{heading}});
             ReportLine headings;

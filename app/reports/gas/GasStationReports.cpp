@@ -9,12 +9,11 @@
 #include "core/kelDateTime.h"
 #include "core/kelFormat.h"
 #include "db/ReadOnlyCursor.h"
+#include "gui/platform/kelAlignment.h"
 #include "records/FuelTank.h"
 #include "records/RecordOperations.h"
 
 namespace {
-
-constexpr int32_t centred = 4, right = 2, left = 0;
 
 kelString rangeTitle(const char16_t* name, const kelString& fromDate, const kelString& toDate) {
     return kelString(name) + u" ( " + ReportRangeText(fromDate, toDate) + u" )";
@@ -126,10 +125,10 @@ ReportCell sizedCell(const kelString& text, int32_t weight, int32_t alignment, R
 
 void ShowFuelSalesReport(kelComponent* parent, const kelString& fromDate, const kelString& toDate) {
     FixedReport report = titledReport(rangeTitle(u"FUEL SALES REPORT", fromDate, toDate),
-                                      {{u"DATE", u"EntryDate", 1, centred, 7},
-                                       {u"FUEL GRADE", u"Grade", 3, left, 1},
-                                       {u"VOLUME", u"Volume", 1, right, 6},
-                                       {u"AMOUNT", u"Amount", 1, right, 18}});
+                                      {{u"DATE", u"EntryDate", 1, kelAlignment::centre, 7},
+                                       {u"FUEL GRADE", u"Grade", 3, kelAlignment::left, 1},
+                                       {u"VOLUME", u"Volume", 1, kelAlignment::right, 6},
+                                       {u"AMOUNT", u"Amount", 1, kelAlignment::right, 18}});
     report.query = SqlStatement(kelString(
         u"SELECT s.EntryDate AS EntryDate, t.Name AS Grade, SUM(s.Gallons) AS Volume, SUM(s.Amount) AS Amount "
         u"FROM FuelSale s INNER JOIN FuelType t ON t.keluid = s.FuelTypeID WHERE COALESCE(s.isactive, '') <> 'N'"));
@@ -141,10 +140,10 @@ void ShowFuelSalesReport(kelComponent* parent, const kelString& fromDate, const 
 void ShowFuelPurchasesReport(kelComponent* parent, const kelString& fromDate, const kelString& toDate,
                              const kelString& supplierKey) {
     FixedReport report = titledReport(rangeTitle(u"FUEL PURCHASES REPORT", fromDate, toDate),
-                                      {{u"DATE", u"InvoiceDate", 1, centred, 7},
-                                       {u"FUEL GRADE", u"Grade", 3, left, 1},
-                                       {u"VOLUME", u"Volume", 1, right, 6},
-                                       {u"AMOUNT", u"Amount", 1, right, 18}});
+                                      {{u"DATE", u"InvoiceDate", 1, kelAlignment::centre, 7},
+                                       {u"FUEL GRADE", u"Grade", 3, kelAlignment::left, 1},
+                                       {u"VOLUME", u"Volume", 1, kelAlignment::right, 6},
+                                       {u"AMOUNT", u"Amount", 1, kelAlignment::right, 18}});
     report.query = SqlStatement(kelString(
         u"SELECT p.InvoiceDate AS InvoiceDate, t.Name AS Grade, SUM(p.Volume) AS Volume, "
         u"SUM(p.Volume * p.TotalCostPerGallon) AS Amount FROM FuelPurchase p INNER JOIN FuelType t "
@@ -157,12 +156,12 @@ void ShowFuelPurchasesReport(kelComponent* parent, const kelString& fromDate, co
 
 void ShowPriceAdjustmentsReport(kelComponent* parent, const kelString& fromDate, const kelString& toDate) {
     FixedReport report = titledReport(rangeTitle(u"PRICE ADJUSTMENTS REPORT", fromDate, toDate),
-                                      {{u"PRODUCT", u"ProductName", 1, left, 1},
-                                       {u"QTY", u"Quantity", 1, right, 6},
-                                       {u"PRICE/UNIT", u"PricePerUnit", 1, right, 18},
-                                       {u"AMOUNT", u"CalculatedAmount", 1, right, 18},
-                                       {u"SALE AMOUNT", u"DiscountedAmount", 1, right, 18},
-                                       {u"ADJUSTMENT", u"AdjustmentAmount", 1, right, 18}});
+                                      {{u"PRODUCT", u"ProductName", 1, kelAlignment::left, 1},
+                                       {u"QTY", u"Quantity", 1, kelAlignment::right, 6},
+                                       {u"PRICE/UNIT", u"PricePerUnit", 1, kelAlignment::right, 18},
+                                       {u"AMOUNT", u"CalculatedAmount", 1, kelAlignment::right, 18},
+                                       {u"SALE AMOUNT", u"DiscountedAmount", 1, kelAlignment::right, 18},
+                                       {u"ADJUSTMENT", u"AdjustmentAmount", 1, kelAlignment::right, 18}});
     report.query = SqlStatement(kelString(
         u"SELECT pr.Name AS ProductName, a.PricePerUnit AS PricePerUnit, SUM(a.Quantity) AS Quantity, "
         u"SUM(a.PricePerUnit * a.Quantity) AS CalculatedAmount, SUM(a.SaleAmount) AS DiscountedAmount, "
@@ -188,26 +187,29 @@ void ShowTankReconciliationReport(kelComponent*, int32_t year, int32_t month, co
         const double ending = content - row.sold + row.purchased;
         const double diff = row.measured ? row.stickReading - ending : 0.0;
         totalVariance += diff;
-        lines.push_back(ReportLine{{printedCell(row.date, centred, 7), printedCell(formatQuantity(content), right, 6),
-                                    printedCell(formatQuantity(row.sold), right, 6),
-                                    printedCell(formatQuantity(row.purchased), right, 6),
-                                    printedCell(formatQuantity(ending), right, 6),
-                                    printedCell(row.measured ? formatQuantity(row.stickReading) : kelString(), right, 6),
-                                    printedCell(formatQuantity(diff), right, 6)}});
+        lines.push_back(ReportLine{{printedCell(row.date, kelAlignment::centre, 7),
+                                    printedCell(formatQuantity(content), kelAlignment::right, 6),
+                                    printedCell(formatQuantity(row.sold), kelAlignment::right, 6),
+                                    printedCell(formatQuantity(row.purchased), kelAlignment::right, 6),
+                                    printedCell(formatQuantity(ending), kelAlignment::right, 6),
+                                    printedCell(row.measured ? formatQuantity(row.stickReading) : kelString(),
+                                                kelAlignment::right, 6),
+                                    printedCell(formatQuantity(diff), kelAlignment::right, 6)}});
         content = row.measured ? row.stickReading : ending;
     }
 
     const kelString title = kelString(u"TANK ") + (found ? tank.TankNo : kelString()) + u" RECONCILIATION REPORT ( " +
                             formatTextDate(firstDate) + u" - " + formatTextDate(lastDate) + u" )";
     ReportLine headings;
-    headings.cells.push_back(sizedCell(u"DATE", 1, centred, ReportStyle::Heading, 10));
+    headings.cells.push_back(sizedCell(u"DATE", 1, kelAlignment::centre, ReportStyle::Heading, 10));
     for (const char16_t* heading : {u"START", u"SOLD", u"PURCHASED", u"ENDING", u"STICKREADING", u"DIFF"})
-        headings.cells.push_back(sizedCell(heading, 1, right, ReportStyle::Heading, 10));
+        headings.cells.push_back(sizedCell(heading, 1, kelAlignment::right, ReportStyle::Heading, 10));
     ReportPrintout printout(
-        {ReportLine{{sizedCell(title, 100, centred, ReportStyle::Title, 12)}}, EmptyLine(), headings, SeparatorLine()},
+        {ReportLine{{sizedCell(title, 100, kelAlignment::centre, ReportStyle::Title, 12)}}, EmptyLine(),
+         headings, SeparatorLine()},
         {SeparatorLine(),
-         ReportLine{{sizedCell(kelString(u"TOTAL VARIANCE: ") + formatQuantity(totalVariance), 1, right,
-                               ReportStyle::Total, 10)}},
+         ReportLine{{sizedCell(kelString(u"TOTAL VARIANCE: ") + formatQuantity(totalVariance), 1,
+                               kelAlignment::right, ReportStyle::Total, 10)}},
          SeparatorLine()});
     if (!printout.open()) return;
     for (const ReportLine& line : lines) printout.print(line);

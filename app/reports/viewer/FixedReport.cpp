@@ -110,27 +110,29 @@ ReportLine SeparatorLine() {
 }
 
 ReportLine TitleLine(const kelString& title, int32_t alignment) {
-    return ReportLine{{cell(title, 100, alignment, 1, ReportStyle::Title)}};
+    return ReportLine{{cell(title, 100, alignment, ReportValue::text, ReportStyle::Title)}};
 }
 
 ReportLine RangeLine(const kelString& startDate, const kelString& endDate, int32_t alignment) {
-    return ReportLine{{cell(ReportRangeText(startDate, endDate), 100, alignment, 1, ReportStyle::Range)}};
+    return ReportLine{
+        {cell(ReportRangeText(startDate, endDate), 100, alignment, ReportValue::text, ReportStyle::Range)}};
 }
 
 ReportLine SummaryLine(const kelString& label, double amount, int32_t labelWeight, int32_t amountWeight) {
-    return ReportLine{{cell(label, labelWeight, 2, 1, ReportStyle::Total),
-                       cell(ReportAmountText(amount), amountWeight, 2, 18, ReportStyle::Total)}};
+    return ReportLine{{cell(label, labelWeight, kelAlignment::right, ReportValue::text, ReportStyle::Total),
+                       cell(ReportAmountText(amount), amountWeight, kelAlignment::right, ReportValue::amount,
+                            ReportStyle::Total)}};
 }
 
 ReportLine SummaryTextLine(const kelString& label, double amount) {
     ReportLine line = SummaryLine(label, amount, 50, 50);
-    line.cells[1].alignment = 0;
-    line.cells[1].valueKind = 1;
+    line.cells[1].alignment = kelAlignment::left;
+    line.cells[1].valueKind = ReportValue::text;
     return line;
 }
 
 ReportCell TotalLabel(const kelString& text, int32_t weight, int32_t alignment) {
-    return cell(text, weight, alignment, 1, ReportStyle::Total);
+    return cell(text, weight, alignment, ReportValue::text, ReportStyle::Total);
 }
 
 ReportCell PrintedCell(const kelString& text, int32_t weight, int32_t alignment, int32_t fontSize, bool bold) {
@@ -148,7 +150,8 @@ ReportLine BannerLine(const kelString& title, int32_t fontSize) {
 }
 
 ReportCell TotalAmount(double amount, int32_t weight) {
-    return cell(ReportAmountText(amount), weight, 2, 18, ReportStyle::Total);
+    return cell(ReportAmountText(amount), weight, kelAlignment::right, ReportValue::amount,
+                ReportStyle::Total);
 }
 
 FixedReport UndatedReport(const kelString& title, int32_t titleAlignment) {
@@ -171,7 +174,8 @@ void AddColumns(FixedReport& report, const std::vector<ReportColumn>& columns, i
     ReportLine headings;
     for (const ReportColumn& column : columns) {
         const int32_t alignment = column.headingAlignment >= 0 ? column.headingAlignment : column.alignment;
-        headings.cells.push_back(cell(column.heading, column.weight, alignment, 1, ReportStyle::Heading));
+        headings.cells.push_back(
+            cell(column.heading, column.weight, alignment, ReportValue::text, ReportStyle::Heading));
         headings.cells.back().fontSize = headingSize;
     }
     report.header.push_back(headings);

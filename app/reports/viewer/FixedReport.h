@@ -18,9 +18,18 @@
 #include "app/reports/viewer/kelReportViewer.h"
 #include "core/kelString.h"
 #include "db/SqlStatement.h"
+#include "gui/platform/kelAlignment.h"
 #include "gui/platform/kelPrintLine.h"
 
 class kelComponent;
+
+// The value kinds of report cells: the input kinds of the entry fields (formatFieldValue) that
+// ReportCellText shows. A cell's alignment is a kelAlignment code.
+struct ReportValue {
+    static constexpr int32_t text = 1;
+    static constexpr int32_t date = 7;
+    static constexpr int32_t amount = 18;
+};
 
 // The cell styles: "ARIAL" in grey 92 bold (title 16, the others 12) on the component background;
 // detail cells 9 in the component's colours; the lines of direct printouts 12 in black; the banner
@@ -30,10 +39,8 @@ enum class ReportStyle { Title, Range, Heading, Total, Detail, Printed, Banner }
 struct ReportCell {
     kelString text;
     int32_t weight = 1;
-    // 0 left, 2 right, 4 centred.
-    int32_t alignment = 0;
-    // 1 text, 7 date, 18 amount (ReportCellText).
-    int32_t valueKind = 1;
+    int32_t alignment = kelAlignment::left;
+    int32_t valueKind = ReportValue::text;
     ReportStyle style = ReportStyle::Total;
     // White behind the cell instead of the component background.
     bool onWhite = false;
@@ -54,8 +61,8 @@ struct ReportColumn {
     // The query column that fills the detail cell.
     const char16_t* field = u"";
     int32_t weight = 1;
-    int32_t alignment = 0;
-    int32_t valueKind = 1;
+    int32_t alignment = kelAlignment::left;
+    int32_t valueKind = ReportValue::text;
     // The heading's own alignment; -1 as the detail cell's.
     int32_t headingAlignment = -1;
 };
@@ -92,29 +99,31 @@ kelPrintItem StyledCell(const ReportCell& cell);
 ReportLine EmptyLine();
 ReportLine SeparatorLine();
 // One cell of weight 100.
-ReportLine TitleLine(const kelString& title, int32_t alignment = 4);
-ReportLine RangeLine(const kelString& startDate, const kelString& endDate, int32_t alignment = 2);
+ReportLine TitleLine(const kelString& title, int32_t alignment = kelAlignment::centre);
+ReportLine RangeLine(const kelString& startDate, const kelString& endDate,
+                     int32_t alignment = kelAlignment::right);
 // A label and an amount in the total style: the label right-aligned, the amount as ReportAmountText.
 ReportLine SummaryLine(const kelString& label, double amount, int32_t labelWeight = 50, int32_t amountWeight = 20);
 // The same with the amount as plain text, left-aligned, of weight 50 beside a label of weight 50.
 ReportLine SummaryTextLine(const kelString& label, double amount);
-ReportCell TotalLabel(const kelString& text, int32_t weight, int32_t alignment = 0);
+ReportCell TotalLabel(const kelString& text, int32_t weight, int32_t alignment = kelAlignment::left);
 // A cell of a direct printout on white paper: the printed style on white, of the size given (the
 // style's when 0).
-ReportCell PrintedCell(const kelString& text, int32_t weight, int32_t alignment = 0, int32_t fontSize = 0,
-                       bool bold = false);
+ReportCell PrintedCell(const kelString& text, int32_t weight, int32_t alignment = kelAlignment::left,
+                       int32_t fontSize = 0, bool bold = false);
 // A printout's title in its banner: one cell of weight 100, centred, of the size given (the style's
 // when 0).
 ReportLine BannerLine(const kelString& title, int32_t fontSize = 0);
-// An amount under a summed column: weight 1 (unless given), right-aligned, value kind 18.
+// An amount under a summed column: weight 1 (unless given), right-aligned, an amount.
 ReportCell TotalAmount(double amount, int32_t weight = 1);
 
 // ---- Reports.
 
 // The title line and an empty line; a dated report adds the range line and another empty line.
-FixedReport UndatedReport(const kelString& title, int32_t titleAlignment = 4);
+FixedReport UndatedReport(const kelString& title, int32_t titleAlignment = kelAlignment::centre);
 FixedReport DatedReport(const kelString& title, const kelString& startDate, const kelString& endDate,
-                        int32_t rangeAlignment = 2, int32_t titleAlignment = 4);
+                        int32_t rangeAlignment = kelAlignment::right,
+                        int32_t titleAlignment = kelAlignment::centre);
 // The listing's columns, and their headings with a separator under them at the end of the header
 // (the headings of the size given, else of the heading style's).
 void AddColumns(FixedReport& report, const std::vector<ReportColumn>& columns, int32_t headingSize = 0);

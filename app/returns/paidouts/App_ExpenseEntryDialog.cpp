@@ -13,15 +13,30 @@
 #include "records/Supplier.h"
 
 App_ExpenseEntryDialog::App_ExpenseEntryDialog() {
-    dateLabel.setText(u"Payment Date:");
-    paidToLabel.setText(u"Paid To:");
-    paidToNameLabel.setText(u"Paid To Name:");
-    invoiceLabel.setText(u"Invoice No.:");
-    descriptionLabel.setText(u"Description:");
-    paymentTypeLabel.setText(u"Payment Type:");
-    referenceLabel.setText(u"Reference#:");
-    amountLabel.setText(u"Payment Amount:");
+    CaptionEntryLabels<App_ExpenseEntryDialog>({&dateLabel, &paidToLabel, &paidToNameLabel, &invoiceLabel,
+                                                &descriptionLabel, &paymentTypeLabel, &referenceLabel,
+                                                &amountLabel});
     amountField.setDecimalPlaces(2);
+}
+
+const std::vector<EntryField<App_ExpenseEntryDialog, Expense>>& App_ExpenseEntryDialog::EntryFields() {
+    using D = App_ExpenseEntryDialog;
+    using E = Expense;
+    using enum FieldKind;
+    // In the order of the screen: a supplier chosen in "Paid To" names the payee, whose name is shown
+    // after it. The date comes from the calendar, the payer is the logged-in user.
+    static const std::vector<EntryField<D, E>> fields{
+        {{u"Payment Date:", &D::dateField, &D::paymentDate, ShownDate}, &E::PaymentDate},
+        {{u"Paid To:", &D::paidToBox, &D::paidToId}, &E::PaidToID},
+        {{u"Paid To Name:", &D::paidToNameField, &D::paidToName}, &E::PaidToName},
+        {{u"Invoice No.:", &D::invoiceField, &D::invoiceNo}, &E::InvoiceNo},
+        {{u"Description:", &D::descriptionField, &D::description}, &E::Description},
+        {{u"Payment Type:", &D::paymentTypeBox, &D::paymentType}, &E::PaymentType},
+        {{u"Reference#:", &D::referenceField, &D::paymentNumber}, &E::PaymentNumber},
+        {{u"Payment Amount:", &D::amountField, &D::paymentAmount, Amount}, &E::PaymentAmount},
+        {{u"", {}, &D::paidById}, &E::PaidByID},
+    };
+    return fields;
 }
 
 void App_ExpenseEntryDialog::windowOpening(const WindowEvent&) {
@@ -52,14 +67,7 @@ void App_ExpenseEntryDialog::windowOpening(const WindowEvent&) {
 
     LoadPaymentTypes();
     LoadSuppliers();
-    ShowDate(paymentDate);
-    if (!paidToId.isEmpty()) paidToBox.selectValue(paidToId);
-    paidToNameField.setText(paidToName);
-    invoiceField.setText(invoiceNo);
-    if (!paymentType.isEmpty()) paymentTypeBox.selectValue(paymentType);
-    amountField.setText(kelString(paymentAmount, 2));
-    referenceField.setText(paymentNumber);
-    descriptionField.setText(description);
+    ShowEntryFields(*this);
 }
 
 void App_ExpenseEntryDialog::LoadPaymentTypes() {
@@ -96,56 +104,31 @@ void App_ExpenseEntryDialog::editListRequested(kelComboBox* comboBox) {
 }
 
 void App_ExpenseEntryDialog::Accept() {
-    if (paymentDate.isEmpty()) {
-        showError(u"Payment date is not set", kelString());
-        return;
-    }
-    paidToId = paidToBox.getSelectedValue();
-    paidToName = paidToNameField.getText();
-    if (paidToName.isEmpty()) {
-        showError(u"Paid To Name is not set", kelString());
-        return;
-    }
-    paymentType = paymentTypeBox.getSelectedValue();
-    if (paymentType.isEmpty()) {
-        showError(u"Payment type is not set", kelString());
-        return;
-    }
-    paymentAmount = amountField.getText().toDouble();
+    const char16_t* refusal = nullptr;
+    if (paymentDate.isEmpty())
+        refusal = u"Payment date is not set";
+    else if (paidToNameField.getText().isEmpty())
+        refusal = u"Paid To Name is not set";
+    else if (paymentTypeBox.getSelectedValue().isEmpty())
+        refusal = u"Payment type is not set";
     // Compared in cents: one cent is refused, two pass.
-    if (std::llround(paymentAmount * 100) <= 1) {
-        showError(u"Payment amount is not set", kelString());
+    else if (std::llround(amountField.getText().toDouble() * 100) <= 1)
+        refusal = u"Payment amount is not set";
+    if (refusal != nullptr) {
+        showError(refusal, kelString());
         return;
     }
-    invoiceNo = invoiceField.getText();
-    paymentNumber = referenceField.getText();
-    description = descriptionField.getText();
+    ReadEntryFields(*this);
     paidById = getApplication().userKey;
     accept();
 }
 
 void App_ExpenseEntryDialog::ShowExpense(const Expense& expense) {
-    paidToId = expense.PaidToID;
-    paidToName = expense.PaidToName;
-    invoiceNo = expense.InvoiceNo;
-    paidById = expense.PaidByID;
-    paymentType = expense.PaymentType;
-    paymentDate = expense.PaymentDate;
-    paymentNumber = expense.PaymentNumber;
-    description = expense.Description;
-    paymentAmount = expense.PaymentAmount;
+    TakeEntryValues(*this, expense);
 }
 
 void App_ExpenseEntryDialog::TakeExpense(Expense& expense) const {
-    expense.PaidToID = paidToId;
-    expense.PaidToName = paidToName;
-    expense.InvoiceNo = invoiceNo;
-    expense.PaidByID = paidById;
-    expense.PaymentType = paymentType;
-    expense.PaymentDate = paymentDate;
-    expense.PaymentNumber = paymentNumber;
-    expense.Description = description;
-    expense.PaymentAmount = paymentAmount;
+    PutEntryValues(*this, expense);
 }
 
 int32_t AddExpense(kelComponent* parent, kelString& paymentDate, kelString& error) {

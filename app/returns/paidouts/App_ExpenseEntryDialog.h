@@ -6,19 +6,21 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "app/shell/DatedEntryDialog.h"
 #include "gui/controls/kelComboBox.h"
 #include "gui/controls/kelListHandler.h"
 #include "gui/controls/kelMaskedField.h"
 #include "gui/platform/kelSelectionHandler.h"
-
-class Expense;
+#include "records/Expense.h"
 
 class App_ExpenseEntryDialog : public DatedEntryDialog, public kelSelectionHandler, public kelListHandler {
 public:
     App_ExpenseEntryDialog();
     ~App_ExpenseEntryDialog() override = default;
+
+    static const std::vector<EntryField<App_ExpenseEntryDialog, Expense>>& EntryFields();
 
     void windowOpening(const WindowEvent& event) override;
     // Checks the date, the payee's name, the payment type and an amount above one cent, in that order.

@@ -11,10 +11,10 @@
 
 App_AuthorizeDotNetSetupPanel::App_AuthorizeDotNetSetupPanel() {
     headingLabel.setText(u"Authorize.Net Account Settings");
-    loginIdLabel.setText(u"LOGIN ID");
+    loginIdLabel.setText(ScreenTable().fields[0].caption);
     transactionKeyLabel.setText(u"TRAN ID");
     transactionKeyField.setPasswordMode();
-    testAccountBox.setText(u"This is a Test Acount");
+    testAccountBox.setText(ScreenTable().fields[1].caption);
     testButton.setText(u"Test Connection");
     signUpLabel.setText(u"Do not have a gateway account yet?");
     signUpButton.setText(u"Sign up");
@@ -22,6 +22,20 @@ App_AuthorizeDotNetSetupPanel::App_AuthorizeDotNetSetupPanel() {
     signUpButton.setActionHandler(this);
     LoadAccount();
     BuildLayout();
+}
+
+const RecordScreenTable<App_AuthorizeDotNetSetupPanel, PaymentGateway>&
+App_AuthorizeDotNetSetupPanel::ScreenTable() {
+    using P = App_AuthorizeDotNetSetupPanel;
+    using G = PaymentGateway;
+    // The transaction key is kept apart: it is never shown, and an empty field keeps the stored one.
+    static const RecordScreenTable<P, G> table{
+        .fields = {{u"LOGIN ID", &P::loginIdField, &G::AccessTokenId, FieldKind::Text, true,
+                    FieldAccess::Editable, {u"You must enter your login id"}},
+                   {u"This is a Test Acount", &P::testAccountBox, &G::IsTestAccount, FieldKind::Flag}},
+        .record = &P::stored,
+    };
+    return table;
 }
 
 void App_AuthorizeDotNetSetupPanel::BuildLayout() {
@@ -55,8 +69,7 @@ int32_t App_AuthorizeDotNetSetupPanel::LoadAccount() {
     transactionKeyField.setText(kelString());
     storedShown = stored.LoadActive();
     if (storedShown == 0) return 0;
-    loginIdField.setText(stored.AccessTokenId);
-    testAccountBox.setChecked(stored.IsTestAccount ? 1 : 0);
+    ShowRecordFields(*this, stored);
     return 1;
 }
 
@@ -66,28 +79,20 @@ kelString App_AuthorizeDotNetSetupPanel::transactionKey() const {
 }
 
 int32_t App_AuthorizeDotNetSetupPanel::SaveAccount() {
-    if (loginIdField.getText().isEmpty()) {
-        showError(u"You must enter your login id", kelString());
-        return 0;
-    }
+    // The stored account is updated in place, so that there is never a second one.
+    PaymentGateway account;
+    account.LoadActive();
+    ReadRecordFields(*this, account);
+    if (!CheckRequiredFields(*this, account)) return 0;
     const kelString key = transactionKey();
     if (key.isEmpty()) {
         showError(u"You must enter your tran id", kelString());
         return 0;
     }
-    // The stored account is updated in place, so that there is never a second one.
-    PaymentGateway account;
-    account.LoadActive();
     account.Code = AuthorizeNetGatewayCode();
-    account.AccessTokenId = loginIdField.getText();
     account.AccessPassword = key;
     account.IsDefault = true;
-    account.IsTestAccount = testAccountBox.isChecked() != 0;
-    kelString error;
-    if (!account.Save(error)) {
-        showError(error, kelString());
-        return 0;
-    }
+    if (!SaveScreenRecord(*this, account)) return 0;
     stored = account;
     storedShown = 1;
     return 1;

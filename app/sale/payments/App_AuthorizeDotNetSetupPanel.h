@@ -4,11 +4,13 @@
 // gateway facade is not touched (the next login hands it the stored account).
 //
 // The transaction key is a secret: its field hides what is typed and starts empty, and an empty field
-// keeps the stored key, both when saving and when testing.
+// keeps the stored key, both when saving and when testing. The login id and the test flag are the
+// fields of a record-screen table (app/shell/setup/RecordScreen.h).
 #pragma once
 
 #include <cstdint>
 
+#include "app/shell/setup/RecordScreen.h"
 #include "gui/controls/kelButton.h"
 #include "gui/controls/kelCheckBox.h"
 #include "gui/controls/kelLabel.h"
@@ -24,6 +26,8 @@ public:
 
     App_AuthorizeDotNetSetupPanel();
     ~App_AuthorizeDotNetSetupPanel() override = default;
+
+    static const RecordScreenTable<App_AuthorizeDotNetSetupPanel, PaymentGateway>& ScreenTable();
 
     void actionPerformed(const ActionEvent& event) override;
 

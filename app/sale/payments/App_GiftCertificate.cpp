@@ -13,7 +13,6 @@
 #include "gui/platform/kelApplication.h"
 #include "records/Customer.h"
 #include "records/Employee.h"
-#include "records/GiftCertificate.h"
 
 namespace {
 
@@ -69,6 +68,17 @@ int32_t PrintGiftCertificate(const kelString& certificateNumber) {
     return printout.printCertificate();
 }
 
+const RecordScreenTable<App_GiftCertificate, GiftCertificate>& App_GiftCertificate::ScreenTable() {
+    using D = App_GiftCertificate;
+    using G = GiftCertificate;
+    static const RecordScreenTable<D, G> table{
+        .fields = {{u"Issued To Name:", &D::issuedToField, &G::IssuedToName},
+                   {u"Purchase Value:", &D::purchaseValueField, &G::PurchaseValue, FieldKind::Amount},
+                   {u"Render Value:", &D::renderValueField, &G::Value, FieldKind::Amount}},
+    };
+    return table;
+}
+
 kelString App_GiftCertificate::ToStoredDate(const kelString& typed) {
     if (typed.length() != 8) return kelString(u"20991231");
     return typed.right(4) + typed.left(2) + typed.substring(2, 2);
@@ -113,9 +123,7 @@ void App_GiftCertificate::windowOpening(const WindowEvent&) {
     setSize(800, 625);
     numberLabel.setText(u"Gift Certificate No.:");
     customerLabel.setText(u"Customer:");
-    issuedToLabel.setText(u"Issued To Name:");
-    purchaseValueLabel.setText(u"Purchase Value:");
-    renderValueLabel.setText(u"Render Value:");
+    CaptionFieldLabels<App_GiftCertificate>({&issuedToLabel, &purchaseValueLabel, &renderValueLabel});
     balanceLabel.setText(u"Current Balance:");
     expirationLabel.setText(u"Expiration Date:");
 
@@ -184,13 +192,11 @@ void App_GiftCertificate::Save() {
         return;
     }
     GiftCertificate certificate;
+    ReadRecordFields(*this, certificate);
     certificate.CustomerID = customerKey;
-    certificate.IssuedToName = issuedToField.getText();
     certificate.ExpirationDate = ToStoredDate(TypedDate(expirationField));
     certificate.IssuedDate = issueDate;
     certificate.IssuedByEmployeeID = issuingEmployee;
-    certificate.PurchaseValue = purchaseValueField.getText().toDouble();
-    certificate.Value = renderValueField.getText().toDouble();
     kelString error;
     if (!certificate.Save(error)) {
         showError(error, kelString());
@@ -218,9 +224,7 @@ int32_t App_GiftCertificate::LoadCertificate(const kelString& certificateNumber)
     if (!certificate.FindByNativeID(certificateNumber)) return 0;
     numberField.setText(certificateNumber);
     customerKey = certificate.CustomerID;
-    issuedToField.setText(certificate.IssuedToName);
-    purchaseValueField.setText(kelString(certificate.PurchaseValue, 2));
-    renderValueField.setText(kelString(certificate.Value, 2));
+    ShowRecordFields(*this, certificate);
     issueDate = certificate.IssuedDate;
     issuingEmployee = certificate.IssuedByEmployeeID;
     expirationField.setText(ToFieldDate(certificate.ExpirationDate));

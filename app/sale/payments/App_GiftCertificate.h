@@ -12,12 +12,14 @@
 #include <cstdint>
 
 #include "app/sale/payments/kelGiftCertificate.h"
+#include "app/shell/setup/RecordScreen.h"
 #include "gui/controls/kelButton.h"
 #include "gui/controls/kelLabel.h"
 #include "gui/controls/kelMaskedField.h"
 #include "gui/controls/kelTextField.h"
 #include "gui/platform/kelDataChangeHandler.h"
 #include "gui/platform/kelDialog.h"
+#include "records/GiftCertificate.h"
 
 // Prints the stored certificate with that number on the report printer; nothing for an empty or
 // unknown number. 1 when it was printed.
@@ -27,6 +29,10 @@ class App_GiftCertificate : public kelDialog, public kelDataChangeHandler {
 public:
     App_GiftCertificate(const kelString& certificateNumber, const kelString& customerKey);
     ~App_GiftCertificate() override = default;
+
+    // The fields a certificate is shown and issued with; the expiration, typed as month, day and
+    // year, and the customer are the dialog's own.
+    static const RecordScreenTable<App_GiftCertificate, GiftCertificate>& ScreenTable();
 
     void windowOpening(const WindowEvent& event) override;
     void actionPerformed(const ActionEvent& event) override;

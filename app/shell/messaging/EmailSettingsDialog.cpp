@@ -22,6 +22,25 @@ EmailSettingsDialog::EmailSettingsDialog() {
     InitControls();
 }
 
+const RecordScreenTable<EmailSettingsDialog, EmailProfile>& EmailSettingsDialog::ScreenTable() {
+    using D = EmailSettingsDialog;
+    using P = EmailProfile;
+    // The password is never shown: SaveEmailSettings takes it from the two password fields.
+    static const RecordScreenTable<D, P> table{
+        .fields = {{u"Use SSL (Enable Secure Connection)", &D::sslBox, &P::useSsl, FieldKind::Flag},
+                   {u"Server/Host:", &D::hostField, &P::host},
+                   {u"Port No:", &D::portField, &P::port},
+                   {u"Email Address:", &D::accountField, &P::accountAddress},
+                   {u"From Email:", &D::fromField, &P::fromAddress}},
+        .record = &D::stored,
+        // OK saves and closes, Cancel closes.
+        .saveAndCloseButton = &D::okButton,
+        .closeButton = &D::cancelButton,
+        .saveRecord = &D::StoreSettings,
+    };
+    return table;
+}
+
 void EmailSettingsDialog::InitControls() {
     helpButton.setText(u"Help");
     helpButton.setImage(kelStandardDialog::imagePath(u"help.gif"), 0);
@@ -31,7 +50,7 @@ void EmailSettingsDialog::InitControls() {
     cancelButton.setImage(kelStandardDialog::imagePath(u"cancel.gif"), 0);
     for (kelButton* button : {&helpButton, &okButton, &cancelButton})
         button->setActionHandler(this);
-    sslBox.setText(u"Use SSL (Enable Secure Connection)");
+    sslBox.setText(ScreenTable().fields[0].caption);
     passwordField.setPasswordMode();
     confirmField.setPasswordMode();
     const struct {
@@ -52,15 +71,10 @@ void EmailSettingsDialog::InitControls() {
     fromField.setMaxLength(250);
     portField.setText(u"25");
 
-    EmailProfile profile;
-    if (!LoadEmailSettings(profile)) return;
-    hostField.setText(profile.host);
-    portField.setText(profile.port);
-    accountField.setText(profile.accountAddress);
+    if (!LoadEmailSettings(stored)) return;
+    ShowRecordFields(*this, stored);
     // The stored password is kept, not shown.
-    storedPassword = profile.password;
-    sslBox.setChecked(profile.useSsl.compareTo(u"Y") == 0 ? 1 : 0);
-    fromField.setText(profile.fromAddress);
+    storedPassword = stored.password;
 }
 
 void EmailSettingsDialog::windowOpening(const WindowEvent&) {
@@ -96,23 +110,18 @@ void EmailSettingsDialog::windowOpening(const WindowEvent&) {
 }
 
 void EmailSettingsDialog::actionPerformed(const ActionEvent& event) {
-    if (event.getSourceId() == okButton.getId()) {
-        SaveAndClose();
-    } else if (event.getSourceId() == cancelButton.getId()) {
-        result = 0;
-        dismiss();
-    } else if (event.getSourceId() == helpButton.getId()) {
-        showInformation(helpText, u"Email Settings Help...");
-    }
+    if (RecordScreenAction(*this, event)) return;
+    if (event.getSourceId() == helpButton.getId()) showInformation(helpText, u"Email Settings Help...");
 }
 
 void EmailSettingsDialog::SaveAndClose() {
-    if (SaveEmailSettings(*this)) {
-        result = 1;
-        close();
-        return;
-    }
+    SaveOnScreen(*this, 1);
+}
+
+int32_t EmailSettingsDialog::StoreSettings(EmailProfile&, kelString&) {
+    if (SaveEmailSettings(*this)) return 1;
     showWarning(u"Error saving the settings.", u"Database Error");
+    return 0;
 }
 
 int32_t SaveEmailSettings(EmailSettingsDialog& dialog) {
@@ -131,12 +140,8 @@ int32_t SaveEmailSettings(EmailSettingsDialog& dialog) {
         return 0;
     }
     EmailProfile profile;
-    profile.host = dialog.hostField.getText();
-    profile.port = dialog.portField.getText();
-    profile.accountAddress = dialog.accountField.getText();
+    ReadRecordFields(dialog, profile);
     profile.password = password;
-    profile.fromAddress = dialog.fromField.getText();
     profile.useMapi = u"N";
-    profile.useSsl = dialog.sslBox.isChecked() ? u"Y" : u"N";
     return WriteEmailSettings(profile);
 }

@@ -6,21 +6,25 @@
 //
 // Life: constructed (fields from the stored profile, port "25" without one) -> doModal -> OK:
 // SaveEmailSettings; written: result 1, close; refused or not written: a box, stays open with the
-// fields as typed | Cancel: result 0, close.
+// fields as typed | Cancel: result 0, close. The cycle is the record screen's
+// (app/shell/setup/RecordScreen.h) over the profile file's record.
 #pragma once
 
 #include <cstdint>
 
+#include "app/shell/messaging/EmailProfile.h"
+#include "app/shell/setup/RecordScreen.h"
 #include "gui/controls/kelButton.h"
 #include "gui/controls/kelCheckBox.h"
 #include "gui/controls/kelLabel.h"
 #include "gui/controls/kelTextField.h"
-#include "gui/platform/kelDialog.h"
 
-class EmailSettingsDialog : public kelDialog {
+class EmailSettingsDialog : public RecordScreenDialog<EmailSettingsDialog> {
 public:
     EmailSettingsDialog();
     ~EmailSettingsDialog() override = default;
+
+    static const RecordScreenTable<EmailSettingsDialog, EmailProfile>& ScreenTable();
 
     void windowOpening(const WindowEvent& event) override;
     void okPressed() override { SaveAndClose(); }
@@ -50,6 +54,11 @@ public:
     kelButton cancelButton;
 
 private:
+    friend RecordScreenAccess;
+    int32_t StoreSettings(EmailProfile& entered, kelString& error);
+
+    // The stored profile (port "25" without one).
+    EmailProfile stored;
     kelString storedPassword;
     int32_t result = 0;
 };

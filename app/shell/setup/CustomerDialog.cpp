@@ -9,40 +9,79 @@
 #include "gui/platform/kelApplication.h"
 #include "records/BusinessSettings.h"
 
-namespace {
-
-// The captions, in the order of the labels array; "Middle Name:" is never placed.
-const char16_t* const labelTexts[26] = {
-    u"First Name: (*)",         u"Last Name: (*)",      u"Company Name:",
-    u"Address Line 1:",         u"Address Line 2:",     u"Ship-To Address Line 1:",
-    u"Ship-To Address Line 2:", u"Website URL:",        u"Telephone:",
-    u"Mobile Phone:",           u"SMS Phone#:",         u"SMS Carrier",
-    u"Email Address:",          u"Date of Birth:",      u"Anniversary Date:",
-    u"Customer Since:",         u"Last Activity Date:", u"Marketing Method:",
-    u"Current Balance:",        u"Credit Limit:",       u"Credit Card Number:",
-    u"Credit Card Type:",       u"CC Expiration Date:", u"Credit Card Owner:",
-    u"Customer Note:",          u"Middle Name:",
-};
-
-} // namespace
-
 CustomerDialog::CustomerDialog(int32_t find, int32_t saveCloses, int32_t select)
     : findFlag(find), saveClosesFlag(saveCloses), selectFlag(select) {
     customer.IncludeInMarketing = true;
     PrepareFields();
 }
 
+const RecordScreenTable<CustomerDialog, Customer>& CustomerDialog::ScreenTable() {
+    using D = CustomerDialog;
+    using C = Customer;
+    using enum FieldKind;
+    // The fields in the order of the captions (labels); "Middle Name:" is never placed, and the card
+    // number, never shown in full, is shown and read by the screen's own steps.
+    static const RecordScreenTable<D, C> table{
+        .fields = {{u"First Name: (*)", &D::firstNameField, &C::FirstName},
+                   {u"Last Name: (*)", &D::lastNameField, &C::LastName},
+                   {u"Company Name:", &D::companyNameField, &C::Name},
+                   {u"Address Line 1:", &D::addressLine1Field, &C::AddressLine1},
+                   {u"Address Line 2:", &D::addressLine2Field, &C::AddressLine2},
+                   {u"Ship-To Address Line 1:", &D::shipToLine1Field, &C::ShipToAddressLine1},
+                   {u"Ship-To Address Line 2:", &D::shipToLine2Field, &C::ShipToAddressLine2},
+                   {u"Website URL:", &D::websiteField, &C::Website},
+                   {u"Telephone:", &D::telephoneField, &C::Telephone},
+                   {u"Mobile Phone:", &D::mobilePhoneField, &C::MobilePhone},
+                   {u"SMS Phone#:", &D::smsNumberField, &C::SMSNumber},
+                   {u"SMS Carrier", &D::smsCarrierList, &C::SMSCarrierID},
+                   {u"Email Address:", &D::emailField, &C::Email},
+                   {u"Date of Birth:", &D::dateOfBirthField, &C::DateOfBirth},
+                   {u"Anniversary Date:", &D::anniversaryField, &C::AnniversaryDate},
+                   {u"Customer Since:", {}, &C::EstablishedDate},
+                   {u"Last Activity Date:", &D::lastActivityField, &C::LastActivityDate, Text, false,
+                    FieldAccess::ReadOnly},
+                   {u"Marketing Method:", &D::marketingMethodList, &C::MarketingMethod},
+                   {u"Current Balance:", &D::balanceField, &C::Balance, Amount, false,
+                    FieldAccess::ShownOnly},
+                   {u"Credit Limit:", &D::creditLimitField, &C::CreditLimit, Amount},
+                   {u"Credit Card Number:", {}, &C::CreditCardNumber},
+                   {u"Credit Card Type:", &D::cardTypeList, &C::CreditCardType},
+                   {u"CC Expiration Date:", &D::cardExpiryField, &C::CreditCardExpiration},
+                   {u"Credit Card Owner:", &D::cardOwnerField, &C::CreditCardOwnerName},
+                   {u"Customer Note:", &D::noteField, &C::Note},
+                   {u"Middle Name:", &D::middleNameField, &C::MiddleName},
+                   {u"Include In Marketing", &D::includeInMarketingBox, &C::IncludeInMarketing, Flag},
+                   {u"Charge Wholesale Prices", &D::chargeWholesaleBox, &C::ChargeWholesalePrices, Flag}},
+        .record = &D::customer,
+        // "Save" closes or not by the screen's flag.
+        .saveButton = nullptr,
+        .editButton = &D::findButton,
+        .saveErrorTitle = u"Error saving the customer",
+        .recordSaved = &D::TakeSelection,
+        .newRecordShown = &D::ShowCustomer,
+        .pickRecord = &D::FindCustomer,
+        .recordShown = &D::ShowCustomer,
+        .saveRecord = &D::StoreCustomer,
+    };
+    return table;
+}
+
 void CustomerDialog::PrepareFields() {
-    for (int32_t i = 0; i < 26; ++i)
-        labels[i].setText(labelTexts[i]);
+    CaptionFieldLabels<CustomerDialog>({&labels[0],  &labels[1],  &labels[2],  &labels[3],  &labels[4],
+                                        &labels[5],  &labels[6],  &labels[7],  &labels[8],  &labels[9],
+                                        &labels[10], &labels[11], &labels[12], &labels[13], &labels[14],
+                                        &labels[15], &labels[16], &labels[17], &labels[18], &labels[19],
+                                        &labels[20], &labels[21], &labels[22], &labels[23], &labels[24],
+                                        &labels[25]});
     PrepareSetupButtons(this, {{&findButton, u"Find Customer", u"find.gif"},
                                {&saveButton, u"Save", u"ok.gif"},
                                {&saveAndCloseButton, u"Save and Close", u"ok.gif"},
                                {&closeButton, u"Close", u"close.gif"},
                                {&selectButton, u"Select", u"select.gif"}});
     picture.setActionHandler(this);
-    includeInMarketingBox.setText(u"Include In Marketing");
-    chargeWholesaleBox.setText(u"Charge Wholesale Prices");
+    const auto& fields = ScreenTable().fields;
+    includeInMarketingBox.setText(fields[26].caption);
+    chargeWholesaleBox.setText(fields[27].caption);
 
     firstNameField.setMaxLength(40);
     lastNameField.setMaxLength(40);
@@ -154,102 +193,41 @@ kelString CustomerDialog::MaskedCardNumber(const kelString& number) {
 
 void CustomerDialog::ShowCustomer() {
     if (!customer.keluid.isEmpty()) {
-        selectedKey = customer.keluid;
-        selectedName = customer.FirstName + u" " + customer.LastName;
+        TakeSelection(0);
         picture.setImage(getApplication().getImagesFolder() + getPathSeparator() + u"customer_" +
                              customer.NativeID + u".gif",
                          0);
     }
-    companyNameField.setText(customer.Name);
-    firstNameField.setText(customer.FirstName);
-    lastNameField.setText(customer.LastName);
-    middleNameField.setText(customer.MiddleName);
-    addressLine1Field.setText(customer.AddressLine1);
-    addressLine2Field.setText(customer.AddressLine2);
-    shipToLine1Field.setText(customer.ShipToAddressLine1);
-    shipToLine2Field.setText(customer.ShipToAddressLine2);
-    emailField.setText(customer.Email);
-    websiteField.setText(customer.Website);
+    ShowRecordFields(*this, customer);
     shownCardNumber = MaskedCardNumber(customer.CreditCardNumber);
     cardNumberField.setText(shownCardNumber);
-    cardExpiryField.setText(customer.CreditCardExpiration);
-    cardOwnerField.setText(customer.CreditCardOwnerName);
-    noteField.setText(customer.Note);
-    telephoneField.setText(customer.Telephone);
-    mobilePhoneField.setText(customer.MobilePhone);
-    smsNumberField.setText(customer.SMSNumber);
-    dateOfBirthField.setDate(customer.DateOfBirth);
-    anniversaryField.setDate(customer.AnniversaryDate);
-    smsCarrierList.selectValue(customer.SMSCarrierID);
-    marketingMethodList.selectValue(customer.MarketingMethod);
-    cardTypeList.selectValue(customer.CreditCardType);
-    balanceField.setText(kelString(customer.Balance, 2));
-    creditLimitField.setText(kelString(customer.CreditLimit, 2));
     customerSinceField.setText(formatTextDate(customer.EstablishedDate));
-    lastActivityField.setText(customer.LastActivityDate);
-    includeInMarketingBox.setChecked(customer.IncludeInMarketing ? 1 : 0);
-    chargeWholesaleBox.setChecked(customer.ChargeWholesalePrices ? 1 : 0);
 }
 
-void CustomerDialog::ReadCustomer() {
-    customer.Name = companyNameField.getText();
-    customer.FirstName = firstNameField.getText();
-    customer.LastName = lastNameField.getText();
-    customer.MiddleName = middleNameField.getText();
-    customer.AddressLine1 = addressLine1Field.getText();
-    customer.AddressLine2 = addressLine2Field.getText();
-    customer.ShipToAddressLine1 = shipToLine1Field.getText();
-    customer.ShipToAddressLine2 = shipToLine2Field.getText();
-    customer.Email = emailField.getText();
-    customer.Website = websiteField.getText();
+int32_t CustomerDialog::StoreCustomer(Customer& entered, kelString& error) {
     // A field still showing the masked number keeps the card on file.
     if (cardNumberField.getText().compareTo(shownCardNumber) != 0) {
         kelString typed = cardNumberField.getText();
-        customer.CreditCardNumber = typed.trim();
+        entered.CreditCardNumber = typed.trim();
     }
-    customer.CreditCardExpiration = cardExpiryField.getText();
-    customer.CreditCardOwnerName = cardOwnerField.getText();
-    customer.Note = noteField.getText();
-    customer.Telephone = telephoneField.getText();
-    customer.MobilePhone = mobilePhoneField.getText();
-    customer.SMSNumber = smsNumberField.getText();
-    customer.DateOfBirth = dateOfBirthField.getDateText();
-    customer.AnniversaryDate = anniversaryField.getDateText();
-    customer.SMSCarrierID = smsCarrierList.getSelectedValue();
-    customer.MarketingMethod = marketingMethodList.getSelectedValue();
-    customer.CreditCardType = cardTypeList.getSelectedValue();
-    customer.CreditLimit = creditLimitField.getText().toDouble();
-    customer.LastActivityDate = lastActivityField.getText();
-    customer.IncludeInMarketing = includeInMarketingBox.isChecked() != 0;
-    customer.ChargeWholesalePrices = chargeWholesaleBox.isChecked() != 0;
-    kelString established = customer.EstablishedDate;
-    if (established.trim().length() != 8) customer.EstablishedDate = textDateToday();
-    if (customer.MobilePhone.isEmpty()) customer.MobilePhone = customer.SMSNumber;
-    if (customer.SMSNumber.isEmpty()) customer.SMSNumber = customer.MobilePhone;
+    kelString established = entered.EstablishedDate;
+    if (established.trim().length() != 8) entered.EstablishedDate = textDateToday();
+    if (entered.MobilePhone.isEmpty()) entered.MobilePhone = entered.SMSNumber;
+    if (entered.SMSNumber.isEmpty()) entered.SMSNumber = entered.MobilePhone;
+    return entered.Save(error);
 }
 
 void CustomerDialog::SaveCustomer(int32_t closing) {
-    ReadCustomer();
-    kelString error;
-    if (!customer.Save(error)) {
-        showError(error, u"Error saving the customer");
-        return;
-    }
+    SaveOnScreen(*this, closing);
+}
+
+void CustomerDialog::TakeSelection(int32_t) {
     selectedKey = customer.keluid;
     selectedName = customer.FirstName + u" " + customer.LastName;
-    if (closing) {
-        result = 1;
-        close();
-        return;
-    }
-    customer.Reset();
-    ShowCustomer();
-    kelComponent::setFocus(&firstNameField);
 }
 
 void CustomerDialog::Cancel() {
-    result = 0;
-    close();
+    CloseScreen(*this);
 }
 
 int32_t CustomerDialog::RunForCustomer(kelComponent* parent, const kelString& customerKey) {
@@ -265,10 +243,9 @@ int32_t CustomerDialog::GetSelection(kelString& key, kelString& name) const {
     return 1;
 }
 
-void CustomerDialog::FindCustomer() {
+int32_t CustomerDialog::FindCustomer(Customer& found) {
     CustomerSearchDialog picker(0, 0, 0, 0);
-    if (!LoadPickedRecord(picker, this, customer)) return;
-    ShowCustomer();
+    return LoadPickedRecord(picker, this, found);
 }
 
 void CustomerDialog::SelectLoaded() {
@@ -283,15 +260,10 @@ void CustomerDialog::SelectLoaded() {
 }
 
 void CustomerDialog::actionPerformed(const ActionEvent& event) {
+    if (RecordScreenAction(*this, event)) return;
     const int64_t source = event.getSourceId();
     if (source == saveButton.getId()) {
         SaveCustomer(saveClosesFlag);
-    } else if (source == saveAndCloseButton.getId()) {
-        SaveCustomer(1);
-    } else if (source == closeButton.getId()) {
-        Cancel();
-    } else if (source == findButton.getId()) {
-        FindCustomer();
     } else if (source == selectButton.getId()) {
         SelectLoaded();
     } else if (source == picture.getId()) {

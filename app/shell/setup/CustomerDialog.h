@@ -11,11 +11,13 @@
 //
 // The card on file is never shown in full: the field shows its last four digits; a number typed over
 // them replaces it, a field left as shown keeps the stored one. The two dates may stand empty: a
-// customer gets a date of birth or an anniversary only when one is entered.
+// customer gets a date of birth or an anniversary only when one is entered. The cycle is the record
+// screen's (RecordScreen.h), its Save closing where saveClosesFlag is set.
 #pragma once
 
 #include <cstdint>
 
+#include "app/shell/setup/RecordScreen.h"
 #include "gui/controls/kelButton.h"
 #include "gui/controls/kelCheckBox.h"
 #include "gui/controls/kelComboBox.h"
@@ -24,17 +26,16 @@
 #include "gui/controls/kelMaskedField.h"
 #include "gui/controls/kelPicture.h"
 #include "gui/controls/kelTextField.h"
-#include "gui/platform/kelDialog.h"
 #include "records/Customer.h"
 
-class CustomerDialog : public kelDialog {
+class CustomerDialog : public RecordScreenDialog<CustomerDialog> {
 public:
     CustomerDialog(int32_t findFlag, int32_t saveClosesFlag, int32_t selectFlag);
     ~CustomerDialog() override = default;
 
+    static const RecordScreenTable<CustomerDialog, Customer>& ScreenTable();
+
     void windowOpening(const WindowEvent& event) override;
-    void okPressed() override { SaveCustomer(1); }
-    void cancelPressed() override { Cancel(); }
     void actionPerformed(const ActionEvent& event) override;
 
     // Loads the customer of a non-empty key first (a key that does not load leaves a new customer),
@@ -46,7 +47,6 @@ public:
     void SaveCustomer(int32_t closing);
     void Cancel();
     void ShowCustomer();
-    void ReadCustomer();
 
     // The card number as its field shows a stored one: a "*" for each digit but the last four.
     static kelString MaskedCardNumber(const kelString& number);
@@ -91,9 +91,14 @@ public:
     kelButton selectButton;
 
 private:
+    friend RecordScreenAccess;
     void PrepareFields();
-    void FindCustomer();
+    int32_t FindCustomer(Customer& found);
     void SelectLoaded();
+    void TakeSelection(int32_t closing);
+    // The card number as typed over the shown one, the first day of a new customer, and each SMS and
+    // mobile number filling the other; then the record's save.
+    int32_t StoreCustomer(Customer& entered, kelString& error);
 
     Customer customer;
     int32_t findFlag = 0;

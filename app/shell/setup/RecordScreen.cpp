@@ -17,3 +17,11 @@ kelString WholeCountText(double count) {
     if (std::fabs(whole) >= 1e15) return kelString(whole, 0);
     return kelString(static_cast<int64_t>(whole));
 }
+
+void ShowDateOrNone(kelDateSelector& selector, const kelString& stored) {
+    selector.setEmptyAllowed(1);
+    if (stored.isEmpty() || stored.compareTo(u"19000101") <= 0)
+        selector.setDate(kelString());
+    else
+        selector.setDate(stored);
+}

@@ -1,24 +1,33 @@
 #include "app/shell/setup/TaxRateDialog.h"
 
-#include "gui/controls/kelStandardDialog.h"
+#include "app/shell/setup/SetupDialogParts.h"
 #include "gui/controls/kelTablePanel.h"
 
 TaxRateDialog::TaxRateDialog() {
     PrepareFields();
 }
 
+const RecordScreenTable<TaxRateDialog, TaxRate>& TaxRateDialog::ScreenTable() {
+    using D = TaxRateDialog;
+    static const RecordScreenTable<D, TaxRate> table{
+        .fields = {{u"Tax-1 Rate:", &D::RateField<0>, &TaxRate::Tax1Rate},
+                   {u"Tax-2 Rate:", &D::RateField<1>, &TaxRate::Tax2Rate},
+                   {u"Tax-3 Rate:", &D::RateField<2>, &TaxRate::Tax3Rate}},
+        .record = &D::taxRate,
+        // "Save" saves and closes.
+        .saveButton = nullptr,
+        .saveAndCloseButton = &D::saveButton,
+        .closeButton = &D::cancelButton,
+        .saveErrorTitle = u"Error saving the tax rate",
+    };
+    return table;
+}
+
 void TaxRateDialog::PrepareFields() {
-    saveButton.setText(u"Save");
-    saveButton.setImage(kelStandardDialog::imagePath(u"ok.gif"), 0);
-    cancelButton.setText(u"Cancel");
-    cancelButton.setImage(kelStandardDialog::imagePath(u"cancel.gif"), 0);
-    saveButton.setActionHandler(this);
-    cancelButton.setActionHandler(this);
-    const char16_t* const captions[3] = {u"Tax-1 Rate:", u"Tax-2 Rate:", u"Tax-3 Rate:"};
-    for (int32_t i = 0; i < 3; ++i) {
-        rateLabels[i].setText(captions[i]);
-        rateFields[i].setDecimalPlaces(2);
-    }
+    PrepareSetupButtons(this, {{&saveButton, u"Save", u"ok.gif"}, {&cancelButton, u"Cancel", u"cancel.gif"}});
+    CaptionFieldLabels<TaxRateDialog>({&rateLabels[0], &rateLabels[1], &rateLabels[2]});
+    for (kelMaskedField& field : rateFields)
+        field.setDecimalPlaces(2);
 }
 
 void TaxRateDialog::windowOpening(const WindowEvent&) {
@@ -41,32 +50,13 @@ void TaxRateDialog::windowOpening(const WindowEvent&) {
 }
 
 void TaxRateDialog::ShowRates() {
-    rateFields[0].setText(taxRate.Tax1Rate);
-    rateFields[1].setText(taxRate.Tax2Rate);
-    rateFields[2].setText(taxRate.Tax3Rate);
+    ShowRecordFields(*this, taxRate);
 }
 
 void TaxRateDialog::SaveRates() {
-    taxRate.Tax1Rate = rateFields[0].getText();
-    taxRate.Tax2Rate = rateFields[1].getText();
-    taxRate.Tax3Rate = rateFields[2].getText();
-    kelString error;
-    if (!taxRate.Save(error)) {
-        showError(error, u"Error saving the tax rate");
-        return;
-    }
-    result = 1;
-    close();
+    SaveOnScreen(*this, 1);
 }
 
 void TaxRateDialog::Cancel() {
-    result = 0;
-    close();
-}
-
-void TaxRateDialog::actionPerformed(const ActionEvent& event) {
-    if (event.getSourceId() == saveButton.getId())
-        SaveRates();
-    else if (event.getSourceId() == cancelButton.getId())
-        Cancel();
+    CloseScreen(*this);
 }

@@ -4,26 +4,25 @@
 //
 // Life: constructed -> doModal: the rates in force are shown (empty without any) -> Save: saved (also
 // when nothing changed): result 1, close; refused: a box, stays open with the entries | Cancel:
-// result 0, close. Escape is not bound.
+// result 0, close. Escape is not bound. The cycle is the record screen's (RecordScreen.h).
 #pragma once
 
 #include <cstdint>
 
+#include "app/shell/setup/RecordScreen.h"
 #include "gui/controls/kelButton.h"
 #include "gui/controls/kelLabel.h"
 #include "gui/controls/kelMaskedField.h"
-#include "gui/platform/kelDialog.h"
 #include "records/TaxRate.h"
 
-class TaxRateDialog : public kelDialog {
+class TaxRateDialog : public RecordScreenDialog<TaxRateDialog> {
 public:
     TaxRateDialog();
     ~TaxRateDialog() override = default;
 
+    static const RecordScreenTable<TaxRateDialog, TaxRate>& ScreenTable();
+
     void windowOpening(const WindowEvent& event) override;
-    void okPressed() override { SaveRates(); }
-    void cancelPressed() override { Cancel(); }
-    void actionPerformed(const ActionEvent& event) override;
 
     void SaveRates();
     void Cancel();
@@ -36,7 +35,11 @@ public:
     kelMaskedField rateFields[3];
 
 private:
+    friend RecordScreenAccess;
     void PrepareFields();
+    template <int32_t i> static kelMaskedField& RateField(TaxRateDialog& dialog) {
+        return dialog.rateFields[i];
+    }
 
     TaxRate taxRate;
     int32_t result = 0;

@@ -3,7 +3,6 @@
 #include "app/staff/StaffRights.h"
 #include "app/staff/cash/CashDrawer.h"
 #include "app/staff/cash/CashDrawerPorts.h"
-#include "app/staff/cash/CashDrawerSettings.h"
 #include "core/kelColor.h"
 #include "gui/controls/kelStandardDialog.h"
 #include "gui/controls/kelTablePanel.h"
@@ -72,17 +71,32 @@ void App_CashDrawerSetupDialog::windowOpening(const WindowEvent&) {
     ShowSettings();
 }
 
+const RecordScreenTable<App_CashDrawerSetupDialog, CashDrawerSettings>&
+App_CashDrawerSetupDialog::ScreenTable() {
+    using D = App_CashDrawerSetupDialog;
+    using S = CashDrawerSettings;
+    using enum FieldKind;
+    static const RecordScreenTable<D, S> table{
+        .fields = {{u"", &D::printerBox, &S::printerConnected, Flag},
+                   {u"", &D::codesField, &S::openCodes},
+                   {u"Port: ", &D::portBox, &S::port},
+                   {u"Port Type: ", &D::portTypeBox, &S::portType},
+                   {u"", &D::invoiceBox, &S::openOnInvoicePaid, Flag},
+                   {u"", &D::openDrawerButtonBox, &S::showOpenDrawerButton, Flag},
+                   {u"", &D::reservedBox, &S::reservedText}},
+        .record = &D::settings,
+        // OK saves and closes, Cancel closes without saving.
+        .saveAndCloseButton = &D::okButton,
+        .closeButton = &D::cancelButton,
+        .prepareSave = &D::CodesFit,
+        .saveRecord = &D::WriteSettings,
+    };
+    return table;
+}
+
 void App_CashDrawerSetupDialog::ShowSettings() {
-    CashDrawerSettings settings;
-    if (LoadCashDrawerSettings(settings)) {
-        printerBox.setChecked(settings.printerConnected);
-        portTypeBox.selectText(settings.portType);
-        portBox.selectText(settings.port);
-        reservedBox.selectText(settings.reservedText);
-        codesField.setText(settings.openCodes);
-        invoiceBox.setChecked(settings.openOnInvoicePaid);
-        openDrawerButtonBox.setChecked(settings.showOpenDrawerButton);
-    }
+    // Without a file the controls keep the defaults they were built with.
+    if (LoadCashDrawerSettings(settings)) ShowRecordFields(*this, settings);
     EnablePortControls();
 }
 
@@ -105,24 +119,19 @@ int32_t App_CashDrawerSetupDialog::CodesFit() {
 }
 
 int32_t App_CashDrawerSetupDialog::SaveCashDrawerSettings() {
-    CashDrawerSettings settings;
-    settings.printerConnected = printerBox.isChecked();
-    settings.port = portBox.getSelectedText();
-    settings.portType = portTypeBox.getSelectedText();
-    settings.openCodes = codesField.getText();
-    settings.reservedText = reservedBox.getSelectedText();
-    settings.openOnInvoicePaid = invoiceBox.isChecked();
-    settings.showOpenDrawerButton = openDrawerButtonBox.isChecked();
-    return WriteCashDrawerSettings(settings);
+    CashDrawerSettings entered = settings;
+    ReadRecordFields(*this, entered);
+    return WriteCashDrawerSettings(entered);
+}
+
+int32_t App_CashDrawerSetupDialog::WriteSettings(CashDrawerSettings& entered, kelString&) {
+    if (WriteCashDrawerSettings(entered)) return 1;
+    showWarning(u"Error saving the settings.", u"Database Error");
+    return 0;
 }
 
 void App_CashDrawerSetupDialog::Accept() {
-    if (!CodesFit()) return;
-    if (!SaveCashDrawerSettings()) {
-        showWarning(u"Error saving the settings.", u"Database Error");
-        return;
-    }
-    close();
+    SaveOnScreen(*this, 1);
 }
 
 void App_CashDrawerSetupDialog::TestConnection() {
@@ -131,6 +140,7 @@ void App_CashDrawerSetupDialog::TestConnection() {
 }
 
 void App_CashDrawerSetupDialog::actionPerformed(const ActionEvent& event) {
+    if (RecordScreenAction(*this, event)) return;
     const int64_t source = event.getSourceId();
     if (source == printerBox.getId()) {
         EnablePortControls();
@@ -138,10 +148,6 @@ void App_CashDrawerSetupDialog::actionPerformed(const ActionEvent& event) {
             showWarning(u"Make sure your receipt printer is configured to automatically open the cash drawer. Consult "
                         u"your printer manual on how to do that.",
                         kelString());
-    } else if (source == okButton.getId()) {
-        Accept();
-    } else if (source == cancelButton.getId()) {
-        dismiss();
     } else if (source == testButton.getId()) {
         TestConnection();
     }

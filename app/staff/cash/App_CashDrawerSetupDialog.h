@@ -7,11 +7,14 @@
 // closes) shows the stored settings or the defaults -> the printer box switches the port controls off
 // and on -> OK saves and closes, or says the save failed and stays | Test Connection saves and opens
 // the drawer | Cancel, cancelPressed or the close box: closed without saving. Enter and Escape go to
-// the focused control.
+// the focused control. The cycle is the record screen's (app/shell/setup/RecordScreen.h) over the
+// settings file's record.
 #pragma once
 
 #include <cstdint>
 
+#include "app/shell/setup/RecordScreen.h"
+#include "app/staff/cash/CashDrawerSettings.h"
 #include "gui/controls/kelButton.h"
 #include "gui/controls/kelCheckBox.h"
 #include "gui/controls/kelComboBox.h"
@@ -21,15 +24,16 @@
 #include "gui/platform/kelDialog.h"
 #include "gui/platform/kelSeparator.h"
 
-class App_CashDrawerSetupDialog : public kelDialog {
+class App_CashDrawerSetupDialog : public RecordScreenDialog<App_CashDrawerSetupDialog> {
 public:
     App_CashDrawerSetupDialog();
     ~App_CashDrawerSetupDialog() override = default;
 
+    static const RecordScreenTable<App_CashDrawerSetupDialog, CashDrawerSettings>& ScreenTable();
+
     void windowOpening(const WindowEvent& event) override;
     void actionPerformed(const ActionEvent& event) override;
     void okPressed() override { Accept(); }
-    void cancelPressed() override { dismiss(); }
 
     // The stored settings into the controls (the defaults when there are none).
     void ShowSettings();
@@ -62,4 +66,8 @@ private:
     void EnablePortControls();
     // A codes text the file cannot hold is refused with a box; 1 when it fits.
     int32_t CodesFit();
+    int32_t WriteSettings(CashDrawerSettings& entered, kelString& error);
+
+    // The stored settings, or the defaults.
+    CashDrawerSettings settings;
 };

@@ -4,12 +4,20 @@
 
 #include "gui/controls/kelTablePanel.h"
 #include "gui/platform/kelApplication.h"
-#include "records/CashTip.h"
 
 App_CashTipEntryDialog::App_CashTipEntryDialog() {
-    dateLabel.setText(u"Reported Date:");
-    amountLabel.setText(u"Payment Amount:");
+    CaptionEntryLabels<App_CashTipEntryDialog>({&dateLabel, &amountLabel});
     amountField.setDecimalPlaces(2);
+}
+
+const std::vector<EntryField<App_CashTipEntryDialog, CashTip>>& App_CashTipEntryDialog::EntryFields() {
+    using D = App_CashTipEntryDialog;
+    // The date comes from the calendar.
+    static const std::vector<EntryField<D, CashTip>> fields{
+        {{u"Reported Date:", &D::dateField, &D::reportedDate, FieldKind::ShownDate}, &CashTip::ReportedDate},
+        {{u"Payment Amount:", &D::amountField, &D::amount, FieldKind::Amount}, &CashTip::Amount},
+    };
+    return fields;
 }
 
 void App_CashTipEntryDialog::windowOpening(const WindowEvent&) {
@@ -20,8 +28,7 @@ void App_CashTipEntryDialog::windowOpening(const WindowEvent&) {
     pane->add(&amountLabel, 0, 1, 1, 1);
     pane->add(&amountField, 1, 1, 1, 1);
     PlaceButtonRow(pane, 3);
-    ShowDate(reportedDate);
-    amountField.setText(kelString(amount, 2));
+    ShowEntryFields(*this);
 }
 
 void App_CashTipEntryDialog::Accept() {
@@ -29,13 +36,12 @@ void App_CashTipEntryDialog::Accept() {
         showError(u"Reported date is not set", kelString());
         return;
     }
-    const double typed = amountField.getText().toDouble();
     // Compared in cents: one cent is refused, two pass.
-    if (std::llround(typed * 100) <= 1) {
+    if (std::llround(amountField.getText().toDouble() * 100) <= 1) {
         showError(u"Amount is not set", kelString());
         return;
     }
-    amount = typed;
+    ReadEntryFields(*this);
     accept();
 }
 
@@ -53,8 +59,7 @@ int32_t AddCashTip(kelComponent* parent, kelString& reportedDate, kelString& err
     CashTip tip;
     tip.ReportedByID = employee;
     tip.TippedEmployeeID = employee;
-    tip.ReportedDate = entry.reportedDate;
-    tip.Amount = entry.amount;
+    PutEntryValues(entry, tip);
     if (!tip.Save(error)) return 0;
     reportedDate = tip.ReportedDate;
     return 1;

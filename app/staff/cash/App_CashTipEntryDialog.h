@@ -4,15 +4,19 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "app/shell/DatedEntryDialog.h"
 #include "gui/controls/kelMaskedField.h"
 #include "gui/platform/kelSelectionHandler.h"
+#include "records/CashTip.h"
 
 class App_CashTipEntryDialog : public DatedEntryDialog, public kelSelectionHandler {
 public:
     App_CashTipEntryDialog();
     ~App_CashTipEntryDialog() override = default;
+
+    static const std::vector<EntryField<App_CashTipEntryDialog, CashTip>>& EntryFields();
 
     void windowOpening(const WindowEvent& event) override;
     // Checks the date, then an amount above one cent.

@@ -33,6 +33,22 @@ protected:
         LoadCompanyProfile(GetDatabase(), profile);
         return profile;
     }
+    // The text of a repair receipt printed now on the "PDF" printer.
+    static std::string nextReceipt() {
+        Customer customer;
+        customer.FirstName = u"Ada";
+        customer.LastName = u"Lovelace";
+        kelString error;
+        EXPECT_EQ(customer.Save(error), 1) << u8(error);
+        RepairOrder order;
+        order.CustomerID = customer.keluid;
+        order.EmployeeID = u"0";
+        order.Telephone = u"555-0142";
+        order.EntryDate = u"20250102";
+        PrintGeneralRepairReceipt(repairtest::RepairShop::storeRepair(order));
+        const auto& jobs = compat::PrintJobRecords();
+        return jobs.empty() ? std::string() : corvanta::test::pdfText(jobs.back().pdfPath);
+    }
     repairtest::RepairShop shop;
 };
 
@@ -101,4 +117,50 @@ TEST_F(CompanyProfileTest, TheDialogsOkClosesWithoutSaving) {
     EXPECT_EQ(dialog.GetResult(), 1);
     EXPECT_EQ(u8(CompanyProfileText(stored().fax)), "555-0101");
     EXPECT_EQ(boxes(), "");
+}
+
+TEST_F(CompanyProfileTest, TheNameAndBothAddressLinesAreEditedAndTheNextReceiptCarriesThem) {
+    const std::u16string longLine(120, u'x');
+    {
+        CompanyProfileDialog dialog;
+        CompanyProfilePanel& panel = dialog.panel;
+        step([&] {
+            EXPECT_EQ(u8(panel.companyNameField.getText()), "GOLDEN HOUR JEWELERS");
+            EXPECT_EQ(u8(panel.addressLine1Field.getText()), "12 Main Street");
+            EXPECT_EQ(u8(panel.addressLine2Field.getText()), "Springfield, IL 62701");
+            // Without a name the profile would fall back to the first-run defaults: refused.
+            typeInto(panel.companyNameField, u"   ");
+            click(panel.saveButton);
+        });
+        step([&] {
+            EXPECT_EQ(boxes(), ": Please enter the Company Name");
+            typeInto(panel.companyNameField, u"Harbor Lights Gifts");
+            typeInto(panel.addressLine1Field, u"7 Quay Road " + longLine);
+            typeInto(panel.addressLine2Field, u"Portsmouth, NH 03801");
+            click(panel.saveButton);
+        });
+        runModal(dialog);
+        EXPECT_FALSE(stillOpen) << "a saved profile closes the dialog";
+    }
+    const CompanyProfile profile = stored();
+    EXPECT_EQ(u8(CompanyProfileText(profile.companyName)), "Harbor Lights Gifts");
+    EXPECT_EQ(u8(CompanyProfileText(profile.addressLine1)), "7 Quay Road " + std::string(98 - 12, 'x'))
+        << "cut to the 98 characters the profile holds";
+    EXPECT_EQ(u8(CompanyProfileText(profile.addressLine2)), "Portsmouth, NH 03801");
+    EXPECT_EQ(u8(CompanyProfileText(profile.telephone)), "555-0100") << "the rest as it was";
+
+    {
+        CompanyProfileDialog again;
+        step([&] {
+            EXPECT_EQ(u8(again.panel.companyNameLabel.getText()), "Harbor Lights Gifts");
+            EXPECT_EQ(u8(again.panel.addressLine2Label.getText()), "Portsmouth, NH 03801");
+            click(again.panel.cancelButton);
+        });
+        runModal(again);
+    }
+    const std::string receipt = nextReceipt();
+    EXPECT_NE(receipt.find("Harbor Lights Gifts"), std::string::npos) << receipt;
+    EXPECT_NE(receipt.find("7 Quay Road"), std::string::npos) << receipt;
+    EXPECT_NE(receipt.find("Portsmouth, NH 03801"), std::string::npos) << receipt;
+    EXPECT_EQ(receipt.find("GOLDEN HOUR"), std::string::npos) << receipt;
 }

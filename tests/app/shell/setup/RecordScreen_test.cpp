@@ -1,11 +1,13 @@
 // The record-screen engine over a small product screen of the test's own and a real Product table:
 // every kind of field carried both ways, the first empty required field refusing a save with its
 // caption, a field read-only once saved, a close that asks to save changes, a date that may stand
-// empty, and a screen's own save step in place of the record's.
+// empty, a screen's own save step in place of the record's, a screen that keeps its controls and
+// buttons private, and a form of values that is its own record.
 #include "app/shell/MasterDataTest.h"
 
 #include "app/shell/setup/RecordScreen.h"
 #include "app/shell/setup/SetupDialogParts.h"
+#include "gui/controls/kelStandardDialog.h"
 #include "gui/controls/kelTablePanel.h"
 
 using namespace masterdata;
@@ -123,6 +125,89 @@ public:
     int32_t result = 0;
     Product product;
     kelString stepSaw;
+};
+
+// A screen that keeps its controls, buttons, result and table private; the test reaches them only
+// through the accessors below, the engine through its friend.
+class PrivateProductScreen : public RecordScreenDialog<PrivateProductScreen> {
+public:
+    PrivateProductScreen() {
+        PrepareRecordSetupButtons(this, 1, editButton, u"Edit", saveButton, saveAndCloseButton, closeButton,
+                                  deleteButton);
+    }
+    void windowOpening(const WindowEvent&) override {
+        kelTablePanel* pane = getContentPane();
+        int32_t row = LayOutSetupTop(pane, 1, editButton, deleteButton);
+        row = AddCaptionedRow(pane, row, &caption, &skuField, 2);
+        row = AddCaptionedRow(pane, row, &caption, &nameField, 2);
+        pane->addRow(30, -1);
+        LayOutSetupButtons(pane, row, 1, saveAndCloseButton, saveButton, closeButton);
+        setSize(600, 300);
+    }
+    kelTextField& sku() { return skuField; }
+    kelTextField& name() { return nameField; }
+    kelButton& saveAndClose() { return saveAndCloseButton; }
+    kelButton& closing() { return closeButton; }
+    int32_t Result() const { return result; }
+
+private:
+    friend RecordScreenAccess;
+    static const RecordScreenTable<PrivateProductScreen, Product>& ScreenTable() {
+        using S = PrivateProductScreen;
+        static const RecordScreenTable<S, Product> table{
+            .fields = {{u"Sku:", &S::skuField, &Product::Sku, FieldKind::Trimmed, true},
+                       {u"Product Name:", &S::nameField, &Product::Name}},
+            .record = &S::product,
+            .saveErrorTitle = u"Error saving the product",
+            .saveRecord = &S::StoreProduct,
+        };
+        return table;
+    }
+    int32_t StoreProduct(Product& entered, kelString& error) {
+        entered.CategoryID = u"C-RINGS";
+        return entered.Save(error);
+    }
+
+    kelButton editButton, saveButton, saveAndCloseButton, closeButton, deleteButton;
+    kelLabel caption;
+    kelTextField skuField, nameField;
+    int32_t result = 0;
+    Product product;
+};
+
+// A form of values: the opener sets name and count, runs it and reads them after OK.
+class CountForm : public kelStandardDialog {
+public:
+    static const RecordScreenTable<CountForm, CountForm>& ScreenTable() {
+        using F = CountForm;
+        using enum FieldKind;
+        static const RecordScreenTable<F, F> table{
+            .fields = {{u"Name:", &F::nameField, &F::name, Trimmed, true},
+                       {u"Count:", &F::countField, &F::count, WholeNumber, true, FieldAccess::Editable,
+                        {u"Please enter a count", u"Count"}}},
+        };
+        return table;
+    }
+    void windowOpening(const WindowEvent&) override {
+        kelTablePanel* pane = beginContents(400, 200, 10, 10, 10, 10);
+        pane->addColumn(200, -1);
+        for (int32_t i = 0; i < 3; ++i)
+            pane->addRow(25, -1);
+        pane->add(&nameField, 0, 0, 1, 1);
+        pane->add(&countField, 0, 1, 1, 1);
+        pane->add(&okButton, 0, 2, 1, 1);
+        ShowRecordFields(*this, *this);
+    }
+    void okPressed() override {
+        if (!CheckRequiredEntries(*this)) return;
+        ReadRecordFields(*this, *this);
+        accept();
+    }
+
+    kelTextField nameField;
+    kelTextField countField;
+    kelString name;
+    int32_t count = 0;
 };
 
 class RecordScreens : public MasterDataTest {
@@ -321,4 +406,58 @@ TEST_F(RecordScreens, ADateMayStandEmptyAndAScreensOwnSaveStepReplacesTheRecords
         }
     }
     EXPECT_EQ(u8(scalar(u"SELECT ReleaseDate FROM Product")), "20250110");
+}
+
+TEST_F(RecordScreens, AScreenThatKeepsItsButtonsAndResultPrivateRunsTheCycleThroughTheEnginesFriend) {
+    PrivateProductScreen screen;
+    step([&] { click(screen.saveAndClose()); }); // the required Sku is found and checked
+    step([&] {
+        typeInto(screen.sku(), u" P-7 ");
+        typeInto(screen.name(), u"Jade ring");
+        click(screen.saveAndClose());
+    });
+    screen.doModal(frame.get());
+    EXPECT_EQ(boxes(), "Error saving the product: Please enter the Sku");
+    EXPECT_EQ(screen.Result(), 1) << "the private result is the one the cycle sets";
+    EXPECT_EQ(u8(scalar(u"SELECT Sku || '/' || Name FROM Product")), "P-7/Jade ring");
+
+    PrivateProductScreen closed;
+    step([&] { click(closed.closing()); });
+    closed.doModal(frame.get());
+    EXPECT_EQ(closed.Result(), 0);
+    EXPECT_EQ(count(u"Product"), 1);
+}
+
+TEST_F(RecordScreens, AFormOfValuesTakesItsEntriesOnlyOnceEveryRequiredOneIsGiven) {
+    struct Case {
+        const char16_t* name;
+        const char16_t* count;
+        const char* box;
+        const char* storedName;
+        int32_t storedCount;
+    } cases[] = {
+        {u"   ", u"4", ": Please enter the Name", "Old", 2},
+        {u"Pearls", u"0", "Count: Please enter a count", "Old", 2},
+        {u"Pearls", u"x", "Count: Please enter a count", "Old", 2},
+        {u" Pearls ", u"5", "", "Pearls", 5},
+    };
+    for (const Case& c : cases) {
+        hl::ClearMessageBoxRecords();
+        CountForm form;
+        form.name = u"Old";
+        form.count = 2;
+        step([&] {
+            EXPECT_EQ(u8(form.nameField.getText()), "Old");
+            EXPECT_EQ(u8(form.countField.getText()), "2");
+            typeInto(form.nameField, c.name);
+            typeInto(form.countField, c.count);
+            press(VK_RETURN);
+        });
+        if (*c.box) step([&] { press(VK_ESCAPE); });
+        form.doModal(frame.get());
+        EXPECT_EQ(boxes(), c.box) << u8(kelString(c.name));
+        EXPECT_EQ(u8(form.name), c.storedName) << "a refused OK changes no value";
+        EXPECT_EQ(form.count, c.storedCount);
+        EXPECT_EQ(form.isAccepted(), *c.box ? 0 : 1);
+    }
 }
