@@ -40,7 +40,7 @@ const RecordTable<OrderDetail>& OrderDetail::ColumnTable() {
             {u"CommissionAmount", &OrderDetail::CommissionAmount, Decimal, 0},
             {u"RentalStartDateTime", &OrderDetail::RentalStartDateTime, Varchar, 20},
         },
-        {u"OrderID", u"ProductID", u"Sku", u"SerialNumber", u"Name"}};
+        {u"OrderID", u"ProductID", u"Sku", u"SerialNumber", u"Name", u"CustomerID"}};
     return table;
 }
 
