@@ -2,6 +2,7 @@
 
 #include "db/ReadOnlyCursor.h"
 #include "db/SqlStatement.h"
+#include "records/OrderDetail.h"
 #include "records/OrderDetailOption.h"
 #include "records/RecordOperations.h"
 #include "records/RecordRecordset.h"
@@ -17,15 +18,16 @@ kelString activeRow(const char16_t* table) {
 }
 
 // Every active line of an active order that is not fully prepared, the order's number with it, in
-// the order the lines were last changed.
+// the order the lines were last changed. The condition in the words of the index of such lines, so
+// that only the lines still waiting are read, never every line ever sold.
 SqlStatement waitingLinesQuery() {
     SqlStatement query(kelString(u"SELECT OrderDetail.keluid, OrderDetail.OrderID, OrderDetail.Name, "
                                  u"OrderDetail.OrderQuantity, ") +
                        fulfilledCount +
                        u" AS FulfilledCount, OrderHeader.NativeID AS OrderNumber"
                        u" FROM OrderDetail JOIN OrderHeader ON OrderHeader.keluid=OrderDetail.OrderID WHERE " +
-                       activeRow(u"OrderDetail") + u" AND " + activeRow(u"OrderHeader") + u" AND " +
-                       fulfilledCount + u" < OrderDetail.OrderQuantity ORDER BY OrderDetail.lastupdatetime ASC");
+                       OrderDetail::waitingCondition + u" AND " + activeRow(u"OrderDetail") + u" AND " +
+                       activeRow(u"OrderHeader") + u" ORDER BY OrderDetail.lastupdatetime ASC");
     return query;
 }
 
