@@ -462,6 +462,25 @@ double seconds(const std::function<void()>& work) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// The statements a connection starts while the count lives.
+struct StatementCount {
+    explicit StatementCount(sqlite3* db) : db(db) { sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &StatementCount::seen, this); }
+    ~StatementCount() { sqlite3_trace_v2(db, 0, nullptr, nullptr); }
+    static int seen(unsigned, void* self, void*, void* text) {
+        auto* count = static_cast<StatementCount*>(self);
+        const std::string sql = text ? static_cast<const char*>(text) : "";
+        ++count->all;
+        if (getenv("BENCH_TRACE")) std::fprintf(stderr, "  SQL %s\n", sql.c_str());
+        if (sql.find("sqlite_master") != std::string::npos || sql.find("PRAGMA table_info") != std::string::npos ||
+            sql.find("PRAGMA index") != std::string::npos)
+            ++count->catalogue;
+        return 0;
+    }
+    sqlite3* db;
+    int all = 0;
+    int catalogue = 0;
+};
+
 // Runs the two in turns (the raw one first every other round) and reports both and their ratio.
 // The layer's figure at the first shop of the run is kept, so that the others report how far they
 // are from it (layer_per_smallest: flat is near 1).
@@ -473,6 +492,13 @@ void sideBySide(benchmark::State& state, const char* family, const std::function
     // Once each before measuring: the engine's caches and the layer's kept statements warm.
     layer();
     raw();
+    // Once more, its statements counted: all of them, and those that read the catalogue.
+    {
+        StatementCount count(Counter::get().raw());
+        layer();
+        state.counters["statements"] = double(count.all);
+        state.counters["catalogue_reads"] = double(count.catalogue);
+    }
     for (auto _ : state) {
         double l = 0, r = 0;
         for (int i = 0; i < rounds; ++i) {

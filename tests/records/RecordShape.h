@@ -199,8 +199,10 @@ template <class T> void expectTableBuilt(IDatabase& db, const std::set<std::stri
         std::replace(name.begin(), name.end(), ',', '_');
         indexes.insert(name);
     }
-    for (const auto& partial : T::ColumnTable().partialIndexes)
-        indexes.insert(table.toUtf8() + "_" + kelString(partial.name).toUtf8());
+    // Indexes of some rows, where the engine makes them.
+    if (db.MakesSubstringIndexes())
+        for (const auto& partial : T::ColumnTable().partialIndexes)
+            indexes.insert(table.toUtf8() + "_" + kelString(partial.name).toUtf8());
     EXPECT_EQ(tableIndexes, indexes);
 }
 
