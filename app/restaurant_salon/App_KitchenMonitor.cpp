@@ -1,11 +1,13 @@
 #include "app/restaurant_salon/App_KitchenMonitor.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "db/ReadOnlyCursor.h"
 #include "db/SqlStatement.h"
 #include "records/OrderDetail.h"
 #include "records/OrderDetailOption.h"
 #include "records/RecordOperations.h"
-#include "records/RecordRecordset.h"
 #include "records/RecordTransaction.h"
 
 namespace {
@@ -81,17 +83,27 @@ void App_KitchenMonitor::Refresh() {
     busy = 0;
 }
 
+// The active options of the cards' orders, a few hundred orders a statement, each card's in the order
+// a recordset gives them (the most recently written first): one read for the whole queue rather than
+// one per card.
 void App_KitchenMonitor::LoadItemOptions() {
+    constexpr int32_t ordersPerRead = 500;
+    std::vector<kelString> orders;
     kelString orderKey, title;
-    for (int32_t i = 0; queue.getOrderAt(i, orderKey, title); ++i) {
-        RecordRecordset options;
-        if (!options.AddFilter(u"OrderID", u"=", orderKey) || !options.Open(OrderDetailOption::TableName())) continue;
-        for (int32_t row = options.MoveFirst(); row; row = options.MoveNext()) {
-            kelString lineKey, description;
-            options.GetValue(u"OrderDetailID", lineKey);
-            options.GetValue(u"Description", description);
-            queue.addItemOption(orderKey, lineKey, description);
+    for (int32_t i = 0; queue.getOrderAt(i, orderKey, title); ++i) orders.push_back(orderKey);
+    for (size_t first = 0; first < orders.size(); first += ordersPerRead) {
+        SqlStatement query(kelString(u"SELECT OrderID, OrderDetailID, Description FROM ") +
+                           OrderDetailOption::TableName() + u" WHERE OrderID IN (");
+        const size_t end = std::min(orders.size(), first + ordersPerRead);
+        for (size_t i = first; i < end; ++i) {
+            if (i > first) query.append(u",");
+            query.appendText(orders[i]);
         }
+        query.append(u") AND (isActive IS NULL OR UPPER(isActive) <> 'N') ORDER BY lastupdatedate DESC, "
+                     u"lastupdatetime DESC, NativeID DESC");
+        ReadOnlyCursor cursor;
+        if (!OpenRecordCursor(cursor, query)) continue;
+        while (cursor.FetchNext()) queue.addItemOption(cursor.GetValueAt(0), cursor.GetValueAt(1), cursor.GetValueAt(2));
     }
 }
 

@@ -200,8 +200,8 @@ TEST_F(KitchenMonitor, TheRefreshComesEveryThirtySecondsButNotWhileAPressIsAsked
     EXPECT_EQ(fulfilled(lines[0]), "1");
 }
 
-// A refresh reads the lines still waiting through their own index: the lines prepared long ago,
-// however many, are not read at all.
+// A refresh reads the lines still waiting through their own index (the lines prepared long ago,
+// however many, are not read at all) and the options of all its cards at once.
 TEST_F(KitchenMonitor, ARefreshReadsOnlyTheWaitingLinesThroughTheirIndex) {
     std::vector<kelString> done, waiting;
     addOrder({{u"Soup", 2}, {u"Tea", 1}}, &done);
@@ -225,6 +225,12 @@ TEST_F(KitchenMonitor, ARefreshReadsOnlyTheWaitingLinesThroughTheirIndex) {
         EXPECT_EQ(steps.find("TEMP B-TREE"), std::string::npos) << steps;
     }
     EXPECT_EQ(read, 1u);
+    // The options of every card come in one read, not one per card.
+    addOrder({{u"Tea", 2}});
+    trace.clear();
+    monitor.Refresh();
+    EXPECT_EQ(monitor.queue.getOrderCount(), 2);
+    EXPECT_EQ(trace.countHolding("FROM OrderDetailOption"), 1u);
 }
 
 } // namespace
