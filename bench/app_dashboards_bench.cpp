@@ -26,6 +26,8 @@
 #include <vector>
 
 #include "app/dashboards/App_CustomerDashboard.h"
+#include "app/dashboards/App_Dashboard_Restaurant.h"
+#include "app/restaurant_salon/App_KitchenMonitor.h"
 #include "app/sale/App_Sale.h"
 #include "app/sale/SaleLayer.h"
 #include "app/sale/TotalsQueries.h"
@@ -37,15 +39,18 @@
 #include "core/App_Software.h"
 #include "core/kelUserRights.h"
 #include "db/DatabaseHooks.h"
+#include "db/ReadOnlyCursor.h"
 #include "db/kelDatabase.h"
 #include "db_bench.h"
 #include "gui/controls/kelControlsLayer.h"
 #include "gui/controls/kelTablePanel.h"
+#include "gui/grids/kelGridMemory.h"
 #include "gui/platform/Win32Window.h"
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelFrame.h"
 #include "records/Category.h"
 #include "records/Customer.h"
+#include "records/CustomerHistory.h"
 #include "records/Employee.h"
 #include "records/OrderHeader.h"
 #include "records/OrderPayment.h"
@@ -462,6 +467,24 @@ double seconds(const std::function<void()>& work) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// The statements a connection starts while the count lives.
+struct StatementCount {
+    explicit StatementCount(sqlite3* db) : db(db) { sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &StatementCount::seen, this); }
+    ~StatementCount() { sqlite3_trace_v2(db, 0, nullptr, nullptr); }
+    static int seen(unsigned, void* self, void*, void* text) {
+        auto* count = static_cast<StatementCount*>(self);
+        const std::string sql = text ? static_cast<const char*>(text) : "";
+        ++count->all;
+        if (sql.find("sqlite_master") != std::string::npos || sql.find("PRAGMA table_info") != std::string::npos ||
+            sql.find("PRAGMA index") != std::string::npos)
+            ++count->catalogue;
+        return 0;
+    }
+    sqlite3* db;
+    int all = 0;
+    int catalogue = 0;
+};
+
 // Runs the two in turns (the raw one first every other round) and reports both and their ratio.
 // The layer's figure at the first shop of the run is kept, so that the others report how far they
 // are from it (layer_per_smallest: flat is near 1).
@@ -473,6 +496,13 @@ void sideBySide(benchmark::State& state, const char* family, const std::function
     // Once each before measuring: the engine's caches and the layer's kept statements warm.
     layer();
     raw();
+    // Once more, its statements counted: all of them, and those that read the catalogue.
+    {
+        StatementCount count(Counter::get().raw());
+        layer();
+        state.counters["statements"] = double(count.all);
+        state.counters["catalogue_reads"] = double(count.catalogue);
+    }
     for (auto _ : state) {
         double l = 0, r = 0;
         for (int i = 0; i < rounds; ++i) {
@@ -950,6 +980,118 @@ void ProductPickerOverAll(benchmark::State& state) {
     sideBySide(state, __func__, layer, raw);
 }
 
+
+// ---- The back office.
+
+// One statement of the layer through a cursor, every row and column read as text.
+void readAll(const SqlStatement& query) {
+    ReadOnlyCursor cursor;
+    if (!OpenRecordCursor(cursor, query)) std::fprintf(stderr, "history: %s\n", cursor.GetLastError().toUtf8().c_str());
+    while (cursor.FetchNext())
+        for (int32_t i = 0; i < cursor.GetColumnCount(); ++i) benchmark::DoNotOptimize(cursor.GetValueAt(i));
+}
+
+// The customer history's sales of the stored order's customer: the sum form and the list.
+void CustomerHistorySales(benchmark::State& state) {
+    Counter& counter = Counter::get();
+    sqlite3* db = counter.open(int(state.range(0)));
+    const kelString key = k(counter.storedCustomer);
+    auto layer = [&] {
+        readAll(CustomerSalesHistory(key, true, false));
+        readAll(CustomerSalesHistory(key, false, true));
+    };
+    // The same rows by hand, through the customer key's index of the lines.
+    const std::string join = " FROM OrderDetail d INDEXED BY OrderDetail_CustomerID LEFT OUTER JOIN OrderHeader h ON "
+                             "d.OrderID = h.keluid WHERE d.CustomerID = ?1 AND (h.OrderStatus IS NULL OR "
+                             "UPPER(h.OrderStatus) <> 'VOIDED')";
+    auto raw = [&] {
+        Raw(db, "SELECT SUM(d.OrderQuantity * (d.UnitPrice + COALESCE(d.OptionsPricePerUnit, 0))), SUM(d.OrderQuantity "
+                "* (d.UnitPrice + COALESCE(d.OptionsPricePerUnit, 0)) * d.DiscountRate / 100.0), SUM(d.Tax1Amount), "
+                "SUM(d.Tax2Amount), SUM(d.Tax3Amount)" + join)
+            .text(1, counter.storedCustomer)
+            .run();
+        Raw(db, "SELECT h.NativeID, d.*, h.*" + join + " ORDER BY d.updatedatetime DESC").text(1, counter.storedCustomer).run();
+    };
+    sideBySide(state, __func__, layer, raw, 5);
+}
+
+// The kitchen monitor's refresh in a shop whose kitchen has prepared every line before the measured
+// day's (whose 500 lines wait).
+void KitchenMonitorRefresh(benchmark::State& state) {
+    Counter& counter = Counter::get();
+    sqlite3* db = counter.open(int(state.range(0)));
+    static int prepared = -1;
+    if (prepared != int(state.range(0))) {
+        exec(db, std::string("UPDATE OrderDetail SET FullfilledQuantity = OrderQuantity WHERE OrderID IN (SELECT keluid "
+                             "FROM OrderHeader WHERE OrderDate <> '") + measuredDay + "')");
+        prepared = int(state.range(0));
+    }
+    static App_KitchenMonitor* monitor = nullptr;
+    if (!monitor) {
+        monitor = new App_KitchenMonitor();
+        monitor->StopRefreshTimer();
+    }
+    auto raw = [&] {
+        Raw(db, "SELECT d.keluid, d.OrderID, d.Name, d.OrderQuantity, COALESCE(NULLIF(d.FullfilledQuantity,''),0), "
+                "h.NativeID FROM OrderDetail d INDEXED BY OrderDetail_waiting JOIN OrderHeader h ON h.keluid = d.OrderID "
+                "WHERE (d.FullfilledQuantity < d.OrderQuantity OR ((d.FullfilledQuantity IS NULL OR d.FullfilledQuantity "
+                "= '') AND d.OrderQuantity > 0)) AND (d.isactive IS NULL OR UPPER(d.isactive) <> 'N') AND (h.isactive IS "
+                "NULL OR UPPER(h.isactive) <> 'N') ORDER BY d.lastupdatetime ASC")
+            .run();
+        Raw options(db, "SELECT * FROM OrderDetailOption WHERE OrderID = ?1 AND isActive IS NOT 'N' AND isActive IS NOT 'n'");
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db, (std::string("SELECT keluid FROM OrderHeader WHERE OrderDate = '") + measuredDay + "'").c_str(),
+                           -1, &s, nullptr);
+        while (s && sqlite3_step(s) == SQLITE_ROW)
+            options.text(1, reinterpret_cast<const char*>(sqlite3_column_text(s, 0))).run();
+        sqlite3_finalize(s);
+    };
+    sideBySide(state, __func__, [&] { monitor->Refresh(); }, raw);
+}
+
+// The restaurant panel's floor and unsettled orders, as at its start and after each order: every
+// order of the shops is unsettled ("New"), so the list holds its most.
+void RestaurantUnsettledOrders(benchmark::State& state) {
+    Counter& counter = Counter::get();
+    sqlite3* db = counter.open(int(state.range(0)));
+    static App_Dashboard_Restaurant* panel = nullptr;
+    if (!panel) panel = new App_Dashboard_Restaurant();
+    auto raw = [&] {
+        Raw(db, "SELECT * FROM FloorLayoutItem WHERE isActive IS NOT 'N' AND isActive IS NOT 'n'").run();
+        Raw(db, "SELECT keluid, NativeID, OrderType, OrderStatus FROM OrderHeader WHERE OrderStatus = ?1 ORDER BY "
+                "updatedatetime ASC LIMIT " + std::to_string(App_Dashboard_Restaurant::unsettledOrdersShown))
+            .text(1, "New")
+            .run();
+    };
+    sideBySide(state, __func__, [&] { panel->Refresh(); }, raw);
+}
+
+// A list of the day's payments with a customer look-up column, as the daily summary's views show
+// them: the column set, the keys of the screen's rows shown.
+void LookupColumnOfADay(benchmark::State& state) {
+    Counter& counter = Counter::get();
+    sqlite3* db = counter.open(int(state.range(0)));
+    std::vector<std::string> keys;
+    {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db, (std::string("SELECT CustomerID FROM OrderPayment WHERE PaymentDate = '") + measuredDay +
+                                "' LIMIT 30").c_str(), -1, &s, nullptr);
+        while (s && sqlite3_step(s) == SQLITE_ROW) keys.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+        sqlite3_finalize(s);
+    }
+    auto layer = [&] {
+        kelGridMemory grid;
+        grid.addColumn(u"CustomerID", u"Customer", 2, 0, 0, kelGridColumn::typeLookup, kelString());
+        grid.setLookupColumn(u"CustomerID", u"Customer", u"keluid", u"Name");
+        for (const std::string& key : keys) benchmark::DoNotOptimize(grid.getColumn(0).lookupText(k(key)));
+    };
+    auto raw = [&] {
+        Raw name(db, "SELECT * FROM Customer WHERE keluid = ?1 AND (isActive IS NULL OR UPPER(isActive) <> 'N')");
+        for (const std::string& key : keys) name.text(1, key).run();
+    };
+    sideBySide(state, __func__, layer, raw);
+}
+
 #define AT_ORDER_SIZES Arg(0)->Arg(1)->Arg(2)
 #define AT_CATALOGUE_SIZES Arg(0)->Arg(3)
 #define MEASURED(name, sizes, repetitions)                                                                      \
@@ -971,6 +1113,10 @@ MEASURED(CustomerPickerOverAll, AT_CATALOGUE_SIZES, 5)->MinTime(0.3);
 MEASURED(CustomerPickerContainsRare, AT_CATALOGUE_SIZES, 5)->MinTime(0.3);
 MEASURED(CustomerPickerContainsCommon, AT_CATALOGUE_SIZES, 5)->MinTime(0.3);
 MEASURED(ProductPickerOverAll, AT_CATALOGUE_SIZES, 5)->MinTime(0.3);
+MEASURED(CustomerHistorySales, AT_ORDER_SIZES, 5)->MinTime(0.3);
+MEASURED(KitchenMonitorRefresh, AT_ORDER_SIZES, 5)->MinTime(0.3);
+MEASURED(RestaurantUnsettledOrders, AT_ORDER_SIZES, 5)->MinTime(0.3);
+MEASURED(LookupColumnOfADay, AT_ORDER_SIZES, 5)->MinTime(0.3);
 
 }  // namespace
 

@@ -105,6 +105,12 @@ public:
     // "contains", "startsWith" and "endsWith" terms on them; 1 when made, 0 where the engine has none.
     virtual int32_t CreateSubstringIndex(const kelString&, const std::vector<kelString>&) { return 0; }
     virtual int32_t MakesSubstringIndexes() { return 0; }
+    // An index named table_name over the columns (joined by ",") of only the rows that meet the
+    // condition (SQL of the program's own), where the engine has such indexes (those that make
+    // substring indexes); 1 when made or there already, 0 where the engine has none.
+    virtual int32_t CreatePartialIndex(const kelString&, const kelString&, const kelString&, const kelString&) {
+        return 0;
+    }
     // Every index of the database (the substring indexes among them), as its catalogue lists them;
     // 0 when it cannot list them.
     virtual int32_t GetIndexes(std::vector<DatabaseIndex>& out) {

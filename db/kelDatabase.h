@@ -60,6 +60,8 @@ public:
     // the triggers that keep it up to date, made in one step (all or nothing). It is no table of the
     // program's: GetTableNames and the copies leave it out.
     int32_t CreateSubstringIndex(const kelString& table, const std::vector<kelString>& columns) override;
+    int32_t CreatePartialIndex(const kelString& table, const kelString& name, const kelString& columns,
+                               const kelString& condition) override;
     int32_t MakesSubstringIndexes() override { return openFlag && sqliteForms() ? 1 : 0; }
     int32_t GetIndexes(std::vector<DatabaseIndex>& out) override;
     static constexpr const char16_t* substringIndexSuffix = u"_substrings";

@@ -287,8 +287,10 @@ kelString createTableText(const ExportTable& table, bool mariaDb) {
         for (const kelString& index : table.indexStatements) {
             const int open = index.indexOf(u"(", 0, true);
             if (open < 0) continue;
+            // The indexed columns alone, not those of the condition of an index of some rows.
+            const int close = index.indexOf(u")", open, true);
             std::vector<kelString> names;
-            index.substring(open, index.length() - open).tokenize(names, kelString(u"(), \t\r\n"));
+            index.substring(open, (close < 0 ? index.length() : close) - open).tokenize(names, kelString(u"(), \t\r\n"));
             for (const kelString& name : names) indexed = indexed || name.equalsIgnoreCase(column.name);
         }
         if (i > 0) text.append(u", ");
@@ -329,6 +331,9 @@ public:
         return run(target.Execute(createTableText(table, target.GetConnectionType() == connectionTypeMariaDb)));
     }
     bool createIndex(const kelString& statement) override {
+        // A server has no index of some rows only (SQLite's WHERE after the columns): its lists read the table.
+        if (target.GetConnectionType() == connectionTypeMariaDb && statement.indexOf(u") WHERE ", 0, false) >= 0)
+            return true;
         return run(target.Execute(target.GetConnectionType() == connectionTypeMariaDb ? serverIndexText(statement)
                                                                                       : statement));
     }

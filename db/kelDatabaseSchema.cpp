@@ -149,9 +149,21 @@ int32_t kelDatabase::AddColumn(const kelString& table, const kelString& column, 
 
 int32_t kelDatabase::CreateIndex(const kelString& table, const kelString& column, int32_t unique) {
     if (!openFlag || table.isEmpty() || column.isEmpty()) return 0;
-    if (!checkName(table) || !checkName(column)) return 0;
-    return Execute(kelString(u"CREATE") + (unique ? u" UNIQUE INDEX " : u" INDEX ") + table + u'_' + column + u" ON " +
-                   table + u'(' + column + u')');
+    if (!checkName(table)) return 0;
+    // Several columns, joined by ",", make one index over them in that order, named after all of them.
+    std::vector<kelString> columns;
+    column.tokenize(columns, kelString(u","));
+    kelString name = table, list;
+    for (kelString& part : columns) {
+        part.trim();
+        if (!checkName(part)) return 0;
+        name.append(u'_').append(part);
+        if (!list.isEmpty()) list.append(u", ");
+        list.append(part);
+    }
+    if (columns.empty()) return 0;
+    return Execute(kelString(u"CREATE") + (unique ? u" UNIQUE INDEX " : u" INDEX ") + name + u" ON " + table + u'(' +
+                   list + u')');
 }
 
 int32_t kelDatabase::DropIndex(const kelString& table, const kelString& index) {
@@ -190,6 +202,23 @@ int32_t kelDatabase::CreateFoldedIndex(const kelString& table, const kelString& 
     Execute(kelString(u"RELEASE foldedindex"));
     lastError = error;
     return made ? 1 : 0;
+}
+
+int32_t kelDatabase::CreatePartialIndex(const kelString& table, const kelString& name, const kelString& columns,
+                                       const kelString& condition) {
+    if (!openFlag || !MakesSubstringIndexes() || !checkName(table) || !checkName(name) || condition.isEmpty()) return 0;
+    std::vector<kelString> parts;
+    columns.tokenize(parts, kelString(u","));
+    kelString list;
+    for (kelString& part : parts) {
+        part.trim();
+        if (!checkName(part)) return 0;
+        if (!list.isEmpty()) list.append(u", ");
+        list.append(part);
+    }
+    if (list.isEmpty()) return 0;
+    return Execute(kelString(u"CREATE INDEX IF NOT EXISTS ") + table + u'_' + name + u" ON " + table + u'(' + list +
+                   u") WHERE " + condition);
 }
 
 int32_t kelDatabase::CreateSubstringIndex(const kelString& table, const std::vector<kelString>& columns) {

@@ -40,7 +40,11 @@ const RecordTable<OrderDetail>& OrderDetail::ColumnTable() {
             {u"CommissionAmount", &OrderDetail::CommissionAmount, Decimal, 0},
             {u"RentalStartDateTime", &OrderDetail::RentalStartDateTime, Varchar, 20},
         },
-        {u"OrderID", u"ProductID", u"Sku", u"SerialNumber", u"Name"}};
+        {u"OrderID", u"ProductID", u"Sku", u"SerialNumber", u"Name", u"CustomerID"},
+        {},
+        {},
+        // The lines the kitchen has not fully prepared, in the order the kitchen monitor lists them.
+        {{u"waiting", u"lastupdatetime", OrderDetail::waitingCondition}}};
     return table;
 }
 

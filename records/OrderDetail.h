@@ -58,6 +58,11 @@ public:
 
     OrderDetail() = default;
     static kelString TableName() { return kelString(u"OrderDetail"); }
+    // A line not yet fully prepared: its fulfilled count (empty read as 0) below the ordered one. Said
+    // without calls, so that SQLite sees an index kept for this condition answer it.
+    static constexpr const char16_t* waitingCondition =
+        u"(OrderDetail.FullfilledQuantity < OrderDetail.OrderQuantity OR ((OrderDetail.FullfilledQuantity IS NULL OR "
+        u"OrderDetail.FullfilledQuantity = '') AND OrderDetail.OrderQuantity > 0))";
     static const RecordTable<OrderDetail>& ColumnTable();
 
     // Reads the current row over what the line holds (a column the row lacks leaves its member, a

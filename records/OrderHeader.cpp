@@ -30,7 +30,7 @@ const RecordTable<OrderHeader>& OrderHeader::ColumnTable() {
             {u"OrderTotal", &OrderHeader::OrderTotal, Decimal, 0},
             {u"PaymentsTotal", &OrderHeader::PaymentsTotal, Decimal, 0},
         },
-        {u"CustomerID", u"EmployeeID", u"ShipToName", u"ShipToTelephone", u"OrderDate"}};
+        {u"CustomerID", u"EmployeeID", u"ShipToName", u"ShipToTelephone", u"OrderDate", u"OrderStatus,updatedatetime"}};
     return table;
 }
 

@@ -31,7 +31,7 @@ const RecordTable<ProductPart>& ProductPart::ColumnTable() {
             {u"RentalLastReturnDateTime", &ProductPart::RentalLastReturnDateTime, Varchar, 20},
             {u"RentedByCustomerID", &ProductPart::RentedByCustomerID, Varchar, 40},
         },
-        {u"ProductID", u"SerialNumber"}};
+        {u"ProductID", u"SerialNumber", u"RentedByCustomerID"}};
     return table;
 }
 

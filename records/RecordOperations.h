@@ -260,6 +260,9 @@ template <class T> int32_t CreateRecordIndexes(IDatabase& database) {
         for (const char16_t* column : T::ColumnTable().substringIndex) columns.emplace_back(column);
         database.CreateSubstringIndex(table, columns);
     }
+    for (const auto& partial : T::ColumnTable().partialIndexes)
+        database.CreatePartialIndex(table, kelString(partial.name), kelString(partial.columns),
+                                    kelString(partial.condition));
     return 1;
 }
 

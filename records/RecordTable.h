@@ -66,4 +66,13 @@ template <class T> struct RecordTable {
     // counter): one substring index over them (IDatabase::CreateSubstringIndex), where the engine has
     // one.
     std::vector<const char16_t*> substringIndex = {};
+    // Indexes of only the rows that meet a condition, where the engine has them
+    // (IDatabase::CreatePartialIndex): a list of the few rows still waiting among all ever written
+    // reads those alone. A query states the condition in the same words to be answered by it.
+    struct PartialIndex {
+        const char16_t* name;       // after the table's name and "_"
+        const char16_t* columns;    // in order, joined by ","
+        const char16_t* condition;  // the rows kept, in SQL
+    };
+    std::vector<PartialIndex> partialIndexes = {};
 };

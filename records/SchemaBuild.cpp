@@ -87,16 +87,25 @@ template <class T> bool tableIsComplete(IDatabase& database) {
 }
 
 // Whether the database has every index that the class declares, in its declared kind.
-// (substrings: whether the engine makes substring indexes, and so lists them.)
+// (substrings: whether the engine makes substring and partial indexes, and so lists them.)
 template <class T> bool indexesAreComplete(const std::vector<DatabaseIndex>& existing, bool substrings) {
     const kelString table = T::TableName();
     for (const char16_t* declared : T::ColumnTable().indexes) {
-        const kelString name = table + u'_' + declared;
+        kelString name = table + u'_' + declared;
+        name.replaceAll(u",", u"_");
         const bool folded = IsFoldedIndex<T>(declared);
         if (std::none_of(existing.begin(), existing.end(), [&](const DatabaseIndex& index) {
                 return index.name.equalsIgnoreCase(name) && (!folded || index.ignoresCase);
             }))
             return false;
+    }
+    if (substrings) {
+        for (const auto& partial : T::ColumnTable().partialIndexes) {
+            const kelString name = table + u'_' + partial.name;
+            if (std::none_of(existing.begin(), existing.end(),
+                             [&](const DatabaseIndex& index) { return index.name.equalsIgnoreCase(name); }))
+                return false;
+        }
     }
     return T::ColumnTable().substringIndex.empty() || !substrings ||
            std::any_of(existing.begin(), existing.end(), [&](const DatabaseIndex& index) {

@@ -8,6 +8,7 @@
 #include "gui/grids/kelGridColumn.h"
 #include "gui/platform/kelAlignment.h"
 #include "gui/platform/kelApplication.h"
+#include "gui/platform/kelContainerWalkers.h"
 #include "gui/platform/kelDrawable.h"
 #include "gui/platform/kelTheme.h"
 #include "gui/platform/kelWindow.h"
@@ -89,58 +90,95 @@ void App_CustomerDashboard::FillToolbar(bool kitchenEntries) {
 }
 
 void App_CustomerDashboard::LayoutHomeArea() {
-    if (kelComponent* panel = RunningPanel()) {
+    // Each panel knows its host from its start; the running edition's listener hears the selection
+    // (only the panel on screen: a hidden one would be told in its place).
+    auto host = [this](auto& panel) {
+        panel.built = [this](auto& made) {
+            made.SetCustomerDashboard(this);
+            if (CustomerChangeListener* listener = RunningListenerIfBuilt()) SetCustomerChangeListener(listener);
+        };
+    };
+    host(salonPanel);
+    host(restaurantPanel);
+    host(retailPanel);
+    host(jewelryPanel);
+    host(wholesalePanel);
+    host(titleRentalPanel);
+    host(gasPanel);
+    host(cellphonePanel);
+    if (HasRunningPanel()) {
         homeArea.addRow(kelTablePanel::stretch, -1);
         homeArea.addColumn(kelTablePanel::stretch, -1);
-        homeArea.add(panel, 0, 0, 1, 1);
     } else {
         BuildCustomerScreen();
     }
-    salonPanel.SetCustomerDashboard(this);
-    restaurantPanel.SetCustomerDashboard(this);
-    retailPanel.SetCustomerDashboard(this);
-    jewelryPanel.SetCustomerDashboard(this);
-    wholesalePanel.SetCustomerDashboard(this);
-    titleRentalPanel.SetCustomerDashboard(this);
-    gasPanel.SetCustomerDashboard(this);
-    cellphonePanel.SetCustomerDashboard(this);
-    // Only the panel on screen hears the selection; a hidden one would be told in its place.
-    SetCustomerChangeListener(RunningListener());
+}
+
+void App_CustomerDashboard::panelShown() { PlaceHomePanel(); }
+
+void App_CustomerDashboard::paint(kelDrawable* g, const kelRect& area) {
+    // Shown without being told (a host that paints it at once): placed before its first paint.
+    PlaceHomePanel();
+    kelTablePanel::paint(g, area);
+}
+
+void App_CustomerDashboard::PlaceHomePanel() {
+    if (homePanelPlaced || !HasRunningPanel()) return;
+    homePanelPlaced = true;
+    kelComponent* panel = RunningPanel();
+    homeArea.add(panel, 0, 0, 1, 1);
+    applyShownFlag(panel, 1);
+    homeArea.repaint();
+}
+
+bool App_CustomerDashboard::HasRunningPanel() const {
+    const App_Software& s = *GetSoftware();
+    return s.IsRestaurant() || s.IsGasStation() || s.IsCellular() || s.IsRetail() || s.IsJewelry() || s.IsSalon() ||
+           s.IsRental() || s.IsWholesale();
+}
+
+CustomerChangeListener* App_CustomerDashboard::RunningListenerIfBuilt() {
+    const App_Software& s = *GetSoftware();
+    if (s.IsRestaurant() || s.IsGasStation() || s.IsCellular() || s.IsRetail() || s.IsSalon()) return nullptr;
+    if (s.IsJewelry()) return jewelryPanel.isBuilt() ? &jewelryPanel.get() : nullptr;
+    if (s.IsRental()) return titleRentalPanel.isBuilt() ? &titleRentalPanel.get() : nullptr;
+    if (s.IsWholesale()) return wholesalePanel.isBuilt() ? &wholesalePanel.get() : nullptr;
+    return nullptr;
 }
 
 kelComponent* App_CustomerDashboard::RunningPanel() {
     const App_Software& s = *GetSoftware();
-    if (s.IsRestaurant()) return &restaurantPanel;
-    if (s.IsGasStation()) return &gasPanel;
-    if (s.IsCellular()) return &cellphonePanel;
-    if (s.IsRetail()) return &retailPanel;
-    if (s.IsJewelry()) return &jewelryPanel;
-    if (s.IsSalon()) return &salonPanel;
-    if (s.IsRental()) return &titleRentalPanel;
-    if (s.IsWholesale()) return &wholesalePanel;
+    if (s.IsRestaurant()) return &restaurantPanel.get();
+    if (s.IsGasStation()) return &gasPanel.get();
+    if (s.IsCellular()) return &cellphonePanel.get();
+    if (s.IsRetail()) return &retailPanel.get();
+    if (s.IsJewelry()) return &jewelryPanel.get();
+    if (s.IsSalon()) return &salonPanel.get();
+    if (s.IsRental()) return &titleRentalPanel.get();
+    if (s.IsWholesale()) return &wholesalePanel.get();
     return nullptr;
 }
 
 CustomerChangeListener* App_CustomerDashboard::RunningListener() {
     const App_Software& s = *GetSoftware();
     if (s.IsRestaurant() || s.IsGasStation() || s.IsCellular() || s.IsRetail()) return nullptr;
-    if (s.IsJewelry()) return &jewelryPanel;
+    if (s.IsJewelry()) return &jewelryPanel.get();
     if (s.IsSalon()) return nullptr;
-    if (s.IsRental()) return &titleRentalPanel;
-    if (s.IsWholesale()) return &wholesalePanel;
+    if (s.IsRental()) return &titleRentalPanel.get();
+    if (s.IsWholesale()) return &wholesalePanel.get();
     return nullptr;
 }
 
 IDashboard* App_CustomerDashboard::RunningDashboard() {
     const App_Software& s = *GetSoftware();
-    if (s.IsSalon()) return &salonPanel;
-    if (s.IsRestaurant()) return &restaurantPanel;
-    if (s.IsRetail()) return &retailPanel;
-    if (s.IsJewelry()) return &jewelryPanel;
-    if (s.IsWholesale()) return &wholesalePanel;
-    if (s.IsRental()) return &titleRentalPanel;
-    if (s.IsGasStation()) return &gasPanel;
-    if (s.IsCellular()) return &cellphonePanel;
+    if (s.IsSalon()) return &salonPanel.get();
+    if (s.IsRestaurant()) return &restaurantPanel.get();
+    if (s.IsRetail()) return &retailPanel.get();
+    if (s.IsJewelry()) return &jewelryPanel.get();
+    if (s.IsWholesale()) return &wholesalePanel.get();
+    if (s.IsRental()) return &titleRentalPanel.get();
+    if (s.IsGasStation()) return &gasPanel.get();
+    if (s.IsCellular()) return &cellphonePanel.get();
     return nullptr;
 }
 
@@ -328,26 +366,26 @@ void App_CustomerDashboard::spinnerChanged(int32_t toolbarId, const kelString& v
 
 int32_t App_CustomerDashboard::CanClose() {
     const App_Software& s = *GetSoftware();
-    if (s.IsSalon()) return salonPanel.CanClose();
-    if (s.IsRestaurant()) return restaurantPanel.CanClose();
-    if (s.IsRetail()) return retailPanel.CanClose();
-    if (s.IsJewelry()) return jewelryPanel.CanClose();
-    if (s.IsWholesale()) return wholesalePanel.CanClose();
-    if (s.IsRental()) return titleRentalPanel.CanClose();
-    if (s.IsGasStation()) return gasPanel.CanClose();
-    if (s.IsCellular()) return cellphonePanel.CanClose();
+    if (s.IsSalon()) return salonPanel->CanClose();
+    if (s.IsRestaurant()) return restaurantPanel->CanClose();
+    if (s.IsRetail()) return retailPanel->CanClose();
+    if (s.IsJewelry()) return jewelryPanel->CanClose();
+    if (s.IsWholesale()) return wholesalePanel->CanClose();
+    if (s.IsRental()) return titleRentalPanel->CanClose();
+    if (s.IsGasStation()) return gasPanel->CanClose();
+    if (s.IsCellular()) return cellphonePanel->CanClose();
     return 1;
 }
 
 void App_CustomerDashboard::ResetDashboard() {
     const App_Software& s = *GetSoftware();
     if (s.IsSalon()) {
-        salonPanel.ShowToday();
+        salonPanel->ShowToday();
     } else if (s.IsRestaurant()) {
-        restaurantPanel.panelShown();
+        restaurantPanel->panelShown();
     } else if (s.IsGasStation()) {
-        gasPanel.ResetTypeRows();
-        gasPanel.RefreshDay();
+        gasPanel->ResetTypeRows();
+        gasPanel->RefreshDay();
     }
 }
 
@@ -375,7 +413,7 @@ kelString App_CustomerDashboard::MissingSetupText() {
 void App_CustomerDashboard::CheckSetupAfterLogin() {
     const App_Software& s = *GetSoftware();
     if (s.IsRestaurant()) {
-        restaurantPanel.ShowHome();
+        restaurantPanel->ShowHome();
         FillToolbar(KitchenAllowed());
     }
     const kelString missing = MissingSetupText();

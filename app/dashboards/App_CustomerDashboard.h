@@ -8,11 +8,14 @@
 //
 // Selection: none (key empty) at start -> SelectCustomer(key) -> that customer, or the walk-in
 // customer "99999999"; selecting the selected one again changes nothing. It outlives logouts.
-// Only the running edition's panel hears the selection (the jewelry, title-rental or wholesale one);
-// the other panels are built and kept, never placed.
+// Only the running edition's panel hears the selection (the jewelry, title-rental or wholesale one).
+// A home panel is built when it is first needed, the running edition's when the dashboard is first
+// shown (then placed in the home area): the other editions' panels, and their reads, never run.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 
 #include "app/dashboards/App_Dashboard_Cellphone.h"
 #include "app/dashboards/App_Dashboard_Gas.h"
@@ -39,6 +42,26 @@
 class AdminPanelListener;
 class CustomerChangeListener;
 class IAppController;
+
+// One home panel of the dashboard, built on first use; built, it is handed to the host once.
+template <class Panel> class DashboardHomePanel {
+public:
+    Panel& get() {
+        if (!panel) {
+            panel = std::make_unique<Panel>();
+            if (built) built(*panel);
+        }
+        return *panel;
+    }
+    Panel* operator->() { return &get(); }
+    operator Panel&() { return get(); }
+    bool isBuilt() const { return panel != nullptr; }
+    // What the host does with a panel as soon as it is built.
+    std::function<void(Panel&)> built;
+
+private:
+    std::unique_ptr<Panel> panel;
+};
 
 class App_CustomerDashboard : public kelTablePanel,
                               public kelActionHandler,
@@ -83,6 +106,9 @@ public:
     // already selected, or a key that no customer has changes nothing.
     void SelectCustomer(const kelString& customerKey);
     void dataChanged(const ChangeEvent& event) override;
+    // The first show, or else the first paint, places the running edition's home panel.
+    void panelShown() override;
+    void paint(kelDrawable* g, const kelRect& area) override;
     void buttonColumnClicked(kelTable* table, int64_t row, const kelString& columnName) override;
     void spinnerChanged(int32_t toolbarId, const kelString& value) override;
     // The toolbar commands and the customer screen's buttons (App_CustomerDashboardActions.cpp).
@@ -98,14 +124,14 @@ public:
 
     // The members, for the screen's tests.
     kelToolBar toolbar;
-    App_Dashboard_Salon salonPanel;
-    App_Dashboard_Restaurant restaurantPanel;
-    App_Dashboard_Pos retailPanel;
-    App_Dashboard_Jewelry jewelryPanel;
-    App_Dashboard_TitleRental titleRentalPanel;
-    App_Dashboard_Gas gasPanel;
-    App_Dashboard_Cellphone cellphonePanel;
-    App_Dashboard_Wholesale wholesalePanel;
+    DashboardHomePanel<App_Dashboard_Salon> salonPanel;
+    DashboardHomePanel<App_Dashboard_Restaurant> restaurantPanel;
+    DashboardHomePanel<App_Dashboard_Pos> retailPanel;
+    DashboardHomePanel<App_Dashboard_Jewelry> jewelryPanel;
+    DashboardHomePanel<App_Dashboard_TitleRental> titleRentalPanel;
+    DashboardHomePanel<App_Dashboard_Gas> gasPanel;
+    DashboardHomePanel<App_Dashboard_Cellphone> cellphonePanel;
+    DashboardHomePanel<App_Dashboard_Wholesale> wholesalePanel;
     kelTable resultTable;
     kelTextField lastNameField;
     kelTextField firstNameField;
@@ -130,6 +156,10 @@ private:
     // The running edition's home panel as the host drives it; null without an edition.
     kelComponent* RunningPanel();
     CustomerChangeListener* RunningListener();
+    // The same, null while that panel is not built yet.
+    CustomerChangeListener* RunningListenerIfBuilt();
+    bool HasRunningPanel() const;
+    void PlaceHomePanel();
     IDashboard* RunningDashboard();
     bool KitchenAllowed() const;
 
@@ -153,4 +183,5 @@ private:
     kelTablePanel selectedCustomerPanel;
     kelLabel searchLabels[3];
     kelSeparator separator;
+    bool homePanelPlaced = false;
 };

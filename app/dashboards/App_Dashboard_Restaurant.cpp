@@ -170,7 +170,7 @@ void App_Dashboard_Restaurant::BuildTableLayoutPage() {
     headerPanel.add(&dateLabel, 1, 0, 1, 1);
 
     Refresh();
-    LoadUnsettledOrders();
+    loadedByConstruction = true;
 }
 
 void App_Dashboard_Restaurant::BuildOrderPage() {
@@ -196,8 +196,19 @@ void App_Dashboard_Restaurant::ShowTableLayout() {
 }
 
 void App_Dashboard_Restaurant::panelShown() {
+    loadedByConstruction = false;
     LoadTables();
     LoadUnsettledOrders();
+}
+
+void App_Dashboard_Restaurant::setShown(int32_t flag) {
+    // Until it is hidden again or reloaded, a show of a panel just built reads nothing again.
+    if (flag != 0 && loadedByConstruction) {
+        setShownFlag(flag);
+        return;
+    }
+    loadedByConstruction = false;
+    kelTablePanel::setShown(flag);
 }
 
 // ---- The loads.
@@ -229,12 +240,17 @@ void App_Dashboard_Restaurant::LoadTables() {
 void App_Dashboard_Restaurant::LoadUnsettledOrders() {
     unsettledOrders.setPaintEnabled(0);
     unsettledOrders.removeAllRows();
-    // A forward-only read of the orders as they stand, deactivated ones too.
+    // A forward-only read of the orders as they stand, deactivated ones too, through the index of the
+    // status and the time of the last change: the oldest ones, as many as the list holds, whatever the
+    // number of orders kept.
     SqlStatement query(u"SELECT keluid, NativeID, OrderType, OrderStatus FROM OrderHeader WHERE OrderStatus = ");
     query.appendText(kelString(u"New")).append(u" ORDER BY updatedatetime ASC");
+    if (IDatabase* database = GetDatabase();
+        database && (database->GetDialect() == dialectSqlite || database->GetDialect() == dialectMariaDb))
+        query.append(kelString(u" LIMIT ") + kelString(unsettledOrdersShown));
     ReadOnlyCursor cursor;
     if (OpenRecordCursor(cursor, query)) {
-        while (cursor.FetchNext()) {
+        for (int32_t read = 0; read < unsettledOrdersShown && cursor.FetchNext(); ++read) {
             const int64_t row = unsettledOrders.storeAddRow();
             if (row < 0) continue;
             unsettledOrders.setCellValue(row, u"orderid", cursor.GetValueAt(0));

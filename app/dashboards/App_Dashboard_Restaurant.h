@@ -64,6 +64,11 @@ public:
     void Refresh() { panelShown(); }
     // The floor and the unsettled orders, read again.
     void panelShown() override;
+    // The show that follows the construction at once reads nothing again: the construction has just
+    // read the floor and the unsettled orders.
+    void setShown(int32_t flag) override;
+    // The most unsettled orders the list holds, the oldest first.
+    static constexpr int32_t unsettledOrdersShown = 500;
 
     // ---- The pages and their loads (App_Dashboard_Restaurant.cpp).
     void CreateContents();
@@ -128,4 +133,5 @@ private:
     void NewOrderOfType(const kelString& type, bool delivery, int32_t inDialog);
 
     ICustomerDashboard* customerDashboard = nullptr;
+    bool loadedByConstruction = false;
 };

@@ -1,8 +1,13 @@
 #include "app/frame/App_Startup.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <string>
 
 #include "app/frame/TavrinMainFrame.h"
 #include "app/shell/CompanyProfile.h"
@@ -30,18 +35,41 @@ kelString installationFilesFolder;
 constexpr const char16_t* editionNames[] = {u"VelRetail",   u"VelRestaurant", u"VelSalon",     u"VelGasStation",
                                             u"VelCellular", u"VelRental",     u"VelWholesale", u"VelJewelry"};
 
+// When a folder's list of files last changed, as text; empty when it cannot be read.
+std::string folderChanged(const kelString& folder) {
+    struct stat facts {};
+    if (::stat(folder.toUtf8().c_str(), &facts) != 0 || !S_ISDIR(facts.st_mode)) return {};
+    return std::to_string(facts.st_mtim.tv_sec) + "." + std::to_string(facts.st_mtim.tv_nsec);
+}
+
 // The installation's images are copied into the images folder when missing there, so that a user may
 // replace one without it being overwritten. A copy of ours that a power loss cut short (it is empty,
 // or has the shipped file's time but not its size) is copied again; so a copy needs no sync of its
 // own, and the folder is synced once when all are there.
+// A start that finds every picture whole notes when the two folders' lists last changed (in
+// "images.checked" beside the images folder); while neither list has changed since (no picture
+// shipped anew, none removed from the images folder), a start looks at no picture. A start that
+// copied pictures empties the note, so that the next one looks at them all again (a copy that a
+// power loss cut short is found there); the note is written in place, so a later start makes no file.
 void installImages(const kelString& imagesFolder) {
     if (installationFilesFolder.isEmpty()) return;
+    const kelString shippedFolder = installationFilesFolder + u"/images/";
+    const std::string checkedFile = (imagesFolder + u".checked").toUtf8();
+    const std::string shippedChanged = folderChanged(shippedFolder), imagesChanged = folderChanged(imagesFolder);
+    const bool known = !shippedChanged.empty() && !imagesChanged.empty();
+    const std::string checked = shippedChanged + " " + imagesChanged;
+    if (known) {
+        std::ifstream noted(checkedFile, std::ios::binary);
+        std::string line;
+        if (std::getline(noted, line) && line == checked) return;
+    }
     std::vector<kelFileEntry> entries;
-    if (!kelFile::listFolder(entries, installationFilesFolder + u"/images/", kelString())) return;
+    if (!kelFile::listFolder(entries, shippedFolder, kelString())) return;
     int32_t copied = 0;
     for (const kelFileEntry& entry : entries)
         if (!entry.folder) copied += copyShippedFile(entry.path, imagesFolder + getPathSeparator() + entry.name);
     if (copied) kelAtomicFile::syncFolder(imagesFolder);
+    std::ofstream(checkedFile, std::ios::binary | std::ios::trunc) << (copied || !known ? std::string() : checked + "\n");
 }
 
 // A value of the shipped settings that the settings file lacks; true when it was added.

@@ -1,10 +1,13 @@
 #include "app/restaurant_salon/App_KitchenMonitor.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "db/ReadOnlyCursor.h"
 #include "db/SqlStatement.h"
+#include "records/OrderDetail.h"
 #include "records/OrderDetailOption.h"
 #include "records/RecordOperations.h"
-#include "records/RecordRecordset.h"
 #include "records/RecordTransaction.h"
 
 namespace {
@@ -17,15 +20,16 @@ kelString activeRow(const char16_t* table) {
 }
 
 // Every active line of an active order that is not fully prepared, the order's number with it, in
-// the order the lines were last changed.
+// the order the lines were last changed. The condition in the words of the index of such lines, so
+// that only the lines still waiting are read, never every line ever sold.
 SqlStatement waitingLinesQuery() {
     SqlStatement query(kelString(u"SELECT OrderDetail.keluid, OrderDetail.OrderID, OrderDetail.Name, "
                                  u"OrderDetail.OrderQuantity, ") +
                        fulfilledCount +
                        u" AS FulfilledCount, OrderHeader.NativeID AS OrderNumber"
                        u" FROM OrderDetail JOIN OrderHeader ON OrderHeader.keluid=OrderDetail.OrderID WHERE " +
-                       activeRow(u"OrderDetail") + u" AND " + activeRow(u"OrderHeader") + u" AND " +
-                       fulfilledCount + u" < OrderDetail.OrderQuantity ORDER BY OrderDetail.lastupdatetime ASC");
+                       OrderDetail::waitingCondition + u" AND " + activeRow(u"OrderDetail") + u" AND " +
+                       activeRow(u"OrderHeader") + u" ORDER BY OrderDetail.lastupdatetime ASC");
     return query;
 }
 
@@ -79,17 +83,27 @@ void App_KitchenMonitor::Refresh() {
     busy = 0;
 }
 
+// The active options of the cards' orders, a few hundred orders a statement, each card's in the order
+// a recordset gives them (the most recently written first): one read for the whole queue rather than
+// one per card.
 void App_KitchenMonitor::LoadItemOptions() {
+    constexpr int32_t ordersPerRead = 500;
+    std::vector<kelString> orders;
     kelString orderKey, title;
-    for (int32_t i = 0; queue.getOrderAt(i, orderKey, title); ++i) {
-        RecordRecordset options;
-        if (!options.AddFilter(u"OrderID", u"=", orderKey) || !options.Open(OrderDetailOption::TableName())) continue;
-        for (int32_t row = options.MoveFirst(); row; row = options.MoveNext()) {
-            kelString lineKey, description;
-            options.GetValue(u"OrderDetailID", lineKey);
-            options.GetValue(u"Description", description);
-            queue.addItemOption(orderKey, lineKey, description);
+    for (int32_t i = 0; queue.getOrderAt(i, orderKey, title); ++i) orders.push_back(orderKey);
+    for (size_t first = 0; first < orders.size(); first += ordersPerRead) {
+        SqlStatement query(kelString(u"SELECT OrderID, OrderDetailID, Description FROM ") +
+                           OrderDetailOption::TableName() + u" WHERE OrderID IN (");
+        const size_t end = std::min(orders.size(), first + ordersPerRead);
+        for (size_t i = first; i < end; ++i) {
+            if (i > first) query.append(u",");
+            query.appendText(orders[i]);
         }
+        query.append(u") AND (isActive IS NULL OR UPPER(isActive) <> 'N') ORDER BY lastupdatedate DESC, "
+                     u"lastupdatetime DESC, NativeID DESC");
+        ReadOnlyCursor cursor;
+        if (!OpenRecordCursor(cursor, query)) continue;
+        while (cursor.FetchNext()) queue.addItemOption(cursor.GetValueAt(0), cursor.GetValueAt(1), cursor.GetValueAt(2));
     }
 }
 

@@ -97,38 +97,17 @@ void kelGrid::setLookupColumn(const kelString& columnName, const kelString& tabl
     column.lookupKeyColumn = keyColumn;
     column.lookupDisplayColumns = displayColumns;
     column.lookupValues.clear();
+    column.clearLookupRows();
     kelString walkInKey;
     if (table.contains(kelString(u"Employee"), false)) {
         addLookupValue(columnName, kelString(u"0"), kelString(u"Administrator"));
     } else if (table.contains(kelString(u"Customer"), false) && kelApplication::getWalkInCustomerKey(walkInKey)) {
         addLookupValue(columnName, walkInKey, kelString(u"Walk-in Customer"));
     }
-    IDatabase* database = getApplication().getDatabase();
-    int32_t handle = 0;
-    if (!database || !database->RecordsetNew(handle)) return;
-    if (!database->RecordsetOpen(handle, table, kelString(), 1) || !database->RecordsetMoveFirst(handle)) {
-        database->RecordsetClose(handle);
-        return;
-    }
-    std::vector<kelString> parts;
-    displayColumns.tokenize(parts, kelString(u"+"));
-    // Every keyed row of the table becomes a pair, so no stored key is ever shown for want of its text.
-    do {
-        kelString key;
-        if (!database->RecordsetGetValue(handle, keyColumn, key) || key.isEmpty()) continue;
-        kelString text;
-        for (const kelString& part : parts) {
-            kelString value;
-            if (!database->RecordsetGetValue(handle, part, value)) continue;
-            if (!text.isEmpty()) text.append(u' ');
-            text.append(value);
-        }
-        kelProperty pair;
-        pair.name = key;
-        pair.value = text;
-        column.lookupValues.push_back(pair);
-    } while (database->RecordsetMoveNext(handle));
-    database->RecordsetClose(handle);
+    // The table's rows stand for their keys after these pairs and before any added later; a key is
+    // looked up in the table only when a cell shows it (kelGridColumn::lookupText), so a list of a
+    // few rows reads a few rows of a table of any size.
+    column.lookupPairsBeforeTable = column.lookupValues.size();
 }
 
 void kelGrid::addLookupValue(const kelString& columnName, const kelString& key, const kelString& text) {

@@ -123,7 +123,8 @@ public:
     void addFilter(const kelString& column, const kelString& op, const kelString& value, int32_t matchKind,
                    int32_t rawValue);
     void clearFilters();
-    // Loads every keyed row of the table as the column's key-to-text pairs.
+    // The column's keys stand for the text of the table's row of that key (its display columns joined
+    // by "+"); each key shown is looked up when first shown.
     void setLookupColumn(const kelString& column, const kelString& table, const kelString& keyColumn,
                          const kelString& displayColumns);
     void addLookupValue(const kelString& column, const kelString& key, const kelString& text);

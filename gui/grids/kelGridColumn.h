@@ -4,6 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/kelString.h"
@@ -45,15 +48,28 @@ public:
     int32_t pixelWidth = 0;
     // The title as it stands when the last paint could not show it whole, else empty.
     kelString cutTitle;
-    // Lookup columns: the table the pairs came from, its key column and its display columns joined
-    // by "+", and the pairs (property name: the key, property value: the text).
+    // Lookup columns: the table whose rows give the texts, its key column and its display columns
+    // joined by "+", and the pairs given besides (property name: the key, property value: the text):
+    // the first lookupPairsBeforeTable of them come before the table's rows, the rest after them.
     kelString lookupKeyColumn;
     kelString lookupDisplayColumns;
     kelString lookupTable;
     std::vector<kelProperty> lookupValues;
+    size_t lookupPairsBeforeTable = 0;
     // Editable lookup columns: where the selected cell's drop-down button was last drawn.
     kelRect dropButton;
 
-    // The text of the first pair whose key equals the key ignoring case; null when none.
+    // The text of the first pair whose key equals the key ignoring case, a row of the table coming
+    // between the pairs before it and those after it; null when none. The table is asked only for
+    // the keys asked for, each once (what it answered is kept until the column is set again).
     const kelString* lookupText(const kelString& key) const;
+    // Every pair in that order, the table's keyed active rows read whole: for the list a user picks from.
+    std::vector<kelProperty> allLookupPairs() const;
+    // Forgets what the table answered.
+    void clearLookupRows() const { lookupRows.clear(); }
+
+private:
+    // The table's answers by the key as asked, folded to upper case; no text where no row has it.
+    mutable std::map<std::u16string, std::optional<kelString>> lookupRows;
+    const kelString* tableText(const kelString& key) const;
 };

@@ -147,12 +147,13 @@ void kelGrid::pickLookup(const MouseEvent& event) {
     kelString old;
     getSelectedCellValue(column.name, old);
     kelContextMenu menu;
-    for (size_t i = 0; i < column.lookupValues.size(); ++i) {
-        menu.addItem(column.lookupValues[i].value, static_cast<int32_t>(i + 1));
+    const std::vector<kelProperty> pairs = column.allLookupPairs();
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        menu.addItem(pairs[i].value, static_cast<int32_t>(i + 1));
     }
     const int32_t chosen = menu.show(event.screenX, event.screenY, getWindow());
-    if (chosen < 1 || static_cast<size_t>(chosen) > column.lookupValues.size()) return;
-    const kelString key = column.lookupValues[static_cast<size_t>(chosen - 1)].name;
+    if (chosen < 1 || static_cast<size_t>(chosen) > pairs.size()) return;
+    const kelString key = pairs[static_cast<size_t>(chosen - 1)].name;
     if (!key.equalsIgnoreCase(old)) userEdit(old, key);
 }
 

@@ -4,6 +4,7 @@
 
 #include "RecordDatabaseTest.h"
 #include "records/CustomerHistory.h"
+#include "records/Layaway.h"
 #include "records/OrderFullfilment.h"
 #include "records/OrderHeader.h"
 #include "records/OrderPayment.h"
@@ -172,6 +173,29 @@ TEST_F(CustomerHistoryTest, TheMoneyFiguresLeaveOutVoidedSalesButCountEveryPayme
     std::vector<std::string> paidOrders = nativeIdOf(voided);
     paidOrders.push_back(nativeIdOf(kept).at(0));
     EXPECT_EQ(column(CustomerPaymentsHistory(u"C-1", false, false), u"OrderNativeID"), paidOrders);
+}
+
+// Each query finds the customer's rows through an index of its key column: a shop's year of order
+// lines is never read whole for one customer.
+TEST_F(CustomerHistoryTest, EveryQueryFindsTheCustomersRowsThroughAnIndex) {
+    Layaway::CreateTable(db);
+    const kelString key(u"C1");
+    for (const SqlStatement& query :
+         {CustomerSalesHistory(key, true, false), CustomerSalesHistory(key, false, true),
+          CustomerReturnsHistory(key, true, false), CustomerReturnsHistory(key, false, true),
+          CustomerPaymentsHistory(key, true, false), CustomerPaymentsHistory(key, false, false),
+          CustomerRefundsHistory(key, true, false), CustomerRefundsHistory(key, false, true),
+          CustomerFulfilmentHistory(key, true), CustomerLayawayHistory(key, false), CustomerRentalsOut(key, true),
+          CustomerOpenRepairs(key, true)}) {
+        ReadOnlyCursor plan;
+        ASSERT_EQ(1, plan.Open(db.GetNativeConnection(), db.GetConnectionType(),
+                               kelString(u"EXPLAIN QUERY PLAN ") + query.text, query.parameters))
+            << plan.GetLastError();
+        std::string steps;
+        while (plan.FetchNext()) steps += plan.GetValue(u"detail").toUtf8() + "\n";
+        EXPECT_EQ(steps.find("SCAN"), std::string::npos) << query.text.toUtf8() << "\n" << steps;
+        EXPECT_NE(steps.find("USING INDEX"), std::string::npos) << query.text.toUtf8() << "\n" << steps;
+    }
 }
 
 } // namespace

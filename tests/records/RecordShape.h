@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <type_traits>
@@ -192,8 +193,16 @@ template <class T> void expectTableBuilt(IDatabase& db, const std::set<std::stri
     // The database layer's own: the key, the date, and the recordsets' default order.
     std::set<std::string> indexes{table.toUtf8() + "_keluid", table.toUtf8() + "_lastupdatedate",
                                   table.toUtf8() + "_order"};
-    for (const char16_t* index : T::ColumnTable().indexes)
-        indexes.insert(table.toUtf8() + "_" + kelString(index).toUtf8());
+    // An index over several columns is named after all of them.
+    for (const char16_t* index : T::ColumnTable().indexes) {
+        std::string name = table.toUtf8() + "_" + kelString(index).toUtf8();
+        std::replace(name.begin(), name.end(), ',', '_');
+        indexes.insert(name);
+    }
+    // Indexes of some rows, where the engine makes them.
+    if (db.MakesSubstringIndexes())
+        for (const auto& partial : T::ColumnTable().partialIndexes)
+            indexes.insert(table.toUtf8() + "_" + kelString(partial.name).toUtf8());
     EXPECT_EQ(tableIndexes, indexes);
 }
 
@@ -278,7 +287,9 @@ TYPED_TEST_P(RecordShape, CreateTableUpgradesAnOlderTableAndKeepsItsRows) {
     EXPECT_EQ(this->stored(old, key, kelString(u"RetiredColumn")).toUtf8(), "kept");
     EXPECT_EQ(this->rowCount(old), 1);
     for (const char16_t* index : TypeParam::ColumnTable().indexes) {
-        EXPECT_EQ(this->indexNames(old).count(old.toUtf8() + "_" + kelString(index).toUtf8()), 1u);
+        std::string name = old.toUtf8() + "_" + kelString(index).toUtf8();
+        std::replace(name.begin(), name.end(), ',', '_');
+        EXPECT_EQ(this->indexNames(old).count(name), 1u);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "app/reports/viewer/kelReportViewer.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "app/reports/viewer/ReportCellText.h"
 #include "db/ReadOnlyCursor.h"
@@ -161,41 +162,64 @@ void kelReportViewer::setComputedValue(const kelString& fieldName, ComputedValue
 
 // ---- Showing.
 
-void kelReportViewer::fillStore() {
+void kelReportViewer::startQuery() {
     if (query.text.isEmpty()) return;
-    ReadOnlyCursor cursor;
-    if (!OpenRecordCursor(cursor, query)) return;
+    auto cursor = std::make_unique<ReadOnlyCursor>();
+    if (!OpenRecordCursor(*cursor, query)) return;
     store.open(tableName);
-    if (!detailLine.items.empty()) {
-        while (cursor.FetchNext()) {
-            kelString row;
-            for (const kelPrintItem& cell : detailLine.items) {
-                kelString value;
-                const auto computed = std::find_if(computedValues.begin(), computedValues.end(),
-                                                   [&](const auto& c) { return c.first.equalsIgnoreCase(cell.fieldName); });
-                if (computed != computedValues.end())
-                    value = computed->second(cursor);
-                else
-                    value = cursor.GetValue(cell.fieldName);
-                if (value.isEmpty()) getDefaultValue(value, cell.fieldName);
-                row.append(kelFileDB::makeTaggedValue(cell.fieldName, value));
-            }
-            store.appendText(tableName, row);
+    if (detailLine.items.empty()) return;
+    pending = std::move(cursor);
+}
+
+void kelReportViewer::readRows(int64_t count) {
+    while (pending && (count < 0 || getRowsRead() < count)) {
+        if (!pending->FetchNext()) {
+            // Done: the statement, and the lock it holds on the database, go at once.
+            pending->Close();
+            pending.reset();
+            readTimer.stop();
+            break;
         }
+        kelString row;
+        for (const kelPrintItem& cell : detailLine.items) {
+            kelString value;
+            const auto computed = std::find_if(computedValues.begin(), computedValues.end(),
+                                               [&](const auto& c) { return c.first.equalsIgnoreCase(cell.fieldName); });
+            if (computed != computedValues.end())
+                value = computed->second(*pending);
+            else
+                value = pending->GetValue(cell.fieldName);
+            if (value.isEmpty()) getDefaultValue(value, cell.fieldName);
+            row.append(kelFileDB::makeTaggedValue(cell.fieldName, value));
+        }
+        store.appendText(tableName, row);
     }
-    cursor.Close();
+}
+
+void kelReportViewer::onTimer(int64_t) {
+    readRows(getRowsRead() + rowsPerTurn);
 }
 
 void kelReportViewer::showPreview(kelComponent* parent) {
     if (shown) return;
-    fillStore();
+    // The first page is shown as soon as its rows are read; the rest follow while it is shown.
+    startQuery();
+    readRows(rowsBeforeFirstPage);
     shown = 1;
-    ReportPreviewDialog preview(toolBar, *this);
-    preview.setTitle(title);
-    preview.doModal(parent);
+    {
+        ReportPreviewDialog preview(toolBar, *this);
+        preview.setTitle(title);
+        preview.doModal(parent);
+    }
+    readRows(-1);
 }
 
-int64_t kelReportViewer::getRowCount() const {
+int64_t kelReportViewer::getRowCount() {
+    readRows(-1);
+    return getRowsRead();
+}
+
+int64_t kelReportViewer::getRowsRead() const {
     return static_cast<int64_t>(store.getRowCount(tableName));
 }
 
@@ -258,13 +282,18 @@ void kelReportViewer::paint(kelDrawable* g, const kelRect& area) {
                                      line->ruledThrough, cells, height);
             bottom -= measured;
         }
-        const int64_t n = getRowCount();
-        if (firstRow < 0 || firstRow >= n) firstRow = 0;
         rowsPerPage = 0;
-        lastRowShown = firstRow - 1;
         const int rowHeight = kelLinePrinter::measureLine(*g, detailLine.items);
+        if (rowHeight >= 1) rowsPerPage = std::max<int64_t>(0, (bottom - y) / rowHeight);
+        // The rows of this page, and one more to tell whether another page follows.
+        readRows(std::max<int64_t>(firstRow, 0) + rowsPerPage + 1);
+        const int64_t n = getRowsRead();
+        if (firstRow < 0 || firstRow >= n) firstRow = 0;
+        lastRowShown = firstRow - 1;
+        if (rowsReadAtFirstPaint < 0) rowsReadAtFirstPaint = n;
+        // The page is on screen: the rows after it are read from the next turn of the loop on.
+        if (pending && readTimer.isStopped()) readTimer.start(this, 1, 0);
         if (rowHeight >= 1) {
-            rowsPerPage = std::max<int64_t>(0, (bottom - y) / rowHeight);
             std::vector<kelPrintItem> cells;
             for (int64_t i = 0; n > 0 && i < rowsPerPage; ++i) {
                 if (!loadRow(firstRow + i, cells)) continue;
@@ -287,27 +316,28 @@ void kelReportViewer::moveTo(int64_t first) {
 }
 
 void kelReportViewer::rowUp() {
-    if (getRowCount() > 0 && firstRow > 0) moveTo(firstRow - 1);
+    if (getRowsRead() > 0 && firstRow > 0) moveTo(firstRow - 1);
 }
 
 void kelReportViewer::rowDown() {
-    const int64_t n = getRowCount();
+    const int64_t n = getRowsRead();
     if (n > 0 && lastRowShown < n - 1) moveTo(firstRow + 1);
 }
 
 void kelReportViewer::pageBack() {
-    if (getRowCount() > 0 && firstRow > 0) moveTo(std::max<int64_t>(0, firstRow - rowsPerPage));
+    if (getRowsRead() > 0 && firstRow > 0) moveTo(std::max<int64_t>(0, firstRow - rowsPerPage));
 }
 
 void kelReportViewer::pageForward() {
-    const int64_t n = getRowCount();
+    readRows(lastRowShown + rowsPerPage + 1);
+    const int64_t n = getRowsRead();
     if (n <= 0 || lastRowShown >= n - 1) return;
     const int64_t last = std::min(lastRowShown + rowsPerPage, n - 1);
     moveTo(std::max<int64_t>(0, last - rowsPerPage + 1));
 }
 
 void kelReportViewer::firstPage() {
-    if (getRowCount() > 0 && firstRow > 0) moveTo(0);
+    if (getRowsRead() > 0 && firstRow > 0) moveTo(0);
 }
 
 void kelReportViewer::lastPage() {

@@ -1,8 +1,10 @@
 // The page on which a fixed report is shown and printed. A report function builds one viewer on its
 // stack, describes the page (header lines, footer lines and one detail line whose cells are named after
 // the query's columns), hands it one query with its values bound and calls showPreview: the viewer runs
-// the query once, writes every row as one text into its file-backed row store, and shows the rows page
-// by page between the header and footer lines in a modal preview with the toolbar "Print", "First
+// the query once, writes every row as one text into its file-backed row store (the first page's rows
+// before the preview opens, the rest in batches while it is open, or at once when a move, the print or
+// the count needs them), and shows the rows page by page between the header and footer lines in a modal
+// preview with the toolbar "Print", "First
 // Page", "Prev Page", "Next Page" and "Last Page". "Print" sends the same page to the line printer,
 // which repeats the header and footer lines on every page. Cells show their stored text by the value
 // kind rules of ReportCellText, on screen and on paper alike.
@@ -10,7 +12,8 @@
 // Life of a viewer (the report function holds it on the stack):
 //   described (shown 0: lines, columns, defaults and query are added)
 //   -> showPreview: the query runs once into the store, shown 1, the preview runs modally
-//   -> the preview closed: a second showPreview does nothing; the destructor removes the store's files.
+//   -> the preview closed: every row is in the store and the query is done; a second showPreview does
+//      nothing; the destructor removes the store's files.
 // Invariants:
 //   1. Rows are never held in memory: painting reads back only the rows of the visible page.
 //   2. rowsPerPage and lastRowShown are those of the latest paint; paging relies on a paint since the
@@ -21,6 +24,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -31,11 +35,13 @@
 #include "gui/platform/kelComponent.h"
 #include "gui/platform/kelFileDB.h"
 #include "gui/platform/kelPrintLine.h"
+#include "gui/platform/kelTimer.h"
+#include "gui/platform/kelTimerHandler.h"
 #include "gui/platform/kelToolBar.h"
 
 class ReadOnlyCursor;
 
-class kelReportViewer : public kelComponent, public kelActionHandler {
+class kelReportViewer : public kelComponent, public kelActionHandler, public kelTimerHandler {
 public:
     // The toolbar's command ids.
     enum Command : int32_t { PrintCommand = 1001, FirstPage = 1002, PrevPage = 1003, NextPage = 1004, LastPage = 1005 };
@@ -91,6 +97,8 @@ public:
     void focusGained(const FocusEvent& event) override { repaint(); }
     void focusLost(const FocusEvent& event) override { repaint(); }
     void actionPerformed(const ActionEvent& event) override;
+    // Reads the next batch of rows into the store while the preview is open.
+    void onTimer(int64_t timerId) override;
 
     // ---- What the page holds.
     const std::vector<kelPrintLine>& getHeaderLines() const { return headerLines; }
@@ -98,7 +106,14 @@ public:
     const kelPrintLine& getDetailLine() const { return detailLine; }
     kelToolBar& getToolBar() { return toolBar; }
     int32_t isShown() const { return shown; }
-    int64_t getRowCount() const;
+    // Every row of the report (those not yet read are read first).
+    int64_t getRowCount();
+    // The rows in the store so far, and how many were there when the first page was painted.
+    int64_t getRowsRead() const;
+    int64_t getRowsReadAtFirstPaint() const { return rowsReadAtFirstPaint; }
+    // Rows read at once before the first page and then at each turn while the preview is open.
+    static constexpr int64_t rowsBeforeFirstPage = 200;
+    static constexpr int64_t rowsPerTurn = 2000;
     // The stored value of a detail column in a row; "" outside the store.
     kelString getRowValue(int64_t row, const kelString& fieldName);
     int64_t getFirstRow() const { return firstRow; }
@@ -113,7 +128,11 @@ public:
     static kelString className() { return kelString(u"kelReportViewer"); }
 
 private:
-    void fillStore();
+    // Opens the query; the rows come with readRows.
+    void startQuery();
+    // Reads rows into the store until it holds at least count rows (all with -1) or the query ends,
+    // which closes it.
+    void readRows(int64_t count);
     // The detail cells with the texts of the row; false when the row cannot be read.
     bool loadRow(int64_t row, std::vector<kelPrintItem>& cells);
     void moveTo(int64_t first);
@@ -140,4 +159,7 @@ private:
     int64_t firstRow = 0;
     int64_t lastRowShown = -1;
     int64_t rowsPerPage = 0;
+    std::unique_ptr<ReadOnlyCursor> pending;
+    kelTimer readTimer;
+    int64_t rowsReadAtFirstPaint = -1;
 };

@@ -92,24 +92,42 @@ TEST_F(CustomerDashboardTest, EachEditionHasItsToolbarAndOnlyItsPanelHearsTheSel
         GetSoftware()->SetEdition(c.edition);
         App_CustomerDashboard dashboard;
         EXPECT_EQ(toolbarEntries(dashboard.toolbar), c.entries) << u8(c.edition);
-        const std::pair<const char*, kelComponent*> panels[] = {
-            {"jewelry", &dashboard.jewelryPanel},         {"retail", &dashboard.retailPanel},
-            {"cellphone", &dashboard.cellphonePanel},     {"salon", &dashboard.salonPanel},
-            {"restaurant", &dashboard.restaurantPanel},   {"titleRental", &dashboard.titleRentalPanel},
-            {"gas", &dashboard.gasPanel},                 {"wholesale", &dashboard.wholesalePanel}};
+        // No home panel is built before the dashboard is shown; then the edition's alone, placed.
+        auto built = [&dashboard] {
+            const std::pair<const char*, bool> panels[] = {
+                {"jewelry", dashboard.jewelryPanel.isBuilt()},         {"retail", dashboard.retailPanel.isBuilt()},
+                {"cellphone", dashboard.cellphonePanel.isBuilt()},     {"salon", dashboard.salonPanel.isBuilt()},
+                {"restaurant", dashboard.restaurantPanel.isBuilt()},   {"titleRental", dashboard.titleRentalPanel.isBuilt()},
+                {"gas", dashboard.gasPanel.isBuilt()},                 {"wholesale", dashboard.wholesalePanel.isBuilt()}};
+            std::string names;
+            for (const auto& [name, made] : panels) names += made ? name : "";
+            return names;
+        };
+        EXPECT_EQ(built(), "") << u8(c.edition);
+        dashboard.setShown(1);
+        dashboard.setShown(1);
+        EXPECT_EQ(built(), c.panel) << u8(c.edition);
         const auto& children = dashboard.GetHomeArea().getChildren();
         std::string placed;
-        for (const auto& [name, panel] : panels)
-            if (std::find(children.begin(), children.end(), panel) != children.end()) placed += name;
-        EXPECT_EQ(placed, c.panel) << u8(c.edition);
+        for (kelComponent* child : children) {
+            if (std::string(c.panel) == "jewelry" && child == &dashboard.jewelryPanel.get()) placed += "jewelry";
+            if (std::string(c.panel) == "retail" && child == &dashboard.retailPanel.get()) placed += "retail";
+            if (std::string(c.panel) == "cellphone" && child == &dashboard.cellphonePanel.get()) placed += "cellphone";
+            if (std::string(c.panel) == "salon" && child == &dashboard.salonPanel.get()) placed += "salon";
+            if (std::string(c.panel) == "restaurant" && child == &dashboard.restaurantPanel.get()) placed += "restaurant";
+            if (std::string(c.panel) == "titleRental" && child == &dashboard.titleRentalPanel.get()) placed += "titleRental";
+            if (std::string(c.panel) == "gas" && child == &dashboard.gasPanel.get()) placed += "gas";
+            if (std::string(c.panel) == "wholesale" && child == &dashboard.wholesalePanel.get()) placed += "wholesale";
+        }
+        EXPECT_EQ(placed, c.panel) << u8(c.edition) << ", placed once";
         const bool searchShown =
             std::find(children.begin(), children.end(), &dashboard.resultTable) != children.end();
         EXPECT_EQ(searchShown, std::string(c.panel).empty()) << u8(c.edition);
 
         CustomerChangeListener* expected = nullptr;
-        if (std::string(c.panel) == "jewelry") expected = &dashboard.jewelryPanel;
-        if (std::string(c.panel) == "titleRental") expected = &dashboard.titleRentalPanel;
-        if (std::string(c.panel) == "wholesale") expected = &dashboard.wholesalePanel;
+        if (std::string(c.panel) == "jewelry") expected = &dashboard.jewelryPanel.get();
+        if (std::string(c.panel) == "titleRental") expected = &dashboard.titleRentalPanel.get();
+        if (std::string(c.panel) == "wholesale") expected = &dashboard.wholesalePanel.get();
         EXPECT_EQ(dashboard.GetCustomerChangeListener(), expected) << u8(c.edition);
     }
 }

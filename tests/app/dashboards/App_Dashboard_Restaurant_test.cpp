@@ -12,6 +12,9 @@
 #include "gui/controls/kelGetStringDialog.h"
 #include "gui/controls/kelMultipleInputDialog.h"
 #include "records/FloorLayoutItem.h"
+#include "db/ReadOnlyCursor.h"
+#include "records/RecordOperations.h"
+#include "support/StatementTrace.h"
 
 using namespace dashboardtest;
 using corvanta::test::ScriptedMenus;
@@ -108,6 +111,47 @@ TEST_F(RestaurantPanelTest, ATableShowsItsGuestsOnlyWithANameAndACountOfAtLeastO
     for (size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(lines(panel, keys[i]), cases[i].lines) << i;
     EXPECT_EQ(u8(panel.hintLabel.getText()), "Click or right-click a table to view the options");
     EXPECT_EQ(u8(panel.GetCurrentCard()), "Home");
+}
+
+// The start of a station: the dashboard built and shown reads the unsettled orders once, through
+// the index of their status and last change, the oldest as many as the list holds; other editions
+// read none.
+TEST_F(RestaurantPanelTest, AStartReadsTheUnsettledOrdersOnceThroughTheirIndexAndAtMostAListFull) {
+    const int32_t bound = App_Dashboard_Restaurant::unsettledOrdersShown;
+    ASSERT_EQ(db().BeginTransaction(), 1);
+    for (int32_t i = 0; i < 2 * bound; ++i) {
+        char stamp[32];
+        std::snprintf(stamp, sizeof stamp, "20250101%09d", 2 * bound - i);
+        const std::u16string number(kelString(i + 1).view());
+        row(u"OrderHeader",
+            {{u"NativeID", number}, {u"OrderStatus", i % 4 ? u"New" : u"Settled"},
+             {u"updatedatetime", std::u16string(kelString::fromUtf8(stamp).view())}},
+            u"ORD-" + number);
+    }
+    ASSERT_EQ(db().CommitTransaction(), 1);
+    for (const char16_t* edition : {u"VelRestaurant", u"VelRetail", u"VelSalon"}) {
+        GetSoftware()->SetEdition(edition);
+        corvanta::test::StatementTrace trace(db().GetNativeHandle());
+        App_CustomerDashboard dashboard;
+        dashboard.setShown(1);
+        const bool restaurant = std::u16string(edition) == u"VelRestaurant";
+        EXPECT_EQ(trace.countHolding("FROM OrderHeader"), restaurant ? 1u : 0u) << u8(kelString(edition));
+        if (!restaurant) continue;
+        const std::vector<std::string> orders = column(dashboard.restaurantPanel->unsettledOrders, u"orderid");
+        ASSERT_EQ(orders.size(), size_t(bound));
+        // The oldest change first: the last rows written.
+        EXPECT_EQ(orders.front(), "ORD-" + std::to_string(2 * bound));
+        for (const std::string& text : trace.statements()) {
+            if (text.find("FROM OrderHeader") == std::string::npos) continue;
+            ReadOnlyCursor plan;
+            ASSERT_EQ(OpenRecordCursor(plan, SqlStatement(kelString(u"EXPLAIN QUERY PLAN ") + kelString::fromUtf8(text))),
+                      1);
+            std::string steps;
+            while (plan.FetchNext()) steps += plan.GetValue(u"detail").toUtf8() + "\n";
+            EXPECT_NE(steps.find("USING INDEX OrderHeader_OrderStatus_updatedatetime"), std::string::npos) << steps;
+            EXPECT_EQ(steps.find("TEMP B-TREE"), std::string::npos) << steps;
+        }
+    }
 }
 
 TEST_F(RestaurantPanelTest, WithoutTablesTheHintAsksForTheFloorLayout) {

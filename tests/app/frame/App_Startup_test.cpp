@@ -407,4 +407,31 @@ TEST_F(StartupTest, AFirstStartSyncsAtMostFiveTimes) {
     EXPECT_EQ("", boxes());
 }
 
+// A start after one that found every shipped picture whole looks at none of them; a picture removed
+// from the images folder is put back by the next start.
+TEST_F(StartupTest, AStartLooksAtThePicturesOnlyWhenTheirFoldersChanged) {
+    auto lookedAt = [this](const char* trace) {
+        const std::string file = (home.root() / trace).string();
+        const int status = corvanta::test::runCommand(
+            {"strace", "-f", "-qq", "-e", "trace=%file", "-o", file, "-E", "CORVANTA_DISPLAY=headless", "-E",
+             "CORVANTA_HEADLESS_STOP_WHEN_IDLE=1", "-E", "ASAN_OPTIONS=detect_leaks=0", CORVANTA_PROGRAM});
+        const std::string calls = readFile(file);
+        const std::regex picture("/images/[A-Za-z0-9_]+\\.(gif|png|jpg|bmp|ico)");
+        return std::make_pair(status, std::distance(std::sregex_iterator(calls.begin(), calls.end(), picture),
+                                                    std::sregex_iterator()));
+    };
+    const auto first = lookedAt("first.txt");
+    if (first.first != 0 && !std::filesystem::exists(data() / "VelJewelry.ini"))
+        GTEST_SKIP() << "strace cannot follow the program here (status " << first.first << ")";
+    ASSERT_EQ(first.first, 0);
+    EXPECT_GT(first.second, 100) << "the first start copies every picture";
+    EXPECT_GT(lookedAt("second.txt").second, 100) << "the second finds them whole";
+    const auto third = lookedAt("third.txt");
+    EXPECT_EQ(third.first, 0);
+    EXPECT_LT(third.second, 20) << "the third looks at the pictures it shows, not every one shipped";
+    std::filesystem::remove(data() / "images" / "ok.gif");
+    EXPECT_GT(lookedAt("fourth.txt").second, 100);
+    EXPECT_TRUE(std::filesystem::exists(data() / "images" / "ok.gif"));
+}
+
 } // namespace

@@ -110,6 +110,30 @@ TEST_F(ReportViewer, PagesThroughTwentyFiveRowsTenAtATime) {
     EXPECT_EQ(u8(viewer.getRowValue(24, u"Number")), "25");
 }
 
+// The first page is painted as soon as its rows are read, not after every row of a long report;
+// the rest are there for the last page, the print and the count.
+TEST_F(ReportViewer, TheFirstPageComesBeforeTheRestOfALongReportIsRead) {
+    kelReportViewer viewer;
+    addNumberColumn(viewer);
+    viewer.setQuery(numbers(3000));
+    int64_t readAtFirstPaint = -1;
+    std::string last;
+    step([&] {
+        readAtFirstPaint = viewer.getRowsReadAtFirstPaint();
+        tenRowsTall(viewer);
+        viewer.actionPerformed(toolbarCommand(viewer, kelReportViewer::LastPage));
+        last = page(viewer);
+        openWindow()->close();
+    });
+    viewer.showPreview(frame.get());
+    EXPECT_GT(readAtFirstPaint, 0);
+    EXPECT_LE(readAtFirstPaint, kelReportViewer::rowsBeforeFirstPage + 100);
+    EXPECT_EQ(last, "2991-3000");
+    EXPECT_EQ(viewer.getRowsRead(), 3000);
+    EXPECT_EQ(viewer.getRowCount(), 3000);
+    EXPECT_EQ(u8(viewer.getRowValue(2999, u"Number")), "3000");
+}
+
 TEST_F(ReportViewer, TheKeysAndTheWheelMoveOneRowAndStopAtTheEnds) {
     kelReportViewer viewer;
     addNumberColumn(viewer);

@@ -12,7 +12,9 @@
 
 #include "app/restaurant_salon/RestaurantTest.h"
 #include "db/DatabaseHooks.h"
+#include "db/ReadOnlyCursor.h"
 #include "records/RecordOperations.h"
+#include "support/StatementTrace.h"
 
 using namespace restauranttest;
 
@@ -197,6 +199,39 @@ TEST_F(KitchenMonitor, TheRefreshComesEveryThirtySecondsButNotWhileAPressIsAsked
     EXPECT_NE(shown[1].find("Soup 1"), std::string::npos) << shown[1];
     EXPECT_NE(shown[2].find("Tea 1"), std::string::npos) << "the next tick: " << shown[2];
     EXPECT_EQ(fulfilled(lines[0]), "1");
+}
+
+// A refresh reads the lines still waiting through their own index (the lines prepared long ago,
+// however many, are not read at all) and the options of all its cards at once.
+TEST_F(KitchenMonitor, ARefreshReadsOnlyTheWaitingLinesThroughTheirIndex) {
+    std::vector<kelString> done, waiting;
+    addOrder({{u"Soup", 2}, {u"Tea", 1}}, &done);
+    addOrder({{u"Pie", 3}}, &waiting);
+    for (const kelString& line : done)
+        execute(u"UPDATE OrderDetail SET FullfilledQuantity = OrderQuantity WHERE keluid = ", line);
+    corvanta::test::StatementTrace trace(GetDatabase()->GetNativeHandle());
+    App_KitchenMonitor monitor;
+    EXPECT_EQ(cards(monitor.queue).find("Soup"), std::string::npos) << cards(monitor.queue);
+    EXPECT_NE(cards(monitor.queue).find("Pie 3"), std::string::npos) << cards(monitor.queue);
+    monitor.StopRefreshTimer();
+    size_t read = 0;
+    for (const std::string& text : trace.statements()) {
+        if (text.find("FROM OrderDetail JOIN OrderHeader") == std::string::npos) continue;
+        ++read;
+        ReadOnlyCursor plan;
+        ASSERT_EQ(OpenRecordCursor(plan, SqlStatement(kelString(u"EXPLAIN QUERY PLAN ") + kelString::fromUtf8(text))), 1);
+        std::string steps;
+        while (plan.FetchNext()) steps += plan.GetValue(u"detail").toUtf8() + "\n";
+        EXPECT_NE(steps.find("SCAN OrderDetail USING INDEX OrderDetail_waiting"), std::string::npos) << steps;
+        EXPECT_EQ(steps.find("TEMP B-TREE"), std::string::npos) << steps;
+    }
+    EXPECT_EQ(read, 1u);
+    // The options of every card come in one read, not one per card.
+    addOrder({{u"Tea", 2}});
+    trace.clear();
+    monitor.Refresh();
+    EXPECT_EQ(monitor.queue.getOrderCount(), 2);
+    EXPECT_EQ(trace.countHolding("FROM OrderDetailOption"), 1u);
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "gui/controls/kelGetAmountOrPercentageDialog.h"
 #include "gui/controls/kelGetStringDialog.h"
 #include "records/QuoteHeader.h"
+#include "support/StatementTrace.h"
 
 using namespace saletest;
 
@@ -423,6 +424,28 @@ TEST_F(SaleOrders, AStoredOrderOpensByItsNumberAndItsSettleClosesTheDialogWithIt
     EXPECT_EQ(dialog.resultFlag, 1);
     EXPECT_EQ(u8(dialog.resultText), u8(key));
     EXPECT_EQ(u8(scalar(u"SELECT OrderStatus FROM OrderHeader")), "Settled");
+}
+
+// The column lists the screen's reads and writes need are read from the catalogue once: a save and
+// the reload after it ask it nothing again while the schema stays as it is.
+TEST_F(SaleOrders, ASaveAndTheReloadAfterItReadNoCatalogue) {
+    ASSERT_EQ(sale().StartNewOrder(u"Pickup", ann), 1);
+    ASSERT_EQ(sale().AddProductBySku(u"TEN", 2), 1);
+    ASSERT_EQ(sale().StoreOrder(1), 1);
+    const kelString key = sale().GetOrderKeluid();
+    ASSERT_EQ(sale().LoadOrderByNumber(key), 1);
+    corvanta::test::StatementTrace trace(db->GetNativeHandle());
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_EQ(sale().AddProductBySku(u"TEN", 1), 1);
+        ASSERT_EQ(sale().StoreOrder(1), 1);
+        ASSERT_EQ(sale().LoadOrderByNumber(key), 1);
+    }
+    const std::vector<std::string>& statements = trace.statements();
+    ASSERT_FALSE(statements.empty());
+    for (const std::string& text : statements) {
+        EXPECT_EQ(text.find("sqlite_master"), std::string::npos) << text;
+        EXPECT_EQ(text.find("table_info"), std::string::npos) << text;
+    }
 }
 
 } // namespace

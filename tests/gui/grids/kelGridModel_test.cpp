@@ -9,6 +9,7 @@
 #include "gui/grids/kelGridDatabase.h"
 #include "gui/grids/kelGridMemory.h"
 #include "support/ApplicationGuard.h"
+#include "support/StatementTrace.h"
 
 using namespace gridtest;
 
@@ -180,7 +181,7 @@ TEST_F(ModelTest, CaptionCommandsAreKnownOnlyOnAnEnabledGrid) {
     }
 }
 
-TEST_F(ModelTest, LookupColumnsLoadEveryKeyedRowOfTheTable) {
+TEST_F(ModelTest, LookupColumnsShowEveryKeyedRowsTextAndReadOnlyTheKeysShown) {
     AppDatabase app(home.root());
     app.table(u"Employee", {u"FirstName", u"LastName"});
     app.db->BeginTransaction();
@@ -190,6 +191,8 @@ TEST_F(ModelTest, LookupColumnsLoadEveryKeyedRowOfTheTable) {
     }
     app.db->CommitTransaction();
     app.row(u"Employee", {{u"FirstName", u"Nobody"}}, u" ");
+    app.row(u"Employee", {{u"FirstName", u"Gone"}}, u"e999");
+    ASSERT_EQ(app.db->Execute(kelString(u"UPDATE Employee SET isactive = 'N' WHERE keluid = 'e999'")), 1);
     app.table(u"Customer", {u"Name"});
     app.row(u"Customer", {{u"Name", u"Ann"}});
 
@@ -197,24 +200,58 @@ TEST_F(ModelTest, LookupColumnsLoadEveryKeyedRowOfTheTable) {
     grid.addColumn(k(u"EmployeeID"), k(u"Employee"), 50, 0, 1, 2, kelString());
     grid.addColumn(k(u"CustomerID"), k(u"Customer"), 50, 0, 1, 2, kelString());
     grid.addColumn(k(u"Note"), k(u"Note"), 50, 0, 1, 1, kelString());
+    corvanta::test::StatementTrace trace(app.db->GetNativeHandle());
     grid.setLookupColumn(k(u"EmployeeID"), k(u"employee"), k(u"keluid"), k(u"FirstName+Missing+LastName"));
     grid.setLookupColumn(k(u"CustomerID"), k(u"Customer"), k(u"keluid"), k(u"Name"));
     grid.setLookupColumn(k(u"Note"), k(u"Customer"), k(u"keluid"), k(u"Name"));
     grid.addLookupValue(k(u"Note"), k(u"x"), k(u"y"));
+    EXPECT_EQ(trace.statements(), std::vector<std::string>{}) << "nothing is read before a key is shown";
 
     const kelGridColumn& employee = grid.getColumn(0);
-    ASSERT_EQ(employee.lookupValues.size(), 301u) << "the administrator and all 300 keyed rows";
-    EXPECT_EQ(u8(employee.lookupValues[0].name), "0");
-    EXPECT_EQ(u8(employee.lookupValues[0].value), "Administrator");
-    ASSERT_NE(employee.lookupText(k(u"E300")), nullptr) << "keys compare ignoring case";
-    EXPECT_EQ(u8(*employee.lookupText(k(u"E300"))), "First300 Last");
     EXPECT_EQ(u8(employee.lookupTable), "employee");
+    ASSERT_NE(employee.lookupText(k(u"0")), nullptr);
+    EXPECT_EQ(u8(*employee.lookupText(k(u"0"))), "Administrator");
+    // Each key shown is one read of its row; a key shown again reads nothing more.
+    const struct {
+        const char16_t* key;
+        const char* text;  // null: no text, the key is shown
+    } shown[] = {{u"e1", "First1 Last"}, {u"E300", "First300 Last"}, {u"e150", "First150 Last"},
+                 {u"e999", nullptr}, {u"e301", nullptr}, {u"", nullptr}};
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const auto& c : shown) {
+            const kelString* text = employee.lookupText(k(c.key));
+            if (c.text == nullptr) {
+                EXPECT_EQ(text, nullptr) << u8(k(c.key)) << " deactivated, missing or empty";
+            } else {
+                ASSERT_NE(text, nullptr) << u8(k(c.key)) << ": keys compare ignoring case";
+                EXPECT_EQ(u8(*text), c.text);
+            }
+        }
+        if (pass == 0) {
+            // At most the key as stored and the key in any case, each through the key column.
+            EXPECT_LE(trace.statements().size(), 10u);
+            for (const std::string& text : trace.statements())
+                EXPECT_EQ(text.find("SELECT * FROM employee WHERE keluid = '"), 0u) << text;
+            trace.clear();
+        }
+    }
+    EXPECT_EQ(trace.statements(), std::vector<std::string>{}) << "the answers are kept";
+
+    // The list a user picks from: the administrator, then every keyed active row.
+    const std::vector<kelProperty> pickable = employee.allLookupPairs();
+    ASSERT_EQ(pickable.size(), 301u) << "the administrator and all 300 keyed rows";
+    EXPECT_EQ(u8(pickable[0].name), "0");
+    EXPECT_EQ(u8(pickable[0].value), "Administrator");
     const kelGridColumn& customer = grid.getColumn(1);
-    ASSERT_EQ(customer.lookupValues.size(), 2u);
-    EXPECT_EQ(u8(customer.lookupValues[0].name), "99999999");
-    EXPECT_EQ(u8(customer.lookupValues[0].value), "Walk-in Customer");
-    EXPECT_EQ(u8(customer.lookupValues[1].value), "Ann");
+    const std::vector<kelProperty> customers = customer.allLookupPairs();
+    ASSERT_EQ(customers.size(), 2u);
+    EXPECT_EQ(u8(customers[0].name), "99999999");
+    EXPECT_EQ(u8(customers[0].value), "Walk-in Customer");
+    EXPECT_EQ(u8(customers[1].value), "Ann");
+    ASSERT_NE(customer.lookupText(k(u"99999999")), nullptr);
+    EXPECT_EQ(u8(*customer.lookupText(k(u"99999999"))), "Walk-in Customer");
     EXPECT_TRUE(grid.getColumn(2).lookupValues.empty()) << "only lookup columns take pairs";
+    EXPECT_TRUE(grid.getColumn(2).allLookupPairs().empty());
 }
 
 TEST_F(ModelTest, CacheGridsMakeATableEachAndReportTheirFailures) {

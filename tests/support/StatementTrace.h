@@ -1,0 +1,41 @@
+// The statements a SQLite connection runs while the trace lives: each statement's text as it starts
+// (its values bound in), for tests that bound what an operation reads.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <string>
+#include <vector>
+
+namespace corvanta::test {
+
+class StatementTrace {
+public:
+    explicit StatementTrace(void* connection) : handle(static_cast<sqlite3*>(connection)) {
+        sqlite3_trace_v2(handle, SQLITE_TRACE_STMT, &StatementTrace::seen, this);
+    }
+    ~StatementTrace() { sqlite3_trace_v2(handle, 0, nullptr, nullptr); }
+    StatementTrace(const StatementTrace&) = delete;
+    StatementTrace& operator=(const StatementTrace&) = delete;
+
+    const std::vector<std::string>& statements() const { return texts; }
+    // The statements whose text holds the part.
+    size_t countHolding(const std::string& part) const {
+        size_t count = 0;
+        for (const std::string& text : texts) count += text.find(part) != std::string::npos ? 1 : 0;
+        return count;
+    }
+    void clear() { texts.clear(); }
+
+private:
+    static int seen(unsigned, void* trace, void* statement, void*) {
+        char* expanded = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(statement));
+        static_cast<StatementTrace*>(trace)->texts.emplace_back(expanded ? expanded : "");
+        sqlite3_free(expanded);
+        return 0;
+    }
+    sqlite3* handle;
+    std::vector<std::string> texts;
+};
+
+} // namespace corvanta::test
