@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "ReportsOnX.h"
+#include "app/reports/ReportsOnX.h"
 #include "compat/PdfText.h"
 #include "records/OrderHeader.h"
 

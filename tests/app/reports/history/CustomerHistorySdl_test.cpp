@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "ReportsOnX.h"
+#include "app/reports/ReportsOnX.h"
 #include "records/Customer.h"
 #include "records/OrderHeader.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ReportsOnX.h"
+#include "app/reports/ReportsOnX.h"
 #include "core/kelDateTime.h"
 #include "records/DailyIncome.h"
 #include "records/OrderHeader.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "ReportsOnX.h"
+#include "app/reports/ReportsOnX.h"
 #include "records/Customer.h"
 #include "support/FakeMailProgram.h"
 #include "support/Utf16Text.h"
