@@ -10,10 +10,10 @@
 #include <gtest/gtest.h>
 
 #include "CorvantaOnXTest.h"
-#include "db/ReadOnlyCursor.h"
 #include "gui/platform/PrinterSettings.h"
 #include "gui/platform/kelPrinterRecordManager.h"
 #include "records/Category.h"
+#include "support/StoredValues.h"
 
 using namespace dashboardtest;
 
@@ -77,10 +77,7 @@ protected:
     std::string scalar(const char16_t* sql) {
         kelDatabase db;
         if (!db.OpenConnectionString(kelString::fromUtf8(database().string()))) return "<no database>";
-        ReadOnlyCursor cursor;
-        if (!cursor.Open(db.GetNativeConnection(), connectionTypeSqlite, kelString(sql)) || !cursor.FetchNext())
-            return "<none>";
-        return cursor.GetValueAt(0).toUtf8();
+        return corvanta::test::scalar(db, kelString(sql)).toUtf8();
     }
     std::string fulfilled() { return scalar(u"SELECT COALESCE(NULLIF(FullfilledQuantity, ''), 0) FROM OrderDetail"); }
 };

@@ -16,7 +16,6 @@
 #include "app/sale/RealDisplayProgram.h"
 #include "app/shell/messaging/EmailProfile.h"
 #include "db/DatabaseHooks.h"
-#include "db/ReadOnlyCursor.h"
 #include "db/kelDatabase.h"
 #include "records/Product.h"
 #include "records/SchemaBuild.h"
@@ -24,18 +23,15 @@
 #include "support/HookGuard.h"
 #include "support/MailReader.h"
 #include "support/SmtpTestServer.h"
+#include "support/StoredValues.h"
 #include "support/TempHome.h"
 
 using namespace realdisplay;
 
 namespace {
 
-std::string scalar(kelDatabase& db, const char16_t* sql) {
-    ReadOnlyCursor cursor;
-    if (!cursor.Open(db.GetNativeConnection(), db.GetConnectionType(), kelString(sql), {}) || !cursor.FetchNext())
-        return "<none>";
-    return cursor.GetValueAt(0).toUtf8();
-}
+// The first value of a query on the shop's database, as text.
+std::string scalar(kelDatabase& db, const char16_t* sql) { return corvanta::test::scalar(db, kelString(sql)).toUtf8(); }
 
 class PurchasingOnRealDisplay : public ::testing::TestWithParam<bool> {};
 

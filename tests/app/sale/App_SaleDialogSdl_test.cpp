@@ -16,7 +16,6 @@
 #include "RealDisplayProgram.h"
 #include "compat/PdfText.h"
 #include "db/DatabaseHooks.h"
-#include "db/ReadOnlyCursor.h"
 #include "db/SqlStatement.h"
 #include "db/kelDatabase.h"
 #include "records/PaymentMethod.h"
@@ -24,6 +23,7 @@
 #include "records/RecordOperations.h"
 #include "records/SchemaBuild.h"
 #include "support/HookGuard.h"
+#include "support/StoredValues.h"
 #include "support/TempHome.h"
 
 using namespace realdisplay;
@@ -31,12 +31,8 @@ using namespace realdisplay;
 namespace {
 
 // The first value of the first row of a query on the database, "<none>" without a row.
-std::string scalar(kelDatabase& db, const char16_t* sql) {
-    ReadOnlyCursor cursor;
-    if (!cursor.Open(db.GetNativeConnection(), db.GetConnectionType(), kelString(sql), {}) || !cursor.FetchNext())
-        return "<none>";
-    return cursor.GetValueAt(0).toUtf8();
-}
+// The first value of a query on the shop's database, as text.
+std::string scalar(kelDatabase& db, const char16_t* sql) { return corvanta::test::scalar(db, kelString(sql)).toUtf8(); }
 
 } // namespace
 

@@ -21,12 +21,12 @@
 #include "app/shell/UserRights.h"
 #include "core/kelUserRights.h"
 #include "db/DatabaseHooks.h"
-#include "db/ReadOnlyCursor.h"
 #include "db/kelDatabase.h"
 #include "records/Employee.h"
 #include "records/EmployeePermissions.h"
 #include "support/CorvantaProgram.h"
 #include "support/HookGuard.h"
+#include "support/StoredValues.h"
 #include "support/TempHome.h"
 #include "support/XDisplay.h"
 
@@ -52,12 +52,8 @@ std::string utf16(const std::string& ascii) {
     return out;
 }
 
-std::string scalar(kelDatabase& db, const char16_t* sql) {
-    ReadOnlyCursor cursor;
-    if (!cursor.Open(db.GetNativeConnection(), db.GetConnectionType(), kelString(sql), {}) || !cursor.FetchNext())
-        return "<none>";
-    return cursor.GetValueAt(0).toUtf8();
-}
+// The first value of a query on the shop's database, as text.
+std::string scalar(kelDatabase& db, const char16_t* sql) { return corvanta::test::scalar(db, kelString(sql)).toUtf8(); }
 
 class EmployeeEditorOnRealDisplay : public ::testing::TestWithParam<bool> {
 protected:

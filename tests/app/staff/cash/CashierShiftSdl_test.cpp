@@ -20,11 +20,11 @@
 
 #include "app/sale/RealDisplayProgram.h"
 #include "compat/PdfText.h"
-#include "db/ReadOnlyCursor.h"
 #include "db/kelDatabase.h"
 #include "support/CorvantaProgram.h"
 #include "support/EnvironmentGuard.h"
 #include "support/ShopSetupOnScreen.h"
+#include "support/StoredValues.h"
 #include "support/TempHome.h"
 #include "support/XDisplay.h"
 
@@ -77,11 +77,8 @@ constexpr Point paymentAmount{693, 295};
 constexpr Point paymentSave{693, 461};
 } // namespace at
 
-std::string scalar(kelDatabase& db, const kelString& sql) {
-    ReadOnlyCursor cursor;
-    if (!cursor.Open(db.GetNativeConnection(), db.GetConnectionType(), sql, {}) || !cursor.FetchNext()) return "<none>";
-    return cursor.GetValueAt(0).toUtf8();
-}
+// The first value of a query on the shop's database, as text.
+std::string scalar(kelDatabase& db, const kelString& sql) { return corvanta::test::scalar(db, sql).toUtf8(); }
 
 class CashierShiftOnX : public ::testing::Test {
 protected:
