@@ -91,8 +91,10 @@ TEST_F(RestaurantOnXTest, ASeatedTablesOrderGoesToTheKitchenTicketAndItsMonitor)
     click(at::dineIn);
     ASSERT_TRUE(waitForPixel(at::tableT1, white)) << "the floor shows table T1";
     // T1 seats Lee and one more guest; the new dine-in order opens at once.
+    const std::vector<corvanta::test::ScreenWindow> floor = corvanta::test::ScreenWindows::windows();
     click(at::tableT1);
-    click(at::seatGuests);
+    ASSERT_FALSE(corvanta::test::ScreenWindows::opened(floor).id.empty()) << "the table's popup";
+    ASSERT_TRUE(opens([] { click(at::seatGuests); })) << "the guests are asked";
     type("Lee");
     key("Tab");
     type("2");
@@ -102,10 +104,10 @@ TEST_F(RestaurantOnXTest, ASeatedTablesOrderGoesToTheKitchenTicketAndItsMonitor)
               "Occupied|Lee|2");
     // The dish on seat 1, then Save: stored, and the kitchen ticket printed.
     click(at::mains);
-    click(at::firstDish);
+    ASSERT_TRUE(opens([] { click(at::firstDish); })) << "the seat is asked";
     click(at::seatOne);
     click(at::seatOk);
-    click(at::save);
+    ASSERT_TRUE(opens([] { click(at::save); })) << "Saved Successfully!";
     // The only printout: no receipt is asked for on a save.
     const std::string ticket = receipt();
     EXPECT_NE(ticket.find("Lentil Soup"), std::string::npos) << ticket << output();
@@ -121,8 +123,8 @@ TEST_F(RestaurantOnXTest, ASeatedTablesOrderGoesToTheKitchenTicketAndItsMonitor)
     click(at::kitchenMonitor);
     ASSERT_TRUE(waitForPixel(at::cardTitle, cardBlue)) << "the monitor shows the order's card";
     EXPECT_EQ(fulfilled(), "0");
-    click(at::countDown);
-    key("Return"); // "Update item?" Yes
+    ASSERT_TRUE(opens([] { click(at::countDown); })) << "Update item?";
+    key("Return"); // Yes
     EXPECT_TRUE(waitFor([&] { return fulfilled() == "1"; }, 20)) << fulfilled();
     ASSERT_TRUE(waitForPixel(at::cardTitle, cardBlue, true)) << "the fulfilled line's card has left";
     click(at::closeMonitor);

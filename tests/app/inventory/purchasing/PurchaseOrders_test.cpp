@@ -13,7 +13,6 @@
 #include <chrono>
 #include <fstream>
 #include <string>
-#include <thread>
 
 #include "app/inventory/InventoryHooks.h"
 #include "app/inventory/InventoryScreenTest.h"
@@ -25,6 +24,7 @@
 #include "support/FakeMailProgram.h"
 #include "support/HookGuard.h"
 #include "support/MailReader.h"
+#include "support/Programs.h"
 #include "support/SmtpTestServer.h"
 #include "support/Wait.h"
 
@@ -229,7 +229,8 @@ TEST_F(PurchaseOrders, PrintingNeedsASavedUnchangedOrderAndOpensItsPageInAPrivat
         opener.forgetRuns();
         inventoryHooks().purchaseOrderPage = nullptr;
         clickItem(panel().commandMenu, printItem);
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        // An opener started by the press has left its record once it is reaped.
+        corvanta::test::waitFor([] { return corvanta::test::childProcessCount() == 0; }, std::chrono::seconds(10));
         openedWithoutPage = opener.ran();
     });
     run();
