@@ -115,10 +115,9 @@ TEST_F(RestaurantOnXTest, ASeatedTablesOrderGoesToTheKitchenTicketAndItsMonitor)
     key("Return"); // "Saved Successfully!"
     click(at::closeSale);
     ASSERT_TRUE(waitForPixel(at::saleTop, white, true)) << "the order-entry dialog closes";
-    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM FloorLayoutItem f JOIN OrderHeader o ON o.keluid = f.OrderID "
-                     u"WHERE f.Name = 'T1' AND o.OrderType = 'DineIn' AND o.OrderStatus = 'New'"),
-              "1")
-        << "the table holds its open order";
+    const char16_t* tableOrder = u"SELECT COUNT(*) FROM FloorLayoutItem f JOIN OrderHeader o ON o.keluid = f.OrderID "
+                                 u"WHERE f.Name = 'T1' AND o.OrderType = 'DineIn' AND o.OrderStatus = 'New'";
+    EXPECT_TRUE(waitFor([&] { return scalar(tableOrder) == "1"; }, 20)) << "the table holds its open order";
     // The kitchen monitor shows the dish's card; its press and Yes count one unit.
     click(at::kitchenMonitor);
     ASSERT_TRUE(waitForPixel(at::cardTitle, cardBlue)) << "the monitor shows the order's card";
