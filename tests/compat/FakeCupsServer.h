@@ -196,8 +196,9 @@ private:
     bool serve(http_t* http) {
         char resource[1024];
         http_state_t state;
+        // A blank line before the request: the next line, once it has come.
         while ((state = httpReadRequest(http, resource, sizeof resource)) == HTTP_STATE_WAITING)
-            usleep(1000);
+            httpWait(http, 1000);
         if (state == HTTP_STATE_ERROR || state == HTTP_STATE_UNKNOWN_METHOD ||
             state == HTTP_STATE_UNKNOWN_VERSION)
             return false;

@@ -2,6 +2,7 @@
 // tests check the real file and not our own idea of it.
 #pragma once
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -9,6 +10,19 @@
 #include "support/Programs.h"
 
 namespace corvanta::test {
+
+// Whether the file holds a whole PDF: a printout's file is made first and filled after, and a PDF ends
+// with its "%%EOF" mark.
+inline bool pdfWrittenWhole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+    if (size < 5) return false;
+    const std::streamoff tail = std::min<std::streamoff>(size, 32);
+    std::string end(static_cast<size_t>(tail), '\0');
+    in.seekg(size - tail);
+    in.read(end.data(), tail);
+    return end.find("%%EOF") != std::string::npos;
+}
 
 // The text of every page, pages separated by form feeds.
 inline std::string pdfText(const std::string& path) {

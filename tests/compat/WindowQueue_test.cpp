@@ -170,7 +170,7 @@ TEST_F(WindowQueueTest, PaintsComeWhenNothingElseWaitsAndOncePerInvalidation) {
 TEST_F(WindowQueueTest, DispatchingPendingMessagesEndsDespiteAShortTimer) {
     HWND w = makeWindow(0, 0, 10, 10);
     SetTimer(w, 1, 10, nullptr);
-    std::this_thread::sleep_for(std::chrono::milliseconds(15));
+    compat::headless::AdvanceTimerClock(10);
     EXPECT_EQ(compat::DispatchPendingMessages(), 1);
     EXPECT_EQ(compat::DispatchPendingMessages(), 0);
 }

@@ -12,9 +12,9 @@
 #include <string>
 
 #include "core/kelString.h"
-#include "db/ReadOnlyCursor.h"
 #include "db/kelDatabase.h"
 #include "support/MariaDbTestServer.h"
+#include "support/StoredValues.h"
 #include "support/TempHome.h"
 
 namespace dbtest {
@@ -123,13 +123,7 @@ protected:
     }
 
     // The first value of the first row of a query, or "<none>".
-    kelString scalar(const kelString& sql) {
-        ReadOnlyCursor cursor;
-        if (!cursor.Open(db.GetNativeConnection(), db.GetConnectionType(), sql) || !cursor.FetchNext()) {
-            return kelString(u"<none>");
-        }
-        return cursor.GetValueAt(0);
-    }
+    kelString scalar(const kelString& sql) { return corvanta::test::scalar(db, sql); }
 };
 
 #define DB_BACKENDS(Suite) \

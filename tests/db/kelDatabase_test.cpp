@@ -4,11 +4,13 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <thread>
 
 #include "DbBackend.h"
+#include "support/Wait.h"
 
 using dbtest::DbBackendTest;
 using dbtest::text;
@@ -296,9 +298,42 @@ private:
     sqlite3* handle = nullptr;
 };
 
+// SQLite's own file system made the default for its life, counting the sleeps of the connections
+// that wait for a lock (a busy wait sleeps between its tries), so that a test acts once a write waits.
+class LockWaits {
+public:
+    LockWaits() {
+        base = sqlite3_vfs_find(nullptr);
+        watched = *base;
+        watched.zName = "lock-waits";
+        watched.xSleep = &sleep;
+        current = this;
+        sqlite3_vfs_register(&watched, 1);
+    }
+    ~LockWaits() {
+        sqlite3_vfs_unregister(&watched);
+        sqlite3_vfs_register(base, 1);
+        current = nullptr;
+    }
+    LockWaits(const LockWaits&) = delete;
+    LockWaits& operator=(const LockWaits&) = delete;
+
+    std::atomic<int> sleeps{0};
+
+private:
+    static int sleep(sqlite3_vfs*, int microseconds) {
+        ++current->sleeps;
+        return current->base->xSleep(current->base, microseconds);
+    }
+    static inline LockWaits* current = nullptr;
+    sqlite3_vfs* base = nullptr;
+    sqlite3_vfs watched{};
+};
+
 }  // namespace
 
 TEST(kelDatabaseLockTest, AWriteWaitsForAShortLockAndSaysSoWhenTheLockOutlastsIt) {
+    LockWaits waits;
     corvanta::test::TempHome home;
     const std::string path = (home.root() / "shop.db").string();
     kelDatabase db;
@@ -309,12 +344,14 @@ TEST(kelDatabaseLockTest, AWriteWaitsForAShortLockAndSaysSoWhenTheLockOutlastsIt
     {
         LockHolder station(path);
         ASSERT_TRUE(station.locked);
-        std::thread releaser([&station] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        // The other station ends its work once the insert waits for it.
+        std::thread releaser([&station, &waits] {
+            corvanta::test::waitFor([&] { return waits.sleeps > 0; }, std::chrono::seconds(10));
             station.release();
         });
         EXPECT_EQ(1, db.Execute(kelString(u"INSERT INTO T VALUES(1)"))) << db.GetLastError();
         releaser.join();
+        EXPECT_GT(waits.sleeps, 0) << "the insert waited for the lock";
     }
     // A lock that outlasts the wait: the write fails with a message the user can act on, and a
     // transaction fails at its start, before any of its work was done.

@@ -20,10 +20,10 @@
 #include "core/kelDateTime.h"
 #include "core/kelString.h"
 #include "db/DatabaseHooks.h"
-#include "db/ReadOnlyCursor.h"
 #include "db/kelDatabase.h"
 #include "support/HookGuard.h"
 #include "support/MariaDbTestServer.h"
+#include "support/StoredValues.h"
 #include "support/TempHome.h"
 
 namespace recordtest {
@@ -105,16 +105,9 @@ protected:
 
     // The first value of the first row of a query, or "<none>".
     kelString scalar(const kelString& sql, const std::vector<SqlParameter>& parameters = {}) {
-        ReadOnlyCursor cursor;
-        if (!cursor.Open(db.GetNativeConnection(), db.GetConnectionType(), sql, parameters) ||
-            !cursor.FetchNext()) {
-            return kelString(u"<none>");
-        }
-        return cursor.GetValueAt(0);
+        return corvanta::test::scalar(db, sql, parameters);
     }
-    int64_t rowCount(const kelString& table) {
-        return scalar(kelString(u"SELECT COUNT(*) FROM ") + table).toInt64();
-    }
+    int64_t rowCount(const kelString& table) { return corvanta::test::count(db, table); }
     // One column of the row with the key, as stored, active or not.
     kelString stored(const kelString& table, const kelString& key, const kelString& column) {
         return scalar(kelString(u"SELECT ") + column + u" FROM " + table + u" WHERE keluid = ?",

@@ -15,8 +15,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <thread>
 #include <vector>
+
+#include "support/Wait.h"
 
 extern char** environ;
 
@@ -140,15 +141,14 @@ std::string MariaDbTestServer::start(const std::filesystem::path& folder) {
                        "--innodb-flush-log-at-trx-commit=2", "--innodb-doublewrite=0"},
                       log);
     if (pid == 0) return "mariadbd could not be started";
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (accepts(serverPort)) return {};
-        if (::waitpid(pid, &status, WNOHANG) == pid) {
-            pid = 0;
-            return "mariadbd ended at start-up (see " + log + ")";
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    bool ended = false;
+    const bool listening = waitFor([&] { return (ended = ::waitpid(pid, &status, WNOHANG) == pid) || accepts(serverPort); },
+                                   std::chrono::seconds(60), std::chrono::milliseconds(100));
+    if (ended) {
+        pid = 0;
+        return "mariadbd ended at start-up (see " + log + ")";
     }
+    if (listening) return {};
     stop();
     return "mariadbd did not accept connections within a minute (see " + log + ")";
 }
@@ -160,14 +160,10 @@ void MariaDbTestServer::stop() {
     }
     ::kill(pid, SIGTERM);
     int status = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (::waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, &status, 0);
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (!waitFor([&] { return ::waitpid(pid, &status, WNOHANG) != 0; }, std::chrono::seconds(30),
+                 std::chrono::milliseconds(50))) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
     }
     pid = 0;
     if (!dataFolder.empty()) removeData(dataFolder);
@@ -211,10 +207,8 @@ void MariaDbTestServer::stopRunning(const std::filesystem::path& folder) {
     }
     ::kill(server.pid, SIGTERM);
     // Not our child: wait for the pid to go.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (::kill(server.pid, 0) == 0 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    if (::kill(server.pid, 0) == 0) ::kill(server.pid, SIGKILL);
+    if (!waitFor([&] { return ::kill(server.pid, 0) != 0; }, std::chrono::seconds(30), std::chrono::milliseconds(50)))
+        ::kill(server.pid, SIGKILL);
     server.pid = 0;
     removeData(folder);
 }

@@ -4,6 +4,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <utility>
 
 extern char** environ;
@@ -53,6 +57,24 @@ int runCommandOutput(std::vector<std::string> args, std::string& out) {
     int status = 0;
     if (started != 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
     return WEXITSTATUS(status);
+}
+
+int childProcessCount() {
+    const pid_t self = ::getpid();
+    int children = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
+        // "pid (command) state ppid ...": the command may hold blanks and parentheses; the last ")" ends it.
+        std::ifstream in(entry.path() / "stat");
+        std::string stat;
+        std::getline(in, stat);
+        const size_t end = stat.rfind(')');
+        if (end == std::string::npos || end + 4 >= stat.size()) continue;
+        if (std::strtol(stat.c_str() + end + 4, nullptr, 10) == self) ++children;
+    }
+    return children;
 }
 
 } // namespace corvanta::test

@@ -16,4 +16,9 @@ std::string runCommandOutput(std::vector<std::string> args);
 // start or did not exit.
 int runCommandOutput(std::vector<std::string> args, std::string& output);
 
+// The processes this one started that have not been reaped yet (running or ended), from /proc. A test
+// that the program under test might have started a helper in the background (a desktop opener) waits
+// until none is left: whatever was started by then has run to its end.
+int childProcessCount();
+
 } // namespace corvanta::test

@@ -1,15 +1,24 @@
 #include "support/ScreenWindows.h"
 
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
-#include <thread>
 
 #include "support/Programs.h"
 #include "support/Wait.h"
 
 namespace corvanta::test {
+
+namespace {
+
+// The window that has the server's keyboard focus, as xdotool names windows.
+std::string focusedId() {
+    std::string id = runCommandOutput({"xdotool", "getwindowfocus"});
+    if (!id.empty() && id.back() == '\n') id.pop_back();
+    return id;
+}
+
+} // namespace
 
 ScreenWindows::ScreenWindows(std::string display, std::filesystem::path dumpFile)
     : display(std::move(display)), dumpFile(std::move(dumpFile)) {}
@@ -67,6 +76,48 @@ bool ScreenWindows::gone(const std::string& title) {
     });
 }
 
+ScreenWindow ScreenWindows::opened(const std::vector<ScreenWindow>& before, int seconds) {
+    ScreenWindow found;
+    waitFor([&] {
+        for (const ScreenWindow& w : windows()) {
+            bool known = false;
+            for (const ScreenWindow& b : before) known = known || b.id == w.id;
+            if (!known) found = w;
+        }
+        return !found.id.empty();
+    }, seconds);
+    return found;
+}
+
+bool ScreenWindows::closed(const ScreenWindow& gone, int seconds) {
+    return waitFor([&] {
+        for (const ScreenWindow& w : windows())
+            if (w.id == gone.id) return false;
+        return true;
+    }, seconds);
+}
+
+bool ScreenWindows::focused(const ScreenWindow& w, int seconds) {
+    return !w.id.empty() && waitFor([&] {
+        return focusedId() == w.id;
+    }, seconds);
+}
+
+ScreenWindow ScreenWindows::opens(const std::function<void()>& step, int seconds) {
+    const std::vector<ScreenWindow> before = windows();
+    step();
+    ScreenWindow found;
+    waitFor([&] {
+        const std::string focus = focusedId();
+        for (const ScreenWindow& b : before)
+            if (b.id == focus) return false;
+        for (const ScreenWindow& w : windows())
+            if (w.id == focus) found = w;
+        return !found.id.empty();
+    }, seconds);
+    return found;
+}
+
 bool ScreenWindows::boxOver(std::initializer_list<std::string> titles) {
     return waitFor([&] {
         for (const ScreenWindow& w : windows()) {
@@ -78,24 +129,23 @@ bool ScreenWindows::boxOver(std::initializer_list<std::string> titles) {
     });
 }
 
-bool ScreenWindows::click(const ScreenWindow& w, int x, int y, int settleMs) {
+bool ScreenWindows::click(const ScreenWindow& w, int x, int y) {
     if (w.id.empty()) return false;
-    const bool done = runCommand({"xdotool", "mousemove", "--window", w.id, std::to_string(x), std::to_string(y),
-                                  "click", "1"}) == 0;
-    std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
-    return done;
+    return runCommand({"xdotool", "mousemove", "--window", w.id, std::to_string(x), std::to_string(y), "click",
+                       "1"}) == 0;
 }
 
-bool ScreenWindows::key(const std::string& name, int settleMs) {
-    const bool done = runCommand({"xdotool", "key", name}) == 0;
-    std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
-    return done;
+bool ScreenWindows::key(const std::string& name) { return runCommand({"xdotool", "key", name}) == 0; }
+
+bool ScreenWindows::type(const std::string& text, int delayMs) {
+    return runCommand({"xdotool", "type", "--delay", std::to_string(delayMs), text}) == 0;
 }
 
-bool ScreenWindows::type(const std::string& text, int delayMs, int settleMs) {
-    const bool done = runCommand({"xdotool", "type", "--delay", std::to_string(delayMs), text}) == 0;
-    std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
-    return done;
+bool ScreenWindows::choose(const ScreenWindow& w, int openX, int openY, int itemX, int itemY) {
+    const std::vector<ScreenWindow> before = windows();
+    if (!click(w, openX, openY)) return false;
+    const ScreenWindow list = opened(before);
+    return !list.id.empty() && click(w, itemX, itemY) && closed(list);
 }
 
 XScreenshot::Rgb ScreenWindows::pixel(const ScreenWindow& w, int x, int y) {

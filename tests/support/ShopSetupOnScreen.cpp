@@ -1,8 +1,6 @@
 #include "support/ShopSetupOnScreen.h"
 
-#include <chrono>
 #include <fstream>
-#include <thread>
 
 #include "support/Wait.h"
 
@@ -15,8 +13,7 @@ using Rgb = XScreenshot::Rgb;
 constexpr Rgb white{255, 255, 255};
 constexpr Rgb buttonFace{240, 240, 240};
 constexpr Rgb highlight{0, 162, 232};
-// The settle time of a step that the next one checks, and the typing speed of a field's text.
-constexpr int quick = 250;
+// The typing speed of a field's text.
 constexpr int quickTyping = 30;
 
 // Points of the windows, relative to each window's own top-left corner.
@@ -117,11 +114,12 @@ std::string ShopSetupOnScreen::logInOnFreshData() {
     frame = ScreenWindows::named(frameTitle, 60);
     if (frame.id.empty()) return "no window " + frameTitle;
     if (!waitFor([&] { return loginCardShown(); })) return "no login card";
-    // The card takes keys a moment after it shows.
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    ScreenWindows::type("QWOLT");
-    ScreenWindows::key("Return");
-    if (!ScreenWindows::boxOver({frameTitle})) return "no warning that the shop is not set up";
+    if (!ScreenWindows::focused(frame)) return "the login card has no keyboard";
+    const ScreenWindow warning = ScreenWindows::opens([] {
+        ScreenWindows::type("QWOLT");
+        ScreenWindows::key("Return");
+    });
+    if (warning.id.empty()) return "no warning that the shop is not set up";
     ScreenWindows::key("Return");
     if (!waitFor([&] { return !loginCardShown(); })) return "no main card after the login";
     // A window manager may have placed the frame anew by now.
@@ -154,22 +152,24 @@ std::vector<XScreenshot::Rgb> ShopSetupOnScreen::cardMarks() {
     return marks;
 }
 
+std::string ShopSetupOnScreen::choose(const ScreenWindow& w, const int (&list)[2], const int (&item)[2]) {
+    return ScreenWindows::choose(w, list[0], list[1], item[0], item[1]) ? std::string()
+                                                                         : "the drop-down list of " + w.name;
+}
+
 std::string ShopSetupOnScreen::taxRate(const std::string& rate) {
-    press(1, 5);
-    const ScreenWindow taxes = ScreenWindows::named("Tax Rate Setup");
-    if (taxes.id.empty()) return "no Tax Rate Setup";
+    const ScreenWindow taxes = ScreenWindows::opens([&] { press(1, 5); });
+    if (taxes.name != "Tax Rate Setup") return "no Tax Rate Setup";
     ScreenWindows::type(rate);
     ScreenWindows::click(taxes, at::saveTaxRates[0], at::saveTaxRates[1]);
     return ScreenWindows::gone("Tax Rate Setup") ? std::string() : "Tax Rate Setup stays open";
 }
 
 std::string ShopSetupOnScreen::cashMethod(const std::string& name) {
-    press(1, 13);
-    const ScreenWindow methods = ScreenWindows::named("Payment Method Setup");
-    if (methods.id.empty()) return "no Payment Method Setup";
+    const ScreenWindow methods = ScreenWindows::opens([&] { press(1, 13); });
+    if (methods.name != "Payment Method Setup") return "no Payment Method Setup";
     ScreenWindows::type(name);
-    ScreenWindows::click(methods, at::paymentTypeList[0], at::paymentTypeList[1]);
-    ScreenWindows::click(methods, at::cashType[0], at::cashType[1]);
+    if (std::string failed = choose(methods, at::paymentTypeList, at::cashType); !failed.empty()) return failed;
     ScreenWindows::click(methods, at::addPaymentMethod[0], at::addPaymentMethod[1]);
     if (!waitFor([&] { return screen.pixel(methods, at::firstMethod[0], at::firstMethod[1]) == buttonFace; }, 20))
         return "the method's button does not show";
@@ -181,23 +181,20 @@ std::string ShopSetupOnScreen::pdfPrinters(bool kitchen) {
     press(1, 15);
     const ScreenWindow printers = ScreenWindows::named("Printer Setup");
     if (printers.id.empty()) return "no Printer Setup";
-    auto pickPdf = [&] {
-        ScreenWindows::click(printers, at::printerList[0], at::printerList[1]);
-        ScreenWindows::click(printers, at::pdfItem[0], at::pdfItem[1]);
-    };
-    pickPdf();
+    if (std::string failed = choose(printers, at::printerList, at::pdfItem); !failed.empty()) return failed;
     if (kitchen) {
         ScreenWindows::click(printers, at::kitchenTab[0], at::kitchenTab[1]);
-        pickPdf();
+        if (std::string failed = choose(printers, at::printerList, at::pdfItem); !failed.empty()) return failed;
     }
     ScreenWindows::click(printers, at::savePrinters[0], at::savePrinters[1]);
     return ScreenWindows::gone("Printer Setup") ? std::string() : "Printer Setup stays open";
 }
 
 std::string ShopSetupOnScreen::employee(const std::string& first, const std::string& last, bool serviceStaff) {
-    press(3, 7);
     const Box employees = button(3, 7);
-    ScreenWindows::click(frame, employees.left + at::setupEntry[0], employees.top + employees.height + at::setupEntry[1]);
+    if (!ScreenWindows::choose(frame, employees.x(), employees.y(), employees.left + at::setupEntry[0],
+                               employees.top + employees.height + at::setupEntry[1]))
+        return "the employees menu's Setup";
     const ScreenWindow setup = ScreenWindows::named("Employee Setup");
     if (setup.id.empty()) return "no Employee Setup from the employees menu";
     for (const auto& [field, text] : {std::pair{at::firstName, first}, std::pair{at::lastName, last}}) {
@@ -205,7 +202,7 @@ std::string ShopSetupOnScreen::employee(const std::string& first, const std::str
         ScreenWindows::type(text);
     }
     if (serviceStaff) ScreenWindows::click(setup, at::serviceStaffBox[0], at::serviceStaffBox[1]);
-    ScreenWindows::click(setup, at::saveAndCloseEmployee[0], at::saveAndCloseEmployee[1], quick);
+    ScreenWindows::click(setup, at::saveAndCloseEmployee[0], at::saveAndCloseEmployee[1]);
     return ScreenWindows::gone("Employee Setup") ? std::string() : "Employee Setup stays open";
 }
 
@@ -217,34 +214,28 @@ std::string ShopSetupOnScreen::floorTables(const std::vector<std::pair<std::stri
         // A press on an empty cell asks for the table to put there.
         ScreenWindows::click(designer, at::firstCell[0] + column * at::cellStep, at::firstCell[1]);
         const ScreenWindow table = ScreenWindows::sized(450, 320);
-        if (table.id.empty()) return "no table dialog for " + name;
+        if (table.id.empty() || !ScreenWindows::focused(table)) return "no table dialog for " + name;
         // The name has the focus.
         ScreenWindows::type(name);
         ScreenWindows::click(table, at::actionName[0], at::actionName[1]);
         ScreenWindows::type("Table");
         ScreenWindows::click(table, at::moreColumns[0], at::moreColumns[1]);
         ScreenWindows::click(table, at::moreRows[0], at::moreRows[1]);
-        ScreenWindows::click(table, at::tableOk[0], at::tableOk[1], quick);
-        if (!waitFor([&] {
-                for (const ScreenWindow& w : ScreenWindows::windows())
-                    if (w.id == table.id) return false;
-                return true;
-            }))
-            return "the dialog of table " + name + " stays open";
+        ScreenWindows::click(table, at::tableOk[0], at::tableOk[1]);
+        if (!ScreenWindows::closed(table)) return "the dialog of table " + name + " stays open";
     }
-    ScreenWindows::click(designer, at::closeDesigner[0], at::closeDesigner[1], quick);
+    ScreenWindows::click(designer, at::closeDesigner[0], at::closeDesigner[1]);
     return ScreenWindows::gone("Restaurant Floor Layout Designer") ? std::string() : "the designer stays open";
 }
 
 std::string ShopSetupOnScreen::addFuelRecord(int row, const std::string& listTitle, const std::string& dialogTitle,
-                                             const std::function<void(const ScreenWindow&)>& fill) {
+                                             const std::function<std::string(const ScreenWindow&)>& fill) {
     press(7, row);
     const ScreenWindow list = ScreenWindows::named(listTitle);
     if (list.id.empty()) return "no " + listTitle;
-    ScreenWindows::click(list, at::addFuelRecord[0], at::addFuelRecord[1]);
-    const ScreenWindow dialog = ScreenWindows::named(dialogTitle);
-    if (dialog.id.empty()) return "no " + dialogTitle;
-    fill(dialog);
+    const ScreenWindow dialog = ScreenWindows::opens([&] { ScreenWindows::click(list, at::addFuelRecord[0], at::addFuelRecord[1]); });
+    if (dialog.name != dialogTitle) return "no " + dialogTitle;
+    if (std::string failed = fill(dialog); !failed.empty()) return failed;
     if (!ScreenWindows::gone(dialogTitle)) return dialogTitle + " stays open";
     if (!waitFor([&] { return screen.pixel(list, at::firstFuelRow[0], at::firstFuelRow[1]) == highlight; }, 20))
         return listTitle + " does not list the new row";
@@ -256,9 +247,9 @@ std::string ShopSetupOnScreen::unleadedFuelType(const std::string& name) {
     return addFuelRecord(1, "Fuel Types Setup", "Fuel Type", [&](const ScreenWindow& grade) {
         // The name has the focus.
         ScreenWindows::type(name);
-        ScreenWindows::click(grade, at::fuelCategoryList[0], at::fuelCategoryList[1]);
-        ScreenWindows::click(grade, at::unleadedItem[0], at::unleadedItem[1]);
+        if (std::string failed = choose(grade, at::fuelCategoryList, at::unleadedItem); !failed.empty()) return failed;
         ScreenWindows::click(grade, at::fuelTypeOk[0], at::fuelTypeOk[1]);
+        return std::string();
     });
 }
 
@@ -266,9 +257,10 @@ std::string ShopSetupOnScreen::fuelTank(const std::string& tankNo) {
     return addFuelRecord(3, "Fuel Tanks Setup", "Fuel Tank", [&](const ScreenWindow& tank) {
         // The tank number has the focus.
         ScreenWindows::type(tankNo);
-        ScreenWindows::click(tank, at::tankFuelTypeList[0], at::tankFuelTypeList[1]);
-        ScreenWindows::click(tank, at::firstTankFuelType[0], at::firstTankFuelType[1]);
+        if (std::string failed = choose(tank, at::tankFuelTypeList, at::firstTankFuelType); !failed.empty())
+            return failed;
         ScreenWindows::click(tank, at::fuelTankOk[0], at::fuelTankOk[1]);
+        return std::string();
     });
 }
 
@@ -281,34 +273,36 @@ std::string ShopSetupOnScreen::importFile(const std::pair<int, int>& typeItem, c
     press(7, 17);
     const ScreenWindow import = ScreenWindows::named("Data Import");
     if (import.id.empty()) return "no Data Import";
-    // The dialog's own steps settle briefly: each one after them waits for what it needs.
-    ScreenWindows::click(import, at::typeList[0], at::typeList[1], quick);
-    ScreenWindows::click(import, typeItem.first, typeItem.second, quick);
-    ScreenWindows::click(import, at::selectTextFile[0], at::selectTextFile[1], quick);
+    const int item[] = {typeItem.first, typeItem.second};
+    if (std::string failed = choose(import, at::typeList, item); !failed.empty()) return failed;
+    ScreenWindows::click(import, at::selectTextFile[0], at::selectTextFile[1]);
     const ScreenWindow browse = ScreenWindows::named("Browse");
     if (browse.id.empty()) return "no Browse";
-    ScreenWindows::click(browse, at::fileName[0], at::fileName[1], quick);
-    ScreenWindows::type(file.string(), quickTyping, quick);
-    ScreenWindows::click(browse, at::browseOk[0], at::browseOk[1], quick);
+    ScreenWindows::click(browse, at::fileName[0], at::fileName[1]);
+    ScreenWindows::type(file.string(), quickTyping);
+    ScreenWindows::click(browse, at::browseOk[0], at::browseOk[1]);
     if (!ScreenWindows::gone("Browse")) return "Browse stays open";
     for (const auto& [row, column] : mapping) {
-        ScreenWindows::click(import, at::sourceColumn, at::firstMappingRow + (row - 1) * at::mappingRowStep, quick);
-        ScreenWindows::type(std::to_string(column), quickTyping, quick);
+        ScreenWindows::click(import, at::sourceColumn, at::firstMappingRow + (row - 1) * at::mappingRowStep);
+        ScreenWindows::type(std::to_string(column), quickTyping);
     }
     // The products' preview asks first whether to go on; the others show at once. "Import Now" asks
     // again and sums up.
     ScreenWindows::click(import, at::preview[0], at::preview[1]);
     auto previewShown = [&] { return screen.pixel(import, at::importNowFace[0], at::importNowFace[1]) == buttonFace; };
-    bool asked = false;
-    if (!waitFor([&] { return (asked = !ScreenWindows::named("Confirm Import", 0).id.empty()) || previewShown(); }))
+    ScreenWindow asked;
+    if (!waitFor([&] { return !(asked = ScreenWindows::named("Confirm Import", 0)).id.empty() || previewShown(); }))
         return "no preview of " + name;
-    if (asked) ScreenWindows::key("Return", quick);
+    if (!asked.id.empty()) {
+        if (!ScreenWindows::focused(asked)) return "the question before the preview of " + name + " has no keyboard";
+        ScreenWindows::key("Return");
+    }
     if (!waitFor(previewShown)) return "no preview of " + name;
-    ScreenWindows::click(import, at::importNow[0], at::importNow[1], quick);
-    if (ScreenWindows::named("Confirm Import").id.empty()) return "no question before the import";
-    ScreenWindows::key("Return", quick);
-    if (ScreenWindows::named("Import Finished").id.empty()) return "no summary of the import";
-    ScreenWindows::key("Return", quick);
+    const ScreenWindow confirm = ScreenWindows::opens([&] { ScreenWindows::click(import, at::importNow[0], at::importNow[1]); });
+    if (confirm.name != "Confirm Import") return "no question before the import";
+    const ScreenWindow summary = ScreenWindows::opens([] { ScreenWindows::key("Return"); });
+    if (summary.name != "Import Finished") return "no summary of the import";
+    ScreenWindows::key("Return");
     // A row left out would keep the dialog open with it.
     return ScreenWindows::gone("Data Import") ? std::string() : "a row of " + name + " was not imported";
 }

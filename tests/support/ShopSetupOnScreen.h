@@ -72,11 +72,13 @@ private:
     bool administrationShown();
     std::vector<XScreenshot::Rgb> cardMarks();
     bool loginCardShown();
-    // The type item of the "Data Import" list, the file and its mapping (grid row, source column).
     // The list of a fuel setup (its button on the card), its "Add" and the record's dialog; fill types
-    // into the dialog, OK saves it, and the list's first row shows it.
+    // into the dialog and presses OK (empty, else what failed), and the list's first row shows it.
     std::string addFuelRecord(int row, const std::string& listTitle, const std::string& dialogTitle,
-                              const std::function<void(const ScreenWindow&)>& fill);
+                              const std::function<std::string(const ScreenWindow&)>& fill);
+    // ScreenWindows::choose: empty once the list has closed again, else what failed.
+    std::string choose(const ScreenWindow& w, const int (&list)[2], const int (&item)[2]);
+    // The type item of the "Data Import" list, the file and its mapping (grid row, source column).
     std::string importFile(const std::pair<int, int>& typeItem, const std::string& fileName,
                            const std::string& content, const std::vector<std::pair<int, int>>& mapping);
 

@@ -1,6 +1,7 @@
 #include "support/XDisplay.h"
 
 #include "support/Programs.h"
+#include "support/Wait.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -88,12 +89,10 @@ std::string OpenboxSession::start(const std::string& display, const std::string&
         pid = 0;
         return "openbox cannot be started (scripts/install-deps installs it)";
     }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (::access(mark.c_str(), F_OK) != 0) {
-        if (std::chrono::steady_clock::now() > deadline) return "openbox did not start";
-        ::usleep(50 * 1000);
-    }
-    return {};
+    return waitFor([&] { return ::access(mark.c_str(), F_OK) == 0; }, std::chrono::seconds(20),
+                   std::chrono::milliseconds(50))
+               ? std::string()
+               : "openbox did not start";
 }
 
 OpenboxSession::~OpenboxSession() {
@@ -120,6 +119,16 @@ bool XScreenshot::take(const std::string& display, const std::string& path) {
     in.read(reinterpret_cast<char*>(bytes.data()), size);
     bytes.resize(static_cast<size_t>(in.gcount()));
     return bytes.size() > 100 && (word(11) == 24 || word(11) == 32);
+}
+
+bool XScreenshot::takeStill(const std::string& display, const std::string& path, int seconds) {
+    // Two dumps of this call, never one left from before.
+    bytes.clear();
+    std::vector<unsigned char> previous;
+    return waitFor([&] {
+        previous.swap(bytes);
+        return take(display, path) && bytes == previous;
+    }, std::chrono::seconds(seconds), std::chrono::milliseconds(50));
 }
 
 XScreenshot::Rgb XScreenshot::pixel(int x, int y) const {

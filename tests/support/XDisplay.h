@@ -53,6 +53,10 @@ public:
     };
     // Dumps the root window of the display into `path` and loads it.
     bool take(const std::string& display, const std::string& path);
+    // Dumps until two dumps in a row are the same (or the time is up): once the program shows the state
+    // a test has seen it reach (in its layout report, a window, a pixel), the pixels it painted for it
+    // are on the screen, not a copy still on its way. False without a still screen within the time.
+    bool takeStill(const std::string& display, const std::string& path, int seconds = 10);
     // The pixel's colour; all -1 outside the screen or without a dump.
     Rgb pixel(int x, int y) const;
 

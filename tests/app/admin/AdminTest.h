@@ -13,6 +13,10 @@
 
 namespace admintest {
 
+using masterdata::clickCell;
+using masterdata::column;
+using masterdata::count;
+using masterdata::scalar;
 using masterdata::u8;
 namespace hl = compat::headless;
 

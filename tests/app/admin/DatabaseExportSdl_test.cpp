@@ -6,11 +6,9 @@
 // fixed-pitch face of text fields) ends well inside its field, as the string without the password
 // does; with the password it would run to the field's end.
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -18,12 +16,14 @@
 #include "core/kelString.h"
 #include "support/CorvantaProgram.h"
 #include "support/Programs.h"
+#include "support/ScreenWindows.h"
 #include "support/TempHome.h"
 #include "support/XDisplay.h"
 
 namespace {
 
 using corvanta::test::runCommand;
+using corvanta::test::ScreenWindows;
 using corvanta::test::waitFor;
 using Rgb = corvanta::test::XScreenshot::Rgb;
 using Shot = corvanta::test::XScreenshot;
@@ -67,10 +67,7 @@ protected:
     // The login card is white around its form.
     bool loginCardShown() { return shoot(screen, "screen.xwd") && screen.pixel(6, 384) == Rgb{255, 255, 255}; }
     static void keys(std::initializer_list<const char*> names) {
-        for (const char* name : names) {
-            EXPECT_EQ(0, runCommand({"xdotool", "key", name}));
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        }
+        for (const char* name : names) EXPECT_EQ(0, runCommand({"xdotool", "key", name}));
     }
     static void type(const std::string& text) { EXPECT_EQ(0, runCommand({"xdotool", "type", "--delay", "60", text})); }
     // Waits until the screen has settled on something that differs from the reference by more than
@@ -113,24 +110,38 @@ TEST_P(ExportKeyOnXTest, OnlyCtrlShiftF12AsksForAnAdministratorAndSqlServerShows
     }
     corvanta::test::CorvantaProgram corvanta(CORVANTA_PROGRAM, xvfb.display, home.root());
     ASSERT_TRUE(waitFor([&] { return loginCardShown(); })) << readFile(home.root() / "corvanta.out");
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     Shot login;
-    ASSERT_TRUE(shoot(login, "login.xwd"));
+    ASSERT_TRUE(login.takeStill(xvfb.display, (home.root() / "login.xwd").string()));
+    ASSERT_TRUE(ScreenWindows::focused(ScreenWindows::named("VelJewelry")));
+    const size_t windowsAtLogin = ScreenWindows::windows().size();
 
+    // The single modifiers open nothing: the letters typed after them show in the password field (so
+    // the program has taken the keys before them) and no window has opened; rubbed out again, they
+    // leave the card as it was.
     keys({"ctrl+F12", "shift+F12"});
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    type("xxxxxxxxxx");
     Shot after;
-    ASSERT_TRUE(shoot(after, "after-single-modifiers.xwd"));
-    EXPECT_LT(differences(login, after).count, 120) << "only a blinking caret may differ";
+    ASSERT_TRUE(waitFor([&] { return shoot(after, "typed.xwd") && differences(login, after).count > 120; }, 30))
+        << "the letters typed show";
+    EXPECT_EQ(ScreenWindows::windows().size(), windowsAtLogin) << "no window opened";
+    for (int i = 0; i < 10; ++i) keys({"BackSpace"});
+    EXPECT_TRUE(waitFor([&] { return shoot(after, "after-single-modifiers.xwd") && differences(login, after).count < 120; },
+                        30))
+        << "only a blinking caret may differ";
 
-    keys({"ctrl+shift+F12"});
+    ASSERT_FALSE(ScreenWindows::opens([] { keys({"ctrl+shift+F12"}); }).id.empty());
     Shot question;
     ASSERT_TRUE(settlesAwayFrom(login, question, 2000, "question.xwd")) << "the administrator's name is asked";
-    type("QWOLT");
-    keys({"Return"});
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
-    type("QWOLT");
-    keys({"Return"});
+    ASSERT_FALSE(ScreenWindows::opens([] {
+                     type("QWOLT");
+                     keys({"Return"});
+                 }).id.empty())
+        << "the administrator's password is asked";
+    ASSERT_FALSE(ScreenWindows::opens([] {
+                     type("QWOLT");
+                     keys({"Return"});
+                 }).id.empty())
+        << "the export dialog";
     Shot dialog;
     ASSERT_TRUE(settlesAwayFrom(question, dialog, 2000, "dialog.xwd")) << "the export dialog";
     const Box window = differences(login, dialog);

@@ -84,8 +84,8 @@ TEST_F(CellularOnXTest, AnAirtimePaymentTakenAtTheCounterIsPrintedAndWaitsForPro
     type("555-0199");
     click(at::amount);
     type("25");
-    click(at::save);
-    key("Return"); // "Would you like to print a receipt?" Yes
+    ASSERT_TRUE(opens([] { click(at::save); })) << "Would you like to print a receipt?";
+    key("Return"); // Yes
     ASSERT_TRUE(waitForPixel(at::pdfPrinter, chosenPrinter)) << "the print dialog offers the PDF printer";
     click(at::printOk);
     const std::string text = receipt();

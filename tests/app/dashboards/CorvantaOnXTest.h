@@ -12,7 +12,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -63,6 +62,7 @@ protected:
     std::string output() const { return readFile(home.root() / "corvanta.out"); }
 
     std::unique_ptr<corvanta::test::CorvantaProgram> start(const std::string& edition) {
+        frameTitle = edition;
         return std::make_unique<corvanta::test::CorvantaProgram>(
             CORVANTA_PROGRAM, xvfb.display, home.root(),
             std::vector<std::string>{"CORVANTA_EDITION=" + edition, "CUPS_SERVER=127.0.0.1:9"});
@@ -121,32 +121,35 @@ protected:
     }
     static void click(Point p) {
         EXPECT_EQ(0, runCommand({"xdotool", "mousemove", std::to_string(p.x), std::to_string(p.y), "click", "1"}));
-        std::this_thread::sleep_for(std::chrono::milliseconds(600));
     }
-    static void key(const std::string& name) { EXPECT_TRUE(corvanta::test::ScreenWindows::key(name, 600)); }
-    static void type(const std::string& text) { EXPECT_TRUE(corvanta::test::ScreenWindows::type(text, 60, 300)); }
+    static void key(const std::string& name) { EXPECT_TRUE(corvanta::test::ScreenWindows::key(name)); }
+    static void type(const std::string& text) { EXPECT_TRUE(corvanta::test::ScreenWindows::type(text)); }
+    // The step opens a window (a screen, a dialog, a message box) that the next keys go to: true once it
+    // has the keyboard.
+    static bool opens(const std::function<void()>& step) {
+        return !corvanta::test::ScreenWindows::opens(step).id.empty();
+    }
 
     // QWOLT logs in; with everything set up no warning comes, and the home panel shows.
     void logIn() {
         ASSERT_TRUE(waitFor([&] { return shot() && screen.pixel(6, 400) == white; })) << output();
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        ASSERT_TRUE(corvanta::test::ScreenWindows::focused(corvanta::test::ScreenWindows::named(frameTitle)))
+            << "the login card has no keyboard";
         type("QWOLT");
         key("Return");
         ASSERT_TRUE(waitFor([&] { return shot() && screen.pixel(6, 400) != white && screen.pixel(6, 400).r >= 0; }))
             << output();
     }
-    // The text of the one receipt printed, once it is there.
+    // The text of the one receipt printed, once it is written whole.
     std::string receipt() {
         std::string path;
         waitFor([&] {
             if (!std::filesystem::exists(printouts())) return false;
             for (const auto& entry : std::filesystem::directory_iterator(printouts()))
-                if (entry.path().extension() == ".pdf" && std::filesystem::file_size(entry.path()) > 0)
+                if (entry.path().extension() == ".pdf" && corvanta::test::pdfWrittenWhole(entry.path().string()))
                     path = entry.path().string();
             return !path.empty();
         });
-        // A moment for the file to be written whole.
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
         return path.empty() ? std::string() : corvanta::test::pdfText(path);
     }
 
@@ -156,6 +159,8 @@ protected:
     corvanta::test::XvfbServer xvfb;
     corvanta::test::XScreenshot screen;
     std::string customerKey;
+    // The frame's title: the edition started.
+    std::string frameTitle;
 };
 
 } // namespace dashboardtest

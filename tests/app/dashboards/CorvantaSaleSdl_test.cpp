@@ -6,6 +6,7 @@
 // in cash, the order is stored settled and its receipt printed: the database holds the settled order
 // and the receipt's PDF shows the product and "Invoice#: 1". The points clicked are those of the
 // 1280 x 800 screen's layout; each step waits for the screen to show what the step needs.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,16 +49,17 @@ constexpr Point orderNumberOk{718, 383};
 
 class SaleOnXTest : public CorvantaOnXTest {
 protected:
-    // On the sale screen: the product by its SKU (Enter finds it, Enter in the quantity adds it), then
-    // the balance of 26.25 paid in cash.
-    void sellTheRingForCash() {
+    // On the sale screen that the step opens: the product by its SKU (Enter finds it, Enter in the
+    // quantity adds it), then the balance of 26.25 paid in cash.
+    void sellTheRingForCash(const std::function<void()>& openSale) {
+        ASSERT_TRUE(opens(openSale)) << "the sale screen opens";
         ASSERT_TRUE(waitForPixel(at::skuField, white)) << "the sale screen opens";
         type("RING-1");
         key("Return");
         key("Return");
         ASSERT_TRUE(waitForPixel(at::firstLine, highlight)) << "the line is on the ticket";
-        click(at::addPayment);
-        ASSERT_TRUE(waitForPixel(at::paymentFace, white, true)) << "the payment dialog opens";
+        ASSERT_TRUE(opens([] { click(at::addPayment); })) << "the payment dialog opens";
+        ASSERT_TRUE(waitForPixel(at::paymentFace, white, true)) << "the payment dialog shows";
         key("Down"); // the first method: Cash
         click(at::paymentAmount);
         type("26.25");
@@ -86,12 +88,11 @@ TEST_F(SaleOnXTest, RetailCheckoutSellsForCashAndPrintsTheReceipt) {
     logIn();
     // The retail panel: its Checkout button stands out of the panel's background.
     EXPECT_NE(pixel(at::checkout), pixel(Point{20, 180}));
-    click(at::checkout);
-    sellTheRingForCash();
+    sellTheRingForCash([] { click(at::checkout); });
     // The sale screen chooses the customer; Save and Close stores the paid order settled.
     click(at::walkInCustomer);
-    click(at::saveAndClose);
-    key("Return"); // "Print receipt now?" Yes
+    ASSERT_TRUE(opens([] { click(at::saveAndClose); })) << "Print receipt now?";
+    key("Return"); // Yes
     const std::string text = receipt();
     EXPECT_NE(text.find("Gold Ring"), std::string::npos) << text << output();
     EXPECT_NE(text.find("Invoice#: 1"), std::string::npos) << text;
@@ -109,17 +110,16 @@ TEST_F(SaleOnXTest, JewelryOrderForTheSelectedCustomerIsSettledAndItsReceiptPrin
     click(at::selectCustomer);
     ASSERT_TRUE(waitForPixel(at::firstCustomerRow, highlight)) << "the customer search lists Ada";
     click(at::selectButton);
-    click(at::order);
-    sellTheRingForCash();
+    sellTheRingForCash([] { click(at::order); });
     // The jewelry edition stores an order open; "Settle Order" saves it first (Yes) and settles it.
-    click(at::settleOrder);
+    ASSERT_TRUE(opens([] { click(at::settleOrder); })) << "the order is to be saved first";
     key("Return");
     ASSERT_TRUE(waitForPixel(at::skuField, white, true)) << "the sale screen closes once settled";
     EXPECT_EQ(orders("VelJewelry"), std::vector<std::string>{"1|Settled|" + customerKey + "|26.25"});
     // The settled order's receipt: a new order's screen looks order 1 up and prints it.
-    click(at::order);
+    ASSERT_TRUE(opens([] { click(at::order); }));
     ASSERT_TRUE(waitForPixel(at::skuField, white));
-    click(at::lookupOrder);
+    ASSERT_TRUE(opens([] { click(at::lookupOrder); })) << "the order number is asked";
     type("1");
     click(at::orderNumberOk);
     ASSERT_TRUE(waitForPixel(at::firstLine, highlight)) << "order 1 is on the screen";

@@ -42,6 +42,10 @@
 
 namespace dashboardtest {
 
+using masterdata::clickCell;
+using masterdata::column;
+using masterdata::count;
+using masterdata::scalar;
 using masterdata::u8;
 namespace hl = compat::headless;
 

@@ -5,11 +5,9 @@
 // day's sheet, a volume and an amount are typed into the tank's row and saved: the FuelSale row is
 // stored with the fraction typed, and the home panel shows the day's volume. The points clicked are
 // those of the 1280 x 800 screen's layout; each step waits for the screen to show what the step needs.
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -113,9 +111,10 @@ protected:
     bool waitForPixel(Point p, Rgb colour, bool differs = false, int seconds = 30) {
         return waitFor([&] { return (pixel(p) == colour) != differs; }, seconds);
     }
-    // Dark (text) pixels in the home panel's first fuel sales Volume cell, on a fresh screenshot.
-    int volumeInk() {
-        if (!shot()) return -1;
+    // Dark (text) pixels in the home panel's first fuel sales Volume cell, on a fresh screenshot (or,
+    // with fresh false, on the last one).
+    int volumeInk(bool fresh = true) {
+        if (fresh && !shot()) return -1;
         int ink = 0;
         const int shift = onPanel(Point{0, 0}).y;
         for (int y = at::volumeTop + shift; y <= at::volumeBottom + shift; ++y)
@@ -127,10 +126,9 @@ protected:
     }
     static void click(Point p) {
         EXPECT_EQ(0, runCommand({"xdotool", "mousemove", std::to_string(p.x), std::to_string(p.y), "click", "1"}));
-        std::this_thread::sleep_for(std::chrono::milliseconds(600));
     }
-    static void key(const std::string& name) { EXPECT_TRUE(corvanta::test::ScreenWindows::key(name, 600)); }
-    static void type(const std::string& text) { EXPECT_TRUE(corvanta::test::ScreenWindows::type(text, 60, 300)); }
+    static void key(const std::string& name) { EXPECT_TRUE(corvanta::test::ScreenWindows::key(name)); }
+    static void type(const std::string& text) { EXPECT_TRUE(corvanta::test::ScreenWindows::type(text)); }
     // The stored fuel sales as "tank|gallons|amount" lines.
     std::vector<std::string> fuelSales() {
         kelDatabase database;
@@ -158,14 +156,15 @@ TEST_P(GasStationOnXTest, TheHomePanelsFuelSalesAreEnteredAndShown) {
     prepare();
     auto corvanta = start();
     ASSERT_TRUE(waitFor([&] { return shot() && screen.pixel(6, 400) == white; })) << output();
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_TRUE(corvanta::test::ScreenWindows::focused(corvanta::test::ScreenWindows::named(edition)));
     type("QWOLT");
     key("Return");
     // The home panel: the frame's grey stands where the login's white stood.
     ASSERT_TRUE(waitFor([&] { return shot() && screen.pixel(6, 400) != white && screen.pixel(6, 400).r >= 0; }))
         << output();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-    EXPECT_EQ(volumeInk(), 0) << "an empty day shows 0";
+    // The panel painted whole.
+    ASSERT_TRUE(screen.takeStill(xvfb.display, (home.root() / "screen.xwd").string()));
+    EXPECT_EQ(volumeInk(false), 0) << "an empty day shows 0";
     const Point behindDialog = onPanel(at::sheetBehindDialog);
     click(onPanel(at::fuelSalesEdit));
     ASSERT_TRUE(waitForPixel(behindDialog, white)) << "the fuel sales of the day open" << output();

@@ -13,10 +13,10 @@
 #include <gtest/gtest.h>
 
 #include "CorvantaOnXTest.h"
-#include "db/ReadOnlyCursor.h"
 #include "gui/platform/PrinterSettings.h"
 #include "gui/platform/kelPrinterRecordManager.h"
 #include "records/Category.h"
+#include "support/StoredValues.h"
 
 using namespace dashboardtest;
 
@@ -98,10 +98,7 @@ protected:
     std::string scalar(const char16_t* sql) {
         kelDatabase db;
         if (!db.OpenConnectionString(kelString::fromUtf8(database().string()))) return "<no database>";
-        ReadOnlyCursor cursor;
-        if (!cursor.Open(db.GetNativeConnection(), connectionTypeSqlite, kelString(sql)) || !cursor.FetchNext())
-            return "<none>";
-        return cursor.GetValueAt(0).toUtf8();
+        return corvanta::test::scalar(db, kelString(sql)).toUtf8();
     }
     std::string fulfilled() { return scalar(u"SELECT COALESCE(NULLIF(FullfilledQuantity, ''), 0) FROM OrderDetail"); }
 
@@ -111,15 +108,17 @@ protected:
         ASSERT_TRUE(waitForPixel(at::tableT1, white, true)) << "no table yet where T1 will stand";
         click(at::dineIn);
         ASSERT_TRUE(waitForPixel(at::tableT1, white)) << "the floor shows table T1";
+        const std::vector<corvanta::test::ScreenWindow> floor = corvanta::test::ScreenWindows::windows();
         click(at::tableT1);
-        click(at::seatGuests);
+        ASSERT_FALSE(corvanta::test::ScreenWindows::opened(floor).id.empty()) << "the table's popup";
+        ASSERT_TRUE(opens([] { click(at::seatGuests); })) << "the guests are asked";
         type("Lee");
         key("Tab");
         type("2");
         key("Return");
         ASSERT_TRUE(waitForPixel(at::saleTop, white)) << "the order-entry dialog opens";
         click(at::mains);
-        click(at::firstDish);
+        ASSERT_TRUE(opens([] { click(at::firstDish); })) << "the seat is asked";
         click(at::seatOne);
         click(at::seatOk);
     }
@@ -163,7 +162,7 @@ TEST_F(RestaurantOnXTest, ASeatedTablesOrderGoesToTheKitchenTicketAndItsMonitor)
     EXPECT_EQ(scalar(u"SELECT Status || '|' || GuestName || '|' || GuestCount FROM FloorLayoutItem WHERE Name = 'T1'"),
               "Occupied|Lee|2");
     // Save: stored, and the kitchen ticket printed.
-    click(at::save);
+    ASSERT_TRUE(opens([] { click(at::save); })) << "Saved Successfully!";
     // The only printout: no receipt is asked for on a save.
     const std::string ticket = receipt();
     EXPECT_NE(ticket.find("Lentil Soup"), std::string::npos) << ticket << output();
@@ -171,16 +170,15 @@ TEST_F(RestaurantOnXTest, ASeatedTablesOrderGoesToTheKitchenTicketAndItsMonitor)
     key("Return"); // "Saved Successfully!"
     click(at::closeSale);
     ASSERT_TRUE(waitForPixel(at::saleTop, white, true)) << "the order-entry dialog closes";
-    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM FloorLayoutItem f JOIN OrderHeader o ON o.keluid = f.OrderID "
-                     u"WHERE f.Name = 'T1' AND o.OrderType = 'DineIn' AND o.OrderStatus = 'New'"),
-              "1")
-        << "the table holds its open order";
+    const char16_t* tableOrder = u"SELECT COUNT(*) FROM FloorLayoutItem f JOIN OrderHeader o ON o.keluid = f.OrderID "
+                                 u"WHERE f.Name = 'T1' AND o.OrderType = 'DineIn' AND o.OrderStatus = 'New'";
+    EXPECT_TRUE(waitFor([&] { return scalar(tableOrder) == "1"; }, 20)) << "the table holds its open order";
     // The kitchen monitor shows the dish's card; its press and Yes count one unit.
     click(at::kitchenMonitor);
     ASSERT_TRUE(waitForPixel(at::cardTitle, cardBlue)) << "the monitor shows the order's card";
     EXPECT_EQ(fulfilled(), "0");
-    click(at::countDown);
-    key("Return"); // "Update item?" Yes
+    ASSERT_TRUE(opens([] { click(at::countDown); })) << "Update item?";
+    key("Return"); // Yes
     EXPECT_TRUE(waitFor([&] { return fulfilled() == "1"; }, 20)) << fulfilled();
     ASSERT_TRUE(waitForPixel(at::cardTitle, cardBlue, true)) << "the fulfilled line's card has left";
     click(at::closeMonitor);
@@ -198,7 +196,7 @@ TEST_F(RestaurantReceiptOnXTest, ASettledDineInOrderIsFoundAgainAndItsReceiptPri
     seatT1AndOrderTheDish();
     if (HasFatalFailure()) return;
     // Saved: the kitchen ticket, with the number the save gave the order.
-    click(at::save);
+    ASSERT_TRUE(opens([] { click(at::save); })) << "Saved Successfully!";
     std::set<std::string> seen;
     const std::string ticket = nextPrintout(seen);
     EXPECT_NE(ticket.find("Order Number: 1"), std::string::npos) << ticket << output();
@@ -211,7 +209,7 @@ TEST_F(RestaurantReceiptOnXTest, ASettledDineInOrderIsFoundAgainAndItsReceiptPri
     type("6.30");
     click(at::paymentSave);
     ASSERT_TRUE(waitForPixel(at::paymentFace, white)) << "the payment dialog closes";
-    click(at::save);
+    ASSERT_TRUE(opens([] { click(at::save); })) << "Saved Successfully!";
     key("Return"); // "Saved Successfully!"
     // Settled: the dialog closes, the table is free again, and nothing is printed.
     click(at::settleOrder);
@@ -223,7 +221,7 @@ TEST_F(RestaurantReceiptOnXTest, ASettledDineInOrderIsFoundAgainAndItsReceiptPri
     // "Edit Order" finds the order by its number; on the order page "Print" prints its receipt.
     click(at::mainMenu);
     ASSERT_TRUE(waitForPixel(at::tableT1, white, true)) << "the main menu shows";
-    click(at::editOrder);
+    ASSERT_TRUE(opens([] { click(at::editOrder); })) << "the order number is asked";
     type("1");
     key("Return");
     ASSERT_TRUE(waitForPixel(at::pageFirstLine, highlight)) << "the settled order is on the order page";

@@ -6,11 +6,9 @@
 // confirmed: the Appointment row is stored. A right press on it and "Cancel Appointment" store
 // "CANCELLED" and offer the freed time to the waiting request that fits, which is booked into it. The
 // points are those of the 1280 x 800 screen's layout; each step waits for what it needs.
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -155,13 +153,18 @@ protected:
     static void mouse(Point p, const char* button, const std::string& repeat = "1") {
         EXPECT_EQ(0, runCommand({"xdotool", "mousemove", std::to_string(p.x), std::to_string(p.y), "click", "--repeat",
                                  repeat, button}));
-        std::this_thread::sleep_for(std::chrono::milliseconds(600));
     }
-    static void key(const std::string& name) { EXPECT_TRUE(corvanta::test::ScreenWindows::key(name, 600)); }
-    static void type(const std::string& text) { EXPECT_TRUE(corvanta::test::ScreenWindows::type(text, 60, 300)); }
+    static void key(const std::string& name) { EXPECT_TRUE(corvanta::test::ScreenWindows::key(name)); }
+    static void type(const std::string& text) { EXPECT_TRUE(corvanta::test::ScreenWindows::type(text)); }
+    // Return on the question of the title, once it shows.
+    static void answerYes(const std::string& title) {
+        ASSERT_TRUE(corvanta::test::ScreenWindows::focused(corvanta::test::ScreenWindows::named(title)))
+            << "no question " << title;
+        key("Return");
+    }
     void logIn() {
         ASSERT_TRUE(waitFor([&] { return shot() && screen.pixel(6, 400) == white; })) << output();
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        ASSERT_TRUE(corvanta::test::ScreenWindows::focused(corvanta::test::ScreenWindows::named("VelSalon")));
         type("QWOLT");
         key("Return");
         ASSERT_TRUE(waitFor([&] { return shot() && screen.pixel(6, 400) != white; })) << output();
@@ -198,8 +201,7 @@ TEST_F(SalonBookOnXTest, ANewAppointmentIsStoredAndItsCancellationBooksTheWaitin
     mouse(at::appointment, "3");
     ASSERT_TRUE(waitForPixel(at::cancelEntry, menuFace)) << "the popup menu opens";
     mouse(at::cancelEntry, "1");
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
-    key("Return");
+    answerYes("Confirm Appointment Cancellation");
     const std::string cancelled = today + "|1000|30|CANCELLED|99999999|Walk-in Customer|" + stylistKey;
     ASSERT_TRUE(waitFor([&] { return rows(stored) == std::vector<std::string>{cancelled}; })) << output();
 
@@ -207,8 +209,7 @@ TEST_F(SalonBookOnXTest, ANewAppointmentIsStoredAndItsCancellationBooksTheWaitin
     ASSERT_TRUE(waitForPixel(at::offerList, white)) << "the waiting request is offered";
     mouse(at::firstOffer, "1");
     mouse(at::selectOffer, "1");
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
-    key("Return");
+    answerYes("Confirm booking");
     const std::string booked = today + "|1000|30|ACTIVE|C-2|Bea Waiting|" + stylistKey;
     ASSERT_TRUE(waitFor([&] { return rows(stored) == std::vector<std::string>{cancelled, booked}; })) << output();
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM AppointmentRequest"), std::vector<std::string>{"0"});

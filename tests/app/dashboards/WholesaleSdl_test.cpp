@@ -100,9 +100,9 @@ TEST_F(WholesaleOnXTest, AQuoteBecomesAnOrderWhoseLineIsListedUntilItIsShipped) 
     ASSERT_TRUE(waitForPixel(at::firstResult, highlight)) << "the widget is found";
     click(at::addToQuote);
     ASSERT_TRUE(waitForPixel(at::firstItem, highlight)) << "the widget is on the quote";
-    click(at::convert);
-    key("Return"); // "Save changes to the current quote?" Yes
-    key("Return"); // "Are you sure you want to convert this quote to an order?" Yes
+    ASSERT_TRUE(opens([] { click(at::convert); })) << "Save changes to the current quote?";
+    ASSERT_TRUE(opens([] { key("Return"); })) << "Are you sure you want to convert this quote to an order?";
+    key("Return"); // Yes
     ASSERT_TRUE(waitForPixel(at::firstLine, highlight)) << "order entry opens with the quote's line";
     click(at::saveAndClose);
     ASSERT_TRUE(waitForPixel(at::firstLine, highlight, true)) << "order entry has closed";

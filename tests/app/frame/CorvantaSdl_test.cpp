@@ -6,13 +6,11 @@
 // error box and changes no file, and the Exit button ends the program with exit code 0.
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -23,12 +21,14 @@
 #include "support/EnvironmentGuard.h"
 #include "support/CorvantaProgram.h"
 #include "support/Programs.h"
+#include "support/ScreenWindows.h"
 #include "support/TempHome.h"
 #include "support/XDisplay.h"
 
 namespace {
 
 using corvanta::test::runCommand;
+using corvanta::test::ScreenWindows;
 using Rgb = corvanta::test::XScreenshot::Rgb;
 
 std::string readFile(const std::filesystem::path& path) {
@@ -113,15 +113,11 @@ protected:
         return cursor.GetValueAt(0).toUtf8();
     }
     static void keys(std::vector<std::string> names) {
-        for (const std::string& name : names) {
-            EXPECT_EQ(0, runCommand({"xdotool", "key", name}));
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        }
+        for (const std::string& name : names) EXPECT_EQ(0, runCommand({"xdotool", "key", name}));
     }
     static void type(const std::string& text) { EXPECT_EQ(0, runCommand({"xdotool", "type", "--delay", "60", text})); }
     static void click(int x, int y) {
         EXPECT_EQ(0, runCommand({"xdotool", "mousemove", std::to_string(x), std::to_string(y), "click", "1"}));
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
 
     corvanta::test::EnvironmentGuard environment;
@@ -138,14 +134,17 @@ TEST_P(CorvantaOnXTest, FirstStartLoginThenASecondStartEndsWithExit) {
         ASSERT_TRUE(corvanta.started());
         ASSERT_TRUE(waitFor([&] { return loginCardShown(); })) << readFile(home.root() / "corvanta.out");
         // Once the form has painted its last bits.
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        ASSERT_TRUE(firstLogin.take(xvfb.display, (home.root() / "first-login.xwd").string()));
+        ASSERT_TRUE(firstLogin.takeStill(xvfb.display, (home.root() / "first-login.xwd").string()));
         EXPECT_EQ("2.0", versionStamp());
+        const corvanta::test::ScreenWindow frame = ScreenWindows::named("VelJewelry");
+        ASSERT_TRUE(ScreenWindows::focused(frame));
         // The password field has the focus; the proposed user name is QWOLT.
-        type("QWOLT");
-        keys({"Return"});
         // A fresh database has no tax rates, payment methods or products: the dashboard's warning
         // about them stands over the form first, and Enter takes it away.
+        EXPECT_FALSE(ScreenWindows::opens([] {
+                         type("QWOLT");
+                         keys({"Return"});
+                     }).id.empty());
         EXPECT_TRUE(waitFor([&] { return shoot("setup.xwd") && differingPixels(firstLogin) > 2000; }, 30));
         keys({"Return"});
         EXPECT_TRUE(waitFor([&] { return mainCardShown(); }, 30));
@@ -159,7 +158,8 @@ TEST_P(CorvantaOnXTest, FirstStartLoginThenASecondStartEndsWithExit) {
         click(100, 60);
         EXPECT_TRUE(waitFor([&] { return shoot("administration.xwd") && differingPixels(dashboard) > 100000; }, 30))
             << "the administration card";
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        // The card painted whole.
+        ASSERT_TRUE(screen.takeStill(xvfb.display, (home.root() / "administration.xwd").string()));
         const Spot buttons = lowerRight();
         ASSERT_GT(buttons.count, 0);
         click(buttons.right - 50, buttons.bottom - 20);
@@ -170,18 +170,25 @@ TEST_P(CorvantaOnXTest, FirstStartLoginThenASecondStartEndsWithExit) {
     {
         Program corvanta(xvfb.display, home.root());
         ASSERT_TRUE(waitFor([&] { return loginCardShown(); }));
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        ASSERT_TRUE(shoot("second-login.xwd"));
+        ASSERT_TRUE(screen.takeStill(xvfb.display, (home.root() / "second-login.xwd").string()));
+        const corvanta::test::ScreenWindow frame = ScreenWindows::named("VelJewelry");
+        ASSERT_TRUE(ScreenWindows::focused(frame));
         // QWOLT stands in the user name field as at the first start (a blinking caret may differ).
         EXPECT_LT(differingPixels(firstLogin), 120);
         const auto before = dataFiles(data());
-        type("wrong");
-        keys({"Return"});
+        const corvanta::test::ScreenWindow box = ScreenWindows::opens([] {
+            type("wrong");
+            keys({"Return"});
+        });
+        ASSERT_FALSE(box.id.empty());
         // The error box stands over the form.
         EXPECT_TRUE(waitFor([&] { return shoot("box.xwd") && differingPixels(firstLogin) > 2000; }, 20));
         EXPECT_EQ(before, dataFiles(data()));
         // The box goes with Enter; the focus is back in the password field, two steps before Exit.
-        keys({"Return", "Tab", "Tab", "space"});
+        keys({"Return"});
+        ASSERT_TRUE(ScreenWindows::closed(box));
+        ASSERT_TRUE(ScreenWindows::focused(frame));
+        keys({"Tab", "Tab", "space"});
         EXPECT_EQ(0, corvanta.exitCode(30)) << readFile(home.root() / "corvanta.out");
         EXPECT_EQ(before, dataFiles(data()));
     }

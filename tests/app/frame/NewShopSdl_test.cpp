@@ -103,8 +103,7 @@ protected:
     // typed into the mapping rows (row of the grid's first page, 1 for the first, and the number).
     void importFile(const Window& import, const int (&typeItem)[2], const std::filesystem::path& file,
                     std::initializer_list<std::pair<int, int>> mapping) {
-        click(import, at::typeList[0], at::typeList[1]);
-        click(import, typeItem[0], typeItem[1]);
+        choose(import, at::typeList[0], at::typeList[1], typeItem[0], typeItem[1]);
         click(import, at::selectTextFile[0], at::selectTextFile[1]);
         const Window browse = named("Browse");
         ASSERT_FALSE(browse.id.empty());
@@ -118,12 +117,11 @@ protected:
         }
         click(import, at::preview[0], at::preview[1]);
     }
-    // "Import Now", confirmed; the summary box once it shows.
+    // "Import Now", confirmed; the summary box once it has the keyboard.
     Window commit(const Window& import) {
-        click(import, at::importNow[0], at::importNow[1]);
-        if (named("Confirm Import").id.empty()) return Window{};
-        key("Return");
-        return named("Import Finished");
+        if (opens([&] { click(import, at::importNow[0], at::importNow[1]); }).name != "Confirm Import") return Window{};
+        const Window summary = opens([] { key("Return"); });
+        return summary.name == "Import Finished" ? summary : Window{};
     }
 
     // The login card's user name and password, typed over what they hold; Enter logs in. The form
@@ -156,11 +154,13 @@ TEST_P(NewShopOnXTest, ANewShopSetsItselfUpFromTheAdministrationCardAndSells) {
     Window frame = named("VelRetail", 60);
     ASSERT_FALSE(frame.id.empty()) << output();
     ASSERT_TRUE(waitFor([&] { return pixel(frame, 6, 384) == Rgb{255, 255, 255}; })) << output();
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    type("QWOLT");
-    key("Return");
+    ASSERT_TRUE(focused(frame));
     // The warning that nothing is set up yet; Enter takes it away.
-    ASSERT_TRUE(boxOver({"VelRetail"})) << output();
+    ASSERT_FALSE(opens([] {
+                     type("QWOLT");
+                     key("Return");
+                 }).id.empty())
+        << output();
     key("Return");
     ASSERT_TRUE(waitFor([&] { return pixel(frame, 6, 384) != Rgb{255, 255, 255}; })) << "the main card";
     frame = named("VelRetail");
@@ -170,20 +170,17 @@ TEST_P(NewShopOnXTest, ANewShopSetsItselfUpFromTheAdministrationCardAndSells) {
     ASSERT_TRUE(waitFor([&] { return administrationShown(frame); })) << "the administration card";
 
     // A tax rate.
-    press(frame, 1, 5);
-    const Window taxes = named("Tax Rate Setup");
-    ASSERT_FALSE(taxes.id.empty());
+    const Window taxes = opens([&] { press(frame, 1, 5); });
+    ASSERT_EQ(taxes.name, "Tax Rate Setup");
     type("8.25");
     click(taxes, at::saveTaxRates[0], at::saveTaxRates[1]);
     ASSERT_TRUE(gone("Tax Rate Setup"));
 
     // A cash payment method.
-    press(frame, 1, 13);
-    const Window methods = named("Payment Method Setup");
-    ASSERT_FALSE(methods.id.empty());
+    const Window methods = opens([&] { press(frame, 1, 13); });
+    ASSERT_EQ(methods.name, "Payment Method Setup");
     type("Cash");
-    click(methods, at::paymentTypeList[0], at::paymentTypeList[1]);
-    click(methods, at::cashType[0], at::cashType[1]);
+    choose(methods, at::paymentTypeList[0], at::paymentTypeList[1], at::cashType[0], at::cashType[1]);
     click(methods, at::addPaymentMethod[0], at::addPaymentMethod[1]);
     EXPECT_TRUE(waitFor([&] { return rows(u"SELECT Name, PaymentType FROM PaymentMethod") ==
                                      std::vector<std::string>{"Cash|Cash"}; }));
@@ -191,9 +188,9 @@ TEST_P(NewShopOnXTest, ANewShopSetsItselfUpFromTheAdministrationCardAndSells) {
     ASSERT_TRUE(gone("Payment Method Setup"));
 
     // An employee with a user name and a password, from the employees menu.
-    press(frame, 3, 7);
     const Box employees = button(frame, 3, 7);
-    click(frame, employees.left + at::setupEntry[0], employees.top + employees.height + at::setupEntry[1]);
+    choose(frame, employees.x(), employees.y(), employees.left + at::setupEntry[0],
+           employees.top + employees.height + at::setupEntry[1]);
     const Window employee = named("Employee Setup");
     ASSERT_FALSE(employee.id.empty()) << "the employees menu's Setup";
     for (const auto& [field, text] : {std::pair{at::firstName, "Nora"}, std::pair{at::lastName, "Quinn"},
@@ -209,7 +206,9 @@ TEST_P(NewShopOnXTest, ANewShopSetsItselfUpFromTheAdministrationCardAndSells) {
     const Window import = named("Data Import");
     ASSERT_FALSE(import.id.empty());
     importFile(import, at::productsType, files / "products.txt", {{1, 1}, {2, 2}, {6, 4}, {9, 3}, {15, 5}});
-    ASSERT_FALSE(named("Confirm Import").id.empty()) << "Are you sure you want to import the selected file?";
+    const Window question = named("Confirm Import");
+    ASSERT_FALSE(question.id.empty()) << "Are you sure you want to import the selected file?";
+    ASSERT_TRUE(focused(question));
     key("Return");
     const Window skipped = commit(import);
     ASSERT_FALSE(skipped.id.empty()) << "the summary";
@@ -239,8 +238,8 @@ TEST_P(NewShopOnXTest, ANewShopSetsItselfUpFromTheAdministrationCardAndSells) {
     ASSERT_TRUE(waitFor([&] { return pixel(frame, 6, 384) == Rgb{255, 255, 255}; })) << "the login card";
     logIn(frame, "nora", "Tulip7");
     ASSERT_TRUE(waitFor([&] { return pixel(frame, 6, 384) != Rgb{255, 255, 255}; })) << "Nora's main card";
-    click(frame, at::systemAdministration[0], at::systemAdministration[1]);
-    ASSERT_FALSE(named("Not Authorized").id.empty());
+    ASSERT_EQ(opens([&] { click(frame, at::systemAdministration[0], at::systemAdministration[1]); }).name,
+              "Not Authorized");
     key("Return");
     EXPECT_FALSE(administrationShown(frame));
 
@@ -256,17 +255,15 @@ TEST_P(NewShopOnXTest, ANewShopSetsItselfUpFromTheAdministrationCardAndSells) {
     type("TEA-1");
     key("Return");
     key("Return");
-    click(sale, at::addPayment[0], at::addPayment[1]);
-    const Window payment = named("Payment");
-    ASSERT_FALSE(payment.id.empty());
+    const Window payment = opens([&] { click(sale, at::addPayment[0], at::addPayment[1]); });
+    ASSERT_EQ(payment.name, "Payment");
     key("Down"); // the first method: Cash
     click(payment, at::paymentAmount[0], at::paymentAmount[1]);
     type("3.79"); // 3.50 and 8.25 % tax
     click(payment, at::savePayment[0], at::savePayment[1]);
     ASSERT_TRUE(gone("Payment"));
-    click(sale, at::saveAndCloseOrder[0], at::saveAndCloseOrder[1]);
     // "Print receipt now?": No.
-    ASSERT_TRUE(boxOver({"VelRetail", "New Order"}));
+    ASSERT_FALSE(opens([&] { click(sale, at::saveAndCloseOrder[0], at::saveAndCloseOrder[1]); }).id.empty());
     key("Tab");
     key("Return");
     ASSERT_TRUE(gone("New Order"));

@@ -23,8 +23,7 @@ class CatalogueOnXTest : public ProgramOnXTest {
 protected:
     // "Inventory" > "Product Setup" of the frame's menu bar, which lies over the frame's top.
     Window openEditor(const Window& frame) {
-        click(frame, 30, 9);
-        click(frame, 66, 31);
+        choose(frame, 30, 9, 66, 31);
         return named("Product Setup");
     }
 };
@@ -69,11 +68,13 @@ TEST_P(CatalogueOnXTest, ANewShopSetsUpAProductReceivesItsStockAndSellsOne) {
     ASSERT_FALSE(frame.id.empty()) << output();
     // The login card is white around its form.
     ASSERT_TRUE(waitFor([&] { return pixel(frame, 6, 384) == Rgb{255, 255, 255}; })) << output();
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    type("QWOLT");
-    key("Return");
+    ASSERT_TRUE(focused(frame));
     // The warning that nothing is set up yet; Enter takes it away.
-    ASSERT_TRUE(boxOver({"VelRetail"})) << output();
+    ASSERT_FALSE(opens([] {
+                     type("QWOLT");
+                     key("Return");
+                 }).id.empty())
+        << output();
     key("Return");
     ASSERT_TRUE(waitFor([&] { return pixel(frame, 6, 384) != Rgb{255, 255, 255}; })) << "the main card";
     // The menu bar lies over the frame's top: white, and the cards below it.
@@ -84,15 +85,13 @@ TEST_P(CatalogueOnXTest, ANewShopSetsUpAProductReceivesItsStockAndSellsOne) {
     // While the editor is open the frame's menu bar is not over it.
     EXPECT_NE(pixel(editor, 200, 8), (Rgb{255, 255, 255}));
 
-    click(editor, at::addCategory[0], at::addCategory[1]);
-    Window categories = named("Category Setup");
-    ASSERT_FALSE(categories.id.empty());
+    Window categories = opens([&] { click(editor, at::addCategory[0], at::addCategory[1]); });
+    ASSERT_EQ(categories.name, "Category Setup");
     type("Rings");
     click(categories, at::saveCategory[0], at::saveCategory[1]);
     ASSERT_TRUE(gone("Category Setup"));
 
-    click(editor, at::categoryList[0], at::categoryList[1]);
-    click(editor, at::firstCategory[0], at::firstCategory[1]);
+    choose(editor, at::categoryList[0], at::categoryList[1], at::firstCategory[0], at::firstCategory[1]);
     click(editor, at::skuField[0], at::skuField[1]);
     type("OPAL-1");
     click(editor, at::nameField[0], at::nameField[1]);
@@ -101,8 +100,7 @@ TEST_P(CatalogueOnXTest, ANewShopSetsUpAProductReceivesItsStockAndSellsOne) {
     type("25.00");
     click(editor, at::costField[0], at::costField[1]);
     type("10.00");
-    click(editor, at::save[0], at::save[1]);
-    ASSERT_TRUE(boxOver({"VelRetail", "Product Setup"})) << "Successfully Saved!";
+    ASSERT_FALSE(opens([&] { click(editor, at::save[0], at::save[1]); }).id.empty()) << "Successfully Saved!";
     key("Return");
     EXPECT_EQ(rows(u"SELECT Sku, Name, Price, ProductCost, CurrentInventory FROM Product"),
               std::vector<std::string>{"OPAL-1|Opal ring|25|10|0"});
@@ -135,23 +133,19 @@ TEST_P(CatalogueOnXTest, ANewShopSetsUpAProductReceivesItsStockAndSellsOne) {
     EXPECT_TRUE(waitFor([&] { return pixel(frame, 200, 8) == Rgb{255, 255, 255}; }, 10)) << "the menu bar is back";
 
     // The sale: the product by its SKU, a discount of 100 %, the walk-in customer, Save and Close.
-    click(frame, at::checkout[0], at::checkout[1]);
-    Window sale = named("New Order");
-    ASSERT_FALSE(sale.id.empty()) << output();
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    Window sale = opens([&] { click(frame, at::checkout[0], at::checkout[1]); });
+    ASSERT_EQ(sale.name, "New Order") << output();
     type("OPAL-1");
     key("Return");
     key("Return");
-    click(sale, at::discountOrder[0], at::discountOrder[1]);
-    ASSERT_FALSE(named("Please enter the discount rate...").id.empty());
+    ASSERT_EQ(opens([&] { click(sale, at::discountOrder[0], at::discountOrder[1]); }).name,
+              "Please enter the discount rate...");
     type("100");
-    key("Return");
-    ASSERT_TRUE(boxOver({"VelRetail", "New Order"})) << "Are you sure you want to discount the order by 100% ?";
+    ASSERT_FALSE(opens([] { key("Return"); }).id.empty()) << "Are you sure you want to discount the order by 100% ?";
     key("Return");
     click(sale, at::walkInCustomer[0], at::walkInCustomer[1]);
-    click(sale, at::saveAndCloseOrder[0], at::saveAndCloseOrder[1]);
     // "Print receipt now?": No.
-    ASSERT_TRUE(boxOver({"VelRetail", "New Order"}));
+    ASSERT_FALSE(opens([&] { click(sale, at::saveAndCloseOrder[0], at::saveAndCloseOrder[1]); }).id.empty());
     key("Tab");
     key("Return");
     EXPECT_TRUE(waitFor([&] {

@@ -97,6 +97,9 @@ protected:
     static bool boxOver(std::initializer_list<std::string> titles) {
         return corvanta::test::ScreenWindows::boxOver(titles);
     }
+    static bool focused(const Window& w) { return corvanta::test::ScreenWindows::focused(w); }
+    // The window that the step opens, once it has the keyboard (ScreenWindows::opens).
+    static Window opens(const std::function<void()>& step) { return corvanta::test::ScreenWindows::opens(step); }
 
     static void click(const Window& w, int x, int y) {
         ASSERT_FALSE(w.id.empty()) << "no such window";
@@ -104,6 +107,10 @@ protected:
     }
     static void key(const std::string& name) { EXPECT_TRUE(corvanta::test::ScreenWindows::key(name)); }
     static void type(const std::string& text) { EXPECT_TRUE(corvanta::test::ScreenWindows::type(text)); }
+    // A drop-down list (or a menu) of the window opened and its item clicked (window points).
+    static void choose(const Window& w, int openX, int openY, int itemX, int itemY) {
+        EXPECT_TRUE(corvanta::test::ScreenWindows::choose(w, openX, openY, itemX, itemY)) << "the list of " << w.name;
+    }
     // The pixel at the point of the window.
     Rgb pixel(const Window& w, int x, int y) {
         return screen.take(xvfb.display, (home.root() / "screen.xwd").string()) ? screen.pixel(w.x + x, w.y + y)

@@ -26,6 +26,10 @@
 
 namespace gastest {
 
+using masterdata::clickCell;
+using masterdata::column;
+using masterdata::count;
+using masterdata::scalar;
 using masterdata::u8;
 namespace hl = compat::headless;
 

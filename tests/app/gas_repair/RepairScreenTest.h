@@ -26,6 +26,10 @@
 namespace repairtest {
 
 namespace hl = compat::headless;
+using masterdata::clickCell;
+using masterdata::column;
+using masterdata::count;
+using masterdata::scalar;
 
 // The repair shop's part of a fixture: the repair, airtime and employee tables, the administrator
 // logged in, a company profile, and the "PDF" printer chosen in the print dialog, printing into a

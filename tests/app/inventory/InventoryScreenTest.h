@@ -100,9 +100,6 @@ protected:
         query.appendText(productKey);
         return static_cast<int64_t>(scalar(query).toDouble());
     }
-    static int64_t count(const char16_t* tableAndCondition) {
-        return scalar(SqlStatement(kelString(u"SELECT COUNT(*) FROM ") + tableAndCondition)).toInt64();
-    }
 };
 
 } // namespace inventorytest

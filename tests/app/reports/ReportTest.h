@@ -23,6 +23,10 @@
 
 namespace reporttest {
 
+using saletest::clickCell;
+using saletest::column;
+using saletest::count;
+using saletest::scalar;
 using saletest::u8;
 
 // What a preview showed.

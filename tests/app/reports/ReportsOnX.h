@@ -71,11 +71,9 @@ public:
     bool until(const std::function<bool(const Layout&)>& ready, int seconds = 15) {
         return waitForLayout(program, layoutFile, layout, ready, seconds);
     }
-    // Reads the layout again (once the window has its final size).
-    void settle(int milliseconds = 500) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-        layout = readLayout(layoutFile);
-    }
+    // Reads the layout until two of the program's writes in a row report the same: its windows stand
+    // where and as large as they stay (a window manager has placed them), and it has taken its input.
+    bool settle(int seconds = 15) { return waitForStillLayout(program, layoutFile, layout, seconds); }
     static std::string text(const Layout& l, const std::string& name) {
         return l.texts.count(name) ? l.texts.at(name) : std::string("<none>");
     }
@@ -90,7 +88,8 @@ public:
         return std::string(const_cast<Program&>(program).running() ? "the program runs" : "the program ended") +
                "; its errors: " + std::string((std::istreambuf_iterator<char>(errors)), {});
     }
-    bool shoot(XScreenshot& shot) const { return shot.take(xvfb.display, shotFile); }
+    // A dump of the screen once it is still: what the layout shows is painted.
+    bool shoot(XScreenshot& shot) const { return shot.takeStill(xvfb.display, shotFile); }
     // What the program printed once it ended.
     std::string printed() const {
         std::ifstream in(output);

@@ -15,15 +15,6 @@ namespace {
 
 class AppointmentLists : public SalonTest {
 protected:
-    static std::vector<std::string> column(kelGrid& grid, const char16_t* name) {
-        std::vector<std::string> out;
-        for (int64_t r = 0; r < grid.storeRowCount(); ++r) {
-            kelString value;
-            grid.getCellValue(r, name, value);
-            out.push_back(u8(value));
-        }
-        return out;
-    }
     static RequestedAppointmentsDialog* list() { return open<RequestedAppointmentsDialog>(); }
     // Picks the first free time of the choice list and confirms the booking.
     void bookFirstSlot() {

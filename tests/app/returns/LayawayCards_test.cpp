@@ -66,15 +66,6 @@ protected:
         event.commandText = action;
         payments.actionPerformed(event);
     }
-    static std::vector<std::string> column(kelGrid& grid, const char16_t* name) {
-        std::vector<std::string> out;
-        for (int64_t row = 0; row < grid.storeRowCount(); ++row) {
-            kelString value;
-            grid.getCellValue(row, kelString(name), value);
-            out.push_back(u8(value));
-        }
-        return out;
-    }
     std::vector<std::string> requestTypes() {
         std::vector<std::string> out;
         for (const auto& request : server->requests(0))

@@ -25,6 +25,9 @@
 
 namespace returnstest {
 
+using saletest::column;
+using saletest::count;
+using saletest::scalar;
 using saletest::u8;
 namespace hl = compat::headless;
 
@@ -148,19 +151,7 @@ protected:
     }
     static bool printed(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-    // Every row's value of a grid's column.
-    static std::vector<std::string> column(kelGrid& grid, const char16_t* name) {
-        std::vector<std::string> out;
-        for (int64_t row = 0; row < grid.storeRowCount(); ++row) {
-            kelString value;
-            grid.getCellValue(row, kelString(name), value);
-            out.push_back(u8(value));
-        }
-        return out;
-    }
-    static int64_t rows(const char16_t* table) {
-        return scalar(SqlStatement(kelString(u"SELECT COUNT(*) FROM ") + table)).toInt64();
-    }
+    static int64_t rows(const char16_t* table) { return count(table); }
     static double stockOf(const kelString& product) {
         SqlStatement query(u"SELECT CurrentInventory FROM Product WHERE keluid = ");
         query.appendText(product);

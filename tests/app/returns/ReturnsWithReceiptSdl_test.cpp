@@ -10,14 +10,13 @@
 // Everything is put in through the screens.
 // Points are clicked relative to the window they belong to (found by its title); each step waits for
 // the window it needs.
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -142,27 +141,18 @@ protected:
             return true;
         });
     }
-    // A message box over the windows given by title: any window but those, the menu bar's strip and
-    // the layer's helpers.
-    static bool boxOver(std::initializer_list<std::string> titles) {
-        return waitFor([&] {
-            for (const Window& w : windows()) {
-                bool known = w.height <= 20 || w.width <= 1;
-                for (const std::string& t : titles) known = known || w.name == t;
-                if (!known) return true;
-            }
-            return false;
-        });
-    }
-
     static void click(const Window& w, Point p) {
         ASSERT_FALSE(w.id.empty()) << "no such window";
-        EXPECT_EQ(0, runCommand({"xdotool", "mousemove", "--window", w.id, std::to_string(p.x), std::to_string(p.y),
-                                 "click", "1"}));
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        EXPECT_TRUE(corvanta::test::ScreenWindows::click(w, p.x, p.y));
     }
-    static void key(const std::string& name) { EXPECT_TRUE(corvanta::test::ScreenWindows::key(name, 500)); }
-    static void type(const std::string& text) { EXPECT_TRUE(corvanta::test::ScreenWindows::type(text, 60, 300)); }
+    static void key(const std::string& name) { EXPECT_TRUE(corvanta::test::ScreenWindows::key(name)); }
+    static void type(const std::string& text) { EXPECT_TRUE(corvanta::test::ScreenWindows::type(text)); }
+    // The window that the step opens, once it has the keyboard.
+    static Window opens(const std::function<void()>& step) { return corvanta::test::ScreenWindows::opens(step); }
+    // A menu or drop-down list of the window opened at one point and its item clicked at another.
+    static void choose(const Window& w, Point list, Point item) {
+        EXPECT_TRUE(corvanta::test::ScreenWindows::choose(w, list.x, list.y, item.x, item.y)) << "the list of " << w.name;
+    }
     Rgb pixel(const Window& w, Point p) {
         return screen.take(xvfb.display, (home.root() / "screen.xwd").string()) ? screen.pixel(w.x + p.x, w.y + p.y)
                                                                               : Rgb{};
@@ -205,10 +195,12 @@ protected:
     Window logIn() {
         Window frame = named("VelJewelry", 0, 0, 60);
         EXPECT_TRUE(waitForPixel(frame, Point{6, 384}, white)) << output();
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        type("QWOLT");
-        key("Return");
-        EXPECT_TRUE(boxOver({"VelJewelry"})) << output();
+        EXPECT_TRUE(corvanta::test::ScreenWindows::focused(frame));
+        EXPECT_FALSE(opens([] {
+                         type("QWOLT");
+                         key("Return");
+                     }).id.empty())
+            << output();
         key("Return");
         EXPECT_TRUE(waitFor([&] { return pixel(frame, Point{6, 384}) != white; })) << "the home panel";
         return frame;
@@ -216,18 +208,15 @@ protected:
 
     // The ring through the product editor, its 3 units received from a new supplier.
     void makeTheRing(const Window& frame) {
-        click(frame, at::inventoryMenu);
-        click(frame, at::productSetupItem);
+        choose(frame, at::inventoryMenu, at::productSetupItem);
         Window editor = named("Product Setup");
         ASSERT_FALSE(editor.id.empty()) << output();
-        click(editor, at::addCategory);
-        Window categories = named("Category Setup");
-        ASSERT_FALSE(categories.id.empty());
+        Window categories = opens([&] { click(editor, at::addCategory); });
+        ASSERT_EQ(categories.name, "Category Setup");
         type("Rings");
         click(categories, at::saveCategory);
         ASSERT_TRUE(gone("Category Setup"));
-        click(editor, at::categoryList);
-        click(editor, at::firstCategory);
+        choose(editor, at::categoryList, at::firstCategory);
         click(editor, at::skuField);
         type("OPAL-1");
         click(editor, at::nameField);
@@ -237,8 +226,7 @@ protected:
         click(editor, at::costField);
         type("10.00");
         // Save; "Successfully Saved!" goes with Enter.
-        click(editor, Point{932, 728});
-        ASSERT_TRUE(boxOver({"VelJewelry", "Product Setup"}));
+        ASSERT_FALSE(opens([&] { click(editor, Point{932, 728}); }).id.empty());
         key("Return");
 
         click(editor, at::productInventory);
@@ -268,24 +256,21 @@ protected:
 
     // Two rings to the walk-in customer, 50.00 in cash; "Settle Order" saves the order (Yes) first.
     void sellTwoRings(const Window& frame) {
-        click(frame, at::orderTask);
-        Window sale = named("New Order");
-        ASSERT_FALSE(sale.id.empty()) << output();
+        Window sale = opens([&] { click(frame, at::orderTask); });
+        ASSERT_EQ(sale.name, "New Order") << output();
         ASSERT_TRUE(waitForPixel(sale, at::saleSku, white));
         type("OPAL-1");
         key("Return");
         type("2");
         key("Return");
         ASSERT_TRUE(waitForPixel(sale, at::firstLine, highlight)) << "the line is on the ticket";
-        click(sale, at::addPayment);
-        ASSERT_TRUE(boxOver({"VelJewelry", "New Order"})) << "the payment dialog";
+        ASSERT_FALSE(opens([&] { click(sale, at::addPayment); }).id.empty()) << "the payment dialog";
         key("Down"); // the first method: Cash
         click(sale, at::paymentAmount);
         type("50");
         click(sale, at::paymentSave);
         click(sale, at::walkInCustomer);
-        click(sale, at::settleOrder);
-        ASSERT_FALSE(named("Confirm saving").id.empty());
+        ASSERT_EQ(opens([&] { click(sale, at::settleOrder); }).name, "Confirm saving");
         key("Return");
         ASSERT_TRUE(gone("New Order"));
     }
@@ -296,12 +281,10 @@ protected:
             const auto folder = data() / "Printouts";
             if (!std::filesystem::exists(folder)) return false;
             for (const auto& entry : std::filesystem::directory_iterator(folder))
-                if (entry.path().extension() == ".pdf" && std::filesystem::file_size(entry.path()) > 0)
+                if (entry.path().extension() == ".pdf" && corvanta::test::pdfWrittenWhole(entry.path().string()))
                     path = entry.path().string();
             return !path.empty();
         });
-        // A moment for the file to be written whole.
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
         return path.empty() ? std::string() : corvanta::test::pdfText(path);
     }
 
@@ -335,17 +318,15 @@ TEST_F(ReturnsOnXTest, ARingOfASavedOrderComesBackIsRefundedInCashAndItsReceiptP
     ASSERT_TRUE(gone("Sales Order Selection"));
     ASSERT_TRUE(waitForPixel(returns, at::firstOrderLine, highlight)) << "the order's line is listed";
 
-    click(returns, at::returnItem);
-    ASSERT_FALSE(named("Please enter the quantity to return").id.empty());
+    ASSERT_EQ(opens([&] { click(returns, at::returnItem); }).name, "Please enter the quantity to return");
     type("1");
     key("Return");
     ASSERT_TRUE(gone("Please enter the quantity to return"));
     EXPECT_TRUE(waitFor([&] { return rows(u"SELECT CurrentInventory FROM Product") == std::vector<std::string>{"2"}; }))
         << "the returned ring is in stock at once";
 
-    click(returns, at::addRefund);
-    Window refund = named("Refund Entry");
-    ASSERT_FALSE(refund.id.empty());
+    Window refund = opens([&] { click(returns, at::addRefund); });
+    ASSERT_EQ(refund.name, "Refund Entry");
     key("Down"); // the first method: Cash
     click(refund, at::refundAmount);
     key("ctrl+a");
@@ -354,8 +335,7 @@ TEST_F(ReturnsOnXTest, ARingOfASavedOrderComesBackIsRefundedInCashAndItsReceiptP
     click(refund, at::refundOk);
     ASSERT_TRUE(gone("Refund Entry"));
 
-    click(returns, at::print);
-    ASSERT_FALSE(named("Print").id.empty());
+    ASSERT_EQ(opens([&] { click(returns, at::print); }).name, "Print");
     key("Return"); // the "PDF" printer, proposed
     const std::string text = printout();
     EXPECT_NE(text.find("ORDER NUMBER: 1"), std::string::npos) << text << output();

@@ -16,7 +16,6 @@
 #include "RealDisplayProgram.h"
 #include "compat/PdfText.h"
 #include "db/DatabaseHooks.h"
-#include "db/ReadOnlyCursor.h"
 #include "db/SqlStatement.h"
 #include "db/kelDatabase.h"
 #include "records/PaymentMethod.h"
@@ -24,6 +23,7 @@
 #include "records/RecordOperations.h"
 #include "records/SchemaBuild.h"
 #include "support/HookGuard.h"
+#include "support/StoredValues.h"
 #include "support/TempHome.h"
 
 using namespace realdisplay;
@@ -31,12 +31,8 @@ using namespace realdisplay;
 namespace {
 
 // The first value of the first row of a query on the database, "<none>" without a row.
-std::string scalar(kelDatabase& db, const char16_t* sql) {
-    ReadOnlyCursor cursor;
-    if (!cursor.Open(db.GetNativeConnection(), db.GetConnectionType(), kelString(sql), {}) || !cursor.FetchNext())
-        return "<none>";
-    return cursor.GetValueAt(0).toUtf8();
-}
+// The first value of a query on the shop's database, as text.
+std::string scalar(kelDatabase& db, const char16_t* sql) { return corvanta::test::scalar(db, kelString(sql)).toUtf8(); }
 
 } // namespace
 
@@ -90,13 +86,7 @@ protected:
     }
 
     bool until(const std::function<bool(const Layout&)>& ready, int seconds = 15) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (std::chrono::steady_clock::now() < deadline && program.running()) {
-            layout = readLayout(layoutFile);
-            if (ready(layout)) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        return false;
+        return waitForLayout(program, layoutFile, layout, ready, seconds);
     }
     // A click that opens or chooses something, once more when a loaded machine lost the first one.
     bool clickUntil(const std::string& name, const std::function<bool(const Layout&)>& ready) {
@@ -145,9 +135,8 @@ TEST_P(SaleScreenSale, AProductIsRungUpPaidInCashSavedSettledAndItsReceiptPrinte
 
     ASSERT_TRUE(until([&](const Layout& l) { return l.shown("sale.sku") && text(l, "active") == "New Order"; }))
         << "the sale dialog opens; " << state();
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     XScreenshot empty;
-    ASSERT_TRUE(empty.take(xvfb.display, shot));
+    ASSERT_TRUE(empty.takeStill(xvfb.display, shot));
     const int emptyTicket = countPixels(empty, layout.boxes["sale.ticket"], dark);
 
     // The Sku and Enter look the product up; Enter in the quantity field adds it.
@@ -160,9 +149,8 @@ TEST_P(SaleScreenSale, AProductIsRungUpPaidInCashSavedSettledAndItsReceiptPrinte
     ASSERT_TRUE(until([&](const Layout& l) { return text(l, "sale.lines") == "1"; })) << "the line is added";
     ASSERT_TRUE(until([&](const Layout& l) { return text(l, "sale.status") == "Balance: 10.00"; }))
         << text(layout, "sale.status") << "; " << state();
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     XScreenshot rungUp;
-    ASSERT_TRUE(rungUp.take(xvfb.display, shot));
+    ASSERT_TRUE(rungUp.takeStill(xvfb.display, shot));
     EXPECT_GT(countPixels(rungUp, layout.boxes["sale.ticket"], dark), emptyTicket + 40)
         << "the ticket shows the line";
     EXPECT_GT(countPixels(rungUp, layout.boxes["sale.statusLine"], darkRed), 20) << "the dark red balance line";

@@ -50,9 +50,6 @@ protected:
             click(d->getOkButton());
         });
     }
-    static int64_t count(const char16_t* table) {
-        return scalar(SqlStatement(kelString(u"SELECT COUNT(*) FROM ") + table)).toInt64();
-    }
     static kelString stockOf(const kelString& product) {
         SqlStatement query(u"SELECT CurrentInventory FROM Product WHERE keluid = ");
         query.appendText(product);

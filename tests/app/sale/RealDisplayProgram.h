@@ -1,7 +1,8 @@
 // What the real-display tests of the sale area need to drive a small program of their own under Xvfb:
 // the program's report of where its controls are (a layout file of "name x y width height shown"
-// lines and "name text" lines), real X input through xdotool, pixel counts on a screen dump, and the
-// program run without a shell with its own environment and output file.
+// lines and "name text" lines, rewritten on a timer with the count of its writes as "written"), real
+// X input through xdotool, pixel counts on a screen dump, and the program run without a shell with
+// its own environment and output file.
 #pragma once
 
 #include <fcntl.h>
@@ -17,10 +18,10 @@
 #include <map>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "support/Programs.h"
+#include "support/Wait.h"
 #include "support/XDisplay.h"
 
 extern char** environ;
@@ -33,6 +34,7 @@ using corvanta::test::XScreenshot;
 struct Box {
     int x = 0, y = 0, width = 0, height = 0;
     bool shown = false;
+    bool operator==(const Box&) const = default;
     std::string x0() const { return std::to_string(x + width / 2); }
     std::string y0() const { return std::to_string(y + height / 2); }
 };
@@ -43,6 +45,14 @@ struct Layout {
     std::map<std::string, std::string> texts;
     bool has(const std::string& name) const { return boxes.count(name) != 0; }
     bool shown(const std::string& name) const { return has(name) && boxes.at(name).shown; }
+    // The same controls in the same places with the same texts, whichever write of the program.
+    bool sameAs(const Layout& other) const {
+        auto withoutCount = [](std::map<std::string, std::string> t) {
+            t.erase("written");
+            return t;
+        };
+        return boxes == other.boxes && withoutCount(texts) == withoutCount(other.texts);
+    }
 };
 
 inline Layout readLayout(const std::string& path) {
@@ -73,11 +83,9 @@ inline bool xdotool(std::vector<std::string> args) {
 
 // The pointer moves, then the button is pressed where it stands: two runs, so that the press is real
 // input at the pointer and never an event sent to a window that xdotool found under it a moment
-// before.
+// before. The server hands the program the move before the press.
 inline bool clickOn(const Box& box) {
-    if (!xdotool({"mousemove", box.x0(), box.y0()})) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    return xdotool({"click", "1"});
+    return xdotool({"mousemove", box.x0(), box.y0()}) && xdotool({"click", "1"});
 }
 
 // Pixels of the rectangle on the dump that match the test.
@@ -144,16 +152,14 @@ public:
     }
     // The exit status once it ended within the time, else -1.
     int wait(std::chrono::seconds limit) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < deadline) {
-            int status = 0;
-            if (waitpid(pid, &status, WNOHANG) == pid) {
-                pid = 0;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return -1;
+        int status = 0;
+        if (pid <= 0 ||
+            !corvanta::test::waitFor([&] { return waitpid(pid, &status, WNOHANG) == pid; },
+                                     std::chrono::duration_cast<std::chrono::milliseconds>(limit),
+                                     std::chrono::milliseconds(50)))
+            return -1;
+        pid = 0;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     bool running() {
         int status = 0;
@@ -168,13 +174,28 @@ private:
 // layout keeps the last one read.
 inline bool waitForLayout(Program& program, const std::string& layoutFile, Layout& layout,
                           const std::function<bool(const Layout&)>& ready, int seconds = 15) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (std::chrono::steady_clock::now() < deadline && program.running()) {
+    bool readyNow = false;
+    corvanta::test::waitFor([&] {
         layout = readLayout(layoutFile);
-        if (ready(layout)) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return false;
+        readyNow = ready(layout);
+        return readyNow || !program.running();
+    }, std::chrono::seconds(seconds), std::chrono::milliseconds(100));
+    return readyNow;
+}
+
+// Reads the layout until two writes of the program in a row report it the same: a window manager has
+// placed and sized the windows as they stay, and the test clicks where the controls stand. False when
+// the layout keeps changing within the seconds, or the program ends.
+inline bool waitForStillLayout(Program& program, const std::string& layoutFile, Layout& layout, int seconds = 15) {
+    layout = readLayout(layoutFile);
+    return corvanta::test::waitFor([&] {
+        if (!program.running()) return false;
+        Layout next = readLayout(layoutFile);
+        if (next.texts["written"] == layout.texts["written"]) return false;
+        const bool still = next.sameAs(layout);
+        layout = std::move(next);
+        return still;
+    }, std::chrono::seconds(seconds), std::chrono::milliseconds(50));
 }
 
 } // namespace realdisplay

@@ -19,7 +19,6 @@
 #include "core/App_Software.h"
 #include "core/kelUserRights.h"
 #include "db/IDatabase.h"
-#include "db/ReadOnlyCursor.h"
 #include "db/SqlStatement.h"
 #include "db/kelDatabase.h"
 #include "gui/controls/AskDialogSupport.h"
@@ -34,7 +33,9 @@
 #include "records/Product.h"
 #include "records/RecordOperations.h"
 #include "records/SchemaDatabase.h"
+#include "support/GridCells.h"
 #include "support/PrintingGuard.h"
+#include "support/StoredValues.h"
 #include "support/TempHome.h"
 
 #include "app/shell/UserRights.h"
@@ -42,6 +43,10 @@
 namespace saletest {
 
 namespace hl = compat::headless;
+using corvanta::test::clickCell;
+using corvanta::test::column;
+using corvanta::test::count;
+using corvanta::test::scalar;
 
 inline std::string u8(const kelString& text) {
     return text.toUtf8();
@@ -140,13 +145,6 @@ protected:
         return product.keluid;
     }
 
-    // The first value of the first row of a query, or "<none>".
-    static kelString scalar(const SqlStatement& query) {
-        ReadOnlyCursor cursor;
-        if (!OpenRecordCursor(cursor, query) || !cursor.FetchNext()) return kelString(u"<none>");
-        return cursor.GetValueAt(0);
-    }
-    static kelString scalar(const char16_t* sql) { return scalar(SqlStatement(sql)); }
     static double balanceOf(const kelString& customerKey) {
         SqlStatement query(u"SELECT Balance FROM Customer WHERE keluid = ");
         query.appendText(customerKey);

@@ -84,16 +84,6 @@ protected:
         gridAction(sale().paymentsGrid, u"ADDROW");
     }
 
-    // Every row's value of a grid's column.
-    static std::vector<std::string> column(kelGrid& grid, const char16_t* name) {
-        std::vector<std::string> out;
-        for (int64_t row = 0; row < grid.storeRowCount(); ++row) {
-            kelString value;
-            grid.getCellValue(row, kelString(name), value);
-            out.push_back(value.toUtf8());
-        }
-        return out;
-    }
     // The ticket's lines as "description x quantity @ price", options indented by "+ ".
     std::vector<std::string> ticketLines() {
         std::vector<std::string> out;

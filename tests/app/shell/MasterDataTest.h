@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "db/ReadOnlyCursor.h"
 #include "db/kelDatabase.h"
 #include "gui/controls/AskDialogSupport.h"
 #include "gui/grids/GridTestSupport.h"
@@ -31,7 +30,9 @@
 #include "records/SMSCarrier.h"
 #include "records/Supplier.h"
 #include "records/TaxRate.h"
+#include "support/GridCells.h"
 #include "support/SettingGuard.h"
+#include "support/StoredValues.h"
 #include "support/TempHome.h"
 
 namespace masterdata {
@@ -39,6 +40,10 @@ namespace masterdata {
 namespace hl = compat::headless;
 using gridtest::k;
 using gridtest::u8;
+using corvanta::test::clickCell;
+using corvanta::test::column;
+using corvanta::test::count;
+using corvanta::test::scalar;
 
 class MasterDataTest : public corvanta::test::FramedScreenTest, public askdialogs::DialogInput {
 protected:
@@ -75,47 +80,14 @@ protected:
     }
 
     IDatabase& db() { return *database->db; }
-    // The first value of the first row of a query, "<none>" when there is no row.
-    kelString scalar(const kelString& sql, const std::vector<SqlParameter>& parameters = {}) {
-        auto* engine = dynamic_cast<kelDatabase*>(database->db);
-        ReadOnlyCursor cursor;
-        if (engine == nullptr ||
-            !cursor.Open(engine->GetNativeConnection(), engine->GetConnectionType(), sql, parameters) ||
-            !cursor.FetchNext())
-            return kelString(u"<none>");
-        return cursor.GetValueAt(0);
-    }
-    int64_t count(const kelString& sql, const std::vector<SqlParameter>& parameters = {}) {
-        return scalar(kelString(u"SELECT COUNT(*) FROM ") + sql, parameters).toInt64();
-    }
     // One active row of a table by a plain statement; the key given or one made up.
     void row(const char16_t* table, const std::vector<std::pair<std::u16string, std::u16string>>& values,
              const std::u16string& key = {}) {
         database->row(table, values, key);
     }
-    // Every row's value of the column, in the grid's order.
-    static std::vector<std::string> column(kelGrid& grid, const char16_t* name) {
-        std::vector<std::string> out;
-        for (int64_t r = 0; r < grid.storeRowCount(); ++r) {
-            kelString value;
-            grid.getCellValue(r, kelString(name), value);
-            out.push_back(u8(value));
-        }
-        return out;
-    }
     static std::vector<std::string> sorted(std::vector<std::string> values) {
         std::sort(values.begin(), values.end());
         return values;
-    }
-    // A click in the middle of a cell of the grid as last painted.
-    static void clickCell(kelGrid& grid, int64_t row, int32_t columnIndex, int clicks = 1) {
-        const kelRect cell = grid.getCellRect(row, columnIndex);
-        ASSERT_GT(cell.width, 0) << "row " << row << " was not painted";
-        HWND window = openWindow()->getHandle();
-        if (clicks == 2)
-            hl::DoubleClick(window, cell.x + cell.width / 2, cell.y + cell.height / 2);
-        else
-            hl::Click(window, cell.x + cell.width / 2, cell.y + cell.height / 2);
     }
     // A double click on the row whose column holds the value (the way a picker's row is chosen).
     static void chooseRow(kelGrid& grid, const char16_t* columnName, const kelString& value) {

@@ -17,7 +17,6 @@
 #include "core/App_Software.h"
 #include "core/kelDateTime.h"
 #include "core/kelFile.h"
-#include "db/ReadOnlyCursor.h"
 #include "db/kelDatabase.h"
 #include "gui/controls/kelControlsLayer.h"
 #include "gui/controls/kelGetStringDialog.h"
@@ -30,11 +29,13 @@
 #include "records/SchemaBuild.h"
 #include "records/SchemaDatabase.h"
 #include "support/ScreenTest.h"
+#include "support/StoredValues.h"
 #include "support/TempHome.h"
 
 namespace shelltest {
 
 namespace hl = compat::headless;
+using corvanta::test::scalar;
 
 inline kelString text(const std::string& utf8) { return kelString::fromUtf8(utf8); }
 
@@ -87,13 +88,6 @@ protected:
     std::string settingsPath() const { return (dataFolder / "VelJewelry.ini").string(); }
     std::string databasePath() const { return (dataFolder / "VelJewelry.db").string(); }
 
-    // The first value of the first row of a query on the application database, or "<none>".
-    kelString scalar(const kelString& sql, const std::vector<SqlParameter>& parameters = {}) {
-        ReadOnlyCursor cursor;
-        if (!cursor.Open(db().GetNativeConnection(), db().GetConnectionType(), sql, parameters) || !cursor.FetchNext())
-            return kelString(u"<none>");
-        return cursor.GetValueAt(0);
-    }
 
     // An active employee with a login, and the key it was saved under.
     kelString addEmployee(const char16_t* userName, const char16_t* password, bool administrator = false) {

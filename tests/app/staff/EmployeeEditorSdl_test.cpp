@@ -14,19 +14,19 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 
 #include "app/sale/RealDisplayProgram.h"
 #include "app/shell/UserCredentials.h"
 #include "app/shell/UserRights.h"
 #include "core/kelUserRights.h"
 #include "db/DatabaseHooks.h"
-#include "db/ReadOnlyCursor.h"
 #include "db/kelDatabase.h"
 #include "records/Employee.h"
 #include "records/EmployeePermissions.h"
 #include "support/CorvantaProgram.h"
 #include "support/HookGuard.h"
+#include "support/ScreenWindows.h"
+#include "support/StoredValues.h"
 #include "support/TempHome.h"
 #include "support/XDisplay.h"
 
@@ -34,6 +34,7 @@ using namespace realdisplay;
 
 namespace {
 
+using corvanta::test::ScreenWindows;
 using corvanta::test::waitFor;
 using Rgb = XScreenshot::Rgb;
 
@@ -52,12 +53,8 @@ std::string utf16(const std::string& ascii) {
     return out;
 }
 
-std::string scalar(kelDatabase& db, const char16_t* sql) {
-    ReadOnlyCursor cursor;
-    if (!cursor.Open(db.GetNativeConnection(), db.GetConnectionType(), kelString(sql), {}) || !cursor.FetchNext())
-        return "<none>";
-    return cursor.GetValueAt(0).toUtf8();
-}
+// The first value of a query on the shop's database, as text.
+std::string scalar(kelDatabase& db, const char16_t* sql) { return corvanta::test::scalar(db, kelString(sql)).toUtf8(); }
 
 class EmployeeEditorOnRealDisplay : public ::testing::TestWithParam<bool> {
 protected:
@@ -84,10 +81,7 @@ protected:
         return side.r >= 0 && side != Rgb{255, 255, 255} && side == screen.pixel(1273, 512);
     }
     static void keys(std::initializer_list<const char*> names) {
-        for (const char* name : names) {
-            EXPECT_TRUE(xdotool({"key", name}));
-            std::this_thread::sleep_for(std::chrono::milliseconds(250));
-        }
+        for (const char* name : names) EXPECT_TRUE(xdotool({"key", name}));
     }
     static void type(const std::string& text) { EXPECT_TRUE(xdotool({"type", "--delay", "50", text})); }
 
@@ -96,24 +90,21 @@ protected:
     bool logInOnTheRealProgram(const std::string& user, const std::string& password) {
         corvanta::test::CorvantaProgram corvanta(CORVANTA_PROGRAM, xvfb.display, home.root());
         if (!corvanta.started() || !waitFor([&] { return loginCardShown(); }, 60)) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        if (!ScreenWindows::focused(ScreenWindows::named("VelJewelry"))) return false;
         // The password field has the focus; the user name field stands before it.
         keys({"shift+Tab", "End", "shift+Home", "Delete"});
         type(user);
         keys({"Tab"});
         type(password);
-        keys({"Return"});
-        const bool loggedIn =
-            waitFor([&] { return readFile(data() / "defaultuser.dat") == utf16(user); }, 30);
         // The warning about the setup a fresh shop lacks (tax rates, payment methods) stands over the
         // main card; Enter takes it away.
-        bool mainShown = false;
-        for (int attempt = 0; loggedIn && attempt < 3 && !mainShown; ++attempt) {
-            keys({"Return"});
-            mainShown = waitFor([&] { return mainCardShown(); }, 10);
-        }
+        const bool warned = !ScreenWindows::opens([] { keys({"Return"}); }).id.empty();
+        const bool loggedIn =
+            waitFor([&] { return readFile(data() / "defaultuser.dat") == utf16(user); }, 30);
+        if (warned) keys({"Return"});
+        const bool mainShown = loggedIn && warned && waitFor([&] { return mainCardShown(); }, 30);
         corvanta.stop();
-        return loggedIn && mainShown;
+        return mainShown;
     }
 
     corvanta::test::TempHome home;
@@ -146,13 +137,7 @@ TEST_P(EmployeeEditorOnRealDisplay, EmployeesTypedInTheEditorLogInToTheRealProgr
                              output));
     Layout layout;
     auto until = [&](const std::function<bool(const Layout&)>& ready, int seconds = 15) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (std::chrono::steady_clock::now() < deadline && editor.running()) {
-            layout = readLayout(layoutFile);
-            if (ready(layout)) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        return false;
+        return waitForLayout(editor, layoutFile, layout, ready, seconds);
     };
     auto state = [&] {
         return std::string(editor.running() ? "the editor runs" : "the editor ended") + "; its errors: " +
@@ -161,7 +146,6 @@ TEST_P(EmployeeEditorOnRealDisplay, EmployeesTypedInTheEditorLogInToTheRealProgr
     auto firstName = [](const Layout& l) { return l.texts.count("firstNameText") ? l.texts.at("firstNameText") : "?"; };
     auto typeInto = [&](const char* field, const std::string& text) {
         ASSERT_TRUE(clickOn(layout.boxes[field]));
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));
         type(text);
     };
     const auto dark = [](Rgb c) { return c.r >= 0 && c.r < 90 && c.g < 90 && c.b < 90; };
@@ -169,8 +153,7 @@ TEST_P(EmployeeEditorOnRealDisplay, EmployeesTypedInTheEditorLogInToTheRealProgr
     ASSERT_TRUE(until([](const Layout& l) { return l.shown("firstName") && l.shown("voidOrders"); }))
         << "the editor opens; " << state();
     EXPECT_EQ(layout.texts["active"], "Employee Setup");
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    ASSERT_TRUE(shoot());
+    ASSERT_TRUE(screen.takeStill(xvfb.display, (home.root() / "screen.xwd").string()));
     const int unticked = countPixels(screen, layout.boxes["voidOrders"], dark);
 
     // Nora: names, user name, password and "Void Orders"; "Save" keeps the editor open on an empty form.
@@ -180,13 +163,12 @@ TEST_P(EmployeeEditorOnRealDisplay, EmployeesTypedInTheEditorLogInToTheRealProgr
     typeInto("userName", "nora");
     typeInto("password", "Tulip7");
     ASSERT_TRUE(clickOn(layout.boxes["voidOrders"]));
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
-    ASSERT_TRUE(shoot());
-    EXPECT_GT(countPixels(screen, layout.boxes["voidOrders"], dark), unticked + 10) << "the line shows its tick";
+    EXPECT_TRUE(waitFor([&] { return shoot() && countPixels(screen, layout.boxes["voidOrders"], dark) > unticked + 10; },
+                        15))
+        << "the line shows its tick";
     ASSERT_TRUE(clickOn(layout.boxes["save"]));
     ASSERT_TRUE(until([&](const Layout& l) { return firstName(l).empty(); })) << "the form starts again; " << state();
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    ASSERT_TRUE(shoot());
+    ASSERT_TRUE(screen.takeStill(xvfb.display, (home.root() / "screen.xwd").string()));
     EXPECT_LT(countPixels(screen, layout.boxes["voidOrders"], dark), unticked + 10) << "a new employee has no rights";
 
     // Omar: the names and "Void Orders" only; "Save and Close" ends the editor.
@@ -194,7 +176,6 @@ TEST_P(EmployeeEditorOnRealDisplay, EmployeesTypedInTheEditorLogInToTheRealProgr
     ASSERT_TRUE(until([&](const Layout& l) { return firstName(l) == "Omar"; })) << firstName(layout);
     typeInto("lastName", "Pike");
     ASSERT_TRUE(clickOn(layout.boxes["voidOrders"]));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     ASSERT_TRUE(clickOn(layout.boxes["saveAndClose"]));
     ASSERT_EQ(editor.wait(std::chrono::seconds(30)), 0) << state();
     EXPECT_EQ(readFile(output), "result=1\n");

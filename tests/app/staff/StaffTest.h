@@ -48,31 +48,7 @@ protected:
         EXPECT_EQ(employee.Save(error), 1) << u8(error);
         return employee.keluid;
     }
-    static int64_t count(const kelString& sql) {
-        return scalar(kelString(u"SELECT COUNT(*) FROM ") + sql).toInt64();
-    }
-    static kelString scalar(const kelString& sql) { return SaleDatabaseTest::scalar(SqlStatement(sql)); }
 
-    // Every row's value of the column, in the grid's order.
-    static std::vector<std::string> column(kelGrid& grid, const char16_t* name) {
-        std::vector<std::string> out;
-        for (int64_t row = 0; row < grid.storeRowCount(); ++row) {
-            kelString value;
-            grid.getCellValue(row, name, value);
-            out.push_back(u8(value));
-        }
-        return out;
-    }
-    // A click in the middle of a cell of the grid as last painted.
-    static void clickCell(kelGrid& grid, int64_t row, int32_t columnIndex, int clicks = 1) {
-        const kelRect cell = grid.getCellRect(row, columnIndex);
-        ASSERT_GT(cell.width, 0) << "row " << row << " was not painted";
-        HWND window = openWindow()->getHandle();
-        if (clicks == 2)
-            hl::DoubleClick(window, cell.x + cell.width / 2, cell.y + cell.height / 2);
-        else
-            hl::Click(window, cell.x + cell.width / 2, cell.y + cell.height / 2);
-    }
     // The text of every job printed so far with runs of blanks made single.
     static std::vector<std::string> printedTexts() {
         std::vector<std::string> out;

@@ -7,7 +7,6 @@
 #include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "ListControlsSupport.h"
 #include "gui/platform/kelFrame.h"
@@ -116,7 +115,8 @@ TEST_F(Spinner, AHeldButtonRepeatsUntilReleased) {
     dialog->mouseReleased(pressAt(up));
     EXPECT_EQ(spinner->isRepeating(), 0);
     const int32_t held = spinner->getValue().toLong();
-    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    // A repeat timer left running would be due several times over.
+    compat::headless::AdvanceTimerClock(5 * kelSpinner::repeatMs);
     compat::DispatchPendingMessages();
     EXPECT_EQ(spinner->getValue().toLong(), held);
     EXPECT_EQ(events.changes.size(), static_cast<size_t>(held));

@@ -21,6 +21,8 @@
 
 namespace importtest {
 
+using saletest::clickCell;
+using saletest::column;
 using saletest::u8;
 namespace hl = compat::headless;
 
@@ -83,21 +85,6 @@ protected:
             if (text.equalsIgnoreCase(caption)) return row;
         }
         return -1;
-    }
-    static std::vector<std::string> column(kelGrid& grid, const char16_t* name) {
-        std::vector<std::string> out;
-        for (int64_t r = 0; r < grid.storeRowCount(); ++r) {
-            kelString value;
-            grid.getCellValue(r, kelString(name), value);
-            out.push_back(u8(value));
-        }
-        return out;
-    }
-    // A click in the middle of a painted cell of the grid.
-    static void clickCell(kelGrid& grid, int64_t row, int32_t columnIndex) {
-        const kelRect cell = grid.getCellRect(row, columnIndex);
-        ASSERT_GT(cell.width, 0) << "row " << row << " was not painted";
-        hl::Click(openWindow()->getHandle(), cell.x + cell.width / 2, cell.y + cell.height / 2);
     }
     // Each row of the query as its values joined by "|".
     static std::vector<std::string> rows(const char16_t* sql) {

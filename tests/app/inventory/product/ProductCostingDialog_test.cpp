@@ -52,9 +52,21 @@ TEST_F(CostLinesTest, ALineReopensAsStoredAndAnEditKeepsItsQuantity) {
     step([] { answerAll({u"Cheese", u"2.75", u"3.5"}); });
     step([&] { click(lines.closeButton); });
     lines.doModal(frame.get());
+    // The stored line as "description|quantity|cost", the numbers to the cent.
+    const auto stored = [] {
+        auto value = [](const char16_t* column) {
+            return scalar(SqlStatement(kelString(u"SELECT ") + column + u" FROM ProductCosting"));
+        };
+        return u8(value(u"Description")) + "|" + u8(kelString(value(u"Quantity").toDouble(), 2)) + "|" +
+               u8(kelString(value(u"Cost").toDouble(), 2));
+    };
+    EXPECT_EQ(stored(), "Cheese|2.75|3.50");
 
+    // The dialog opened again shows the line as stored; the edit asks with the line's own values, and a
+    // new cost alone leaves the quantity as it was, on the screen and in the table.
     ProductCostingDialog again(pizza);
     step([&] {
+        EXPECT_EQ(cells(again.costingGrid, u"Description"), std::vector<std::string>{"Cheese"});
         EXPECT_EQ(cells(again.costingGrid, u"Quantity"), std::vector<std::string>{"2.75"});
         EXPECT_EQ(cells(again.costingGrid, u"Cost"), std::vector<std::string>{"3.50"});
         again.costingGrid.setSelectedRow(0);
@@ -63,10 +75,21 @@ TEST_F(CostLinesTest, ALineReopensAsStoredAndAnEditKeepsItsQuantity) {
     step([] {
         auto* question = open<kelMultipleInputDialog>();
         ASSERT_NE(question, nullptr);
+        EXPECT_EQ(u8(question->getRow(0).field.getText()), "Cheese");
         EXPECT_EQ(u8(question->getRow(1).field.getText()), "2.75");
-        answerAll({u"Cheese", u"2.75", u"4"});
+        EXPECT_EQ(u8(question->getRow(2).field.getText()), "3.50");
+        question->getRow(2).field.setText(kelString(u"4"));
+        question->okPressed();
     });
-    step([&] { click(again.deleteItemButton); });
+    step([&] {
+        EXPECT_EQ(cells(again.costingGrid, u"Description"), std::vector<std::string>{"Cheese"});
+        EXPECT_EQ(cells(again.costingGrid, u"Quantity"), std::vector<std::string>{"2.75"});
+        EXPECT_EQ(cells(again.costingGrid, u"Cost"), std::vector<std::string>{"4.00"});
+        EXPECT_EQ(stored(), "Cheese|2.75|4.00");
+        EXPECT_EQ(rows(u"ProductCosting"), 1) << "the edit changes the line, it adds none";
+        again.costingGrid.setSelectedRow(0);
+        click(again.deleteItemButton);
+    });
     step([&] {
         EXPECT_EQ(again.costingGrid.storeRowCount(), 0);
         click(again.closeButton);

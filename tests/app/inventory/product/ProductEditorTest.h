@@ -20,6 +20,7 @@
 
 namespace producttest {
 
+using saletest::scalar;
 using saletest::u8;
 namespace hl = compat::headless;
 
@@ -53,22 +54,12 @@ protected:
         query.appendText(key);
         return scalar(query);
     }
-    static int64_t rows(const char16_t* tableAndCondition) {
-        return scalar(SqlStatement(kelString(u"SELECT COUNT(*) FROM ") + tableAndCondition)).toInt64();
-    }
+    static int64_t rows(const char16_t* tableAndCondition) { return saletest::count(tableAndCondition); }
     static double stockOf(const kelString& productKey) {
         return column(u"Product", productKey, u"CurrentInventory").toDouble();
     }
-    // The cells of a grid's column, top to bottom.
-    static std::vector<std::string> cells(kelGrid& grid, const char16_t* name) {
-        std::vector<std::string> out;
-        for (int64_t row = 0; row < grid.storeRowCount(); ++row) {
-            kelString value;
-            grid.getCellValue(row, kelString(name), value);
-            out.push_back(u8(value));
-        }
-        return out;
-    }
+    // The cells of a grid's column, top to bottom (the fixture's own column() reads a stored row).
+    static std::vector<std::string> cells(kelGrid& grid, const char16_t* name) { return saletest::column(grid, name); }
 
     // A click in the middle of a rectangle of the open window (a menu entry, a list's own button).
     static void clickIn(const kelRect& r) { clickAt(r.x + r.width / 2, r.y + r.height / 2); }

@@ -13,7 +13,6 @@
 #include <chrono>
 #include <fstream>
 #include <string>
-#include <thread>
 
 #include "app/inventory/InventoryScreenTest.h"
 #include "app/reports/PurchaseOrderPage.h"
@@ -24,6 +23,7 @@
 #include "records/PurchaseOrderHeader.h"
 #include "support/FakeMailProgram.h"
 #include "support/MailReader.h"
+#include "support/Programs.h"
 #include "support/SmtpTestServer.h"
 #include "support/Wait.h"
 
@@ -227,7 +227,8 @@ TEST_F(PurchaseOrders, PrintingNeedsASavedUnchangedOrderAndOpensItsPageInAPrivat
         opener.forgetRuns();
         panel().LoadOrderByKeluid(withoutLines.keluid);
         clickItem(panel().commandMenu, printItem);
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        // An opener started by the press has left its record once it is reaped.
+        corvanta::test::waitFor([] { return corvanta::test::childProcessCount() == 0; }, std::chrono::seconds(10));
         openedWithoutPage = opener.ran();
     });
     run();

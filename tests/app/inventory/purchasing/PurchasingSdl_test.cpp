@@ -16,7 +16,6 @@
 #include "app/sale/RealDisplayProgram.h"
 #include "app/shell/messaging/EmailProfile.h"
 #include "db/DatabaseHooks.h"
-#include "db/ReadOnlyCursor.h"
 #include "db/kelDatabase.h"
 #include "records/Product.h"
 #include "records/SchemaBuild.h"
@@ -24,18 +23,15 @@
 #include "support/HookGuard.h"
 #include "support/MailReader.h"
 #include "support/SmtpTestServer.h"
+#include "support/StoredValues.h"
 #include "support/TempHome.h"
 
 using namespace realdisplay;
 
 namespace {
 
-std::string scalar(kelDatabase& db, const char16_t* sql) {
-    ReadOnlyCursor cursor;
-    if (!cursor.Open(db.GetNativeConnection(), db.GetConnectionType(), kelString(sql), {}) || !cursor.FetchNext())
-        return "<none>";
-    return cursor.GetValueAt(0).toUtf8();
-}
+// The first value of a query on the shop's database, as text.
+std::string scalar(kelDatabase& db, const char16_t* sql) { return corvanta::test::scalar(db, kelString(sql)).toUtf8(); }
 
 class PurchasingOnRealDisplay : public ::testing::TestWithParam<bool> {};
 
@@ -98,13 +94,7 @@ TEST_P(PurchasingOnRealDisplay, AnOrderIsWrittenMailedWithItsPageEscapedAndThenR
 
     Layout layout;
     auto until = [&](const std::function<bool(const Layout&)>& ready, int seconds = 15) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (std::chrono::steady_clock::now() < deadline && program.running()) {
-            layout = readLayout(layoutFile);
-            if (ready(layout)) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        return false;
+        return waitForLayout(program, layoutFile, layout, ready, seconds);
     };
     // A click that opens or chooses something, once more when a loaded machine lost the first one.
     auto clickUntil = [&](const std::string& name, const std::function<bool(const Layout&)>& ready) {
@@ -130,9 +120,8 @@ TEST_P(PurchasingOnRealDisplay, AnOrderIsWrittenMailedWithItsPageEscapedAndThenR
 
     ASSERT_TRUE(until([&](const Layout& l) { return l.shown("po.item0") && text(l, "active") == "Purchase Order"; }))
         << "the purchase-order dialog opens; " << state();
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     XScreenshot empty;
-    ASSERT_TRUE(empty.take(xvfb.display, shot));
+    ASSERT_TRUE(empty.takeStill(xvfb.display, shot));
     const int emptyGrid = countPixels(empty, layout.boxes["po.grid"], dark);
 
     // "New Order", and the supplier made in the picker's "New Supplier".
@@ -151,10 +140,10 @@ TEST_P(PurchasingOnRealDisplay, AnOrderIsWrittenMailedWithItsPageEscapedAndThenR
         << state();
     ASSERT_TRUE(typeInto("po.quantity", "3"));
     ASSERT_TRUE(typeInto("po.cost", "2.50"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     XScreenshot typed;
-    ASSERT_TRUE(typed.take(xvfb.display, shot));
-    EXPECT_GT(countPixels(typed, layout.boxes["po.grid"], dark), emptyGrid + 40) << "the grid shows the line";
+    EXPECT_TRUE(corvanta::test::waitFor([&] {
+        return typed.take(xvfb.display, shot) && countPixels(typed, layout.boxes["po.grid"], dark) > emptyGrid + 40;
+    }, 15)) << "the grid shows the line";
 
     // "Save", then "Email Order".
     ASSERT_TRUE(clickUntil("po.item7", [&](const Layout& l) { return !l.has("po.item7"); })) << state();

@@ -85,13 +85,7 @@ TEST(PaymentDialogOnRealDisplay, ACardIsPickedSwipedAndChargedWithRealInput) {
     // Waits until the program's report shows what is asked for; false after the time.
     Layout layout;
     auto until = [&](const std::function<bool(const Layout&)>& ready, int seconds = 10) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (std::chrono::steady_clock::now() < deadline && program.running()) {
-            layout = readLayout(layoutFile);
-            if (ready(layout)) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        return false;
+        return waitForLayout(program, layoutFile, layout, ready, seconds);
     };
     // A click that opens or chooses something, once more when a loaded machine lost the first one.
     auto clickUntil = [&](const std::string& name, const std::function<bool(const Layout&)>& ready) {
@@ -112,9 +106,8 @@ TEST(PaymentDialogOnRealDisplay, ACardIsPickedSwipedAndChargedWithRealInput) {
     const auto dark = [](XScreenshot::Rgb c) { return c.r < 90 && c.g < 90 && c.b < 90; };
 
     ASSERT_TRUE(until([](const Layout& l) { return l.has("payment.method"); })) << "the dialog opens; " << state();
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     XScreenshot opened;
-    ASSERT_TRUE(opened.take(xvfb.display, shot));
+    ASSERT_TRUE(opened.takeStill(xvfb.display, shot));
     EXPECT_GT(countPixels(opened, layout.boxes["payment.balance"], red), 20) << "the red \"Balance = 12.50\"";
     EXPECT_FALSE(layout.shown("payment.authorize")) << "no card method chosen yet";
 
@@ -138,9 +131,8 @@ TEST(PaymentDialogOnRealDisplay, ACardIsPickedSwipedAndChargedWithRealInput) {
                            [](const Layout& l) { return l.has("payment.method") && l.texts.count("payment.expiry"); }));
     EXPECT_EQ(layout.texts["payment.expiry"], "1225");
 
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     XScreenshot swiped;
-    ASSERT_TRUE(swiped.take(xvfb.display, shot));
+    ASSERT_TRUE(swiped.takeStill(xvfb.display, shot));
     EXPECT_GT(countPixels(swiped, layout.boxes["payment.reference"], dark), 40) << "the swiped number is shown";
     EXPECT_GT(countPixels(swiped, layout.boxes["payment.expiration"], dark), 10) << "and its expiry";
     EXPECT_GT(countPixels(swiped, layout.boxes["payment.balance"], red), 20);

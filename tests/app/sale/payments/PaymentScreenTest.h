@@ -19,7 +19,6 @@
 #include "core/kelCipher.h"
 #include "core/kelFile.h"
 #include "db/IDatabase.h"
-#include "db/ReadOnlyCursor.h"
 #include "db/SqlStatement.h"
 #include "gui/controls/AskDialogSupport.h"
 #include "records/Customer.h"
@@ -33,12 +32,16 @@
 #include "records/RecordOperations.h"
 #include "support/HookGuard.h"
 #include "support/HttpsTestServer.h"
+#include "support/GridCells.h"
 #include "support/PrintingGuard.h"
+#include "support/StoredValues.h"
 #include "support/TempHome.h"
 
 namespace paymenttest {
 
 using corvanta::test::HttpsTestServer;
+using corvanta::test::column;
+using corvanta::test::scalar;
 using corvanta::test::TestCertificates;
 using gateway::kApproved;
 using gateway::kDeclined;
@@ -123,13 +126,6 @@ protected:
         kelString error;
         EXPECT_EQ(certificate.Save(error), 1) << u8(error);
         return certificate.NativeID;
-    }
-
-    // The first value of the first row of a query, or "<none>".
-    static kelString scalar(const SqlStatement& query) {
-        ReadOnlyCursor cursor;
-        if (!OpenRecordCursor(cursor, query) || !cursor.FetchNext()) return kelString(u"<none>");
-        return cursor.GetValueAt(0);
     }
 
     // Adds a row through a recordset opened for appending; gives its key.

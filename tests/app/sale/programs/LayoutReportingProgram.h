@@ -1,8 +1,8 @@
 // What the sale area's end-to-end programs share: a frame that, once shown, runs the screen under test
 // from a timer (so that the screen's own message loop runs inside the frame's), and meanwhile writes
 // where the controls of the active window and the items of an open popup menu are on the screen into a
-// layout file, one "name x y width height shown" line each, so that the test can work them with real X
-// input; and the program's start: display, layers, application and database, the frame, the end.
+// layout file, one "name x y width height shown" line each (and a "written" line with the count of
+// the writes), so that the test can work them with real X input; and the program's start: display, layers, application and database, the frame, the end.
 #pragma once
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -93,6 +93,8 @@ private:
                        std::to_string(item.rect.bottom - item.rect.top) + " 1\n";
             }
         }
+        // The count of the writes, so that the test tells a new write from the last one.
+        out += "written " + std::to_string(++writes) + "\n";
         // Whole or not at all: the test never reads half a file.
         const std::string partial = layoutPath + ".new";
         std::ofstream(partial, std::ios::binary | std::ios::trunc) << out;
@@ -100,6 +102,7 @@ private:
     }
 
     std::string layoutPath;
+    int64_t writes = 0;
     kelTimer starter;
     kelTimer reporter;
 };

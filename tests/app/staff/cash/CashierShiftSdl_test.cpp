@@ -14,17 +14,18 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/sale/RealDisplayProgram.h"
 #include "compat/PdfText.h"
-#include "db/ReadOnlyCursor.h"
 #include "db/kelDatabase.h"
 #include "support/CorvantaProgram.h"
 #include "support/EnvironmentGuard.h"
+#include "support/ScreenWindows.h"
 #include "support/ShopSetupOnScreen.h"
+#include "support/StoredValues.h"
 #include "support/TempHome.h"
 #include "support/XDisplay.h"
 
@@ -32,6 +33,7 @@ using namespace realdisplay;
 
 namespace {
 
+using corvanta::test::ScreenWindows;
 using corvanta::test::waitFor;
 using Rgb = XScreenshot::Rgb;
 
@@ -77,11 +79,8 @@ constexpr Point paymentAmount{693, 295};
 constexpr Point paymentSave{693, 461};
 } // namespace at
 
-std::string scalar(kelDatabase& db, const kelString& sql) {
-    ReadOnlyCursor cursor;
-    if (!cursor.Open(db.GetNativeConnection(), db.GetConnectionType(), sql, {}) || !cursor.FetchNext()) return "<none>";
-    return cursor.GetValueAt(0).toUtf8();
-}
+// The first value of a query on the shop's database, as text.
+std::string scalar(kelDatabase& db, const kelString& sql) { return corvanta::test::scalar(db, sql).toUtf8(); }
 
 class CashierShiftOnX : public ::testing::Test {
 protected:
@@ -106,18 +105,13 @@ protected:
     }
     static void click(Point p) {
         EXPECT_TRUE(xdotool({"mousemove", std::to_string(p.x), std::to_string(p.y)}));
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));
         EXPECT_TRUE(xdotool({"click", "1"}));
-        std::this_thread::sleep_for(std::chrono::milliseconds(600));
     }
-    static void key(const std::string& name) {
-        EXPECT_TRUE(xdotool({"key", name}));
-        std::this_thread::sleep_for(std::chrono::milliseconds(600));
-    }
-    static void type(const std::string& text) {
-        EXPECT_TRUE(xdotool({"type", "--delay", "60", text}));
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    }
+    static void key(const std::string& name) { EXPECT_TRUE(xdotool({"key", name})); }
+    static void type(const std::string& text) { EXPECT_TRUE(xdotool({"type", "--delay", "60", text})); }
+    // The step opens a window that the next keys go to: true once it has the keyboard.
+    static bool opens(const std::function<void()>& step) { return !ScreenWindows::opens(step).id.empty(); }
+    bool stillShot() { return screen.takeStill(xvfb.display, (home.root() / "screen.xwd").string()); }
 
     // The first start builds the schema and writes the settings file; the administrator sets the shop
     // up on the administration card, and the program ends.
@@ -152,11 +146,10 @@ protected:
         ASSERT_TRUE(waitForLayout(editor, layoutFile, layout,
                                   [](const Layout& l) { return l.shown("firstName") && l.shown("saveAndClose"); }))
             << readFile(outputFile + ".err");
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ASSERT_TRUE(waitForStillLayout(editor, layoutFile, layout)) << readFile(outputFile + ".err");
         for (const auto& [field, text] : {std::pair{"firstName", "Cara"}, {"lastName", "Lind"}, {"userName", "cara"},
                                           {"password", "Tulip7"}}) {
             ASSERT_TRUE(clickOn(layout.boxes[field]));
-            std::this_thread::sleep_for(std::chrono::milliseconds(150));
             type(text);
         }
         ASSERT_TRUE(waitForLayout(editor, layoutFile, layout,
@@ -169,7 +162,7 @@ protected:
     // Cara logs in on the login card: her user name over the proposed one, her password, Enter.
     void logInAsCara() {
         ASSERT_TRUE(waitFor([&] { return shot() && screen.pixel(6, 400) == white; })) << output();
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        ASSERT_TRUE(ScreenWindows::focused(ScreenWindows::named("VelRetail")));
         for (const char* k : {"shift+Tab", "End", "shift+Home", "Delete"})
             key(k);
         type("cara");
@@ -178,7 +171,8 @@ protected:
         key("Return");
         ASSERT_TRUE(waitFor([&] { return shot() && screen.pixel(6, 400) != white && screen.pixel(6, 400).r >= 0; }))
             << output();
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        // The home panel painted whole.
+        ASSERT_TRUE(stillShot());
     }
 
     // The drop-down's item; the dialog it opens shows a Login button where the home panel has none.
@@ -192,13 +186,13 @@ protected:
             << "the drop-down opens";
         click(item);
         ASSERT_TRUE(waitForPixel(login, before, true)) << "the shift dialog opens";
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        // The dialog painted whole.
+        ASSERT_TRUE(stillShot());
     }
     // Login, and the password typed again: the count field under the point turns white (enabled).
     void confirmPassword(Point login, Point countField) {
-        EXPECT_NE(pixel(countField), white) << "the counts are disabled before the login";
-        click(login);
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        EXPECT_NE(screen.pixel(countField.x, countField.y), white) << "the counts are disabled before the login";
+        ASSERT_TRUE(opens([&] { click(login); })) << "the password is asked";
         type("Tulip7");
         key("Return");
         ASSERT_TRUE(waitForPixel(countField, white)) << "the counts are enabled after the login";
@@ -227,7 +221,7 @@ protected:
             pdfs.clear();
             if (std::filesystem::exists(data() / "Printouts"))
                 for (const auto& entry : std::filesystem::directory_iterator(data() / "Printouts"))
-                    if (entry.path().extension() == ".pdf" && std::filesystem::file_size(entry.path()) > 0)
+                    if (entry.path().extension() == ".pdf" && corvanta::test::pdfWrittenWhole(entry.path().string()))
                         pdfs.push_back(entry.path());
             return pdfs.size() > index;
         });
@@ -235,7 +229,6 @@ protected:
         std::sort(pdfs.begin(), pdfs.end(), [](const auto& a, const auto& b) {
             return std::filesystem::last_write_time(a) < std::filesystem::last_write_time(b);
         });
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
         return corvanta::test::pdfText(pdfs[index].string());
     }
 
@@ -257,7 +250,7 @@ TEST_F(CashierShiftOnX, AShiftOpenedWithItsCountAndClosedAfterACashSaleComesOutE
     confirmPassword(at::startLogin, at::startTwenties);
     click(at::startTwenties);
     type("1");
-    click(at::startSave);
+    ASSERT_TRUE(opens([] { click(at::startSave); })) << "a receipt is offered";
     key("Return");
     const std::string receipt = printout(0);
     EXPECT_NE(receipt.find("STARTING CASH"), std::string::npos) << receipt << output();
@@ -267,21 +260,21 @@ TEST_F(CashierShiftOnX, AShiftOpenedWithItsCountAndClosedAfterACashSaleComesOutE
     // The cash sale: the ring by its SKU, 26.25 in cash, the walk-in customer, Save and Close, and
     // Yes to its receipt.
     ASSERT_TRUE(waitForPixel(at::startLogin, home)) << "the shift dialog has closed";
-    click(at::checkout);
-    ASSERT_TRUE(waitForPixel(at::skuField, white)) << "the sale screen opens";
+    ASSERT_TRUE(opens([] { click(at::checkout); })) << "the sale screen opens";
+    ASSERT_TRUE(waitForPixel(at::skuField, white)) << "the sale screen shows";
     type("RING-1");
     key("Return");
     key("Return");
     ASSERT_TRUE(waitForPixel(at::firstLine, highlight)) << "the line is on the ticket";
-    click(at::addPayment);
-    ASSERT_TRUE(waitForPixel(at::paymentFace, white, true)) << "the payment dialog opens";
+    ASSERT_TRUE(opens([] { click(at::addPayment); })) << "the payment dialog opens";
+    ASSERT_TRUE(waitForPixel(at::paymentFace, white, true)) << "the payment dialog shows";
     key("Down");
     click(at::paymentAmount);
     type("26.25");
     click(at::paymentSave);
     ASSERT_TRUE(waitForPixel(at::paymentFace, white)) << "the payment dialog closes";
     click(at::walkInCustomer);
-    click(at::saveAndClose);
+    ASSERT_TRUE(opens([] { click(at::saveAndClose); })) << "a receipt is offered";
     key("Return");
     EXPECT_NE(printout(1).find("Gold Ring"), std::string::npos) << output();
     ASSERT_TRUE(waitForPixel(at::skuField, white, true)) << "the sale screen has closed";
@@ -293,17 +286,22 @@ TEST_F(CashierShiftOnX, AShiftOpenedWithItsCountAndClosedAfterACashSaleComesOutE
     type("1");
     click(at::endOther);
     type("26.25");
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    ASSERT_TRUE(shot());
-    const Ink caption = inkIn(at::captionLeft, at::captionRight);
-    const Ink value = inkIn(at::valueLeft, at::valueRight);
+    // Each figure typed on the way to 26.25 leaves the count short, in red: the screen settles on the
+    // even count.
+    Ink caption, value;
+    waitFor([&] {
+        if (!shot()) return false;
+        caption = inkIn(at::captionLeft, at::captionRight);
+        value = inkIn(at::valueLeft, at::valueRight);
+        return value.dark > 10 && value.red == 0 && caption.red == 0;
+    });
     EXPECT_GT(caption.dark, 40) << "the caption is drawn in the theme's text colour";
     EXPECT_EQ(caption.red, 0) << "a short would be red";
     // "Over/Short:" reaches further left from the right edge than "Over:" or "Short:" could.
     EXPECT_LT(caption.leftmost, at::captionRight - 60);
     EXPECT_GT(value.dark, 10) << "the difference is shown";
     EXPECT_EQ(value.red, 0);
-    click(at::closeShift);
+    ASSERT_TRUE(opens([] { click(at::closeShift); })) << "the closing is confirmed";
     key("Return");
     ASSERT_TRUE(waitForPixel(at::closeLogin, home)) << "the closing dialog has closed";
     corvanta->stop();

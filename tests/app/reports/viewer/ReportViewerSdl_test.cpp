@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "ReportsOnX.h"
+#include "app/reports/ReportsOnX.h"
 #include "compat/PdfText.h"
 #include "records/OrderHeader.h"
 
@@ -54,7 +54,7 @@ TEST_P(ReportViewerOnX, TheOwnerPagesToTheEndAndPrintsEveryRow) {
                ReportProgramOnX::text(l, "active") == "DETAILED TAX REPORT";
     })) << "the preview opens; " << run.state();
     ASSERT_EQ(number("viewer.rows"), lineCount);
-    run.settle();
+    ASSERT_TRUE(run.settle()) << run.state();
     const int perPage = number("viewer.perPage");
     ASSERT_LT(perPage, lineCount) << "the report needs more than one page";
 
@@ -64,7 +64,6 @@ TEST_P(ReportViewerOnX, TheOwnerPagesToTheEndAndPrintsEveryRow) {
         << run.state();
     EXPECT_EQ(number("viewer.first"), perPage);
     EXPECT_EQ(number("viewer.last"), 2 * perPage - 1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     XScreenshot second;
     ASSERT_TRUE(run.shoot(second));
 
@@ -73,7 +72,6 @@ TEST_P(ReportViewerOnX, TheOwnerPagesToTheEndAndPrintsEveryRow) {
     ASSERT_TRUE(run.until([](const Layout& l) { return ReportProgramOnX::number(l, "viewer.last") == lineCount - 1; }))
         << run.text("viewer.last") << "; " << run.state();
     EXPECT_EQ(number("viewer.first"), lineCount - perPage);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     XScreenshot last;
     ASSERT_TRUE(run.shoot(last));
     const Box page = run.layout.boxes["viewer"];
@@ -83,10 +81,10 @@ TEST_P(ReportViewerOnX, TheOwnerPagesToTheEndAndPrintsEveryRow) {
     // "Print", Enter in the print dialog (the "PDF" printer), then Escape closes the preview.
     ASSERT_TRUE(clickOn(run.layout.boxes["toolbar.print"]));
     ASSERT_TRUE(run.until(active("Print"))) << run.state();
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(run.settle()) << run.state();
     ASSERT_TRUE(xdotool({"key", "Return"}));
     ASSERT_TRUE(run.until(active("DETAILED TAX REPORT"))) << run.state();
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(run.settle()) << run.state();
     ASSERT_TRUE(xdotool({"key", "Escape"}));
     ASSERT_EQ(run.program.wait(std::chrono::seconds(30)), 0) << run.state();
     EXPECT_EQ(run.printed(), "done\n");

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ReportsOnX.h"
+#include "app/reports/ReportsOnX.h"
 #include "core/kelDateTime.h"
 #include "records/DailyIncome.h"
 #include "records/OrderHeader.h"
@@ -69,7 +69,7 @@ TEST_P(DailySummaryOnX, TheOwnerPicksAnotherDayAndOpensItsSales) {
     EXPECT_EQ(text("shown"), "20250115");
     EXPECT_EQ(text("value.Sales:"), "100.00 ");
     EXPECT_EQ(text("value.Short/Over:"), "0.00 ");
-    run.settle();
+    ASSERT_TRUE(run.settle()) << run.state();
     XScreenshot fifteenth;
     ASSERT_TRUE(run.shoot(fifteenth));
 
@@ -80,7 +80,7 @@ TEST_P(DailySummaryOnX, TheOwnerPicksAnotherDayAndOpensItsSales) {
     EXPECT_EQ(text("value.Sales:"), "50.00 ");
     EXPECT_EQ(text("value.PaymentsReceived:"), "50.00 ");
     EXPECT_EQ(text("value.Short/Over:"), "-50.00 ");
-    run.settle(300);
+    ASSERT_TRUE(run.settle()) << run.state();
     XScreenshot tenth;
     ASSERT_TRUE(run.shoot(tenth));
     EXPECT_GT(ReportProgramOnX::differing(tenth, fifteenth, run.layout.boxes["summary.left"]), 50)
@@ -94,7 +94,7 @@ TEST_P(DailySummaryOnX, TheOwnerPicksAnotherDayAndOpensItsSales) {
     EXPECT_EQ(text("list.rows"), "2");
     EXPECT_EQ(text("list.row0"), "Watch 45.50");
     EXPECT_EQ(text("list.row1"), "Strap 4.50");
-    run.settle(300);
+    ASSERT_TRUE(run.settle()) << run.state();
     XScreenshot list;
     ASSERT_TRUE(run.shoot(list));
     for (const char* cell : {"list.cell0", "list.cell1"}) {
@@ -108,7 +108,7 @@ TEST_P(DailySummaryOnX, TheOwnerPicksAnotherDayAndOpensItsSales) {
     ASSERT_TRUE(run.until([](const Layout& l) { return ReportProgramOnX::text(l, "active") == "Daily Summary Report"; }))
         << run.state();
     EXPECT_EQ(text("shown"), "20250110");
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(run.settle()) << run.state();
     ASSERT_TRUE(xdotool({"key", "Escape"}));
     ASSERT_EQ(run.program.wait(std::chrono::seconds(30)), 0) << run.state();
     EXPECT_EQ(run.printed(), "done\n");

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ReportTest.h"
+#include "app/reports/ReportTest.h"
 #include "app/reports/fixed/PaymentReports.h"
 #include "records/Expense.h"
 #include "records/OrderPayment.h"

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "ReportTest.h"
+#include "app/reports/ReportTest.h"
 #include "app/reports/gas/GasStationReports.h"
 #include "records/FuelTank.h"
 #include "records/FuelType.h"

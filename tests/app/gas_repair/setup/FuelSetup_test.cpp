@@ -2,7 +2,7 @@
 // shares read as decimals, duplicates of active rows refused while a deleted name may come back, a
 // tank list that cannot be used without fuel types, an initial inventory kept with its fraction, and
 // a pump number stored without its surrounding spaces.
-#include "GasStationTest.h"
+#include "app/gas_repair/GasStationTest.h"
 
 #include <algorithm>
 

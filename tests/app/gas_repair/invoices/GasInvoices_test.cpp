@@ -2,7 +2,7 @@
 // taxes and totals, fractions stored as typed, the duplicate check across dates, the invoice list
 // opening the invoice it names (never one whose number is a prefix), a vendor change that would land
 // on another invoice refused, and lines of deactivated tanks kept by a save.
-#include "GasStationTest.h"
+#include "app/gas_repair/GasStationTest.h"
 
 #include "app/gas_repair/invoices/App_FuelPurchasesDialog.h"
 #include "app/gas_repair/invoices/App_GasStationStorePurchasesDialog.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ReportTest.h"
+#include "app/reports/ReportTest.h"
 #include "app/reports/fixed/SalesReports.h"
 #include "records/Returns.h"
 

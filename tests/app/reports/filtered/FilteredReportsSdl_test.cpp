@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "ReportsOnX.h"
+#include "app/reports/ReportsOnX.h"
 #include "records/Customer.h"
 #include "support/FakeMailProgram.h"
 #include "support/Utf16Text.h"
@@ -65,7 +65,7 @@ TEST_P(FilteredReportsOnX, TheOwnerFiltersTheCustomersAndExportsThemAsText) {
         return ReportProgramOnX::text(l, "active") == "Filtered Reports" && l.shown("type") && l.shown("show");
     })) << "the dialog opens; " << run.state();
     EXPECT_EQ(text("operator.text"), "CONTAINS (LIKE %-%)");
-    run.settle();
+    ASSERT_TRUE(run.settle()) << run.state();
 
     ASSERT_TRUE(choose("type", "Customers")) << run.state();
     ASSERT_TRUE(run.until(is("type.text", "Customers"))) << run.state();
@@ -74,7 +74,7 @@ TEST_P(FilteredReportsOnX, TheOwnerFiltersTheCustomersAndExportsThemAsText) {
     ASSERT_TRUE(clickOn(run.layout.boxes["value"]));
     ASSERT_TRUE(xdotool({"type", "--delay", "40", "smi"}));
     ASSERT_TRUE(run.until(is("value.text", "smi"))) << run.state();
-    run.settle(300);
+    ASSERT_TRUE(run.settle()) << run.state();
     XScreenshot empty;
     ASSERT_TRUE(run.shoot(empty));
 
@@ -83,7 +83,7 @@ TEST_P(FilteredReportsOnX, TheOwnerFiltersTheCustomersAndExportsThemAsText) {
     std::vector<std::string> names{text("row0"), text("row1")};
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"BLACKSMITH", "Smith"}));
-    run.settle(300);
+    ASSERT_TRUE(run.settle()) << run.state();
     XScreenshot listed;
     ASSERT_TRUE(run.shoot(listed));
     for (const char* cell : {"cell0", "cell1"}) {
@@ -98,8 +98,7 @@ TEST_P(FilteredReportsOnX, TheOwnerFiltersTheCustomersAndExportsThemAsText) {
     // Without a window manager keys go to the window under the pointer: the screen's middle, where
     // the folder dialog and the question open.
     const auto enterInTheMiddle = [&] {
-        run.settle(300);
-        return xdotool({"mousemove", "960", "600"}) && xdotool({"key", "Return"});
+        return run.settle() && xdotool({"mousemove", "960", "600"}) && xdotool({"key", "Return"});
     };
     ASSERT_TRUE(run.until(is("active", "Browse"))) << text("active") << "; " << run.state();
     ASSERT_TRUE(enterInTheMiddle());

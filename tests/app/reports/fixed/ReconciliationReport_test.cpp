@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "ReportTest.h"
+#include "app/reports/ReportTest.h"
 #include "app/reports/ReconciliationFigures.h"
 #include "app/reports/fixed/ReconciliationReport.h"
 #include "compat/FakeCupsServer.h"

@@ -2,7 +2,7 @@
 // tables, typed into as a user does: fractions kept, averages divided by the typed quantity, the volume
 // unit in the headings, one income row per type, the package price adjustment, the rows of keys
 // deactivated since surviving a save, and a table that cannot be written keeping the dialog open.
-#include "GasStationTest.h"
+#include "app/gas_repair/GasStationTest.h"
 
 #include "app/gas_repair/day/App_FuelSalesDialog.h"
 #include "app/gas_repair/day/App_GasStationStoreSalesDialog.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "ReportTest.h"
+#include "app/reports/ReportTest.h"
 #include "app/reports/summary/App_DailyReport.h"
 #include "app/reports/summary/DailySummaryViews.h"
 #include "app/shell/search/QueryViewerDialog.h"

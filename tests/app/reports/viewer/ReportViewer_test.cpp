@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "ReportTest.h"
+#include "app/reports/ReportTest.h"
 #include "app/reports/viewer/ReportCellText.h"
 #include "gui/platform/kelLinePrinter.h"
 

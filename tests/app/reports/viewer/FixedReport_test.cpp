@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ReportTest.h"
+#include "app/reports/ReportTest.h"
 #include "app/reports/fixed/CatalogueReports.h"
 #include "app/reports/fixed/EmployeeReports.h"
 #include "app/reports/fixed/PaymentReports.h"

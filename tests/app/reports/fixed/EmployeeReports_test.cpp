@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ReportTest.h"
+#include "app/reports/ReportTest.h"
 #include "app/reports/fixed/EmployeeReports.h"
 #include "app/reports/fixed/LaborReport.h"
 #include "records/CashTip.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ReportTest.h"
+#include "app/reports/ReportTest.h"
 #include "app/reports/history/App_CustomerHistoryReport.h"
 #include "app/sale/App_SaleDialog.h"
 #include "app/shell/search/CustomerSearchDialog.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "ReportTest.h"
+#include "app/reports/ReportTest.h"
 #include "app/reports/filtered/FilteredReports.h"
 #include "core/kelExcel.h"
 #include "gui/controls/kelFileBrowser.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ReportTest.h"
+#include "app/reports/ReportTest.h"
 #include "app/reports/fixed/RentalReports.h"
 #include "records/ProductPart.h"
 #include "records/ProductRentalHistory.h"

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "ReportsOnX.h"
+#include "app/reports/ReportsOnX.h"
 #include "records/Customer.h"
 #include "records/OrderHeader.h"
 
@@ -60,7 +60,7 @@ TEST_P(CustomerHistoryOnX, TheOwnerPicksACustomerAndOpensHerPurchase) {
     })) << "the history opens; " << run.state();
     EXPECT_EQ(text("title"), "10 Most Recent transactions/type");
     EXPECT_EQ(text("purchases"), "0");
-    run.settle();
+    ASSERT_TRUE(run.settle()) << run.state();
     XScreenshot empty;
     ASSERT_TRUE(run.shoot(empty));
 
@@ -69,7 +69,7 @@ TEST_P(CustomerHistoryOnX, TheOwnerPicksACustomerAndOpensHerPurchase) {
     ASSERT_TRUE(run.until([](const Layout& l) {
         return l.shown("picker.select") && ReportProgramOnX::text(l, "picker.rows") == "2";
     })) << text("active") << "; " << run.state();
-    run.settle(300);
+    ASSERT_TRUE(run.settle()) << run.state();
     ASSERT_TRUE(clickOn(run.layout.boxes["picker.value"]));
     ASSERT_TRUE(xdotool({"type", "--delay", "40", "archer"}));
     ASSERT_TRUE(clickOn(run.layout.boxes["picker.find"]));
@@ -87,7 +87,7 @@ TEST_P(CustomerHistoryOnX, TheOwnerPicksACustomerAndOpensHerPurchase) {
     EXPECT_EQ(text("balance"), "40.00");
     const std::string orderNumber = text("purchase0.OrderNumber");
     ASSERT_FALSE(orderNumber.empty());
-    run.settle(300);
+    ASSERT_TRUE(run.settle()) << run.state();
     XScreenshot filled;
     ASSERT_TRUE(run.shoot(filled));
     ASSERT_TRUE(run.layout.shown("purchase0"));
@@ -97,11 +97,10 @@ TEST_P(CustomerHistoryOnX, TheOwnerPicksACustomerAndOpensHerPurchase) {
 
     // A double click on the purchase opens its order in the sale screen; Close goes back.
     ASSERT_TRUE(xdotool({"mousemove", std::to_string(purchase.x + purchase.width / 4), purchase.y0()}));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     ASSERT_TRUE(xdotool({"click", "--repeat", "2", "--delay", "80", "1"}));
     ASSERT_TRUE(run.until(active("Order Number: " + orderNumber), 30)) << text("active") << "; " << run.state();
     ASSERT_TRUE(run.until([](const Layout& l) { return l.shown("sale.close"); })) << run.state();
-    run.settle(300);
+    ASSERT_TRUE(run.settle()) << run.state();
     ASSERT_TRUE(clickOn(run.layout.boxes["sale.close"]));
     ASSERT_TRUE(run.until(active("Customer History"))) << text("active") << "; " << run.state();
     EXPECT_EQ(text("balance"), "40.00") << "shown again after the order closed";

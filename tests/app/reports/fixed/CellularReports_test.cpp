@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ReportTest.h"
+#include "app/reports/ReportTest.h"
 #include "app/reports/fixed/CellularReports.h"
 #include "records/AirtimePayment.h"
 #include "records/RepairOrder.h"
