@@ -4,11 +4,13 @@
 # is the entry "records/Product/RecordShape"), so that a suite run over many types spreads over the
 # cores. Entries are named after the test folder and the suite, without a type's index.
 #
-# A test on a real display (its file, or a header of the tests that it includes, names XvfbServer or
-# SdlDisplaySession: it starts an X server of its own) is an entry of its own, each run of it (each
-# window manager, each engine it is instantiated for) one, named "<folder>/<suite>.<test>": such a run
-# takes a minute where a headless suite takes seconds, so that a suite of them in one entry would bound
-# the whole run however many cores ctest is given.
+# A test that starts processes of the program (its file, or a header of the tests that it includes,
+# names XvfbServer or SdlDisplaySession: it starts an X server of its own; or CorvantaProgram: it starts
+# the real program) is an entry of its own, each run of it (each window manager, each engine it is
+# instantiated for) one, named "<folder>/<suite>.<test>": such a run takes up to a minute where a
+# headless suite takes seconds, so that a suite of them in one entry would bound the whole run however
+# many cores ctest is given. Those entries also cost more (COST), so that a run with no timings of an
+# earlier one (a fresh clone) starts them first rather than last.
 #
 # corvanta_test_suites(<target> <folder>) registers the entries of a test program. They are listed
 # when ctest starts, from the program's own --gtest_list_tests, and listed again only when the
@@ -46,20 +48,20 @@ include(\"${list_file}\")
 endfunction()
 
 # Whether the test source (or a header of the tests' own that it includes, followed through theirs)
-# names the classes that start an X server. Each file's answer is kept as a global property; a file
+# names the classes that start an X server or the real program. Each file's answer is kept as a global property; a file
 # that is being read counts as no while its includes are followed, which ends an include cycle.
-function(corvanta_starts_x_server file result)
-  get_property(known GLOBAL PROPERTY "corvanta_x_server:${file}" SET)
+function(corvanta_starts_processes file result)
+  get_property(known GLOBAL PROPERTY "corvanta_processes:${file}" SET)
   if(NOT known)
-    set_property(GLOBAL PROPERTY "corvanta_x_server:${file}" OFF)
+    set_property(GLOBAL PROPERTY "corvanta_processes:${file}" OFF)
     set(answer OFF)
     set(lines "")
     if(EXISTS "${file}")
-      file(STRINGS "${file}" lines REGEX "XvfbServer|SdlDisplaySession|^#include \"")
+      file(STRINGS "${file}" lines REGEX "XvfbServer|SdlDisplaySession|CorvantaProgram|^#include \"")
     endif()
     get_filename_component(folder "${file}" DIRECTORY)
     foreach(line IN LISTS lines)
-      if(line MATCHES "XvfbServer|SdlDisplaySession")
+      if(line MATCHES "XvfbServer|SdlDisplaySession|CorvantaProgram")
         set(answer ON)
         break()
       endif()
@@ -68,7 +70,7 @@ function(corvanta_starts_x_server file result)
       foreach(base IN ITEMS "${folder}" "${SOURCES}")
         if(EXISTS "${base}/${included}" AND NOT IS_DIRECTORY "${base}/${included}")
           get_filename_component(header "${base}/${included}" ABSOLUTE)
-          corvanta_starts_x_server("${header}" answer)
+          corvanta_starts_processes("${header}" answer)
           break()
         endif()
       endforeach()
@@ -76,9 +78,9 @@ function(corvanta_starts_x_server file result)
         break()
       endif()
     endforeach()
-    set_property(GLOBAL PROPERTY "corvanta_x_server:${file}" ${answer})
+    set_property(GLOBAL PROPERTY "corvanta_processes:${file}" ${answer})
   endif()
-  get_property(answer GLOBAL PROPERTY "corvanta_x_server:${file}")
+  get_property(answer GLOBAL PROPERTY "corvanta_processes:${file}")
   set(${result} ${answer} PARENT_SCOPE)
 endfunction()
 
@@ -118,11 +120,11 @@ if(CMAKE_SCRIPT_MODE_FILE AND PROGRAM)
         continue()
       endif()
       # The file as the compiler was given it, perhaps relative: its path below the test folder.
-      set(display OFF)
+      set(apart OFF)
       if(line MATCHES "file=\"([^\"]*/)?(${FOLDER}/[^\"]+)\"")
-        corvanta_starts_x_server("${SOURCES}/${CMAKE_MATCH_2}" display)
+        corvanta_starts_processes("${SOURCES}/${CMAKE_MATCH_2}" apart)
       endif()
-      if(display)
+      if(apart)
         set(entry "${suite}.${test}")
         set(pattern "${instance}.${test}")
       else()
@@ -133,6 +135,7 @@ if(CMAKE_SCRIPT_MODE_FILE AND PROGRAM)
         list(APPEND suites "${entry}")
         set(patterns_${entry} "")
         set(suite_${entry} "${suite}")
+        set(apart_${entry} ${apart})
       endif()
       if(NOT pattern IN_LIST patterns_${entry})
         list(APPEND patterns_${entry} "${pattern}")
@@ -151,6 +154,9 @@ if(CMAKE_SCRIPT_MODE_FILE AND PROGRAM)
         string(APPEND entries
           "set_tests_properties(\"${FOLDER}/${entry}\" PROPERTIES ENVIRONMENT CORVANTA_DISPLAY=headless"
           " WORKING_DIRECTORY \"${WORKING_DIRECTORY}\")\n")
+      endif()
+      if(apart_${entry})
+        string(APPEND entries "set_tests_properties(\"${FOLDER}/${entry}\" PROPERTIES COST 100)\n")
       endif()
       if(ENGINE_SUITES AND suite MATCHES "${ENGINE_SUITES}")
         set(name "${FOLDER}@MariaDB/${entry}")
