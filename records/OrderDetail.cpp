@@ -20,8 +20,12 @@ const RecordTable<OrderDetail>& OrderDetail::ColumnTable() {
             {u"Name", &OrderDetail::Name, Varchar, 60},
             {u"OrderQuantity", &OrderDetail::OrderQuantity, Decimal, 0},
             {u"ShippedQuantity", &OrderDetail::ShippedQuantity, Decimal, 0},
-            {u"ReturnedQuantity", &OrderDetail::ReturnedQuantity, Decimal, 0},
-            {u"FullfilledQuantity", &OrderDetail::FullfilledQuantity, Decimal, 0},
+            // Counted by the returns and the kitchen behind the order's back (relative statements):
+            // a save of the order writes them when it adds the line, never over them.
+            {u"ReturnedQuantity", &OrderDetail::ReturnedQuantity, Decimal, 0, u"", ColumnForm::Plain,
+             ColumnWrite::OnInsert},
+            {u"FullfilledQuantity", &OrderDetail::FullfilledQuantity, Decimal, 0, u"", ColumnForm::Plain,
+             ColumnWrite::OnInsert},
             {u"OrderQuantityPrintedToKitchen", &OrderDetail::OrderQuantityPrintedToKitchen, Decimal, 0},
             {u"UnitPrice", &OrderDetail::UnitPrice, Decimal, 0},
             {u"OptionsPricePerUnit", &OrderDetail::OptionsPricePerUnit, Decimal, 0},

@@ -132,9 +132,11 @@ public:
     static int32_t SetOrderStatus(const kelString& orderKey, const kelString& status);
     // Voids a stored order in one transaction, taking back what its saves booked: its total from the
     // customer's balance, its lines' shipped units into stock (as a save takes them back), and its
-    // serial-numbered units into stock; its payments stay. 1 when committed (also for a key no order
-    // has); an order voided before is left as it is.
+    // serial-numbered units into stock; its payments stay. 1 when committed. An order voided before
+    // (at another station a moment ago, say) is left as it is and gives 0 with a text that says so;
+    // so does a key no order has.
     static int32_t Void(const kelString& orderKey);
+    static int32_t Void(const kelString& orderKey, kelString& error);
     // Stores the sum of the order's active payments as its PaymentsTotal; 0 when there is no such order.
     static int32_t UpdatePaymentsTotal(const kelString& orderKey);
 

@@ -323,7 +323,7 @@ void App_Sale::VoidOrder(const kelString& orderKey) {
             return;
         }
         kelString error;
-        if (!RemoveStoredOrderPayment(payment.keluid, error)) {
+        if (!OrderPayment::RemoveWithBalance(payment.keluid, error)) {
             MarkStoredPaymentVoided(payment.keluid);
             showError(kelString(u"The payment was voided at the gateway but could not be deleted: ") + error,
                       u"Database Error");

@@ -58,9 +58,13 @@ public:
 private:
     // A card payment charged at the gateway that is not kept: its charge is voided, and the clerk told.
     void TakeBackCharge(const PaymentInfo& payment);
-    // The change of the item's payments and the item's PaymentsTotal written anew, in one transaction.
-    // 1 when committed; else 0 with the reason, and nothing changed.
-    int32_t StoreWithItemTotal(kelString& error, const std::function<int32_t(kelString&)>& change);
+    // The item claimed, the change of its payments made on what is stored of it now, and its
+    // PaymentsTotal counted again, in one transaction; the dialog then holds the stored item. 1 when
+    // committed; else 0 with the reason, and nothing changed.
+    int32_t StoreWithItemTotal(kelString& error, const std::function<int32_t(const Layaway&, kelString&)>& change);
+
+    // The item as stored now, when it is still there.
+    void ReloadItem();
 
     // The item was not found when the dialog was made.
     int32_t itemMissing = 0;
