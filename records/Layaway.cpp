@@ -2,6 +2,7 @@
 
 #include "core/kelLineAmounts.h"
 #include "db/ReadOnlyCursor.h"
+#include "records/OrderPayment.h"
 #include "records/RecordClaim.h"
 #include "records/RecordOperations.h"
 #include "records/RecordTransaction.h"
@@ -116,4 +117,21 @@ int32_t Layaway::UpdatePaymentsTotal(const kelString& itemKey, kelString& error)
     write.appendNumber(kelString(total, 2)).append(u" WHERE keluid = ").appendText(itemKey);
     if (!ExecuteRecordStatement(write, error)) return 0;
     return transaction.Commit(error);
+}
+
+int32_t Layaway::TakePayment(const kelString& itemKey, OrderPayment& payment, kelString& error) {
+    RecordTransaction transaction;
+    if (!transaction.IsBegun(error)) return 0;
+    Layaway stored;
+    if (!ClaimRecord(stored, itemKey, u"The layaway item is no longer stored", error)) return 0;
+    const double left = stored.ItemTotal - stored.PaymentsTotal;
+    if (payment.PaymentAmount - left > overpaymentTolerance) {
+        error = kelString(u"The payment exceeds the remaining balance of ") + kelString(left, 2);
+        return 0;
+    }
+    payment.LayawayItemID = stored.keluid;
+    OrderPayment written = payment;
+    if (!written.Save(error) || !UpdatePaymentsTotal(stored.keluid, error) || !transaction.Commit(error)) return 0;
+    payment = written;
+    return 1;
 }

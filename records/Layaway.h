@@ -10,6 +10,7 @@
 #include "records/RecordTable.h"
 
 class IDatabase;
+class OrderPayment;
 
 class Layaway {
 public:
@@ -56,6 +57,13 @@ public:
     // caller's transaction when one is open. 0 with the error text ("The layaway item is no longer
     // stored" when it is gone).
     static int32_t UpdatePaymentsTotal(const kelString& itemKey, kelString& error);
+    // A payment may exceed what is left on an item by this much: what rounding to cents leaves.
+    static constexpr double overpaymentTolerance = 0.005;
+    // Takes a payment on the item in one transaction: the item claimed, the payment refused when it
+    // exceeds what is left on the item as stored now (another station may have taken one meanwhile),
+    // else saved (OrderPayment::Save, its LayawayItemID set to the item) and the item's PaymentsTotal
+    // counted again. 0 with the reason and nothing stored.
+    static int32_t TakePayment(const kelString& itemKey, OrderPayment& payment, kelString& error);
     static int32_t CreateTable(IDatabase& database);
     kelString GetKeluid() const { return keluid; }
     kelString GetNativeID() const { return NativeID; }

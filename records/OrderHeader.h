@@ -113,6 +113,19 @@ public:
                                   int32_t savePayments, int32_t saveRefunds, kelString& error);
     // Rewrites the options of the lines; runs inside the save's transaction.
     int32_t SaveOptions(const kelString& orderKey, kelString& error);
+
+    // Units of a stored line that leave now.
+    struct LineShipment {
+        kelString lineKey;
+        int32_t quantity = 0;
+    };
+    // Ships units of the stored order's lines in one transaction, on the order as stored once it is
+    // claimed (not as a screen loaded it): each line's shipped quantity rises by its units, an
+    // OrderFullfilment row records each shipment, and the order's save takes the units out of stock.
+    // 0 and nothing stored when a line is gone or would ship more than it ordered (another station
+    // shipped some of it meanwhile), with the reason; on success shipped holds the order as stored.
+    static int32_t Ship(const kelString& orderKey, const std::vector<LineShipment>& shipments, OrderHeader& shipped,
+                        kelString& error);
     // The header, then its lines in the order they were written, then their options. 1 when found;
     // else 0 and the document reset.
     int32_t FindByKeluid(const kelString& key);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/gas_repair/GasSheetRows.h"
+#include "records/GasSheetRows.h"
 #include "app/gas_repair/day/App_FuelSalesDialog.h"
 #include "app/gas_repair/day/App_GasStationStoreSalesDialog.h"
 #include "app/gas_repair/day/App_IncomeDialog.h"

@@ -2,10 +2,10 @@
 
 #include "db/ReadOnlyCursor.h"
 #include "db/SqlStatement.h"
+#include "records/OrderDetail.h"
 #include "records/OrderDetailOption.h"
 #include "records/RecordOperations.h"
 #include "records/RecordRecordset.h"
-#include "records/RecordTransaction.h"
 
 namespace {
 
@@ -27,18 +27,6 @@ SqlStatement waitingLinesQuery() {
                        activeRow(u"OrderDetail") + u" AND " + activeRow(u"OrderHeader") + u" AND " +
                        fulfilledCount + u" < OrderDetail.OrderQuantity ORDER BY OrderDetail.lastupdatetime ASC");
     return query;
-}
-
-// The stored counts of one active line; 0 when it cannot be read.
-int32_t readCounts(const kelString& lineKey, int32_t& ordered, int32_t& fulfilled) {
-    SqlStatement query(kelString(u"SELECT OrderDetail.OrderQuantity, ") + fulfilledCount +
-                       u" FROM OrderDetail WHERE OrderDetail.keluid = ");
-    query.appendText(lineKey).append(kelString(u" AND ") + activeRow(u"OrderDetail"));
-    ReadOnlyCursor cursor;
-    if (!OpenRecordCursor(cursor, query) || !cursor.FetchNext()) return 0;
-    ordered = cursor.GetValueAt(0).toInt();
-    fulfilled = cursor.GetValueAt(1).toInt();
-    return 1;
 }
 
 } // namespace
@@ -98,15 +86,7 @@ void App_KitchenMonitor::onTimer(int64_t) {
 }
 
 int32_t App_KitchenMonitor::CountOneFulfilled(const kelString& lineKey, int32_t& ordered, int32_t& fulfilled) {
-    RecordTransaction transaction;
-    if (!transaction.IsBegun() || !readCounts(lineKey, ordered, fulfilled)) return 0;
-    if (fulfilled < ordered) {
-        SqlStatement count(kelString(u"UPDATE OrderDetail SET FullfilledQuantity = ") + fulfilledCount +
-                           u" + 1 WHERE keluid = ");
-        count.appendText(lineKey).append(kelString(u" AND ") + fulfilledCount + u" < OrderQuantity");
-        if (!ExecuteRecordStatement(count) || !readCounts(lineKey, ordered, fulfilled)) return 0;
-    }
-    return transaction.Commit();
+    return OrderDetail::CountFulfilled(lineKey, ordered, fulfilled);
 }
 
 int32_t App_KitchenMonitor::itemToggled(int32_t, kelFulfillmentOrder& order, kelFulfillmentLine& line,

@@ -1,6 +1,6 @@
 #include "app/gas_repair/day/App_FuelSalesDialog.h"
 
-#include "app/gas_repair/GasSheetRows.h"
+#include "records/GasSheetRows.h"
 #include "core/kelDateTime.h"
 #include "core/kelFormat.h"
 #include "records/FuelSale.h"

@@ -1,6 +1,6 @@
 #include "app/gas_repair/day/App_GasDayEntryDialog.h"
 
-#include "app/gas_repair/GasSheetRows.h"
+#include "records/GasSheetRows.h"
 #include "app/shell/setup/SetupDialogParts.h"
 #include "gui/platform/ChangeEvent.h"
 
@@ -75,6 +75,7 @@ int32_t App_GasDayEntryDialog::SaveDay() {
         showError(error, sheet.saveErrorTitle);
         return 0;
     case SheetWrite::WriteFailed:
+    case SheetWrite::Taken: // a day sheet claims nothing
         showError(sheet.saveErrorMessage, sheet.saveErrorTitle);
         return 0;
     }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/gas_repair/GasSheetRows.h"
+#include "records/GasSheetRows.h"
 #include "records/CurrencyType.h"
 #include "records/DailyIncome.h"
 

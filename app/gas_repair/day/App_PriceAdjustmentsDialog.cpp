@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/gas_repair/GasSheetRows.h"
+#include "records/GasSheetRows.h"
 #include "core/kelDateTime.h"
 #include "core/kelFormat.h"
 #include "records/PriceAdjustment.h"

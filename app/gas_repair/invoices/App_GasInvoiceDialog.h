@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "app/gas_repair/GasSheetGrid.h"
-#include "app/gas_repair/GasSheetRows.h"
+#include "records/GasSheetRows.h"
 #include "core/kelString.h"
 #include "db/ColumnValue.h"
 #include "gui/controls/kelButton.h"

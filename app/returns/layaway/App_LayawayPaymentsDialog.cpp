@@ -26,31 +26,7 @@ namespace {
 constexpr int32_t waitCursor = 4;
 constexpr int32_t arrowCursor = 1;
 
-kelString databaseError() {
-    kelString error;
-    if (IDatabase* database = GetDatabase()) database->GetLastError(error);
-    return error;
-}
-
 } // namespace
-
-int32_t App_LayawayPaymentsDialog::StoreWithItemTotal(
-    kelString& error, const std::function<int32_t(const Layaway&, kelString&)>& change) {
-    error = kelString();
-    Layaway stored;
-    {
-        RecordTransaction transaction;
-        if (transaction.IsBegun(error) &&
-            ClaimRecord(stored, layawayItem.keluid, u"The layaway item is no longer stored", error) &&
-            change(stored, error) && Layaway::UpdatePaymentsTotal(stored.keluid, error) && transaction.Commit(error)) {
-            ReloadItem();
-            return 1;
-        }
-    }
-    if (error.isEmpty()) error = databaseError();
-    if (error.isEmpty()) error = u"The layaway item is no longer stored";
-    return 0;
-}
 
 void App_LayawayPaymentsDialog::ReloadItem() {
     Layaway stored;
@@ -202,20 +178,12 @@ void App_LayawayPaymentsDialog::AddPayment() {
     payment.LayawayItemID = layawayItem.keluid;
     payment.PaymentDate = textDateToday();
     kelString error;
-    const auto withinBalance = [&](const Layaway& stored, kelString& refused) {
-        // What is left as stored now: another station may have taken a payment on the item meanwhile.
-        const double left = stored.ItemTotal - stored.PaymentsTotal;
-        if (payment.PaymentAmount - left > overpaymentTolerance) {
-            refused = kelString(u"The payment exceeds the remaining balance of ") + kelString(left, 2);
-            return 0;
-        }
-        return payment.Save(refused);
-    };
-    if (!StoreWithItemTotal(error, withinBalance)) {
+    if (!Layaway::TakePayment(layawayItem.keluid, payment, error)) {
         showError(error, u"Error saving the new layway payment");
         TakeBackCharge(payment);
         return;
     }
+    ReloadItem();
     paymentsChanged = 1;
     LoadPayments();
 }
