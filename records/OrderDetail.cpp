@@ -159,8 +159,11 @@ int32_t OrderDetail::SetEmployee(const kelString& lineKey, const kelString& empl
 }
 
 int32_t OrderDetail::CountFulfilled(const kelString& lineKey, int32_t& ordered, int32_t& fulfilled) {
-    // An empty count reads as 0; the stored decimals are whole numbers here.
-    const kelString count(u"COALESCE(NULLIF(FullfilledQuantity,''),0)");
+    // An empty count reads as 0; the stored decimals are whole numbers here. Only SQLite keeps an empty
+    // text in a number column, and a server in strict mode refuses a write that compares one with it.
+    IDatabase* database = GetDatabase();
+    const bool sqlite = database != nullptr && database->GetDialect() == dialectSqlite;
+    const kelString count(sqlite ? u"COALESCE(NULLIF(FullfilledQuantity,''),0)" : u"COALESCE(FullfilledQuantity,0)");
     const kelString active(u"(isactive IS NULL OR UPPER(isactive) <> 'N')");
     RecordTransaction transaction;
     if (!transaction.IsBegun()) return 0;

@@ -128,9 +128,9 @@ TEST_F(OrderStationsTest, TwoStationsSavingAtOnceLoseNoOrderAndKeepStockAndBalan
     int status[stations] = {};
     std::vector<std::thread> running;
     for (int s = 0; s < stations; ++s) {
-        std::vector<std::string> args = {CORVANTA_ORDER_STATION_PROGRAM};
+        std::vector<std::string> args = {CORVANTA_STATION_PROGRAM};
         args.insert(args.end(), where.begin(), where.end());
-        args.insert(args.end(), {"4", std::to_string(11 + s), ann.toUtf8()});
+        args.insert(args.end(), {"orders", "4", std::to_string(11 + s), ann.toUtf8()});
         for (const kelString& product : products) args.push_back(product.toUtf8());
         running.emplace_back([&, s, args] { status[s] = corvanta::test::runCommandOutput(args, outputs[s]); });
     }
