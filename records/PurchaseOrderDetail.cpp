@@ -34,13 +34,18 @@ int32_t PurchaseOrderDetail::CreateTable(IDatabase& database) {
 }
 
 int32_t PurchaseOrderDetail::AddReceivedQuantity(const kelString& lineKey, double quantity) {
+    kelString error;
+    return AddReceivedQuantity(lineKey, quantity, error);
+}
+
+int32_t PurchaseOrderDetail::AddReceivedQuantity(const kelString& lineKey, double quantity, kelString& error) {
+    error = kelString();
     // Part deliveries of weighed or measured goods add up to fractions; the sum keeps them.
     SqlStatement statement(u"UPDATE PurchaseOrderDetail SET ReceivedQuantity = COALESCE(ReceivedQuantity, 0) + ");
     statement.appendNumber(kelString(quantity, 2))
         .append(u" WHERE keluid = ")
         .appendText(lineKey)
         .append(u" AND (isactive IS NULL OR isactive <> 'N')");
-    kelString error;
     int64_t changed = 0;
     return ExecuteRecordStatement(statement, error, changed) && changed != 0 ? 1 : 0;
 }

@@ -43,6 +43,9 @@ public:
     // written; 0 when no active line has the key or the statement failed (no error text). Runs in the
     // caller's transaction, which writes the receipt with it.
     static int32_t AddReceivedQuantity(const kelString& lineKey, double quantity);
+    // The same, telling the two apart: 0 with the database's error when the statement failed, 0 with
+    // an empty error text when no active line has the key.
+    static int32_t AddReceivedQuantity(const kelString& lineKey, double quantity, kelString& error);
 
     // How a changed or deleted receipt reaches the purchase order it was received against: takes back
     // (a negative change) or gives (a positive one) whole units on the order's active lines of the

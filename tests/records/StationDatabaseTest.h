@@ -88,6 +88,14 @@ protected:
         EXPECT_EQ(1, paid.Save(error)) << error;
         return paid.keluid;
     }
+    // A stored payment that the save of an order of three cups took; its key.
+    kelString paidOrder(double amount) {
+        OrderHeader sale;
+        sale.CustomerID = ann;
+        addCups(sale, 3, 10, 0, 0, counted);
+        EXPECT_EQ(save(sale, {cash(amount)}).toUtf8(), "saved");
+        return scalar(u"SELECT keluid FROM OrderPayment WHERE OrderID = ?", {SqlParameter::fromText(sale.keluid)});
+    }
     // A purchase order of one line of the counted cups; its key and its line's.
     std::pair<kelString, kelString> purchaseOrder(double ordered, double received = 0) {
         PurchaseOrderHeader ordering;

@@ -5,6 +5,7 @@
 //
 //   void <order>                          OrderHeader::Void
 //   resave <order> <units>                the order loaded, its first line's quantity raised, saved again
+//   refund <customer> <amount>            a new refund in cash (Refund::Save)
 //   refund-edit <refund> <amount>         the refund loaded, its amount changed, saved again
 //   refund-remove <refund>                Refund::RemoveWithBalance
 //   return <line> <batch> <units>         Returns::ReturnOrderLine
@@ -74,6 +75,12 @@ inline Answer run(const std::vector<std::string>& words, kelString& actingEmploy
             order.lines[0].OrderQuantity += number(2);
             done = order.Save({}, {}, 0, 0, error);
         }
+    } else if (op == "refund") {
+        Refund refund;
+        refund.CustomerID = text(1);
+        refund.PaymentType = u"Cash";
+        refund.RefundAmount = number(2);
+        done = refund.Save(error);
     } else if (op == "refund-edit") {
         Refund refund;
         if (!refund.FindByKeluid(text(1))) {
@@ -96,7 +103,7 @@ inline Answer run(const std::vector<std::string>& words, kelString& actingEmploy
         receipt.SupplierID = u"SUPPLIER-1";
         receipt.Quantity = number(4);
         done = transaction.IsBegun(error) && receipt.Save(error) &&
-               PurchaseOrderDetail::AddReceivedQuantity(text(1), number(4)) && transaction.Commit(error);
+               PurchaseOrderDetail::AddReceivedQuantity(text(1), number(4), error) && transaction.Commit(error);
         if (!done && error.isEmpty()) error = u"the purchase order line is gone";
     } else if (op == "receipt-change") {
         done = ProductInventory::ChangeQuantity(text(1), static_cast<int32_t>(number(2)), error);
