@@ -142,6 +142,7 @@ public:
     static int32_t GetPaymentsTotal(const kelString& orderKey, double& total);
     static int32_t GetRefundsTotal(const kelString& orderKey, double& total);
     // Writes the status in a transaction of its own; 1 when committed (also for a key no order has).
+    // A voided order keeps its status, and gives 0.
     static int32_t SetOrderStatus(const kelString& orderKey, const kelString& status);
     // Voids a stored order in one transaction, taking back what its saves booked: its total from the
     // customer's balance, its lines' shipped units into stock (as a save takes them back), and its

@@ -57,36 +57,13 @@ protected:
         case 1: line = "refund-remove " + oldest(u"Refund"); break;
         case 2: line = "return " + key(sale.lines[0].keluid) + " B 1"; break;
         case 3: line = "return-remove " + oldest(u"Returns"); break;
-        case 4: line = "receive-none"; break;
+        case 4: line = "receipt " + key(counted) + " 3"; break;
         case 5: line = "receipt-remove " + oldest(u"ProductInventory"); break;
-        case 6: line = "payment-remove " + oldest(u"OrderPayment"); break;
-        default: line = "gift-none"; break;
-        }
-        if (line == "receive-none") {
-            ProductInventory received;
-            received.ProductID = counted;
-            received.Quantity = 3;
-            kelString error;
-            received.Save(error);
-            return;
-        }
-        if (line == "gift-none") {
-            OrderPayment paid;
-            paid.CustomerID = ann;
-            paid.PaymentType = u"Cash";
-            paid.PaymentAmount = 7;
-            kelString error;
-            paid.Save(error);
-            return;
-        }
-        std::vector<std::string> words;
-        for (size_t at = 0; at < line.size();) {
-            const size_t end = std::min(line.find(' ', at), line.size());
-            words.push_back(line.substr(at, end - at));
-            at = end + 1;
+        case 6: line = "payment " + customer + " 7"; break;
+        default: line = "payment-remove " + oldest(u"OrderPayment"); break;
         }
         kelString acting;
-        station::run(words, acting);
+        station::run(line, acting);
     }
 
     // The database as a fresh connection finds it after the kill.

@@ -13,8 +13,10 @@
 //   receive <po line> <product> <po> <units>
 //                                         a receipt against a purchase-order line, as the receiving screen
 //                                         stores it (ProductInventory::Save, AddReceivedQuantity)
+//   receipt <product> <units>             a new receipt without purchase order (ProductInventory::Save)
 //   receipt-change <receipt> <units>      ProductInventory::ChangeQuantity
 //   receipt-remove <receipt>              ProductInventory::RemoveWithStock, the order's lines following
+//   payment <customer> <amount>           a new cash payment on account (OrderPayment::Save)
 //   payment-remove <payment>              OrderPayment::RemoveWithBalance
 //   layaway-pay <item> <customer> <amount>  Layaway::TakePayment, in cash
 //   gift-pay <certificate> <customer> <amount>  a gift-card payment (OrderPayment::Save)
@@ -25,6 +27,7 @@
 //   fulfilment <0|1>                      the shipping of orders off or on, as the settings say
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -105,12 +108,23 @@ inline Answer run(const std::vector<std::string>& words, kelString& actingEmploy
         done = transaction.IsBegun(error) && receipt.Save(error) &&
                PurchaseOrderDetail::AddReceivedQuantity(text(1), number(4), error) && transaction.Commit(error);
         if (!done && error.isEmpty()) error = u"the purchase order line is gone";
+    } else if (op == "receipt") {
+        ProductInventory receipt;
+        receipt.ProductID = text(1);
+        receipt.Quantity = number(2);
+        done = receipt.Save(error);
     } else if (op == "receipt-change") {
         done = ProductInventory::ChangeQuantity(text(1), static_cast<int32_t>(number(2)), error);
     } else if (op == "receipt-remove") {
         done = ProductInventory::RemoveWithStock(text(1), error, true);
     } else if (op == "payment-remove") {
         done = OrderPayment::RemoveWithBalance(text(1), error);
+    } else if (op == "payment") {
+        OrderPayment payment;
+        payment.PaymentType = u"Cash";
+        payment.CustomerID = text(1);
+        payment.PaymentAmount = number(2);
+        done = payment.Save(error);
     } else if (op == "layaway-pay" || op == "gift-pay") {
         OrderPayment payment;
         payment.PaymentType = op == "gift-pay" ? u"GiftCard" : u"Cash";
@@ -160,6 +174,17 @@ inline Answer run(const std::vector<std::string>& words, kelString& actingEmploy
     answer.done = done != 0;
     if (!answer.done) answer.reason = error.isEmpty() ? std::string("refused") : error.toUtf8();
     return answer;
+}
+
+// The same for a line of words parted by blanks.
+inline Answer run(const std::string& line, kelString& actingEmployee) {
+    std::vector<std::string> words;
+    for (size_t at = 0; at < line.size();) {
+        const size_t end = std::min(line.find(' ', at), line.size());
+        if (end > at) words.push_back(line.substr(at, end - at));
+        at = end + 1;
+    }
+    return run(words, actingEmployee);
 }
 
 } // namespace station

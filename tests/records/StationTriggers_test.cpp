@@ -113,13 +113,7 @@ TEST_F(StationTriggersTest, AnOperationWhoseLastStepIsRefusedLeavesNothingOfIt) 
         ASSERT_EQ(1, refuseWhen(u"refused_step", c.timing, c.table, kelString(c.condition), u"refused by the test"))
             << db.GetLastError();
         const std::string before = figures();
-        std::vector<std::string> words;
-        for (size_t at = 0; at < line.size();) {
-            const size_t end = std::min(line.find(' ', at), line.size());
-            words.push_back(line.substr(at, end - at));
-            at = end + 1;
-        }
-        const station::Answer answer = station::run(words, loggedInKey);
+        const station::Answer answer = station::run(line, loggedInKey);
         EXPECT_TRUE(answer.known);
         EXPECT_FALSE(answer.done);
         if (c.told) {

@@ -1,8 +1,8 @@
 #include "app/gas_repair/day/App_GasDayEntryDialog.h"
 
-#include "records/GasSheetRows.h"
 #include "app/shell/setup/SetupDialogParts.h"
 #include "gui/platform/ChangeEvent.h"
+#include "records/GasSheetRows.h"
 
 App_GasDayEntryDialog::App_GasDayEntryDialog(const kelString& entryDay) : day(entryDay) {}
 

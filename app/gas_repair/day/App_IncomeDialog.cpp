@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "records/GasSheetRows.h"
 #include "records/CurrencyType.h"
 #include "records/DailyIncome.h"
+#include "records/GasSheetRows.h"
 
 namespace {
 

@@ -16,7 +16,6 @@
 // one operation of StationOperations.h as soon as the line comes (the test sends the same line to two
 // stations at once) and answers "done", or "refused <the reason>"; a line it does not know ends it
 // with "unknown <line>" and exit status 1. It ends, with status 0, when its input ends.
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -28,7 +27,7 @@
 #include "db/DatabaseHooks.h"
 #include "db/kelDatabase.h"
 #include "records/OrderHeader.h"
-#include "StationOperations.h"
+#include "../StationOperations.h"
 
 namespace {
 
@@ -49,13 +48,7 @@ int runLines() {
             line.push_back(static_cast<char>(c));
             continue;
         }
-        std::vector<std::string> words;
-        for (size_t at = 0; at < line.size();) {
-            const size_t end = std::min(line.find(' ', at), line.size());
-            if (end > at) words.push_back(line.substr(at, end - at));
-            at = end + 1;
-        }
-        const station::Answer answer = station::run(words, actingEmployee);
+        const station::Answer answer = station::run(line, actingEmployee);
         if (!answer.known) {
             std::printf("unknown %s\n", line.c_str());
             return 1;
