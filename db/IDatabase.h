@@ -130,6 +130,10 @@ public:
     virtual int32_t Execute(const kelString& statement) = 0;
     virtual int32_t Execute(const kelString& statement, const std::vector<SqlParameter>& parameters) = 0;
     int32_t Execute(const SqlStatement& statement) { return Execute(statement.text, statement.parameters); }
+    // The rows that the last successful Execute of an INSERT, UPDATE or DELETE changed (a trigger's
+    // rows not counted), so that a conditional update or a delete can tell whether it was this
+    // station's: 0 when it matched none. -1 when the engine cannot tell, or the statement failed.
+    virtual int64_t GetChangedRows() { return -1; }
     virtual std::vector<kelString> GetTableNames() = 0;
     virtual std::vector<RecordsetColumn> GetTableColumns(const kelString& table) = 0;
     virtual int32_t SchemaBuilt() = 0;

@@ -177,7 +177,16 @@ bool ODBCConnection::runDirect(Handle statement, const kelString& text, const st
     }
     // An empty text runs the statement prepared on the handle before.
     SQLRETURN result = text.isEmpty() ? SQLExecute(statement) : SQLExecDirectW(statement, wide(text), SQL_NTS);
-    if (SQL_SUCCEEDED(result) || (noDataIsSuccess && result == SQL_NO_DATA)) return true;
+    rowCount = -1;
+    if (result == SQL_NO_DATA && noDataIsSuccess) {
+        rowCount = 0;
+        return true;
+    }
+    if (SQL_SUCCEEDED(result)) {
+        SQLLEN rows = -1;
+        if (SQL_SUCCEEDED(SQLRowCount(statement, &rows))) rowCount = static_cast<int64_t>(rows);
+        return true;
+    }
     ReadDiagnostics(SQL_HANDLE_STMT, statement);
     return false;
 }

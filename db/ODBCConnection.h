@@ -47,6 +47,9 @@ public:
     // One with values is kept prepared for the next of its text (the record writes repeat).
     bool Execute(const kelString& statement);
     bool Execute(const kelString& statement, const std::vector<SqlParameter>& parameters);
+    // The rows that the last statement run by Execute inserted, updated or deleted, as the driver counts
+    // them (SQLRowCount; a server counts the rows a statement changed); -1 when the driver cannot tell.
+    int64_t GetRowCount() const { return rowCount; }
     // A statement with a result on a static, read-only cursor; the caller frees the handle with
     // CloseStatement, or one run with values hands it back with KeepPrepared (query). Null on failure.
     Handle ExecuteQuery(const kelString& statement);
@@ -98,6 +101,7 @@ private:
     uint8_t connected = 0;
     kelString message;
     kelString sqlState;
+    int64_t rowCount = -1;
 
     Handle newStatement();
     struct KeptStatement {

@@ -417,6 +417,20 @@ int32_t kelDatabase::setMariaDbSession() {
         lastError = native.odbc->GetLastError();
         return 0;
     }
+    // Inside a transaction a read sees what the other stations have committed by the time it runs, not
+    // what stood at the transaction's first read: an operation that has claimed its rows
+    // (records/RecordClaim.h) then decides on what the station before it stored. A server that writes
+    // its binary log as statements cannot log the writes of such transactions; it keeps its default.
+    kelString logged, format;
+    ODBCConnection::Handle logging = native.odbc->ExecuteQuery(kelString(u"SELECT @@log_bin, @@binlog_format"));
+    const bool known = logging && native.odbc->FetchNext(logging) && native.odbc->GetText(logging, 0, logged, isNull) &&
+                       native.odbc->GetText(logging, 1, format, isNull);
+    if (logging) native.odbc->CloseStatement(logging);
+    if (known && (logged.toInt() == 0 || !format.equalsIgnoreCase(u"STATEMENT")) &&
+        !native.odbc->Execute(kelString(u"SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED"))) {
+        lastError = native.odbc->GetLastError();
+        return 0;
+    }
     return 1;
 }
 
@@ -503,10 +517,19 @@ int32_t kelDatabase::RollbackTransaction() {
 int32_t kelDatabase::Execute(const kelString& statement) { return Execute(statement, {}); }
 
 int32_t kelDatabase::Execute(const kelString& statement, const std::vector<SqlParameter>& parameters) {
+    changedRows = -1;
     if (!openFlag) return 0;
-    if (reachedThroughOdbc(connectionType)) return odbcExecute(statement, parameters);
+    if (reachedThroughOdbc(connectionType)) {
+        if (!odbcExecute(statement, parameters)) return 0;
+        changedRows = native.odbc->GetRowCount();
+        return 1;
+    }
     if (connectionType != connectionTypeSqlite) return 0;
-    if (parameters.empty()) return sqliteExec(statement);
+    if (parameters.empty()) {
+        if (!sqliteExec(statement)) return 0;
+        changedRows = sqlite3_changes64(native.sqlite);
+        return 1;
+    }
     // With values only the first statement of the text runs: it is prepared, bound and stepped. The
     // writes of the records come again and again with other values (a line's update, a stock move):
     // their statements are kept prepared, as the cursors' are; a schema statement is not.
@@ -520,6 +543,7 @@ int32_t kelDatabase::Execute(const kelString& statement, const std::vector<SqlPa
     }
     const bool ok = result == SQLITE_DONE || (result == SQLITE_OK && !prepared);
     if (!ok) recordSqliteError(result, nullptr);
+    if (ok) changedRows = sqlite3_changes64(native.sqlite);
     if (keep && ok) native.keepStatement(text, prepared);
     else sqlite3_finalize(prepared);
     return ok ? 1 : 0;

@@ -74,6 +74,7 @@ public:
     using IDatabase::Execute;
     int32_t Execute(const kelString& statement) override;
     int32_t Execute(const kelString& statement, const std::vector<SqlParameter>& parameters) override;
+    int64_t GetChangedRows() override { return changedRows; }
     std::vector<kelString> GetTableNames() override;
     std::vector<RecordsetColumn> GetTableColumns(const kelString& table) override;
     int32_t SchemaBuilt() override { return 0; }
@@ -152,6 +153,7 @@ private:
     int64_t insertCounter = 0;
     int32_t busyTimeoutMs = defaultBusyTimeoutMs;
     int32_t unsharedBuild = 0;
+    int64_t changedRows = -1;
     // ODBC: 1 between a successful BeginTransaction and its end (the driver manager cannot be asked).
     int32_t odbcTransaction = 0;
     NativeConnection native;

@@ -2,7 +2,10 @@
 
 #include "core/kelDateTime.h"
 #include "db/DatabaseHooks.h"
+#include "records/Employee.h"
+#include "records/RecordClaim.h"
 #include "records/RecordOperations.h"
+#include "records/RecordTransaction.h"
 
 const RecordTable<CashierShift>& CashierShift::ColumnTable() {
     using enum ColumnType;
@@ -93,6 +96,49 @@ int32_t CashierShift::Reset() {
 int32_t CashierShift::Load(int32_t recordsetId) { return LoadRecord(*this, recordsetId); }
 
 int32_t CashierShift::Save(kelString& error) { return SaveRecord(*this, error); }
+
+int32_t CashierShift::SaveOpen(kelString& error) {
+    RecordTransaction transaction;
+    if (!transaction.IsBegun(error)) return 0;
+    // Two stations starting the employee's shift take turns (an administrator without an employee row
+    // claims nothing).
+    int64_t found = 0;
+    if (!ClaimRecordRows(Employee::TableName(), {{u"keluid", CurrentEmployeeKey()}}, found, error)) return 0;
+    CashierShift open;
+    const bool isOpen = open.FindOpenShift() != 0;
+    if (keluid.isEmpty() && isOpen) {
+        error = u"A shift has been started for this employee at another station meanwhile; nothing was saved. "
+                u"Please load it again";
+        return 0;
+    }
+    if (!keluid.isEmpty() && (!isOpen || !open.keluid.equalsIgnoreCase(keluid))) {
+        error = u"This shift has been closed at another station meanwhile; nothing was saved";
+        return 0;
+    }
+    CashierShift written = *this;
+    written.IsCheckedOut = false;
+    if (!SaveRecord(written, error) || !transaction.Commit(error)) return 0;
+    *this = written;
+    return 1;
+}
+
+int32_t CashierShift::SaveClosed(kelString& error) {
+    RecordTransaction transaction;
+    if (!transaction.IsBegun(error)) return 0;
+    SqlStatement claim(u"UPDATE CashierShift SET IsCheckedOut = 'Y' WHERE keluid = ");
+    claim.appendText(keluid).append(u" AND (IsCheckedOut IS NULL OR UPPER(IsCheckedOut) <> 'Y')");
+    int64_t claimed = 0;
+    if (!ExecuteRecordStatement(claim, error, claimed)) return 0;
+    if (claimed == 0) {
+        error = u"This shift has already been closed, at this or another station; nothing was saved";
+        return 0;
+    }
+    CashierShift written = *this;
+    written.IsCheckedOut = true;
+    if (!UpdateRecord(written, error) || !transaction.Commit(error)) return 0;
+    *this = written;
+    return 1;
+}
 
 int32_t CashierShift::FindOpenShift() {
     // "<>" also matches a row whose IsCheckedOut is empty or NULL: such a shift was never closed. The

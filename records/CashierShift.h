@@ -5,9 +5,10 @@
 //
 // States of a shift, and what moves it:
 //   open    IsCheckedOut "N", OutDateTime empty: the start screen saved it for the logged-in employee
-//           (an insert the first time, updates of the same row while it stays open);
-//   closed  IsCheckedOut "Y", OutDateTime set: the closing screen saved the Out block. No screen
-//           changes it again, and the cashiers' income query counts it from then on.
+//           (SaveOpen: an insert the first time, updates of the same row while it stays open; one
+//           open shift per employee, whichever station starts it);
+//   closed  IsCheckedOut "Y", OutDateTime set: the closing screen saved the Out block (SaveClosed,
+//           once). No screen changes it again, and the cashiers' income query counts it from then on.
 // A record fresh from Reset holds IsCheckedOut "Y": saved as it is, it is a closed shift.
 #pragma once
 
@@ -98,6 +99,14 @@ public:
     int32_t Load(int32_t recordsetId);
     // No validation: the screens check what they hand over.
     int32_t Save(kelString& error);
+    // The start screen's save of the logged-in employee's open shift, in one transaction with the
+    // employee's row claimed first: a new one only while the employee has none open, a stored one only
+    // while it is still open. 0 with the reason and nothing stored when another station started or
+    // closed the shift meanwhile.
+    int32_t SaveOpen(kelString& error);
+    // The closing screen's save: the shift is claimed by marking it closed, so that of two stations
+    // closing it at once one writes its counts and totals; the other gets 0 with a text that says so.
+    int32_t SaveClosed(kelString& error);
     // The logged-in employee's open shift (IsCheckedOut not "Y"), the most recently written first by
     // date and time of day together. 1 when there is one; else 0 and the Reset values.
     int32_t FindOpenShift();

@@ -1,6 +1,11 @@
 #include "records/GiftCertificate.h"
 
+#include "core/kelCipher.h"
+#include "db/ReadOnlyCursor.h"
+#include "records/PaymentMethod.h"
+#include "records/RecordClaim.h"
 #include "records/RecordOperations.h"
+#include "records/RecordTransaction.h"
 
 const RecordTable<GiftCertificate>& GiftCertificate::ColumnTable() {
     using enum ColumnType;
@@ -48,5 +53,48 @@ int32_t GiftCertificate::Save(kelString& error) {
 }
 
 int32_t GiftCertificate::Remove(const kelString& key) { return RemoveRecord<GiftCertificate>(key); }
+
+double GiftCertificate::AmountSpent(const kelString& giftCardType, const kelString& number,
+                                    const kelString& exceptPayment) {
+    // The stored-text cipher gives the same text for the same number, so the enciphered number finds
+    // the payments without deciphering every row.
+    kelString stored = number;
+    EncryptField(stored);
+    SqlStatement query(u"SELECT SUM(PaymentAmount) AS amountUsed FROM OrderPayment WHERE UPPER(PaymentType) = UPPER(");
+    query.appendText(giftCardType).append(u") AND PaymentReferenceNo = ").appendText(stored);
+    if (!exceptPayment.isEmpty()) query.append(u" AND keluid <> ").appendText(exceptPayment);
+    ReadOnlyCursor cursor;
+    if (!OpenRecordCursor(cursor, query) || !cursor.FetchNext()) return 0;
+    return cursor.GetValue(kelString(u"amountUsed")).toDouble();
+}
+
+int32_t GiftCertificate::ClaimForPayment(const kelString& giftCardType, const kelString& number, double amount,
+                                         const kelString& exceptPayment, kelString& error) {
+    if (number.isEmpty()) return 1;
+    int64_t found = 0;
+    if (!ClaimRecordRows(TableName(), {{u"NativeID", number}}, found, error)) return 0;
+    GiftCertificate certificate;
+    if (found == 0 || !certificate.FindByNativeID(number)) return 1;
+    const double left = certificate.Value - AmountSpent(giftCardType, certificate.NativeID, exceptPayment);
+    // As the payment dialog allows: up to a cent over what is left.
+    if (amount - left <= 0.01 + 0.000001) return 1;
+    error = kelString(u"The gift certificate you have entered has a remaining balance of ") + kelString(left, 2) +
+            u", which is insufficient for the payment amount you have specified.";
+    return 0;
+}
+
+int32_t GiftCertificate::RemoveUnspent(const kelString& key, kelString& error) {
+    RecordTransaction transaction;
+    if (!transaction.IsBegun(error)) return 0;
+    GiftCertificate certificate;
+    if (!ClaimRecord(certificate, key, removedElsewhereText, error)) return 0;
+    PaymentMethod giftCard;
+    if (PaymentMethod::FindGiftCard(giftCard) && AmountSpent(giftCard.PaymentType, certificate.NativeID) > 0.000001) {
+        error = u"This gift certificate has been spent (at this or another station) and cannot be deleted";
+        return 0;
+    }
+    if (!DeleteClaimedRow(TableName(), key, error)) return 0;
+    return transaction.Commit(error);
+}
 
 int32_t GiftCertificate::CreateTable(IDatabase& database) { return CreateRecordTable<GiftCertificate>(database); }

@@ -1,7 +1,11 @@
 #include "records/Layaway.h"
 
 #include "core/kelLineAmounts.h"
+#include "db/ReadOnlyCursor.h"
+#include "records/OrderPayment.h"
+#include "records/RecordClaim.h"
 #include "records/RecordOperations.h"
+#include "records/RecordTransaction.h"
 
 const RecordTable<Layaway>& Layaway::ColumnTable() {
     using enum ColumnType;
@@ -24,7 +28,10 @@ const RecordTable<Layaway>& Layaway::ColumnTable() {
                                                 {u"Tax3Rate", &Layaway::Tax3Rate, Decimal, 0},
                                                 {u"IsTaxExempt", &Layaway::IsTaxExempt, Varchar, 1},
                                                 {u"VATIncluded", &Layaway::VATIncluded, Varchar, 1},
-                                                {u"PaymentsTotal", &Layaway::PaymentsTotal, Decimal, 0},
+                                                // Kept by the item's payments (UpdatePaymentsTotal): a save of the item
+                                                // writes it when it places the item, never over it.
+                                                {u"PaymentsTotal", &Layaway::PaymentsTotal, Decimal, 0, u"",
+                                                 ColumnForm::Plain, ColumnWrite::OnInsert},
                                                 {u"ItemTotal", &Layaway::ItemTotal, Decimal, 0},
                                             },
                                             {u"CustomerID", u"Sku", u"ProductID", u"Name"}};
@@ -70,7 +77,7 @@ int32_t Layaway::Save(kelString& error) {
     // Money as the row stores it, so that the record and its row agree.
     ItemTotal = kelString(amounts.base - amounts.discount + taxesOnTop, 2).toDouble();
 
-    ColumnValueList values = RecordValues(*this);
+    ColumnValueList values = RecordValues(*this, {}, keluid.isEmpty() ? RecordWrite::Insert : RecordWrite::Update);
     if (EmployeeID.isEmpty()) {
         for (ColumnValue& value : values) {
             if (value.column.equalsIgnoreCase(u"EmployeeID")) value.value = CurrentEmployeeKey();
@@ -86,3 +93,45 @@ int32_t Layaway::Save(kelString& error) {
 }
 
 int32_t Layaway::CreateTable(IDatabase& database) { return CreateRecordTable<Layaway>(database); }
+
+int32_t Layaway::UpdatePaymentsTotal(const kelString& itemKey, kelString& error) {
+    RecordTransaction transaction(true);
+    if (!transaction.IsBegun(error)) return 0;
+    int64_t found = 0;
+    if (!ClaimRecordRows(TableName(), {{u"keluid", itemKey}}, found, error)) return 0;
+    if (found == 0) {
+        error = u"The layaway item is no longer stored";
+        return 0;
+    }
+    SqlStatement payments(u"SELECT PaymentAmount FROM OrderPayment WHERE LayawayItemID = ");
+    payments.appendText(itemKey).append(u" AND (isactive IS NULL OR isactive <> 'N')");
+    ReadOnlyCursor cursor;
+    if (!OpenRecordCursor(cursor, payments)) {
+        error = cursor.GetLastError();
+        return 0;
+    }
+    double total = 0;
+    while (cursor.FetchNext()) total += kelString(cursor.GetValueAt(0).toDouble(), 2).toDouble();
+    cursor.Close();
+    SqlStatement write(u"UPDATE Layaway SET PaymentsTotal = ");
+    write.appendNumber(kelString(total, 2)).append(u" WHERE keluid = ").appendText(itemKey);
+    if (!ExecuteRecordStatement(write, error)) return 0;
+    return transaction.Commit(error);
+}
+
+int32_t Layaway::TakePayment(const kelString& itemKey, OrderPayment& payment, kelString& error) {
+    RecordTransaction transaction;
+    if (!transaction.IsBegun(error)) return 0;
+    Layaway stored;
+    if (!ClaimRecord(stored, itemKey, u"The layaway item is no longer stored", error)) return 0;
+    const double left = stored.ItemTotal - stored.PaymentsTotal;
+    if (payment.PaymentAmount - left > overpaymentTolerance) {
+        error = kelString(u"The payment exceeds the remaining balance of ") + kelString(left, 2);
+        return 0;
+    }
+    payment.LayawayItemID = stored.keluid;
+    OrderPayment written = payment;
+    if (!written.Save(error) || !UpdatePaymentsTotal(stored.keluid, error) || !transaction.Commit(error)) return 0;
+    payment = written;
+    return 1;
+}

@@ -1,7 +1,7 @@
 // One product a customer puts aside and pays off in instalments: one row of table Layaway, with the
 // quantity, price, discount and taxes of the item, what it costs in all (ItemTotal, worked out by
 // Save) and what has been paid on it so far. The payments themselves are OrderPayment rows that name
-// the item in their LayawayItemID; the layaway screen keeps PaymentsTotal in step with them.
+// the item in their LayawayItemID; UpdatePaymentsTotal keeps PaymentsTotal in step with them.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include "records/RecordTable.h"
 
 class IDatabase;
+class OrderPayment;
 
 class Layaway {
 public:
@@ -49,7 +50,20 @@ public:
     // Requires a SKU, a product and a quantity above 0, then works out ItemTotal in cents: the base (quantity
     // x unit price) less its discount, plus the item's tax amounts; the VAT of a VAT-included item lies
     // inside its price and is not added again.
+    // PaymentsTotal is written when the item is placed; after that only UpdatePaymentsTotal writes it.
     int32_t Save(kelString& error);
+    // Counts the item's active payments again, each to the cent, into its PaymentsTotal, with the item
+    // claimed first, so that payments two stations take or delete at once all count. Runs in the
+    // caller's transaction when one is open. 0 with the error text ("The layaway item is no longer
+    // stored" when it is gone).
+    static int32_t UpdatePaymentsTotal(const kelString& itemKey, kelString& error);
+    // A payment may exceed what is left on an item by this much: what rounding to cents leaves.
+    static constexpr double overpaymentTolerance = 0.005;
+    // Takes a payment on the item in one transaction: the item claimed, the payment refused when it
+    // exceeds what is left on the item as stored now (another station may have taken one meanwhile),
+    // else saved (OrderPayment::Save, its LayawayItemID set to the item) and the item's PaymentsTotal
+    // counted again. 0 with the reason and nothing stored.
+    static int32_t TakePayment(const kelString& itemKey, OrderPayment& payment, kelString& error);
     static int32_t CreateTable(IDatabase& database);
     kelString GetKeluid() const { return keluid; }
     kelString GetNativeID() const { return NativeID; }

@@ -1,5 +1,6 @@
 #include "records/OrderDetail.h"
 
+#include "db/ReadOnlyCursor.h"
 #include "records/LinePricing.h"
 #include "records/Product.h"
 #include "records/RecordOperations.h"
@@ -20,8 +21,12 @@ const RecordTable<OrderDetail>& OrderDetail::ColumnTable() {
             {u"Name", &OrderDetail::Name, Varchar, 60},
             {u"OrderQuantity", &OrderDetail::OrderQuantity, Decimal, 0},
             {u"ShippedQuantity", &OrderDetail::ShippedQuantity, Decimal, 0},
-            {u"ReturnedQuantity", &OrderDetail::ReturnedQuantity, Decimal, 0},
-            {u"FullfilledQuantity", &OrderDetail::FullfilledQuantity, Decimal, 0},
+            // Counted by the returns and the kitchen behind the order's back (relative statements):
+            // a save of the order writes them when it adds the line, never over them.
+            {u"ReturnedQuantity", &OrderDetail::ReturnedQuantity, Decimal, 0, u"", ColumnForm::Plain,
+             ColumnWrite::OnInsert},
+            {u"FullfilledQuantity", &OrderDetail::FullfilledQuantity, Decimal, 0, u"", ColumnForm::Plain,
+             ColumnWrite::OnInsert},
             {u"OrderQuantityPrintedToKitchen", &OrderDetail::OrderQuantityPrintedToKitchen, Decimal, 0},
             {u"UnitPrice", &OrderDetail::UnitPrice, Decimal, 0},
             {u"OptionsPricePerUnit", &OrderDetail::OptionsPricePerUnit, Decimal, 0},
@@ -155,4 +160,28 @@ int32_t OrderDetail::SetEmployee(const kelString& lineKey, const kelString& empl
         return 0;
     }
     return 1;
+}
+
+int32_t OrderDetail::CountFulfilled(const kelString& lineKey, int32_t& ordered, int32_t& fulfilled) {
+    // An empty count reads as 0; the stored decimals are whole numbers here. Only SQLite keeps an empty
+    // text in a number column, and a server in strict mode refuses a write that compares one with it.
+    IDatabase* database = GetDatabase();
+    const bool sqlite = database != nullptr && database->GetDialect() == dialectSqlite;
+    const kelString count(sqlite ? u"COALESCE(NULLIF(FullfilledQuantity,''),0)" : u"COALESCE(FullfilledQuantity,0)");
+    const kelString active(u"(isactive IS NULL OR UPPER(isactive) <> 'N')");
+    RecordTransaction transaction;
+    if (!transaction.IsBegun()) return 0;
+    // Written before anything is read: what is read then is the count as stored after it.
+    SqlStatement press(kelString(u"UPDATE OrderDetail SET FullfilledQuantity = ") + count + u" + 1 WHERE keluid = ");
+    press.appendText(lineKey).append(kelString(u" AND ") + count + u" < OrderQuantity");
+    if (!ExecuteRecordStatement(press)) return 0;
+    SqlStatement query(kelString(u"SELECT OrderQuantity, ") + count + u" FROM OrderDetail WHERE keluid = ");
+    query.appendText(lineKey).append(kelString(u" AND ") + active);
+    {
+        ReadOnlyCursor cursor;
+        if (!OpenRecordCursor(cursor, query) || !cursor.FetchNext()) return 0;
+        ordered = cursor.GetValueAt(0).toInt();
+        fulfilled = cursor.GetValueAt(1).toInt();
+    }
+    return transaction.Commit();
 }

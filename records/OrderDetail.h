@@ -93,4 +93,9 @@ public:
                                        kelString& error);
     // Credits one stored line to the employee; 0 when there is no such line.
     static int32_t SetEmployee(const kelString& lineKey, const kelString& employeeKey, kelString& error);
+    // The kitchen's press on a line: one more unit prepared, by one statement that counts it only while
+    // the line has one left (of two monitors pressing its last one, one counts it), then the line's
+    // ordered and fulfilled counts as stored after it (whole numbers, an empty count 0). 1 when both
+    // ran and the line is active; 0 and nothing changed otherwise.
+    static int32_t CountFulfilled(const kelString& lineKey, int32_t& ordered, int32_t& fulfilled);
 };

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "records/LiveAdjustments.h"
+#include "records/RecordClaim.h"
 #include "records/RecordOperations.h"
+#include "records/RecordTransaction.h"
 
 const RecordTable<OrderFullfilment>& OrderFullfilment::ColumnTable() {
     using enum ColumnType;
@@ -39,10 +41,14 @@ int32_t OrderFullfilment::Save(kelString& error, int32_t movesStock) {
     };
     const int32_t shipped = static_cast<int32_t>(std::trunc(Quantity));
     kelString key = keluid, number;
+    RecordTransaction transaction(true);
+    if (!transaction.IsBegun(error)) return refused();
     if (keluid.isEmpty()) {
         if (!InsertRecordRow(TableName(), RecordValues(*this), key, number, error)) return refused();
         if (movesStock && !AdjustProductInventory(ProductID, SerialNumber, -shipped, error)) return refused();
     } else {
+        // What is taken back is the row as stored once it is claimed.
+        if (!ClaimRecordRow(TableName(), keluid, nullptr, error)) return refused();
         RecordRecordset stored;
         if (!stored.AddFilter(kelString(u"keluid"), kelString(u"="), keluid)) return refused();
         if (!stored.Open(TableName()) || !stored.MoveFirst()) return refused();
@@ -63,6 +69,7 @@ int32_t OrderFullfilment::Save(kelString& error, int32_t movesStock) {
             return refused();
         }
     }
+    if (!transaction.Commit(error)) return refused();
     keluid = key;
     NativeID = number;
     return 1;

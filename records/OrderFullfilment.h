@@ -1,8 +1,8 @@
 // One shipment of a quantity of one product of an order: one row of table OrderFullfilment (the
 // table is spelled so). Saving a shipment takes the quantity out of stock; saving a stored one again
 // first puts its stored quantity back into the stored product's stock. Its rows are read by the reports
-// and history queries, not by a load of its own. Run the save inside a transaction to have the row and
-// its stock move all or nothing.
+// and history queries, not by a load of its own. The row and its stock move are one transaction (the
+// caller's, when one is open: an order's shipments are stored with the order).
 #pragma once
 
 #include <cstdint>

@@ -2,6 +2,7 @@
 
 #include "core/kelDateTime.h"
 #include "core/kelLineAmounts.h"
+#include "records/RecordClaim.h"
 #include "records/RecordDocument.h"
 #include "records/RecordOperations.h"
 #include "records/RecordTransaction.h"
@@ -200,9 +201,23 @@ int32_t OrderHeader::GetRefundsTotal(const kelString& orderKey, double& total) {
 int32_t OrderHeader::SetOrderStatus(const kelString& orderKey, const kelString& status) {
     RecordTransaction transaction;
     if (!transaction.IsBegun()) return 0;
+    // A voided order stays voided: a settle that meets one voided at another station a moment ago
+    // changes nothing and fails.
     SqlStatement statement(u"UPDATE OrderHeader SET OrderStatus = ");
-    statement.appendText(status).append(u" WHERE keluid = ").appendText(orderKey);
-    if (!ExecuteRecordStatement(statement)) return 0;
+    statement.appendText(status)
+        .append(u" WHERE keluid = ")
+        .appendText(orderKey)
+        .append(u" AND (OrderStatus IS NULL OR UPPER(OrderStatus) <> 'VOIDED')");
+    kelString error;
+    int64_t changed = 0;
+    if (!ExecuteRecordStatement(statement, error, changed)) return 0;
+    if (changed == 0) {
+        int64_t voided = 0;
+        if (!ClaimRecordRows(TableName(), {{u"keluid", orderKey}, {u"OrderStatus", kelString(u"Voided")}}, voided,
+                             error) ||
+            voided > 0)
+            return 0;
+    }
     return transaction.Commit();
 }
 

@@ -113,6 +113,19 @@ public:
                                   int32_t savePayments, int32_t saveRefunds, kelString& error);
     // Rewrites the options of the lines; runs inside the save's transaction.
     int32_t SaveOptions(const kelString& orderKey, kelString& error);
+
+    // Units of a stored line that leave now.
+    struct LineShipment {
+        kelString lineKey;
+        int32_t quantity = 0;
+    };
+    // Ships units of the stored order's lines in one transaction, on the order as stored once it is
+    // claimed (not as a screen loaded it): each line's shipped quantity rises by its units, an
+    // OrderFullfilment row records each shipment, and the order's save takes the units out of stock.
+    // 0 and nothing stored when a line is gone or would ship more than it ordered (another station
+    // shipped some of it meanwhile), with the reason; on success shipped holds the order as stored.
+    static int32_t Ship(const kelString& orderKey, const std::vector<LineShipment>& shipments, OrderHeader& shipped,
+                        kelString& error);
     // The header, then its lines in the order they were written, then their options. 1 when found;
     // else 0 and the document reset.
     int32_t FindByKeluid(const kelString& key);
@@ -129,12 +142,15 @@ public:
     static int32_t GetPaymentsTotal(const kelString& orderKey, double& total);
     static int32_t GetRefundsTotal(const kelString& orderKey, double& total);
     // Writes the status in a transaction of its own; 1 when committed (also for a key no order has).
+    // A voided order keeps its status, and gives 0.
     static int32_t SetOrderStatus(const kelString& orderKey, const kelString& status);
     // Voids a stored order in one transaction, taking back what its saves booked: its total from the
     // customer's balance, its lines' shipped units into stock (as a save takes them back), and its
-    // serial-numbered units into stock; its payments stay. 1 when committed (also for a key no order
-    // has); an order voided before is left as it is.
+    // serial-numbered units into stock; its payments stay. 1 when committed. An order voided before
+    // (at another station a moment ago, say) is left as it is and gives 0 with a text that says so;
+    // so does a key no order has.
     static int32_t Void(const kelString& orderKey);
+    static int32_t Void(const kelString& orderKey, kelString& error);
     // Stores the sum of the order's active payments as its PaymentsTotal; 0 when there is no such order.
     static int32_t UpdatePaymentsTotal(const kelString& orderKey);
 

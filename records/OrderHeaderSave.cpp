@@ -9,6 +9,7 @@
 #include "records/OrderHeader.h"
 #include "records/OrderPayment.h"
 #include "records/ProductPart.h"
+#include "records/RecordClaim.h"
 #include "records/RecordDocument.h"
 #include "records/RecordOperations.h"
 #include "records/RecordTransaction.h"
@@ -104,24 +105,34 @@ public:
     kelString number;
     bool isStored() const { return stored; }
 
-    // The stored header's customer and total, and the stored lines, of an order saved before.
+    // The stored header's customer and total, and the stored lines, of an order saved before. The
+    // header is claimed first, so that two stations saving the same order take their turns and each
+    // books against what the other stored.
     int32_t readStored() {
         if (order.keluid.isEmpty()) return 1;
         stored = true;
+        // Lines written under a header that is gone would belong to no order.
+        const char16_t* gone =
+            u"This order is no longer in the database (it was deleted or deactivated) and cannot be saved";
+        if (!ClaimRecordRow(OrderHeader::TableName(), key, gone, error)) return 0;
         {
             RecordRecordset header;
             if (!header.AddFilter(kelString(u"keluid"), kelString(u"="), key)) return 0;
             if (!header.Open(OrderHeader::TableName())) return databaseError(header);
             if (!header.MoveFirst()) {
-                // Lines written under a header that is gone would belong to no order.
-                error = u"This order is no longer in the database (it was deleted or deactivated) and cannot "
-                        u"be saved";
+                error = gone;
                 return 0;
             }
-            kelString total;
+            kelString total, status;
             header.GetValue(kelString(u"CustomerID"), storedCustomer);
             header.GetValue(kelString(u"OrderTotal"), total);
+            header.GetValue(kelString(u"OrderStatus"), status);
             storedTotal = cents(total.toDouble());
+            // A void took the sale back for good; saving it again would book it a second time.
+            if (status.equalsIgnoreCase(u"Voided")) {
+                error = u"This order has been voided (at this or another station) and cannot be saved";
+                return 0;
+            }
         }
         if (!LoadRecords(u"OrderID", key, storedLines)) return databaseError();
         return 1;
@@ -201,7 +212,8 @@ public:
                     ? product.commissionRate * (sold - line.DiscountRate * sold / 100) / 100
                     : 0;
             line.ProductCost = product.cost;
-            const ColumnValueList values = RecordValues(line);
+            const ColumnValueList values =
+                RecordValues(line, {}, matches[i] >= 0 ? RecordWrite::Update : RecordWrite::Insert);
             if (matches[i] >= 0) {
                 kelString lineNumber;
                 if (!UpdateRecordRow(OrderDetail::TableName(), line.keluid, values, lineNumber, error)) {

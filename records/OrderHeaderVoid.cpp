@@ -7,6 +7,7 @@
 #include "records/OrderHeader.h"
 #include "records/Product.h"
 #include "records/ProductPart.h"
+#include "records/RecordClaim.h"
 #include "records/RecordOperations.h"
 #include "records/RecordTransaction.h"
 
@@ -30,40 +31,57 @@ int32_t unitBack(const OrderDetail& line, bool rental) {
     return UpdateRecord(unit, error, {u"IsInStock", u"RentalStartDateTime", u"RentedByCustomerID"});
 }
 
+int32_t databaseError(kelString& error) {
+    if (IDatabase* database = GetDatabase()) database->GetLastError(error);
+    return 0;
+}
+
 } // namespace
 
 int32_t OrderHeader::Void(const kelString& orderKey) {
+    kelString error;
+    return Void(orderKey, error);
+}
+
+int32_t OrderHeader::Void(const kelString& orderKey, kelString& error) {
+    error = kelString();
     RecordTransaction transaction;
-    if (!transaction.IsBegun()) return 0;
-    kelString status, customer, total;
+    if (!transaction.IsBegun(error)) return 0;
+    // The claim: of two stations voiding the order at once, only the one whose update changes the
+    // status takes the sale back; the other finds it voided.
+    SqlStatement claim(u"UPDATE OrderHeader SET OrderStatus = ");
+    claim.appendText(kelString(u"Voided"))
+        .append(u" WHERE keluid = ")
+        .appendText(orderKey)
+        .append(u" AND (OrderStatus IS NULL OR UPPER(OrderStatus) <> 'VOIDED')");
+    int64_t claimed = 0;
+    if (!ExecuteRecordStatement(claim, error, claimed)) return 0;
+    kelString customer, total;
     {
         RecordRecordset header;
         if (!header.AddFilter(kelString(u"keluid"), kelString(u"="), orderKey) || !header.Open(TableName()))
             return 0;
-        if (header.MoveFirst()) {
-            header.GetValue(kelString(u"OrderStatus"), status);
-            header.GetValue(kelString(u"CustomerID"), customer);
-            header.GetValue(kelString(u"OrderTotal"), total);
-        } else {
-            status = u"Voided"; // no order to take back
+        if (!header.MoveFirst()) {
+            error = u"This order is no longer in the database and cannot be voided";
+            return 0;
         }
-    }
-    if (!status.equalsIgnoreCase(u"Voided")) {
-        // The save booked the total to the cent on the order's customer.
-        if (!AdjustCustomerBalance(customer, -kelString(total.toDouble(), 2).toDouble())) return 0;
-        std::vector<OrderDetail> lines;
-        if (!LoadRecords(u"OrderID", orderKey, lines)) return 0;
-        for (const OrderDetail& line : lines) {
-            Product product;
-            const bool counted =
-                product.FindByKeluid(line.ProductID) && !product.IsSerialized && !product.IsRentalProduct;
-            const int32_t shipped = static_cast<int32_t>(std::trunc(line.ShippedQuantity));
-            if (counted && !AdjustProductInventory(line.ProductID, kelString(), shipped)) return 0;
-            if (!line.SerialNumber.isEmpty() && !unitBack(line, product.IsRentalProduct)) return 0;
+        if (claimed == 0) {
+            error = u"This order has already been voided, at this or another station; nothing was changed";
+            return 0;
         }
+        header.GetValue(kelString(u"CustomerID"), customer);
+        header.GetValue(kelString(u"OrderTotal"), total);
     }
-    SqlStatement statement(u"UPDATE OrderHeader SET OrderStatus = ");
-    statement.appendText(kelString(u"Voided")).append(u" WHERE keluid = ").appendText(orderKey);
-    if (!ExecuteRecordStatement(statement)) return 0;
-    return transaction.Commit();
+    // The save booked the total to the cent on the order's customer.
+    if (!AdjustCustomerBalance(customer, -kelString(total.toDouble(), 2).toDouble(), error)) return 0;
+    std::vector<OrderDetail> lines;
+    if (!LoadRecords(u"OrderID", orderKey, lines)) return databaseError(error);
+    for (const OrderDetail& line : lines) {
+        Product product;
+        const bool counted = product.FindByKeluid(line.ProductID) && !product.IsSerialized && !product.IsRentalProduct;
+        const int32_t shipped = static_cast<int32_t>(std::trunc(line.ShippedQuantity));
+        if (counted && !AdjustProductInventory(line.ProductID, kelString(), shipped, error)) return 0;
+        if (!line.SerialNumber.isEmpty() && !unitBack(line, product.IsRentalProduct)) return databaseError(error);
+    }
+    return transaction.Commit(error);
 }

@@ -2,8 +2,13 @@
 
 #include "core/kelDateTime.h"
 #include "records/LiveAdjustments.h"
+#include "records/GiftCertificate.h"
+#include "records/Layaway.h"
+#include "records/OrderHeader.h"
 #include "records/PaymentMethod.h"
+#include "records/RecordClaim.h"
 #include "records/RecordOperations.h"
+#include "records/RecordTransaction.h"
 
 bool IsPayableAmount(double amount) { return kelString(amount, 2).toDouble() >= MinimumPaymentAmount - 0.000001; }
 
@@ -78,22 +83,55 @@ int32_t OrderPayment::SaveAs(const kelString& employeeKey, kelString& error) {
         return 0;
     };
 
-    if (keluid.isEmpty()) {
-        if (!InsertRecord(*this, error)) return refused();
-        if (!AdjustCustomerBalance(CustomerID, -OnAccount(*this), error)) return refused();
-        return 1;
-    }
+    RecordTransaction transaction(true);
+    if (!transaction.IsBegun(error)) return refused();
     OrderPayment stored;
-    if (!FindRecordByKeluid(stored, keluid)) return refused();
-    if (!UpdateRecord(*this, error)) return refused();
-    if (!AdjustCustomerBalance(stored.CustomerID, OnAccount(stored), error) ||
-        !AdjustCustomerBalance(CustomerID, -OnAccount(*this), error)) {
+    const bool updating = !keluid.isEmpty();
+    if (updating && !ClaimRecord(stored, keluid, nullptr, error)) return refused();
+    PaymentMethod giftCard;
+    if (PaymentMethod::FindGiftCard(giftCard) && PaymentType.equalsIgnoreCase(giftCard.PaymentType)) {
+        kelString number = PaymentReferenceNo;
+        number.trim();
+        if (!GiftCertificate::ClaimForPayment(giftCard.PaymentType, number, PaymentAmount, keluid, error))
+            return refused();
+    }
+    if (!updating) {
+        if (!InsertRecord(*this, error) || !AdjustCustomerBalance(CustomerID, -OnAccount(*this), error))
+            return refused();
+    } else if (!UpdateRecord(*this, error) || !AdjustCustomerBalance(stored.CustomerID, OnAccount(stored), error) ||
+               !AdjustCustomerBalance(CustomerID, -OnAccount(*this), error)) {
         return refused();
     }
+    if (!transaction.Commit(error)) return refused();
     return 1;
 }
 
 int32_t OrderPayment::Remove(const kelString& key) { return RemoveRecord<OrderPayment>(key); }
+
+int32_t OrderPayment::RemoveWithBalance(const kelString& key, kelString& error) {
+    error = kelString();
+    RecordTransaction transaction;
+    if (!transaction.IsBegun(error)) return 0;
+    OrderPayment payment;
+    if (!ClaimRecord(payment, key, removedElsewhereText, error)) return 0;
+    kelString order = payment.OrderID, item = payment.LayawayItemID;
+    order.trim();
+    item.trim();
+    int64_t found = 0, items = 0;
+    if (!order.isEmpty() && !ClaimRecordRows(OrderHeader::TableName(), {{u"keluid", order}}, found, error)) return 0;
+    if (!item.isEmpty() && !ClaimRecordRows(Layaway::TableName(), {{u"keluid", item}}, items, error)) return 0;
+    if (!DeleteClaimedRow(TableName(), key, error) ||
+        !AdjustCustomerBalance(payment.CustomerID, OnAccount(payment), error))
+        return 0;
+    if (!order.isEmpty() && !OrderHeader::UpdatePaymentsTotal(order)) {
+        if (IDatabase* database = GetDatabase()) database->GetLastError(error);
+        if (error.isEmpty()) error = u"The order of this payment is no longer in the database";
+        return 0;
+    }
+    // An item deleted since keeps no total to count.
+    if (items > 0 && !Layaway::UpdatePaymentsTotal(item, error)) return 0;
+    return transaction.Commit(error);
+}
 
 int32_t OrderPayment::LoadForOrder(const kelString& orderKey, std::vector<OrderPayment>& payments) {
     LoadRecords(u"OrderID", orderKey, payments);

@@ -29,14 +29,24 @@ public:
     // Checks the date, the amount (at least MinimumPaymentAmount) and the type, names the payment
     // method of the type, then inserts or updates the row as taken by the logged-in employee, and moves
     // the balance: a new payment is charged to its customer; a changed one first gives the stored
-    // amount back to the customer stored on it; layaway payments move nothing, stored or new. A
-    // refused balance move gives 0 with the database's
-    // error and the record keeps its old key, so that a caller's transaction rolls the row back too.
+    // amount back to the customer stored on it, as stored now; layaway payments move nothing, stored or
+    // new. A gift-card payment must find what it spends left on its certificate
+    // (GiftCertificate::ClaimForPayment). Row and balance are one transaction (the caller's, when one
+    // is open): a refused step gives 0 with the error text, nothing of the save stays and the record
+    // keeps its old key.
     int32_t Save(kelString& error);
     // The same, as taken by the given employee (an order's re-save keeps who took a payment).
     int32_t SaveAs(const kelString& employeeKey, kelString& error);
     // Deletes the row; the balance is not touched.
     static int32_t Remove(const kelString& key);
+    // A stored payment taken out of the books, the one removal every screen uses, in one transaction:
+    // the row goes for good, its customer's balance gets back what the payment took off it (OnAccount),
+    // and the paid total of its order (OrderHeader::UpdatePaymentsTotal) or of its layaway item
+    // (Layaway::UpdatePaymentsTotal, while the item is there) is counted again, with that document
+    // claimed first. 1 when
+    // committed; 0 with the error text and nothing changed (removedElsewhereText when another station
+    // removed the payment first).
+    static int32_t RemoveWithBalance(const kelString& key, kelString& error);
     // What the payment takes off its customer's balance, and what its removal gives back: the amount,
     // and nothing for a layaway payment, which pays off its item and never the account.
     static double OnAccount(const PaymentInfo& payment);

@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "records/LiveAdjustments.h"
+#include "records/PurchaseOrderDetail.h"
+#include "records/RecordClaim.h"
 #include "records/RecordOperations.h"
 #include "records/RecordTransaction.h"
 
@@ -40,47 +42,60 @@ ProductInventory::ProductInventory() { Reset(); }
 
 int32_t ProductInventory::Reset() { return ResetRecord(*this); }
 
-int32_t ProductInventory::Load(int32_t recordsetId) {
-    LoadRecord(*this, recordsetId);
-    LoadedQuantity = Quantity;
-    LoadedProductID = ProductID;
-    return 1;
-}
+int32_t ProductInventory::Load(int32_t recordsetId) { return LoadRecord(*this, recordsetId); }
 
 int32_t ProductInventory::Save(kelString& error) {
     if (ProductID.isEmpty()) {
         error = u"Product ID is not set";
         return 0;
     }
-    const bool updating = !keluid.isEmpty();
-    if (!SaveRecord(*this, error)) return 0;
-    if (updating) {
-        if (!AdjustProductInventory(LoadedProductID, kelString(), -wholeUnits(LoadedQuantity), error)) return 0;
-        // The stored row books nothing until the new quantity is added.
-        LoadedQuantity = 0;
-        LoadedProductID = kelString();
+    RecordTransaction transaction(true);
+    if (!transaction.IsBegun(error)) return 0;
+    kelString key = keluid, number;
+    const ColumnValueList values = RecordValues(*this);
+    if (keluid.isEmpty()) {
+        if (!InsertRecordRow(TableName(), values, key, number, error)) return 0;
+    } else {
+        ProductInventory stored;
+        if (!ClaimRecord(stored, keluid, nullptr, error) ||
+            !UpdateRecordRow(TableName(), keluid, values, number, error) ||
+            !AdjustProductInventory(stored.ProductID, kelString(), -wholeUnits(stored.Quantity), error))
+            return 0;
     }
-    if (!AdjustProductInventory(ProductID, kelString(), wholeUnits(Quantity), error)) return 0;
-    LoadedQuantity = Quantity;
-    LoadedProductID = ProductID;
+    if (!AdjustProductInventory(ProductID, kelString(), wholeUnits(Quantity), error) || !transaction.Commit(error))
+        return 0;
+    keluid = key;
+    NativeID = number;
     return 1;
 }
 
 int32_t ProductInventory::Remove(const kelString& key) { return RemoveRecord<ProductInventory>(key); }
 
-int32_t ProductInventory::RemoveWithStock(const kelString& key, kelString& error) {
-    ProductInventory receipt;
-    if (key.isEmpty() || !receipt.FindByKeluid(key)) {
-        error = u"Error retrieving the selected item information from the database";
-        return 0;
-    }
+int32_t ProductInventory::RemoveWithStock(const kelString& key, kelString& error, bool followOrder) {
     RecordTransaction transaction;
     if (!transaction.IsBegun(error)) return 0;
-    if (!Remove(key)) {
-        if (IDatabase* database = GetDatabase()) database->GetLastError(error);
+    ProductInventory receipt;
+    if (!ClaimRecord(receipt, key, removedElsewhereText, error) || !DeleteClaimedRow(TableName(), key, error))
         return 0;
-    }
-    if (!AdjustProductInventory(receipt.ProductID, kelString(), -wholeUnits(receipt.Quantity), error)) return 0;
+    const int32_t units = wholeUnits(receipt.Quantity);
+    if (!AdjustProductInventory(receipt.ProductID, kelString(), -units, error)) return 0;
+    if (followOrder &&
+        !PurchaseOrderDetail::DistributeReceivedQuantity(receipt.PurchaseOrderID, receipt.ProductID, -units, error))
+        return 0;
+    return transaction.Commit(error);
+}
+
+int32_t ProductInventory::ChangeQuantity(const kelString& key, int32_t quantity, kelString& error) {
+    RecordTransaction transaction;
+    if (!transaction.IsBegun(error)) return 0;
+    ProductInventory receipt;
+    if (!ClaimRecord(receipt, key, removedElsewhereText, error)) return 0;
+    const int32_t stored = wholeUnits(receipt.Quantity);
+    receipt.Quantity = quantity;
+    if (!receipt.Save(error) ||
+        !PurchaseOrderDetail::DistributeReceivedQuantity(receipt.PurchaseOrderID, receipt.ProductID,
+                                                         quantity - stored, error))
+        return 0;
     return transaction.Commit(error);
 }
 

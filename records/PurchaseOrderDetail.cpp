@@ -1,5 +1,11 @@
 #include "records/PurchaseOrderDetail.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "db/ReadOnlyCursor.h"
+#include "records/RecordClaim.h"
 #include "records/RecordOperations.h"
 
 const RecordTable<PurchaseOrderDetail>& PurchaseOrderDetail::ColumnTable() {
@@ -28,14 +34,66 @@ int32_t PurchaseOrderDetail::CreateTable(IDatabase& database) {
 }
 
 int32_t PurchaseOrderDetail::AddReceivedQuantity(const kelString& lineKey, double quantity) {
-    RecordRecordset recordset;
-    if (!recordset.AddFilter(kelString(u"keluid"), kelString(u"="), lineKey)) return 0;
-    if (!recordset.Open(TableName()) || !recordset.MoveFirst()) return 0;
-    kelString received;
-    recordset.GetValue(kelString(u"ReceivedQuantity"), received);
+    kelString error;
+    return AddReceivedQuantity(lineKey, quantity, error);
+}
+
+int32_t PurchaseOrderDetail::AddReceivedQuantity(const kelString& lineKey, double quantity, kelString& error) {
+    error = kelString();
     // Part deliveries of weighed or measured goods add up to fractions; the sum keeps them.
-    const double sum = received.toDouble() + quantity;
-    if (!recordset.SetValue(kelString(u"ReceivedQuantity"), kelString(sum, 2))) return 0;
-    kelString key, nativeId;
-    return recordset.Update(key, nativeId);
+    SqlStatement statement(u"UPDATE PurchaseOrderDetail SET ReceivedQuantity = COALESCE(ReceivedQuantity, 0) + ");
+    statement.appendNumber(kelString(quantity, 2))
+        .append(u" WHERE keluid = ")
+        .appendText(lineKey)
+        .append(u" AND (isactive IS NULL OR isactive <> 'N')");
+    int64_t changed = 0;
+    return ExecuteRecordStatement(statement, error, changed) && changed != 0 ? 1 : 0;
+}
+
+int32_t PurchaseOrderDetail::DistributeReceivedQuantity(const kelString& orderKey, const kelString& productKey,
+                                                        int32_t change, kelString& error) {
+    if (change == 0 || orderKey.isEmpty() || productKey.isEmpty()) return 1;
+    struct OpenLine {
+        kelString key;
+        int64_t received = 0;
+        int64_t ordered = 0;
+    };
+    std::vector<OpenLine> lines;
+    {
+        SqlStatement query(u"SELECT keluid, ReceivedQuantity, OrderQuantity FROM PurchaseOrderDetail WHERE OrderID = ");
+        query.appendText(orderKey)
+            .append(u" AND ProductID = ")
+            .appendText(productKey)
+            .append(u" AND (isactive IS NULL OR isactive <> 'N') ORDER BY NativeID")
+            .append(LockingReadClause());
+        ReadOnlyCursor cursor;
+        if (!OpenRecordCursor(cursor, query)) {
+            error = cursor.GetLastError();
+            return 0;
+        }
+        while (cursor.FetchNext())
+            lines.push_back({cursor.GetValueAt(0), cursor.GetValueAt(1).toLong(), cursor.GetValueAt(2).toLong()});
+    }
+    const bool takingBack = change < 0;
+    int64_t remainder = std::llabs(static_cast<long long>(change));
+    for (const OpenLine& line : lines) {
+        if (remainder <= 0) break;
+        int64_t received = line.received;
+        if (takingBack) {
+            if (received <= 0) continue;
+            const int64_t taken = std::min(received, remainder);
+            received -= taken;
+            remainder -= taken;
+        } else {
+            const int64_t open = line.ordered - received;
+            if (open <= 0) continue;
+            const int64_t given = std::min(open, remainder);
+            received += given;
+            remainder -= given;
+        }
+        SqlStatement write(u"UPDATE PurchaseOrderDetail SET ReceivedQuantity = ");
+        write.appendNumber(kelString(static_cast<double>(received), 2)).append(u" WHERE keluid = ").appendText(line.key);
+        if (!ExecuteRecordStatement(write, error)) return 0;
+    }
+    return 1;
 }

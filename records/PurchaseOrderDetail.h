@@ -38,11 +38,24 @@ public:
     kelString GetKeluid() const { return keluid; }
     kelString GetNativeID() const { return NativeID; }
 
-    // Adds the quantity, fractions kept, to the received quantity of the active line with the key and
-    // writes it with two decimals. 1 when written; 0 when no active line has the key or no recordset
-    // can be had (no error text). Runs outside any transaction of its own; the receipt is written
-    // separately by the caller.
+    // Adds the quantity, fractions kept, to the received quantity of the active line with the key, by
+    // one relative statement (two stations receiving against the line at once both count). 1 when
+    // written; 0 when no active line has the key or the statement failed (no error text). Runs in the
+    // caller's transaction, which writes the receipt with it.
     static int32_t AddReceivedQuantity(const kelString& lineKey, double quantity);
+    // The same, telling the two apart: 0 with the database's error when the statement failed, 0 with
+    // an empty error text when no active line has the key.
+    static int32_t AddReceivedQuantity(const kelString& lineKey, double quantity, kelString& error);
+
+    // How a changed or deleted receipt reaches the purchase order it was received against: takes back
+    // (a negative change) or gives (a positive one) whole units on the order's active lines of the
+    // product, in the order the lines were written, never taking a line below nothing received nor,
+    // when giving, above what it ordered; what no line can take is dropped. The lines are claimed
+    // first and their received quantities written as whole numbers. Runs in the caller's
+    // transaction: 1 when every line it changed was written (also when there was nothing to change),
+    // 0 with the database's error, for the caller to roll back.
+    static int32_t DistributeReceivedQuantity(const kelString& orderKey, const kelString& productKey, int32_t change,
+                                              kelString& error);
 };
 
 // The line as a purchase order holds it.

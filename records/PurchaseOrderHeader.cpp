@@ -1,6 +1,8 @@
 #include "records/PurchaseOrderHeader.h"
 
 #include "core/kelDateTime.h"
+#include "db/ReadOnlyCursor.h"
+#include "records/RecordClaim.h"
 #include "records/RecordOperations.h"
 #include "records/RecordTransaction.h"
 
@@ -68,6 +70,7 @@ int32_t PurchaseOrderHeader::Save(kelString& error) {
     }
     RecordTransaction transaction;
     if (!transaction.IsBegun(error)) return 0;
+    if (!keluid.isEmpty() && !keepReceived(keluid, error)) return 0;
 
     // The record keeps its key and number until the commit, so a failed save leaves it as it was.
     kelString orderKey = keluid;
@@ -93,6 +96,25 @@ int32_t PurchaseOrderHeader::Save(kelString& error) {
     if (!transaction.Commit(error)) return 0;
     keluid = orderKey;
     NativeID = orderNumber;
+    return 1;
+}
+
+int32_t PurchaseOrderHeader::keepReceived(const kelString& orderKey, kelString& error) {
+    // The stored lines claimed: no receipt lands on them until this save has replaced them (the
+    // receiving screen then finds its line gone and says so).
+    SqlStatement query(u"SELECT keluid, ReceivedQuantity FROM PurchaseOrderDetail WHERE OrderID = ");
+    query.appendText(orderKey).append(LockingReadClause());
+    ReadOnlyCursor cursor;
+    if (!OpenRecordCursor(cursor, query)) {
+        error = cursor.GetLastError();
+        return 0;
+    }
+    while (cursor.FetchNext()) {
+        const kelString lineKey = cursor.GetValueAt(0);
+        for (PurchaseOrderLine& line : lines)
+            if (!line.keluid.isEmpty() && line.keluid.equalsIgnoreCase(lineKey))
+                line.ReceivedQuantity = cursor.GetValueAt(1).toDouble();
+    }
     return 1;
 }
 

@@ -3,9 +3,10 @@
 //
 // Life of an order: built in memory (Reset, ClearDetails, one AddDetail per line) --Save--> stored;
 // stored --FindByKeluid / FindByNativeID--> held again, edited --Save--> stored (every save replaces all
-// its lines, which get new keys; a line keeps what was received through its ReceivedQuantity);
-// receiving adds to a stored line (PurchaseOrderDetail::AddReceivedQuantity); --Remove--> gone with
-// its lines.
+// its lines, which get new keys; a held line that still carries its stored line's key keeps what that
+// line has received as stored at the save, so that a receipt another station made meanwhile is not
+// written over; a line without one keeps its held ReceivedQuantity); receiving adds to a stored line
+// (PurchaseOrderDetail::AddReceivedQuantity); --Remove--> gone with its lines.
 #pragma once
 
 #include <cstdint>
@@ -58,4 +59,9 @@ public:
     static int32_t CreateTable(IDatabase& database);
     kelString GetKeluid() const { return keluid; }
     kelString GetNativeID() const { return NativeID; }
+
+private:
+    // The held lines that carry a stored line's key take its received quantity, read with the stored
+    // lines claimed.
+    int32_t keepReceived(const kelString& orderKey, kelString& error);
 };

@@ -5,7 +5,8 @@
 // Transactions do not nest on SQLite: one begun while another is open fails, unless it is made to join
 // the open one (joinOpen). A joined transaction neither commits nor rolls back; the caller's
 // transaction decides for both, so that a document save can be one step of a larger save (shipments
-// with their order).
+// with their order). What an operation reads inside one to decide what it writes is read after it has
+// claimed its rows (records/RecordClaim.h).
 #pragma once
 
 #include <cstdint>

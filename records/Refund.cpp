@@ -3,7 +3,9 @@
 #include "core/kelDateTime.h"
 #include "records/LiveAdjustments.h"
 #include "records/PaymentInfo.h"
+#include "records/RecordClaim.h"
 #include "records/RecordOperations.h"
+#include "records/RecordTransaction.h"
 
 const RecordTable<Refund>& Refund::ColumnTable() {
     using enum ColumnType;
@@ -47,25 +49,40 @@ int32_t Refund::Save(kelString& error) {
     ColumnValueList values = RecordValues(*this);
     if (ReturnsBatchID.isEmpty()) DropColumnValue(values, u"ReturnsBatchID");
 
+    RecordTransaction transaction(true);
+    if (!transaction.IsBegun(error)) return 0;
     kelString key = keluid, number;
     if (keluid.isEmpty()) {
         if (!InsertRecordRow(TableName(), values, key, number, error)) return 0;
         if (!AdjustCustomerBalance(CustomerID, RefundAmount, error)) return 0;
     } else {
         Refund stored;
-        if (!stored.FindByKeluid(keluid)) return 0;
+        if (!ClaimRecord(stored, keluid, nullptr, error)) return 0;
         if (!UpdateRecordRow(TableName(), keluid, values, number, error)) return 0;
         if (!AdjustCustomerBalance(stored.CustomerID, -stored.RefundAmount, error) ||
             !AdjustCustomerBalance(CustomerID, RefundAmount, error)) {
             return 0;
         }
     }
+    if (!transaction.Commit(error)) return 0;
     keluid = key;
     NativeID = number;
     return 1;
 }
 
 int32_t Refund::Remove(const kelString& key) { return RemoveRecord<Refund>(key); }
+
+int32_t Refund::RemoveWithBalance(const kelString& key, kelString& error) {
+    error = kelString();
+    RecordTransaction transaction;
+    if (!transaction.IsBegun(error)) return 0;
+    Refund refund;
+    if (!ClaimRecord(refund, key, removedElsewhereText, error) || !DeleteClaimedRow(TableName(), key, error) ||
+        !AdjustCustomerBalance(refund.CustomerID, -refund.RefundAmount, error)) {
+        return 0;
+    }
+    return transaction.Commit(error);
+}
 
 int32_t Refund::LoadForOrder(const kelString& orderKey, std::vector<Refund>& refunds) {
     LoadRecords(u"OrderID", orderKey, refunds);

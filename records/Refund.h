@@ -37,11 +37,16 @@ public:
     int32_t FindByKeluid(const kelString& key);
     // Checks the date and the amount (at least MinimumPaymentAmount), inserts or updates the row (an
     // empty batch key leaves the stored one), and moves the balance: a new refund is added to its
-    // customer's balance; a changed one first takes the stored amount off the customer stored on it. A
-    // refused balance move gives 0 with the database's error and the record keeps its old key.
+    // customer's balance; a changed one first takes the amount stored now off the customer stored on
+    // it. Row and balance are one transaction (the caller's, when one is open): a refused step gives 0
+    // with the database's error, nothing of the save stays and the record keeps its old key.
     int32_t Save(kelString& error);
     // Deletes the row; the balance is not touched.
     static int32_t Remove(const kelString& key);
+    // Deletes the refund for good and lowers its customer's balance by its amount, in one
+    // transaction. 0 with the database's error when nothing changed, with removedElsewhereText when
+    // the refund is gone (another station removed it).
+    static int32_t RemoveWithBalance(const kelString& key, kelString& error);
     // The order's active refunds, in the order they were written; 1 also when there are none or they
     // cannot be read (the list is then empty).
     static int32_t LoadForOrder(const kelString& orderKey, std::vector<Refund>& refunds);

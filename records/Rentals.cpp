@@ -6,6 +6,7 @@
 #include "db/IDatabase.h"
 #include "records/ProductPart.h"
 #include "records/ProductRentalHistory.h"
+#include "records/RecordClaim.h"
 #include "records/RecordHooks.h"
 #include "records/RecordTransaction.h"
 
@@ -81,7 +82,17 @@ int32_t ReturnRental(kelComponent* owner, const kelString& productKey, const kel
     unit.IsInStock = true;
     kelString error;
     RecordTransaction transaction;
-    if (!transaction.IsBegun() || !unit.Save(error) || !history.Save(error) || !transaction.Commit(error)) {
+    // The unit claimed and looked at again: a return another station stored meanwhile is not stored
+    // twice, with its fee.
+    auto stillOut = [&] {
+        ProductPart stored;
+        if (!ClaimRecord(stored, unit.keluid, nullptr, error)) return false;
+        if (IsRentedOut(stored) && stored.RentalStartDateTime.compareTo(start) == 0) return true;
+        error = u"This rental has been returned at another station meanwhile; nothing was saved";
+        return false;
+    };
+    if (!transaction.IsBegun() || !stillOut() || !unit.Save(error) || !history.Save(error) ||
+        !transaction.Commit(error)) {
         // A save that could not even open its table leaves the reason with the database; a unit removed
         // or retired meanwhile leaves none.
         if (error.isEmpty()) {

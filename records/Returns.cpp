@@ -7,6 +7,7 @@
 #include "records/LiveAdjustments.h"
 #include "records/OrderDetail.h"
 #include "records/ProductPart.h"
+#include "records/RecordClaim.h"
 #include "records/RecordOperations.h"
 #include "records/RecordTransaction.h"
 
@@ -105,12 +106,14 @@ int32_t Returns::Save(kelString& error) {
         EmployeeID = takenBackBy;
         return 0;
     };
+    RecordTransaction transaction(true);
+    if (!transaction.IsBegun(error)) return refused();
     if (keluid.isEmpty()) {
         if (!InsertRecordRow(TableName(), values, key, number, error) || !book(*this, 1, error))
             return refused();
     } else {
         Returns stored;
-        if (!stored.FindByKeluid(keluid)) return refused();
+        if (!ClaimRecord(stored, keluid, nullptr, error)) return refused();
         if (!UpdateRecordRow(TableName(), keluid, values, number, error)) return refused();
         // The stored row's effects are taken back where they were booked: its customer, its product.
         if (!book(stored, -1, error) || !book(*this, 1, error)) return refused();
@@ -119,6 +122,7 @@ int32_t Returns::Save(kelString& error) {
         GetDatabase()->GetLastError(error);
         return refused();
     }
+    if (!transaction.Commit(error)) return refused();
     keluid = key;
     NativeID = number;
     return 1;
@@ -148,38 +152,45 @@ Returns Returns::FromOrderLine(const OrderDetail& line, const kelString& batchKe
 int32_t Returns::ReturnOrderLine(const kelString& lineKey, const kelString& batchKey, int32_t quantity,
                                  kelString& error) {
     if (quantity <= 0) return 0;
-    OrderDetail line;
-    if (!line.FindByKeluid(lineKey)) {
-        error = kelString(u"Error loading order item for id ") + lineKey;
-        return 0;
-    }
-    Returns item = FromOrderLine(line, batchKey, quantity);
-
     RecordTransaction transaction;
     if (!transaction.IsBegun()) {
         error = u"Error saving the returned item";
         return 0;
     }
-    if (!item.Save(error)) return 0;
+    // The claim: the line's returned quantity rises only while it stays within what was ordered, so
+    // that two stations returning the same line cannot take back more than was sold between them.
+    const kelString units(static_cast<long>(quantity));
     SqlStatement returned(u"UPDATE OrderDetail SET ReturnedQuantity = COALESCE(ReturnedQuantity, 0) + ");
-    returned.appendNumber(kelString(static_cast<long>(quantity)))
+    returned.appendNumber(units)
         .append(u" WHERE keluid = ")
-        .appendText(lineKey);
-    if (!ExecuteRecordStatement(returned, error)) return 0;
+        .appendText(lineKey)
+        .append(u" AND COALESCE(ReturnedQuantity, 0) + ")
+        .appendNumber(units)
+        .append(u" <= OrderQuantity");
+    int64_t claimed = 0;
+    if (!ExecuteRecordStatement(returned, error, claimed)) return 0;
+    OrderDetail line;
+    if (!line.FindByKeluid(lineKey)) {
+        error = kelString(u"Error loading order item for id ") + lineKey;
+        return 0;
+    }
+    if (claimed == 0) {
+        error = u"The quantity you have entered exceeds the maximum quantity allowed to be returned for this item";
+        return 0;
+    }
+    Returns item = FromOrderLine(line, batchKey, quantity);
+    if (!item.Save(error)) return 0;
     return transaction.Commit(error);
 }
 
 int32_t Returns::Remove(const kelString& key, kelString& error) {
     error = kelString();
-    Returns stored;
-    if (key.isEmpty() || !stored.FindByKeluid(key)) return 0;
     RecordTransaction transaction;
     if (!transaction.IsBegun(error)) return 0;
-    if (!RemoveRecord<Returns>(stored.keluid)) {
-        GetDatabase()->GetLastError(error);
+    Returns stored;
+    if (!ClaimRecord(stored, key, removedElsewhereText, error) || !DeleteClaimedRow(TableName(), key, error) ||
+        !book(stored, -1, error))
         return 0;
-    }
-    if (!book(stored, -1, error)) return 0;
     if (!stored.InvoiceItemID.isEmpty()) {
         const kelString units(static_cast<long>(wholeUnits(stored.Quantity)));
         SqlStatement line(u"UPDATE OrderDetail SET ReturnedQuantity = CASE WHEN COALESCE(ReturnedQuantity, 0) > ");

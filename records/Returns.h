@@ -3,8 +3,8 @@
 // credited as it was charged. The rows of one return share a ReturnsBatchID, which their refund carries
 // too. Saving a return puts the quantity back into stock and takes the line's worth off the customer's
 // balance; saving a stored return again first undoes what its stored values did, on the product and the
-// customer they were booked to. Run the save inside a transaction to have the row and its bookkeeping
-// all or nothing (ReturnOrderLine does).
+// customer they were booked to. The row and its bookkeeping are one transaction (the caller's, when
+// one is open: a batch of returns is then all or nothing).
 #pragma once
 
 #include <cstdint>
@@ -51,7 +51,8 @@ public:
     int32_t FindByKeluid(const kelString& key);
     // Requires a product; writes the row and books its effects (balance, then stock; a serial unit is
     // marked in stock). 0 with the database's error when the row or a bookkeeping statement is refused
-    // (the record then keeps its old key); 0 with the error text unchanged when a stored row is gone.
+    // (nothing of the save stays, and the record keeps its old key); 0 with the error text unchanged
+    // when a stored row is gone.
     int32_t Save(kelString& error);
     static int32_t CreateTable(IDatabase& database);
     kelString GetKeluid() const { return keluid; }
@@ -76,14 +77,16 @@ public:
     static Returns FromOrderLine(const OrderDetail& line, const kelString& batchKey, double quantity);
 
     // Returns a whole quantity (1 or more) of a stored order line in one transaction: the return row
-    // with its bookkeeping, and the line's returned quantity raised. 1 when committed.
+    // with its bookkeeping, and the line's returned quantity raised. 1 when committed; 0 and nothing
+    // stored when the line's returned quantity would then exceed what it ordered (another station
+    // returned some of it meanwhile).
     static int32_t ReturnOrderLine(const kelString& lineKey, const kelString& batchKey, int32_t quantity,
                                    kelString& error);
 
     // Deletes a stored return and takes back what it did, in one transaction: its worth goes back on
     // the customer's balance, its units leave the stock again (a serial-numbered unit is marked out of
     // stock), and its order line's returned quantity comes down by its quantity (never below 0). 1 when
-    // committed; 0 with the database's error and nothing changed; a key that no active return has gives
-    // 0 with an empty error.
+    // committed; 0 with the database's error and nothing changed; a key that no active return has (any
+    // more: another station removed it) gives 0 with removedElsewhereText.
     static int32_t Remove(const kelString& key, kelString& error);
 };

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "app/gas_repair/GasSheetRows.h"
 #include "app/gas_repair/day/App_FuelSalesDialog.h"
 #include "app/gas_repair/day/App_GasStationStoreSalesDialog.h"
 #include "app/gas_repair/day/App_IncomeDialog.h"
@@ -22,6 +21,7 @@
 #include "records/FuelPurchase.h"
 #include "records/FuelSale.h"
 #include "records/FuelType.h"
+#include "records/GasSheetRows.h"
 #include "records/GasStationStorePurchase.h"
 #include "records/GasStationStoreSale.h"
 #include "records/PriceAdjustment.h"

@@ -9,6 +9,7 @@
 #include "records/OrderDetailOption.h"
 #include "records/RecordOperations.h"
 #include "records/RecordTransaction.h"
+#include "records/RecordRecordset.h"
 
 namespace {
 
@@ -31,18 +32,6 @@ SqlStatement waitingLinesQuery() {
                        OrderDetail::waitingCondition + u" AND " + activeRow(u"OrderDetail") + u" AND " +
                        activeRow(u"OrderHeader") + u" ORDER BY OrderDetail.lastupdatetime ASC");
     return query;
-}
-
-// The stored counts of one active line; 0 when it cannot be read.
-int32_t readCounts(const kelString& lineKey, int32_t& ordered, int32_t& fulfilled) {
-    SqlStatement query(kelString(u"SELECT OrderDetail.OrderQuantity, ") + fulfilledCount +
-                       u" FROM OrderDetail WHERE OrderDetail.keluid = ");
-    query.appendText(lineKey).append(kelString(u" AND ") + activeRow(u"OrderDetail"));
-    ReadOnlyCursor cursor;
-    if (!OpenRecordCursor(cursor, query) || !cursor.FetchNext()) return 0;
-    ordered = cursor.GetValueAt(0).toInt();
-    fulfilled = cursor.GetValueAt(1).toInt();
-    return 1;
 }
 
 } // namespace
@@ -112,15 +101,7 @@ void App_KitchenMonitor::onTimer(int64_t) {
 }
 
 int32_t App_KitchenMonitor::CountOneFulfilled(const kelString& lineKey, int32_t& ordered, int32_t& fulfilled) {
-    RecordTransaction transaction;
-    if (!transaction.IsBegun() || !readCounts(lineKey, ordered, fulfilled)) return 0;
-    if (fulfilled < ordered) {
-        SqlStatement count(kelString(u"UPDATE OrderDetail SET FullfilledQuantity = ") + fulfilledCount +
-                           u" + 1 WHERE keluid = ");
-        count.appendText(lineKey).append(kelString(u" AND ") + fulfilledCount + u" < OrderQuantity");
-        if (!ExecuteRecordStatement(count) || !readCounts(lineKey, ordered, fulfilled)) return 0;
-    }
-    return transaction.Commit();
+    return OrderDetail::CountFulfilled(lineKey, ordered, fulfilled);
 }
 
 int32_t App_KitchenMonitor::itemToggled(int32_t, kelFulfillmentOrder& order, kelFulfillmentLine& line,

@@ -1,12 +1,12 @@
 #include "app/returns/App_Refunds.h"
 
 #include "app/returns/App_RefundEntryDialog.h"
-#include "app/returns/RefundRemoval.h"
 #include "app/shell/UserRights.h"
 #include "app/shell/search/CustomerSearchDialog.h"
 #include "gui/controls/kelStandardDialog.h"
 #include "gui/grids/kelGridColumn.h"
 #include "gui/platform/kelAlignment.h"
+#include "records/RecordClaim.h"
 #include "records/Refund.h"
 
 namespace {
@@ -131,7 +131,11 @@ void App_Refunds::EditRecord(const kelString& key) {
 
 int32_t App_Refunds::RemoveRecord(const kelString& key) {
     kelString error;
-    return RemoveRefundWithBalance(key, error);
+    if (Refund::RemoveWithBalance(key, error)) return 1;
+    showError(error, u"Refund not deleted");
+    // Gone at another station: the list shows what is stored.
+    if (error.compareTo(removedElsewhereText) == 0) LoadRefunds();
+    return 0;
 }
 
 int32_t App_Refunds::MayChangeRecords() {

@@ -14,7 +14,6 @@
 #include "records/Customer.h"
 #include "records/OrderFullfilment.h"
 #include "records/Product.h"
-#include "records/RecordTransaction.h"
 
 namespace {
 
@@ -199,44 +198,17 @@ int32_t App_OrderFullfilment::SaveShipment() {
     }
     if (shipments.empty()) return 1;
 
-    // The held order changes only once everything is stored.
-    OrderHeader shipped = order;
-    for (const Shipment& s : shipments) {
-        kelString error;
-        if (!shipped.SetShippedQuantity(s.lineIndex, cellNumber(linesGrid, s.row, u"ShippedQuantity") + s.quantity,
-                                        error)) {
-            showError(kelString(u"Error updating the order shipped quantity: ") + error, u"Error");
-            return 0;
-        }
-    }
-    kelString error;
-    RecordTransaction transaction;
-    if (!transaction.IsBegun(error)) {
-        showError(error, u"Error Saving the shipped items in the database");
-        return 0;
-    }
+    // Shipped on the order as stored now, so that units another station shipped meanwhile count; the
+    // held order changes only once everything is stored.
+    std::vector<OrderHeader::LineShipment> units;
     for (const Shipment& s : shipments) {
         OrderDetail line;
-        shipped.GetLine(s.lineIndex, line);
-        OrderFullfilment shipment;
-        shipment.OrderID = shipped.keluid;
-        // The product's key, so that the reports and the stock history name what left.
-        shipment.ProductID = line.ProductID;
-        linesGrid.getCellValue(s.row, u"customerid", shipment.CustomerID);
-        linesGrid.getCellValue(s.row, u"serialnumber", shipment.SerialNumber);
-        shipment.Quantity = s.quantity;
-        // The units leave stock through the order's save below, once.
-        if (!shipment.Save(error, 0)) {
-            showError(error, u"Error Saving the shipped items in the database");
-            return 0;
-        }
+        if (order.GetLine(s.lineIndex, line)) units.push_back({line.keluid, s.quantity});
     }
-    if (!shipped.SaveInOpenTransaction({}, {}, 0, 0, error)) {
+    kelString error;
+    OrderHeader shipped;
+    if (!OrderHeader::Ship(order.keluid, units, shipped, error)) {
         showError(error, u"Error Saving the Order");
-        return 0;
-    }
-    if (!transaction.Commit(error)) {
-        showError(error, u"Error Saving the shipped items in the database");
         return 0;
     }
     order = shipped;

@@ -394,6 +394,11 @@ int32_t App_Sale::LoadOrderByNumber(const kelString& id) {
         showError(kelString(u"Unable to retrieve order number ") + id, u"The order number you have entered is invalid");
         return 0;
     }
+    ShowStoredOrder({});
+    return 1;
+}
+
+void App_Sale::ShowStoredOrder(const RentalFlags& known) {
     setCursor(4);
     ticket.setPaintEnabled(0);
     ticket.setOrderStatus(order.OrderStatus);
@@ -406,8 +411,15 @@ int32_t App_Sale::LoadOrderByNumber(const kelString& id) {
     // What the save's rental check asks of a line.
     for (int32_t i = 0; i < ticket.getLineCount(); ++i) {
         if (ticket.isOptionLine(i)) continue;
-        Product product;
-        const bool rental = product.FindByKeluid(ticket.getProductId(i)) && product.IsRentalProduct;
+        const kelString productKey = ticket.getProductId(i);
+        auto flag = known.find(productKey);
+        bool rental = false;
+        if (flag != known.end()) {
+            rental = flag->second;
+        } else {
+            Product product;
+            rental = product.FindByKeluid(productKey) && product.IsRentalProduct;
+        }
         ticket.setProperty(i, u"IsRentalProduct", rental ? u"Y" : u"N");
     }
     std::vector<OrderPayment> payments;
@@ -429,7 +441,22 @@ int32_t App_Sale::LoadOrderByNumber(const kelString& id) {
     UpdateBalanceLabel();
     ReturnToEntry();
     setCursor(1);
-    return 1;
+}
+
+void App_Sale::ShowSavedOrder() {
+    // The document just stored is what the screen shows next, with the keys the save gave its lines;
+    // the lines' rental flags are those the ticket had.
+    RentalFlags rentals;
+    for (int32_t i = 0; i < ticket.getLineCount(); ++i) {
+        kelString rental;
+        if (!ticket.isOptionLine(i) && ticket.getProperty(i, u"IsRentalProduct", rental))
+            rentals[ticket.getProductId(i)] = rental.equalsIgnoreCase(u"Y");
+    }
+    const OrderHeader saved = order;
+    PaintHold hold(*this);
+    ClearOrder();
+    order = saved;
+    ShowStoredOrder(rentals);
 }
 
 int32_t App_Sale::LoadOrderByNativeID(const kelString& number) {

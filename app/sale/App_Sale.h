@@ -28,6 +28,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "app/sale/ticket/kelRestaurantSalesReceipt.h"
@@ -84,6 +85,14 @@ public:
     int32_t StartNewOrder(const kelString& type, const kelString& customer);
     int32_t ClearOrder();
     int32_t LoadOrderByNumber(const kelString& id);
+    // Whether a product of the ticket is rented out, by its key.
+    using RentalFlags = std::map<kelString, bool, kelString::LessIgnoreCase>;
+    // The held order on the cleared screen: its ticket, tip, stored payments and refunds, customer and
+    // edit flags; a line's rental flag from known, else from its product.
+    void ShowStoredOrder(const RentalFlags& known);
+    // After a save: the document just saved on the screen, as a load of it would show it, without
+    // reading the order again.
+    void ShowSavedOrder();
     int32_t LoadOrderByNativeID(const kelString& number);
     int32_t StartOrderFromQuote(const kelString& id);
     void LookupOrder(int32_t bySearch);
@@ -114,6 +123,9 @@ public:
     void UpdateEditState();
     int32_t SettlesOnSave() const;
     int32_t BuildOrderAndCheckBalance(int32_t showMessages);
+    // The same, handing over the payments and refunds it collected from the grids.
+    int32_t BuildOrderAndCheckBalance(int32_t showMessages, std::vector<PaymentInfo>& payments,
+                                      std::vector<Refund>& refunds);
     int32_t StoreOrder(int32_t unused);
     int32_t SaveOrder(int32_t flag);
     int32_t ConfirmSaveChanges();

@@ -161,7 +161,7 @@ void App_Sale::DeletePayment() {
         // The money is back with the customer: the stored payment goes now, whatever becomes of the
         // screen's other changes.
         kelString error;
-        if (!RemoveStoredOrderPayment(storedKey, error)) {
+        if (!OrderPayment::RemoveWithBalance(storedKey, error)) {
             MarkStoredPaymentVoided(storedKey);
             paymentsGrid.setCellValue(row, u"GatewayAuthorizationType", TransactionTypeVoid());
             paymentsGrid.setCellValue(row, u"Status", TransactionStatusText(TransactionTypeVoid()));

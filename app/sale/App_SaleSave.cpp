@@ -10,15 +10,9 @@
 #include "app/sale/ticket/PrintOrderReceipt.h"
 #include "app/sale/payments/SalePaymentVoids.h"
 #include "app/sale/ticket/SaleTicketDocument.h"
-#include "app/sale/payments/GatewayTransactionTypes.h"
-#include "app/sale/payments/SalePaymentVoids.h"
-#include "app/sale/ticket/PrintOrderReceipt.h"
-#include "app/sale/ticket/SaleTicketDocument.h"
 #include "app/shell/search/SearchDialog.h"
 #include "app/shell/UserRights.h"
-#include "app/shell/search/SearchDialog.h"
 #include "core/App_Software.h"
-#include "db/IDatabase.h"
 #include "db/SqlStatement.h"
 #include "gui/platform/kelApplication.h"
 #include "records/Customer.h"
@@ -89,6 +83,11 @@ void App_Sale::UpdateEditState() {
 int32_t App_Sale::BuildOrderAndCheckBalance(int32_t showMessages) {
     std::vector<PaymentInfo> payments;
     std::vector<Refund> refunds;
+    return BuildOrderAndCheckBalance(showMessages, payments, refunds);
+}
+
+int32_t App_Sale::BuildOrderAndCheckBalance(int32_t showMessages, std::vector<PaymentInfo>& payments,
+                                            std::vector<Refund>& refunds) {
     const double paid = CollectPayments(payments);
     const double refunded = CollectRefunds(refunds);
     order.CustomerID = customerKey;
@@ -175,7 +174,8 @@ void App_Sale::PrintKitchenTicket() {
         if (printed != before[k]) {
             SqlStatement update(u"UPDATE OrderDetail SET OrderQuantityPrintedToKitchen = ");
             update.appendNumber(kelString(printed)).append(u" WHERE keluid = ").appendText(order.lines[k].keluid);
-            ExecuteRecordStatement(update);
+            // The held document follows, as the screen shows it next.
+            if (ExecuteRecordStatement(update)) order.lines[k].OrderQuantityPrintedToKitchen = printed;
         }
         ++k;
     }
@@ -203,14 +203,11 @@ int32_t App_Sale::StoreOrder(int32_t) {
             }
         }
     }
-    std::vector<PaymentInfo> payments;
-    std::vector<Refund> refunds;
-    CollectPayments(payments);
-    CollectRefunds(refunds);
-
     setCursor(4);
     const int32_t settles = SettlesOnSave();
-    const int32_t balanced = BuildOrderAndCheckBalance(settles);
+    std::vector<PaymentInfo> payments;
+    std::vector<Refund> refunds;
+    const int32_t balanced = BuildOrderAndCheckBalance(settles, payments, refunds);
     if (settles && !balanced) {
         setCursor(1);
         return 0;
@@ -220,18 +217,20 @@ int32_t App_Sale::StoreOrder(int32_t) {
     // is no kitchen, and every line counts as sent.
     const bool kitchen = GetSoftware()->IsRestaurant();
     if (!kitchen) order.MarkAllPrintedToKitchen();
+    // A sale that settles is stored settled, in the save's one transaction: a failure leaves neither a
+    // stored order that is not settled nor a status without its order, and is told.
+    const kelString status = order.OrderStatus;
+    if (settles && balanced) order.OrderStatus = u"Settled";
     kelString error;
     if (!order.Save(payments, refunds, 1, 1, error)) {
+        order.OrderStatus = status;
         setCursor(1);
         showError(error, u"Error Saving the Order");
         return 0;
     }
     if (kitchen) PrintKitchenTicket();
-    if (settles && balanced && !order.OrderStatus.equalsIgnoreCase(u"Settled"))
-        OrderHeader::SetOrderStatus(order.keluid, u"Settled");
     changed = 0;
-    const kelString key = order.keluid;
-    LoadOrderByNumber(key);
+    ShowSavedOrder();
     setCursor(1);
     return 1;
 }
@@ -325,7 +324,7 @@ void App_Sale::VoidOrder(const kelString& orderKey) {
             return;
         }
         kelString error;
-        if (!RemoveStoredOrderPayment(payment.keluid, error)) {
+        if (!OrderPayment::RemoveWithBalance(payment.keluid, error)) {
             MarkStoredPaymentVoided(payment.keluid);
             showError(kelString(u"The payment was voided at the gateway but could not be deleted: ") + error,
                       u"Database Error");
@@ -342,9 +341,8 @@ void App_Sale::VoidOrder(const kelString& orderKey) {
         }
         UpdateBalanceLabel();
     }
-    if (!OrderHeader::Void(orderKey)) {
-        kelString error;
-        if (IDatabase* database = GetDatabase()) database->GetLastError(error);
+    kelString error;
+    if (!OrderHeader::Void(orderKey, error)) {
         showError(kelString(u"The order could not be voided: ") + error, u"Database Error");
         return;
     }

@@ -188,6 +188,30 @@ TEST_P(kelDatabaseBackendTest, ExecuteReportsTheEngineMessageAndBindsValues) {
     EXPECT_EQ(hostile.view(), scalar(kelString(u"SELECT Name FROM T")).view());
 }
 
+TEST_P(kelDatabaseBackendTest, ChangedRowsCountWhatTheLastStatementChanged) {
+    makeTable(u"T", {u"Name"});
+    struct Case {
+        const char16_t* statement;
+        std::vector<SqlParameter> values;
+        int64_t changed;
+    };
+    const Case cases[] = {
+        {u"INSERT INTO T(keluid, Name) VALUES('a', 'x')", {}, 1},
+        {u"INSERT INTO T(keluid, Name) VALUES(?, 'x')", {SqlParameter::fromText(kelString(u"b"))}, 1},
+        {u"UPDATE T SET Name = 'y' WHERE Name = ?", {SqlParameter::fromText(kelString(u"x"))}, 2},
+        // The claim of a row another station has already claimed: it matches nothing.
+        {u"UPDATE T SET Name = 'z' WHERE keluid = ? AND Name <> 'y'", {SqlParameter::fromText(kelString(u"a"))}, 0},
+        {u"DELETE FROM T WHERE keluid = ?", {SqlParameter::fromText(kelString(u"a"))}, 1},
+        {u"DELETE FROM T WHERE keluid = 'a'", {}, 0},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(1, db.Execute(kelString(c.statement), c.values)) << db.GetLastError();
+        EXPECT_EQ(c.changed, db.GetChangedRows()) << kelString(c.statement).toUtf8();
+    }
+    EXPECT_EQ(0, db.Execute(kelString(u"DELETE FROM Missing")));
+    EXPECT_EQ(-1, db.GetChangedRows()) << "a failed statement changed nothing known";
+}
+
 TEST_P(kelDatabaseBackendTest, ServerAnswersThatASchemaPartExistsAreForgivenOnOdbc) {
     // The SQLite driver quotes the missing table's name in its message, which lets the test give the
     // message the words of SQL Server's "exists already" answers.

@@ -55,6 +55,32 @@ TEST_F(OrderStationsTest, ASaveThatMeetsAnotherStationsLockSaysTheDatabaseIsInUs
     EXPECT_DOUBLE_EQ(balance(ann), 10);  // 5 + 30 sold - 25 paid
 }
 
+TEST_F(OrderStationsTest, ARefundThatMeetsAnotherStationsLockStoresNothingAndIsStoredOnceOnRetry) {
+    db.SetBusyTimeout(200);
+    kelDatabase station;
+    ASSERT_EQ(1, openAgain(station)) << station.GetLastError();
+    // The other till holds Ann's row past the wait.
+    ASSERT_EQ(1, station.BeginTransaction()) << station.GetLastError();
+    ASSERT_EQ(1, station.Execute(u"UPDATE Customer SET Balance = COALESCE(Balance, 0) + 5 WHERE keluid = ?",
+                                 {SqlParameter::fromText(ann)}))
+        << station.GetLastError();
+    Refund refund;
+    refund.CustomerID = ann;
+    refund.PaymentType = u"Cash";
+    refund.RefundAmount = 12;
+    kelString error;
+    EXPECT_EQ(0, refund.Save(error));
+    EXPECT_TRUE(inUse(error)) << error;
+    EXPECT_TRUE(refund.keluid.isEmpty());
+    ASSERT_EQ(1, station.CommitTransaction()) << station.GetLastError();
+    EXPECT_EQ(rowCount(u"Refund"), 0) << "trying again must not pay it twice";
+    EXPECT_DOUBLE_EQ(balance(ann), 5);
+
+    ASSERT_EQ(1, refund.Save(error)) << error;
+    EXPECT_EQ(rowCount(u"Refund"), 1);
+    EXPECT_DOUBLE_EQ(balance(ann), 17);
+}
+
 TEST_F(OrderStationsTest, TwoStationsInsertingInTheSameMillisecondEachGetARowOfTheirOwn) {
     // Both stations count their inserts from the start: in one millisecond they make the same key.
     at(2024, 3, 1, 9, 30);
@@ -128,9 +154,9 @@ TEST_F(OrderStationsTest, TwoStationsSavingAtOnceLoseNoOrderAndKeepStockAndBalan
     int status[stations] = {};
     std::vector<std::thread> running;
     for (int s = 0; s < stations; ++s) {
-        std::vector<std::string> args = {CORVANTA_ORDER_STATION_PROGRAM};
+        std::vector<std::string> args = {CORVANTA_STATION_PROGRAM};
         args.insert(args.end(), where.begin(), where.end());
-        args.insert(args.end(), {"4", std::to_string(11 + s), ann.toUtf8()});
+        args.insert(args.end(), {"orders", "4", std::to_string(11 + s), ann.toUtf8()});
         for (const kelString& product : products) args.push_back(product.toUtf8());
         running.emplace_back([&, s, args] { status[s] = corvanta::test::runCommandOutput(args, outputs[s]); });
     }

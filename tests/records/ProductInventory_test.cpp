@@ -105,7 +105,7 @@ TEST_F(ProductInventoryTest, RemovingAReceiptLeavesTheStockToTheRebuild) {
     EXPECT_EQ(stock(first), 15);
 }
 
-TEST_F(ProductInventoryTest, ARefusedStockMoveIsReportedAndASecondSaveBooksItOnce) {
+TEST_F(ProductInventoryTest, ARefusedStockMoveStoresNothingAndASecondSaveBooksItOnce) {
     ASSERT_EQ(1, db.Execute(u"CREATE TRIGGER stock_locked BEFORE UPDATE OF CurrentInventory ON Product "
                             u"BEGIN SELECT RAISE(ABORT, 'stock is locked'); END"));
     ProductInventory receipt;
@@ -114,7 +114,8 @@ TEST_F(ProductInventoryTest, ARefusedStockMoveIsReportedAndASecondSaveBooksItOnc
     kelString error;
     EXPECT_EQ(0, receipt.Save(error));
     EXPECT_NE(error.toUtf8().find("stock is locked"), std::string::npos) << error;
-    EXPECT_FALSE(receipt.keluid.isEmpty());
+    EXPECT_TRUE(receipt.keluid.isEmpty()) << "the row went with the refused move";
+    EXPECT_EQ(rowCount(u"ProductInventory"), 0);
     EXPECT_EQ(stock(first), 10);
 
     ASSERT_EQ(1, db.Execute(u"DROP TRIGGER stock_locked"));

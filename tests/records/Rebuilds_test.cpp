@@ -166,8 +166,10 @@ TEST_F(RebuildsTest, ADayBookedLiveIsRebuiltToTheSameFigures) {
 
     expectRebuildsGiveTheLiveFigures();
 
-    // Voiding again takes back nothing more.
-    ASSERT_EQ(1, OrderHeader::Void(third.keluid));
+    // Voiding again takes back nothing more, and says so.
+    error = kelString();
+    EXPECT_EQ(0, OrderHeader::Void(third.keluid, error));
+    EXPECT_NE(error.toUtf8().find("already been voided"), std::string::npos) << error;
     EXPECT_EQ(stock(counted), 6);
     EXPECT_EQ(kelString(balance(ann), 2).toUtf8(), "1.56");
 }

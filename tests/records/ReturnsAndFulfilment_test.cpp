@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "OrderDatabaseTest.h"
+#include "records/RecordClaim.h"
 #include "records/OrderFullfilment.h"
 
 namespace recordtest {
@@ -181,7 +182,9 @@ TEST_F(ReturnsTest, RemovingAReturnTakesBackWhatItBookedInOneGo) {
     EXPECT_EQ(stock(counted), 97);
     EXPECT_DOUBLE_EQ(number(u"OrderDetail", line, u"ReturnedQuantity"), 0);
     EXPECT_EQ(0, Returns::Remove(key, error)) << "it is gone";
-    EXPECT_TRUE(error.isEmpty());
+    EXPECT_EQ(error.toUtf8(), kelString(removedElsewhereText).toUtf8());
+    EXPECT_NEAR(balance(ann), owed, 1e-9) << "a removal that found nothing moved nothing";
+    EXPECT_EQ(stock(counted), 97);
 
     // A serial-numbered unit goes out of stock again; a line whose count was lowered meanwhile stays at 0.
     ASSERT_EQ(1, db.Execute(u"UPDATE ProductPart SET IsInStock = 'N' WHERE SerialNumber = 'SN-1'"));

@@ -1,11 +1,11 @@
 #include "app/gas_repair/day/App_FuelSalesDialog.h"
 
-#include "app/gas_repair/GasSheetRows.h"
 #include "core/kelDateTime.h"
 #include "core/kelFormat.h"
 #include "records/FuelSale.h"
 #include "records/FuelTank.h"
 #include "records/FuelType.h"
+#include "records/GasSheetRows.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "app/gas_repair/day/App_GasDayEntryDialog.h"
 
-#include "app/gas_repair/GasSheetRows.h"
 #include "app/shell/setup/SetupDialogParts.h"
 #include "gui/platform/ChangeEvent.h"
+#include "records/GasSheetRows.h"
 
 App_GasDayEntryDialog::App_GasDayEntryDialog(const kelString& entryDay) : day(entryDay) {}
 
@@ -75,6 +75,7 @@ int32_t App_GasDayEntryDialog::SaveDay() {
         showError(error, sheet.saveErrorTitle);
         return 0;
     case SheetWrite::WriteFailed:
+    case SheetWrite::Taken: // a day sheet claims nothing
         showError(sheet.saveErrorMessage, sheet.saveErrorTitle);
         return 0;
     }

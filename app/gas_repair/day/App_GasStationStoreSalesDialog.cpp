@@ -1,8 +1,8 @@
 #include "app/gas_repair/day/App_GasStationStoreSalesDialog.h"
 
-#include "app/gas_repair/GasSheetRows.h"
 #include "core/kelDateTime.h"
 #include "core/kelFormat.h"
+#include "records/GasSheetRows.h"
 #include "records/GasStationStoreSale.h"
 #include "records/Product.h"
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "app/gas_repair/GasSheetRows.h"
 #include "records/CurrencyType.h"
 #include "records/DailyIncome.h"
+#include "records/GasSheetRows.h"
 
 namespace {
 

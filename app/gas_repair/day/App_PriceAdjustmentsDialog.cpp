@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "app/gas_repair/GasSheetRows.h"
 #include "core/kelDateTime.h"
 #include "core/kelFormat.h"
+#include "records/GasSheetRows.h"
 #include "records/PriceAdjustment.h"
 #include "records/Product.h"
 

@@ -271,7 +271,12 @@ int32_t App_GasInvoiceDialog::SaveInvoice() {
     ColumnValueList moveTo;
     if (mode == 1)
         moveTo = {{kelString(u"SupplierID"), vendor}, {kelString(u"InvoiceNo"), number}, {kelString(u"InvoiceDate"), workingDate}};
-    switch (RewriteSheetRows(from, shownKeys, moveTo, rows, error)) {
+    // Checked again with the vendors claimed: the loaded invoice is still there, and no station has
+    // made the target invoice since the check above.
+    const GasSheetRows target = InvoiceRows(vendor, number);
+    SheetClaims claims{Supplier::TableName(), {vendor}, mode == 1, sameInvoice ? nullptr : &target};
+    if (mode == 1 && !loadedVendor.equalsIgnoreCase(vendor)) claims.ownerKeys.push_back(loadedVendor);
+    switch (RewriteSheetRows(from, shownKeys, moveTo, rows, error, claims)) {
     case SheetWrite::Saved:
         result = 1;
         close();
@@ -281,6 +286,9 @@ int32_t App_GasInvoiceDialog::SaveInvoice() {
         return 0;
     case SheetWrite::WriteFailed:
         showError(sheet.saveErrorMessage, sheet.saveErrorTitle);
+        return 0;
+    case SheetWrite::Taken:
+        showError(error, u"Error saving invoice");
         return 0;
     }
     return 0;

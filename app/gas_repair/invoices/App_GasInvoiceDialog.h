@@ -27,7 +27,6 @@
 #include <vector>
 
 #include "app/gas_repair/GasSheetGrid.h"
-#include "app/gas_repair/GasSheetRows.h"
 #include "core/kelString.h"
 #include "db/ColumnValue.h"
 #include "gui/controls/kelButton.h"
@@ -37,6 +36,7 @@
 #include "gui/controls/kelTextField.h"
 #include "gui/platform/kelDataChangeHandler.h"
 #include "gui/platform/kelDialog.h"
+#include "records/GasSheetRows.h"
 
 class App_GasInvoiceDialog : public kelDialog, public kelDataChangeHandler {
 public:

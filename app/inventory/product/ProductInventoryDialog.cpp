@@ -2,6 +2,7 @@
 
 #include "app/inventory/product/ProductInventoryItemDialog.h"
 #include "records/RecordRecordset.h"
+#include "records/RecordClaim.h"
 #include "records/RecordTransaction.h"
 #include "records/Supplier.h"
 
@@ -109,5 +110,9 @@ int32_t ProductInventoryDialog::RemoveRow(const kelString& key) {
 
 int32_t ProductInventoryDialog::RemoveReceipt(const kelString& key) {
     kelString error;
-    return ProductInventory::RemoveWithStock(key, error);
+    if (ProductInventory::RemoveWithStock(key, error)) return 1;
+    if (error.compareTo(removedElsewhereText) != 0) return 0;
+    // Gone already: said so, and the list lets go of it as of a removal.
+    showWarning(error, kelString());
+    return 1;
 }

@@ -237,12 +237,21 @@ int32_t App_PurchaseOrder::SaveOrder() {
         // Quantities are whole numbers: "2.5" orders 2.
         const int32_t index = purchaseOrder.AddDetail(productKey, sku, supplierSku, name, quantity.toLong(),
                                                       cost.toDouble());
-        purchaseOrder.lines[static_cast<size_t>(index)].ReceivedQuantity = received.toLong();
+        PurchaseOrderLine& line = purchaseOrder.lines[static_cast<size_t>(index)];
+        line.ReceivedQuantity = received.toLong();
+        // The stored line it stands for, whose received quantity the save keeps as stored.
+        lineGrid.getCellValue(row, u"itemid", line.keluid);
     }
     kelString error;
     if (!purchaseOrder.Save(error)) {
         showError(error, u"Error Saving the Order");
         return 0;
+    }
+    // The rows stand for the lines as now stored: their new keys and what they have received.
+    for (size_t i = 0; i < purchaseOrder.lines.size(); ++i) {
+        const PurchaseOrderLine& line = purchaseOrder.lines[i];
+        lineGrid.setCellValue(static_cast<int64_t>(i), u"itemid", line.keluid);
+        lineGrid.setCellValue(static_cast<int64_t>(i), u"ReceivedQuantity", wholeNumber(line.ReceivedQuantity));
     }
     lineGrid.clearModified();
     lineGrid.setTitle(numberCaption(purchaseOrder.GetNativeID()));

@@ -242,9 +242,11 @@ int32_t App_ReceivedInventoryDialog::StoreReceipt(const kelString& productKey, i
     }
     // The line's key is gone when the order was saved again since it was loaded here: the quantity
     // would be received against nothing, so the receipt is not kept either.
-    if (!lineKey.isEmpty() && !PurchaseOrderDetail::AddReceivedQuantity(lineKey, quantity)) {
-        showError(kelString(notSavedMessage) +
-                      u": the purchase order has been changed since it was chosen here, please choose it again",
+    if (!lineKey.isEmpty() && !PurchaseOrderDetail::AddReceivedQuantity(lineKey, quantity, error)) {
+        showError(kelString(notSavedMessage) + u": " +
+                      (error.isEmpty() ? kelString(u"the purchase order has been changed since it was chosen here, "
+                                                   u"please choose it again")
+                                       : error),
                   kelString());
         return 0;
     }

@@ -2,14 +2,12 @@
 
 #include <cmath>
 
-#include "app/inventory/purchasing/DistributeReceivedQuantity.h"
 #include "app/shell/UserRights.h"
 #include "gui/controls/kelAskFunctions.h"
 #include "gui/grids/kelGridColumn.h"
 #include "gui/platform/kelAlignment.h"
 #include "records/EmployeePermissions.h"
-#include "records/LiveAdjustments.h"
-#include "records/RecordTransaction.h"
+#include "records/RecordClaim.h"
 
 namespace {
 
@@ -98,18 +96,14 @@ ListEntry App_ReceivedInventoryHistory::EnterQuantity(ProductInventory& receipt,
     if (!askNumber(this, 1, 9999, 0, u"New Quantity", entered, u"Enter the new quantity")) return ListEntry::Dropped;
     const int32_t quantity = entered.toLong();
     if (quantity == stored) return ListEntry::Dropped;
-    storedUnits = stored;
     receipt.Quantity = quantity;
     return ListEntry::Entered;
 }
 
 int32_t App_ReceivedInventoryHistory::StoreQuantity(ProductInventory& receipt, kelString& error) {
-    const int32_t quantity = wholeUnits(receipt.Quantity);
-    RecordTransaction transaction;
-    // The receipt moves the stock by the difference; the order's lines follow by the same units.
-    if (!transaction.IsBegun(error) || !receipt.Save(error) ||
-        !DistributeReceivedQuantity(receipt.PurchaseOrderID, receipt.ProductID, quantity - storedUnits) ||
-        !transaction.Commit(error)) {
+    // The receipt moves the stock by the difference from what is stored; the order's lines follow by
+    // the same units.
+    if (!ProductInventory::ChangeQuantity(receipt.keluid, wholeUnits(receipt.Quantity), error)) {
         showError(kelString(u"Error updating the received item: ") + error, kelString());
         error = kelString();
         return 0;
@@ -118,14 +112,10 @@ int32_t App_ReceivedInventoryHistory::StoreQuantity(ProductInventory& receipt, k
 }
 
 int32_t App_ReceivedInventoryHistory::RemoveReceipt(const kelString& key) {
-    ProductInventory receipt;
-    if (!receipt.FindByKeluid(key)) return 0;
-    RecordTransaction transaction;
-    const int32_t units = wholeUnits(receipt.Quantity);
-    return transaction.IsBegun() && ProductInventory::Remove(key) &&
-                   AdjustProductInventory(receipt.ProductID, kelString(), -units) &&
-                   DistributeReceivedQuantity(receipt.PurchaseOrderID, receipt.ProductID, -units) &&
-                   transaction.Commit()
-               ? 1
-               : 0;
+    kelString error;
+    if (ProductInventory::RemoveWithStock(key, error, true)) return 1;
+    if (error.compareTo(removedElsewhereText) != 0) return 0;
+    // Gone already: said so, and the list lets go of it as of a removal.
+    showWarning(error, kelString());
+    return 1;
 }

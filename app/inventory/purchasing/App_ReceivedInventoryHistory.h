@@ -1,7 +1,7 @@
 // The grid of receipts (ProductInventory rows) that the received-inventory history lists, with the
 // change and the deletion of the selected receipt. Either one moves the product's stock by what it
 // changes and gives to, or takes back from, the received quantities of the receipt's order lines
-// (DistributeReceivedQuantity), all in one transaction, so that stock, receipt and order agree and
+// (PurchaseOrderDetail::DistributeReceivedQuantity), all in one transaction, so that stock, receipt and order agree and
 // a second change starts from what the first one stored. Both need the right to receive inventory.
 #pragma once
 
@@ -45,8 +45,6 @@ private:
     // The receipt and what it booked, gone in one transaction; 1 when removed.
     int32_t RemoveReceipt(const kelString& key);
 
-    // The whole units the edited receipt held when its new quantity was entered.
-    int32_t storedUnits = 0;
     // The filter of the last load, so that a change shows in the same list.
     kelString loadedStart, loadedEnd, loadedOrder, loadedSupplier, loadedProduct;
 };

@@ -9,6 +9,7 @@
 #include "gui/grids/kelGridColumn.h"
 #include "gui/platform/kelAlignment.h"
 #include "records/Customer.h"
+#include "records/RecordClaim.h"
 #include "records/Returns.h"
 
 namespace {
@@ -144,7 +145,11 @@ void App_ReturnsHistoryDialog::DeleteReturn() {
         return;
     kelString key, error;
     grid.getCellValue(row, u"keluid", key);
-    if (!Returns::Remove(key, error)) return;
+    if (!Returns::Remove(key, error)) {
+        showError(error, u"Return not deleted");
+        // Gone at another station: the list shows what is stored.
+        if (error.compareTo(removedElsewhereText) != 0) return;
+    }
     LoadReturns();
 }
 

@@ -16,6 +16,7 @@
 #include "gui/grids/kelGridColumn.h"
 #include "gui/platform/kelAlignment.h"
 #include "records/OrderPayment.h"
+#include "records/RecordClaim.h"
 #include "records/RecordOperations.h"
 #include "records/RecordRecordset.h"
 #include "records/RecordTransaction.h"
@@ -25,43 +26,11 @@ namespace {
 constexpr int32_t waitCursor = 4;
 constexpr int32_t arrowCursor = 1;
 
-// The sum of the item's stored payments, each to the cent.
-double storedPaymentsOf(const kelString& itemKey) {
-    SqlStatement query(u"SELECT PaymentAmount FROM OrderPayment WHERE LayawayItemID = ");
-    query.appendText(itemKey).append(u" AND COALESCE(isactive, '') NOT IN ('N', 'n')");
-    ReadOnlyCursor cursor;
-    double sum = 0;
-    if (!OpenRecordCursor(cursor, query)) return 0;
-    while (cursor.FetchNext())
-        sum += kelString(cursor.GetValueAt(0).toDouble(), 2).toDouble();
-    return sum;
-}
-
-kelString databaseError() {
-    kelString error;
-    if (IDatabase* database = GetDatabase()) database->GetLastError(error);
-    return error;
-}
-
 } // namespace
 
-int32_t App_LayawayPaymentsDialog::StoreWithItemTotal(kelString& error,
-                                                      const std::function<int32_t(kelString&)>& change) {
-    error = kelString();
-    Layaway item = layawayItem;
-    {
-        RecordTransaction transaction;
-        if (transaction.IsBegun(error) && change(error)) {
-            item.PaymentsTotal = storedPaymentsOf(item.keluid);
-            if (item.Save(error) && transaction.Commit(error)) {
-                layawayItem = item;
-                return 1;
-            }
-        }
-    }
-    if (error.isEmpty()) error = databaseError();
-    if (error.isEmpty()) error = u"The layaway item is no longer stored";
-    return 0;
+void App_LayawayPaymentsDialog::ReloadItem() {
+    Layaway stored;
+    if (stored.FindByKeluid(layawayItemId)) layawayItem = stored;
 }
 
 App_LayawayPaymentsDialog::App_LayawayPaymentsDialog(const kelString& layawayItemKey) : layawayItemId(layawayItemKey) {
@@ -167,10 +136,11 @@ int32_t App_LayawayPaymentsDialog::UpdatePaymentsTotal() {
         listed += amount.toDouble();
     }
     layawayItem.PaymentsTotal = listed;
-    // A cent's drift is what rounding leaves; a larger one is written right.
+    // A cent's drift is what rounding leaves; a larger one is written right, from the payments as
+    // stored when the item is claimed.
     if (std::fabs(listed - stored) > 0.01 + 1e-9) {
         kelString error;
-        layawayItem.Save(error);
+        if (Layaway::UpdatePaymentsTotal(layawayItemId, error)) ReloadItem();
         paymentsChanged = 1;
     }
     return 1;
@@ -208,11 +178,12 @@ void App_LayawayPaymentsDialog::AddPayment() {
     payment.LayawayItemID = layawayItem.keluid;
     payment.PaymentDate = textDateToday();
     kelString error;
-    if (!StoreWithItemTotal(error, [&](kelString& refused) { return payment.Save(refused); })) {
+    if (!Layaway::TakePayment(layawayItem.keluid, payment, error)) {
         showError(error, u"Error saving the new layway payment");
         TakeBackCharge(payment);
         return;
     }
+    ReloadItem();
     paymentsChanged = 1;
     LoadPayments();
 }
@@ -243,17 +214,14 @@ void App_LayawayPaymentsDialog::DeletePayment() {
         return;
     }
     kelString error;
-    if (!StoreWithItemTotal(error, [&](kelString& refused) {
-            if (OrderPayment::Remove(payment.keluid)) return 1;
-            refused = databaseError();
-            return 0;
-        })) {
+    if (!OrderPayment::RemoveWithBalance(payment.keluid, error)) {
         // Its money is back with the customer: it must never be voided again.
         if (charged) MarkStoredPaymentVoided(payment.keluid);
         showError(error, u"Error deleting selected payment");
         LoadPayments();
         return;
     }
+    ReloadItem();
     paymentsChanged = 1;
     LoadPayments();
 }

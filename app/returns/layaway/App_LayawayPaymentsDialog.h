@@ -9,12 +9,11 @@
 // paymentsChanged 0 (a missing item is told once the dialog shows) -> adding (below the remaining
 // balance only; a card is charged by the payment dialog and taken back at the gateway when the
 // payment cannot be stored) and deleting (with the right to edit payments; a card payment only once
-// the gateway approved its void) each store at once, with the item's total in the same transaction,
-// and set paymentsChanged -> OK, Cancel, Escape or Close: result 0, closed.
+// the gateway approved its void) each store at once, with the item's total in the same transaction
+// (Layaway::TakePayment, OrderPayment::RemoveWithBalance), and set paymentsChanged -> OK, Cancel, Escape or Close: result 0, closed.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include "gui/controls/kelButton.h"
 #include "gui/grids/kelGridMemory.h"
@@ -26,7 +25,7 @@ struct PaymentInfo;
 class App_LayawayPaymentsDialog : public kelDialog {
 public:
     // A payment may exceed the remaining balance by this much: what rounding to cents leaves.
-    static constexpr double overpaymentTolerance = 0.005;
+    static constexpr double overpaymentTolerance = Layaway::overpaymentTolerance;
 
     explicit App_LayawayPaymentsDialog(const kelString& layawayItemKey);
     ~App_LayawayPaymentsDialog() override = default;
@@ -58,9 +57,9 @@ public:
 private:
     // A card payment charged at the gateway that is not kept: its charge is voided, and the clerk told.
     void TakeBackCharge(const PaymentInfo& payment);
-    // The change of the item's payments and the item's PaymentsTotal written anew, in one transaction.
-    // 1 when committed; else 0 with the reason, and nothing changed.
-    int32_t StoreWithItemTotal(kelString& error, const std::function<int32_t(kelString&)>& change);
+
+    // The item as stored now, when it is still there.
+    void ReloadItem();
 
     // The item was not found when the dialog was made.
     int32_t itemMissing = 0;

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/returns/RefundRemoval.h"
 #include "app/returns/ReturnScreenParts.h"
 #include "app/shell/UserRights.h"
 #include "app/shell/search/OrderSearchDialog.h"
@@ -11,6 +10,7 @@
 #include "gui/controls/kelAskFunctions.h"
 #include "gui/grids/kelGridColumn.h"
 #include "gui/platform/kelAlignment.h"
+#include "records/RecordClaim.h"
 #include "records/Refund.h"
 #include "records/Returns.h"
 
@@ -235,7 +235,11 @@ void App_ReturnsWithReceipt::DeleteRefund() {
         answeredYes)
         return;
     kelString error;
-    if (!RemoveRefundWithBalance(key, error)) return;
+    if (!Refund::RemoveWithBalance(key, error)) {
+        showError(error, u"Refund not deleted");
+        // Gone at another station: the grid lets go of it as well.
+        if (error.compareTo(removedElsewhereText) != 0) return;
+    }
     refundsGrid.removeRow(row);
     UpdateTotals();
 }

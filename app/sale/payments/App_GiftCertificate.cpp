@@ -281,8 +281,9 @@ void App_GiftCertificate::DeleteCertificate() {
                     askYesNo) != answeredYes) {
         return;
     }
-    if (!GiftCertificate::Remove(shownKeluid)) {
-        showError(u"Error deleting this certificate", kelString());
+    kelString error;
+    if (!GiftCertificate::RemoveUnspent(shownKeluid, error)) {
+        showError(kelString(u"Error deleting this certificate: ") + error, kelString());
         return;
     }
     for (kelTextField* field : {&numberField, &customerField, &issuedToField, &balanceField})

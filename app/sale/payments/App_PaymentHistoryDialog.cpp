@@ -2,28 +2,18 @@
 
 #include "app/sale/payments/GatewayTransactionTypes.h"
 #include "app/sale/payments/PaymentReferenceText.h"
-#include "app/sale/payments/kelPaymentGatewayHelper.h"
-#include "app/sale/payments/GatewayTransactionTypes.h"
-#include "app/sale/payments/PaymentReferenceText.h"
-#include "app/sale/payments/kelPaymentGatewayHelper.h"
-#include "app/shell/search/CustomerSearchDialog.h"
+#include "app/sale/payments/SalePaymentVoids.h"
 #include "app/shell/search/CustomerSearchDialog.h"
 #include "core/kelCipher.h"
 #include "core/kelDateTime.h"
-#include "db/IDatabase.h"
-#include "db/SqlStatement.h"
 #include "gui/controls/kelAskFunctions.h"
 #include "gui/controls/kelStandardDialog.h"
 #include "gui/controls/kelTablePanel.h"
 #include "gui/grids/kelGridColumn.h"
 #include "gui/platform/kelAlignment.h"
-#include "gui/platform/kelApplication.h"
 #include "records/Customer.h"
-#include "records/LiveAdjustments.h"
-#include "records/OrderHeader.h"
 #include "records/OrderPayment.h"
 #include "records/RecordOperations.h"
-#include "records/RecordTransaction.h"
 
 namespace {
 
@@ -184,27 +174,6 @@ void App_PaymentHistoryDialog::ClearFilters() {
     LoadPayments();
 }
 
-int32_t App_PaymentHistoryDialog::RemovePayment(const OrderPayment& payment, kelString& error) {
-    RecordTransaction transaction;
-    IDatabase* database = GetDatabase();
-    if (!transaction.IsBegun() || database == nullptr) {
-        if (database) error = database->GetLastError();
-        return 0;
-    }
-    if (!OrderPayment::Remove(payment.keluid)) {
-        error = database->GetLastError();
-        return 0;
-    }
-    // The payment had lowered what the customer owes (a layaway payment did not); it no longer does.
-    if (!AdjustCustomerBalance(payment.CustomerID, OrderPayment::OnAccount(payment), error)) return 0;
-    const kelString order = trimmed(payment.OrderID);
-    if (!order.isEmpty() && !OrderHeader::UpdatePaymentsTotal(order)) {
-        error = database->GetLastError();
-        return 0;
-    }
-    return transaction.Commit(error);
-}
-
 void App_PaymentHistoryDialog::DeletePayment() {
     const int64_t row = grid.getSelectedRow();
     if (row < 0) {
@@ -225,28 +194,21 @@ void App_PaymentHistoryDialog::DeletePayment() {
         return;
     }
 
-    IPaymentGatewayHelper& gateway = getApplication().getPaymentGatewayHelper();
     const kelString type = payment.GatewayAuthorizationType;
-    if (!gateway.CancelTransaction(payment.GatewayAuthorizationCode, payment.GatewayTransactionID, type)) {
+    kelString reason;
+    if (!VoidPaymentAtGateway(payment, reason)) {
         // A declined or held void: the gateway's reason. Without a gateway, or without an answer, the
         // facade or the transport has said why already.
-        auto* facade = dynamic_cast<kelPaymentGatewayHelper*>(&gateway);
-        if (IsReversibleTransactionType(type) && facade && facade->HasPaymentGateway()) {
-            kelString reason;
-            gateway.GetResponseReasonText(reason);
-            if (!reason.isEmpty()) showError(reason, u"Payment Processing Error");
-        }
+        if (!reason.isEmpty()) showError(reason, u"Payment Processing Error");
         return;
     }
 
     kelString error;
-    if (!RemovePayment(payment, error)) {
+    if (!OrderPayment::RemoveWithBalance(payment.keluid, error)) {
         if (IsReversibleTransactionType(type)) {
             // The money is released at the gateway: the stored payment says so, so that it is never
             // voided again and the screens show it voided.
-            SqlStatement voided(u"UPDATE OrderPayment SET GatewayAuthorizationType = ");
-            voided.appendText(TransactionTypeVoid()).append(u" WHERE keluid = ").appendText(payment.keluid);
-            ExecuteRecordStatement(voided);
+            MarkStoredPaymentVoided(payment.keluid);
             error = kelString(u"The payment was voided at the gateway but could not be deleted: ") + error;
         }
         showError(error, u"Database Error");

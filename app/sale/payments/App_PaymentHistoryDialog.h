@@ -57,9 +57,4 @@ public:
     kelButton filterDatesButton;
     kelButton clearFiltersButton;
     kelButton deleteButton;
-
-private:
-    // The delete of a payment the gateway has released: the row, the balance given back and the
-    // order's total rewritten, as one. 1 when committed, else 0 with the database's error.
-    static int32_t RemovePayment(const OrderPayment& payment, kelString& error);
 };

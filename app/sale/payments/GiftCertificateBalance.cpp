@@ -1,29 +1,8 @@
 #include "app/sale/payments/GiftCertificateBalance.h"
 
-#include "core/kelCipher.h"
 #include "core/kelDateTime.h"
-#include "db/ReadOnlyCursor.h"
-#include "db/SqlStatement.h"
 #include "records/GiftCertificate.h"
 #include "records/PaymentMethod.h"
-#include "records/RecordOperations.h"
-
-namespace {
-
-// The sum of the stored payments of the type on the number; 0 when the query cannot run.
-double StoredAmountUsed(const kelString& giftCardType, const kelString& number) {
-    // The stored-text cipher gives the same text for the same number, so the enciphered number finds
-    // the payments without deciphering every row.
-    kelString stored = number;
-    EncryptField(stored);
-    SqlStatement query(u"SELECT SUM(PaymentAmount) AS amountUsed FROM OrderPayment WHERE UPPER(PaymentType) = UPPER(");
-    query.appendText(giftCardType).append(u") AND PaymentReferenceNo = ").appendText(stored);
-    ReadOnlyCursor cursor;
-    if (!OpenRecordCursor(cursor, query) || !cursor.FetchNext()) return 0;
-    return cursor.GetValue(kelString(u"amountUsed")).toDouble();
-}
-
-} // namespace
 
 int32_t GetGiftCertificateBalance(const kelString& certificateNumber, double& balance,
                                   const std::vector<PaymentInfo>& unsavedPayments) {
@@ -36,7 +15,7 @@ int32_t GetGiftCertificateBalance(const kelString& certificateNumber, double& ba
     if (!certificate.FindByNativeID(number)) return 0;
     // Payments carry the certificate's own number, whichever way it was typed (" 7", "07").
     const kelString own = certificate.NativeID;
-    double used = StoredAmountUsed(giftCard.PaymentType, own);
+    double used = GiftCertificate::AmountSpent(giftCard.PaymentType, own);
     for (const PaymentInfo& payment : unsavedPayments) {
         kelString reference = payment.PaymentReferenceNo;
         reference.trim();

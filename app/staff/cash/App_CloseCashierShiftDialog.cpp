@@ -266,7 +266,7 @@ int32_t App_CloseCashierShiftDialog::SaveShift() {
     shift.OutTips = SummaryValue(tips);
     shift.OutNote = noteArea.getText();
     kelString error;
-    if (!shift.Save(error)) {
+    if (!shift.SaveClosed(error)) {
         showError(error, kelString());
         return 0;
     }

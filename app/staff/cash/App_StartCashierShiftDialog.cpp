@@ -128,7 +128,7 @@ int32_t App_StartCashierShiftDialog::SaveShift() {
     shift.EntryDate = shiftDate;
     counts.TakeCounts(shift, CashCountBlock::Side::in);
     kelString error;
-    if (!shift.Save(error)) {
+    if (!shift.SaveOpen(error)) {
         showError(error, kelString());
         return 0;
     }

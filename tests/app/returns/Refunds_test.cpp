@@ -8,7 +8,6 @@
 
 #include "app/returns/App_RefundEntryDialog.h"
 #include "app/returns/App_RefundsDialog.h"
-#include "app/returns/RefundRemoval.h"
 #include "app/sale/SaleDatabaseTest.h"
 #include "core/kelDateTime.h"
 #include "records/Customer.h"
@@ -252,14 +251,14 @@ TEST_F(Refunds, ADeleteThatCannotTakeTheBalanceBackLeavesTheRefund) {
     EXPECT_NEAR(balanceOf(ann), 5, 0.001);
     // The balance column gone, so its adjustment fails: the delete rolls back with it.
     ASSERT_EQ(db->Execute(kelString(u"ALTER TABLE Customer RENAME COLUMN Balance TO OldBalance")), 1);
-    EXPECT_EQ(RemoveRefundWithBalance(refund.keluid, error), 0);
+    EXPECT_EQ(Refund::RemoveWithBalance(refund.keluid, error), 0);
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(refundRows(), 1);
     ASSERT_EQ(db->Execute(kelString(u"ALTER TABLE Customer RENAME COLUMN OldBalance TO Balance")), 1);
-    EXPECT_EQ(RemoveRefundWithBalance(refund.keluid, error), 1) << u8(error);
+    EXPECT_EQ(Refund::RemoveWithBalance(refund.keluid, error), 1) << u8(error);
     EXPECT_EQ(refundRows(), 0);
     EXPECT_NEAR(balanceOf(ann), 0, 0.001);
-    EXPECT_EQ(RemoveRefundWithBalance(refund.keluid, error), 0) << "it is gone";
+    EXPECT_EQ(Refund::RemoveWithBalance(refund.keluid, error), 0) << "it is gone";
 }
 
 // "Refund History" leaves by Escape as by its Close button.

@@ -3,6 +3,7 @@
 // become lines, the order document built from the screen and saved again, voiding, and the rights
 // each command asks of the logged-in user. Payments go through the real payment dialog.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <string>
 #include <vector>
@@ -102,6 +103,60 @@ TEST_F(SaleScreen, ARetailOrderIsStoredOnlyFullyPaidAndThenSettled) {
     EXPECT_EQ(boxes(), "Cannot modify an existing order: This order is read-only, you cannot make or save any "
                        "changes to it");
     EXPECT_EQ(sale().AddProductBySku(u"TEN", 1), 0);
+}
+
+TEST_F(SaleScreen, ASettledSaleThatCannotBeStoredSettledStoresNothingAndSaysSo) {
+    // The database refuses a settled order, whichever write would make it one.
+    for (const char16_t* timing : {u"INSERT", u"UPDATE"}) {
+        ASSERT_EQ(db->Execute(kelString(u"CREATE TRIGGER no_settled_") + timing + u" BEFORE " + timing +
+                              u" ON OrderHeader WHEN NEW.OrderStatus = 'Settled' BEGIN SELECT RAISE(ABORT, "
+                              u"'settling refused'); END"),
+                  1);
+    }
+    orderOfTen();
+    pay(u"Cash", u"10.00");
+    hl::ClearMessageBoxRecords();
+    EXPECT_EQ(sale().StoreOrder(1), 0);
+    EXPECT_NE(boxes().find("Error Saving the Order: settling refused"), std::string::npos) << boxes();
+    EXPECT_EQ(count(u"OrderHeader"), 0) << "no order is left stored unsettled";
+    EXPECT_EQ(count(u"OrderPayment"), 0);
+    EXPECT_EQ(sale().IsChanged(), 1) << "what was typed stays to be saved again";
+    EXPECT_EQ(sale().GetOrderKeluid().length(), 0);
+}
+
+// The statements that read the stored order header while it lives.
+class HeaderReads {
+public:
+    explicit HeaderReads(IDatabase& database) : handle(static_cast<sqlite3*>(database.GetNativeHandle())) {
+        sqlite3_trace_v2(handle, SQLITE_TRACE_STMT, &HeaderReads::seen, this);
+    }
+    ~HeaderReads() { sqlite3_trace_v2(handle, 0, nullptr, nullptr); }
+    int count = 0;
+
+private:
+    static int seen(unsigned, void* self, void*, void* text) {
+        const std::string sql = static_cast<const char*>(text);
+        if (sql.rfind("SELECT", 0) == 0 && sql.find("FROM OrderHeader") != std::string::npos)
+            ++static_cast<HeaderReads*>(self)->count;
+        return 0;
+    }
+    sqlite3* handle;
+};
+
+TEST_F(SaleScreen, AStoredSaleIsShownAsSavedWithoutReadingTheOrderAgain) {
+    orderOfTen();
+    pay(u"Cash", u"10.00");
+    {
+        HeaderReads reads(*db);
+        ASSERT_EQ(sale().StoreOrder(1), 1);
+        EXPECT_EQ(reads.count, 0);
+    }
+    // What the screen shows is the order as stored: its number, its settled status and its stored line.
+    EXPECT_EQ(u8(sale().GetOrderNumber()), u8(scalar(u"SELECT NativeID FROM OrderHeader")));
+    EXPECT_EQ(u8(sale().GetOrder().OrderStatus), "Settled");
+    EXPECT_EQ(u8(sale().GetOrder().lines[0].keluid), u8(scalar(u"SELECT keluid FROM OrderDetail")));
+    EXPECT_EQ(sale().LinesEditable(), 0);
+    EXPECT_EQ(sale().IsChanged(), 0);
 }
 
 TEST_F(SaleScreen, TheRestaurantSavesUnpaidAndSettlesWithinACentThenFreesTheTable) {

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "app/inventory/InventoryScreenTest.h"
-#include "app/inventory/purchasing/DistributeReceivedQuantity.h"
 #include "records/ProductInventory.h"
 #include "records/PurchaseOrderHeader.h"
 
@@ -85,11 +84,13 @@ TEST_F(ReceivedHistory, AChangeIsSpreadOverTheOrdersLinesOfTheProductInTheOrderT
         {0, "4 0 4"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(DistributeReceivedQuantity(order.keluid, widget, c.change), 1);
+        kelString error;
+        EXPECT_EQ(PurchaseOrderDetail::DistributeReceivedQuantity(order.keluid, widget, c.change, error), 1) << u8(error);
         EXPECT_EQ(received(), c.after) << c.change;
     }
-    EXPECT_EQ(DistributeReceivedQuantity(order.keluid, kelString(), 3), 1) << "a receipt without product";
-    EXPECT_EQ(DistributeReceivedQuantity(kelString(), widget, 3), 1) << "a receipt without order";
+    kelString error;
+    EXPECT_EQ(PurchaseOrderDetail::DistributeReceivedQuantity(order.keluid, kelString(), 3, error), 1) << "a receipt without product";
+    EXPECT_EQ(PurchaseOrderDetail::DistributeReceivedQuantity(kelString(), widget, 3, error), 1) << "a receipt without order";
     EXPECT_EQ(received(), "4 0 4");
 }
 

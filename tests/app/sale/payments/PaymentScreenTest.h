@@ -24,6 +24,7 @@
 #include "records/Customer.h"
 #include "records/Employee.h"
 #include "records/GiftCertificate.h"
+#include "records/Layaway.h"
 #include "records/OrderHeader.h"
 #include "records/OrderPayment.h"
 #include "records/PaymentGateway.h"
@@ -78,6 +79,7 @@ protected:
         PaymentMethod::CreateTable(*db);
         PaymentGateway::CreateTable(*db);
         GiftCertificate::CreateTable(*db);
+        Layaway::CreateTable(*db);
         ASSERT_EQ(db->CommitTransaction(), 1);
         getApplication().userKey = u"0";
 

@@ -1,10 +1,12 @@
-#include "app/gas_repair/GasSheetRows.h"
+#include "records/GasSheetRows.h"
 
 #include <algorithm>
 
 #include "db/DatabaseHooks.h"
 #include "db/IDatabase.h"
+#include "db/ReadOnlyCursor.h"
 #include "db/SqlStatement.h"
+#include "records/RecordClaim.h"
 #include "records/RecordOperations.h"
 #include "records/RecordTransaction.h"
 
@@ -47,6 +49,21 @@ int32_t moveOtherRows(const GasSheetRows& sheet, const ColumnValueList& moveTo, 
     return ExecuteRecordStatement(statement, error);
 }
 
+// The active rows of the sheet, claimed; -1 when they cannot be read.
+int64_t claimSheet(const GasSheetRows& sheet, kelString& error) {
+    SqlStatement query(kelString(u"SELECT NativeID FROM ") + sheet.table);
+    appendSheetCondition(query, sheet);
+    query.append(LockingReadClause());
+    ReadOnlyCursor cursor;
+    if (!OpenRecordCursor(cursor, query)) {
+        error = cursor.GetLastError();
+        return -1;
+    }
+    int64_t rows = 0;
+    while (cursor.FetchNext()) ++rows;
+    return rows;
+}
+
 } // namespace
 
 kelString SheetDatabaseError() {
@@ -58,7 +75,7 @@ kelString SheetDatabaseError() {
 
 SheetWrite RewriteSheetRows(const GasSheetRows& sheet, const std::vector<kelString>& shownKeys,
                             const ColumnValueList& moveTo, const std::vector<ColumnValueList>& newRows,
-                            kelString& error) {
+                            kelString& error, const SheetClaims& claims) {
     // The table is opened before anything is deleted, so that a sheet that cannot be written loses nothing.
     RecordRecordset appended;
     if (!appended.OpenForAppend(sheet.table)) {
@@ -67,6 +84,27 @@ SheetWrite RewriteSheetRows(const GasSheetRows& sheet, const std::vector<kelStri
     }
     RecordTransaction transaction;
     if (!transaction.IsBegun(error)) return SheetWrite::NotOpened;
+    for (const kelString& owner : claims.ownerKeys) {
+        int64_t found = 0;
+        if (!ClaimRecordRows(claims.ownerTable, {{u"keluid", owner}}, found, error)) return SheetWrite::WriteFailed;
+    }
+    if (claims.stored) {
+        const int64_t rows = claimSheet(sheet, error);
+        if (rows < 0) return SheetWrite::WriteFailed;
+        if (rows == 0) {
+            error = u"This invoice was changed or removed at another station meanwhile; nothing was saved";
+            return SheetWrite::Taken;
+        }
+    }
+    if (claims.free != nullptr) {
+        const int64_t rows = claimSheet(*claims.free, error);
+        if (rows < 0) return SheetWrite::WriteFailed;
+        if (rows > 0) {
+            error = u"Another invoice with the same invoice number and vendor has been entered meanwhile; nothing "
+                    u"was saved";
+            return SheetWrite::Taken;
+        }
+    }
     if (!deleteShownRows(sheet, shownKeys, error) || !moveOtherRows(sheet, moveTo, error)) return SheetWrite::WriteFailed;
     for (const ColumnValueList& values : newRows) {
         kelString key, nativeId;

@@ -33,6 +33,22 @@ enum class SheetWrite {
     NotOpened,
     // A delete, a move, an insert or the commit failed: everything was rolled back.
     WriteFailed,
+    // The sheet's rows were not as the save expected once claimed (another station stored, moved or
+    // removed them meanwhile): nothing was written; the error text says what was found.
+    Taken,
+};
+
+// What a rewrite claims inside its transaction before it writes, so that two stations saving the same
+// invoice cannot make two of it.
+struct SheetClaims {
+    // Rows claimed first, so that two stations saving sheets of them take turns (the vendors of an
+    // invoice: where it was and where it goes); a key no row has claims nothing.
+    kelString ownerTable;
+    std::vector<kelString> ownerKeys;
+    // The sheet's own rows must still be there (a stored invoice loaded for editing).
+    bool stored = false;
+    // No row of this sheet may be there (an invoice about to be made or moved onto it).
+    const GasSheetRows* free = nullptr;
 };
 
 // The application database's last error text, never empty.
@@ -70,7 +86,7 @@ template <class Record> int32_t LoadActiveRows(std::vector<Record>& out) {
 
 // In one transaction: the sheet's active rows whose key is one of shownKeys are deleted; the other
 // active rows of the sheet take the values of moveTo (an invoice moved to another vendor or date;
-// nothing when it is empty); the new rows are inserted, in order.
+// nothing when it is empty); the new rows are inserted, in order. The claims are made first.
 SheetWrite RewriteSheetRows(const GasSheetRows& sheet, const std::vector<kelString>& shownKeys,
                             const ColumnValueList& moveTo, const std::vector<ColumnValueList>& newRows,
-                            kelString& error);
+                            kelString& error, const SheetClaims& claims = {});

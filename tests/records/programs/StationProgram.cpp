@@ -1,15 +1,21 @@
-// One till of a shop whose stations share a database, for the test of several stations saving at once:
-// for the given seconds it saves orders on the given customer, each with a line of every given product
-// (one to three units) and one payment a little short of the total, as a till does. It waits only a
-// tenth of a second for another station's lock, so that some saves meet one: a save that says that the
-// database is in use is tried again with the same order; any other failure ends the station.
+// One till of a shop whose stations share a database, for the tests of several stations acting at once.
 //
-//   OrderStationProgram sqlite <file> | mariadb <database> <port>   <seconds> <seed> <customer> <product>...
+//   StationProgram sqlite <file> | mariadb <database> <port>   orders <seconds> <seed> <customer> <product>...
+//   StationProgram sqlite <file> | mariadb <database> <port>   lines
 //
+// orders: for the given seconds it saves orders on the given customer, each with a line of every given
+// product (one to three units) and one payment a little short of the total, as a till does. It waits
+// only a tenth of a second for another station's lock, so that some saves meet one: a save that says
+// that the database is in use is tried again with the same order; any other failure ends the station.
 // Standard output, one line each:
 //   saved <order key> <order number> <total> <paid> <units of each product, in the given order>
 //   retried <number of saves that met a lock and were tried again>
 //   failed <the save's error text>     (the last line, exit status 1)
+//
+// lines: the station says "ready" once it is connected, then runs each line of its standard input as
+// one operation of StationOperations.h as soon as the line comes (the test sends the same line to two
+// stations at once) and answers "done", or "refused <the reason>"; a line it does not know ends it
+// with "unknown <line>" and exit status 1. It ends, with status 0, when its input ends.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -21,13 +27,39 @@
 #include "db/DatabaseHooks.h"
 #include "db/kelDatabase.h"
 #include "records/OrderHeader.h"
+#include "../StationOperations.h"
 
 namespace {
 
+// The employee the station acts for: a shift line names its own.
+kelString actingEmployee(u"EMPLOYEE-1");
+
 int usage() {
-    std::fprintf(stderr, "usage: OrderStationProgram sqlite FILE | mariadb DATABASE PORT  SECONDS SEED CUSTOMER "
-                         "PRODUCT...\n");
+    std::fprintf(stderr, "usage: StationProgram sqlite FILE | mariadb DATABASE PORT  orders SECONDS SEED CUSTOMER "
+                         "PRODUCT... | lines\n");
     return 2;
+}
+
+int runLines() {
+    std::printf("ready\n");
+    std::string line;
+    for (int c; (c = std::getchar()) != EOF;) {
+        if (c != '\n') {
+            line.push_back(static_cast<char>(c));
+            continue;
+        }
+        const station::Answer answer = station::run(line, actingEmployee);
+        if (!answer.known) {
+            std::printf("unknown %s\n", line.c_str());
+            return 1;
+        }
+        if (answer.done)
+            std::printf("done\n");
+        else
+            std::printf("refused %s\n", answer.reason.c_str());
+        line.clear();
+    }
+    return 0;
 }
 
 }  // namespace
@@ -54,7 +86,17 @@ int main(int argc, char** argv) {
     } else {
         return usage();
     }
-    if (args.size() < next + 4) return usage();
+    databaseHooks().applicationDatabase = [&db]() -> IDatabase* { return &db; };
+    databaseHooks().actingEmployee = [] { return actingEmployee; };
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    if (args.size() == next + 1 && args[next] == "lines") {
+        const int status = runLines();
+        databaseHooks().applicationDatabase = nullptr;
+        databaseHooks().actingEmployee = nullptr;
+        return status;
+    }
+    if (args.size() < next + 5 || args[next] != "orders") return usage();
+    ++next;
     const double seconds = std::atof(args[next].c_str());
     std::mt19937 random(static_cast<uint32_t>(std::atoi(args[next + 1].c_str())));
     const kelString customer = kelString::fromUtf8(args[next + 2]);
@@ -62,9 +104,6 @@ int main(int argc, char** argv) {
     for (size_t i = next + 3; i < args.size(); ++i) products.push_back(kelString::fromUtf8(args[i]));
 
     db.SetBusyTimeout(100);
-    databaseHooks().applicationDatabase = [&db]() -> IDatabase* { return &db; };
-    databaseHooks().actingEmployee = [] { return kelString(u"EMPLOYEE-1"); };
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
     const kelString busy(kelDatabase::busyText);
     int retried = 0;

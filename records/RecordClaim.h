@@ -1,0 +1,76 @@
+// How an operation that moves stock, money or a stored count stays right when another station acts on
+// the same record at the same moment, on SQLite and on a server alike. The rules, which every such
+// operation of the records and the screens keeps:
+//
+//   1. The operation is one RecordTransaction: a step that is refused or fails rolls back every step
+//      before it, so that "try again" is always safe.
+//   2. A stored figure (a stock count, a balance, a paid, received, returned, shipped or fulfilled
+//      total) moves by one relative statement, SET X = COALESCE(X, 0) + ?, never by writing back a
+//      sum that was read before.
+//   3. What decides what the operation does (an order's status, the row a removal takes back, the
+//      quantity still open on a line) is read after the row is claimed inside the transaction: by a
+//      conditional update whose changed-row count decides ("status not yet voided"), or by
+//      ClaimRecordRow, a locking read on a server. SQLite's transactions take the write lock at their
+//      start, so there every read inside one is already the last word.
+//   4. A server connection reads what is committed when each read runs (kelDatabase sets its sessions
+//      so), so what an operation reads after its claims is what the stations before it stored, and no
+//      station after it changes the claimed rows until it ends.
+//   5. A removal moves stock or money only when its delete removed exactly the row it claimed; one
+//      that finds the row gone answers 0 and says that another station already removed it.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "core/kelString.h"
+#include "db/SqlStatement.h"
+#include "records/RecordOperations.h"
+
+// The answers of an operation that finds its record taken by another station first.
+inline constexpr const char16_t* removedElsewhereText =
+    u"Another station has already removed this record; nothing was changed";
+inline constexpr const char16_t* changedElsewhereText =
+    u"Another station has changed this record meanwhile; nothing was saved. Please look at it again";
+
+// The clause that makes a select a locking read on the application database's engine: " FOR UPDATE"
+// on a MariaDB server; empty on SQLite, whose transaction holds the database already.
+kelString LockingReadClause();
+
+// Claims the rows of the table where every column equals its value (compared as stored), for the
+// caller's open transaction: on a server no other station may change or claim them until it ends.
+// found is the number of rows claimed. 1 when the read ran; 0 with the database's error when not.
+struct ClaimMatch {
+    const char16_t* column;
+    kelString value;
+};
+int32_t ClaimRecordRows(const kelString& table, std::initializer_list<ClaimMatch> matches, int64_t& found,
+                        kelString& error);
+
+// The row with the key claimed. 1 when it is there (deactivated or not); 0 when it is not, with
+// goneText as the error (a null goneText leaves the error text as it was, as a save of a retired row
+// does), or when the read failed, with the database's error.
+int32_t ClaimRecordRow(const kelString& table, const kelString& key, const char16_t* goneText, kelString& error);
+
+// The row claimed, then read through the class's own find (its active row, its load-time repairs).
+// 0 with goneText when no active row has the key.
+template <class T>
+int32_t ClaimRecord(T& record, const kelString& key, const char16_t* goneText, kelString& error) {
+    if (!ClaimRecordRow(T::TableName(), key, goneText, error)) return 0;
+    int32_t found = 0;
+    if constexpr (requires { record.FindByKeluid(key); })
+        found = record.FindByKeluid(key);
+    else
+        found = FindRecordByKeluid(record, key);
+    if (found) return 1;
+    if (goneText != nullptr) error = goneText;
+    return 0;
+}
+
+// A statement of a record's own with the number of rows it changed, for a conditional update or a
+// delete whose count decides. 1 when it ran (changed then holds the count, -1 where the engine cannot
+// tell); 0 with the database's error.
+int32_t ExecuteRecordStatement(const SqlStatement& statement, kelString& error, int64_t& changed);
+
+// Deletes the row with the key. 1 when exactly that row went (or the engine cannot count); 0 with
+// removedElsewhereText when no row had the key any more, or with the database's error.
+int32_t DeleteClaimedRow(const kelString& table, const kelString& key, kelString& error);

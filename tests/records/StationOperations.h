@@ -1,0 +1,190 @@
+// The operations that move stock, money or a stored count, each as one line of words, as a station runs
+// them: the station program runs the lines the test sends it (two stations on the same record at once),
+// and the tests run the same lines in their own process (a step refused by a trigger). Each line runs
+// the record operation the screens call, once.
+//
+//   void <order>                          OrderHeader::Void
+//   resave <order> <units>                the order loaded, its first line's quantity raised, saved again
+//   refund <customer> <amount>            a new refund in cash (Refund::Save)
+//   refund-edit <refund> <amount>         the refund loaded, its amount changed, saved again
+//   refund-remove <refund>                Refund::RemoveWithBalance
+//   return <line> <batch> <units>         Returns::ReturnOrderLine
+//   return-remove <return>                Returns::Remove
+//   receive <po line> <product> <po> <units>
+//                                         a receipt against a purchase-order line, as the receiving screen
+//                                         stores it (ProductInventory::Save, AddReceivedQuantity)
+//   receipt <product> <units>             a new receipt without purchase order (ProductInventory::Save)
+//   receipt-change <receipt> <units>      ProductInventory::ChangeQuantity
+//   receipt-remove <receipt>              ProductInventory::RemoveWithStock, the order's lines following
+//   payment <customer> <amount>           a new cash payment on account (OrderPayment::Save)
+//   payment-remove <payment>              OrderPayment::RemoveWithBalance
+//   layaway-pay <item> <customer> <amount>  Layaway::TakePayment, in cash
+//   gift-pay <certificate> <customer> <amount>  a gift-card payment (OrderPayment::Save)
+//   ship <order> <line> <units>           OrderHeader::Ship
+//   kitchen <line>                        OrderDetail::CountFulfilled
+//   shift-close <employee>                the employee's open shift closed (CashierShift::SaveClosed)
+//   invoice <vendor> <number> <date> <tank>  a new fuel invoice of one line, as its screen stores it
+//   fulfilment <0|1>                      the shipping of orders off or on, as the settings say
+#pragma once
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "core/App_Software.h"
+#include "core/kelDateTime.h"
+#include "core/kelString.h"
+#include "records/CashierShift.h"
+#include "records/FuelPurchase.h"
+#include "records/GasSheetRows.h"
+#include "records/Layaway.h"
+#include "records/OrderHeader.h"
+#include "records/OrderPayment.h"
+#include "records/ProductInventory.h"
+#include "records/PurchaseOrderDetail.h"
+#include "records/RecordTransaction.h"
+#include "records/Refund.h"
+#include "records/Returns.h"
+#include "records/Supplier.h"
+
+namespace station {
+
+struct Answer {
+    bool known = true;
+    bool done = false;
+    std::string reason;
+};
+
+// Runs one line; actingEmployee becomes the employee a shift line names.
+inline Answer run(const std::vector<std::string>& words, kelString& actingEmployee) {
+    Answer answer;
+    if (words.empty()) {
+        answer.known = false;
+        return answer;
+    }
+    const std::string& op = words[0];
+    auto text = [&](size_t i) { return kelString::fromUtf8(i < words.size() ? words[i] : std::string()); };
+    auto number = [&](size_t i) { return i < words.size() ? std::atof(words[i].c_str()) : 0.0; };
+    kelString error;
+    int32_t done = 0;
+    if (op == "void") {
+        done = OrderHeader::Void(text(1), error);
+    } else if (op == "resave") {
+        OrderHeader order;
+        if (!order.FindByKeluid(text(1)) || order.lines.empty()) {
+            error = u"order not found";
+        } else {
+            order.lines[0].OrderQuantity += number(2);
+            done = order.Save({}, {}, 0, 0, error);
+        }
+    } else if (op == "refund") {
+        Refund refund;
+        refund.CustomerID = text(1);
+        refund.PaymentType = u"Cash";
+        refund.RefundAmount = number(2);
+        done = refund.Save(error);
+    } else if (op == "refund-edit") {
+        Refund refund;
+        if (!refund.FindByKeluid(text(1))) {
+            error = u"refund not found";
+        } else {
+            refund.RefundAmount = number(2);
+            done = refund.Save(error);
+        }
+    } else if (op == "refund-remove") {
+        done = Refund::RemoveWithBalance(text(1), error);
+    } else if (op == "return") {
+        done = Returns::ReturnOrderLine(text(1), text(2), static_cast<int32_t>(number(3)), error);
+    } else if (op == "return-remove") {
+        done = Returns::Remove(text(1), error);
+    } else if (op == "receive") {
+        RecordTransaction transaction;
+        ProductInventory receipt;
+        receipt.ProductID = text(2);
+        receipt.PurchaseOrderID = text(3);
+        receipt.SupplierID = u"SUPPLIER-1";
+        receipt.Quantity = number(4);
+        done = transaction.IsBegun(error) && receipt.Save(error) &&
+               PurchaseOrderDetail::AddReceivedQuantity(text(1), number(4), error) && transaction.Commit(error);
+        if (!done && error.isEmpty()) error = u"the purchase order line is gone";
+    } else if (op == "receipt") {
+        ProductInventory receipt;
+        receipt.ProductID = text(1);
+        receipt.Quantity = number(2);
+        done = receipt.Save(error);
+    } else if (op == "receipt-change") {
+        done = ProductInventory::ChangeQuantity(text(1), static_cast<int32_t>(number(2)), error);
+    } else if (op == "receipt-remove") {
+        done = ProductInventory::RemoveWithStock(text(1), error, true);
+    } else if (op == "payment-remove") {
+        done = OrderPayment::RemoveWithBalance(text(1), error);
+    } else if (op == "payment") {
+        OrderPayment payment;
+        payment.PaymentType = u"Cash";
+        payment.CustomerID = text(1);
+        payment.PaymentAmount = number(2);
+        done = payment.Save(error);
+    } else if (op == "layaway-pay" || op == "gift-pay") {
+        OrderPayment payment;
+        payment.PaymentType = op == "gift-pay" ? u"GiftCard" : u"Cash";
+        payment.CustomerID = text(2);
+        payment.PaymentAmount = number(3);
+        if (op == "gift-pay") {
+            payment.PaymentReferenceNo = text(1);
+            done = payment.Save(error);
+        } else {
+            done = Layaway::TakePayment(text(1), payment, error);
+        }
+    } else if (op == "ship") {
+        OrderHeader shipped;
+        done = OrderHeader::Ship(text(1), {{text(2), static_cast<int32_t>(number(3))}}, shipped, error);
+    } else if (op == "kitchen") {
+        int32_t ordered = 0, fulfilled = 0;
+        done = OrderDetail::CountFulfilled(text(1), ordered, fulfilled);
+    } else if (op == "shift-close") {
+        actingEmployee = text(1);
+        CashierShift shift;
+        if (!shift.FindOpenShift()) {
+            error = u"no open shift";
+        } else {
+            shift.OutDateTime = textTimestampNowMs();
+            shift.OutCashPayments = 10;
+            done = shift.SaveClosed(error);
+        }
+    } else if (op == "fulfilment") {
+        GetSoftware()->SetOrderFulfillment(static_cast<int32_t>(number(1)));
+        done = 1;
+    } else if (op == "invoice") {
+        // As the fuel invoice screen saves a new invoice: the vendor claimed, and the invoice must not
+        // be there yet.
+        const GasSheetRows rows{FuelPurchase::TableName(), {{u"SupplierID", text(1)}, {u"InvoiceNo", text(2)}},
+                                u"TankID"};
+        const ColumnValueList line{{kelString(u"SupplierID"), text(1)},
+                                   {kelString(u"InvoiceNo"), text(2)},
+                                   {kelString(u"InvoiceDate"), text(3)},
+                                   {kelString(u"TankID"), text(4)},
+                                   {kelString(u"Volume"), kelString(u"100")}};
+        done = RewriteSheetRows(rows, {text(4)}, {}, {line}, error,
+                                SheetClaims{Supplier::TableName(), {text(1)}, false, &rows}) == SheetWrite::Saved;
+    } else {
+        answer.known = false;
+        return answer;
+    }
+    answer.done = done != 0;
+    if (!answer.done) answer.reason = error.isEmpty() ? std::string("refused") : error.toUtf8();
+    return answer;
+}
+
+// The same for a line of words parted by blanks.
+inline Answer run(const std::string& line, kelString& actingEmployee) {
+    std::vector<std::string> words;
+    for (size_t at = 0; at < line.size();) {
+        const size_t end = std::min(line.find(' ', at), line.size());
+        if (end > at) words.push_back(line.substr(at, end - at));
+        at = end + 1;
+    }
+    return run(words, actingEmployee);
+}
+
+} // namespace station

@@ -1,0 +1,210 @@
+// Two stations, as two processes on the test's database, acting on the same record at the same moment:
+// each round sends both the line of one operation at once, after both have said they are ready, and
+// waits for both answers. The stock, the balance and the stored counts then show the operation's effect
+// exactly once (or both effects, where two stations' additions are both meant to count), and the
+// station that came second got a clear answer. Several rounds each, on fresh records, so that the
+// two stations meet at the moments that matter.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "StationDatabaseTest.h"
+#include "records/RecordClaim.h"
+#include "support/Programs.h"
+
+namespace recordtest {
+namespace {
+
+constexpr int rounds = 4;
+constexpr auto answerTime = std::chrono::seconds(60);
+
+class StationRacesTest : public StationDatabaseTest {
+protected:
+    std::unique_ptr<corvanta::test::RunningProgram> stations[2];
+
+    void SetUp() override {
+        StationDatabaseTest::SetUp();
+        if (HasFatalFailure() || IsSkipped()) return;
+        std::vector<std::string> args = {CORVANTA_STATION_PROGRAM};
+        if (serverDatabase.empty())
+            args.insert(args.end(), {"sqlite", (home.root() / "records.db").string()});
+        else
+            args.insert(args.end(), {"mariadb", serverDatabase, std::to_string(serverPort)});
+        args.push_back("lines");
+        for (auto& station : stations) {
+            station = std::make_unique<corvanta::test::RunningProgram>(args);
+            ASSERT_TRUE(station->started());
+        }
+        for (auto& station : stations) {
+            std::string said;
+            ASSERT_TRUE(station->readLine(said, answerTime)) << station->output();
+            ASSERT_EQ(said, "ready") << station->output();
+        }
+    }
+    void TearDown() override {
+        for (auto& station : stations) {
+            if (station) {
+                EXPECT_EQ(station->finish(), 0) << station->output();
+            }
+        }
+        StationDatabaseTest::TearDown();
+    }
+
+    // Both stations are given their line at once (the same one unless a second is given); their answers.
+    std::array<std::string, 2> race(const std::string& line, const std::string& other = std::string()) {
+        std::array<std::string, 2> answers;
+        EXPECT_TRUE(stations[0]->writeLine(line));
+        EXPECT_TRUE(stations[1]->writeLine(other.empty() ? line : other));
+        for (int s = 0; s < 2; ++s)
+            EXPECT_TRUE(stations[s]->readLine(answers[s], answerTime)) << "station " << s << ": "
+                                                                       << stations[s]->output();
+        return answers;
+    }
+    // One station did it, the other was told, in a text that holds the words.
+    static void expectOneDid(const std::array<std::string, 2>& answers, const std::string& told) {
+        const bool first = answers[0] == "done";
+        EXPECT_NE(first, answers[1] == "done") << answers[0] << " | " << answers[1];
+        const std::string& loser = answers[first ? 1 : 0];
+        EXPECT_EQ(loser.rfind("refused ", 0), 0u) << loser;
+        EXPECT_NE(loser.find(told), std::string::npos) << loser;
+    }
+    static void expectBothDid(const std::array<std::string, 2>& answers) {
+        EXPECT_EQ(answers[0], "done");
+        EXPECT_EQ(answers[1], "done");
+    }
+    std::string removed() const { return kelString(removedElsewhereText).toUtf8(); }
+};
+
+TEST_F(StationRacesTest, AnOrderVoidedAtTwoStationsIsTakenBackOnce) {
+    for (int round = 0; round < rounds; ++round) {
+        const OrderHeader sale = order(3);
+        expectOneDid(race("void " + key(sale.keluid)), "already been voided");
+        EXPECT_EQ(stock(counted), 100) << "round " << round;
+        EXPECT_NEAR(balance(ann), 0, 0.001) << "round " << round;
+    }
+}
+
+TEST_F(StationRacesTest, AnOrderSavedAgainAtTwoStationsBooksWhatIsStored) {
+    const OrderHeader sale = order(3);
+    for (int round = 0; round < rounds; ++round) {
+        expectBothDid(race("resave " + key(sale.keluid) + " 1", "resave " + key(sale.keluid) + " 2"));
+        // Each save books against what the other stored: stock and balance carry the stored order once.
+        const double cups = scalar(u"SELECT SUM(OrderQuantity) FROM OrderDetail").toDouble();
+        EXPECT_EQ(stock(counted), 100 - cups) << "round " << round;
+        EXPECT_NEAR(balance(ann), number(u"OrderHeader", sale.keluid, u"OrderTotal"), 0.001) << "round " << round;
+        EXPECT_NEAR(balance(ann), 10 * cups, 0.001);
+    }
+}
+
+TEST_F(StationRacesTest, ARemovalAtTwoStationsTakesBackOnce) {
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const kelString refunded = refund(5);
+        expectOneDid(race("refund-remove " + key(refunded)), removed());
+        EXPECT_NEAR(balance(ann), 0, 0.001);
+
+        const OrderHeader sale = order(2);
+        const kelString back = returned(sale.lines[0].keluid);
+        const double owed = balance(ann);
+        expectOneDid(race("return-remove " + key(back)), removed());
+        EXPECT_EQ(stock(counted), 98);
+        EXPECT_NEAR(balance(ann), owed + 10, 0.001);
+        EXPECT_EQ(line(sale.lines[0].keluid, u"ReturnedQuantity"), 0);
+        ASSERT_EQ(1, OrderHeader::Void(sale.keluid));
+
+        const auto [ordering, orderLine] = purchaseOrder(10, 4);
+        const kelString received = receipt(4, ordering);
+        expectOneDid(race("receipt-remove " + key(received)), removed());
+        EXPECT_EQ(stock(counted), 100);
+        EXPECT_EQ(number(u"PurchaseOrderDetail", orderLine, u"ReceivedQuantity"), 0);
+
+        const kelString paid = payment(10);
+        expectOneDid(race("payment-remove " + key(paid)), removed());
+        EXPECT_NEAR(balance(ann), 0, 0.001);
+    }
+}
+
+TEST_F(StationRacesTest, ReceiptsAndPaymentsAtTwoStationsBothCount) {
+    const auto [ordering, orderLine] = purchaseOrder(1000);
+    const kelString item = layaway(1000);
+    for (int round = 1; round <= rounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        expectBothDid(race("receive " + key(orderLine) + " " + key(counted) + " " + key(ordering) + " 3"));
+        EXPECT_EQ(number(u"PurchaseOrderDetail", orderLine, u"ReceivedQuantity"), 6 * round);
+        EXPECT_EQ(stock(counted), 100 + 6 * round);
+
+        expectBothDid(race("layaway-pay " + key(item) + " " + key(ann) + " 10"));
+        EXPECT_NEAR(number(u"Layaway", item, u"PaymentsTotal"), 20 * round, 0.001);
+    }
+}
+
+TEST_F(StationRacesTest, AChangeAtTwoStationsLeavesTheFiguresOfWhatIsStored) {
+    const kelString refunded = refund(5);
+    const auto [ordering, orderLine] = purchaseOrder(100);
+    const kelString received = receipt(5, ordering);
+    ASSERT_EQ(1, PurchaseOrderDetail::AddReceivedQuantity(orderLine, 5));
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        expectBothDid(race("refund-edit " + key(refunded) + " " + std::to_string(7 + 2 * round),
+                           "refund-edit " + key(refunded) + " " + std::to_string(8 + 2 * round)));
+        EXPECT_NEAR(balance(ann), number(u"Refund", refunded, u"RefundAmount"), 0.001);
+
+        expectBothDid(race("receipt-change " + key(received) + " " + std::to_string(7 + 2 * round),
+                           "receipt-change " + key(received) + " " + std::to_string(8 + 2 * round)));
+        const double units = number(u"ProductInventory", received, u"Quantity");
+        EXPECT_EQ(stock(counted), 100 + units);
+        EXPECT_EQ(number(u"PurchaseOrderDetail", orderLine, u"ReceivedQuantity"), units);
+    }
+}
+
+TEST_F(StationRacesTest, WhatIsLeftIsTakenByOneStationOnly) {
+    // The stations ship, as the fulfilment settings allow; the orders are sold with nothing shipped.
+    expectBothDid(race("fulfilment 1"));
+    const kelString drawer = insertRow(u"Employee", {{u"FirstName", u"Cy"}});
+    const kelString pumps = vendor(u"Pumps Inc");
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const OrderHeader sale = order(3);
+        const kelString sold = sale.lines[0].keluid;
+        const double owed = balance(ann), cups = stock(counted);
+        expectOneDid(race("return " + key(sold) + " B 2"), "exceeds the maximum quantity");
+        EXPECT_EQ(line(sold, u"ReturnedQuantity"), 2);
+        EXPECT_EQ(stock(counted), cups + 2);
+        EXPECT_NEAR(balance(ann), owed - 20, 0.001);
+
+        GetSoftware()->SetOrderFulfillment(1);
+        const OrderHeader shipping = order(3);
+        GetSoftware()->SetOrderFulfillment(0);
+        const double before = stock(counted);
+        expectOneDid(race("ship " + key(shipping.keluid) + " " + key(shipping.lines[0].keluid) + " 2"),
+                     "exceed the order quantity");
+        EXPECT_EQ(line(shipping.lines[0].keluid, u"ShippedQuantity"), 2);
+        EXPECT_EQ(stock(counted), before - 2);
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM OrderFullfilment WHERE OrderID = ?", shipping.keluid), 1);
+
+        const OrderHeader cooking = order(1);
+        expectBothDid(race("kitchen " + key(cooking.lines[0].keluid)));
+        EXPECT_EQ(line(cooking.lines[0].keluid, u"FullfilledQuantity"), 1);
+
+        const kelString voucher = certificate(50);
+        expectOneDid(race("gift-pay " + key(voucher) + " " + key(ann) + " 50"), "insufficient");
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM OrderPayment WHERE PaymentType = ?", u"GiftCard"), round + 1);
+
+        const kelString shift = openShift(drawer);
+        const auto closed = race("shift-close " + key(drawer));
+        // The second finds it closed, or no open shift at all.
+        expectOneDid(closed, closed[0] == "refused no open shift" || closed[1] == "refused no open shift"
+                                 ? "no open shift"
+                                 : "already been closed");
+        EXPECT_EQ(stored(u"CashierShift", shift, u"IsCheckedOut").toUtf8(), "Y");
+
+        const std::string invoice = "INV-" + std::to_string(round);
+        expectOneDid(race("invoice " + key(pumps) + " " + invoice + " 20250301 TANK-1"), "same invoice number");
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM FuelPurchase WHERE InvoiceNo = ?", kelString::fromUtf8(invoice)), 1);
+    }
+}
+
+}  // namespace
+}  // namespace recordtest
