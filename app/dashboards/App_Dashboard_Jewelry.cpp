@@ -46,7 +46,6 @@ App_Dashboard_Jewelry::App_Dashboard_Jewelry() {
 }
 
 void App_Dashboard_Jewelry::BuildContents() {
-    dateLabel.setText(kelString(u"Today: ") + formatTextDate(textDateToday()) + u"  ");
     dateLabel.setForeground(kelColor(128, 0, 0));
     dateLabel.setAlignment(right);
     titleLabel.setText(u"Jewelry POS Software");
