@@ -21,6 +21,5 @@ void TodayDateLabel::paint(kelDrawable* g, const kelRect& area) {
 }
 
 void TodayDateLabel::onTimer(int64_t) {
-    if (!isShowing()) return;
     if (followClock() != 0) repaint();
 }
