@@ -10,32 +10,12 @@
 
 #include "compat/win32/Backend.h"
 #include "compat/win32/StaleWakeupErrors.h"
-#include "compat/win32/WindowManagerCheck.h"
-#include "compat/win32/WindowSystem.h"
 
 namespace compat::detail {
 
 namespace {
 
 SDL_Window* sdlWindow(const WindowData& w) { return static_cast<SDL_Window*>(w.native); }
-
-// The frame this back end draws round a captioned popup (a dialog, a message box) when no window
-// manager does: a border on every side and a title band above the client area. The SDL window is that
-// much larger than the client area, which stays where the layer puts it on the screen.
-struct Chrome {
-    int left = 0, top = 0, right = 0, bottom = 0;
-    bool drawn() const { return top > 0; }
-    int width() const { return left + right; }
-    int height() const { return top + bottom; }
-};
-constexpr int kChromeBorder = 2;
-constexpr int kChromeTitle = 24;
-
-// The close box at the right end of the title band, in window (not client) coordinates.
-SDL_Rect closeBoxOf(int windowWidth) {
-    return SDL_Rect{windowWidth - kChromeBorder - kChromeTitle + 2, kChromeBorder + 2, kChromeTitle - 4,
-                    kChromeTitle - 4};
-}
 
 int virtualKeyOf(const SDL_Keysym& k, int* side) {
     *side = 0;
@@ -262,18 +242,12 @@ public:
     }
 
     void windowCreated(WindowData& w) override {
-        // Without a window manager a captioned popup gets its frame from here and is made borderless.
-        const bool framedHere = wantsCaption(w) && !WindowManagerRunning();
-        Uint32 flags = SDL_WINDOW_HIDDEN | flagsFor(w) | (framedHere ? SDL_WINDOW_BORDERLESS : 0);
+        Uint32 flags = SDL_WINDOW_HIDDEN | flagsFor(w);
         std::string title = ToUtf8(w.title);
-        const Chrome c = framedHere ? Chrome{kChromeBorder, kChromeBorder + kChromeTitle, kChromeBorder, kChromeBorder}
-                                    : Chrome{};
-        SDL_Window* win = SDL_CreateWindow(title.c_str(), w.rect.left - c.left, w.rect.top - c.top,
-                                           std::max(1, w.clientWidth() + c.width()),
-                                           std::max(1, w.clientHeight() + c.height()), flags);
+        SDL_Window* win = SDL_CreateWindow(title.c_str(), w.rect.left, w.rect.top, std::max(1, w.clientWidth()),
+                                           std::max(1, w.clientHeight()), flags);
         if (!win) return; // the window lives on in memory only
         w.native = win;
-        if (framedHere) chrome_[win] = c;
         byId_[SDL_GetWindowID(win)] = w.handle;
         if (WindowData* owner = WindowSystem::get().find(w.owner); owner && owner->native &&
                                                                     !(flags & SDL_WINDOW_POPUP_MENU))
@@ -285,7 +259,6 @@ public:
         if (!w.native) return;
         const bool popup = isPopupMenu(w);
         byId_.erase(SDL_GetWindowID(sdlWindow(w)));
-        chrome_.erase(sdlWindow(w));
         SDL_DestroyWindow(sdlWindow(w));
         w.native = nullptr;
         if (popup) returnFocusFromPopup(w);
@@ -308,9 +281,8 @@ public:
         if (!w.native) return;
         SDL_Window* win = sdlWindow(w);
         if (!w.maximized && (SDL_GetWindowFlags(win) & SDL_WINDOW_MAXIMIZED)) SDL_RestoreWindow(win);
-        const Chrome c = chromeOf(w);
-        SDL_SetWindowPosition(win, w.rect.left - c.left, w.rect.top - c.top);
-        SDL_SetWindowSize(win, std::max(1, w.clientWidth() + c.width()), std::max(1, w.clientHeight() + c.height()));
+        SDL_SetWindowPosition(win, w.rect.left, w.rect.top);
+        SDL_SetWindowSize(win, std::max(1, w.clientWidth()), std::max(1, w.clientHeight()));
         // Without a window manager this does nothing and the size above stands; with one the
         // desktop's own maximised size comes back as a size event.
         if (w.maximized) SDL_MaximizeWindow(win);
@@ -319,16 +291,13 @@ public:
     void windowStyleChanged(WindowData& w) override {
         if (!w.native) return;
         SDL_Window* win = sdlWindow(w);
-        if (!chromeOf(w).drawn())
-            SDL_SetWindowBordered(win, (w.style & WS_CAPTION) == WS_CAPTION ? SDL_TRUE : SDL_FALSE);
+        SDL_SetWindowBordered(win, (w.style & WS_CAPTION) == WS_CAPTION ? SDL_TRUE : SDL_FALSE);
         SDL_SetWindowResizable(win, (w.style & WS_THICKFRAME) ? SDL_TRUE : SDL_FALSE);
         SDL_SetWindowAlwaysOnTop(win, (w.exStyle & WS_EX_TOPMOST) ? SDL_TRUE : SDL_FALSE);
     }
 
     void windowTitleChanged(WindowData& w) override {
-        if (!w.native) return;
-        SDL_SetWindowTitle(sdlWindow(w), ToUtf8(w.title).c_str());
-        if (chromeOf(w).drawn() && w.visible) present(w);
+        if (w.native) SDL_SetWindowTitle(sdlWindow(w), ToUtf8(w.title).c_str());
     }
 
     void windowIconChanged(WindowData& w) override {
@@ -386,34 +355,29 @@ public:
         SDL_Window* win = sdlWindow(w);
         SDL_Surface* screen = SDL_GetWindowSurface(win);
         if (!screen) return;
-        const Chrome c = chromeOf(w);
-        if (c.drawn()) drawChrome(w, screen);
         if (!w.surface) {
             // Nothing painted yet: the window colour, which its pixels start with.
-            SDL_Rect client{c.left, c.top, screen->w - c.width(), screen->h - c.height()};
-            SDL_FillRect(screen, c.drawn() ? &client : nullptr, SDL_MapRGB(screen->format, 255, 255, 255));
+            SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 255, 255, 255));
             SDL_UpdateWindowSurface(win);
             return;
         }
         cairo_surface_flush(w.surface);
-        int cw = std::min(w.clientWidth(), screen->w - c.width());
-        int ch = std::min(w.clientHeight(), screen->h - c.height());
+        int cw = std::min(w.clientWidth(), screen->w);
+        int ch = std::min(w.clientHeight(), screen->h);
         if (cw <= 0 || ch <= 0) return;
         SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(w.surface), cw, ch, 32,
                                                                  cairo_image_surface_get_stride(w.surface),
                                                                  SDL_PIXELFORMAT_ARGB8888);
         if (!pixels) return;
         SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
-        SDL_Rect to{c.left, c.top, cw, ch};
-        SDL_BlitSurface(pixels, nullptr, screen, &to);
+        SDL_BlitSurface(pixels, nullptr, screen, nullptr);
         SDL_FreeSurface(pixels);
         const CaretData& caret = WindowSystem::get().caret;
         if (caret.visible() && caret.window == w.handle && screen->format->BytesPerPixel == 4 &&
             SDL_LockSurface(screen) == 0) {
             // The caret inverts what is under it, and only on the screen: the surface stays clean.
             for (int y = std::max(0, caret.pos.y); y < std::min(ch, caret.pos.y + caret.height); ++y) {
-                auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(screen->pixels) +
-                                                        (y + c.top) * screen->pitch) + c.left;
+                auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(screen->pixels) + y * screen->pitch);
                 for (int x = std::max(0, caret.pos.x); x < std::min(cw, caret.pos.x + caret.width); ++x)
                     row[x] ^= 0x00FFFFFF;
             }
@@ -492,84 +456,6 @@ private:
 
     static bool isPopupMenu(const WindowData& w) { return (flagsFor(w) & SDL_WINDOW_POPUP_MENU) != 0; }
 
-    // A popup with a caption (a dialog, a message box) is one a desktop frames and titles; the main
-    // window fills the screen and menus and tips have no caption.
-    static bool wantsCaption(const WindowData& w) {
-        return (w.style & WS_CAPTION) == WS_CAPTION && (w.style & WS_POPUP) && !w.maximized;
-    }
-
-    Chrome chromeOf(const WindowData& w) const {
-        auto it = chrome_.find(sdlWindow(w));
-        return it == chrome_.end() ? Chrome{} : it->second;
-    }
-
-    // The frame, the title band with the window's title and the close box, drawn on the window's
-    // surface round the client area, in the colours of the toolkit's own title bar.
-    void drawChrome(const WindowData& w, SDL_Surface* screen) {
-        if (screen->format->BytesPerPixel != 4) return;
-        const Chrome c = chromeOf(w);
-        const bool active = GetForegroundWindow() == w.handle || GetFocus() == w.handle;
-        cairo_surface_t* surface = cairo_image_surface_create_for_data(
-            static_cast<unsigned char*>(screen->pixels), CAIRO_FORMAT_RGB24, screen->w, screen->h, screen->pitch);
-        cairo_t* cr = cairo_create(surface);
-        // The border.
-        cairo_set_source_rgb(cr, 0.25, 0.32, 0.45);
-        cairo_paint(cr);
-        // The title band, a blue gradient (greyer while another window is active).
-        cairo_pattern_t* band = cairo_pattern_create_linear(0, 0, 0, c.top);
-        if (active) {
-            cairo_pattern_add_color_stop_rgb(band, 0, 0.16, 0.36, 0.68);
-            cairo_pattern_add_color_stop_rgb(band, 1, 0.05, 0.22, 0.50);
-        } else {
-            cairo_pattern_add_color_stop_rgb(band, 0, 0.50, 0.56, 0.66);
-            cairo_pattern_add_color_stop_rgb(band, 1, 0.42, 0.48, 0.58);
-        }
-        cairo_rectangle(cr, c.left, kChromeBorder, screen->w - c.width(), kChromeTitle);
-        cairo_set_source(cr, band);
-        cairo_fill(cr);
-        cairo_pattern_destroy(band);
-        // The title, cut short of the close box.
-        const SDL_Rect box = closeBoxOf(screen->w);
-        PangoLayout* layout = CreateTextLayout(cr, w.title);
-        pango_layout_set_width(layout, std::max(0, box.x - c.left - 12) * PANGO_SCALE);
-        pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
-        int tw = 0, th = 0;
-        pango_layout_get_pixel_size(layout, &tw, &th);
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_move_to(cr, c.left + 8, kChromeBorder + (kChromeTitle - th) / 2.0);
-        pango_cairo_show_layout(cr, layout);
-        g_object_unref(layout);
-        // The close box: a cross.
-        cairo_set_line_width(cr, 2);
-        cairo_move_to(cr, box.x + 5, box.y + 5);
-        cairo_line_to(cr, box.x + box.w - 5, box.y + box.h - 5);
-        cairo_move_to(cr, box.x + box.w - 5, box.y + 5);
-        cairo_line_to(cr, box.x + 5, box.y + box.h - 5);
-        cairo_stroke(cr);
-        cairo_destroy(cr);
-        cairo_surface_flush(surface);
-        cairo_surface_destroy(surface);
-    }
-
-    // A press in the frame this back end drew: the close box asks the window to close, the rest of
-    // the frame does nothing. False when the press is inside the client area.
-    bool pressOnChrome(const SDL_MouseButtonEvent& e) {
-        HWND h = handleOf(e.windowID);
-        WindowData* w = WindowSystem::get().find(h);
-        if (!w || !w->native) return false;
-        const Chrome c = chromeOf(*w);
-        if (!c.drawn()) return false;
-        int ww = 0, wh = 0;
-        SDL_GetWindowSize(sdlWindow(*w), &ww, &wh);
-        const bool inClient = e.x >= c.left && e.y >= c.top && e.x < ww - c.right && e.y < wh - c.bottom;
-        if (inClient) return false;
-        const SDL_Rect box = closeBoxOf(ww);
-        if (e.type == SDL_MOUSEBUTTONUP && e.button == SDL_BUTTON_LEFT && e.x >= box.x && e.x < box.x + box.w &&
-            e.y >= box.y && e.y < box.y + box.h && w->enabled)
-            WindowSystem::get().input.closeRequested(h);
-        return true;
-    }
-
     // A popup menu takes the X input focus while it is shown, and without a window manager nothing
     // gives it back when it goes: the keyboard went dead after the first menu. The focus returns to
     // the window that owns the popup (past any owning popups of a submenu chain).
@@ -627,16 +513,13 @@ private:
             case SDL_WINDOWEVENT_SIZE_CHANGED: {
                 int cw = e.window.data1, ch = e.window.data2;
                 SDL_GetWindowSize(sdlWindow(*w), &cw, &ch);
-                const Chrome c = chromeOf(*w);
-                input.resized(h, cw - c.width(), ch - c.height());
+                input.resized(h, cw, ch);
                 if ((w = system.find(h)) && w->visible) present(*w);
                 break;
             }
-            case SDL_WINDOWEVENT_MOVED: {
-                const Chrome c = chromeOf(*w);
-                input.moved(h, e.window.data1 + c.left, e.window.data2 + c.top);
+            case SDL_WINDOWEVENT_MOVED:
+                input.moved(h, e.window.data1, e.window.data2);
                 break;
-            }
             case SDL_WINDOWEVENT_MAXIMIZED:
                 if (!w->maximized) {
                     w->restoreRect = w->rect;
@@ -669,7 +552,6 @@ private:
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
-            if (pressOnChrome(e.button)) break;
             WindowInput::Button b;
             if (e.button.button == SDL_BUTTON_LEFT) b = WindowInput::Left;
             else if (e.button.button == SDL_BUTTON_RIGHT) b = WindowInput::Right;
@@ -703,8 +585,6 @@ private:
 
     bool started_ = false;
     std::unordered_map<Uint32, HWND> byId_;
-    // The windows framed here, with their frame.
-    std::unordered_map<SDL_Window*, Chrome> chrome_;
     std::map<SDL_SystemCursor, SDL_Cursor*> cursors_;
     HWND lostFocus_ = nullptr;
     bool gainedFocus_ = false;

@@ -65,7 +65,7 @@ void CashCountBlock::ShowActiveDenominations() {
                                        active.Denomination7,  active.Denomination8,  active.Denomination9,
                                        active.Denomination10, active.Denomination11, active.Denomination12};
     for (int32_t row = 0; row < rowCount; ++row)
-        denominations[row].setText(CurrencyDenominations::FaceText(faces[row]) + denominationPad);
+        denominations[row].setText(faces[row] + denominationPad);
 }
 
 void CashCountBlock::SetHandler(kelDataChangeHandler* handler) {
