@@ -177,6 +177,9 @@ std::u16string FoldCase(const std::u16string& text);
 
 // The font the windows this layer draws itself (menus, message box, print dialog) write in.
 inline constexpr const char* kLayerFont = "Arial 9";
+// The font of window titles: window managers write them in a bold sans face, and so does the frame
+// that the SDL back end draws where none runs.
+inline constexpr const char* kTitleFont = "Sans Bold 9";
 // A Pango layout of the text on `cr`, for those windows; the caller unrefs it.
 PangoLayout* CreateTextLayout(cairo_t* cr, const std::u16string& text, const char* font = kLayerFont);
 
