@@ -40,9 +40,9 @@ struct Point {
 // Where the 1280 x 800 screen has what the steps click.
 namespace at {
 // The home panel: the fuel sales table's Edit, and its first row's Volume cell (right-aligned, so a
-// volume of several digits reaches the left part of the cell, a "0" does not).
+// longer volume starts further left; the Grade's name stands left of the band looked at).
 constexpr Point fuelSalesEdit{403, 317};
-constexpr int volumeLeft = 280, volumeRight = 305, volumeTop = 357, volumeBottom = 369;
+constexpr int volumeLeft = 160, volumeRight = 360, volumeTop = 357, volumeBottom = 369;
 // A point of the day sheet that the fuel sales dialog's white grid covers.
 constexpr Point sheetBehindDialog{640, 450};
 // The fuel sales dialog: the first row's Volume and Total Sales Amount cells, its Save.
@@ -113,17 +113,17 @@ protected:
     bool waitForPixel(Point p, Rgb colour, bool differs = false, int seconds = 30) {
         return waitFor([&] { return (pixel(p) == colour) != differs; }, seconds);
     }
-    // Dark (text) pixels in the home panel's first fuel sales Volume cell, on a fresh screenshot.
-    int volumeInk() {
+    // Where the text of the home panel's first fuel sales Volume cell starts, on a fresh screenshot;
+    // -1 for no text.
+    int volumeStart() {
         if (!shot()) return -1;
-        int ink = 0;
         const int shift = onPanel(Point{0, 0}).y;
-        for (int y = at::volumeTop + shift; y <= at::volumeBottom + shift; ++y)
-            for (int x = at::volumeLeft; x <= at::volumeRight; ++x) {
+        for (int x = at::volumeLeft; x <= at::volumeRight; ++x)
+            for (int y = at::volumeTop + shift; y <= at::volumeBottom + shift; ++y) {
                 const Rgb p = screen.pixel(x, y);
-                if (p.r + p.g + p.b < 300) ++ink;
+                if (p.r + p.g + p.b < 300) return x;
             }
-        return ink;
+        return -1;
     }
     static void click(Point p) {
         EXPECT_EQ(0, runCommand({"xdotool", "mousemove", std::to_string(p.x), std::to_string(p.y), "click", "1"}));
@@ -165,7 +165,8 @@ TEST_P(GasStationOnXTest, TheHomePanelsFuelSalesAreEnteredAndShown) {
     ASSERT_TRUE(waitFor([&] { return shot() && screen.pixel(6, 400) != white && screen.pixel(6, 400).r >= 0; }))
         << output();
     std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-    EXPECT_EQ(volumeInk(), 0) << "an empty day shows 0";
+    const int emptyDay = volumeStart();
+    EXPECT_GT(emptyDay, 0) << "an empty day shows its 0.00";
     const Point behindDialog = onPanel(at::sheetBehindDialog);
     click(onPanel(at::fuelSalesEdit));
     ASSERT_TRUE(waitForPixel(behindDialog, white)) << "the fuel sales of the day open" << output();
@@ -176,7 +177,8 @@ TEST_P(GasStationOnXTest, TheHomePanelsFuelSalesAreEnteredAndShown) {
     click(onDialog(at::save));
     ASSERT_TRUE(waitForPixel(behindDialog, white, true)) << "the dialog closes on its save";
     EXPECT_EQ(fuelSales(), std::vector<std::string>{tankKey + "|12.75|50"}) << output();
-    EXPECT_TRUE(waitFor([&] { return volumeInk() > 0; })) << "the home panel shows the day's 12.75";
+    EXPECT_TRUE(waitFor([&] { return volumeStart() > 0 && volumeStart() < emptyDay - 4; }))
+        << "the home panel shows the day's 12.75, a figure longer than 0.00";
     corvanta->stop();
 }
 
