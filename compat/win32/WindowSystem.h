@@ -156,6 +156,9 @@ public:
     void invalidate(WindowData& w, const RECT* rect, bool erase);
     void requestPresent(WindowData& w);
     void presentPending(); // the back end shows what the windows drew since the last time
+    // Only the presents held back longer than the batching time: called as each message is taken,
+    // so that a queue that never runs dry (a busy timer) cannot keep the screen behind the windows.
+    void presentOverdue();
     void destroyAllSilently();
 
     RECT screenRect();

@@ -1,7 +1,7 @@
 // Number fields on a real X display, without a window manager and under openbox: a click into an
-// amount that shows its zero default selects it (the screen shows the highlight), so "12.50" typed
-// with xdotool replaces it in the entry field and in the masked field alike; Ctrl+A selects a typed
-// amount for replacing.
+// amount that shows its zero default selects it (the screen shows the highlight, even while the
+// frame's loop is kept busy by the test's own timer), so "12.50" typed with xdotool replaces it in the
+// entry field and in the masked field alike; Ctrl+A selects a typed amount for replacing.
 #include "SdlDesktop.h"
 
 #include "gui/controls/kelMaskedField.h"
@@ -55,8 +55,8 @@ TEST_P(NumberFieldsSdl, AClickReplacesAZeroDefaultAndCtrlASelects) {
         frame.then("a click into the zero amount", [&frame, field] {
             return field->isShowing() && clickAt(centreOf(frame, field->getBounds()));
         });
-        frame.then("selects it (on the screen for the entry field)", [this, &frame, field] {
-            return field->hasFocus() && (field != &frame.price || highlighted(frame, *field));
+        frame.then("selects it, as the screen shows", [this, &frame, field] {
+            return field->hasFocus() && highlighted(frame, *field);
         });
         frame.then("12.50 typed", [] { return xdotool({"type", "--delay", "40", "12.50"}); });
         frame.then("replaces it", [&frame, field] {
