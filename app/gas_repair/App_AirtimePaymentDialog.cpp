@@ -109,6 +109,7 @@ void App_AirtimePaymentDialog::SetEntryEnabled(int32_t flag) {
 }
 
 void App_AirtimePaymentDialog::SaveAirtimePayment() {
+    if (!kelNumberEntry::checkFields(*this)) return;
     AirtimePayment payment;
     if (!keluid.isEmpty() && !payment.FindByKeluid(keluid)) {
         showError(u"Error retrieving record from the database", u"");

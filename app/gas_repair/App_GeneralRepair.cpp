@@ -118,6 +118,7 @@ void App_GeneralRepair::SetEntryEnabled(int32_t flag) {
 }
 
 void App_GeneralRepair::SaveRepairOrder() {
+    if (!kelNumberEntry::checkFields(*this)) return;
     RepairOrder order;
     if (!keluid.isEmpty() && !order.FindByKeluid(keluid)) {
         showError(u"Error retrieving record from the database", u"");

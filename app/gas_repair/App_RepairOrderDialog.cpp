@@ -135,6 +135,7 @@ void App_RepairOrderDialog::SetEntryEnabled(int32_t flag) {
 }
 
 void App_RepairOrderDialog::SaveRepairOrder() {
+    if (!kelNumberEntry::checkFields(*this)) return;
     RepairOrder order;
     if (!keluid.isEmpty() && !order.FindByKeluid(keluid)) {
         showError(u"Error retrieving record from the database", u"");

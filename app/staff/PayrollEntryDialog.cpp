@@ -80,6 +80,7 @@ void PayrollEntryDialog::windowOpening(const WindowEvent&) {
 }
 
 void PayrollEntryDialog::Accept() {
+    if (!kelNumberEntry::checkFields(*this)) return;
     const kelString date = dateField.getDateText();
     const kelString employee = employeeList.getSelectedValue();
     if (date.isEmpty() || employee.isEmpty()) {
@@ -89,7 +90,6 @@ void PayrollEntryDialog::Accept() {
     paymentDate = date;
     employeeId = employee;
     referenceNumber = referenceField.getText();
-    // Texts that are no numbers count as 0.
     grossPay = grossField.getText().toDouble();
     netPay = netField.getText().toDouble();
     for (int32_t k = 0; k < deductionCount; ++k) {

@@ -9,6 +9,7 @@
 #include "core/kelString.h"
 
 class kelComponent;
+class kelWindow;
 
 class kelNumberEntry {
 public:
@@ -33,4 +34,17 @@ public:
     static bool isZeroDefault(const kelString& text);
     // Shows the reason below the component, in its window's hint; nothing for Refusal::None.
     static void tell(kelComponent& field, Refusal refusal, const Rules& rules);
+
+    // Whether an entry stands for a number: empty (taken as 0) or a plain decimal number, a whole one
+    // when `whole`.
+    static bool holdsNumber(const kelString& entry, bool whole);
+    // The box that refuses an entry which is not a number; the field is named by its caption ("Price:"
+    // is "Price"), or not at all when it has none.
+    static kelString notANumberText(const kelString& caption, const kelString& entry, bool whole);
+    // The check before a screen uses what its number fields hold: 1 when every shown and enabled
+    // number field of the owner's window (an entry field in number mode, a masked field for amounts) holds a
+    // number or nothing; else the box for the first that does not, over the window and titled as it
+    // is, with the focus then on that field, and 0. What was typed stays, so that nothing that is not
+    // a number is ever taken as another number.
+    static int32_t checkFields(kelComponent& owner);
 };

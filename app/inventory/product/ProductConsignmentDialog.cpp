@@ -34,6 +34,7 @@ void ProductConsignmentDialog::windowOpening(const WindowEvent&) {
 }
 
 void ProductConsignmentDialog::Accept() {
+    if (!kelNumberEntry::checkFields(*this)) return;
     isConsignment = consignmentBox.isChecked() ? 1 : 0;
     ownerName = ownerNameField.getText();
     ownerIdentification = ownerIdentificationField.getText();

@@ -96,6 +96,7 @@ void App_ExpenseEntryDialog::editListRequested(kelComboBox* comboBox) {
 }
 
 void App_ExpenseEntryDialog::Accept() {
+    if (!kelNumberEntry::checkFields(*this)) return;
     if (paymentDate.isEmpty()) {
         showError(u"Payment date is not set", kelString());
         return;

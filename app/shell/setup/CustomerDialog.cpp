@@ -229,6 +229,7 @@ void CustomerDialog::ReadCustomer() {
 }
 
 void CustomerDialog::SaveCustomer(int32_t closing) {
+    if (!kelNumberEntry::checkFields(*this)) return;
     ReadCustomer();
     kelString error;
     if (!customer.Save(error)) {
