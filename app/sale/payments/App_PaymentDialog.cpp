@@ -97,7 +97,6 @@ void App_PaymentDialog::windowOpening(const WindowEvent&) {
     pane->add(&methodList, 1, 1, 2, 1);
     pane->add(&amountLabel, 0, 2, 1, 1);
     pane->add(&amountField, 1, 2, 1, 1);
-    amountField.setNumberEntry(kelNumberEntry::Rules{.decimalPlaces = 2});
     pane->add(&scanButton, 1, 3, 2, 1);
     pane->add(&referenceLabel, 0, 4, 1, 1);
     pane->add(&referenceField, 1, 4, 2, 1);
