@@ -2,6 +2,7 @@
 // the headless display never maps it. Without the library every call fails as SDL does: no
 // window, no surface, -1, and SDL_GetError says why.
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include "compat/LazyLibrary.h"
 
@@ -67,6 +68,9 @@ Uint32 SDL_GetWindowFlags(SDL_Window* window) {
 }
 SDL_Window* SDL_GetWindowFromID(Uint32 id) {
     CORVANTA_LAZY_CALL(sdl, SDL_GetWindowFromID, nullptr, id);
+}
+SDL_bool SDL_GetWindowWMInfo(SDL_Window* window, SDL_SysWMinfo* info) {
+    CORVANTA_LAZY_CALL(sdl, SDL_GetWindowWMInfo, SDL_FALSE, window, info);
 }
 Uint32 SDL_GetWindowID(SDL_Window* window) {
     CORVANTA_LAZY_CALL(sdl, SDL_GetWindowID, 0, window);

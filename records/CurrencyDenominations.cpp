@@ -2,6 +2,8 @@
 
 #include "records/RecordOperations.h"
 
+#include "core/kelUtilities.h"
+
 const RecordTable<CurrencyDenominations>& CurrencyDenominations::ColumnTable() {
     using enum ColumnType;
     using C = CurrencyDenominations;
@@ -46,4 +48,10 @@ int32_t CurrencyDenominations::LoadActive() {
 
 int32_t CurrencyDenominations::CreateTable(IDatabase& database) {
     return CreateRecordTable<CurrencyDenominations>(database);
+}
+
+kelString CurrencyDenominations::FaceText(const kelString& stored) {
+    kelString face = stored;
+    face.trim();
+    return IsDecimalNumberText(face) ? kelString(face.toDouble(), 2) : stored;
 }

@@ -36,6 +36,9 @@ public:
     // 0 on a new database, with the default values in the object.
     int32_t LoadActive();
     static int32_t CreateTable(IDatabase& database);
+    // A stored face as the screens show money: "20.0" is "20.00"; a text that is no number, or an
+    // empty one, as it is.
+    static kelString FaceText(const kelString& stored);
     kelString GetKeluid() const { return keluid; }
     kelString GetNativeID() const { return NativeID; }
 };

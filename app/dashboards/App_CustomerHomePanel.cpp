@@ -25,7 +25,6 @@ constexpr int32_t dateKind = kelGridColumn::typeDate;
 } // namespace
 
 App_CustomerHomePanel::App_CustomerHomePanel(const Look& look, std::initializer_list<DashboardTask> tasks) {
-    dateLabel.setText(kelString(u"Today: ") + formatTextDate(textDateToday()) + u"  ");
     dateLabel.setForeground(kelColor(128, 0, 0));
     dateLabel.setAlignment(kelAlignment::right);
     titleLabel.setText(look.title);

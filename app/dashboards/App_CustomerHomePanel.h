@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include "app/dashboards/TodayDateLabel.h"
 #include <initializer_list>
 
 #include "app/dashboards/App_SaleListener.h"
@@ -100,5 +101,5 @@ private:
     kelLabel titleLabel;
     ICustomerDashboard* customerDashboard = nullptr;
     kelLabel labels[6];
-    kelLabel dateLabel;
+    TodayDateLabel dateLabel;
 };

@@ -135,7 +135,7 @@ void App_Dashboard_Gas::ResetTypeRows() {
         for (const FuelType& type : types) {
             const int32_t row = daySheet.addRow(table, type.keluid, 0);
             daySheet.setCell(table, row, u"Grade", type.Name);
-            daySheet.setCell(table, row, u"Volume", u"0");
+            daySheet.setCell(table, row, u"Volume", u"0.00");
             daySheet.setCell(table, row, u"Amount", u"0.00");
         }
     }
@@ -173,7 +173,7 @@ void App_Dashboard_Gas::ZeroTypeRows(int32_t table) {
     int32_t first = 0, last = -1;
     if (!daySheet.getRowRange(table, first, last)) return;
     for (int32_t row = first; row <= last; ++row) {
-        daySheet.setCell(table, row, u"Volume", u"0");
+        daySheet.setCell(table, row, u"Volume", u"0.00");
         daySheet.setCell(table, row, u"Amount", u"0.00");
     }
 }

@@ -4,7 +4,7 @@
 // expenses per payee. Each table's "Edit" (and, on the two purchase tables, "Add"; a double click on a
 // row is "Edit" too) opens the dialog in which that table's figures of the day are entered; a save
 // there (result 1) reloads that table alone. Totals are summed in full: volumes and amounts with two
-// decimals, store quantities with their fractions.
+// decimals (a day without a sale too: "0.00" beside "1000.00"), store quantities with their fractions.
 //
 // State: the day is the strip's; choosing another reloads every table (RefreshDay), the "Today:" label
 // keeps the day of construction. The rows of the two fuel tables are the active fuel types, made by

@@ -44,7 +44,6 @@ App_Dashboard_Jewelry::App_Dashboard_Jewelry() {
 }
 
 void App_Dashboard_Jewelry::BuildContents() {
-    dateLabel.setText(kelString(u"Today: ") + formatTextDate(textDateToday()) + u"  ");
     dateLabel.setForeground(kelColor(128, 0, 0));
     dateLabel.setAlignment(kelAlignment::right);
     titleLabel.setText(u"Jewelry POS Software");

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include "app/dashboards/TodayDateLabel.h"
 
 #include "app/dashboards/App_SaleListener.h"
 #include "app/dashboards/CustomerChangeListener.h"
@@ -81,5 +82,5 @@ private:
     kelLabel titleLabel;
     ICustomerDashboard* customerDashboard = nullptr;
     kelLabel labels[6];
-    kelLabel dateLabel;
+    TodayDateLabel dateLabel;
 };

@@ -21,7 +21,6 @@ App_Dashboard_Pos::App_Dashboard_Pos() {
 }
 
 void App_Dashboard_Pos::BuildContents() {
-    dateLabel.setText(kelString(u"Today: ") + formatTextDate(textDateToday()) + u"  ");
     dateLabel.setForeground(kelColor(128, 0, 0));
     dateLabel.setAlignment(2);
     titleLabel.setText(u"Point-of-Sale Software");

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include "app/dashboards/TodayDateLabel.h"
 
 #include "app/dashboards/App_SaleListener.h"
 #include "app/dashboards/IDashboard.h"
@@ -43,5 +44,5 @@ private:
     kelSeparator separator;
     kelLabel titleLabel;
     ICustomerDashboard* customerDashboard = nullptr;
-    kelLabel dateLabel;
+    TodayDateLabel dateLabel;
 };

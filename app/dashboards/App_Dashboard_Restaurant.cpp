@@ -101,7 +101,6 @@ void App_Dashboard_Restaurant::BuildTableLayoutPage() {
     refreshButton.setText(u"R E F R E S H");
     refreshButton.setImage(kelStandardDialog::imagePath(u"refresh.gif"), 0);
     refreshButton.setActionHandler(this);
-    dateLabel.setText(kelString(u"Today: ") + formatTextDate(textDateToday()) + u"  ");
     dateLabel.setForeground(kelColor(128, 0, 0));
     dateLabel.setAlignment(kelAlignment::right);
     tablesLabel.setText(u"Restaurant Tables");

@@ -23,6 +23,7 @@
 #pragma once
 
 #include <cstdint>
+#include "app/dashboards/TodayDateLabel.h"
 
 #include "app/dashboards/IDashboard.h"
 #include "app/restaurant_salon/components/kelIconGrid.h"
@@ -115,7 +116,7 @@ public:
     kelButton refreshButton;
     kelButton saveButton;
     kelButton cancelButton;
-    kelLabel dateLabel;
+    TodayDateLabel dateLabel;
 
 private:
     void ShowTableLines(const FloorLayoutItem& table);

@@ -134,7 +134,6 @@ void App_Dashboard_Salon::BuildContents() {
     scheduler.setListener(this);
     scheduler.setTitle(dayTitle(textDateToday()));
 
-    dateLabel.setText(kelString(u"Today: ") + formatTextDate(textDateToday()) + u"  ");
     dateLabel.setForeground(kelColor(128, 0, 0));
     dateLabel.setAlignment(kelAlignment::right);
     titleLabel.setText(u"Beauty Salon and Spa Software");

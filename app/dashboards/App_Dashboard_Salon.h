@@ -18,6 +18,7 @@
 #pragma once
 
 #include <cstdint>
+#include "app/dashboards/TodayDateLabel.h"
 
 #include "app/dashboards/IDashboard.h"
 #include "app/restaurant_salon/components/kelCalendarScheduler.h"
@@ -130,5 +131,5 @@ private:
     kelTablePanel customerPanel;
     kelLabel titleLabel;
     ICustomerDashboard* customerDashboard = nullptr;
-    kelLabel dateLabel;
+    TodayDateLabel dateLabel;
 };

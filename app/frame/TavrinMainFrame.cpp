@@ -223,7 +223,8 @@ void TavrinMainFrame::ShowAdministration(int64_t) {
 void TavrinMainFrame::Logout() {
     if (!dashboard.CanClose()) return;
     loggedIn = 0;
-    cardPanel.showCard(u"Login", 1);
+    // The menu bar goes with the login: its commands are the logged-in user's.
+    ShowLoggedInView();
     repaint();
 }
 
@@ -240,6 +241,7 @@ void TavrinMainFrame::ShowLoggedInView() {
     } else {
         cardPanel.showCard(u"Login", 1);
         setMenuBar(nullptr);
+        if (kelTablePanel* pane = getContentPane()) pane->setMargins(0, 0, 0, 0);
     }
 }
 

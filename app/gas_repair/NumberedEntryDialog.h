@@ -97,6 +97,8 @@ public:
     }
 
     void SaveEntry() {
+        // What the number fields hold is a number before anything is read or stored.
+        if (!kelNumberEntry::checkFields(self())) return;
         const auto& table = Screen::EntryTable();
         Record record;
         if (!keluid.isEmpty() && !record.FindByKeluid(keluid)) {

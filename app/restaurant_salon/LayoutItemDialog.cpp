@@ -29,6 +29,8 @@ const RecordScreenTable<LayoutItemDialog, LayoutItemDialog>& LayoutItemDialog::S
 }
 
 void LayoutItemDialog::windowOpening(const WindowEvent&) {
+    // A title of its own: its callers set none, and the window would stand without one.
+    setTitle(u"Floor Layout Item");
     kelTablePanel* pane = beginContents(450, 320, 10, 10, 10, 10);
     for (int32_t i = 0; i < 8; ++i) pane->addRow(25, -1);
     for (int32_t h : {10, 25, kelTablePanel::stretch}) pane->addRow(h, -1);

@@ -114,6 +114,7 @@ void App_RefundEntryDialog::SelectCustomer() {
 }
 
 void App_RefundEntryDialog::Accept() {
+    if (!kelNumberEntry::checkFields(*this)) return;
     if (refundDate.isEmpty()) {
         showError(u"Refund date is not set", kelString());
         return;

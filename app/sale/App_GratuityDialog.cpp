@@ -72,6 +72,7 @@ double App_GratuityDialog::effectivePercent() {
 }
 
 void App_GratuityDialog::Accept() {
+    if (!kelNumberEntry::checkFields(*this)) return;
     const double amount = amountField.getText().toDouble();
     const double percent = effectivePercent();
     if (amount > 0.01 && percent >= 0.01) {

@@ -92,6 +92,8 @@ void App_Sale::CreateControls() {
     }
     for (kelTextField* field : {&skuField, &nameField, &quantityField})
         field->setActionHandler(this);
+    priceField.setNumberEntry(kelNumberEntry::Rules{.decimalPlaces = 2});
+    quantityField.setNumberEntry(kelNumberEntry::Rules{.decimalPlaces = 0, .whole = true});
     customerNameField.setPlaceholder(u"Customer Name");
     addressLine1Field.setPlaceholder(u"Address Line 1");
     addressLine2Field.setPlaceholder(u"Address Line 2");

@@ -91,6 +91,7 @@ void App_Sale::AddCurrentProduct() {
         if (!FindProductBySkuOrName(this, sku, kelString(), found, cancelled)) return;
         currentProduct = found;
     }
+    if (!kelNumberEntry::checkFields(*this)) return;
     int32_t quantity = quantityField.getText().toLong();
     if (quantity < 1) quantity = 1;
     // A price typed over the product's holds for it until another product is looked up.

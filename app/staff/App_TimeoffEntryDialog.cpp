@@ -66,6 +66,7 @@ void App_TimeoffEntryDialog::windowOpening(const WindowEvent&) {
     pane->add(&selectReturnButton, 2, 2, 3, 1);
     pane->add(&daysLabel, 0, 3, 1, 1);
     pane->add(&daysField, 1, 3, 1, 1);
+    daysField.setNumberEntry(kelNumberEntry::Rules{.decimalPlaces = 0, .whole = true});
     pane->add(&takenBox, 1, 4, 4, 1);
     pane->add(&noteLabel, 0, 5, 1, 1);
     pane->add(&noteArea, 1, 5, 4, 1);
@@ -79,6 +80,7 @@ void App_TimeoffEntryDialog::windowOpening(const WindowEvent&) {
 }
 
 void App_TimeoffEntryDialog::Accept() {
+    if (!kelNumberEntry::checkFields(*this)) return;
     const char16_t* refusal = nullptr;
     const int32_t days = daysField.getText().toInt();
     if (employeeId.isEmpty())

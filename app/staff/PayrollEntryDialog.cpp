@@ -86,6 +86,7 @@ void PayrollEntryDialog::windowOpening(const WindowEvent&) {
 }
 
 void PayrollEntryDialog::Accept() {
+    if (!kelNumberEntry::checkFields(*this)) return;
     const kelString date = dateField.getDateText();
     const kelString employee = employeeList.getSelectedValue();
     if (date.isEmpty() || employee.isEmpty()) {

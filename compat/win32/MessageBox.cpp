@@ -42,8 +42,6 @@ constexpr int maxTextWidth = 460;
 // Beside the title: the window manager's icon, its three buttons and their gaps, with bold letters.
 constexpr int titleBarAllowance = 110;
 constexpr int maxTitleBarWidth = 640;
-// Window managers write titles in a bold sans face, wider than the box's own text.
-constexpr const char* titleFont = "Sans Bold 9";
 
 struct Box : compat::detail::LayerDialog {
     Box() { scriptMessage = scriptedAnswerMessage; }
@@ -136,7 +134,7 @@ void layOut(Box& b) {
     g_object_unref(layout);
     // The window manager writes the title across the box's top with its icon and buttons beside it;
     // a box narrower than that shows the title cut ("Confirm... Order").
-    PangoLayout* titleLayout = CreateTextLayout(cr, b.title, titleFont);
+    PangoLayout* titleLayout = CreateTextLayout(cr, b.title, compat::detail::kTitleFont);
     int titleWidth = 0, titleHeight = 0;
     pango_layout_get_pixel_size(titleLayout, &titleWidth, &titleHeight);
     g_object_unref(titleLayout);

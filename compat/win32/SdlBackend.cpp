@@ -1,15 +1,19 @@
 // The SDL2 display: one SDL window per top-level window, showing the window's surface, with SDL's
 // events translated into Win32 input. SDL's own window-manager messages (SDL_SYSWMEVENT) stay
-// off, so nothing another program sends can reach the queue.
+// off, so nothing another program sends can reach the queue. Where no window manager runs, a
+// captioned window gets the frame a manager would have drawn from here (SdlWindowFrame.h).
 #include <SDL.h>
 
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <unordered_map>
 
 #include "compat/win32/Backend.h"
+#include "compat/win32/SdlWindowFrame.h"
 #include "compat/win32/StaleWakeupErrors.h"
+#include "compat/win32/X11Desktop.h"
 
 namespace compat::detail {
 
@@ -253,11 +257,23 @@ public:
                                                                     !(flags & SDL_WINDOW_POPUP_MENU))
             SDL_SetWindowModalFor(win, sdlWindow(*owner));
         windowIconChanged(w);
+        if (wantsFrame(w) && !WindowManagerRunning(win)) {
+            auto frame = std::make_unique<SdlWindowFrame>();
+            if (frame->create(w.rect)) {
+                frameOwners_[frame->id()] = w.handle;
+                frames_[w.handle] = std::move(frame);
+            }
+        }
     }
 
     void windowDestroyed(WindowData& w) override {
         if (!w.native) return;
         const bool popup = isPopupMenu(w);
+        if (auto it = frames_.find(w.handle); it != frames_.end()) {
+            frameOwners_.erase(it->second->id());
+            frames_.erase(it);
+        }
+        if (drag_.window == w.handle) drag_ = Drag{};
         byId_.erase(SDL_GetWindowID(sdlWindow(w)));
         SDL_DestroyWindow(sdlWindow(w));
         w.native = nullptr;
@@ -266,6 +282,8 @@ public:
 
     void windowShown(WindowData& w, bool activate) override {
         if (!w.native) return;
+        // The frame first: a window shown comes up on top, so the framed one ends up above it.
+        showFrame(w);
         SDL_ShowWindow(sdlWindow(w));
         if (activate) focus(w);
         present(w);
@@ -274,6 +292,7 @@ public:
     void windowHidden(WindowData& w) override {
         if (!w.native) return;
         SDL_HideWindow(sdlWindow(w));
+        if (SdlWindowFrame* frame = frameOf(w)) frame->hide();
         if (isPopupMenu(w)) returnFocusFromPopup(w);
     }
 
@@ -286,6 +305,7 @@ public:
         // Without a window manager this does nothing and the size above stands; with one the
         // desktop's own maximised size comes back as a size event.
         if (w.maximized) SDL_MaximizeWindow(win);
+        followFrame(w);
     }
 
     void windowStyleChanged(WindowData& w) override {
@@ -297,7 +317,9 @@ public:
     }
 
     void windowTitleChanged(WindowData& w) override {
-        if (w.native) SDL_SetWindowTitle(sdlWindow(w), ToUtf8(w.title).c_str());
+        if (!w.native) return;
+        SDL_SetWindowTitle(sdlWindow(w), ToUtf8(w.title).c_str());
+        drawFrame(w);
     }
 
     void windowIconChanged(WindowData& w) override {
@@ -328,6 +350,7 @@ public:
 
     void windowRaised(WindowData& w) override {
         if (!w.native || !w.visible || (w.exStyle & WS_EX_NOACTIVATE)) return;
+        raiseFrame(w);
         SDL_RaiseWindow(sdlWindow(w));
         // The owned windows that never take the focus (a menu bar's strip) stay above their owner,
         // as the layer stacks them; raising one would activate it, mapping it again does not.
@@ -344,6 +367,7 @@ public:
 
     void windowFocused(WindowData& w) override {
         if (w.visible) focus(w);
+        refreshFrames();
     }
 
     void windowMinimized(WindowData& w) override {
@@ -450,11 +474,133 @@ private:
 
     void focus(WindowData& w) {
         if (!w.native || (w.exStyle & WS_EX_NOACTIVATE)) return;
+        raiseFrame(w);
         SDL_RaiseWindow(sdlWindow(w));
         SDL_SetWindowInputFocus(sdlWindow(w));
     }
 
     static bool isPopupMenu(const WindowData& w) { return (flagsFor(w) & SDL_WINDOW_POPUP_MENU) != 0; }
+
+    // ---- The frames drawn here (SdlWindowFrame.h).
+
+    // A window that a desktop frames and titles: one with a caption (a dialog, a message box, a
+    // frame window), never a menu, a tip or a child.
+    static bool wantsFrame(const WindowData& w) {
+        return (w.style & WS_CAPTION) == WS_CAPTION && !(w.style & WS_CHILD) && !isPopupMenu(w);
+    }
+
+    SdlWindowFrame* frameOf(const WindowData& w) const {
+        auto it = frames_.find(w.handle);
+        return it == frames_.end() ? nullptr : it->second.get();
+    }
+
+    // A maximised window fills the screen and shows no frame.
+    void showFrame(WindowData& w) {
+        SdlWindowFrame* frame = frameOf(w);
+        if (!frame) return;
+        if (w.maximized) {
+            frame->hide();
+            return;
+        }
+        frame->place(w.rect);
+        frame->show();
+        drawFrame(w);
+    }
+
+    void followFrame(WindowData& w) {
+        SdlWindowFrame* frame = frameOf(w);
+        if (!frame || !w.visible) return;
+        if (w.maximized) {
+            frame->hide();
+            return;
+        }
+        frame->place(w.rect);
+        drawFrame(w);
+    }
+
+    void raiseFrame(WindowData& w) {
+        if (SdlWindowFrame* frame = frameOf(w); frame && w.visible && !w.maximized) frame->raise();
+    }
+
+    void drawFrame(WindowData& w) {
+        SdlWindowFrame* frame = frameOf(w);
+        if (!frame || !w.visible || w.maximized) return;
+        frame->draw(w.title, WindowSystem::get().focus == w.handle);
+    }
+
+    // The title bands show which window has the keyboard: drawn again when that changed.
+    void refreshFrames() {
+        WindowSystem& system = WindowSystem::get();
+        if (frames_.empty() || system.focus == framesFocus_) return;
+        framesFocus_ = system.focus;
+        for (auto& [h, frame] : frames_)
+            if (WindowData* w = system.find(h)) drawFrame(*w);
+    }
+
+    // The framed window where the drag has brought it: moved as far as the pointer went since the
+    // press. The pointer is asked of the display, as the frame's own events give points in a frame
+    // that moves under them (and cut to its edges).
+    void dragTo(WindowData& w) {
+        POINT pointer;
+        if (!PointerOnScreen(sdlWindow(w), pointer.x, pointer.y)) return;
+        const HWND h = w.handle;
+        const int x = drag_.origin.x + pointer.x - drag_.press.x, y = drag_.origin.y + pointer.y - drag_.press.y;
+        if (x == w.rect.left && y == w.rect.top) return;
+        SDL_SetWindowPosition(sdlWindow(w), x, y);
+        WindowSystem::get().input.moved(h, x, y);
+        if (WindowData* moved = WindowSystem::get().find(h)) followFrame(*moved);
+    }
+
+    // Input on a frame: a press activates the framed window (or the modal one over it); a press and
+    // release on the close box asks it to close; a drag on the title band moves it. True when the
+    // event went to a frame.
+    bool frameInput(const SDL_Event& e) {
+        Uint32 id = 0;
+        if (e.type == SDL_MOUSEMOTION) id = e.motion.windowID;
+        else if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) id = e.button.windowID;
+        else if (e.type == SDL_WINDOWEVENT) id = e.window.windowID;
+        else return false;
+        WindowSystem& system = WindowSystem::get();
+        // A drag goes on wherever its pointer events are reported: the pointer leaves the frame
+        // before the frame follows it, and the desktop may then report them for the window below.
+        if (drag_.window && (e.type == SDL_MOUSEMOTION || e.type == SDL_MOUSEBUTTONUP)) {
+            const HWND dragged = drag_.window;
+            if (WindowData* w = system.find(dragged)) dragTo(*w);
+            if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT) drag_ = Drag{};
+            return true;
+        }
+        auto owner = frameOwners_.find(id);
+        if (owner == frameOwners_.end()) return false;
+        const HWND h = owner->second;
+        WindowData* w = system.find(h);
+        SdlWindowFrame* frame = w ? frameOf(*w) : nullptr;
+        if (!w || !frame) return true;
+        if (e.type == SDL_WINDOWEVENT) {
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) drawFrame(*w);
+            // The keyboard belongs to the framed window, never to its frame.
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && w->visible) {
+                gainedFocus_ = true;
+                SDL_SetWindowInputFocus(sdlWindow(*w));
+            }
+            return true;
+        }
+        if (e.type == SDL_MOUSEMOTION) return true;
+        if (e.button.button != SDL_BUTTON_LEFT) return true;
+        const SdlWindowFrame::Part part = frame->partAt(e.button.x, e.button.y);
+        if (e.type == SDL_MOUSEBUTTONDOWN) {
+            system.input.focusGained(h);
+            closePressed_ = part == SdlWindowFrame::Part::CloseBox && w->enabled ? h : nullptr;
+            // The press on the screen from the event itself (the frame has not moved yet): the
+            // pointer may be well past it by the time the event is read.
+            const POINT offset = SdlWindowFrame::clientOffset();
+            const POINT press{w->rect.left - offset.x + e.button.x, w->rect.top - offset.y + e.button.y};
+            if (part == SdlWindowFrame::Part::Title && w->enabled) drag_ = Drag{h, press, POINT{w->rect.left, w->rect.top}};
+            return true;
+        }
+        if (closePressed_ == h && part == SdlWindowFrame::Part::CloseBox) system.input.closeRequested(h);
+        closePressed_ = nullptr;
+        return true;
+    }
 
     // A popup menu takes the X input focus while it is shown, and without a window manager nothing
     // gives it back when it goes: the keyboard went dead after the first menu. The focus returns to
@@ -491,6 +637,7 @@ private:
         // no gain follows means the program lost the keyboard to another one.
         if (lostFocus_ && !gainedFocus_) WindowSystem::get().input.focusLost(lostFocus_);
         lostFocus_ = nullptr;
+        refreshFrames();
     }
 
     void drain() {
@@ -501,6 +648,7 @@ private:
     void handle(const SDL_Event& e) {
         WindowSystem& system = WindowSystem::get();
         WindowInput& input = system.input;
+        if (frameInput(e)) return;
         switch (e.type) {
         case SDL_WINDOWEVENT: {
             HWND h = handleOf(e.window.windowID);
@@ -515,10 +663,12 @@ private:
                 SDL_GetWindowSize(sdlWindow(*w), &cw, &ch);
                 input.resized(h, cw, ch);
                 if ((w = system.find(h)) && w->visible) present(*w);
+                if (w) followFrame(*w);
                 break;
             }
             case SDL_WINDOWEVENT_MOVED:
-                input.moved(h, e.window.data1, e.window.data2);
+                        input.moved(h, e.window.data1, e.window.data2);
+                if ((w = system.find(h))) followFrame(*w);
                 break;
             case SDL_WINDOWEVENT_MAXIMIZED:
                 if (!w->maximized) {
@@ -585,6 +735,17 @@ private:
 
     bool started_ = false;
     std::unordered_map<Uint32, HWND> byId_;
+    // The frames drawn here, by the window they frame, and that window by the frame's SDL id.
+    std::unordered_map<HWND, std::unique_ptr<SdlWindowFrame>> frames_;
+    std::unordered_map<Uint32, HWND> frameOwners_;
+    // A drag of a title band: the framed window, the pointer at the press and where the window was.
+    struct Drag {
+        HWND window = nullptr;
+        POINT press{0, 0};
+        POINT origin{0, 0};
+    } drag_;
+    HWND closePressed_ = nullptr;
+    HWND framesFocus_ = nullptr;
     std::map<SDL_SystemCursor, SDL_Cursor*> cursors_;
     HWND lostFocus_ = nullptr;
     bool gainedFocus_ = false;

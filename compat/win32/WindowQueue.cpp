@@ -172,7 +172,10 @@ BOOL GetMessageW(MSG* msg, HWND window, UINT filterMin, UINT filterMax) {
         return -1;
     }
     for (;;) {
-        if (system.queue.retrieve(msg, window, filterMin, filterMax, true)) return msg->message != WM_QUIT;
+        if (system.queue.retrieve(msg, window, filterMin, filterMax, true)) {
+            system.presentOverdue();
+            return msg->message != WM_QUIT;
+        }
         compat::detail::waitForWork();
     }
 }
@@ -181,7 +184,10 @@ BOOL PeekMessageW(MSG* msg, HWND window, UINT filterMin, UINT filterMax, UINT re
     WindowSystem& system = WindowSystem::get();
     if (!msg || !system.display()) return FALSE;
     compat::detail::onUiThread();
-    if (system.queue.retrieve(msg, window, filterMin, filterMax, (removeFlags & PM_REMOVE) != 0)) return TRUE;
+    if (system.queue.retrieve(msg, window, filterMin, filterMax, (removeFlags & PM_REMOVE) != 0)) {
+        system.presentOverdue();
+        return TRUE;
+    }
     system.presentPending();
     return FALSE;
 }

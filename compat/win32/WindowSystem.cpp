@@ -239,16 +239,35 @@ void WindowSystem::invalidate(WindowData& w, const RECT* rect, bool erase) {
     w.needsErase = w.needsErase || erase;
 }
 
+namespace {
+
+// Several copies to the screen in a row (one per repainted control) are shown together.
+constexpr std::chrono::milliseconds presentBatch(30);
+
+} // namespace
+
 void WindowSystem::requestPresent(WindowData& w) {
     if (!backend_ || !backend_->presentsPixels() || !w.visible) return;
     auto now = std::chrono::steady_clock::now();
-    // Several copies to the screen in a row (one per repainted control) are shown together.
-    if (now - w.lastPresent >= std::chrono::milliseconds(30)) {
+    if (now - w.lastPresent >= presentBatch) {
         w.lastPresent = now;
         w.presentPending = false;
         backend_->present(w);
     } else {
         w.presentPending = true;
+    }
+}
+
+void WindowSystem::presentOverdue() {
+    if (!backend_ || !backend_->presentsPixels()) return;
+    const auto now = std::chrono::steady_clock::now();
+    for (HWND h : std::vector<HWND>(zorder)) {
+        WindowData* w = find(h);
+        if (w && w->visible && w->presentPending && now - w->lastPresent >= presentBatch) {
+            w->presentPending = false;
+            w->lastPresent = now;
+            backend_->present(*w);
+        }
     }
 }
 

@@ -156,6 +156,9 @@ public:
     void invalidate(WindowData& w, const RECT* rect, bool erase);
     void requestPresent(WindowData& w);
     void presentPending(); // the back end shows what the windows drew since the last time
+    // Only the presents held back longer than the batching time: called as each message is taken,
+    // so that a queue that never runs dry (a busy timer) cannot keep the screen behind the windows.
+    void presentOverdue();
     void destroyAllSilently();
 
     RECT screenRect();
@@ -177,6 +180,9 @@ std::u16string FoldCase(const std::u16string& text);
 
 // The font the windows this layer draws itself (menus, message box, print dialog) write in.
 inline constexpr const char* kLayerFont = "Arial 9";
+// The font of window titles: window managers write them in a bold sans face, and so does the frame
+// that the SDL back end draws where none runs.
+inline constexpr const char* kTitleFont = "Sans Bold 9";
 // A Pango layout of the text on `cr`, for those windows; the caller unrefs it.
 PangoLayout* CreateTextLayout(cairo_t* cr, const std::u16string& text, const char* font = kLayerFont);
 

@@ -57,6 +57,23 @@ void kelTextField::setKeyboardEnabled(int32_t flag) {
     repaint();
 }
 
+void kelTextField::setNumberEntry(const kelNumberEntry::Rules& rules) {
+    numberEntry = 1;
+    numberRules = rules;
+}
+
+kelNumberEntry::Refusal kelTextField::numberRefusal(char16_t c) const {
+    if (numberEntry == 0) return kelNumberEntry::Refusal::None;
+    kelString after = engine.text();
+    int32_t at = std::clamp(engine.getCaret().column, 0, after.length());
+    kelTextEngine::Position from, to;
+    if (engine.hasSelection() && engine.selectedRange(from, to)) {
+        after = after.left(from.column) + after.substring(to.column, after.length() - to.column);
+        at = from.column;
+    }
+    return kelNumberEntry::check(after, at, c, numberRules);
+}
+
 int32_t kelTextField::validate() {
     validated = 1;
     if (isRequired() == 0) return 1;
@@ -120,6 +137,23 @@ void kelTextField::paste() {
     if (kelTextEngine::readClipboard(clip) == 0) return;
     deleteSelection();
     engine.clampCaret();
+    if (numberEntry != 0) {
+        // Each character as if typed: an amount pasted as "$1,234.50" keeps its number.
+        kelNumberEntry::Refusal first = kelNumberEntry::Refusal::None;
+        for (int32_t i = 0; i < clip.length(); ++i) {
+            const kelNumberEntry::Refusal refusal = numberRefusal(clip.charAt(i));
+            if (refusal == kelNumberEntry::Refusal::None && engine.hasRoomFor(1))
+                engine.insertCharacter(clip.charAt(i));
+            else if (first == kelNumberEntry::Refusal::None)
+                first = refusal;
+        }
+        engine.clampCaret();
+        engine.requestScrollToCaret();
+        repaint();
+        valueChanged();
+        kelNumberEntry::tell(*this, first, numberRules);
+        return;
+    }
     engine.setCaret(engine.insertText(engine.pastable(clip)));
     engine.cutToMaxLength();
     engine.clampCaret();
@@ -150,6 +184,11 @@ void kelTextField::keyTyped(const KeyEvent& event) {
             paste();
             return;
         }
+    }
+    // A refused character changes nothing, not even the selection.
+    if (const kelNumberEntry::Refusal refusal = numberRefusal(c); refusal != kelNumberEntry::Refusal::None) {
+        kelNumberEntry::tell(*this, refusal, numberRules);
+        return;
     }
     const kelString remembered = engine.text();
     deleteSelection();
@@ -289,6 +328,10 @@ void kelTextField::mousePressed(const MouseEvent& event) {
         engine.anchorSelection();
         moveCaretToPoint(event.x, event.y);
         engine.followCaret();
+    } else if (kelNumberEntry::isZeroDefault(engine.text())) {
+        // A preset zero is there to be replaced: the click selects it, so that typing does.
+        engine.selectEverything();
+        engine.requestScrollToCaret();
     } else {
         moveCaretToPoint(event.x, event.y);
         engine.startSelectionAtCaret();

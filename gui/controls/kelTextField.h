@@ -5,6 +5,7 @@
 // ActionEvent that carries the text.
 #pragma once
 
+#include "gui/controls/kelNumberEntry.h"
 #include "gui/controls/kelTextEngine.h"
 #include "gui/platform/kelComponent.h"
 #include "gui/platform/kelTimer.h"
@@ -52,11 +53,18 @@ public:
     // 0 or less: no limit.
     void setMaxLength(int32_t length) { engine.setMaxLength(length); }
     void setKeyboardEnabled(int32_t flag);
+    // The field holds a number (an amount, a count, a percentage): typed and pasted text follows the
+    // number rules, and a refused key is told below the field. Whatever the mode, a click on a field
+    // that shows a zero default ("0.00") selects it, so that typing replaces it.
+    void setNumberEntry(const kelNumberEntry::Rules& rules);
+    int32_t isNumberEntry() const { return numberEntry; }
+    const kelNumberEntry::Rules& getNumberRules() const { return numberRules; }
 
     void getSelectedText(kelString& out) const;
     // 1 when a selection was removed.
     int32_t deleteSelection();
     void copySelection();
+    // In number mode the characters the rules refuse are left out (and told).
     void paste();
     void notifyChange();
 
@@ -75,6 +83,8 @@ public:
 
 private:
     bool keyboardAvailable() const;
+    // Number mode: why `c` may not go in at the caret, over the selection; None outside it.
+    kelNumberEntry::Refusal numberRefusal(char16_t c) const;
     // An edit changed the value: the window is marked modified and the change reported.
     void valueChanged();
     // The caret under a client point, found by a synchronous paint.
@@ -94,4 +104,6 @@ private:
     kelRect keyboardRect{0, 0, 1, 1};
     int32_t validated = 0;
     int32_t textCut = 0;
+    int32_t numberEntry = 0;
+    kelNumberEntry::Rules numberRules;
 };

@@ -122,19 +122,18 @@ bool kelTextFieldHelper::insertCharacter(char16_t c) {
     }
 
     // A character of the wrong class is refused before the caret is looked at.
-    if (kind == kindNumber && !kelString::isDigit(c) && c != u'.') return false;
+    if (kind == kindNumber && !kelString::isDigit(c) && c != u'.') {
+        refusal = kelNumberEntry::Refusal::NotANumber;
+        return false;
+    }
     if (kind == kindEmail && !kelString::isLetterOrDigit(c) && c != u'_' && c != u'.' && c != u'@')
         return false;
     engine.setCaretColumn(std::max(caret, engine.getFirstVisible()));
     engine.clampCaret();
     caret = engine.getCaret().column;
     if (kind == kindNumber) {
-        const int32_t point = text.indexOf(u".", 0, true);
-        if (c == u'.' && point >= 0) return false;
-        if (c != u'.' && point >= 0 && point < caret) {
-            const int32_t decimals = text.length() - point - 1;
-            if (decimals >= 1 && decimals >= decimalPlaces) return false;
-        }
+        refusal = kelNumberEntry::check(text, caret, c, numberRules());
+        if (refusal != kelNumberEntry::Refusal::None) return false;
     } else if (kind == kindEmail) {
         if (c == u'@' && text.indexOf(u"@", 0, true) >= 0) return false;
         if (c == u'.' && (caret == 0 || text.charAt(caret - 1) == u'.' || text.charAt(caret) == u'.'))
@@ -146,11 +145,38 @@ bool kelTextFieldHelper::insertCharacter(char16_t c) {
     return true;
 }
 
-int32_t kelTextFieldHelper::keyTyped(kelString& text, char16_t c, kelComponent*) {
+int32_t kelTextFieldHelper::keyTyped(kelString& text, char16_t c, kelComponent* holder) {
+    const kelNumberEntry::Refusal told = typeCharacter(text, c);
+    if (holder != nullptr) kelNumberEntry::tell(*holder, told, numberRules());
+    return lastAnswer;
+}
+
+kelNumberEntry::Rules kelTextFieldHelper::numberRules() const {
+    kelNumberEntry::Rules rules;
+    rules.decimalPlaces = decimalPlaces;
+    return rules;
+}
+
+kelNumberEntry::Refusal kelTextFieldHelper::typeCharacter(kelString& text, char16_t c) {
     Borrowed borrowed(engine, text);
+    refusal = kelNumberEntry::Refusal::None;
+    lastAnswer = typeHere(c);
+    return refusal;
+}
+
+int32_t kelTextFieldHelper::typeHere(char16_t c) {
     engine.clampCaret();
     if (!isInputCharacter(c)) return 0;
     const bool ctrl = held(VK_CONTROL);
+    // Ctrl+A selects the whole text, as focus arrival does: the next key replaces it.
+    if (ctrl && (c == u'A' || c == u'a')) {
+        if (engine.text().isEmpty()) return 0;
+        engine.setSelecting(0);
+        engine.setWholeTextSelected(1);
+        engine.setCaretColumn(engine.text().length());
+        engine.requestScrollToCaret();
+        return 1;
+    }
     if (ctrl && (c == u'C' || c == u'c')) {
         engine.copyAll();
         return 0;
@@ -269,16 +295,7 @@ int32_t kelTextFieldHelper::insertKeyPressed(kelString& text, kelComponent*) {
 // ---- Pointer.
 
 bool kelTextFieldHelper::showsZeroDefault(const kelString& text) const {
-    if (kind != kindNumber || text.isEmpty()) return false;
-    bool zero = false;
-    for (int32_t i = 0; i < text.length(); ++i) {
-        const char16_t c = text.charAt(i);
-        if (c == u'0')
-            zero = true;
-        else if (c != u'.')
-            return false;
-    }
-    return zero;
+    return kind == kindNumber && kelNumberEntry::isZeroDefault(text);
 }
 
 int32_t kelTextFieldHelper::firstFreePlace(const kelString& text) const {

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "core/kelString.h"
+#include "gui/controls/kelNumberEntry.h"
 #include "gui/controls/kelTextEngine.h"
 #include "gui/platform/kelPoint.h"
 #include "gui/platform/kelRect.h"
@@ -66,6 +67,7 @@ public:
     int32_t endKeyPressed(kelString& text, kelComponent* holder);
 
     // ---- Editing.
+    // A character refused by the number rules is told below the holder. Ctrl+A selects everything.
     int32_t keyTyped(kelString& text, char16_t character, kelComponent* holder);
     int32_t backspaceKeyPressed(kelString& text, kelComponent* holder);
     int32_t deleteKeyPressed(kelString& text, kelComponent* holder);
@@ -126,6 +128,10 @@ private:
     };
 
     bool isMaskKind() const { return kind == kindMask || kind == kindPhone; }
+    kelNumberEntry::Rules numberRules() const;
+    // keyTyped on the borrowed text, without telling: the refusal, and the answer in lastAnswer.
+    kelNumberEntry::Refusal typeCharacter(kelString& text, char16_t character);
+    int32_t typeHere(char16_t character);
     static bool isPlaceholder(char16_t c);
     // A number that is all zeros ("0.00"), as a form presets an amount.
     bool showsZeroDefault(const kelString& text) const;
@@ -149,4 +155,7 @@ private:
     int32_t kind = kindPlain;
     kelString mask;
     int32_t decimalPlaces = 20;
+    // Why the last character that the number rules saw was refused, and keyTyped's answer.
+    kelNumberEntry::Refusal refusal = kelNumberEntry::Refusal::None;
+    int32_t lastAnswer = 0;
 };

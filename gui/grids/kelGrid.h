@@ -198,6 +198,8 @@ protected:
     int64_t rowAdded(int64_t row);
     bool isValidRow(int64_t row) { return row >= 0 && (row < storeRowsFound() || row < storeRowCount()); }
     void recomputeWholeTextSelected();
+    // The selected cell's text is a zero default ("0.00").
+    bool zeroDefaultCell();
 
 private:
     // Painting.

@@ -6,6 +6,7 @@
 
 #include "gui/controls/kelAskFunctions.h"
 #include "gui/controls/kelContextMenu.h"
+#include "gui/controls/kelNumberEntry.h"
 #include "gui/grids/kelGrid.h"
 
 namespace {
@@ -65,9 +66,17 @@ void kelGrid::selectCell(int64_t row, int32_t column, bool release) {
     selectedRow = row;
     selectedColumn = column;
     caretPosition = 0;
-    if (changed) recomputeWholeTextSelected();
+    // A cell that shows its zero default is selected by a click on it again: typing replaces it.
+    if (changed || zeroDefaultCell()) recomputeWholeTextSelected();
     repaint();
     fireSelection();
+}
+
+bool kelGrid::zeroDefaultCell() {
+    if (selectedRow < 0 || selectedColumn < 0 || selectedColumn >= getColumnCount()) return false;
+    kelString text;
+    getCellValue(selectedRow, columns[static_cast<size_t>(selectedColumn)].name, text);
+    return kelNumberEntry::isZeroDefault(text);
 }
 
 void kelGrid::selectionMoved(int64_t previousRow, int32_t previousColumn, bool alwaysNotify) {
@@ -404,9 +413,16 @@ void kelGrid::deleteAtCaret(bool beforeCaret) {
 }
 
 void kelGrid::keyTyped(const KeyEvent& event) {
-    // A character typed with Ctrl held is a shortcut, never text.
-    if (event.ctrlDown || !isEditableCell()) return;
+    // A character typed with Ctrl held is a shortcut, never text; Ctrl+A selects the cell's text.
+    if (!isEditableCell()) return;
     const char16_t c = event.character;
+    if (event.ctrlDown) {
+        if (c == u'A' || c == u'a') {
+            wholeTextSelected = 1;
+            repaint();
+        }
+        return;
+    }
     kelString text;
     getCellValue(selectedRow, columns[selectedColumn].name, text);
     const kelString old = text;
@@ -415,9 +431,14 @@ void kelGrid::keyTyped(const KeyEvent& event) {
     switch (columns[selectedColumn].type) {
     case kelGridColumn::typeText: accepted = c != 0; break;
     case kelGridColumn::typeDecimal:
-    case kelGridColumn::typeAmount:
-        accepted = isDigitChar(c) || (c == u'.' && text.indexOf(u".", 0, true) < 0);
+    case kelGridColumn::typeAmount: {
+        const kelNumberEntry::Rules rules{.decimalPlaces = -1};
+        const int32_t at = wholeTextSelected ? 0 : std::clamp(caretPosition, 0, text.length());
+        const kelNumberEntry::Refusal refusal = kelNumberEntry::check(text, at, c, rules);
+        kelNumberEntry::tell(*this, refusal, rules);
+        accepted = refusal == kelNumberEntry::Refusal::None;
         break;
+    }
     case kelGridColumn::typeDate: accepted = isDigitChar(c); break;
     case kelGridColumn::typeHidden: accepted = kelString::isPrintable(c); break;
     case kelGridColumn::typeAddress:

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/kelDateTime.h"
+#include "gui/grids/kelColumnWidths.h"
 #include "gui/grids/kelGrid.h"
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelDrawable.h"
@@ -157,38 +158,25 @@ void kelGrid::paintCaption(kelDrawable* g, const kelRect& area, int32_t captionH
 
 void kelGrid::layoutColumns(kelDrawable* g, const kelRect& area, int32_t rowNumberWidth) {
     const int32_t visibleCount = getVisibleColumnCount();
-    int32_t sum = 0;
-    for (int32_t c = 0; c < visibleCount; ++c) sum += columns[c].relativeWidth;
     const int32_t room = area.width - rowNumberWidth;
     std::vector<int32_t> widths(static_cast<size_t>(std::max(visibleCount, 0)), 0);
-    std::vector<int32_t> needs(widths.size(), 0);
-    int32_t needed = 0;
+    std::vector<int32_t> needs(widths.size(), 0), titleNeeds(widths.size(), 0);
+    // The first row of the page, whose dates and times stand for the column's: they all have the
+    // one display format, which a column shows whole when the room allows.
+    const int64_t sampleRow = topRow >= 0 && topRow < storeRowsFound() ? topRow : -1;
     for (int32_t c = 0; c < visibleCount; ++c) {
         const kelGridColumn& column = columns[c];
-        widths[c] = sum < 1 ? 0 : static_cast<int32_t>(int64_t(column.relativeWidth) * room / sum);
+        widths[c] = column.relativeWidth;
         if (column.type != kelGridColumn::typeButton)
             for (const kelString& line : titleLines(column.title))
-                needs[c] = std::max(needs[c], g->getTextWidth(line) + titlePadding);
-        needed += needs[c];
+                titleNeeds[c] = std::max(titleNeeds[c], g->getTextWidth(line) + titlePadding);
+        needs[c] = titleNeeds[c];
+        kelString value;
+        if ((column.type == kelGridColumn::typeDate || column.type == kelGridColumn::typeTime) && sampleRow >= 0 &&
+            getCellValue(sampleRow, column.name, value))
+            needs[c] = std::max(needs[c], g->getTextWidth(displayText(column, value)) + titlePadding);
     }
-    // Only when every title fits the whole width: then the columns with room to spare give it up in
-    // proportion to what they spare, and none drops below its own title's need.
-    if (sum >= 1 && needed <= room) {
-        int32_t deficit = 0, spare = 0;
-        for (int32_t c = 0; c < visibleCount; ++c) {
-            deficit += std::max(0, needs[c] - widths[c]);
-            spare += std::max(0, widths[c] - needs[c]);
-        }
-        for (int32_t c = 0; deficit > 0 && spare > 0 && c < visibleCount; ++c) {
-            const int32_t own = widths[c] - needs[c];
-            if (own < 0) {
-                widths[c] = needs[c];
-            } else if (own > 0) {
-                const int64_t share = (int64_t(deficit) * own + spare - 1) / spare;
-                widths[c] -= static_cast<int32_t>(std::min<int64_t>(share, own));
-            }
-        }
-    }
+    kelFitColumnWidths(widths, needs, room);
     int32_t x = area.x + rowNumberWidth;
     for (int32_t c = 0; c < visibleCount; ++c) {
         kelGridColumn& column = columns[c];
@@ -196,7 +184,7 @@ void kelGrid::layoutColumns(kelDrawable* g, const kelRect& area, int32_t rowNumb
         column.pixelWidth = widths[c];
         // The last visible column always reaches the right edge.
         if (c == visibleCount - 1) column.pixelWidth = area.x + area.width - x;
-        column.cutTitle = needs[c] > column.pixelWidth ? column.title : kelString();
+        column.cutTitle = titleNeeds[c] > column.pixelWidth ? column.title : kelString();
         column.cutTitle.replaceAll(kelString(u"<br>"), kelString(u" "));
         x += column.pixelWidth;
     }

@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "gui/grids/kelGroupedRowsDataEntry.h"
+
+#include "gui/controls/kelNumberEntry.h"
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelDrawable.h"
 
@@ -193,6 +195,9 @@ void kelGroupedRowsDataEntry::mousePressed(const MouseEvent& event) {
     replaceMode = 0;
     if (column >= 0) {
         if (hit != currentRow || column != currentColumn) setCurrentCell(hit, column);
+        // A click on a cell that shows its zero default selects it, so that typing replaces it.
+        if (const kelString* cell = editableCurrentCell(); cell != nullptr && kelNumberEntry::isZeroDefault(*cell))
+            replaceMode = 1;
     } else {
         currentRow = hit;
     }
@@ -342,11 +347,22 @@ void kelGroupedRowsDataEntry::fireCellChanged() {
 void kelGroupedRowsDataEntry::keyTyped(const KeyEvent& event) {
     kelString* cell = editableCurrentCell();
     if (cell == nullptr) return;
+    const char16_t c = event.character;
+    // Ctrl+A selects the cell's text: the next key replaces it.
+    if (event.ctrlDown != 0) {
+        if ((c == u'A' || c == u'a') && !cell->isEmpty()) {
+            replaceMode = 1;
+            repaint();
+        }
+        return;
+    }
     bool added = false;
     if (columns[static_cast<size_t>(currentColumn)].entryType == numericEntry) {
-        const char16_t c = event.character;
-        const bool accepted = kelString::isDigit(c) || (c == u'.' && cell->indexOf(u".", 0, true) < 0);
-        if (accepted) {
+        const kelString kept = replaceMode != 0 ? kelString() : *cell;
+        const kelNumberEntry::Refusal refusal =
+            kelNumberEntry::check(kept, kept.length(), c, kelNumberEntry::Rules{.decimalPlaces = -1});
+        kelNumberEntry::tell(*this, refusal, kelNumberEntry::Rules{.decimalPlaces = -1});
+        if (refusal == kelNumberEntry::Refusal::None) {
             if (replaceMode != 0) {
                 *cell = kelString();
                 replaceMode = 0;

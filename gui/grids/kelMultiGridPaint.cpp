@@ -1,8 +1,10 @@
 // The multigrid's face and behaviour: layout and drawing of the caption, grid columns, lines,
 // title buttons, Print button and paging bar; the keys and the wheel; the mouse.
 #include <algorithm>
+#include <vector>
 
 #include "compat/win32/MessageBox.h"
+#include "gui/grids/kelColumnWidths.h"
 #include "gui/grids/kelMultiGrid.h"
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelDrawable.h"
@@ -94,17 +96,18 @@ void kelMultiGrid::paint(kelDrawable* g, const kelRect& area) {
         const int32_t spanRight = column.bounds.getRight() - 20;
         const int32_t inner = spanRight - spanLeft + 1;
         for (kelMultiGridTable& table : column.tables) {
-            int64_t tableTotal = 0;
-            for (const kelMultiGridTableColumn& tc : table.columns)
-                tableTotal += tc.relativeWidth;
-            if (tableTotal < 1) tableTotal = 1;
+            // The shares of the table's columns, none below its heading while all headings fit.
+            std::vector<int32_t> widths, needs;
+            for (const kelMultiGridTableColumn& tc : table.columns) {
+                widths.push_back(std::max<int32_t>(tc.relativeWidth, 0));
+                needs.push_back(tc.name.isEmpty() ? 0 : g->getTextWidth(spaced(tc.name, tc.alignment)) + 2);
+            }
+            kelFitColumnWidths(widths, needs, inner);
             int32_t cx = spanLeft;
             for (size_t j = 0; j < table.columns.size(); ++j) {
                 kelMultiGridTableColumn& tc = table.columns[j];
                 tc.bounds.x = cx;
-                tc.bounds.width = j + 1 == table.columns.size()
-                                      ? spanRight - cx
-                                      : static_cast<int32_t>(int64_t(tc.relativeWidth) * inner / tableTotal);
+                tc.bounds.width = j + 1 == table.columns.size() ? spanRight - cx : widths[j];
                 cx = tc.bounds.getRight() + 1;
             }
         }

@@ -134,8 +134,9 @@ void kelRowExport::exportToExcel(kelComponent& owner, Source& source) {
         }
     }
     if (fileNumber > 0) {
-        owner.showError(kelString(fileNumber) + u" file(s) exported to folder: " + folder,
-                        kelString(u"Export completed"));
+        // A success: the information box, not the error box.
+        owner.showInformation(kelString(fileNumber) + u" file(s) exported to folder: " + folder,
+                              kelString(u"Export completed"));
     }
 }
 

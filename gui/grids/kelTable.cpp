@@ -178,6 +178,7 @@ void kelTable::setCurrentCell(int64_t row, int32_t column) {
     currentColumn = column;
     choiceListOpen = 0;
     currentCellEditable = 0;
+    cellTextSelected = 0;
     if (oldRow != row || oldColumn != column) {
         caretPosition = 0;
         textWindowStart = 0;

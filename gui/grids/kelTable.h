@@ -161,6 +161,9 @@ public:
     int32_t getCurrentColumn() const { return currentColumn; }
     int32_t isCurrentCellEditable() const { return currentCellEditable; }
     int32_t getCaretPosition() const { return caretPosition; }
+    // The text of the cell being edited is selected whole (Ctrl+A, or a click on a zero default):
+    // the next key typed replaces it, Backspace or Delete empties it.
+    int32_t isCellTextSelected() const { return cellTextSelected; }
     int64_t getFirstVisibleRow() const { return firstVisibleRow; }
     int64_t getLastVisibleRow() const { return lastVisibleRow; }
     int32_t getPageSize() const { return pageSize; }
@@ -237,6 +240,9 @@ private:
     int32_t shownChoiceSpan() const;
     int32_t choiceCount() const;
     bool isEditingCaretType() const;
+    // Empties the current text or decimal cell when its text is selected; false when there was no
+    // selection to remove.
+    bool clearSelectedCellText(const ListBaseColumn& column);
     void keepRowVisible();
     void endResize(int32_t releaseX);
 
@@ -255,6 +261,7 @@ private:
     int32_t currentColumn = 0;
     int32_t currentCellEditable = 0;
     int32_t caretPosition = 0;
+    int32_t cellTextSelected = 0;
     int32_t textWindowStart = 0;
     int64_t firstVisibleRow = 0;
     int64_t lastVisibleRow = -1;

@@ -10,6 +10,8 @@
 #include "gui/controls/kelLabelTextMenu.h"
 #include "gui/grids/kelRowExport.h"
 #include "gui/grids/kelTable.h"
+
+#include "gui/controls/kelNumberEntry.h"
 #include "gui/platform/kelWindow.h"
 
 namespace {
@@ -166,6 +168,11 @@ void kelTable::mousePressed(const MouseEvent& e) {
 
     if (row == currentRow && c == currentColumn) {
         currentCellEditable = column.editable;
+        // A number cell that shows its zero default is selected by the click: typing replaces it.
+        cellTextSelected = column.editable && column.type == ListBaseColumn::typeDecimal &&
+                                   kelNumberEntry::isZeroDefault(currentCellText())
+                               ? 1
+                               : 0;
         if (column.editable) {
             if (column.type == ListBaseColumn::typeLookup && e.x >= h.x + h.width - lookupButtonWidth) {
                 choiceListOpen = listWasOpen ? 0 : 1;

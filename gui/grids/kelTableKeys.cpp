@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/kelUtilities.h"
+#include "gui/controls/kelNumberEntry.h"
 #include "gui/grids/kelTable.h"
 
 namespace {
@@ -138,6 +139,7 @@ void kelTable::pageDownKeyPressed(const KeyEvent&) {
 
 void kelTable::homeKeyPressed(const KeyEvent&) {
     if (!hasRowsAndColumns()) return;
+    cellTextSelected = 0;
     if (choiceListOpen) {
         highlightedChoice = 0;
         firstShownChoice = 0;
@@ -152,6 +154,7 @@ void kelTable::homeKeyPressed(const KeyEvent&) {
 
 void kelTable::endKeyPressed(const KeyEvent&) {
     if (!hasRowsAndColumns()) return;
+    cellTextSelected = 0;
     if (choiceListOpen) {
         const int32_t span = shownChoiceSpan();
         highlightedChoice = std::max(choiceCount() - 1, 0);
@@ -169,6 +172,7 @@ void kelTable::endKeyPressed(const KeyEvent&) {
 
 void kelTable::leftKeyPressed(const KeyEvent& e) {
     if (!hasRowsAndColumns() || !isEditingCaretType()) return;
+    cellTextSelected = 0;
     const kelString text = currentCellText();
     int32_t caret = std::clamp(caretPosition, 0, text.length());
     if (e.ctrlDown) {
@@ -185,6 +189,7 @@ void kelTable::leftKeyPressed(const KeyEvent& e) {
 
 void kelTable::rightKeyPressed(const KeyEvent& e) {
     if (!hasRowsAndColumns() || !isEditingCaretType()) return;
+    cellTextSelected = 0;
     const kelString text = currentCellText();
     int32_t caret = std::clamp(caretPosition, 0, text.length());
     if (e.ctrlDown) {
@@ -254,12 +259,36 @@ void kelTable::focusLost(const FocusEvent&) {
     repaint();
 }
 
+bool kelTable::clearSelectedCellText(const ListBaseColumn& column) {
+    if (cellTextSelected == 0) return false;
+    cellTextSelected = 0;
+    if (column.type != ListBaseColumn::typeText && column.type != ListBaseColumn::typeDecimal) return false;
+    caretPosition = 0;
+    storeCurrentCell(kelString());
+    return true;
+}
+
 void kelTable::keyTyped(const KeyEvent& e) {
     if (rowsFromDatabase || !hasRowsAndColumns() || !currentCellEditable) return;
     const ListBaseColumn* column = currentColumnRecord();
     if (!column) return;
     const char16_t c = e.character;
-    const kelString text = currentCellText();
+    // A character typed with Ctrl held is a shortcut, never text: Ctrl+A selects the cell's text.
+    if (e.ctrlDown) {
+        if ((c == u'a' || c == u'A') && isEditingCaretType() && !currentCellText().isEmpty()) {
+            cellTextSelected = 1;
+            caretPosition = currentCellText().length();
+            repaint();
+        }
+        return;
+    }
+    const bool replacing = cellTextSelected != 0;
+    const kelString text = replacing && (column->type == ListBaseColumn::typeText ||
+                                         column->type == ListBaseColumn::typeDecimal)
+                               ? kelString()
+                               : currentCellText();
+    if (replacing) caretPosition = 0;
+    cellTextSelected = 0;
     switch (column->type) {
     case ListBaseColumn::typeMasked: {
         const kelString& mask = column->format;
@@ -282,12 +311,19 @@ void kelTable::keyTyped(const KeyEvent& e) {
     case ListBaseColumn::typeText:
     case ListBaseColumn::typeDecimal: {
         if (!isInputCharacter(c)) return;
-        if (column->type == ListBaseColumn::typeDecimal && !kelString::isDigit(c) &&
-            !(c == u'.' && text.indexOf(u".", 0, true) < 0)) {
-            return;
+        const int32_t caret = std::clamp(caretPosition, 0, text.length());
+        if (column->type == ListBaseColumn::typeDecimal) {
+            // The number rules of every number field; a refused key keeps the selection and is told.
+            const kelNumberEntry::Rules rules{.decimalPlaces = -1};
+            const kelNumberEntry::Refusal refusal = kelNumberEntry::check(text, caret, c, rules);
+            if (refusal != kelNumberEntry::Refusal::None) {
+                cellTextSelected = replacing ? 1 : 0;
+                if (replacing) caretPosition = currentCellText().length();
+                kelNumberEntry::tell(*this, refusal, rules);
+                return;
+            }
         }
         kelString changed = text;
-        const int32_t caret = std::clamp(caretPosition, 0, text.length());
         changed.insert(caret, c);
         caretPosition = caret + 1;
         storeCurrentCell(changed);
@@ -322,6 +358,7 @@ void kelTable::backspaceKeyPressed(const KeyEvent&) {
     if (!hasRowsAndColumns() || !currentCellEditable) return;
     const ListBaseColumn* column = currentColumnRecord();
     if (!column) return;
+    if (clearSelectedCellText(*column)) return;
     const kelString text = currentCellText();
     if (column->type == ListBaseColumn::typeMasked) {
         const kelString& mask = column->format;
@@ -350,6 +387,7 @@ void kelTable::deleteKeyPressed(const KeyEvent&) {
     if (!hasRowsAndColumns() || !currentCellEditable) return;
     const ListBaseColumn* column = currentColumnRecord();
     if (!column) return;
+    if (clearSelectedCellText(*column)) return;
     const kelString text = currentCellText();
     if (column->type == ListBaseColumn::typeMasked) {
         if (column->format.isEmpty()) return;

@@ -340,6 +340,12 @@ void kelTable::paintEditor(kelDrawable* g) {
     int32_t shown = value.length();
     while (shown > 0 && g->getTextWidth(value.left(shown)) > cell.width)
         --shown;
+    if (cellTextSelected != 0 && shown > 0) {
+        // The selected text over the highlight, as the entry fields show a selection.
+        g->fillRectWithColor(kelRect(cell.x, cell.y + 2, g->getTextWidth(value.left(shown)) + 1, cell.height - 4),
+                             kelDrawable::getHighlightColor());
+        g->setTextColor(kelDrawable::getHighlightTextColor());
+    }
     g->drawText(value.left(shown), cell, 0, 1, 1);
     if (hasFocus()) {
         const int32_t caretX = cell.x + g->getTextWidth(value.left(caretPosition));

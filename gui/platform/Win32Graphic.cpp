@@ -364,6 +364,14 @@ int Win32Graphic::setFont(kelFont f) {
     return 1;
 }
 
+UINT Win32Graphic::horizontalFormat(const kelString& text, int width, UINT wanted) {
+    // A line wider than its band keeps its start, the part that names it; only its end is cut.
+    // Centred or right-aligned, it would lose its first letters too ("urrency Denominations Setu").
+    SIZE size;
+    if (wanted != 0 && GetTextExtentPoint32W(hdc, text.getBuffer(), text.length(), &size) && size.cx > width) return 0;
+    return wanted;
+}
+
 UINT Win32Graphic::prefixFormat() const {
     // Texts are data and captions, which an "&" belongs to like any character; the measuring
     // (GetTextExtentPoint32W) counts it too.
@@ -381,10 +389,9 @@ int Win32Graphic::drawText(const kelString& text, const kelRect& area, int align
     }
     UINT format = DT_SINGLELINE | prefixFormat();
     if (verticalCentre && alignment != 1 && alignment != 3) format |= DT_VCENTER;
-    if (alignment == 1 || alignment == 3 || alignment == 4)
-        format |= DT_CENTER;
-    else if (alignment == 2)
-        format |= DT_RIGHT;
+    format |= horizontalFormat(text, area.width - 1, alignment == 1 || alignment == 3 || alignment == 4 ? DT_CENTER
+                                                     : alignment == 2                                 ? DT_RIGHT
+                                                                                                      : 0);
 
     const int band = getLineHeight() + 2;
     const int areaBottom = area.y + area.height - 1;
@@ -465,7 +472,8 @@ int Win32Graphic::drawWrappedText(const kelString& text, const kelRect& area, in
         if (alignment == 1 || alignment == 3) {
             RECT p = platformRect(band);
             DrawTextW(hdc, lines[i].getBuffer(), lines[i].length(), &p,
-                      DT_CENTER | DT_VCENTER | DT_SINGLELINE | prefixFormat());
+                      horizontalFormat(lines[i], p.right - p.left, DT_CENTER) | DT_VCENTER | DT_SINGLELINE |
+                          prefixFormat());
         } else {
             drawText(lines[i], band, alignment, 1, 1);
         }

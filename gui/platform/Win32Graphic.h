@@ -88,6 +88,9 @@ private:
     void dropFont();
     // DT_NOPREFIX unless the mnemonic marks are on.
     UINT prefixFormat() const;
+    // The horizontal alignment flag (DT_CENTER, DT_RIGHT or 0) for a line in a band `width` pixels
+    // wide: the one wanted, or left alignment for a line that does not fit.
+    UINT horizontalFormat(const kelString& text, int width, UINT wanted);
 
     HDC hdc = nullptr;
     int32_t attached = 0;

@@ -271,7 +271,10 @@ void kelDrawable::drawButton(const kelRect& area, const kelString& text, int ena
         kelRect drawn = imageBox;
         if (imageBox.width > 0 && imageBox.height > 0 &&
             drawImage(imagePath, imageBox, 0, drawn, kelAlignment::centre) != 0) {
-            const int left = imageBox.getRight() + 2;
+            // The caption starts beside the picture as drawn, as it starts below it when the picture
+            // stands above: a picture smaller than its square leaves the caption that room
+            // ("Currency Denominations Setup" whole beside its small icon).
+            const int left = std::min(drawn.getRight(), imageBox.getRight()) + 2;
             kelRect textBox(left, box.y, box.getRight() - left + 1, box.height);
             if (textBox.width > 0 && textBox.height > 0) drawText(text, textBox, kelAlignment::centre, 1, 1);
         } else {

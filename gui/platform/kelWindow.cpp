@@ -57,7 +57,7 @@ void kelWindow::setMenuBar(kelMenuBar* bar) {
     HMENU menu = bar != nullptr ? bar->getHandle() : nullptr;
     if (root->getHandle() != nullptr && IsWindow(root->getHandle())) SetMenu(root->getHandle(), menu);
     menuBar = bar;
-    if (bar != nullptr) menuBarAttached = 1;
+    menuBarAttached = bar != nullptr ? 1 : 0;
 }
 
 int32_t kelWindow::isShortcut(uint16_t key, int32_t shift, int32_t ctrl) const {
@@ -171,6 +171,13 @@ void kelWindow::showTooltip(int32_t px, int32_t py, const kelString& tip) {
     if (tip.length() == 0 || tooltip == nullptr) return;
     tooltip->setText(tip);
     tooltip->show(this, px, py, 300, 300, 1);
+}
+
+void kelWindow::showHint(int32_t clientX, int32_t clientY, const kelString& text) {
+    if (handle == nullptr || !IsWindow(handle) || text.isEmpty()) return;
+    kelPoint point(clientX, clientY);
+    clientToScreen(point);
+    hoverTip.show(handle, point.x, point.y, text);
 }
 
 // ---- Finding components.

@@ -213,7 +213,7 @@ std::string ShopSetupOnScreen::floorTables(const std::vector<std::pair<std::stri
     for (const auto& [name, column] : tables) {
         // A press on an empty cell asks for the table to put there.
         ScreenWindows::click(designer, at::firstCell[0] + column * at::cellStep, at::firstCell[1]);
-        const ScreenWindow table = ScreenWindows::sized(450, 320);
+        const ScreenWindow table = ScreenWindows::named("Floor Layout Item");
         if (table.id.empty() || !ScreenWindows::focused(table)) return "no table dialog for " + name;
         // The name has the focus.
         ScreenWindows::type(name);

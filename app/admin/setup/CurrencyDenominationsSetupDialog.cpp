@@ -65,6 +65,9 @@ void CurrencyDenominationsSetupDialog::windowOpening(const WindowEvent&) {
 void CurrencyDenominationsSetupDialog::LoadValues() {
     ClearRecordFields(*this);
     ShowRecordFields(*this, values);
+    // Each face as money is shown: the stored tenth default "20.0" shows "20.00" among "10.00".
+    for (const auto& f : ScreenTable().fields)
+        ShowFieldEntry(*this, f, CurrencyDenominations::FaceText(FieldEntry(*this, f)));
 }
 
 int32_t CurrencyDenominationsSetupDialog::ReadAndValidate() {

@@ -52,6 +52,7 @@ void PrintersSetupDialog::actionPerformed(const ActionEvent& event) {
 }
 
 int32_t PrintersSetupDialog::SavePrinters() {
+    if (!kelNumberEntry::checkFields(*this)) return 0;
     const std::vector<PrinterSettings> records{receiptSection.Record(), kitchenSection.Record(), reportSection.Record()};
     kelPrinterRecordManager manager;
     if (!manager.savePrinters(records)) {

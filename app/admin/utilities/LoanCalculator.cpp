@@ -22,6 +22,10 @@ void LoanCalculator::windowOpening(const WindowEvent&) {
     setCentered(1);
     PrepareSetupButtons(this, {{&calculateButton, u"Calculate", u"calculate.gif"}, {&closeButton, u"Close", u"close.gif"}});
     paymentField.setEnabled(0);
+    amountField.setNumberEntry(kelNumberEntry::Rules{.decimalPlaces = 2});
+    // A count of payments with a fraction counts its whole months.
+    paymentsField.setNumberEntry(kelNumberEntry::Rules{.decimalPlaces = -1});
+    rateField.setNumberEntry(kelNumberEntry::Rules{.decimalPlaces = -1});
     kelTablePanel* pane = getContentPane();
     pane->setMargins(20, 20, 20, 20);
     for (int32_t width : {kelTablePanel::stretch, 100, 10, 110}) pane->addColumn(width, -1);
@@ -45,6 +49,7 @@ void LoanCalculator::actionPerformed(const ActionEvent& event) {
 }
 
 void LoanCalculator::Calculate() {
+    if (!kelNumberEntry::checkFields(*this)) return;
     const double amount = amountField.getText().toDouble();
     if (!(amount > 0)) {
         showWarning(u"Please enter a loan amount greater than zero", u"");

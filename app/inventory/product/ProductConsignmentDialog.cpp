@@ -1,5 +1,6 @@
 #include "app/inventory/product/ProductConsignmentDialog.h"
 
+#include "gui/controls/kelNumberEntry.h"
 #include "gui/controls/kelTablePanel.h"
 #include "gui/platform/kelMessageBox.h"
 #include "records/Consignment.h"
@@ -45,6 +46,7 @@ void ProductConsignmentDialog::windowOpening(const WindowEvent&) {
 }
 
 void ProductConsignmentDialog::Accept() {
+    if (!kelNumberEntry::checkFields(*this)) return;
     if (consignmentBox.isChecked() && ownerNameField.getText().isEmpty()) {
         showError(u"Please enter the owner name", kelString());
         return;

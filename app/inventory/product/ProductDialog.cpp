@@ -297,10 +297,12 @@ void ProductDialog::LayOutAttributes() {
     whole(&weightLabel);
     whole(&weightField);
     if (GetSoftware()->IsRestaurant()) {
+        // Each colour caption over its chooser: beside it, in the panel's 200 pixels, the caption
+        // lost its first letters ("utton Background:").
         for (auto [caption, chooser] : {std::pair<kelLabel*, kelColorChooserField*>{&backgroundLabel, &backgroundChooser},
                                         {&foregroundLabel, &foregroundChooser}}) {
+            whole(caption);
             panel.addRow(30, -1);
-            panel.add(caption, 0, row, 1, 1);
             panel.add(chooser, 1, row++, 1, 1);
         }
         panel.addRow(stretch, -1);

@@ -66,6 +66,7 @@ void ProductDialog::actionPerformed(const ActionEvent& event) {
 }
 
 int32_t ProductDialog::SaveProduct(int32_t closeAfter) {
+    if (!CheckNumberFields(*this)) return 0;
     ReadForm();
     if (!RequiredFieldsValid(*this)) return 0;
     if (product.ProductCost < 0.01 &&

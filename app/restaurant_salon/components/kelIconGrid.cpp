@@ -178,6 +178,9 @@ void kelIconGrid::paintItem(kelDrawable* g, Item& item, bool highlighted) {
     const kelColor before = g->getTextColor();
     g->setTextColor(textColour);
     const int32_t lines = static_cast<int32_t>(item.textLines.size()) + 1;
+    item.textCut = g->getTextWidth(item.name) >= textArea.width ? 1 : 0;
+    for (const kelString& text : item.textLines)
+        if (g->getTextWidth(text) >= textArea.width) item.textCut = 1;
     if (lines == 1) {
         g->drawText(item.name, textArea, kelAlignment::centre, 1, 1);
     } else {
@@ -193,6 +196,16 @@ void kelIconGrid::paintItem(kelDrawable* g, Item& item, bool highlighted) {
         }
     }
     g->setTextColor(before);
+}
+
+kelString kelIconGrid::getWholeTextAt(int32_t x, int32_t y) {
+    const int32_t index = itemAt(x, y);
+    if (index < 0 || items[static_cast<size_t>(index)].textCut == 0) return kelString();
+    const Item& item = items[static_cast<size_t>(index)];
+    kelString whole = item.name;
+    for (const kelString& text : item.textLines)
+        if (!text.isEmpty()) whole.append(u" ").append(text);
+    return whole;
 }
 
 void kelIconGrid::paintArrows(kelDrawable* g, const Item& item) {

@@ -49,6 +49,8 @@ public:
         std::vector<kelString> textLines;
         // Laid out by paint; empty while the item is not drawn.
         kelRect rect;
+        // Set by paint when a line of the item's text did not fit its rectangle.
+        int32_t textCut = 0;
     };
 
     // The width of the strips in which a selected item's arrows are drawn.
@@ -58,6 +60,9 @@ public:
     ~kelIconGrid() override = default;
 
     void paint(kelDrawable* g, const kelRect& area) override;
+    // Over an item whose text the last paint had to cut, its whole text (the name, then each line):
+    // the tip that shows it while the pointer rests there.
+    kelString getWholeTextAt(int32_t x, int32_t y) override;
     void mousePressed(const MouseEvent& event) override;
     // A second press: the click count of the event is 2.
     void mouseDoubleClicked(const MouseEvent& event) override;

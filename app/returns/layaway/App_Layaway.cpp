@@ -225,7 +225,8 @@ void App_Layaway::SearchProducts() {
             if (row < 0) break;
             searchGrid.setCellValue(row, u"Sku", cursor.GetValue(u"Sku"));
             searchGrid.setCellValue(row, u"Name", cursor.GetValue(u"Name"));
-            searchGrid.setCellValue(row, u"Price", cursor.GetValue(u"Price"));
+            // As money, whatever the column stores: a price of 20 reads 20.00 beside 19.99.
+            searchGrid.setCellValue(row, u"Price", kelString(cursor.GetValue(u"Price").toDouble(), 2));
             searchGrid.setCellValue(row, u"productid", cursor.GetValue(u"keluid"));
             searchGrid.storeCommitRow();
             ++listed;

@@ -53,6 +53,8 @@ void App_ReturnsNoReceipt::BuildControls() {
     hintLabel.setBorderFlags(1);
     for (kelTextField* field : {&skuField, &nameField, &quantityField})
         field->setActionHandler(this);
+    priceField.setNumberEntry(kelNumberEntry::Rules{.decimalPlaces = 2});
+    quantityField.setNumberEntry(kelNumberEntry::Rules{.decimalPlaces = 0, .whole = true});
 
     // Equal colours take the theme's menu-button colours.
     const kelColor theme;
@@ -283,7 +285,7 @@ int32_t App_ReturnsNoReceipt::HoldsSerialNumber(const kelString& serialNumber) {
 }
 
 void App_ReturnsNoReceipt::AddReturnItem() {
-    if (isPosted) return;
+    if (isPosted || !kelNumberEntry::checkFields(*this)) return;
     kelString sku = skuField.getText();
     sku.trim();
     const int32_t units = quantityField.getText().toLong();

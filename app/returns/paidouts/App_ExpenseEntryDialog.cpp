@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/shell/setup/SupplierDialog.h"
+#include "gui/controls/kelNumberEntry.h"
 #include "gui/controls/kelTablePanel.h"
 #include "gui/platform/SelectionEvent.h"
 #include "gui/platform/kelApplication.h"
@@ -104,6 +105,7 @@ void App_ExpenseEntryDialog::editListRequested(kelComboBox* comboBox) {
 }
 
 void App_ExpenseEntryDialog::Accept() {
+    if (!kelNumberEntry::checkFields(*this)) return;
     const char16_t* refusal = nullptr;
     if (paymentDate.isEmpty())
         refusal = u"Payment date is not set";

@@ -44,9 +44,7 @@ void App_ReturnsWithReceipt::PrintReceipt() {
     printer.PrintTotal(u"Payments Total: ", paymentsTotal);
     printer.PrintTotal(u"Refunds Total: ", refundsTotal);
     const double balance = ShownBalance(orderTotal - returnsTotal - paymentsTotal + refundsTotal);
-    printer.PrintTotal(balance > 0   ? kelString(u"Balance Due: ")
-                       : balance < 0 ? kelString(u"Customer Credit: ")
-                                     : kelString(),
-                       balance);
+    // Nothing due is a balance due of 0.00: the line never stands without its caption.
+    printer.PrintTotal(balance < 0 ? kelString(u"Customer Credit: ") : kelString(u"Balance Due: "), balance);
     printer.Close();
 }

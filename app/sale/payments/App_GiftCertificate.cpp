@@ -187,6 +187,7 @@ void App_GiftCertificate::UpdatePreview() {
 }
 
 void App_GiftCertificate::Save() {
+    if (!kelNumberEntry::checkFields(*this)) return;
     if (!shownKeluid.isEmpty()) {
         showError(u"You may not update existing gift certificates", kelString());
         return;

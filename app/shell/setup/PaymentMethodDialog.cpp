@@ -139,6 +139,8 @@ void PaymentMethodDialog::AddMethod() {
     if (!SaveCheckedRecord(*this, method)) return;
     ShowMethod(method, 0);
     ClearRecordFields(*this);
+    // The next method's name is typed straight away.
+    setFocus(&nameField);
 }
 
 bool PaymentMethodDialog::IsProtectedSelection() {

@@ -53,6 +53,7 @@
 
 #include "core/kelDateTime.h"
 #include "core/kelFormat.h"
+#include "core/kelUtilities.h"
 #include "core/kelString.h"
 #include "gui/controls/kelButton.h"
 #include "gui/controls/kelCheckBox.h"
@@ -61,6 +62,7 @@
 #include "gui/controls/kelDateSelector.h"
 #include "gui/controls/kelLabel.h"
 #include "gui/controls/kelMaskedField.h"
+#include "gui/controls/kelNumberEntry.h"
 #include "gui/controls/kelRadioButton.h"
 #include "gui/controls/kelSpinner.h"
 #include "gui/controls/kelTextArea.h"
@@ -312,13 +314,20 @@ kelString FieldEntry(Screen& screen, const RecordScreenField<Screen, Record>& f)
         FoundControl(screen, f));
 }
 
+// The number rules of a field of a number kind: an amount keeps two decimals, a quantity any, a
+// whole number or count none; false for the other kinds.
+bool NumberKindRules(FieldKind kind, kelNumberEntry::Rules& rules);
+
 template <class Screen, class Record>
 void ShowFieldEntry(Screen& screen, const RecordScreenField<Screen, Record>& f, const kelString& text) {
     std::visit(
         [&](auto control) {
             using C = std::remove_pointer_t<decltype(control)>;
-            if constexpr (std::is_same_v<C, kelTextField> || std::is_same_v<C, kelMaskedField> ||
-                          std::is_same_v<C, kelTextArea>) {
+            if constexpr (std::is_same_v<C, kelTextField>) {
+                // A number field takes only what its number can hold, as typed.
+                if (kelNumberEntry::Rules rules; NumberKindRules(f.kind, rules)) control->setNumberEntry(rules);
+                control->setText(text);
+            } else if constexpr (std::is_same_v<C, kelMaskedField> || std::is_same_v<C, kelTextArea>) {
                 control->setText(text);
             } else if constexpr (std::is_same_v<C, kelComboBox>) {
                 if (f.kind == FieldKind::Listed && control->getList().indexOfValue(text) < 0)
@@ -569,11 +578,48 @@ template <class Screen> bool RecordFieldsChanged(Screen& screen, const auto& rec
     return false;
 }
 
+// The box of a number field whose entry is not a number: it names the field and the entry.
+kelString NotANumberText(const char16_t* caption, const kelString& entry, bool whole);
+
+// Whether the field's entry stands for its kind's number: empty (stored as 0) or a plain number, a
+// whole one for the whole kinds. True for the other kinds and for fields that take no entry.
+template <class Screen, class Record>
+bool FieldEntryIsNumber(Screen& screen, const RecordScreenField<Screen, Record>& f) {
+    kelNumberEntry::Rules rules;
+    if (!NumberKindRules(f.kind, rules) || f.access == FieldAccess::ShownOnly) return true;
+    if (!FieldControlIs<kelTextField>(f) && !FieldControlIs<kelMaskedField>(f)) return true;
+    kelString entry = FieldEntry(screen, f);
+    entry.trim();
+    if (entry.isEmpty()) return true;
+    if (!IsDecimalNumberText(entry)) return false;
+    return !rules.whole || entry.toDouble() == static_cast<double>(entry.toLong());
+}
+
+// 1 when every number field's entry is a number; else the box of the first that is not (over the
+// screen, the focus then on the field) and 0. Entries are only looked at: what was typed stays, so
+// that a non-number is never stored as another number.
+template <class Screen> int32_t CheckNumberFields(Screen& screen) {
+    const auto& table = RecordScreenAccess::Table<Screen>();
+    for (const auto& f : table.fields) {
+        if (FieldEntryIsNumber(screen, f)) continue;
+        kelNumberEntry::Rules rules;
+        NumberKindRules(f.kind, rules);
+        kelString entry = FieldEntry(screen, f);
+        entry.trim();
+        ScreenBoxOwner(screen).showError(NotANumberText(f.caption, entry, rules.whole), table.saveErrorTitle);
+        if (kelComponent* control = FieldControl(screen, f)) kelComponent::setFocus(control);
+        return 0;
+    }
+    return 1;
+}
+
 // 1 when every required field's entry is given, read as its kind reads it: a text (trimmed for a
 // trimmed field) or a list's value that is not empty, a whole number above 0; else the box of the
-// first field without one over the screen and 0. The controls are checked, not a record.
+// first field without one over the screen and 0 (a number field that holds no number first, as
+// CheckNumberFields tells it). The controls are checked, not a record.
 template <class Screen> int32_t CheckRequiredEntries(Screen& screen) {
     const auto& table = RecordScreenAccess::Table<Screen>();
+    if (!CheckNumberFields(screen)) return 0;
     for (const auto& f : table.fields) {
         if (!f.required || FieldControl(screen, f) == nullptr) continue;
         kelString entry = FieldEntry(screen, f);
@@ -587,10 +633,11 @@ template <class Screen> int32_t CheckRequiredEntries(Screen& screen) {
     return 1;
 }
 
-// 1 when every required field of the record has a value; else the box of the first empty one over the
-// screen and 0.
+// 1 when every number field holds a number (CheckNumberFields) and every required field of the
+// record has a value; else the box of the first field that fails over the screen and 0.
 template <class Screen> int32_t CheckRequiredFields(Screen& screen, const auto& record) {
     const auto& table = RecordScreenAccess::Table<Screen>();
+    if (!CheckNumberFields(screen)) return 0;
     for (const auto& f : table.fields) {
         if (!f.required || !FieldIsEmpty(screen, f, record)) continue;
         ScreenBoxOwner(screen).showError(MissingFieldText(f.caption, f.missing),

@@ -32,6 +32,7 @@ void App_CashTipEntryDialog::windowOpening(const WindowEvent&) {
 }
 
 void App_CashTipEntryDialog::Accept() {
+    if (!kelNumberEntry::checkFields(*this)) return;
     if (reportedDate.isEmpty()) {
         showError(u"Reported date is not set", kelString());
         return;

@@ -234,7 +234,7 @@ void App_CloseCashierShiftDialog::Recalculate() {
 }
 
 void App_CloseCashierShiftDialog::CloseShift() {
-    if (!loaded) return;
+    if (!loaded || !kelNumberEntry::checkFields(*this)) return;
     if (askQuestion(u"If you close the shift, you will not be able to modify this information again.",
                     u"Are you sure you want to close this shift?", askYesNo) != answeredYes)
         return;

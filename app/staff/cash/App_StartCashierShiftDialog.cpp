@@ -137,6 +137,7 @@ int32_t App_StartCashierShiftDialog::SaveShift() {
 }
 
 void App_StartCashierShiftDialog::SaveAndPrint() {
+    if (!kelNumberEntry::checkFields(*this)) return;
     if (!SaveShift()) {
         showError(u"Error saving the information", u"Database Error");
         return;

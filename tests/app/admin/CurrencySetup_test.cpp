@@ -40,7 +40,8 @@ TEST_F(CurrencySetupTest, DenominationsStartAtTheDefaultsAndARefusalNamesItsFiel
     CurrencyDenominationsSetupDialog dialog;
     step([&] {
         EXPECT_EQ(shown(dialog), (std::vector<std::string>{"0.01", "0.05", "0.10", "0.25", "0.50", "1.00", "2.00", "5.00",
-                                                           "10.00", "20.0", "50.00", "100.00"}));
+                                                           "10.00", "20.00", "50.00", "100.00"}))
+            << "the stored tenth default \"20.0\" shows as money, as its neighbours do";
         EXPECT_EQ(u8(dialog.labels[11].getText()), "Currency 12:");
         dialog.denomination12Field.setText(u"0");
         click(dialog.saveButton);
@@ -69,7 +70,7 @@ TEST_F(CurrencySetupTest, DenominationsStartAtTheDefaultsAndARefusalNamesItsFiel
     ASSERT_EQ(saved.LoadActive(), 1);
     EXPECT_EQ(u8(saved.Denomination3), "");
     EXPECT_EQ(u8(saved.Denomination12), "0.05");
-    EXPECT_EQ(u8(saved.Denomination10), "20.0");
+    EXPECT_EQ(u8(saved.Denomination10), "20.00") << "saved as it was shown";
 
     // The second save updates the one row; Cancel stores nothing.
     CurrencyDenominationsSetupDialog again;

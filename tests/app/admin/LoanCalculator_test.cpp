@@ -1,5 +1,6 @@
 // The payment calculator as a user runs it: amounts, numbers of payments and rates typed into its
-// fields and "Calculate" clicked, the payment read from its field; the refusals keep the last payment.
+// fields and "Calculate" clicked, the payment read from its field; the refusals keep the last payment,
+// and a letter never stands in a number.
 #include "AdminTest.h"
 
 #include "app/admin/utilities/LoanCalculator.h"
@@ -28,6 +29,11 @@ TEST_F(LoanCalculatorTest, PaymentsOfTheCasesAndTheRefusalsThatKeepTheLastOne) {
         {u"0", u"12", u"12", "100.00", ": Please enter a loan amount greater than zero"},
         {u"", u"12", u"12", "100.00", ": Please enter a loan amount greater than zero"},
         {u"1000", u"0", u"12", "100.00", ": Please enter a number of payments greater than zero"},
+        // A letter is refused as it is typed (the field says so below itself), never read as a number.
+        {u"1000", u"12", u"1x2", "88.85", ""},
+        // What is no number at all is refused with a box, and nothing is calculated.
+        {u".", u"12", u"12", "88.85",
+         "Payment Calculator: Loan Amount must be a number: \".\" is not one. Please correct it and try again."},
     };
     LoanCalculator calculator;
     for (const Case& c : cases) {

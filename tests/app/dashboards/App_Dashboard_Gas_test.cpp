@@ -56,9 +56,9 @@ TEST_F(GasPanelTest, AnEmptyDayListsEveryActiveGradeWithZeroAndTheTitlesStandAsW
     ASSERT_EQ(FuelType::Deactivate(gone), 1);
     App_Dashboard_Gas panel;
     EXPECT_EQ(u8(panel.SelectedDay()), u8(kelString(today)));
-    EXPECT_EQ(table(panel, panel.fuelSalesTable, {u"Grade", u"Volume", u"Amount"}), std::vector<std::string>{"Regular|0|0.00"});
+    EXPECT_EQ(table(panel, panel.fuelSalesTable, {u"Grade", u"Volume", u"Amount"}), std::vector<std::string>{"Regular|0.00|0.00"});
     EXPECT_EQ(table(panel, panel.fuelPurchasesTable, {u"Grade", u"Volume", u"Amount"}),
-              std::vector<std::string>{"Regular|0|0.00"});
+              std::vector<std::string>{"Regular|0.00|0.00"});
     for (int32_t id : {panel.storeSalesTable, panel.storePurchasesTable, panel.incomeTable, panel.priceAdjustmentsTable,
                        panel.expensesTable})
         EXPECT_TRUE(table(panel, id, {u"Amount"}).empty()) << title(panel, id);
@@ -112,7 +112,7 @@ TEST_F(GasPanelTest, EditOpensTheDaySheetAndOnlyASaveReloadsItsTable) {
     });
     step([&] { click(open<App_FuelSalesDialog>()->cancelButton); });
     step([&] {
-        EXPECT_EQ(table(panel, panel.fuelSalesTable, {u"Volume"}), std::vector<std::string>{"0"}) << "cancelled";
+        EXPECT_EQ(table(panel, panel.fuelSalesTable, {u"Volume"}), std::vector<std::string>{"0.00"}) << "cancelled";
         pressCommand(panel, panel.fuelSalesTable, false);
     });
     step([&] {

@@ -5,6 +5,7 @@
 #include "DashboardTest.h"
 
 #include "app/dashboards/App_Dashboard_TitleRental.h"
+#include "app/dashboards/TodayDateLabel.h"
 #include "app/dashboards/App_Dashboard_Wholesale.h"
 #include "records/ProductRentalHistory.h"
 
@@ -168,4 +169,20 @@ TYPED_TEST(ReturnTasksTest, TheReturnAndLayawayTasksOpenTheirScreens) {
         });
     this->runHosted(panel);
     EXPECT_EQ(this->opened, (std::vector<std::string>{"returnsWithReceipt", "returnsNoReceipt", "layaway"}));
+}
+
+// A till left open over midnight: the home screen's "Today:" follows the clock within its minute.
+TEST_F(RentalPanelTest, TheDateOfTheHomeScreenFollowsTheClockPastMidnight) {
+    TodayDateLabel label; // the home screens' "Today:"
+    EXPECT_EQ(u8(label.getText()), "Today: 01/15/2025  ");
+    const kelClockReading before = readClock();
+    kelClockReading nextDay = before;
+    nextDay.day = 16;
+    nextDay.hour = 0;
+    nextDay.minute = 0;
+    nextDay.second = 30;
+    setClockOverride(nextDay);
+    label.onTimer(0);
+    EXPECT_EQ(u8(label.getText()), "Today: 01/16/2025  ");
+    setClockOverride(before);
 }

@@ -38,9 +38,9 @@ struct Point {
 // Where the 1280 x 800 screen has what the steps click.
 namespace at {
 // The home panel: the fuel sales table's Edit, and its first row's Volume cell (right-aligned, so a
-// volume of several digits reaches the left part of the cell, a "0" does not).
+// longer volume starts further left; the Grade's name stands left of the band looked at).
 constexpr Point fuelSalesEdit{403, 317};
-constexpr int volumeLeft = 280, volumeRight = 305, volumeTop = 357, volumeBottom = 369;
+constexpr int volumeLeft = 160, volumeRight = 360, volumeTop = 357, volumeBottom = 369;
 // A point of the day sheet that the fuel sales dialog's white grid covers.
 constexpr Point sheetBehindDialog{640, 450};
 // The fuel sales dialog: the first row's Volume and Total Sales Amount cells, its Save.
@@ -111,18 +111,17 @@ protected:
     bool waitForPixel(Point p, Rgb colour, bool differs = false, int seconds = 30) {
         return waitFor([&] { return (pixel(p) == colour) != differs; }, seconds);
     }
-    // Dark (text) pixels in the home panel's first fuel sales Volume cell, on a fresh screenshot (or,
-    // with fresh false, on the last one).
-    int volumeInk(bool fresh = true) {
+    // Where the text of the home panel's first fuel sales Volume cell starts, on a fresh screenshot (or,
+    // with fresh false, on the last one); -1 for no text.
+    int volumeStart(bool fresh = true) {
         if (fresh && !shot()) return -1;
-        int ink = 0;
         const int shift = onPanel(Point{0, 0}).y;
-        for (int y = at::volumeTop + shift; y <= at::volumeBottom + shift; ++y)
-            for (int x = at::volumeLeft; x <= at::volumeRight; ++x) {
+        for (int x = at::volumeLeft; x <= at::volumeRight; ++x)
+            for (int y = at::volumeTop + shift; y <= at::volumeBottom + shift; ++y) {
                 const Rgb p = screen.pixel(x, y);
-                if (p.r + p.g + p.b < 300) ++ink;
+                if (p.r + p.g + p.b < 300) return x;
             }
-        return ink;
+        return -1;
     }
     static void click(Point p) {
         EXPECT_EQ(0, runCommand({"xdotool", "mousemove", std::to_string(p.x), std::to_string(p.y), "click", "1"}));
@@ -164,7 +163,8 @@ TEST_P(GasStationOnXTest, TheHomePanelsFuelSalesAreEnteredAndShown) {
         << output();
     // The panel painted whole.
     ASSERT_TRUE(screen.takeStill(xvfb.display, (home.root() / "screen.xwd").string()));
-    EXPECT_EQ(volumeInk(false), 0) << "an empty day shows 0";
+    const int emptyDay = volumeStart(false);
+    EXPECT_GT(emptyDay, 0) << "an empty day shows its 0.00";
     const Point behindDialog = onPanel(at::sheetBehindDialog);
     click(onPanel(at::fuelSalesEdit));
     ASSERT_TRUE(waitForPixel(behindDialog, white)) << "the fuel sales of the day open" << output();
@@ -175,7 +175,8 @@ TEST_P(GasStationOnXTest, TheHomePanelsFuelSalesAreEnteredAndShown) {
     click(onDialog(at::save));
     ASSERT_TRUE(waitForPixel(behindDialog, white, true)) << "the dialog closes on its save";
     EXPECT_EQ(fuelSales(), std::vector<std::string>{tankKey + "|12.75|50"}) << output();
-    EXPECT_TRUE(waitFor([&] { return volumeInk() > 0; })) << "the home panel shows the day's 12.75";
+    EXPECT_TRUE(waitFor([&] { return volumeStart() > 0 && volumeStart() < emptyDay - 4; }))
+        << "the home panel shows the day's 12.75, a figure longer than 0.00";
     corvanta->stop();
 }
 

@@ -146,7 +146,7 @@ TEST_F(LoginTest, RightsComeFromThePermissionRow) {
     EXPECT_EQ(managerKey.toUtf8(), getApplication().userKey.toUtf8());
 }
 
-TEST_F(LoginTest, EnterLogsInOnTheLoginCardOnlyAndLogoutKeepsTheMenuBar) {
+TEST_F(LoginTest, EnterLogsInOnTheLoginCardOnlyAndLogoutTakesTheMenuBarAway) {
     frame->GetLoginPanel().GetPasswordField().setText(u"QWOLT");
     EXPECT_FALSE(frame->hasMenuBar());
     frame->enterKeyPressed(KeyEvent());
@@ -159,8 +159,16 @@ TEST_F(LoginTest, EnterLogsInOnTheLoginCardOnlyAndLogoutKeepsTheMenuBar) {
     EXPECT_EQ("", boxes());
     frame->Logout();
     EXPECT_EQ(u"Login", frame->GetCardPanel().getCurrentCardName().view());
-    EXPECT_TRUE(frame->hasMenuBar());
+    // The login card has no "Inventory" menu: its "Product Setup" is for the logged-in only.
+    EXPECT_FALSE(frame->hasMenuBar());
+    EXPECT_EQ(GetMenu(frame->getHandle()), nullptr);
     EXPECT_EQ("0", getApplication().userKey.toUtf8());
+    // A second login brings it back.
+    frame->GetLoginPanel().GetPasswordField().setText(u"QWOLT");
+    frame->enterKeyPressed(KeyEvent());
+    ASSERT_EQ(1, frame->IsLoggedIn());
+    EXPECT_TRUE(frame->hasMenuBar());
+    EXPECT_NE(GetMenu(frame->getHandle()), nullptr);
 }
 
 TEST_F(LoginTest, TheAdministrationCardIsLeftOnlyByItsOwnPanel) {

@@ -52,6 +52,7 @@ TEST_F(FloorDesigner, APressOnAnEmptyCellAddsATableStoredAtOnceEvenWhenTheDesign
     });
     step([] {
         ASSERT_NE(form(), nullptr) << "the item form opens";
+        EXPECT_EQ(u8(form()->getTitle()), "Floor Layout Item") << "a dialog with a title of its own";
         typeInto(form()->nameField, u"   ");
         click(form()->getOkButton());
     });

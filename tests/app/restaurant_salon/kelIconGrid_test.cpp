@@ -114,6 +114,26 @@ TEST_F(IconGrid, AnItemPastTheLastColumnIsCutToTheGridAndOneOutsideItIsNotDrawnO
     EXPECT_EQ(grid.getItem(0).textLines.size(), 1u) << "the key is compared ignoring case";
 }
 
+// The dashboard's floor: a one-cell table in half a screen cannot show its status whole, so its tip
+// does; a table of two cells shows it and has no tip.
+TEST_F(IconGrid, AnItemsTextThatDoesNotFitShowsWholeInItsTip) {
+    tenByEight();
+    grid.setButtonFaceItems(1);
+    addAt(u"T1", 0, 0, 1, 1, kelColor(255, 255, 255));
+    addAt(u"T2", 3, 0, 2, 1, kelColor(255, 255, 255));
+    for (const char16_t* key : {u"T1", u"T2"}) grid.addItemText(key, u"Available");
+    std::string narrow = "not painted", wide = "not painted";
+    step([&] {
+        const kelRect one = middleOf(grid.getItem(0).rect), two = middleOf(grid.getItem(1).rect);
+        narrow = u8(grid.getWholeTextAt(one.x, one.y));
+        wide = u8(grid.getWholeTextAt(two.x, two.y));
+    });
+    step([] { press(VK_ESCAPE); });
+    run();
+    EXPECT_EQ(narrow, "T1 Available");
+    EXPECT_EQ(wide, "");
+}
+
 TEST_F(IconGrid, OverlappingItemsAreDrawnInListOrderAPressHitsTheEarlierOneAndAnEmptyPlaceFiresNothing) {
     tenByEight();
     const kelColor red(200, 0, 0), blue(0, 0, 200);

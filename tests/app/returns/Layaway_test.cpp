@@ -130,6 +130,7 @@ TEST_F(LayawayTest, TheSearchListsActiveProductsUpToAThousandWithItsWarning) {
     EXPECT_EQ(boxes(), "") << "exactly 1000 warn of nothing";
     EXPECT_EQ(search(u"", u"old bead"), (std::vector<std::string>{})) << "inactive products are not offered";
     EXPECT_EQ(search(u"A%", u""), (std::vector<std::string>{"A%B"})) << "a typed % matches itself";
+    EXPECT_EQ(column(screen().searchGrid, u"Price"), (std::vector<std::string>{"2.00"})) << "a price shows as money";
     EXPECT_EQ(search(u"BULK-99", u"Percent"), (std::vector<std::string>{})) << "both boxes must match";
     hl::ClearMessageBoxRecords();
     EXPECT_EQ(search(u"A", u" B "), (std::vector<std::string>{})) << "the results stay";

@@ -206,6 +206,9 @@ TEST_F(ReturnsWithReceipt, TheReceiptListsTheLinesTheRefundsAndTheTotals) {
     EXPECT_EQ(boxes(), ": No order selected");
     const kelString order = storeOrder(ann, {{cups, u"Cup", 3, 10, 8, 10}}, {29.40});
     panel.LoadOrder(order);
+    // Paid in full and nothing returned: the last line still says what its 0.00 is.
+    panel.PrintReceipt();
+    EXPECT_TRUE(printed(lastPrintout(), "Balance Due: 0.00")) << lastPrintout();
     answerString(u"1");
     returnRow(0);
     panel.PrintReceipt();

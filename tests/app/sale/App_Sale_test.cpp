@@ -284,7 +284,13 @@ TEST_F(SaleScreen, ProductsBecomeLinesNeverMergedWithAWholeQuantityAndATypedPric
     add(u"TEN", u"1", u"");
     add(u"TEN", u"0", u"");
     add(u"TEN", u"-1", u"");
+    // What is no number is refused by name and adds nothing, never taken as a quantity of 1 or a
+    // price of 0.
     add(u"TEN", u"x", u"");
+    add(u"TEN", u"1", u".");
+    EXPECT_EQ(boxes(), ": QUANTITY must be a whole number: \"x\" is not one. Please correct it and try again. | "
+                       ": PRICE/UNIT must be a number: \".\" is not one. Please correct it and try again.");
+    hl::ClearMessageBoxRecords();
     add(u"TEN", u"2", u"12.50");
     // "Add" with the Sku still naming the current product: no look-up, the typed price holds.
     sale().skuField.setText(u"TEN");
@@ -294,8 +300,7 @@ TEST_F(SaleScreen, ProductsBecomeLinesNeverMergedWithAWholeQuantityAndATypedPric
     add(u"TEN", u"1", u"");
     EXPECT_EQ(ticketLines(),
               (std::vector<std::string>{"Ten Widget x1 @10.00", "Ten Widget x1 @10.00", "Ten Widget x1 @10.00",
-                                        "Ten Widget x1 @10.00", "Ten Widget x2 @12.50", "Ten Widget x1 @12.50",
-                                        "Ten Widget x1 @10.00"}));
+                                        "Ten Widget x2 @12.50", "Ten Widget x1 @12.50", "Ten Widget x1 @10.00"}));
     EXPECT_EQ(boxes(), "");
     EXPECT_EQ(scalar(u"SELECT Price FROM Product").toDouble(), 10.0) << "the stored product keeps its price";
     EXPECT_EQ(u8(sale().ticket.getCategory(0)), "") << "outside the restaurant a line has no category";

@@ -353,3 +353,37 @@ TEST_F(MaskedFieldTest, RequiredEmptyAmountPaintsTheWarning) {
     field.setText(u"1");
     EXPECT_EQ(field.validate(), 1);
 }
+
+// What an amount refuses is told below the field, and Ctrl+A selects the whole value so that the
+// next key replaces it.
+TEST_F(MaskedFieldTest, AnAmountTellsWhatItRefusesAndCtrlASelectsIt) {
+    field.setDecimalPlaces(2);
+    const struct {
+        const char16_t* typed;
+        const char16_t* value;
+        const char16_t* told;
+    } cases[] = {
+        {u"4x", u"4", u"Only digits and one decimal point can be typed here."},
+        {u"1.2.", u"1.2", u"The number already has its decimal point."},
+        {u"3.456", u"3.45", u"Only 2 decimals can be typed here."},
+        {u"12.5", u"12.5", u""},
+    };
+    for (const auto& c : cases) {
+        enterAfresh(false, u"");
+        for (const char16_t* k = c.typed; *k != 0; ++k)
+            screen.keyTyped(typed(*k));
+        EXPECT_EQ(value(), c.value) << kelString(c.typed);
+        EXPECT_EQ(str(screen.getHoverTip().getText()), c.told) << kelString(c.typed);
+        leave();
+    }
+
+    field.setText(u"12.50");
+    focus();
+    field.endKeyPressed(key(VK_END)); // the focus selection ends
+    holdKey(VK_CONTROL);
+    field.keyTyped(typed(u'a', 1));
+    releaseKeys();
+    EXPECT_EQ(field.getEngine().isAllSelected(), 1);
+    type(u"7");
+    EXPECT_EQ(value(), u"7");
+}

@@ -318,3 +318,49 @@ TEST_F(TextFieldTest, TheKeyboardSpotOpensTheOnScreenKeyboard) {
     field.setKeyboardEnabled(0);
     EXPECT_EQ(field.getKeyboardRect().width, 1);
 }
+
+// A field that holds a number: a click on its zero default selects it so that typing replaces it
+// (the price that became "0.0012.50"), and a key that is no part of a number is refused and told
+// below the field ("4x.00", a second point), never taken.
+TEST_F(TextFieldTest, ANumberFieldReplacesItsZeroDefaultAndTellsWhatItRefuses) {
+    struct Case {
+        const char* name;
+        kelNumberEntry::Rules rules;
+        const char16_t* shown;
+        int32_t clickAt; // the index of the character clicked
+        const char16_t* typed;
+        const char16_t* result;
+        const char16_t* told; // the hint after the last key, empty for none
+    };
+    const kelNumberEntry::Rules amount{.decimalPlaces = 2};
+    const kelNumberEntry::Rules whole{.decimalPlaces = 0, .whole = true};
+    const Case cases[] = {
+        {"a price typed over its zero default", amount, u"0.00", 3, u"12.50", u"12.50", u""},
+        {"a letter in an amount", amount, u"0.00", 1, u"4x", u"4", u"Only digits and one decimal point can be typed here."},
+        {"a second decimal point", amount, u"", 0, u"1.2.", u"1.2", u"The number already has its decimal point."},
+        {"a third decimal", amount, u"", 0, u"3.456", u"3.45", u"Only 2 decimals can be typed here."},
+        {"a point in a whole count", whole, u"0", 0, u"53.", u"53", u"Only digits can be typed here: a whole number."},
+        {"a real amount keeps the click's place", amount, u"12.50", 2, u"9", u"129.50", u""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        field.setNumberEntry(c.rules);
+        field.setText(c.shown);
+        screen.repaint();
+        field.mousePressed(mouseAt(xOf(c.clickAt) - 2, midY()));
+        field.mouseReleased(mouseAt(xOf(c.clickAt) - 2, midY()));
+        // Through the window, which takes a shown hint away with each key.
+        for (const char16_t* k = c.typed; *k != 0; ++k)
+            screen.keyTyped(typed(*k));
+        EXPECT_EQ(text(), c.result);
+        EXPECT_EQ(str(screen.getHoverTip().getText()), c.told);
+    }
+
+    // Ctrl+A selects the amount, and pasting keeps only what a number holds.
+    field.setText(u"12.50");
+    field.keyTyped(typed(u'a', 1));
+    EXPECT_EQ(selected(), u"12.50");
+    setClipboard(u"$1,234.5");
+    field.keyTyped(typed(u'v', 1));
+    EXPECT_EQ(text(), u"1234.5");
+}

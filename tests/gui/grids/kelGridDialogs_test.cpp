@@ -126,6 +126,8 @@ TEST_F(GridDialogs, WorkbooksOfFiveThousandRowsEachReadBack) {
     const std::string question = "View output file: Would you like the program to automatically open the exported file";
     EXPECT_EQ(boxes(), question + " | " + question + " | " + question + " | Export completed: 3 file(s) exported to folder: " +
                            folder.string() + "/");
+    ASSERT_FALSE(hl::MessageBoxRecords().empty());
+    EXPECT_EQ(hl::MessageBoxRecords().back().icon, static_cast<UINT>(MB_ICONINFORMATION)) << "a success, no error";
     EXPECT_TRUE(opened(opener, path("output_1.xls"))) << "the first workbook was opened, with its path alone";
 
     struct Workbook {

@@ -227,6 +227,31 @@ TEST_F(GridInput, TypingEditsTheSelectedCellByItsType) {
     EXPECT_EQ(cell(grid, 0, u"Fixed"), "fixed") << "Ctrl with a letter types nothing";
 }
 
+// A mapping or amount cell: Ctrl+A selects its text for replacing, and a cell that shows its zero
+// default stays selected when clicked again (the host has no native window for the hint of a refused
+// key, which the grouped-rows grid shows).
+TEST_F(GridInput, CtrlASelectsACellAndAZeroDefaultIsReplacedWhereverItIsClicked) {
+    kelGridMemory grid;
+    grid.addColumn(k(u"Column"), k(u"Column"), 1, 0, 1, 1, kelString());
+    grid.addColumn(k(u"Amount"), k(u"Amount"), 1, 0, 1, 18, kelString());
+    place(grid, 0, 0, 600, metrics.heightFor(4));
+    grid.storeAddRow();
+    grid.setCellValue(0, k(u"Column"), k(u"12"));
+    click(grid, grid.getCellRect(0, 0));
+    grid.endKeyPressed(key());
+    ASSERT_EQ(grid.isWholeTextSelected(), 0);
+    grid.keyTyped(controlhost::typed(u'a', 1));
+    EXPECT_EQ(grid.isWholeTextSelected(), 1);
+    type(grid, u"4");
+    EXPECT_EQ(cell(grid, 0, u"Column"), "4");
+
+    grid.setCellValue(0, k(u"Amount"), k(u"0.00"));
+    click(grid, grid.getCellRect(0, 1));
+    click(grid, grid.getCellRect(0, 1));
+    type(grid, u"12.5x");
+    EXPECT_EQ(cell(grid, 0, u"Amount"), "12.5");
+}
+
 TEST_F(GridInput, TheCaretEditsInPlaceAndEveryChangeIsReported) {
     kelGridMemory grid;
     fill(grid, 3);

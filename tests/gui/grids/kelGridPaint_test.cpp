@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "GridHost.h"
+#include "core/kelDateTime.h"
 #include "gui/grids/kelGridCache.h"
 #include "gui/grids/kelGridMemory.h"
 #include "gui/platform/kelDrawable.h"
@@ -123,6 +124,26 @@ TEST_F(GridPaint, ColumnsTooNarrowForTheirTitlesTakeRoomFromTheOthers) {
     const kelRect name = grid.getCellRect(0, 0), note = grid.getCellRect(0, 1);
     EXPECT_EQ(u8(grid.getWholeTextAt(name.x + 5, name.y + 5)), "Olga Brightstone-Whitacre");
     EXPECT_EQ(u8(grid.getWholeTextAt(note.x + 5, note.y + 5)), "");
+
+    // The rental's titles: a date column of a fifth shows a rental's date and time whole, as its
+    // first row shows them ("2/29/2026-00:33:1" was all of it), taken from the wider columns.
+    kelGridMemory rentals;
+    rentals.setShowRowNumbers(0);
+    rentals.addColumn(k(u"Name"), k(u"Title Name"), 40, 0, 0, kelGridColumn::typeText, kelString());
+    rentals.addColumn(k(u"RentalDate"), k(u"Rental<br>Date"), 20, 4, 0, kelGridColumn::typeDate, kelString());
+    rentals.addColumn(k(u"Late"), k(u"Late"), 20, 4, 0, kelGridColumn::typeText, kelString());
+    rentals.addColumn(k(u"Return"), k(u"Return"), 15, 4, 0, kelGridColumn::typeButton, kelString());
+    place(rentals, 10, 10, 500, 200);
+    const int32_t share = rentals.getColumn(1).pixelWidth;
+    rentals.setCellValue(rentals.storeAddRow(), k(u"RentalDate"), k(u"20261229003312"));
+    rentals.setCellValue(0, k(u"Name"), k(u"Casablanca"));
+    rentals.setSelectedRow(-1);
+    rentals.repaint();
+    const kelString shown = formatTextDate(k(u"20261229003312"));
+    EXPECT_EQ(share, 500 * 20 / 95) << "an empty grid keeps the shares";
+    EXPECT_GE(rentals.getColumn(1).pixelWidth, g.getTextWidth(shown) + 10);
+    const kelRect date = rentals.getCellRect(0, 1);
+    EXPECT_EQ(u8(rentals.getWholeTextAt(date.x + 5, date.y + 5)), "") << "nothing of the date is cut";
 }
 
 TEST_F(GridPaint, PagingBarShowsPagesOnlyWhenTheRowsDoNotFit) {

@@ -240,6 +240,30 @@ TEST_F(GroupedRowsScreen, DecimalPointDeleteAndBackspace) {
     EXPECT_EQ(cell(premium, u"Amount"), u"78");
 }
 
+// A day sheet's cell that shows its zero default: a click on it, even on the current cell, selects
+// it, so "3450.00" typed is 3450.00 (not "0.00345000"); Ctrl+A selects a cell for replacing; a
+// letter or a second point is told below the grid.
+TEST_F(GroupedRowsScreen, AZeroDefaultIsReplacedCtrlASelectsAndRefusalsAreTold) {
+    grid.setCell(premium, u"Amount", u"0.00");
+    click(dialog, cellRect(2, 2));
+    click(dialog, cellRect(2, 2));
+    EXPECT_EQ(grid.isReplaceMode(), 1);
+    typeText(dialog, u"3450.00");
+    EXPECT_EQ(cell(premium, u"Amount"), u"3450.00");
+
+    click(dialog, cellRect(2, 2));
+    EXPECT_EQ(grid.isReplaceMode(), 0) << "a real amount is appended to";
+    dialog.keyTyped(typed(u'A', 1));
+    EXPECT_EQ(grid.isReplaceMode(), 1);
+    EXPECT_EQ(cell(premium, u"Amount"), u"3450.00") << "Ctrl+A types nothing";
+    typeText(dialog, u"12.5.");
+    EXPECT_EQ(cell(premium, u"Amount"), u"12.5");
+    EXPECT_EQ(str(dialog.getHoverTip().getText()), u"The number already has its decimal point.");
+    dialog.keyTyped(typed(u'x'));
+    EXPECT_EQ(str(dialog.getHoverTip().getText()), u"Only digits and one decimal point can be typed here.");
+    EXPECT_EQ(cell(premium, u"Amount"), u"12.5");
+}
+
 TEST_F(GroupedRowsScreen, TabWalksTheEditableCellsAndSkipsHeadings) {
     click(dialog, cellRect(1, 2));
     EXPECT_EQ(grid.tabKeyPressed(key()), 1);

@@ -270,6 +270,24 @@ TEST_F(MultiGridScreen, LinesAreLaidOutInTheirGridColumns) {
     EXPECT_EQ(t.editButton.width, 0);
 }
 
+TEST_F(MultiGridScreen, AHeadingNarrowerThanItsShareTakesItsRoomFromTheOthers) {
+    grid.setPaintEnabled(0);
+    const int32_t adjustments = grid.addTable(1, u"Adjustments", 0, 1, 0, titleBlue, white);
+    grid.addTableColumn(adjustments, u"Product", 0, 90);
+    grid.addTableColumn(adjustments, u"Adjustment Amount", 2, 10);
+    grid.setPaintEnabled(1);
+    kelMultiGridTable t;
+    ASSERT_TRUE(grid.getTableInColumn(1, adjustments, t));
+    ASSERT_EQ(t.columns.size(), 2u);
+    // A tenth of the 479 pixels would cut the heading ("ustment Amount "); it gets what it needs.
+    EXPECT_GE(t.columns[1].bounds.width, 115);
+    EXPECT_LT(t.columns[0].bounds.width, 479 * 90 / 100);
+    EXPECT_EQ(t.columns[1].bounds.x, t.columns[0].bounds.getRight() + 1);
+    // The tables that fit keep their shares.
+    ASSERT_TRUE(grid.getTableInColumn(1, summary, t));
+    EXPECT_EQ(t.columns[0].bounds.width, 479 * 60 / 100);
+}
+
 TEST_F(MultiGridScreen, RowsAreSelectedAndTheButtonsReachTheListener) {
     // Positions in the left column: 0 title, 1 header, 2..4 purchases, 5 spacer, 6 title, 7 header,
     // 8 the sale.

@@ -170,6 +170,37 @@ TEST_F(TableEditing, DecimalAndMaskedCellsTakeOnlyWhatFitsThem) {
     EXPECT_EQ(table.getCaretPosition(), 0);
 }
 
+// Ctrl+A selects the text of the cell being edited, so that typing or Backspace replaces it; a number
+// cell that shows its zero default is selected by the click that starts editing it, and a key its
+// number refuses leaves the selection as it was.
+TEST_F(TableEditing, CtrlAAndAZeroDefaultSelectTheCellForReplacing) {
+    edit(0, u"Name");
+    key('A', {VK_CONTROL});
+    EXPECT_EQ(table.isCellTextSelected(), 1);
+    EXPECT_EQ(cell(0, u"Name"), "Gold ring") << "Ctrl with a letter types nothing";
+    type(u"Opal");
+    EXPECT_EQ(cell(0, u"Name"), "Opal");
+    key('A', {VK_CONTROL});
+    key(VK_BACK);
+    EXPECT_EQ(cell(0, u"Name"), "");
+
+    edit(1, u"Price");
+    type(u"0.00");
+    click(cellRect(0, u"Name"));
+    edit(1, u"Price");
+    EXPECT_EQ(table.isCellTextSelected(), 1) << "the zero default";
+    type(u"x");
+    EXPECT_EQ(cell(1, u"Price"), "0.00");
+    EXPECT_EQ(table.isCellTextSelected(), 1) << "a refused key keeps the selection";
+    type(u"12.5");
+    EXPECT_EQ(cell(1, u"Price"), "12.5");
+    edit(2, u"Price");
+    EXPECT_EQ(table.isCellTextSelected(), 0) << "a real amount keeps the caret";
+    key('A', {VK_CONTROL});
+    key(VK_HOME);
+    EXPECT_EQ(table.isCellTextSelected(), 0) << "a caret key ends the selection";
+}
+
 TEST_F(TableEditing, CheckCellsToggleByClickAndSpace) {
     // "y" counts as ticked: the first click selects, the click on the current cell toggles to "N".
     click(cellRect(0, u"Done"));

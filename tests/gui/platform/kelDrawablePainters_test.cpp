@@ -343,6 +343,21 @@ TEST_F(Painters, ButtonImageStandsAboveOrLeftOfTheText) {
     EXPECT_EQ(left.x, 10 + 3 + (33 - 16) / 2);
     EXPECT_EQ(left.height, 16);
     EXPECT_GT(darkest(beside, kelRect(11, 6, left.x - 11, 38)), 200);
+
+    // A caption that fits beside the small picture, though not beside its whole square, shows whole.
+    MemorySurface admin(260, 100);
+    admin->setFont(u"Arial", 10, 0, 0, 0);
+    const kelRect button(10, 5, 236, 85);
+    const kelString caption(u"Currency Denominations Setup");
+    admin->drawButton(button, caption, 1, 1, 0, 0, image, 0, kelColor(), kelColor(), 0);
+    const kelRect picture = redBox(admin);
+    int first = 999, last = -1;
+    for (int y = button.y; y < button.getBottom(); ++y)
+        for (int x = picture.getRight() + 1; x < button.getRight(); ++x)
+            if (darkest(admin, kelRect(x, y, 1, 1)) < 100) first = std::min(first, x), last = std::max(last, x);
+    EXPECT_GE(last - first + 1, admin->getTextWidth(caption) - 4) << "cut: " << first << " to " << last;
+    EXPECT_GT(first, picture.getRight());
+    EXPECT_LT(last, button.getRight());
 }
 
 TEST_F(Painters, CheckAndRadioMarksShowTheirFourStates) {

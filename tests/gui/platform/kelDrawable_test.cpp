@@ -233,6 +233,28 @@ TEST(kelDrawableText, SingleLineIsClippedToItsArea) {
     EXPECT_EQ(s->drawText(u"x", kelRect(0, 0, 10, 0), 0, 1, 0), 0);
 }
 
+TEST(kelDrawableText, ALineTooWideForItsAreaKeepsItsStartWhateverItsAlignment) {
+    // The columns that the line inks, drawn from the area's left edge: what every alignment must show.
+    const kelRect area(20, 5, 120, 30);
+    const char16_t* caption = u"Currency Denominations Setup";
+    auto drawn = [&](int alignment, bool wrapped) {
+        MemorySurface s(200, 40);
+        useArial(s);
+        if (wrapped)
+            s->drawWrappedText(u"CurrencyDenominationsSetup", area, alignment);
+        else
+            s->drawText(caption, area, alignment, 1, 1);
+        std::vector<int> columns(200, 0);
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 200; ++x) columns[static_cast<size_t>(x)] += dark(s.pixel(x, y)) ? 1 : 0;
+        return columns;
+    };
+    const std::vector<int> fromTheLeft = drawn(0, false);
+    for (int alignment : {2, 4}) EXPECT_EQ(drawn(alignment, false), fromTheLeft) << "alignment " << alignment;
+    // A wrapped word wider than the area, centred at the top, likewise.
+    EXPECT_EQ(drawn(1, true), drawn(0, true));
+}
+
 TEST(kelDrawableText, WrappedTextBreaksAtWordsAndDropsBlankLines) {
     MemorySurface probe(10, 10);
     useArial(probe);

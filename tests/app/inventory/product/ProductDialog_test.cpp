@@ -348,7 +348,14 @@ TEST_F(ProductDialogTest, TheRestaurantsItemGridShowsTheCategoryAndIsFilledAgain
         EXPECT_EQ(u8(editor.cardPanel.getCurrentCardName()), "ItemDetail");
         EXPECT_EQ(u8(editor.skuField.getText()), "P1");
     });
-    step([&] { click(editor.cancelItemButton); });
+    step([&] {
+        // The colour captions beside their choosers stand whole ("utton Background:" was all of them).
+        for (kelLabel* caption : {&editor.backgroundLabel, &editor.foregroundLabel}) {
+            EXPECT_GT(caption->getWidth(), 0);
+            EXPECT_EQ(u8(caption->getWholeTextAt(0, 0)), "") << u8(caption->getText()) << " " << caption->getWidth();
+        }
+        click(editor.cancelItemButton);
+    });
     step([&] {
         EXPECT_EQ(u8(editor.cardPanel.getCurrentCardName()), "CategoryItems");
         click(editor.closeButton);

@@ -67,6 +67,8 @@ TEST_F(PaymentMethods, AMethodIsAddedPerTypeWithItsCodeFromTheName) {
     step([&] {
         EXPECT_EQ(u8(dialog.nameField.getText()), "");
         EXPECT_EQ(u8(dialog.typeList.getSelectedValue()), "");
+        // The caret waits in the name field for the next method, after the click on the button.
+        EXPECT_TRUE(dialog.nameField.hasFocus());
         typeInto(dialog.nameField, u"Till");
         dialog.typeList.selectValue(u"Cash");
         click(dialog.addButton);

@@ -324,6 +324,38 @@ TEST_F(RecordScreens, TheFirstEmptyRequiredFieldRefusesASaveByItsCaptionAndEntri
     EXPECT_TRUE(saved.IsTaxExempt);
 }
 
+// A number field that holds no number refuses the save by its caption and keeps what was typed:
+// "4x.00" was stored as 4, "2.5" in a whole number as 2.
+TEST_F(RecordScreens, ANumberFieldThatHoldsNoNumberRefusesTheSaveAndKeepsTheEntry) {
+    ProductScreen screen;
+    step([&] {
+        typeInto(screen.skuField, u"R-1");
+        typeInto(screen.nameField, u"Opal ring");
+        screen.categoryList.selectValue(u"C-RINGS");
+        screen.priceField.setText(u"4x.00");
+        click(screen.saveButton);
+    });
+    step([&] {
+        EXPECT_EQ(u8(screen.priceField.getText()), "4x.00");
+        EXPECT_TRUE(screen.priceField.hasFocus()) << "the field to mend has the caret";
+        screen.priceField.setText(u"4.00");
+        screen.sortField.setText(u"2.5");
+        click(screen.saveButton);
+    });
+    step([&] {
+        EXPECT_EQ(u8(screen.sortField.getText()), "2.5");
+        screen.sortField.setText(u"2");
+        click(screen.saveAndCloseButton);
+    });
+    screen.doModal(frame.get());
+    EXPECT_EQ(boxes(),
+              "Error saving the product: Price must be a number: \"4x.00\" is not one. Please correct it and "
+              "save again. | Error saving the product: Sort Order must be a whole number: \"2.5\" is not one. "
+              "Please correct it and save again.");
+    EXPECT_EQ(u8(scalar(u"SELECT COUNT(*) FROM Product")), "1");
+    EXPECT_EQ(u8(scalar(u"SELECT Price || '/' || SortOrder FROM Product")), "4/2");
+}
+
 TEST_F(RecordScreens, ClosingWithChangesAsksAndAnswersYesSaveNoDropAndARefusalKeepsTheScreen) {
     struct Case {
         const char16_t* name;

@@ -291,7 +291,7 @@ TEST_F(CashierShifts, EveryTenderOfTheShiftsFirstDayCountsAndTheCloseChecksTheSh
 
     App_CloseCashierShiftDialog dialog;
     int32_t closable = -1;
-    std::string summary;
+    std::string summary, refused, stillOpen;
     then([&] {
         closable = closing()->closeShiftButton.isEnabled();
         click(closing()->loginButton);
@@ -301,6 +301,16 @@ TEST_F(CashierShifts, EveryTenderOfTheShiftsFirstDayCountsAndTheCloseChecksTheSh
         App_CloseCashierShiftDialog& d = *closing();
         typeInto(d.ending.counts[twenty], u"1");
         typeInto(d.ending.counts[ten], u"1");
+        // A lone point is no amount: the close is refused by name, before its question, and the shift
+        // stays open.
+        typeInto(d.creditCardsField, u".");
+        click(d.closeShiftButton);
+    });
+    then([&] {
+        refused = boxes();
+        stillOpen = u8(column(u"IsCheckedOut"));
+        hl::ClearMessageBoxRecords();
+        App_CloseCashierShiftDialog& d = *closing();
         typeInto(d.creditCardsField, u"20.00");
         d.noteArea.setText(u"quiet day");
     });
@@ -312,6 +322,9 @@ TEST_F(CashierShifts, EveryTenderOfTheShiftsFirstDayCountsAndTheCloseChecksTheSh
         click(d.closeShiftButton);
     });
     dialog.doModal(frame.get());
+    EXPECT_EQ(refused, "Shift Closing: Credit Cards Total must be a number: \".\" is not one. Please correct it and "
+                       "try again.");
+    EXPECT_NE(stillOpen, "Y");
     EXPECT_EQ(closable, 0);
     EXPECT_EQ(summary, "Starting Total: 20.00; Credit Card Payments: 0.00; Non-Cash Payments: 20.00; Cash Payments: "
                        "15.00; Refunds: 2.00; Paidouts: 3.00; Tips: 0.00; SHOULD HAVE: 50.00; HAVE: 50.00; "

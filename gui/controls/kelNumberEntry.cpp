@@ -1,0 +1,136 @@
+#include "gui/controls/kelNumberEntry.h"
+
+#include <vector>
+
+#include "core/kelUtilities.h"
+#include "gui/controls/kelLabel.h"
+#include "gui/controls/kelMaskedField.h"
+#include "gui/controls/kelTextField.h"
+#include "gui/platform/kelComponent.h"
+#include "gui/platform/kelWindow.h"
+
+namespace {
+
+// The caption of a field in a table panel: the label just left of it in its row (no other control
+// between them), else the label just above it in its column.
+kelString captionOf(const kelComponent& field) {
+    const auto* panel = dynamic_cast<const kelContainer*>(field.getParent());
+    if (panel == nullptr) return kelString();
+    const kelTablePlacement& at = field.getPlacement();
+    const kelComponent* beside = nullptr;
+    const kelLabel* above = nullptr;
+    for (const kelComponent* child : panel->getChildren()) {
+        if (child == &field) continue;
+        const kelTablePlacement& where = child->getPlacement();
+        if (where.row == at.row && where.column < at.column &&
+            (beside == nullptr || where.column > beside->getPlacement().column))
+            beside = child;
+        if (const auto* label = dynamic_cast<const kelLabel*>(child);
+            label != nullptr && where.column == at.column && where.row + where.rowSpan == at.row)
+            above = label;
+    }
+    if (const auto* label = dynamic_cast<const kelLabel*>(beside); label != nullptr && !label->getText().isEmpty())
+        return label->getText();
+    return above != nullptr ? above->getText() : kelString();
+}
+
+} // namespace
+
+kelNumberEntry::Refusal kelNumberEntry::check(const kelString& text, int32_t caret, char16_t c,
+                                              const Rules& rules) {
+    const bool signedText = !text.isEmpty() && text.charAt(0) == u'-';
+    if (c == u'-') return rules.negative && caret == 0 && !signedText ? Refusal::None : Refusal::NotANumber;
+    const int32_t point = text.indexOf(u".", 0, true);
+    if (c == u'.') {
+        if (rules.whole) return Refusal::NotANumber;
+        return point >= 0 ? Refusal::SecondPoint : Refusal::None;
+    }
+    if (!kelString::isDigit(c)) return Refusal::NotANumber;
+    // Nothing goes in front of the sign.
+    if (caret == 0 && signedText) return Refusal::NotANumber;
+    if (rules.decimalPlaces >= 0 && point >= 0 && point < caret) {
+        const int32_t decimals = text.length() - point - 1;
+        if (decimals >= 1 && decimals >= rules.decimalPlaces) return Refusal::TooManyDecimals;
+    }
+    return Refusal::None;
+}
+
+kelString kelNumberEntry::refusalText(Refusal refusal, const Rules& rules) {
+    switch (refusal) {
+    case Refusal::None: return kelString();
+    case Refusal::NotANumber:
+        if (rules.whole) return kelString(u"Only digits can be typed here: a whole number.");
+        return kelString(u"Only digits and one decimal point can be typed here.");
+    case Refusal::SecondPoint: return kelString(u"The number already has its decimal point.");
+    case Refusal::TooManyDecimals:
+        if (rules.decimalPlaces <= 1) return kelString(u"Only 1 decimal can be typed here.");
+        return kelString(u"Only ") + kelString(rules.decimalPlaces) + u" decimals can be typed here.";
+    }
+    return kelString();
+}
+
+bool kelNumberEntry::isZeroDefault(const kelString& text) {
+    bool zero = false;
+    int32_t points = 0;
+    for (int32_t i = 0; i < text.length(); ++i) {
+        const char16_t c = text.charAt(i);
+        if (c == u'0')
+            zero = true;
+        else if (c != u'.' || ++points > 1)
+            return false;
+    }
+    return zero;
+}
+
+void kelNumberEntry::tell(kelComponent& field, Refusal refusal, const Rules& rules) {
+    if (refusal == Refusal::None) return;
+    if (kelWindow* window = field.getWindow()) {
+        const kelRect bounds = field.getBounds();
+        window->showHint(bounds.x, bounds.y + bounds.height, refusalText(refusal, rules));
+    }
+}
+
+bool kelNumberEntry::holdsNumber(const kelString& entry, bool whole) {
+    kelString text = entry;
+    text.trim();
+    if (text.isEmpty()) return true;
+    if (!IsDecimalNumberText(text)) return false;
+    return !whole || text.indexOf(u".", 0, true) < 0;
+}
+
+kelString kelNumberEntry::notANumberText(const kelString& caption, const kelString& entry, bool whole) {
+    kelString name = caption;
+    name.trim();
+    if (!name.isEmpty() && name.charAt(name.length() - 1) == u':') name = name.left(name.length() - 1);
+    name.trim();
+    const kelString what = whole ? kelString(u"a whole number") : kelString(u"a number");
+    kelString text = name.isEmpty() ? kelString(u"This field must hold ") + what : name + u" must be " + what;
+    return text + u": \"" + entry + u"\" is not one. Please correct it and try again.";
+}
+
+int32_t kelNumberEntry::checkFields(kelComponent& owner) {
+    kelWindow* window = owner.getWindow();
+    if (window == nullptr) return 1;
+    std::vector<kelComponent*> shown;
+    if (kelContainer* content = window->getContentContainer()) content->collectShowingComponents(shown);
+    for (kelComponent* component : shown) {
+        if (component->isEnabled() == 0) continue;
+        kelString entry;
+        bool whole = false;
+        if (auto* field = dynamic_cast<kelTextField*>(component); field != nullptr && field->isNumberEntry() != 0) {
+            entry = field->getText();
+            whole = field->getNumberRules().whole;
+        } else if (auto* masked = dynamic_cast<kelMaskedField*>(component);
+                   masked != nullptr && masked->getEngine().isNumberEntry() != 0) {
+            entry = masked->getText();
+        } else {
+            continue;
+        }
+        if (holdsNumber(entry, whole)) continue;
+        entry.trim();
+        window->showError(notANumberText(captionOf(*component), entry, whole), window->getTitle());
+        kelComponent::setFocus(component);
+        return 0;
+    }
+    return 1;
+}
