@@ -1,8 +1,8 @@
 // The product editor over a real SQLite database, run modally over the main frame as the frame's
 // command 1 runs it: the checks of a save and what it writes, the form as it shows a stored product
 // (counts, money, a category the list no longer has, the type of a rental product in every edition),
-// the SKU after the first save, the stock after Recalculate and after stock received from it, and the category menu with its rename,
-// delete and rearrangement and the restaurant's item grid.
+// the SKU after the first save, the stock after Recalculate and after stock received from it, and the
+// category menu with its rename, delete and rearrangement and the restaurant's item grid.
 #include "app/inventory/product/ProductDialog.h"
 
 #include <gtest/gtest.h>
