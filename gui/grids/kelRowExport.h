@@ -40,6 +40,11 @@ public:
     // "No data to export" when there are no rows or no columns; else asks for the folder and writes
     // the text file, replacing an older one.
     static void exportToPipedText(kelComponent& owner, Source& source);
+    // The text file of the source's columns and rows under the path: written beside it and renamed
+    // over it once every byte is on the disk, so that a full disk or a failed write leaves the older
+    // file as it was (or no file), never a part of the export. 1 when written; 0 with the reason in
+    // error, and created 0 when not even the file beside it could be made.
+    static int32_t writePipedText(Source& source, const kelString& path, int32_t& created, kelString& error);
 
     // "\\" for a backslash, "\p" for "|", "\r" and "\n" for the line breaks; every other character as
     // it is. unescapePipedField gives the text back; a backslash before any other character stays.
