@@ -469,6 +469,7 @@ int32_t IDatabase::RecordsetClose(int32_t id) {
         // A write that fails keeps the recordset and its values: the caller learns of it and may try
         // again. The database object drops them unwritten when it goes (closeAllRecordsets).
         if ((*it)->open && !writePending(**it)) return 0;
+        recordsetClosing(**it);
         recordsets.erase(it);
         return 1;
     }

@@ -191,6 +191,9 @@ protected:
     // Closes every recordset, from the last to the first; with write, pending values are written first
     // (their failure is ignored here: the descriptors go all the same).
     void closeAllRecordsets(bool write);
+    // A recordset closes: the engine may keep what it prepared for it (its insert, for the next
+    // recordset that writes the same columns of the same table).
+    virtual void recordsetClosing(Recordset&) {}
 
 private:
     int32_t openQuery(Recordset& recordset);

@@ -211,9 +211,27 @@ void ImportCommit::SaveRows(int64_t rows, const std::function<std::vector<Import
         }
         return true;
     };
+    // The batch's rows one after another, without savepoints (with the text index of products each
+    // costs a flush of its own): true when every row was saved and the batch committed, false after a
+    // refused row, with nothing of the try left.
+    auto saveWhole = [&](int64_t first, int64_t end) {
+        RecordTransaction transaction;
+        if (!transaction.IsBegun()) return false;
+        for (int64_t row = first; row < end; ++row) {
+            kelString reason;
+            if (!SaveRow(cellsOf(row), reason) || (database != nullptr && !database->InTransaction())) return false;
+        }
+        return transaction.Commit() != 0;
+    };
     int64_t row = 0;
     while (row < rows) {
         const int64_t end = std::min(rows, row + batchRows);
+        if (saveWhole(row, end)) {
+            row = end;
+            continue;
+        }
+        // Something was refused: the batch again, each row in its savepoint, so that the refused rows
+        // are told apart and take back only their own writes.
         lost = kelString();
         RecordTransaction transaction;
         if (!transaction.IsBegun(lost)) {

@@ -3,10 +3,13 @@
 // defaults. A record column is found by name in the record's column table, so the fill never names a
 // member twice.
 //
-// The rows are saved in transactions of batchRows rows, each row inside a savepoint of its own, so
-// that a few hundred rows share one commit (one write to the disk) instead of each row its own:
-//   - a row that is refused (its Save answers 0) takes back what its save wrote, is reported with its
-//     reason, and the batch goes on with the next row;
+// The rows are saved in transactions of batchRows rows, so that a few hundred rows share one commit
+// (one write to the disk) instead of each row its own. A batch is first saved row after row; when a
+// row of it is refused (its Save answers 0), that try is rolled back and the batch saved again with
+// each row inside a savepoint of its own (a savepoint costs the text index of products a flush, so
+// only a batch that needs them pays for them):
+//   - a row that is refused takes back what its save wrote, is reported with its reason, and the
+//     batch goes on with the next row;
 //   - a kill or a power loss keeps the batches committed before it, whole rows only, and nothing of
 //     the batch under way;
 //   - a batch the database cannot begin or commit, or one the database ended by itself (a full disk,
