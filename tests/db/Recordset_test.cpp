@@ -1,6 +1,9 @@
 // Recordsets on a real database, through both back ends: reading with filters and pages, writing new
 // and changed rows, deletes, and what a failed write leaves behind.
+#include <sqlite3.h>
+
 #include <set>
+#include <string>
 #include <vector>
 
 #include "DbBackend.h"
@@ -670,6 +673,30 @@ TEST_P(RecordsetTest, KeptInsertsFollowTheTableAndStoreWhatAFreshStatementWould)
         EXPECT_EQ(key.view(), scalar(kelString(u"SELECT keluid FROM ") + kelString(table)).view());
         EXPECT_EQ(1, db.RecordsetClose(other));
     }
+}
+
+TEST_P(RecordsetTest, RecordsetsThatWriteOneRowEachShareOnePreparedInsert) {
+    if (odbc()) GTEST_SKIP() << "the driver keeps its prepared statements itself";
+    // Every compile of an insert into the table asks the engine's authorizer once.
+    int inserts = 0;
+    sqlite3* handle = static_cast<sqlite3*>(db.GetNativeHandle());
+    sqlite3_set_authorizer(
+        handle,
+        [](void* count, int action, const char* table, const char*, const char*, const char*) {
+            if (action == SQLITE_INSERT && table != nullptr && std::string(table) == "Customer")
+                ++*static_cast<int*>(count);
+            return SQLITE_OK;
+        },
+        &inserts);
+    for (const char16_t* name : {u"Ames", u"Bell", u"Cole"}) add({{u"LastName", kelString(name)}});
+    EXPECT_EQ(inserts, 1) << "the second and third recordset take the first one's insert";
+    // A changed table is written with what it holds now.
+    ASSERT_EQ(1, db.AddColumn(kelString(u"Customer"), kelString(u"Phone"), kelString(u"varchar"), 80, 20));
+    add({{u"LastName", kelString(u"Dunn")}, {u"Phone", kelString(u"555")}});
+    add({{u"LastName", kelString(u"Ezra")}});
+    sqlite3_set_authorizer(handle, nullptr, nullptr);
+    EXPECT_EQ(u"555", scalar(kelString(u"SELECT Phone FROM Customer WHERE LastName = 'Dunn'")).view());
+    EXPECT_EQ(u"5", scalar(kelString(u"SELECT count(*) FROM Customer")).view());
 }
 
 DB_BACKENDS(RecordsetTest);
