@@ -476,6 +476,20 @@ int32_t IDatabase::RecordsetClose(int32_t id) {
     return 0;
 }
 
+int32_t IDatabase::RecordsetReadRows(int32_t id, int64_t firstRow, const std::vector<kelString>& columns,
+                                     const std::function<int32_t(const std::vector<kelString>&)>& take) {
+    Recordset* recordset = findRecordset(id);
+    if (!recordset || !recordset->open) return 0;
+    std::vector<kelString> values(columns.size());
+    for (int64_t row = firstRow; hasRow(*recordset, row); ++row) {
+        if (!RecordsetMoveTo(id, row)) return 0;
+        for (size_t c = 0; c < columns.size(); ++c)
+            if (!RecordsetGetValue(id, columns[c], values[c])) values[c] = kelString();
+        if (!take(values)) break;
+    }
+    return 1;
+}
+
 int32_t IDatabase::RecordsetCancelUpdate(int32_t id) {
     Recordset* recordset = findRecordset(id);
     if (!recordset || !recordset->open) return 0;

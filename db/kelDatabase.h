@@ -210,6 +210,15 @@ private:
     void clearPreparedStatements();
     void recordsetClosing(Recordset& recordset) override;
 
+public:
+    // On SQLite a recordset read by key is read through by one query in its order, its keys held
+    // against the ones it keeps (kelDatabasePages.cpp); elsewhere, and where they differ (rows
+    // written meanwhile by another station), row by row as IDatabase reads it.
+    int32_t RecordsetReadRows(int32_t id, int64_t firstRow, const std::vector<kelString>& columns,
+                              const std::function<int32_t(const std::vector<kelString>& values)>& take) override;
+
+private:
+
     // Pages read by key (kelDatabasePages.cpp).
     struct PageRow {
         int64_t key = 0;

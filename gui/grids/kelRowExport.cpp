@@ -56,6 +56,17 @@ constexpr size_t writePiece = 256 * 1024;
 
 } // namespace
 
+int32_t kelRowExport::Source::readRows(const std::function<int32_t(const std::vector<kelString>&)>& take) {
+    const int32_t columns = columnCount();
+    std::vector<kelString> texts(static_cast<size_t>(columns));
+    const int64_t count = rowCount();
+    for (int64_t row = 0; row < count; ++row) {
+        for (int32_t c = 0; c < columns; ++c) texts[static_cast<size_t>(c)] = cellText(row, c);
+        if (!take(texts)) break;
+    }
+    return 1;
+}
+
 kelString kelRowExport::escapePipedField(const kelString& text) {
     kelString out;
     for (const char16_t unit : text.view()) {
@@ -190,14 +201,14 @@ int32_t kelRowExport::writePipedText(Source& source, const kelString& path, int3
         appendEscaped(bytes, source.columnTitle(c).view());
     }
     endLine();
-    const int64_t count = source.rowCount();
-    for (int64_t row = 0; row < count && written; ++row) {
-        for (int32_t c = 0; c < columnCount; ++c) {
+    source.readRows([&](const std::vector<kelString>& texts) {
+        for (size_t c = 0; c < texts.size(); ++c) {
             if (c > 0) appendUnit(bytes, u'|');
-            appendEscaped(bytes, source.cellText(row, c).view());
+            appendEscaped(bytes, texts[c].view());
         }
         endLine();
-    }
+        return written ? 1 : 0;
+    });
     if (written && !bytes.empty()) written = file.write(bytes.data(), bytes.size());
     if (written && file.commit()) return 1;
     error = kelString::fromUtf8(std::strerror(errno));

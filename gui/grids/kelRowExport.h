@@ -11,6 +11,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "core/kelString.h"
 
@@ -33,6 +35,10 @@ public:
         virtual int32_t isNumberColumn(int32_t column) = 0;
         // The exported text of a cell; empty when it cannot be read.
         virtual kelString cellText(int64_t row, int32_t column) = 0;
+        // Every row's exported texts in column order, one row at a time, to take; take answers 0 to
+        // stop. 1 when the rows were read. This reads cellText cell by cell; an owner that can read
+        // its rows in one pass does so.
+        virtual int32_t readRows(const std::function<int32_t(const std::vector<kelString>& texts)>& take);
     };
 
     // "No data to export" when there are no rows; else asks for the folder and writes the workbooks.

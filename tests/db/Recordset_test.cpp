@@ -675,6 +675,60 @@ TEST_P(RecordsetTest, KeptInsertsFollowTheTableAndStoreWhatAFreshStatementWould)
     }
 }
 
+TEST_P(RecordsetTest, ReadingEveryRowInOnePassGivesWhatMovingRowByRowGives) {
+    // Rows of a filter in an order that ties; a page's worth found at the open, the rest later.
+    addNumbered(120);
+    ASSERT_EQ(1, db.Execute(kelString(u"UPDATE Customer SET City = 'Austin', Balance = NativeID % 7")));
+    ASSERT_EQ(1, db.Execute(kelString(u"UPDATE Customer SET isactive = 'N' WHERE NativeID % 10 = 3")));
+    auto open = [&] {
+        int32_t id = 0;
+        EXPECT_EQ(1, db.RecordsetNew(id));
+        EXPECT_EQ(1, db.RecordsetAddFilterColumn(id, kelString(u"Category"), kelString(u"="), kelString(u"SAME")));
+        EXPECT_EQ(1, db.RecordsetOpen(id, kelString(u"Customer"), kelString(u"Balance"), 0)) << db.GetLastError();
+        return id;
+    };
+    const std::vector<kelString> columns = {kelString(u"LastName"), kelString(u"Balance"), kelString(u"NoSuch")};
+    auto rowByRow = [&](int32_t id) {
+        std::vector<std::u16string> rows;
+        for (int32_t more = db.RecordsetMoveFirst(id); more; more = db.RecordsetMoveNext(id)) {
+            std::u16string row;
+            for (const kelString& column : columns) {
+                kelString value;
+                db.RecordsetGetValue(id, column, value);
+                row += std::u16string(value.view()) + u"|";
+            }
+            rows.push_back(row);
+        }
+        return rows;
+    };
+    auto onePass = [&](int32_t id, size_t stopAfter = SIZE_MAX) {
+        std::vector<std::u16string> rows;
+        EXPECT_EQ(1, db.RecordsetReadRows(id, 0, columns, [&](const std::vector<kelString>& values) {
+            std::u16string row;
+            for (const kelString& value : values) row += std::u16string(value.view()) + u"|";
+            rows.push_back(row);
+            return rows.size() < stopAfter ? 1 : 0;
+        }));
+        return rows;
+    };
+    const int32_t read = open(), walked = open();
+    const std::vector<std::u16string> expected = rowByRow(walked);
+    ASSERT_EQ(expected.size(), 108u);
+    EXPECT_EQ(onePass(read), expected);
+    EXPECT_EQ(onePass(read, 5).size(), 5u) << "the reader stops it";
+
+    // Another station writes meanwhile: the recordsets keep the rows of their open, read either way.
+    const int32_t before = open(), beforeWalked = open();
+    kelDatabase station;
+    ASSERT_EQ(1, openDatabase(station));
+    ASSERT_EQ(1, station.Execute(kelString(u"UPDATE Customer SET Balance = 99 WHERE NativeID = 40")));
+    ASSERT_EQ(1, station.Execute(kelString(u"DELETE FROM Customer WHERE NativeID = 41")));
+    ASSERT_EQ(1, station.Execute(kelString(u"INSERT INTO Customer(keluid, isactive, LastName, Category, Balance) "
+                                           u"VALUES('late', 'Y', 'late', 'same', 50)")));
+    EXPECT_EQ(onePass(before), rowByRow(beforeWalked));
+    station.Close();
+}
+
 TEST_P(RecordsetTest, RecordsetsThatWriteOneRowEachShareOnePreparedInsert) {
     if (odbc()) GTEST_SKIP() << "the driver keeps its prepared statements itself";
     // Every compile of an insert into the table asks the engine's authorizer once.
