@@ -15,15 +15,17 @@ namespace {
 
 class DataImportDialogTest : public ImportTest {
 protected:
-    // Steps that choose the type and the text file, map the columns as given and preview.
+    // Steps that choose the type and the text file, map the columns as given and preview (products
+    // are asked for first: Yes).
     void preview(DataImportDialog& dialog, const char16_t* type, const std::filesystem::path& file,
                  std::vector<std::pair<const char16_t*, const char16_t*>> mapping) {
         step([this, &dialog, type, file] {
             chooseType(dialog, type);
             selectTextFile(dialog, file);
         });
-        step([&dialog, mapping] {
+        step([&dialog, type, mapping] {
             map(dialog, mapping);
+            if (kelString(type).equalsIgnoreCase(u"PRODUCTS")) hl::ScriptMessageBoxAnswer(IDYES);
             click(dialog.previewButton);
         });
     }
@@ -356,16 +358,8 @@ TEST_F(DataImportDialogTest, ProductsNameTheirCategoryByKeyOrNameAndStartWithThe
     }
     const auto file = write("products.txt", text);
     DataImportDialog dialog;
-    step([&] {
-        chooseType(dialog, u"PRODUCTS");
-        selectTextFile(dialog, file);
-    });
-    step([&] {
-        map(dialog, {{u"PRODUCT ID", u"1"}, {u"SKU", u"2"}, {u"PRODUCT NAME", u"3"}, {u"CATEGORY", u"4"},
-                     {u"QUANTITY", u"5"}});
-        hl::ScriptMessageBoxAnswer(IDYES);
-        click(dialog.previewButton);
-    });
+    preview(dialog, u"PRODUCTS", file,
+            {{u"PRODUCT ID", u"1"}, {u"SKU", u"2"}, {u"PRODUCT NAME", u"3"}, {u"CATEGORY", u"4"}, {u"QUANTITY", u"5"}});
     step([&] {
         hl::ScriptMessageBoxAnswer(IDYES);
         click(dialog.importButton);
