@@ -323,17 +323,21 @@ std::string ShopSetupOnScreen::importFile(const std::pair<int, int>& typeItem, c
 std::string ShopSetupOnScreen::category(const std::string& name) {
     ScreenWindows::click(frame, at::inventoryMenu[0], at::inventoryMenu[1]);
     ScreenWindows::click(frame, at::productSetupEntry[0], at::productSetupEntry[1]);
-    const ScreenWindow editor = ScreenWindows::named("Product Setup");
-    if (editor.id.empty()) return "no Product Setup from the Inventory menu";
+    // A restaurant's products are its menu's items.
+    const std::string title = frameTitle == "VelRestaurant" ? "Item Setup" : "Product Setup";
+    const ScreenWindow editor = ScreenWindows::named(title);
+    if (editor.id.empty()) return "no " + title + " from the Inventory menu";
     ScreenWindows::click(editor, at::addCategory[0], at::addCategory[1]);
     const ScreenWindow categories = ScreenWindows::named("Category Setup");
     if (categories.id.empty()) return "no Category Setup";
     // The name has the focus.
     ScreenWindows::type(name);
-    ScreenWindows::click(categories, at::saveCategory[0], at::saveCategory[1]);
+    // A restaurant's categories have their button colours too: two rows of 25 pixels more.
+    const int colours = frameTitle == "VelRestaurant" ? 50 : 0;
+    ScreenWindows::click(categories, at::saveCategory[0], at::saveCategory[1] + colours);
     if (!ScreenWindows::gone("Category Setup")) return "Category Setup stays open";
     ScreenWindows::key("Escape");
-    return ScreenWindows::gone("Product Setup") ? std::string() : "Product Setup stays open";
+    return ScreenWindows::gone(title) ? std::string() : title + " stays open";
 }
 
 std::string ShopSetupOnScreen::importProducts(const std::vector<Product>& products) {

@@ -54,8 +54,8 @@ public:
     struct Customer {
         std::string firstName, lastName, telephone;
     };
-    // "Inventory" > "Product Setup" of the menu bar: a category of stock by the name, then the editor
-    // closed again.
+    // "Inventory" > "Product Setup" of the menu bar ("Item Setup" in a restaurant): a category of stock
+    // by the name, then the editor closed again.
     std::string category(const std::string& name);
     // "Import Data": the rows written to a pipe file and imported; every row must be taken. A product
     // names its category by its name: the categories not made yet are made first (category).
