@@ -176,8 +176,9 @@ private:
 };
 
 // The same rows by hand: the file's texts made, the sku looked up as the layer's find does (ignoring
-// letter case, active rows), the row inserted with every column of the table as the layer fills them
-// (the record's defaults, the audit stamps), in transactions of the import's batch size.
+// letter case, active rows), the row inserted with every column of the table as the layer stores them
+// (the record's defaults, numbers as reals, the audit stamps), in transactions of the import's batch
+// size.
 void rawImport(Shop& shop, const std::string& prefix) {
     sqlite3* db = shop.handle();
     Raw sku(db, "SELECT keluid FROM Product WHERE Sku = ?1 COLLATE NOCASE AND (isactive IS NULL OR isactive <> 'N') "
@@ -189,8 +190,8 @@ void rawImport(Shop& shop, const std::string& prefix) {
                    "ReorderLevel,Name,ManufacturerSku,Size,Color,Make,Weight,Style,ReleaseDate,BackgroundColor,"
                    "ForegroundColor,ProductOption,Picture,IsConsignment,SortOrder,RentalDurationLength,"
                    "RentalDurationPeriod) VALUES(?1,'20250614','120000000','20250614120000000','1','Y','20250614',"
-                   "?2,'N',?3,?4,'','N','N','N',0,'N','N',0,0,0,0,0,?5,?5,0,0,0,?6,'','','','','','','','0,0,0',"
-                   "'0,0,0','','','N',0,0,'')");
+                   "?2,'N',?3,?4,'','N','N','N',0.0,'N','N',0.0,0.0,0.0,0.0,0.0,?5,?5,0.0,0.0,0.0,?6,'','','','','','',"
+                   "'','0,0,0','0,0,0','','','N',0.0,0.0,'')");
     static long long serial = 0;
     for (int n = 0; n < importedRows; ++n) {
         if (n % ImportCommit::batchRows == 0) exec(db, "BEGIN IMMEDIATE");
