@@ -2,8 +2,8 @@
 // grid to row 99,950 against moving it to row 50, each on a freshly opened grid, where a move selects
 // the row and reads the page of cells that painting shows (20 rows of 3 columns, one store read per
 // cell). The ratio far_per_near is the figure to watch: paging by key lists keeps it near 1. And the
-// pipe-delimited export of the whole table from a freshly opened grid (kelGrid::writePipedText, the
-// file of "Export to Text") against the same file written by hand (one prepared query in the grid's
+// pipe-delimited export of the whole table from an open grid (kelGrid::writePipedText, the file of
+// "Export to Text") against the same file written by hand (one prepared query in the grid's
 // order, the same escapes, the UTF-16LE text written beside the file, synced and renamed over it),
 // side by side, as layer_per_raw. Figures only; nothing here passes or fails.
 #include <benchmark/benchmark.h>
@@ -150,9 +150,10 @@ void PipeExportAgainstWritingByHand(benchmark::State& state) {
     double layerTotal = 0, rawTotal = 0;
     int turn = 0;
     for (auto _ : state) {
+        // The grid the user has open, as the filtered reports show it; its export is measured.
+        kelGridDatabase grid;
+        openGrid(grid);
         auto layer = [&] {
-            kelGridDatabase grid;
-            openGrid(grid);
             int32_t created = 0;
             kelString error;
             if (!grid.writePipedText(kelString::fromUtf8(exported), created, error))

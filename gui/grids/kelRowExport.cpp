@@ -41,14 +41,23 @@ void appendUnit(std::string& bytes, char16_t unit) {
 
 // The field as escapePipedField writes it, in UTF-16LE, onto the bytes.
 void appendEscaped(std::string& bytes, std::u16string_view text) {
+    const size_t start = bytes.size();
+    // Room for every unit escaped; cut to what was written.
+    bytes.resize(start + 4 * text.size());
+    char* out = bytes.data() + start;
+    auto put = [&out](char16_t unit) {
+        *out++ = static_cast<char>(unit & 0xFF);
+        *out++ = static_cast<char>(unit >> 8);
+    };
     for (const char16_t unit : text) {
         if (const char16_t letter = escapeLetter(unit)) {
-            appendUnit(bytes, u'\\');
-            appendUnit(bytes, letter);
+            put(u'\\');
+            put(letter);
         } else {
-            appendUnit(bytes, unit);
+            put(unit);
         }
     }
+    bytes.resize(static_cast<size_t>(out - bytes.data()));
 }
 
 // The file is handed to the disk in pieces of about this size.
