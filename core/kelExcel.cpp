@@ -76,8 +76,15 @@ bool kelExcel::setCellNumber(const kelString& sheetName, int row, int column, do
     return true;
 }
 
-kelString kelExcel::getCellText(const kelString& sheetName, int row, int column) {
-    YExcel::BasicExcelWorksheet* sheet = findSheet(sheetName);
+kelExcel::SheetReader kelExcel::readSheet(const kelString& sheetName) { return SheetReader(findSheet(sheetName)); }
+
+int kelExcel::SheetReader::storedRowCount() const { return sheet ? static_cast<int>(sheet->GetStoredRows()) : 0; }
+
+int kelExcel::SheetReader::storedColumnCount() const {
+    return sheet ? static_cast<int>(sheet->GetStoredCols()) : 0;
+}
+
+kelString kelExcel::SheetReader::cellText(int row, int column) const {
     const YExcel::BasicExcelCell* cell = sheet ? sheet->FindCell(Index(row), Index(column)) : nullptr;
     if (!cell) return kelString();
     switch (cell->Type()) {
@@ -89,8 +96,7 @@ kelString kelExcel::getCellText(const kelString& sheetName, int row, int column)
     }
 }
 
-bool kelExcel::getCellNumber(const kelString& sheetName, int row, int column, double& value) {
-    YExcel::BasicExcelWorksheet* sheet = findSheet(sheetName);
+bool kelExcel::SheetReader::cellNumber(int row, int column, double& value) const {
     const YExcel::BasicExcelCell* cell = sheet ? sheet->FindCell(Index(row), Index(column)) : nullptr;
     if (!cell) return false;
     switch (cell->Type()) {
@@ -98,4 +104,12 @@ bool kelExcel::getCellNumber(const kelString& sheetName, int row, int column, do
     case YExcel::BasicExcelCell::DOUBLE: value = cell->GetDouble(); return true;
     default: return false;
     }
+}
+
+kelString kelExcel::getCellText(const kelString& sheetName, int row, int column) {
+    return readSheet(sheetName).cellText(row, column);
+}
+
+bool kelExcel::getCellNumber(const kelString& sheetName, int row, int column, double& value) {
+    return readSheet(sheetName).cellNumber(row, column, value);
 }

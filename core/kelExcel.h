@@ -32,6 +32,26 @@ public:
     int getColumnCount(const kelString& sheetName);
     kelString getSheetName(int index);
 
+    // One sheet looked up once, for a read that visits many of its cells (the import), with the extent
+    // of what it stores. Valid while the workbook is neither loaded again nor changed in its sheets.
+    class SheetReader {
+    public:
+        bool exists() const { return sheet != nullptr; }
+        // One past the last row and the last column that hold a value, whatever the file declared;
+        // 0 without the sheet.
+        int storedRowCount() const;
+        int storedColumnCount() const;
+        // As kelExcel::getCellText and kelExcel::getCellNumber.
+        kelString cellText(int row, int column) const;
+        bool cellNumber(int row, int column, double& value) const;
+
+    private:
+        friend class kelExcel;
+        explicit SheetReader(const YExcel::BasicExcelWorksheet* sheet) : sheet(sheet) {}
+        const YExcel::BasicExcelWorksheet* sheet = nullptr;
+    };
+    SheetReader readSheet(const kelString& sheetName);
+
     // Rows and columns count from 0 (at most 65536 rows and 256 columns).
     bool setCellText(const kelString& sheetName, int row, int column, const kelString& text);
     bool setCellNumber(const kelString& sheetName, int row, int column, double value);

@@ -254,7 +254,16 @@ int kelString::compareToIgnoreCase(const char16_t* other) const {
     return compareUnits(text, std::u16string_view(other ? other : u""), true);
 }
 int kelString::compareToIgnoreCase(const kelString& other) const { return compareUnits(text, other.text, true); }
-bool kelString::equalsIgnoreCase(const kelString& other) const { return compareToIgnoreCase(other) == 0; }
+bool kelString::equalsIgnoreCase(const kelString& other) const {
+    // Texts of other lengths differ (names looked up among many mostly do), unless the longer one only
+    // goes on with null characters, which the comparison counts as the end of a text.
+    const std::u16string_view a = text, b = other.text;
+    if (a.size() != b.size()) {
+        const std::u16string_view rest = a.size() > b.size() ? a.substr(b.size()) : b.substr(a.size());
+        if (rest.find_first_not_of(u'\0') != std::u16string_view::npos) return false;
+    }
+    return compareToIgnoreCase(other) == 0;
+}
 bool kelString::equalsIgnoreCase(const char16_t* other) const { return compareToIgnoreCase(other) == 0; }
 
 // ---- search ----

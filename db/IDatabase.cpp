@@ -469,10 +469,25 @@ int32_t IDatabase::RecordsetClose(int32_t id) {
         // A write that fails keeps the recordset and its values: the caller learns of it and may try
         // again. The database object drops them unwritten when it goes (closeAllRecordsets).
         if ((*it)->open && !writePending(**it)) return 0;
+        recordsetClosing(**it);
         recordsets.erase(it);
         return 1;
     }
     return 0;
+}
+
+int32_t IDatabase::RecordsetReadRows(int32_t id, int64_t firstRow, const std::vector<kelString>& columns,
+                                     const std::function<int32_t(const std::vector<kelString>&)>& take) {
+    Recordset* recordset = findRecordset(id);
+    if (!recordset || !recordset->open) return 0;
+    std::vector<kelString> values(columns.size());
+    for (int64_t row = firstRow; hasRow(*recordset, row); ++row) {
+        if (!RecordsetMoveTo(id, row)) return 0;
+        for (size_t c = 0; c < columns.size(); ++c)
+            if (!RecordsetGetValue(id, columns[c], values[c])) values[c] = kelString();
+        if (!take(values)) break;
+    }
+    return 1;
 }
 
 int32_t IDatabase::RecordsetCancelUpdate(int32_t id) {

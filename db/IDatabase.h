@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -186,6 +187,12 @@ public:
     // Drops the values set and not yet written (the new row, or the changes of the cached rows), so
     // that a recordset whose write keeps failing can be closed.
     int32_t RecordsetCancelUpdate(int32_t id);
+    // Every row of the open recordset in its order, from the row given to the last, the values of the
+    // named columns handed to take one row at a time, as RecordsetMoveTo and RecordsetGetValue give
+    // them (a column the recordset lacks reads as empty): for a reader of all of them, an export. take
+    // answers 0 to stop. 1 when the rows were read. The current row may move.
+    virtual int32_t RecordsetReadRows(int32_t id, int64_t firstRow, const std::vector<kelString>& columns,
+                                      const std::function<int32_t(const std::vector<kelString>& values)>& take);
     // The descriptor behind a handle, for inspection; null for an unknown handle.
     const Recordset* FindRecordset(int32_t id) const;
 
@@ -201,6 +208,9 @@ protected:
     // Closes every recordset, from the last to the first; with write, pending values are written first
     // (their failure is ignored here: the descriptors go all the same).
     void closeAllRecordsets(bool write);
+    // A recordset closes: the engine may keep what it prepared for it (its insert, for the next
+    // recordset that writes the same columns of the same table).
+    virtual void recordsetClosing(Recordset&) {}
 
 private:
     int32_t openQuery(Recordset& recordset);

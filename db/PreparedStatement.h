@@ -1,6 +1,8 @@
 // One statement of the layer's own that is prepared once and run many times with new values: the
-// inserts of a recordset and its page reads by key. The engine handle is freed with the object, or
-// earlier by clear (the database object does so before it closes or changes a table's shape).
+// inserts of a recordset and its page reads by key. The engine handle goes back to the connection with
+// the object, or earlier by clear (the database object does so before it closes or changes a table's
+// shape), which keeps it prepared for the next statement of the same text (an SQLite statement among
+// its kept ones, an ODBC one among its prepared ones) and frees it when it closes.
 #pragma once
 
 #include <cstdint>

@@ -157,6 +157,10 @@ private:
     // ODBC: 1 between a successful BeginTransaction and its end (the driver manager cannot be asked).
     int32_t odbcTransaction = 0;
     NativeConnection native;
+    // The prepared inserts of recordsets that closed, the latest last, for the next recordset that
+    // writes the same columns of the same table (a record saved one row at a time); declared after the
+    // connection, whose statements they hold.
+    std::vector<std::unique_ptr<RecordsetInsertPlan>> keptInsertPlans;
     kelString databaseUserPassword;
     kelString backupPath;
     // The column lists that GetTableColumns read, kept while SQLite's schema version stays the one they
@@ -205,9 +209,19 @@ private:
     int32_t prepareInsert(RecordsetInsertPlan& plan, const ColumnValueList& pairs);
     int32_t insertSqlite(RecordsetInsertPlan& plan, const ColumnValueList& pairs, kelString& outNativeId);
     int32_t insertOdbc(RecordsetInsertPlan& plan, const ColumnValueList& pairs, kelString& outNativeId);
-    // Frees every recordset's prepared statements: before the connection closes, and when a table
-    // changes its shape. They are prepared again when next needed.
+    // Frees every recordset's prepared statements and the kept inserts: before the connection closes,
+    // and when a table changes its shape. They are prepared again when next needed.
     void clearPreparedStatements();
+    void recordsetClosing(Recordset& recordset) override;
+
+public:
+    // On SQLite a recordset read by key is read through by one query in its order, its keys held
+    // against the ones it keeps (kelDatabasePages.cpp); elsewhere, and where they differ (rows
+    // written meanwhile by another station), row by row as IDatabase reads it.
+    int32_t RecordsetReadRows(int32_t id, int64_t firstRow, const std::vector<kelString>& columns,
+                              const std::function<int32_t(const std::vector<kelString>& values)>& take) override;
+
+private:
 
     // Pages read by key (kelDatabasePages.cpp).
     struct PageRow {

@@ -117,6 +117,16 @@ RecordsetInsertPlan* kelDatabase::insertPlanFor(Recordset& recordset, const kelS
         if (same) return plan;
     }
     recordset.insertPlan.reset();
+    for (auto kept = keptInsertPlans.rbegin(); kept != keptInsertPlans.rend(); ++kept) {
+        const RecordsetInsertPlan& candidate = **kept;
+        if (candidate.pairColumns.size() != pairs.size() || candidate.table.view() != table.view()) continue;
+        bool same = true;
+        for (size_t i = 0; i < pairs.size() && same; ++i) same = candidate.pairColumns[i].view() == pairs[i].column.view();
+        if (!same) continue;
+        recordset.insertPlan = std::move(*kept);
+        keptInsertPlans.erase(std::next(kept).base());
+        return recordset.insertPlan.get();
+    }
     if (!checkName(table)) return nullptr;
     for (const ColumnValue& pair : pairs) {
         if (!isAuditColumnOnInsert(pair.column) && !checkName(pair.column)) return nullptr;
@@ -314,7 +324,15 @@ int32_t kelDatabase::insertOdbc(RecordsetInsertPlan& plan, const ColumnValueList
     return 1;
 }
 
+void kelDatabase::recordsetClosing(Recordset& recordset) {
+    constexpr size_t keptPlans = 8;
+    if (!recordset.insertPlan || !recordset.insertPlan->insert.isPrepared()) return;
+    if (keptInsertPlans.size() >= keptPlans) keptInsertPlans.erase(keptInsertPlans.begin());
+    keptInsertPlans.push_back(std::move(recordset.insertPlan));
+}
+
 void kelDatabase::clearPreparedStatements() {
+    keptInsertPlans.clear();
     for (auto& recordset : recordsets) {
         recordset->insertPlan.reset();
         recordset->keys.page.clear();

@@ -23,6 +23,7 @@
 #include <set>
 
 #include "db/ReadOnlyCursor.h"
+#include "db/RecordsetRow.h"
 #include "db/SqlColumns.h"
 #include "db/SqliteBind.h"
 #include "db/kelDatabase.h"
@@ -215,6 +216,66 @@ int32_t kelDatabase::readFirstPage(Recordset& recordset, int32_t pageSize) {
     keys.complete = recordset.rowCount <= pageSize ? 1 : 0;
     recordset.rowCountPending = keys.complete ? 0 : 1;
     if (!keys.complete && !lastKnown) readLastNativeId();
+    return 1;
+}
+
+int32_t kelDatabase::RecordsetReadRows(int32_t id, int64_t firstRow, const std::vector<kelString>& columns,
+                                       const std::function<int32_t(const std::vector<kelString>&)>& take) {
+    Recordset* recordset = findRecordset(id);
+    if (!recordset || !recordset->open) return 0;
+    RecordsetKeys& keys = recordset->keys;
+    bool streamed = connectionType == connectionTypeSqlite && keys.active && !recordset->newRow && firstRow >= 0 &&
+                    (recordset->orderColumn.isEmpty() || checkName(recordset->orderColumn));
+    for (const RecordsetRow& row : recordset->pageCache) streamed = streamed && !row.changed;
+    const kelString order = streamed ? BuildOrderPart(*recordset) : kelString();
+    streamed = streamed && keys.order.compareTo(order) == 0 && firstRow <= static_cast<int64_t>(keys.keys.size());
+    kelString names(u"NativeID");
+    for (const kelString& column : columns) {
+        streamed = streamed && recordset->columnIndex(column) >= 0 && checkName(column);
+        names.append(kelString(u", ") + column);
+    }
+    const int32_t from = recordset->selectText.indexOf(u" FROM ", 0, true);
+    if (!streamed || from < 0) return IDatabase::RecordsetReadRows(id, firstRow, columns, take);
+
+    // The rows the keys name, in their order: those of the open and, while the keys are not all read,
+    // the others that were there at the open. Where the query finds another row than the keys name,
+    // the rest is read row by row.
+    const bool filtered = recordset->selectText.indexOf(u" WHERE ", 0, true) >= 0;
+    kelString text = kelString(u"SELECT ") + names + recordset->selectText.substring(from, -1);
+    if (!keys.complete) {
+        text.append(filtered ? u" AND NativeID <= " : u" WHERE NativeID <= ");
+        text.append(kelString(static_cast<long long>(keys.lastNativeId)));
+    }
+    text.append(keys.unindexed ? sortedOrder(order) : order);
+    const std::string utf8 = text.toUtf8();
+    sqlite3_stmt* statement = nullptr;
+    int result = sqlite3_prepare_v2(native.sqlite, utf8.c_str(), int(utf8.size()), &statement, nullptr);
+    if (result == SQLITE_OK) result = bindSqliteParameters(statement, recordset->selectParameters);
+    if (result != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        return IDatabase::RecordsetReadRows(id, firstRow, columns, take);
+    }
+    std::vector<kelString> values(columns.size());
+    RecordsetRow row;
+    int64_t position = 0;
+    bool stopped = false, differs = false;
+    while (!stopped && (result = sqlite3_step(statement)) == SQLITE_ROW) {
+        const int64_t key = sqlite3_column_int64(statement, 0);
+        if (position < static_cast<int64_t>(keys.keys.size()) ? keys.keys[static_cast<size_t>(position)] != key
+                                                               : keys.complete != 0) {
+            differs = true;
+            break;
+        }
+        if (position++ < firstRow) continue;
+        row.readSqlite(statement, static_cast<int>(columns.size()) + 1);
+        for (size_t c = 0; c < columns.size(); ++c) values[c] = row.value(c + 1);
+        stopped = take(values) == 0;
+    }
+    sqlite3_finalize(statement);
+    if (stopped) return 1;
+    // Fewer rows than the keys name, another row, or a failed read: from there on, row by row.
+    if (differs || result != SQLITE_DONE || (keys.complete && position < static_cast<int64_t>(keys.keys.size())))
+        return IDatabase::RecordsetReadRows(id, std::max(position, firstRow), columns, take);
     return 1;
 }
 

@@ -96,12 +96,14 @@ void rebuildAll(const char16_t* table, const char16_t* queryFailed, const char16
 } // namespace
 
 void RebuildProductInventory(const kelString& productKey) {
-    SqlStatement facts(u"SELECT IsSerialized, IsRentalProduct FROM Product WHERE keluid = ");
+    SqlStatement facts(u"SELECT IsSerialized, IsRentalProduct, InitialInventory FROM Product WHERE keluid = ");
     facts.appendText(productKey);
     ReadOnlyCursor product;
     if (!OpenRecordCursor(product, facts) || !product.FetchNext()) return;
     const bool unitsOnly =
         product.GetValueAt(0).equalsIgnoreCase(u"Y") || product.GetValueAt(1).equalsIgnoreCase(u"Y");
+    // A product starts with its initial inventory in stock (an imported product's quantity).
+    const int32_t initial = product.GetValueAt(2).toLong();
     product.Close();
 
     const int32_t received = unitsOf(u"ProductInventory", u"Quantity", productKey);
@@ -120,7 +122,7 @@ void RebuildProductInventory(const kelString& productKey) {
                     u"UPPER(OrderHeader.OrderStatus) <> 'VOIDED')");
         sold = wholeNumber(lines);
     }
-    const int64_t count = static_cast<int64_t>(adjusted) + received + returned - sold - shipped;
+    const int64_t count = static_cast<int64_t>(initial) + adjusted + received + returned - sold - shipped;
     SqlStatement update(u"UPDATE Product SET CurrentInventory = ");
     update.appendNumber(kelString(static_cast<long long>(count)))
         .append(u" WHERE keluid = ")

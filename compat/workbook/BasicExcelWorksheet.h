@@ -27,6 +27,10 @@ public:
     // One past the last row and column that hold a cell (or that the loaded file declared).
     size_t GetTotalRows() const;
     size_t GetTotalCols() const;
+    // One past the last row and column that hold a value, whatever the file declared: a file may
+    // declare the whole sheet's 65536 x 256 cells and store a few.
+    size_t GetStoredRows() const;
+    size_t GetStoredCols() const;
 
     // The cell, created empty when missing; null outside the sheet's limits.
     BasicExcelCell* Cell(size_t row, size_t col);

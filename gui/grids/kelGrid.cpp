@@ -119,6 +119,17 @@ void kelGrid::addLookupValue(const kelString& columnName, const kelString& key, 
     columns[static_cast<size_t>(index)].lookupValues.push_back(pair);
 }
 
+int32_t kelGrid::storeReadRows(const std::vector<kelString>& columns,
+                               const std::function<int32_t(int64_t row, const std::vector<kelString>& cells)>& take) {
+    std::vector<kelString> cells(columns.size());
+    for (int64_t row = 0; row < storeRowCount(); ++row) {
+        for (size_t c = 0; c < columns.size(); ++c)
+            if (!storeGetCell(row, columns[c], cells[c])) cells[c] = kelString();
+        if (!take(row, cells)) break;
+    }
+    return 1;
+}
+
 int32_t kelGrid::getCellValue(int64_t row, const kelString& column, kelString& out) {
     out = kelString();
     if (!isValidRow(row)) return 0;

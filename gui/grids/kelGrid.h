@@ -18,6 +18,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "core/kelColor.h"
@@ -53,6 +54,12 @@ public:
     virtual int32_t storeDeleteAllRows() = 0;
     virtual int32_t storeSetCell(int64_t row, const kelString& column, const kelString& value) = 0;
     virtual int32_t storeGetCell(int64_t row, const kelString& column, kelString& out) = 0;
+    // Every row from the first to the last, the named columns' cells of each handed to take as
+    // storeGetCell gives them, for a reader of all rows (the export); take answers 0 to stop. 1 when
+    // the rows were read. This reads cell by cell; a store that can read its rows faster in one pass
+    // does so.
+    virtual int32_t storeReadRows(const std::vector<kelString>& columns,
+                                  const std::function<int32_t(int64_t row, const std::vector<kelString>& cells)>& take);
 
     // ---- Painting and input (kelGridPaint.cpp, kelGridInput.cpp).
     void paint(kelDrawable* g, const kelRect& area) override;
@@ -91,6 +98,9 @@ public:
     // "TableData_Piped.txt": UTF-16LE, fields joined by "|", lines ended by CR LF; a "|", a line
     // break or a backslash inside a text is written as an escape (see escapePipedField).
     void exportToPipedText();
+    // The text file of exportToPipedText under the path, without its dialogs (kelRowExport::
+    // writePipedText says what a failure leaves).
+    int32_t writePipedText(const kelString& path, int32_t& created, kelString& error);
     static constexpr int32_t rowsPerWorkbook = kelRowExport::rowsPerWorkbook;
     // The form in which a text stands in the pipe-delimited file: "\\" for a backslash, "\p" for
     // "|", "\r" and "\n" for the line breaks; every other character as it is. No field of the file

@@ -197,6 +197,24 @@ int32_t kelGridDatabase::storeSetCell(int64_t row, const kelString& column, cons
     return 1;
 }
 
+int32_t kelGridDatabase::storeReadRows(
+    const std::vector<kelString>& columns,
+    const std::function<int32_t(int64_t row, const std::vector<kelString>& cells)>& take) {
+    if (!openFlag) return 0;
+    int64_t row = 0;
+    bool stopped = false;
+    if (!database()->RecordsetReadRows(recordsetId, 0, columns, [&](const std::vector<kelString>& cells) {
+            stopped = take(row++, cells) == 0;
+            return stopped ? 0 : 1;
+        }))
+        return 0;
+    if (stopped || !newRowPending) return 1;
+    std::vector<kelString> cells(columns.size());
+    for (size_t c = 0; c < columns.size(); ++c) storeGetCell(recordsetRowCount(), columns[c], cells[c]);
+    take(row, cells);
+    return 1;
+}
+
 int32_t kelGridDatabase::storeGetCell(int64_t row, const kelString& column, kelString& out) {
     out = kelString();
     if (!openFlag) return 0;

@@ -53,6 +53,9 @@ public:
     int32_t storeDeleteAllRows() override;
     int32_t storeSetCell(int64_t row, const kelString& column, const kelString& value) override;
     int32_t storeGetCell(int64_t row, const kelString& column, kelString& out) override;
+    // The recordset's rows in one pass (IDatabase::RecordsetReadRows), then a row in the making.
+    int32_t storeReadRows(const std::vector<kelString>& columns,
+                          const std::function<int32_t(int64_t row, const std::vector<kelString>& cells)>& take) override;
 
 private:
     IDatabase* database() const;

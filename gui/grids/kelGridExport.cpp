@@ -21,12 +21,35 @@ public:
     kelString cellText(int64_t row, int32_t c) override {
         kelString value;
         if (!grid.getCellValue(row, grid.getColumn(c).name, value)) return kelString();
-        // A hidden text leaves the program as the grid shows it.
-        if (grid.getColumn(c).type == kelGridColumn::typeHidden) return kelRowExport::maskedText(value);
-        return value;
+        return exported(c, value);
+    }
+    // The stored columns through the store in one pass; a computed column's text from its listener,
+    // row by row, as getCellValue gives it.
+    int32_t readRows(const std::function<int32_t(const std::vector<kelString>&)>& take) override {
+        const int32_t count = columnCount();
+        std::vector<kelString> stored;
+        std::vector<int32_t> storedAt(static_cast<size_t>(count), -1);
+        for (int32_t c = 0; c < count; ++c) {
+            if (grid.getColumn(c).type == kelGridColumn::typeComputed) continue;
+            storedAt[static_cast<size_t>(c)] = static_cast<int32_t>(stored.size());
+            stored.push_back(grid.getColumn(c).name);
+        }
+        std::vector<kelString> texts(static_cast<size_t>(count));
+        return grid.storeReadRows(stored, [&](int64_t row, const std::vector<kelString>& cells) {
+            for (int32_t c = 0; c < count; ++c) {
+                const int32_t at = storedAt[static_cast<size_t>(c)];
+                texts[static_cast<size_t>(c)] = at >= 0 ? exported(c, cells[static_cast<size_t>(at)]) : cellText(row, c);
+            }
+            return take(texts);
+        });
     }
 
 private:
+    // A hidden text leaves the program as the grid shows it.
+    kelString exported(int32_t c, const kelString& value) {
+        return grid.getColumn(c).type == kelGridColumn::typeHidden ? kelRowExport::maskedText(value) : value;
+    }
+
     kelGrid& grid;
 };
 
@@ -48,4 +71,9 @@ void kelGrid::exportToExcel() {
 void kelGrid::exportToPipedText() {
     GridRows rows(*this);
     kelRowExport::exportToPipedText(*this, rows);
+}
+
+int32_t kelGrid::writePipedText(const kelString& path, int32_t& created, kelString& error) {
+    GridRows rows(*this);
+    return kelRowExport::writePipedText(rows, path, created, error);
 }

@@ -1,9 +1,17 @@
 #include "gui/grids/kelRowExport.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "compat/win32/Files.h"
 #include "compat/win32/Shell.h"
 #include "compat/win32/Window.h"
+#include "core/kelAtomicFile.h"
 #include "core/kelExcel.h"
 #include "core/kelFile.h"
 #include "gui/controls/kelFileDialog.h"
@@ -15,36 +23,67 @@ namespace {
 const char16_t* const saveErrorTitle = u"Make sure the specified folder exists and/or accessible";
 const char16_t* const viewTitle = u"View output file";
 
-void appendUtf16Le(std::vector<unsigned char>& bytes, const kelString& text) {
-    for (int32_t i = 0; i < text.length(); ++i) {
-        const char16_t unit = text.charAt(i);
-        bytes.push_back(static_cast<unsigned char>(unit & 0xFF));
-        bytes.push_back(static_cast<unsigned char>(unit >> 8));
+// The letter after the backslash that stands for the unit in a field; 0 for a unit written as it is.
+char16_t escapeLetter(char16_t unit) {
+    switch (unit) {
+    case u'\\': return u'\\';
+    case u'|': return u'p';
+    case u'\r': return u'r';
+    case u'\n': return u'n';
+    default: return 0;
     }
 }
 
+void appendUnit(std::string& bytes, char16_t unit) {
+    bytes.push_back(static_cast<char>(unit & 0xFF));
+    bytes.push_back(static_cast<char>(unit >> 8));
+}
+
+// The field as escapePipedField writes it, in UTF-16LE, onto the bytes.
+void appendEscaped(std::string& bytes, std::u16string_view text) {
+    const size_t start = bytes.size();
+    // Room for every unit escaped; cut to what was written.
+    bytes.resize(start + 4 * text.size());
+    char* out = bytes.data() + start;
+    auto put = [&out](char16_t unit) {
+        *out++ = static_cast<char>(unit & 0xFF);
+        *out++ = static_cast<char>(unit >> 8);
+    };
+    for (const char16_t unit : text) {
+        if (const char16_t letter = escapeLetter(unit)) {
+            put(u'\\');
+            put(letter);
+        } else {
+            put(unit);
+        }
+    }
+    bytes.resize(static_cast<size_t>(out - bytes.data()));
+}
+
+// The file is handed to the disk in pieces of about this size.
+constexpr size_t writePiece = 256 * 1024;
+
 } // namespace
+
+int32_t kelRowExport::Source::readRows(const std::function<int32_t(const std::vector<kelString>&)>& take) {
+    const int32_t columns = columnCount();
+    std::vector<kelString> texts(static_cast<size_t>(columns));
+    const int64_t count = rowCount();
+    for (int64_t row = 0; row < count; ++row) {
+        for (int32_t c = 0; c < columns; ++c) texts[static_cast<size_t>(c)] = cellText(row, c);
+        if (!take(texts)) break;
+    }
+    return 1;
+}
 
 kelString kelRowExport::escapePipedField(const kelString& text) {
     kelString out;
-    for (int32_t i = 0; i < text.length(); ++i) {
-        const char16_t c = text.charAt(i);
-        switch (c) {
-        case u'\\':
-            out.append(u"\\\\");
-            break;
-        case u'|':
-            out.append(u"\\p");
-            break;
-        case u'\r':
-            out.append(u"\\r");
-            break;
-        case u'\n':
-            out.append(u"\\n");
-            break;
-        default:
-            out.append(c);
-            break;
+    for (const char16_t unit : text.view()) {
+        if (const char16_t letter = escapeLetter(unit)) {
+            out.append(u'\\');
+            out.append(letter);
+        } else {
+            out.append(unit);
         }
     }
     return out;
@@ -140,6 +179,52 @@ void kelRowExport::exportToExcel(kelComponent& owner, Source& source) {
     }
 }
 
+int32_t kelRowExport::writePipedText(Source& source, const kelString& path, int32_t& created, kelString& error) {
+    created = 0;
+    error = kelString();
+    // A folder or a device under the name is nothing a file can replace.
+    const std::string target = compat::PathToUtf8(path.getBuffer());
+    struct stat existing {};
+    if (::stat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
+        error = u"Another kind of entry has the file's name";
+        return 0;
+    }
+    kelAtomicFile file(path);
+    if (!file.isOpen()) {
+        error = kelString::fromUtf8(std::strerror(errno));
+        return 0;
+    }
+    created = 1;
+    const int32_t columnCount = source.columnCount();
+    std::string bytes;
+    bytes.reserve(writePiece + 4096);
+    bool written = true;
+    auto endLine = [&] {
+        appendUnit(bytes, u'\r');
+        appendUnit(bytes, u'\n');
+        if (bytes.size() < writePiece) return;
+        written = written && file.write(bytes.data(), bytes.size());
+        bytes.clear();
+    };
+    for (int32_t c = 0; c < columnCount; ++c) {
+        if (c > 0) appendUnit(bytes, u'|');
+        appendEscaped(bytes, source.columnTitle(c).view());
+    }
+    endLine();
+    source.readRows([&](const std::vector<kelString>& texts) {
+        for (size_t c = 0; c < texts.size(); ++c) {
+            if (c > 0) appendUnit(bytes, u'|');
+            appendEscaped(bytes, texts[c].view());
+        }
+        endLine();
+        return written ? 1 : 0;
+    });
+    if (written && !bytes.empty()) written = file.write(bytes.data(), bytes.size());
+    if (written && file.commit()) return 1;
+    error = kelString::fromUtf8(std::strerror(errno));
+    return 0;
+}
+
 void kelRowExport::exportToPipedText(kelComponent& owner, Source& source) {
     if (source.rowCount() <= 0 || source.columnCount() <= 0) {
         owner.showError(kelString(u"No data to export"), kelString(u"Nothing to export"));
@@ -148,32 +233,15 @@ void kelRowExport::exportToPipedText(kelComponent& owner, Source& source) {
     const kelString folder = chooseFolder(owner);
     if (folder.isEmpty()) return;
     const kelString path = folder + u"TableData_Piped.txt";
-    kelFile file;
-    if (!file.create(path, 0)) {
-        owner.showError(kelString(u"Error creating the output file"), kelString());
-        return;
-    }
-    const int32_t columnCount = source.columnCount();
-    bool written = true;
-    std::vector<unsigned char> line;
-    auto writeLine = [&](auto field) {
-        line.clear();
-        for (int32_t c = 0; c < columnCount; ++c) {
-            if (c > 0) appendUtf16Le(line, kelString(u"|"));
-            appendUtf16Le(line, escapePipedField(field(c)));
-        }
-        appendUtf16Le(line, kelString(u"\r\n"));
-        written = written && file.write(line.data(), static_cast<uint32_t>(line.size()));
-    };
-    writeLine([&](int32_t c) { return source.columnTitle(c); });
-    const int64_t count = source.rowCount();
-    for (int64_t row = 0; row < count && written; ++row) {
-        writeLine([&](int32_t c) { return source.cellText(row, c); });
-    }
-    file.close();
-    // A file that could not be written whole is no export to offer.
-    if (!written) {
-        owner.showError(kelString(u"Error saving output file: ") + path, kelString(saveErrorTitle));
+    int32_t created = 0;
+    kelString reason;
+    if (!writePipedText(source, path, created, reason)) {
+        // What was there before stays; the user learns that this export is not there.
+        if (!created)
+            owner.showError(kelString(u"Error creating the output file"), kelString());
+        else
+            owner.showError(kelString(u"Error saving output file: ") + path + u"\n" + reason,
+                            kelString(saveErrorTitle));
         return;
     }
     if (owner.askQuestion(kelString(u"File(s) saved as : ") + path + u"\nWould you like to open it now?",

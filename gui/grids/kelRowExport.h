@@ -11,6 +11,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "core/kelString.h"
 
@@ -33,6 +35,10 @@ public:
         virtual int32_t isNumberColumn(int32_t column) = 0;
         // The exported text of a cell; empty when it cannot be read.
         virtual kelString cellText(int64_t row, int32_t column) = 0;
+        // Every row's exported texts in column order, one row at a time, to take; take answers 0 to
+        // stop. 1 when the rows were read. This reads cellText cell by cell; an owner that can read
+        // its rows in one pass does so.
+        virtual int32_t readRows(const std::function<int32_t(const std::vector<kelString>& texts)>& take);
     };
 
     // "No data to export" when there are no rows; else asks for the folder and writes the workbooks.
@@ -40,6 +46,11 @@ public:
     // "No data to export" when there are no rows or no columns; else asks for the folder and writes
     // the text file, replacing an older one.
     static void exportToPipedText(kelComponent& owner, Source& source);
+    // The text file of the source's columns and rows under the path: written beside it and renamed
+    // over it once every byte is on the disk, so that a full disk or a failed write leaves the older
+    // file as it was (or no file), never a part of the export. 1 when written; 0 with the reason in
+    // error, and created 0 when not even the file beside it could be made.
+    static int32_t writePipedText(Source& source, const kelString& path, int32_t& created, kelString& error);
 
     // "\\" for a backslash, "\p" for "|", "\r" and "\n" for the line breaks; every other character as
     // it is. unescapePipedField gives the text back; a backslash before any other character stays.

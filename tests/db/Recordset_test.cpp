@@ -1,6 +1,9 @@
 // Recordsets on a real database, through both back ends: reading with filters and pages, writing new
 // and changed rows, deletes, and what a failed write leaves behind.
+#include <sqlite3.h>
+
 #include <set>
+#include <string>
 #include <vector>
 
 #include "DbBackend.h"
@@ -670,6 +673,84 @@ TEST_P(RecordsetTest, KeptInsertsFollowTheTableAndStoreWhatAFreshStatementWould)
         EXPECT_EQ(key.view(), scalar(kelString(u"SELECT keluid FROM ") + kelString(table)).view());
         EXPECT_EQ(1, db.RecordsetClose(other));
     }
+}
+
+TEST_P(RecordsetTest, ReadingEveryRowInOnePassGivesWhatMovingRowByRowGives) {
+    // Rows of a filter in an order that ties; a page's worth found at the open, the rest later.
+    addNumbered(120);
+    ASSERT_EQ(1, db.Execute(kelString(u"UPDATE Customer SET City = 'Austin', Balance = NativeID % 7")));
+    ASSERT_EQ(1, db.Execute(kelString(u"UPDATE Customer SET isactive = 'N' WHERE NativeID % 10 = 3")));
+    auto open = [&] {
+        int32_t id = 0;
+        EXPECT_EQ(1, db.RecordsetNew(id));
+        EXPECT_EQ(1, db.RecordsetAddFilterColumn(id, kelString(u"Category"), kelString(u"="), kelString(u"SAME")));
+        EXPECT_EQ(1, db.RecordsetOpen(id, kelString(u"Customer"), kelString(u"Balance"), 0)) << db.GetLastError();
+        return id;
+    };
+    const std::vector<kelString> columns = {kelString(u"LastName"), kelString(u"Balance"), kelString(u"NoSuch")};
+    auto rowByRow = [&](int32_t id) {
+        std::vector<std::u16string> rows;
+        for (int32_t more = db.RecordsetMoveFirst(id); more; more = db.RecordsetMoveNext(id)) {
+            std::u16string row;
+            for (const kelString& column : columns) {
+                kelString value;
+                db.RecordsetGetValue(id, column, value);
+                row += std::u16string(value.view()) + u"|";
+            }
+            rows.push_back(row);
+        }
+        return rows;
+    };
+    auto onePass = [&](int32_t id, size_t stopAfter = SIZE_MAX) {
+        std::vector<std::u16string> rows;
+        EXPECT_EQ(1, db.RecordsetReadRows(id, 0, columns, [&](const std::vector<kelString>& values) {
+            std::u16string row;
+            for (const kelString& value : values) row += std::u16string(value.view()) + u"|";
+            rows.push_back(row);
+            return rows.size() < stopAfter ? 1 : 0;
+        }));
+        return rows;
+    };
+    const int32_t read = open(), walked = open();
+    const std::vector<std::u16string> expected = rowByRow(walked);
+    ASSERT_EQ(expected.size(), 108u);
+    EXPECT_EQ(onePass(read), expected);
+    EXPECT_EQ(onePass(read, 5).size(), 5u) << "the reader stops it";
+
+    // Another station writes meanwhile: the recordsets keep the rows of their open, read either way.
+    const int32_t before = open(), beforeWalked = open();
+    kelDatabase station;
+    ASSERT_EQ(1, openDatabase(station));
+    ASSERT_EQ(1, station.Execute(kelString(u"UPDATE Customer SET Balance = 99 WHERE NativeID = 40")));
+    ASSERT_EQ(1, station.Execute(kelString(u"DELETE FROM Customer WHERE NativeID = 41")));
+    ASSERT_EQ(1, station.Execute(kelString(u"INSERT INTO Customer(keluid, isactive, LastName, Category, Balance) "
+                                           u"VALUES('late', 'Y', 'late', 'same', 50)")));
+    EXPECT_EQ(onePass(before), rowByRow(beforeWalked));
+    station.Close();
+}
+
+TEST_P(RecordsetTest, RecordsetsThatWriteOneRowEachShareOnePreparedInsert) {
+    if (odbc()) GTEST_SKIP() << "the driver keeps its prepared statements itself";
+    // Every compile of an insert into the table asks the engine's authorizer once.
+    int inserts = 0;
+    sqlite3* handle = static_cast<sqlite3*>(db.GetNativeHandle());
+    sqlite3_set_authorizer(
+        handle,
+        [](void* count, int action, const char* table, const char*, const char*, const char*) {
+            if (action == SQLITE_INSERT && table != nullptr && std::string(table) == "Customer")
+                ++*static_cast<int*>(count);
+            return SQLITE_OK;
+        },
+        &inserts);
+    for (const char16_t* name : {u"Ames", u"Bell", u"Cole"}) add({{u"LastName", kelString(name)}});
+    EXPECT_EQ(inserts, 1) << "the second and third recordset take the first one's insert";
+    // A changed table is written with what it holds now.
+    ASSERT_EQ(1, db.AddColumn(kelString(u"Customer"), kelString(u"Phone"), kelString(u"varchar"), 80, 20));
+    add({{u"LastName", kelString(u"Dunn")}, {u"Phone", kelString(u"555")}});
+    add({{u"LastName", kelString(u"Ezra")}});
+    sqlite3_set_authorizer(handle, nullptr, nullptr);
+    EXPECT_EQ(u"555", scalar(kelString(u"SELECT Phone FROM Customer WHERE LastName = 'Dunn'")).view());
+    EXPECT_EQ(u"5", scalar(kelString(u"SELECT count(*) FROM Customer")).view());
 }
 
 DB_BACKENDS(RecordsetTest);

@@ -195,6 +195,10 @@ TEST_F(RebuildsTest, StockIsRebuiltFromWholeUnitsOfReceiptsAdjustmentsReturnsAnd
     const kelString fresh = insertRow(u"Product", {{u"Sku", u"NEW"}, {u"CurrentInventory", u"5"}});
     RebuildProductInventory(fresh);
     EXPECT_EQ(stock(fresh), 0);
+    // A product begins with its initial inventory (whole units) in stock.
+    const kelString imported = insertRow(u"Product", {{u"Sku", u"IMPORTED"}, {u"InitialInventory", u"7.50"}});
+    RebuildProductInventory(imported);
+    EXPECT_EQ(stock(imported), 7);
     const int64_t before = rowCount(u"Product");
     RebuildProductInventory(u"no such product");
     EXPECT_EQ(rowCount(u"Product"), before);

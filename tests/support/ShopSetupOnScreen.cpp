@@ -1,5 +1,6 @@
 #include "support/ShopSetupOnScreen.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "support/Wait.h"
@@ -74,6 +75,12 @@ constexpr int mappingRowStep = 20;
 constexpr int preview[] = {750, 610};
 constexpr int importNow[] = {676, 610};
 constexpr int importNowFace[] = {600, 610};
+// The frame's menu bar: "Inventory" and its "Product Setup"; the product editor's "Add category" and
+// the "Category Setup" dialog's save.
+constexpr int inventoryMenu[] = {30, 9};
+constexpr int productSetupEntry[] = {66, 31};
+constexpr int addCategory[] = {105, 587};
+constexpr int saveCategory[] = {356, 106};
 // "Browse".
 constexpr int fileName[] = {346, 484};
 constexpr int browseOk[] = {622, 482};
@@ -307,7 +314,32 @@ std::string ShopSetupOnScreen::importFile(const std::pair<int, int>& typeItem, c
     return ScreenWindows::gone("Data Import") ? std::string() : "a row of " + name + " was not imported";
 }
 
+std::string ShopSetupOnScreen::category(const std::string& name) {
+    ScreenWindows::click(frame, at::inventoryMenu[0], at::inventoryMenu[1]);
+    ScreenWindows::click(frame, at::productSetupEntry[0], at::productSetupEntry[1]);
+    // A restaurant's products are its menu's items.
+    const std::string title = frameTitle == "VelRestaurant" ? "Item Setup" : "Product Setup";
+    const ScreenWindow editor = ScreenWindows::named(title);
+    if (editor.id.empty()) return "no " + title + " from the Inventory menu";
+    ScreenWindows::click(editor, at::addCategory[0], at::addCategory[1]);
+    const ScreenWindow categories = ScreenWindows::named("Category Setup");
+    if (categories.id.empty()) return "no Category Setup";
+    // The name has the focus.
+    ScreenWindows::type(name);
+    // A restaurant's categories have their button colours too: two rows of 25 pixels more.
+    const int colours = frameTitle == "VelRestaurant" ? 50 : 0;
+    ScreenWindows::click(categories, at::saveCategory[0], at::saveCategory[1] + colours);
+    if (!ScreenWindows::gone("Category Setup")) return "Category Setup stays open";
+    ScreenWindows::key("Escape");
+    return ScreenWindows::gone(title) ? std::string() : title + " stays open";
+}
+
 std::string ShopSetupOnScreen::importProducts(const std::vector<Product>& products) {
+    for (const Product& p : products) {
+        if (std::find(categories.begin(), categories.end(), p.category) != categories.end()) continue;
+        if (std::string failed = category(p.category); !failed.empty()) return failed;
+        categories.push_back(p.category);
+    }
     std::string content;
     for (const Product& p : products)
         content += p.importedId + "|" + p.sku + "|" + p.name + "|" + p.category + "|" + p.price + "\n";

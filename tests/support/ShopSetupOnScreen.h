@@ -54,7 +54,11 @@ public:
     struct Customer {
         std::string firstName, lastName, telephone;
     };
-    // "Import Data": the rows written to a pipe file and imported; every row must be taken.
+    // "Inventory" > "Product Setup" of the menu bar ("Item Setup" in a restaurant): a category of stock
+    // by the name, then the editor closed again.
+    std::string category(const std::string& name);
+    // "Import Data": the rows written to a pipe file and imported; every row must be taken. A product
+    // names its category by its name: the categories not made yet are made first (category).
     std::string importProducts(const std::vector<Product>& products);
     std::string importCustomers(const std::vector<Customer>& customers);
     // Suppliers by their names alone.
@@ -87,6 +91,8 @@ private:
     std::filesystem::path files;
     ScreenWindow frame;
     std::vector<XScreenshot::Rgb> mainCard;
+    // The categories made so far.
+    std::vector<std::string> categories;
 };
 
 } // namespace corvanta::test

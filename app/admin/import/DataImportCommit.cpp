@@ -51,22 +51,29 @@ int32_t DataImportDialog::CommitData() {
         return 0;
     if (FindImportType(importType) == nullptr) return 0;
 
+    const int64_t rows = previewGrid.storeRowCount();
+    std::vector<kelString> reasons;
+    ImportCommit(importType).SaveRows(
+        rows,
+        [this](int64_t row) {
+            std::vector<ImportedCell> cells;
+            for (const ImportTargetColumn& column : targetColumns) {
+                if (column.sourceColumn < 1 || column.sourceColumn > sourceColumnCount) continue;
+                ImportedCell cell{&column, kelString()};
+                previewGrid.getCellValue(row, column.previewColumn, cell.text);
+                cells.push_back(cell);
+            }
+            return cells;
+        },
+        reasons);
     std::vector<int64_t> savedRows;
     std::vector<kelString> skipped;
-    const int64_t rows = previewGrid.storeRowCount();
     for (int64_t row = 0; row < rows; ++row) {
-        std::vector<ImportedCell> cells;
-        for (const ImportTargetColumn& column : targetColumns) {
-            if (column.sourceColumn < 1 || column.sourceColumn > sourceColumnCount) continue;
-            ImportedCell cell{&column, kelString()};
-            previewGrid.getCellValue(row, column.previewColumn, cell.text);
-            cells.push_back(cell);
-        }
-        kelString error;
-        if (SaveImportedRow(importType, cells, error))
+        const kelString& reason = reasons[static_cast<size_t>(row)];
+        if (reason.isEmpty())
             savedRows.push_back(row);
         else
-            skipped.push_back(kelString(u"Row ") + kelString(static_cast<long long>(row + 1)) + u": " + error);
+            skipped.push_back(kelString(u"Row ") + kelString(static_cast<long long>(row + 1)) + u": " + reason);
     }
     ShowSummary(static_cast<int64_t>(savedRows.size()), skipped);
     if (skipped.empty()) return 1;

@@ -232,14 +232,18 @@ int32_t DataImportDialog::CheckMapping() {
             return 0;
         }
     }
+    // Every required column left unmapped is named in one box, one line each, so that one try finds
+    // them all.
     const bool products = importType.equalsIgnoreCase(u"PRODUCTS");
+    kelString missing;
     for (const ImportTargetColumn& column : targetColumns) {
         if (!column.required || column.sourceColumn >= 1) continue;
-        showError(kelString(u"Column [") + column.Caption() + (products ? u"] was not been mapped" : u"] was not mapped"),
-                  u"Required Column Not Mapped");
-        return 0;
+        if (!missing.isEmpty()) missing += u"\r\n";
+        missing = missing + u"Column [" + column.Caption() + (products ? u"] was not been mapped" : u"] was not mapped");
     }
-    return 1;
+    if (missing.isEmpty()) return 1;
+    showError(missing, u"Required Column Not Mapped");
+    return 0;
 }
 
 void DataImportDialog::PreviewData() {

@@ -90,7 +90,8 @@ private:
     int32_t TypeChosen();
     // The preview grid's columns for the mapped target columns; 0 after the message when none is.
     int32_t MapColumns();
-    // The mapping's checks after the columns: a source column mapped twice, a required one unmapped.
+    // The mapping's checks after the columns: a source column mapped twice, then every required one
+    // left unmapped, all named in one box.
     int32_t CheckMapping();
     void ReadRows();
     // The summary of a commit, shown over the dialog.

@@ -1,9 +1,25 @@
-// The commit of one preview row: a new record of the import type, filled column by column as the type's
-// table says and saved through the record's own Save, which applies its checks and defaults. A record
-// column is found by name in the record's column table, so the fill never names a member twice.
+// The commit of the preview rows: each row a new record of the import type, filled column by column as
+// the type's table says and saved through the record's own Save, which applies its checks and
+// defaults. A record column is found by name in the record's column table, so the fill never names a
+// member twice.
+//
+// The rows are saved in transactions of batchRows rows, so that a few hundred rows share one commit
+// (one write to the disk) instead of each row its own. A batch is first saved row after row; when a
+// row of it is refused (its Save answers 0), that try is rolled back and the batch saved again with
+// each row inside a savepoint of its own (a savepoint costs the text index of products a flush, so
+// only a batch that needs them pays for them):
+//   - a row that is refused takes back what its save wrote, is reported with its reason, and the
+//     batch goes on with the next row;
+//   - a kill or a power loss keeps the batches committed before it, whole rows only, and nothing of
+//     the batch under way;
+//   - a batch the database cannot begin or commit, or one the database ended by itself (a full disk,
+//     a deadlock: the row's savepoint is then gone), keeps none of its rows, and every row of it that
+//     had been saved is reported with the database's reason; the next batch begins afresh.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <vector>
 
 #include "app/admin/import/ImportTargetColumn.h"
@@ -15,7 +31,31 @@ struct ImportedCell {
     kelString text;
 };
 
-// Saves the row as a new record of the type ("CUSTOMERS" ... "PRODUCTPARTS"); 1 when it was saved,
-// else 0 with the reason (the save's own error text, or why a product part names no product).
-// Two cells of one text column (a customer's two notes) reach it joined by a line break.
-int32_t SaveImportedRow(const kelString& type, const std::vector<ImportedCell>& cells, kelString& error);
+class ImportCommit {
+public:
+    static constexpr int64_t batchRows = 250;
+
+    // The commit of rows of the type ("CUSTOMERS" ... "PRODUCTPARTS", letter case ignored).
+    explicit ImportCommit(const kelString& type);
+
+    // Saves the row as a new record; 1 when it was saved, else 0 with the reason (the save's own
+    // error text, the category that names none, why a product part names no product). Two cells of
+    // one text column (a customer's two notes) reach it joined by a line break. Writes inside
+    // whatever transaction is open.
+    int32_t SaveRow(const std::vector<ImportedCell>& cells, kelString& error);
+
+    // Rows 0 to rows - 1, the cells of each as cellsOf gives them, in batches as above. reasons gets
+    // one text per row: empty for a row that was saved, else why it was not.
+    void SaveRows(int64_t rows, const std::function<std::vector<ImportedCell>(int64_t row)>& cellsOf,
+                  std::vector<kelString>& reasons);
+
+private:
+    // The key of the stock category that the CATEGORY text names: its key, or else its name ignoring
+    // letter case (a blank text names the default category "1"); 0 with the reason when it names none.
+    int32_t FindCategory(kelString text, kelString& key, kelString& error);
+
+    kelString type;
+    // What each CATEGORY text named in this commit (text in upper case -> key; empty: none), so that
+    // a file of many products looks each category up once.
+    std::map<std::u16string, kelString> categories;
+};

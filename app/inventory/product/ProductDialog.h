@@ -72,7 +72,10 @@ public:
     void NewProduct();
     void RenameSku();
     void RecalculateInventory();
+    // "Current Inventory:" and the product take the count stored now (receipts move it at once).
+    void ShowStoredInventory();
     void EditConsignment();
+    // The product's received stock; the count its receipts moved is shown when it closes.
     void OpenProductInventory();
     void OpenProductParts();
     void OpenComboItems();

@@ -148,12 +148,15 @@ void ProductDialog::RecalculateInventory() {
     }
     setCursor(4);
     RebuildProductInventory(product.keluid);
-    Product stored;
-    if (stored.FindByKeluid(product.keluid)) {
-        product.CurrentInventory = stored.CurrentInventory;
-        currentInventoryField.setText(WholeCountText(stored.CurrentInventory));
-    }
+    ShowStoredInventory();
     setCursor(1);
+}
+
+void ProductDialog::ShowStoredInventory() {
+    Product stored;
+    if (product.keluid.isEmpty() || !stored.FindByKeluid(product.keluid)) return;
+    product.CurrentInventory = stored.CurrentInventory;
+    currentInventoryField.setText(WholeCountText(stored.CurrentInventory));
 }
 
 int32_t ProductDialog::HasStoredProduct(const char16_t* message, const char16_t* title, int32_t warning) {
@@ -178,6 +181,7 @@ void ProductDialog::OpenProductInventory() {
     if (!HasStoredProduct(u"You must select an existing product before you can enter inventory", u"", 0)) return;
     ProductInventoryDialog dialog(product.keluid);
     dialog.doModal(this);
+    ShowStoredInventory();
 }
 
 void ProductDialog::OpenProductParts() {

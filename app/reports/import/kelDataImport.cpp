@@ -124,10 +124,10 @@ private:
     int64_t lineNumber = 0;
 };
 
-kelString sheetCellText(kelExcel& workbook, const kelString& sheet, int row, int column) {
+kelString sheetCellText(const kelExcel::SheetReader& sheet, int row, int column) {
     double number = 0;
-    kelString text = workbook.getCellNumber(sheet, row, column, number) ? kelDataImport::numberText(number)
-                                                                         : workbook.getCellText(sheet, row, column);
+    kelString text =
+        sheet.cellNumber(row, column, number) ? kelDataImport::numberText(number) : sheet.cellText(row, column);
     text.trim();
     return text;
 }
@@ -210,10 +210,12 @@ int kelDataImport::readExcelHeader(const kelString& path, const kelString& sheet
         lastError = workbook.getLastError();
         return 0;
     }
-    const int columns = workbook.getColumnCount(sheetName);
-    const int rows = workbook.getRowCount(sheetName);
+    // What the sheet stores, not what it declares: a few rows may declare the whole sheet.
+    const kelExcel::SheetReader sheet = workbook.readSheet(sheetName);
+    const int columns = sheet.storedColumnCount();
+    const int rows = sheet.storedRowCount();
     for (int column = 0; column < columns; ++column)
-        out.push_back(rows == 0 ? kelString() : sheetCellText(workbook, sheetName, 0, column));
+        out.push_back(rows == 0 ? kelString() : sheetCellText(sheet, 0, column));
     if (columns == 0) lastError = kelString(u"The workbook has no sheet \"") + sheetName + u"\" with columns.";
     return columns;
 }
@@ -229,12 +231,13 @@ int kelDataImport::importExcelRows(const kelString& path, const kelString& sheet
         lastError = workbook.getLastError();
         return 0;
     }
-    const int columns = workbook.getColumnCount(sheetName);
-    const int rows = workbook.getRowCount(sheetName);
+    const kelExcel::SheetReader sheet = workbook.readSheet(sheetName);
+    const int columns = sheet.storedColumnCount();
+    const int rows = sheet.storedRowCount();
     for (int row = 0; row < rows; ++row) {
         std::vector<kelString> cells;
         cells.reserve(static_cast<size_t>(columns));
-        for (int column = 0; column < columns; ++column) cells.push_back(sheetCellText(workbook, sheetName, row, column));
+        for (int column = 0; column < columns; ++column) cells.push_back(sheetCellText(sheet, row, column));
         if (listener->rowRead(std::move(cells)) == 0) break;
     }
     return 1;

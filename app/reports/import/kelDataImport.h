@@ -12,7 +12,8 @@
 //   included, but the last field of a line loses its leading spaces, and its trailing ones too when it
 //   ends the file without a line end.
 // - Workbook: rows 0 to rows - 1 of the named sheet, each with one text per column (blank cells
-//   included), spaces removed from both ends. A number whose value is whole reads as its integer
+//   included), spaces removed from both ends, where rows and columns reach the last row and column
+//   that hold a value (a sheet may declare far more than it stores). The sheet is looked up once. A number whose value is whole reads as its integer
 //   digits ("7", "5551234567"), any other as the shortest text that reads back to it ("12.5"), in
 //   fixed notation.
 // - The first line or row is both the one that counts the source columns and the first data row.

@@ -74,6 +74,11 @@ protected:
     void prepareRestaurant() {
         prepare("VelRestaurant", [] {
             kelString error;
+            // The category of the ring that the set-up imported stands after the kitchen's.
+            Category rings;
+            ASSERT_EQ(1, rings.FindByNameAndCategoryType(u"RINGS", u"STOCK"));
+            rings.SortOrder = 1;
+            ASSERT_EQ(1, rings.Save(error)) << error.toUtf8();
             Category mains;
             mains.Name = u"Mains";
             mains.CategoryType = u"STOCK";

@@ -2,9 +2,10 @@
 // the retail edition on fresh data under an X server of the test's own (Xvfb), with and without a
 // window manager, driven by xdotool. QWOLT logs in and opens "System Administration": the card shows
 // its grid of buttons. "Tax Rate(s) Setup" gets a rate of 8.25, "Payment Methods" a cash method,
-// "Employees" > "Setup" the employee Nora with a user name and a password; "Import Data" brings in
-// three products from a pipe file (one repeats a SKU: the summary keeps the dialog open with that row)
-// and then two customers, mapped by typing the source column numbers into the mapping grid.
+// "Employees" > "Setup" the employee Nora with a user name and a password; "Inventory" > "Product
+// Setup" of the menu bar two categories; "Import Data" brings in three products from a pipe file that
+// names their categories in capitals (one repeats a SKU: the summary keeps the dialog open with that
+// row) and then two customers, mapped by typing the source column numbers into the mapping grid.
 // "Exit Administration" shows the main card again. Nora logs in after a logout; "System
 // Administration" tells her she is not authorized; she sells an imported product to an imported
 // customer for cash. Nothing is written into the database but through the screens; the database then
@@ -58,6 +59,12 @@ constexpr int mappingRowStep = 20;
 constexpr int preview[] = {750, 610};
 constexpr int importNow[] = {676, 610};
 constexpr int cancelCommit[] = {877, 610};
+// The menu bar's "Inventory" > "Product Setup"; the product editor's "Add category" and the save of
+// "Category Setup".
+constexpr int inventoryMenu[] = {30, 9};
+constexpr int productSetupEntry[] = {66, 31};
+constexpr int addCategory[] = {105, 587};
+constexpr int saveCategory[] = {356, 106};
 // "Browse".
 constexpr int fileName[] = {346, 484};
 constexpr int browseOk[] = {622, 482};
@@ -116,6 +123,22 @@ protected:
             type(std::to_string(column));
         }
         click(import, at::preview[0], at::preview[1]);
+    }
+    // "Inventory" > "Product Setup": the categories of stock by their names, then the editor closed.
+    void addCategories(const Window& frame, std::initializer_list<const char*> names) {
+        ASSERT_TRUE(choose(frame, at::inventoryMenu[0], at::inventoryMenu[1], at::productSetupEntry[0],
+                           at::productSetupEntry[1]));
+        const Window editor = named("Product Setup");
+        ASSERT_FALSE(editor.id.empty()) << "Product Setup from the Inventory menu";
+        for (const char* name : names) {
+            const Window categories = opens([&] { click(editor, at::addCategory[0], at::addCategory[1]); });
+            ASSERT_EQ(categories.name, "Category Setup");
+            type(name);
+            click(categories, at::saveCategory[0], at::saveCategory[1]);
+            ASSERT_TRUE(gone("Category Setup"));
+        }
+        key("Escape");
+        ASSERT_TRUE(gone("Product Setup"));
     }
     // "Import Now", confirmed; the summary box once it has the keyboard.
     Window commit(const Window& import) {
@@ -201,6 +224,8 @@ TEST_P(NewShopOnXTest, ANewShopSetsItselfUpFromTheAdministrationCardAndSells) {
     click(employee, at::saveAndCloseEmployee[0], at::saveAndCloseEmployee[1]);
     ASSERT_TRUE(gone("Employee Setup")) << output();
 
+    // The products' categories, which the file names by their names in capitals.
+    addCategories(frame, {"Tea", "Kitchen"});
     // The products: the third repeats the first one's SKU and stays behind in the preview.
     press(frame, 7, 17);
     const Window import = named("Data Import");
@@ -213,8 +238,9 @@ TEST_P(NewShopOnXTest, ANewShopSetsItselfUpFromTheAdministrationCardAndSells) {
     const Window skipped = commit(import);
     ASSERT_FALSE(skipped.id.empty()) << "the summary";
     key("Return");
-    EXPECT_EQ(rows(u"SELECT ImportedProductID, Sku, Name, CategoryID, Price FROM Product ORDER BY NativeID"),
-              (std::vector<std::string>{"P100|TEA-1|Green Tea|TEA|3.5", "P101|MUG-1|Coffee Mug|KITCHEN|7.25"}));
+    EXPECT_EQ(rows(u"SELECT p.ImportedProductID, p.Sku, p.Name, c.Name, p.Price FROM Product p JOIN Category c ON "
+                   u"c.keluid = p.CategoryID ORDER BY p.NativeID"),
+              (std::vector<std::string>{"P100|TEA-1|Green Tea|Tea|3.5", "P101|MUG-1|Coffee Mug|Kitchen|7.25"}));
     EXPECT_FALSE(named("Data Import", 5).id.empty()) << "a skipped row keeps the dialog open";
 
     // Back to the file panel for the customers; every row is saved and the dialog closes.

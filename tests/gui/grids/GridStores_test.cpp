@@ -2,6 +2,7 @@
 // table of the grid cache, rows of a table of the application database (a real SQLite file). Where
 // the stores differ on purpose, a capability of the store says so.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <memory>
 
@@ -275,6 +276,45 @@ TEST_P(StoreContract, TypedWildcardsAndTheEscapeCharacterMatchThemselves) {
         grid->addFilter(k(u"Name"), k(c.op), k(c.value), 0, 0);
         reopen();
         EXPECT_EQ(column(), c.names);
+    }
+}
+
+TEST_P(StoreContract, EveryRowReadInOnePassIsWhatItsCellsGive) {
+    Rows rows;
+    for (int i = 0; i < 130; ++i)
+        rows.push_back({u"item " + std::u16string(kelString(i).view()), std::u16string(kelString(i % 7).view())});
+    fill(rows);
+    // A row in the making is read with the others.
+    const int64_t added = grid->storeAddRow();
+    ASSERT_GE(added, 0);
+    ASSERT_EQ(grid->setCellValue(added, k(u"Name"), k(u"new")), 1);
+    std::vector<std::string> cells;
+    for (int64_t r = 0; r < grid->storeRowCount(); ++r) {
+        kelString name, qty;
+        grid->storeGetCell(r, k(u"Name"), name);
+        grid->storeGetCell(r, k(u"Qty"), qty);
+        cells.push_back(u8(name) + "|" + u8(qty));
+    }
+    std::vector<std::string> read;
+    int statements = 0;
+    auto count = [](unsigned, void* counter, void*, void*) {
+        ++*static_cast<int*>(counter);
+        return 0;
+    };
+    sqlite3* handle = isDatabase() ? static_cast<sqlite3*>(app.db->GetNativeHandle()) : nullptr;
+    if (handle) sqlite3_trace_v2(handle, SQLITE_TRACE_STMT, count, &statements);
+    EXPECT_EQ(grid->storeReadRows({k(u"Name"), k(u"Qty")},
+                                  [&](int64_t row, const std::vector<kelString>& values) {
+                                      EXPECT_EQ(row, static_cast<int64_t>(read.size()));
+                                      read.push_back(u8(values[0]) + "|" + u8(values[1]));
+                                      return 1;
+                                  }),
+              1);
+    if (handle) sqlite3_trace_v2(handle, 0, nullptr, nullptr);
+    EXPECT_EQ(read, cells);
+    EXPECT_EQ(read.size(), 131u);
+    if (isDatabase()) {
+        EXPECT_EQ(statements, 1) << "the table's rows come from one query, not one per page";
     }
 }
 

@@ -15,6 +15,7 @@
 #include "gui/controls/kelFileBrowser.h"
 #include "gui/controls/kelGetTimeDialog.h"
 #include "gui/grids/kelGridMemory.h"
+#include "support/ChildProcess.h"
 #include "support/FakeMailProgram.h"
 #include "support/Utf16Text.h"
 #include "support/Wait.h"
@@ -197,6 +198,36 @@ TEST_F(GridDialogs, PipeFileLinesSplitIntoTheSameCells) {
         ASSERT_EQ(fields.size(), 4u) << "the columns never shift";
         for (size_t c = 0; c < 4; ++c) {
             EXPECT_EQ(std::u16string(kelGrid::unescapePipedField(kelString(fields[c])).view()), expected[i][c]);
+        }
+    }
+}
+
+TEST_F(GridDialogs, APipeFileThatCannotBeWrittenWholeLeavesTheOlderFileOrNoneAndSaysSo) {
+    fill(5000);
+    for (const bool older : {true, false}) {
+        SCOPED_TRACE(older ? "an older export there" : "no file there");
+        if (older) std::ofstream(path("TableData_Piped.txt")) << "an older export";
+        // The disk is full after 64 KB of the export's 400 or so.
+        const int result = corvanta::test::runWithFileSizeLimit(64 * 1024, [&] {
+            hl::ClearMessageBoxRecords();
+            chooseFolder();
+            grid.exportToPipedText();
+            const std::string expected = "Make sure the specified folder exists and/or accessible: Error saving output "
+                                         "file: " +
+                                         path("TableData_Piped.txt") + "\nFile too large";
+            return boxes() == expected ? 0 : 1;
+        });
+        EXPECT_EQ(result, 0) << "the failure is said, and no question to open the file asked";
+        std::vector<std::string> left;
+        for (const auto& entry : fs::directory_iterator(folder)) left.push_back(entry.path().filename().string());
+        if (older) {
+            EXPECT_EQ(left, std::vector<std::string>{"TableData_Piped.txt"}) << "nothing beside it is left";
+            std::ifstream file(path("TableData_Piped.txt"));
+            const std::string kept(std::istreambuf_iterator<char>(file), {});
+            EXPECT_TRUE(kept == "an older export") << kept.size() << " bytes there";
+            fs::remove(path("TableData_Piped.txt"));
+        } else {
+            EXPECT_TRUE(left.empty()) << left.front();
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "core/kelExcel.h"
 #include "records/Customer.h"
 #include "records/Product.h"
+#include "records/Rebuilds.h"
 
 using namespace importtest;
 
@@ -14,15 +15,17 @@ namespace {
 
 class DataImportDialogTest : public ImportTest {
 protected:
-    // Steps that choose the type and the text file, map the columns as given and preview.
+    // Steps that choose the type and the text file, map the columns as given and preview (products
+    // are asked for first: Yes).
     void preview(DataImportDialog& dialog, const char16_t* type, const std::filesystem::path& file,
                  std::vector<std::pair<const char16_t*, const char16_t*>> mapping) {
         step([this, &dialog, type, file] {
             chooseType(dialog, type);
             selectTextFile(dialog, file);
         });
-        step([&dialog, mapping] {
+        step([&dialog, type, mapping] {
             map(dialog, mapping);
+            if (kelString(type).equalsIgnoreCase(u"PRODUCTS")) hl::ScriptMessageBoxAnswer(IDYES);
             click(dialog.previewButton);
         });
     }
@@ -145,7 +148,7 @@ TEST_F(DataImportDialogTest, ThePreviewChecksTheMappingInItsOrderBeforeItReadsAn
         map(dialog, {{u"FIRST NAME", u"2"}, {u"LAST NAME", u"2"}});
         click(dialog.previewButton);
     });
-    // "abc" makes a preview column but maps nothing.
+    // "abc" makes a preview column but maps nothing; every required column left unmapped is named at once.
     step([&] {
         map(dialog, {{u"LAST NAME", u"3"}, {u"MIDDLE NAME", u"abc"}});
         click(dialog.previewButton);
@@ -172,8 +175,9 @@ TEST_F(DataImportDialogTest, ThePreviewChecksTheMappingInItsOrderBeforeItReadsAn
               "specified: You must map each target column to the matching column position in the source file. Hint: "
               "Leave the Source Column# blank for target columns that have no corresponding column in the source file. "
               "| : You have mapped more than one column to the same target column: 2 | Required Column Not Mapped: "
-              "Column [MIDDLE NAME] was not mapped | Required Column Not Mapped: Column [CATEGORY] was not been mapped "
-              "| Confirm Import: Are you sure you want to import the selected file?");
+              "Column [MIDDLE NAME] was not mapped\r\nColumn [ADDRESS LINE 1] was not mapped\r\nColumn [ADDRESS LINE "
+              "2] was not mapped | Required Column Not Mapped: Column [CATEGORY] was not been mapped\r\nColumn "
+              "[PRODUCT NAME] was not been mapped | Confirm Import: Are you sure you want to import the selected file?");
 }
 
 TEST_F(DataImportDialogTest, ThePreviewHasOneRowPerNonBlankLine) {
@@ -286,6 +290,12 @@ TEST_F(DataImportDialogTest, EmployeesFillTheirMappingAndGetGenderAndFlags) {
 
 TEST_F(DataImportDialogTest, ProductsSkipADuplicateSkuAndNameItWhileTheOthersAreSaved) {
     addProduct(u"RING-1", u"Gold Ring", 25);
+    // The default category of a blank cell, and one that a cell names.
+    ASSERT_EQ(db->Execute(kelString(u"INSERT INTO Category(keluid, CategoryType, Name, isactive) VALUES "
+                                    u"('1', 'STOCK', 'General', 'Y')")),
+              1);
+    const kelString cups = addCategory(u"Cups");
+    addCategory(u"Rings");
     const auto file = write("products.txt", "P1|TEA-1|Green Tea||  |3.50\n"
                                             "P2|RING-1|Second Ring|RINGS|JEWEL|99\n"
                                             "P3|MUG-1|Mug| CUPS |KITCHEN|4.25\n");
@@ -315,7 +325,56 @@ TEST_F(DataImportDialogTest, ProductsSkipADuplicateSkuAndNameItWhileTheOthersAre
                        "the preview to be corrected and imported again.");
     EXPECT_EQ(rows(u"SELECT ImportedProductID, Sku, CategoryID, DepartmentID, Price FROM Product WHERE "
                    u"ImportedProductID <> '' ORDER BY NativeID"),
-              (std::vector<std::string>{"P1|TEA-1|1|--|3.5", "P3|MUG-1|CUPS|KITCHEN|4.25"}));
+              (std::vector<std::string>{"P1|TEA-1|1|--|3.5", "P3|MUG-1|" + u8(cups) + "|KITCHEN|4.25"}));
+}
+
+TEST_F(DataImportDialogTest, ProductsNameTheirCategoryByKeyOrNameAndStartWithTheirQuantityInStock) {
+    const kelString rings = addCategory(u"Rings");
+    const kelString cups = addCategory(u"Cups");
+    const kelString sauces = addCategory(u"Sauces", u"MODIFIER");
+    const struct {
+        std::string category;
+        std::string stored;  // the product's category key; empty: the row is skipped with the reason
+        std::string reason;
+    } cases[] = {
+        {u8(rings), u8(rings), ""},
+        {"  cUPS ", u8(cups), ""},
+        {"Bowls", "", "No category has the key or the name Bowls"},
+        // Modifiers have categories of their own, which no product belongs to.
+        {"Sauces", "", "No category has the key or the name Sauces"},
+        {u8(sauces), "", "No category has the key or the name " + u8(sauces)},
+        {"", "", "The CATEGORY is blank and no category has the key or the name 1"},
+    };
+    std::string text, expectedBoxes;
+    std::vector<std::string> expectedRows;
+    int skipped = 0;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const std::string sku = "SKU-" + std::to_string(i + 1), quantity = std::to_string(10 * (i + 1));
+        text += "P" + std::to_string(i + 1) + "|" + sku + "|Item|" + cases[i].category + "|" + quantity + "\n";
+        if (!cases[i].stored.empty())
+            expectedRows.push_back(sku + "|" + cases[i].stored + "|" + quantity + "|" + quantity);
+        else
+            expectedBoxes += "\r\nRow " + std::to_string(i + 1) + ": " + cases[i].reason, ++skipped;
+    }
+    const auto file = write("products.txt", text);
+    DataImportDialog dialog;
+    preview(dialog, u"PRODUCTS", file,
+            {{u"PRODUCT ID", u"1"}, {u"SKU", u"2"}, {u"PRODUCT NAME", u"3"}, {u"CATEGORY", u"4"}, {u"QUANTITY", u"5"}});
+    step([&] {
+        hl::ScriptMessageBoxAnswer(IDYES);
+        click(dialog.importButton);
+    });
+    run(dialog);
+    EXPECT_NE(boxes().find(std::to_string(expectedRows.size()) + " rows were imported, " + std::to_string(skipped) +
+                           " rows were skipped:" + expectedBoxes + "\r\nThe skipped rows"),
+              std::string::npos)
+        << boxes();
+    EXPECT_EQ(rows(u"SELECT Sku, CategoryID, InitialInventory, CurrentInventory FROM Product ORDER BY NativeID"),
+              expectedRows);
+    // The stock on hand is what the inventory rebuild makes of it.
+    for (const std::string& key : rows(u"SELECT keluid FROM Product")) RebuildProductInventory(kelString::fromUtf8(key));
+    EXPECT_EQ(rows(u"SELECT Sku, CategoryID, InitialInventory, CurrentInventory FROM Product ORDER BY NativeID"),
+              expectedRows);
 }
 
 TEST_F(DataImportDialogTest, ProductPartsBelongToTheProductOfTheirImportedId) {

@@ -18,6 +18,7 @@
 #include "app/sale/SaleDatabaseTest.h"
 #include "compat/CompatHooks.h"
 #include "gui/grids/kelGrid.h"
+#include "records/Category.h"
 
 namespace importtest {
 
@@ -85,6 +86,14 @@ protected:
             if (text.equalsIgnoreCase(caption)) return row;
         }
         return -1;
+    }
+    static kelString addCategory(const char16_t* name, const char16_t* type = u"STOCK") {
+        Category category;
+        category.Name = name;
+        category.CategoryType = type;
+        kelString error;
+        EXPECT_EQ(category.Save(error), 1) << u8(error);
+        return category.keluid;
     }
     // Each row of the query as its values joined by "|".
     static std::vector<std::string> rows(const char16_t* sql) {

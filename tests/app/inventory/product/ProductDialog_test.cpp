@@ -1,18 +1,21 @@
 // The product editor over a real SQLite database, run modally over the main frame as the frame's
 // command 1 runs it: the checks of a save and what it writes, the form as it shows a stored product
 // (counts, money, a category the list no longer has, the type of a rental product in every edition),
-// the SKU after the first save, the stock after Recalculate, and the category menu with its rename,
-// delete and rearrangement and the restaurant's item grid.
+// the SKU after the first save, the stock after Recalculate and after stock received from it, and the
+// category menu with its rename, delete and rearrangement and the restaurant's item grid.
 #include "app/inventory/product/ProductDialog.h"
 
 #include <gtest/gtest.h>
 
 #include "ProductEditorTest.h"
 #include "app/inventory/product/ProductImages.h"
+#include "app/inventory/product/ProductInventoryDialog.h"
+#include "app/inventory/product/ProductInventoryItemDialog.h"
 #include "gui/grids/kelRearrangerDialog.h"
 #include "core/kelFile.h"
 #include "gui/platform/kelDrawable.h"
 #include "records/InventoryAdjustment.h"
+#include "records/Supplier.h"
 
 using namespace producttest;
 
@@ -215,6 +218,42 @@ TEST_F(ProductDialogTest, RecalculateShowsTheRebuiltStockWhichALaterSaveKeeps) {
     editor.doModal(frame.get());
     EXPECT_EQ(boxes(), ": Successfully Saved! | Nothing selected: No product is currently selected");
     EXPECT_DOUBLE_EQ(stockOf(ring), 4);
+}
+
+TEST_F(ProductDialogTest, StockReceivedFromTheEditorShowsAsTheStoredCountWhenItsDialogCloses) {
+    const kelString rings = addCategory(u"Rings");
+    const kelString ring = addItem(u"RING-7", rings, [](Product& p) { p.CurrentInventory = 7; });
+    Supplier supplier;
+    supplier.Name = u"Gem Traders";
+    kelString error;
+    ASSERT_EQ(supplier.Save(error), 1) << u8(error);
+    ProductDialog editor;
+    editor.product.FindByKeluid(ring);
+    step([&] {
+        editor.ShowProduct();
+        EXPECT_EQ(u8(editor.currentInventoryField.getText()), "7");
+        click(editor.productInventoryButton);
+    });
+    step([&] {
+        auto* stock = open<ProductInventoryDialog>();
+        ASSERT_NE(stock, nullptr);
+        click(stock->addItemButton);
+    });
+    step([&] {
+        auto* entry = open<ProductInventoryItemDialog>();
+        ASSERT_NE(entry, nullptr);
+        entry->supplierCombo.selectValue(supplier.keluid);
+        entry->quantityField.setText(u"5");
+        entry->okPressed();
+    });
+    step([&] { click(open<ProductInventoryDialog>()->closeButton); });
+    step([&] {
+        EXPECT_EQ(u8(editor.currentInventoryField.getText()), "12") << "shown without Recalculate";
+        click(editor.saveButton);
+    });
+    step([&] { click(editor.closeButton); });
+    editor.doModal(frame.get());
+    EXPECT_DOUBLE_EQ(stockOf(ring), 12);
 }
 
 TEST_F(ProductDialogTest, CategoriesRenameAndTheMenuWithoutStockCategories) {

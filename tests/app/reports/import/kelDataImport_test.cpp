@@ -165,6 +165,39 @@ TEST_F(kelDataImportTest, SheetRowsOfAWorkbookAsAnotherReaderFindsThem) {
     EXPECT_EQ(texts(header), (std::vector<std::u16string>{u"42", u"x"}));
 }
 
+TEST_F(kelDataImportTest, AWorkbookThatDeclaresTheWholeSheetIsReadToItsLastStoredRowAndColumn) {
+    // Three rows of two columns in a file of a few kilobytes that declares all 65,536 x 256 cells, as a
+    // sheet formatted to its end is written.
+    YExcel::BasicExcel kit;
+    kit.New(1);
+    YExcel::BasicExcelWorksheet* sheet = kit.GetWorksheet(size_t{0});
+    const char* names[] = {"Ada", "Bob", "Cy"};
+    for (int row = 0; row < 3; ++row) {
+        sheet->Cell(row, 0)->SetString(names[row]);
+        sheet->Cell(row, 1)->SetInteger(row + 1);
+    }
+    sheet->Cell(65535, 255);
+    ASSERT_TRUE(kit.SaveAs(path("declared.xls").toUtf8().c_str()));
+    EXPECT_LT(std::filesystem::file_size(path("declared.xls").toUtf8()), 8u * 1024);
+    const void* handle = nullptr;
+    ASSERT_EQ(freexl_open(path("declared.xls").toUtf8().c_str(), &handle), FREEXL_OK);
+    freexl_select_active_worksheet(handle, 0);
+    unsigned int declaredRows = 0;
+    unsigned short declaredColumns = 0;
+    freexl_worksheet_dimensions(handle, &declaredRows, &declaredColumns);
+    freexl_close(handle);
+    EXPECT_EQ(declaredRows, 65536u);
+    EXPECT_EQ(declaredColumns, 256u);
+
+    // Every cell the reader hands over is one it visited: 3 rows of 2, not 65,536 of 256.
+    std::vector<kelString> header;
+    EXPECT_EQ(reader.readExcelHeader(path("declared.xls"), u"Sheet1", header), 2);
+    EXPECT_EQ(texts(header), (std::vector<std::u16string>{u"Ada", u"1"}));
+    Recorder recorder;
+    EXPECT_EQ(reader.importExcelRows(path("declared.xls"), u"Sheet1", &recorder), 1);
+    EXPECT_EQ(recorder.rows, (Rows{{u"Ada", u"1"}, {u"Bob", u"2"}, {u"Cy", u"3"}}));
+}
+
 TEST_F(kelDataImportTest, AWorkbookWithoutTheSheetOrDamagedGivesNoColumns) {
     YExcel::BasicExcel kit;
     kit.New(1);
