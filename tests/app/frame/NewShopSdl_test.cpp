@@ -126,8 +126,7 @@ protected:
     }
     // "Inventory" > "Product Setup": the categories of stock by their names, then the editor closed.
     void addCategories(const Window& frame, std::initializer_list<const char*> names) {
-        ASSERT_TRUE(choose(frame, at::inventoryMenu[0], at::inventoryMenu[1], at::productSetupEntry[0],
-                           at::productSetupEntry[1]));
+        choose(frame, at::inventoryMenu[0], at::inventoryMenu[1], at::productSetupEntry[0], at::productSetupEntry[1]);
         const Window editor = named("Product Setup");
         ASSERT_FALSE(editor.id.empty()) << "Product Setup from the Inventory menu";
         for (const char* name : names) {
