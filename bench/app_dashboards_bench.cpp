@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -52,12 +53,14 @@
 #include "records/Customer.h"
 #include "records/CustomerHistory.h"
 #include "records/Employee.h"
+#include "records/OrderDetail.h"
 #include "records/OrderHeader.h"
 #include "records/OrderPayment.h"
 #include "records/PaymentMethod.h"
 #include "records/Product.h"
 #include "records/RecordOperations.h"
 #include "records/Refund.h"
+#include "records/Returns.h"
 #include "records/SchemaBuild.h"
 
 namespace {
@@ -764,64 +767,225 @@ void OrderLinesByOrderID(benchmark::State& state) {
 
 // ---- The day's totals: sales, taxes, payments, refunds, payments by method.
 
+// The first row's columns of a statement on the measured day (?1) as numbers (NULL is 0).
+std::vector<double> dayNumbers(sqlite3* db, const std::string& sql) {
+    std::vector<double> values;
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "raw statement refused: %s\n  %s\n", sqlite3_errmsg(db), sql.c_str());
+        return values;
+    }
+    sqlite3_bind_text(s, 1, measuredDay, -1, SQLITE_STATIC);
+    if (sqlite3_step(s) == SQLITE_ROW)
+        for (int i = 0; i < sqlite3_column_count(s); ++i)
+            values.push_back(sqlite3_column_double(s, i));
+    sqlite3_finalize(s);
+    return values;
+}
+
+// The measured day's returns, taken back through the records layer from lines of the day's orders
+// (not the stored order's, nor its customer's) and priced each its own way: as sold, with a
+// discount, tax exempt, VAT inside the price, with options, a part of a unit at a price in cents.
+// Once on the shop's working copy.
+void addDayReturns(sqlite3* db, const Counter& counter) {
+    const std::string day = measuredDay;
+    if (Raw(db, "SELECT count(*) FROM Returns WHERE CreatedDate = '" + day + "'").first() != "0") return;
+    std::vector<std::string> lines;
+    {
+        sqlite3_stmt* s = nullptr;
+        const std::string sql =
+            "SELECT d.keluid FROM OrderDetail d INNER JOIN OrderHeader h ON d.OrderID = h.keluid "
+            "WHERE h.OrderDate = ?1 AND h.keluid <> ?2 AND h.CustomerID <> ?3 ORDER BY d.NativeID "
+            "LIMIT 6";
+        sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr);
+        sqlite3_bind_text(s, 1, measuredDay, -1, SQLITE_STATIC);
+        sqlite3_bind_text(s, 2, counter.storedOrder.c_str(), -1, SQLITE_STATIC);
+        sqlite3_bind_text(s, 3, counter.storedCustomer.c_str(), -1, SQLITE_STATIC);
+        while (s && sqlite3_step(s) == SQLITE_ROW)
+            lines.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+        sqlite3_finalize(s);
+    }
+    for (size_t i = 0; i < lines.size(); ++i) {
+        OrderDetail line;
+        if (!line.FindByKeluid(k(lines[i]))) continue;
+        Returns item = Returns::FromOrderLine(line, u"DAY-RETURNS", 1);
+        switch (i) {
+        case 1:
+            item.DiscountRate = 15;
+            break;
+        case 2:
+            item.IsTaxExempt = true;
+            break;
+        case 3:
+            item.VATIncluded = true;
+            item.VATAmountPerUnit = 0.77;
+            break;
+        case 4:
+            item.OptionsPricePerUnit = 2.5;
+            item.Quantity = 2;
+            break;
+        case 5:
+            item.Quantity = 0.5;
+            item.UnitPrice = 12.35;
+            item.Tax2Rate = 1.25;
+            break;
+        default:
+            break;
+        }
+        kelString error;
+        if (!item.Save(error)) std::fprintf(stderr, "return: %s\n", error.toUtf8().c_str());
+    }
+    exec(db, "UPDATE Returns SET CreatedDate = '" + day + "', lastupdatedate = '" + day + "'");
+}
+
 void DayTotals(benchmark::State& state) {
     Counter& counter = Counter::get();
     sqlite3* db = counter.open(int(state.range(0)));
+    addDayReturns(db, counter);
     const kelString day = k(measuredDay);
-    auto layer = [&] {
-        double sales, returns, discount, tax, cost, commissions, tax1, tax2, tax3, vat;
-        QuerySalesTotals(day, day, sales, returns, discount, tax, cost, commissions, {}, {}, {});
-        QueryTaxTotals(day, day, tax1, tax2, tax3, vat);
-        benchmark::DoNotOptimize(QueryPaymentsTotal(day, day, {}, {}));
-        benchmark::DoNotOptimize(QueryRefundsTotal(day, day, {}, {}));
+    struct Figures {
+        double sales = 0, returns = 0, discount = 0, tax = 0, cost = 0, commissions = 0, tax1 = 0, tax2 = 0,
+               tax3 = 0, vat = 0, payments = 0, refunds = 0;
+        std::map<std::string, double> byMethod;
+    };
+    auto layerFigures = [&] {
+        Figures f;
+        QuerySalesTotals(day, day, f.sales, f.returns, f.discount, f.tax, f.cost, f.commissions, {}, {}, {});
+        QueryTaxTotals(day, day, f.tax1, f.tax2, f.tax3, f.vat);
+        f.payments = QueryPaymentsTotal(day, day, {}, {});
+        f.refunds = QueryRefundsTotal(day, day, {}, {});
         std::vector<kelProperty> methods;
         QueryPaymentsByMethod(methods, day, day, {}, {});
+        for (const kelProperty& method : methods)
+            f.byMethod[method.name.toUtf8()] = method.number;
+        return f;
     };
+    auto layer = [&] { benchmark::DoNotOptimize(layerFigures()); };
     // The same statements, as the totals write them.
     const std::string base =
         "(COALESCE(d.OrderQuantity, 0) * (COALESCE(d.UnitPrice, 0) + COALESCE(d.OptionsPricePerUnit, 0)))";
-    auto priced = [&](const std::string& e) { return "(CASE WHEN " + base + " > 0 THEN " + e + " ELSE 0 END)"; };
+    auto priced = [&](const std::string& e) {
+        return "(CASE WHEN " + base + " > 0 THEN " + e + " ELSE 0 END)";
+    };
     const std::string sales = priced(base);
     const std::string discount = priced(base + " * COALESCE(d.DiscountRate, 0) / 100.0");
-    const std::string tax = priced("(COALESCE(d.Tax1Amount, 0) + COALESCE(d.Tax2Amount, 0) + COALESCE(d.Tax3Amount, 0))");
-    const std::string vat = "(CASE WHEN " + base +
-                            " > 0 AND UPPER(COALESCE(d.VATIncluded, '')) = 'Y' AND UPPER(COALESCE(d.IsTaxExempt, '')) "
-                            "<> 'Y' THEN COALESCE(d.OrderQuantity, 0) * COALESCE(d.VATAmountPerUnit, 0) ELSE 0 END)";
+    const std::string tax =
+        priced("(COALESCE(d.Tax1Amount, 0) + COALESCE(d.Tax2Amount, 0) + COALESCE(d.Tax3Amount, 0))");
+    const std::string vat =
+        "(CASE WHEN " + base +
+        " > 0 AND UPPER(COALESCE(d.VATIncluded, '')) = 'Y' AND UPPER(COALESCE(d.IsTaxExempt, '')) "
+        "<> 'Y' THEN COALESCE(d.OrderQuantity, 0) * COALESCE(d.VATAmountPerUnit, 0) ELSE 0 END)";
     const std::string cost = "(COALESCE(d.OrderQuantity, 0) * COALESCE(d.ProductCost, 0))";
     const std::string lines =
-        " FROM OrderDetail d INNER JOIN OrderHeader h ON d.OrderID = h.keluid WHERE UPPER(h.OrderStatus) <> 'VOIDED' "
+        " FROM OrderDetail d INNER JOIN OrderHeader h ON d.OrderID = h.keluid WHERE UPPER(h.OrderStatus) <> "
+        "'VOIDED' "
         "AND COALESCE(d.isactive, '') <> 'N' AND COALESCE(h.isactive, '') <> 'N' AND h.OrderDate >= ?1 AND "
         "h.OrderDate <= ?1";
-    const std::string salesTotals = "SELECT SUM(" + sales + ") AS SalesTotal, SUM(" + discount + ") AS DiscountTotal, SUM(" +
-                                    tax + ") AS TaxTotal, SUM(" + sales + " - " + discount + " + " + tax + " - " + vat +
-                                    ") AS LineTotal, SUM(" + cost + ") AS CostTotal, SUM(COALESCE(d.CommissionAmount, 0)) "
-                                    "AS CommissionsTotal" + lines;
+    const std::string salesTotals = "SELECT SUM(" + sales + ") AS SalesTotal, SUM(" + discount +
+                                    ") AS DiscountTotal, SUM(" + tax + ") AS TaxTotal, SUM(" + sales + " - " +
+                                    discount + " + " + tax + " - " + vat + ") AS LineTotal, SUM(" + cost +
+                                    ") AS CostTotal, SUM(COALESCE(d.CommissionAmount, 0)) "
+                                    "AS CommissionsTotal, SUM(" +
+                                    vat + ") AS VATTotal" + lines;
     const std::string taxTotals = "SELECT SUM(" + priced("COALESCE(d.Tax1Amount, 0)") + ") AS Tax1, SUM(" +
                                   priced("COALESCE(d.Tax2Amount, 0)") + ") AS Tax2, SUM(" +
-                                  priced("COALESCE(d.Tax3Amount, 0)") + ") AS Tax3, SUM(" + vat + ") AS VAT" + lines;
-    const std::string returned = "COALESCE(r.Quantity, 0) * (COALESCE(r.UnitPrice, 0) + COALESCE(r.OptionsPricePerUnit, 0))";
+                                  priced("COALESCE(d.Tax3Amount, 0)") + ") AS Tax3, SUM(" + vat + ") AS VAT" +
+                                  lines;
+    // A return is valued as it was credited: its worth (options and price for its quantity, the
+    // discount off, the taxes on top unless it is tax exempt or its VAT is inside the price) to the
+    // cent, half away from zero; one worth nothing counts nothing.
+    const std::string worth =
+        "(COALESCE(r.OptionsPricePerUnit, 0) * COALESCE(r.Quantity, 0) + COALESCE(r.UnitPrice, 0) "
+        "* COALESCE(r.Quantity, 0))";
+    const std::string onTop =
+        "(CASE WHEN UPPER(COALESCE(r.IsTaxExempt, '')) = 'Y' OR UPPER(COALESCE(r.VATIncluded, "
+        "'')) = 'Y' THEN 0 ELSE " +
+        worth + " * COALESCE(r.Tax1Rate, 0) / 100.0 + " + worth + " * COALESCE(r.Tax2Rate, 0) / 100.0 + " +
+        worth + " * COALESCE(r.Tax3Rate, 0) / 100.0 END)";
+    const std::string credited =
+        "(" + worth + " + " + onTop + " - " + worth + " * COALESCE(r.DiscountRate, 0) / 100.0)";
+    const std::string toTheCent = "(CASE WHEN " + credited + " >= 0 THEN CAST(" + credited +
+                                  " * 100 + 0.5 AS INTEGER) "
+                                  "ELSE CAST(" +
+                                  credited + " * 100 - 0.5 AS INTEGER) END / 100.0)";
+    const std::string returnsTotal =
+        "SELECT SUM(CASE WHEN " + worth + " > 0 THEN " + toTheCent +
+        " ELSE 0 END) AS Total "
+        "FROM Returns r WHERE COALESCE(r.isactive, '') <> 'N' AND COALESCE(NULLIF("
+        "r.CreatedDate, ''), r.lastupdatedate) >= ?1 AND COALESCE(NULLIF(r.CreatedDate, ''), "
+        "r.lastupdatedate) <= ?1";
+    const std::string paymentsTotal =
+        "SELECT SUM(PaymentAmount) AS Total FROM OrderPayment WHERE COALESCE(isactive, '') "
+        "<> 'N' AND PaymentDate >= ?1 AND PaymentDate <= ?1";
+    const std::string refundsTotal =
+        "SELECT SUM(RefundAmount) AS Total FROM Refund WHERE COALESCE(isactive, '') <> 'N' "
+        "AND RefundDate >= ?1 AND RefundDate <= ?1";
+    const std::string byMethod =
+        "SELECT COALESCE(PaymentMethodName, '') AS MethodName, SUM(PaymentAmount) AS Total FROM "
+        "OrderPayment WHERE COALESCE(isactive, '') <> 'N' AND PaymentDate >= ?1 AND PaymentDate "
+        "<= ?1 GROUP BY COALESCE(PaymentMethodName, '')";
     auto raw = [&] {
         Raw(db, salesTotals).text(1, measuredDay).run();
-        Raw(db, "SELECT SUM(CASE WHEN " + returned + " > 0 THEN " + returned + " ELSE 0 END) AS Total FROM Returns r "
-                "WHERE COALESCE(r.isactive, '') <> 'N' AND COALESCE(NULLIF(r.CreatedDate, ''), r.lastupdatedate) >= ?1 "
-                "AND COALESCE(NULLIF(r.CreatedDate, ''), r.lastupdatedate) <= ?1")
-            .text(1, measuredDay)
-            .run();
+        Raw(db, returnsTotal).text(1, measuredDay).run();
         Raw(db, taxTotals).text(1, measuredDay).run();
-        Raw(db, "SELECT SUM(PaymentAmount) AS Total FROM OrderPayment WHERE COALESCE(isactive, '') <> 'N' AND "
-                "PaymentDate >= ?1 AND PaymentDate <= ?1")
-            .text(1, measuredDay)
-            .run();
-        Raw(db, "SELECT SUM(RefundAmount) AS Total FROM Refund WHERE COALESCE(isactive, '') <> 'N' AND RefundDate >= ?1 "
-                "AND RefundDate <= ?1")
-            .text(1, measuredDay)
-            .run();
-        Raw(db, "SELECT COALESCE(PaymentMethodName, '') AS MethodName, SUM(PaymentAmount) AS Total FROM OrderPayment "
-                "WHERE COALESCE(isactive, '') <> 'N' AND PaymentDate >= ?1 AND PaymentDate <= ?1 GROUP BY "
-                "COALESCE(PaymentMethodName, '')")
-            .text(1, measuredDay)
-            .run();
+        Raw(db, paymentsTotal).text(1, measuredDay).run();
+        Raw(db, refundsTotal).text(1, measuredDay).run();
+        Raw(db, byMethod).text(1, measuredDay).run();
     };
+    // Once a shop, before measuring: both sides give the same figures, to the cent.
+    static std::map<int64_t, bool> agreeAt;
+    if (!agreeAt.count(state.range(0))) {
+        const Figures f = layerFigures();
+        const std::vector<double> s = dayNumbers(db, salesTotals), t = dayNumbers(db, taxTotals),
+                                  r = dayNumbers(db, returnsTotal), p = dayNumbers(db, paymentsTotal),
+                                  x = dayNumbers(db, refundsTotal);
+        std::map<std::string, double> methods;
+        {
+            sqlite3_stmt* m = nullptr;
+            sqlite3_prepare_v2(db, byMethod.c_str(), -1, &m, nullptr);
+            sqlite3_bind_text(m, 1, measuredDay, -1, SQLITE_STATIC);
+            while (m && sqlite3_step(m) == SQLITE_ROW)
+                methods[reinterpret_cast<const char*>(sqlite3_column_text(m, 0))] =
+                    sqlite3_column_double(m, 1);
+            sqlite3_finalize(m);
+        }
+        const struct {
+            const char* what;
+            double layer;
+            double raw;
+        } pairs[] = {
+            {"sales", f.sales, s.size() > 0 ? s[0] : -1},
+            {"discount", f.discount, s.size() > 1 ? s[1] : -1},
+            {"tax", f.tax, s.size() > 2 ? s[2] : -1},
+            {"cost", f.cost, s.size() > 4 ? s[4] : -1},
+            {"commissions", f.commissions, s.size() > 5 ? s[5] : -1},
+            {"returns", f.returns, r.empty() ? -1 : r[0]},
+            {"tax 1", f.tax1, t.size() > 0 ? t[0] : -1},
+            {"tax 2", f.tax2, t.size() > 1 ? t[1] : -1},
+            {"tax 3", f.tax3, t.size() > 2 ? t[2] : -1},
+            {"VAT", f.vat, t.size() > 3 ? t[3] : -1},
+            {"payments", f.payments, p.empty() ? -1 : p[0]},
+            {"refunds", f.refunds, x.empty() ? -1 : x[0]},
+        };
+        // Returns in the day, so that their valuation is compared too.
+        bool agree = f.returns > 0 && f.byMethod.size() == methods.size();
+        for (const auto& [name, total] : methods) {
+            if (f.byMethod.count(name) && std::abs(f.byMethod.at(name) - total) < 0.005) continue;
+            agree = false;
+            std::fprintf(stderr, "the day's payments by %s differ\n", name.c_str());
+        }
+        for (const auto& pair : pairs) {
+            if (std::abs(pair.layer - pair.raw) < 0.005) continue;
+            agree = false;
+            std::fprintf(stderr, "the day's %s: the layer %.4f, by hand %.4f\n", pair.what, pair.layer,
+                         pair.raw);
+        }
+        agreeAt[state.range(0)] = agree;
+    }
+    if (!agreeAt[state.range(0)]) {
+        state.SkipWithError("the layer and the statements by hand give other totals");
+        return;
+    }
     sideBySide(state, __func__, layer, raw);
 }
 
@@ -875,10 +1039,10 @@ void ProductFoundBySku(benchmark::State& state) {
 constexpr int screenRows = 50;
 const char* const activeRows = "isactive IS NOT 'N' AND isactive IS NOT 'n'";
 
-// What the first paint of a table reads: its row count (its layout depends on it) and the shown
-// cells.
+// What the first paint of a table reads: the rows it has found (its layout depends on them; it
+// counts the rest a moment later) and the shown cells.
 void readFirstScreen(kelTable& table, const std::vector<const char16_t*>& columns) {
-    const int64_t count = table.getRowCount();
+    const int64_t count = table.getRowsFound();
     kelString value;
     for (int64_t row = 0; row < std::min<int64_t>(count, screenRows); ++row)
         for (const char16_t* column : columns) benchmark::DoNotOptimize(table.getCellValue(row, column, value));

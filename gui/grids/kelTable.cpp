@@ -11,6 +11,7 @@ kelTable::kelTable() {
 }
 
 kelTable::~kelTable() {
+    countTimer.stop();
     if (rowsFromDatabase && database()) database()->RecordsetClose(recordsetHandle);
     if (rowsFromCache) cache.RecordsetClose(recordsetHandle);
     rowsFromDatabase = 0;
@@ -32,8 +33,26 @@ int64_t kelTable::readRowCount() {
     return count < 0 ? 0 : count;
 }
 
+int64_t kelTable::readRowsFound() {
+    if (!rowsFromDatabase) return readRowCount();
+    IDatabase* db = database();
+    int64_t found = 0;
+    int32_t complete = 1;
+    if (!db || !db->RecordsetGetRowsFound(recordsetHandle, found, complete)) return 0;
+    if (!complete && countTimer.isStopped()) countTimer.start(this, 1, 0);
+    return found < 0 ? 0 : found;
+}
+
+void kelTable::onTimer(int64_t) {
+    countTimer.stop();
+    if (!rowsFromDatabase) return;
+    readRowCount();
+    repaint();
+}
+
 bool kelTable::hasRowsAndColumns() {
-    return visibleColumnCount() > 0 && readRowCount() > 0;
+    // The rows found are none exactly when the rows are none.
+    return visibleColumnCount() > 0 && readRowsFound() > 0;
 }
 
 void kelTable::setTitle(const kelString& text) {
@@ -123,7 +142,7 @@ const kelTable::ListBaseColumn* kelTable::currentColumnRecord() const {
 
 int32_t kelTable::getCellValue(int64_t row, const kelString& column, kelString& out) {
     out = kelString();
-    if (row < 0 || row >= readRowCount()) return 0;
+    if (!isValidRow(row)) return 0;
     const int32_t index = findColumn(column);
     if (index >= 0 && columns[static_cast<size_t>(index)].type == ListBaseColumn::typeButton) {
         out = columns[static_cast<size_t>(index)].title;
@@ -165,13 +184,12 @@ int32_t kelTable::getCurrentRow(int64_t& out) {
 }
 
 void kelTable::setCurrentCell(int64_t row, int32_t column) {
-    const int64_t count = readRowCount();
-    if (count <= 0 && columns.empty()) {
+    if (readRowsFound() <= 0 && columns.empty()) {
         currentRow = 0;
         currentColumn = 0;
         return;
     }
-    if (row < 0 || column < 0 || row >= count || column >= getColumnCount()) return;
+    if (column < 0 || column >= getColumnCount() || !isValidRow(row)) return;
     const int64_t oldRow = currentRow;
     const int32_t oldColumn = currentColumn;
     currentRow = row;

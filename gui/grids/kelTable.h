@@ -6,6 +6,10 @@
 // is read again from the recordset by every operation that uses it. The customer dashboard's "SEARCH
 // RESULTS" list is one.
 //
+// A long search shows before it is counted: painting, the scroll bar and the first screen's reads ask
+// only for the rows the open found (getRowsFound), and the recordset counts the others a moment later
+// (a one-off timer), or at once when something asks for the row count.
+//
 // This header is the model (kelTable.cpp); kelTablePaint.cpp paints and lays it out, kelTableInput.cpp
 // and kelTableKeys.cpp answer the mouse and the keys, kelTableRows.cpp opens, scrolls and sorts, and
 // kelTableExport.cpp exports and prints.
@@ -17,7 +21,8 @@
 // Invariants:
 //   1. Every visible column stands before every invisible one; the drawn columns are the leading run
 //      of visible columns.
-//   2. A row index is valid when 0 <= index < the row count as the recordset reports it now.
+//   2. A row index is valid when 0 <= index < the row count as the recordset reports it now; an index
+//      below the rows found so far is valid without counting the others.
 //   3. The current cell moves only through setCurrentCell, which fires one SelectionEvent per change
 //      of row and never repaints.
 #pragma once
@@ -34,10 +39,12 @@
 #include "gui/grids/kelTableListener.h"
 #include "gui/platform/kelComponent.h"
 #include "gui/platform/kelRect.h"
+#include "gui/platform/kelTimer.h"
+#include "gui/platform/kelTimerHandler.h"
 
 class IDatabase;
 
-class kelTable : public kelComponent, public kelSortable {
+class kelTable : public kelComponent, public kelSortable, public kelTimerHandler {
 public:
     using ListBaseColumn = kelTableListBaseColumn;
     // The table menu's items.
@@ -141,7 +148,7 @@ public:
     void focusGained(const FocusEvent& event) override { repaint(); }
     void focusLost(const FocusEvent& event) override;
     int32_t isScrollable() override { return 1; }
-    int64_t getScrollRowCount() override { return readRowCount(); }
+    int64_t getScrollRowCount() override { return readRowsFound(); }
     int64_t getScrollPosition() override { return firstVisibleRow; }
     int64_t getScrollPageSize() override { return pageSize; }
     void setScrollPosition(int64_t firstRow) override;
@@ -158,6 +165,11 @@ public:
     int32_t isFromCache() const { return rowsFromCache; }
     int32_t getRecordsetHandle() const { return recordsetHandle; }
     int64_t getRowCount() { return readRowCount(); }
+    // The rows the open has found so far, every one of them there (at most the row count); while more
+    // may follow, the count of the others is left to a moment later.
+    int64_t getRowsFound() { return readRowsFound(); }
+    // The count that painting left for later.
+    void onTimer(int64_t timerId) override;
     int32_t getCurrentColumn() const { return currentColumn; }
     int32_t isCurrentCellEditable() const { return currentCellEditable; }
     int32_t getCaretPosition() const { return caretPosition; }
@@ -203,7 +215,10 @@ private:
     IDatabase* database() const;
     // The number of rows the open recordset holds now; 0 when none is open or it cannot tell.
     int64_t readRowCount();
-    bool isValidRow(int64_t row) { return row >= 0 && row < readRowCount(); }
+    // The rows found so far; when the recordset has not counted the others, the count is started for
+    // a moment later.
+    int64_t readRowsFound();
+    bool isValidRow(int64_t row) { return row >= 0 && (row < readRowsFound() || row < readRowCount()); }
     // Whether the table has drawn columns and rows, which every input needs.
     bool hasRowsAndColumns();
     // Opens a recordset on the table with the filters: of the application database or of the cache.
@@ -282,6 +297,7 @@ private:
     int32_t wheelRemainder = 0;
     int32_t totalsRowShown = 0;
     kelTableListener* listener = nullptr;
+    kelTimer countTimer;
     // Set while paint runs, so that a lookup reload during painting does not paint again.
     int32_t painting = 0;
 

@@ -98,6 +98,9 @@ void kelTable::showTableMenu(const MouseEvent& event) {
 
 void kelTable::mousePressed(const MouseEvent& e) {
     setFocus(this);
+    // What the user does next works on every row (the scroll bar's parts act on the release): the
+    // count that the first paint left for later is taken now, if it has not come yet.
+    readRowCount();
     if (!hasRowsAndColumns()) return;
 
     if (choiceListOpen) {

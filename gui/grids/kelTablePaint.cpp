@@ -100,7 +100,8 @@ void kelTable::paint(kelDrawable* g, const kelRect& area) {
     rowHeight = line + 2;
     int32_t headerHeight = line + line / 5;
     if (twoLineHeader) headerHeight *= 2;
-    const int64_t count = readRowCount();
+    // The rows found so far: the others are counted a moment later, and the next paint shows them.
+    const int64_t count = readRowsFound();
     const int32_t numberWidth =
         std::clamp(g->getTextWidth(kelString(static_cast<long long>(count + 1)) + u"M"), 30, 80);
     rowNumberRect = kelRect(body.x, body.y, numberWidth, body.height);
@@ -198,7 +199,7 @@ void kelTable::paintHeader(kelDrawable* g, int32_t drawnCount) {
 
 void kelTable::paintRows(kelDrawable* g, int32_t drawnCount) {
     selectDefaultFont(g, 0);
-    const int64_t count = readRowCount();
+    const int64_t count = readRowsFound();
     for (int32_t k = 0; k < pageSize; ++k) {
         const int64_t row = firstVisibleRow + k;
         const int32_t top = dataRect.y + k * rowHeight;

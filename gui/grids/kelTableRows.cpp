@@ -11,6 +11,7 @@ int32_t kelTable::addFilter(const kelString& column, const kelString& op, const 
 }
 
 void kelTable::closeRows() {
+    countTimer.stop();
     if (rowsFromDatabase) {
         if (IDatabase* db = database()) db->RecordsetClose(recordsetHandle);
         rowsFromDatabase = 0;

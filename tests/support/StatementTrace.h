@@ -4,7 +4,9 @@
 
 #include <sqlite3.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace corvanta::test {
@@ -26,16 +28,22 @@ public:
         return count;
     }
     void clear() { texts.clear(); }
+    // Called with each statement's text as it starts, for a test that looks at the screen at that
+    // moment (what it had shown before a statement ran).
+    void onEach(std::function<void(const std::string&)> observer) { each = std::move(observer); }
 
 private:
     static int seen(unsigned, void* trace, void* statement, void*) {
         char* expanded = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(statement));
-        static_cast<StatementTrace*>(trace)->texts.emplace_back(expanded ? expanded : "");
+        auto* self = static_cast<StatementTrace*>(trace);
+        self->texts.emplace_back(expanded ? expanded : "");
         sqlite3_free(expanded);
+        if (self->each) self->each(self->texts.back());
         return 0;
     }
     sqlite3* handle;
     std::vector<std::string> texts;
+    std::function<void(const std::string&)> each;
 };
 
 } // namespace corvanta::test

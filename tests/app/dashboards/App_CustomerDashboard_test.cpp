@@ -10,6 +10,7 @@
 #include "app/dashboards/App_CustomerDashboard.h"
 #include "app/dashboards/CustomerChangeListener.h"
 #include "compat/win32/SurfaceDC.h"
+#include "support/StatementTrace.h"
 
 using namespace dashboardtest;
 
@@ -281,6 +282,56 @@ TEST_F(CustomerDashboardTest, TheCustomerSearchFiltersOnWhatIsTypedAndWildcardsM
     ASSERT_EQ(seen.size(), std::size(typings));
     for (size_t i = 0; i < seen.size(); ++i)
         EXPECT_EQ(seen[i], typings[i].shown) << "after typing " << i;
+}
+
+TEST_F(CustomerDashboardTest, TheSearchShowsItsFirstRowsBeforeItCountsThemAll) {
+    GetSoftware()->SetEdition(u"");
+    // 200 customers whose last name starts with "Smi", more than the open reads (a page of 50 and one
+    // more), among others.
+    constexpr int matching = 200;
+    ASSERT_EQ(db().Execute(kelString::fromUtf8(
+                  "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) INSERT INTO "
+                  "Customer(keluid, isactive, FirstName, LastName) SELECT 'c' || i, 'Y', 'F' || i, CASE WHEN i % 3 "
+                  "THEN 'Smith' ELSE 'Jones' END || i FROM n")),
+              1);
+    App_CustomerDashboard dashboard;
+    kelTable& table = dashboard.resultTable;
+    // What the table showed when each count of its rows started: the last row on its page.
+    std::vector<int64_t> shownAtCount;
+    corvanta::test::StatementTrace trace(db().GetNativeHandle());
+    trace.onEach([&](const std::string& sql) {
+        if (sql.find("count(") != std::string::npos) shownAtCount.push_back(table.getLastVisibleRow());
+    });
+    step([&] {
+        trace.clear();
+        dashboard.lastNameField.setText(u"Smi");
+        ChangeEvent typed;
+        typed.setSourceId(dashboard.lastNameField.getId());
+        dashboard.dataChanged(typed);
+        ASSERT_GT(table.getPageSize(), 0) << "the table was painted";
+        EXPECT_EQ(table.getLastVisibleRow(), table.getPageSize() - 1) << "a full page of rows";
+        EXPECT_EQ(trace.countHolding("count("), 0u) << "nothing counted before the first page showed";
+        EXPECT_EQ(table.getRowsFound(), 51);
+        EXPECT_EQ(trace.countHolding("LIMIT 51 OFFSET 0"), 1u) << "one read of the first page and one more";
+        kelString name;
+        table.getCellValue(0, u"LastName", name);
+        EXPECT_EQ(u8(name).rfind("Smith", 0), 0u) << u8(name);
+    });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    std::function<void()> untilCounted = [&] {
+        if (shownAtCount.empty() && std::chrono::steady_clock::now() < deadline) {
+            steps.push_front(untilCounted);
+            PostMessageW(nullptr, WM_NULL, 0, 0);
+            return;
+        }
+        EXPECT_EQ(shownAtCount, std::vector<int64_t>{table.getPageSize() - 1}) << "counted once, a moment later";
+        EXPECT_EQ(table.getRowsFound(), matching);
+        EXPECT_EQ(table.getRowCount(), matching);
+        EXPECT_EQ(trace.countHolding("count("), 1u) << "the count is kept";
+    };
+    step(untilCounted);
+    runHosted(dashboard);
+    EXPECT_FALSE(shownAtCount.empty());
 }
 
 TEST_F(CustomerDashboardTest, SelectingShowsTheCustomerOnceAndTellsTheListener) {

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -157,6 +159,21 @@ protected:
     }
     // Input through the window, as the user gives it, handled at once.
     static void pump() { compat::DispatchPendingMessages(); }
+    // Serves the window's messages until the table has counted the rows that its first paint left for
+    // a moment later (its timer), as the program's loop does before the user can act; at most 5 s.
+    void settle() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        auto counted = [&] {
+            int64_t found = 0;
+            int32_t complete = 1;
+            return !table.isFromApplicationDatabase() ||
+                   !data->db->RecordsetGetRowsFound(table.getRecordsetHandle(), found, complete) || complete;
+        };
+        while (!counted() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            pump();
+        }
+    }
     // Each click comes a second after the last one, so that two clicks are never one double click.
     void click(int x, int y, hl::Button button = hl::Button::Left) {
         hl::AdvanceInputTime(1000);

@@ -29,6 +29,7 @@ struct CustomerSearch : TableScreen {
         customers(kCustomers);
         addCustomerColumns(table);
         ASSERT_EQ(table.open(k(u"Customer"), 1), 1);
+        settle();
     }
     const kelRect& header(const char16_t* column) const {
         return table.getColumn(table.findColumn(kelString(column))).headerRect;
@@ -52,10 +53,19 @@ const auto readUtf16Le = corvanta::test::readUtf16LeFile;
 } // namespace
 
 TEST_F(CustomerSearch, OpeningShowsTheFirstPageLaidOutByTheFont) {
-    EXPECT_EQ(table.getRowCount(), kCustomers);
-    EXPECT_EQ(table.getScrollBar().shown, 1);
     kelDrawable* g = table.getGraphics(&table);
     g->setFont(kelDrawable::getDefaultFontName(), kelDrawable::getDefaultFontSize(), 0, 0, 0);
+    // The first paint of an open lays out the rows the open found, a page and one more; the others
+    // are counted a moment later and the next paint lays them all out.
+    ASSERT_EQ(table.open(k(u"Customer"), 1), 1);
+    EXPECT_EQ(table.getRowsFound(), 51);
+    EXPECT_EQ(table.getRowNumberRect().width, std::clamp(g->getTextWidth(k(u"52M")), 30, 80));
+    EXPECT_EQ(table.getScrollBar().shown, 1);
+    EXPECT_EQ(table.getLastVisibleRow(), table.getPageSize() - 1);
+    settle();
+    EXPECT_EQ(table.getRowsFound(), kCustomers);
+    EXPECT_EQ(table.getRowCount(), kCustomers);
+    EXPECT_EQ(table.getScrollBar().shown, 1);
     const int32_t numberWidth = std::clamp(g->getTextWidth(k(u"10001M")), 30, 80);
 
     // The framework's scroll bar takes the right 21 pixels; the table draws into the rest.

@@ -305,7 +305,9 @@ TEST_F(TableModel, TheScrollPositionShowsAWholePageAndMovesTheCurrentRow) {
     const int32_t page = table.getPageSize();
     ASSERT_GT(page, 5);
     EXPECT_EQ(table.getScrollPageSize(), page);
-    EXPECT_EQ(table.getScrollRowCount(), 100);
+    EXPECT_EQ(table.getScrollRowCount(), 51) << "the first paint's bar: the rows the open found";
+    settle();
+    EXPECT_EQ(table.getScrollRowCount(), 100) << "counted a moment later: every row";
     table.setScrollPosition(99);
     EXPECT_EQ(table.getFirstVisibleRow(), 100 - page);
     EXPECT_EQ(table.getLastVisibleRow(), 99);

@@ -12,6 +12,7 @@
 #include "app/shell/setup/SupplierDialog.h"
 #include "core/App_Software.h"
 #include "gui/controls/kelMultipleInputDialog.h"
+#include "support/StatementTrace.h"
 
 using namespace masterdata;
 
@@ -117,6 +118,51 @@ TEST_F(EntityPickers, WithoutAFormNewCustomerOpensTheCustomerDialog) {
     });
     again.doModal(frame.get());
     EXPECT_EQ(u8(selected(again)), "<none>");
+}
+
+TEST_F(EntityPickers, TheCustomerPickerShowsItsFirstRowsBeforeItCountsThemAll) {
+    // More active customers than the open reads (a page of 50 and one more), and one deleted.
+    constexpr int customers = 300;
+    ASSERT_EQ(db().Execute(kelString::fromUtf8(
+                  "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i <= " +
+                  std::to_string(customers) +
+                  ") INSERT INTO Customer(keluid, isactive, Name, FirstName, LastName) SELECT 'c' || i, CASE WHEN "
+                  "i > " + std::to_string(customers) + " THEN 'N' ELSE 'Y' END, printf('N%03d', i), 'F', 'L' FROM n")),
+              1);
+    CustomerSearchDialog dialog(0, 0, 0, 0);
+    kelGridDatabase& grid = dialog.GetGrid();
+    auto pagesOf = [&](int64_t rows) { return (rows + grid.getRowsPerPage() - 1) / grid.getRowsPerPage(); };
+    // What the list showed when each count of its rows started: the last row painted and the "of N".
+    struct Shown {
+        int64_t lastPainted;
+        int64_t pages;
+    };
+    std::vector<Shown> atCount;
+    corvanta::test::StatementTrace trace(db().GetNativeHandle());
+    trace.onEach([&](const std::string& sql) {
+        if (sql.find("count(") != std::string::npos) atCount.push_back({grid.getLastPaintedRow(), grid.getPageCount()});
+    });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    std::function<void()> untilCounted = [&] {
+        if (atCount.empty() && std::chrono::steady_clock::now() < deadline) {
+            steps.push_front(untilCounted);
+            PostMessageW(nullptr, WM_NULL, 0, 0);
+            return;
+        }
+        ASSERT_EQ(atCount.size(), 1u) << "counted once";
+        EXPECT_EQ(atCount[0].lastPainted, grid.getRowsPerPage() - 1) << "the first page was shown before the count";
+        EXPECT_EQ(atCount[0].pages, pagesOf(51)) << "the pages of the rows found, before the count";
+        step([&] {
+            EXPECT_EQ(grid.getPageCount(), pagesOf(customers)) << "then the pages of every active customer";
+            kelString first;
+            grid.getCellValue(0, u"Name", first);
+            EXPECT_EQ(u8(first), "N001") << "in the picker's order, by name";
+            click(dialog.GetCancelButton());
+        });
+    };
+    step(untilCounted);
+    dialog.doModal(frame.get());
+    EXPECT_EQ(trace.countHolding("LIMIT 51 OFFSET 0"), 1u) << "one read of the first page and one more";
 }
 
 TEST_F(EntityPickers, NewSupplierPicksTheSupplierSavedInTheSupplierDialog) {
