@@ -21,15 +21,15 @@ kelString activeRow(const char16_t* table) {
 }
 
 // Every active line of an active order that is not fully prepared, the order's number with it, in
-// the order the lines were last changed. The condition in the words of the index of such lines, so
-// that only the lines still waiting are read, never every line ever sold.
-SqlStatement waitingLinesQuery() {
+// the order the lines were last changed. The waiting term in the words of the engine's index of such
+// lines, so that only the lines still waiting are read, never every line ever sold.
+SqlStatement waitingLinesQuery(const kelString& waiting) {
     SqlStatement query(kelString(u"SELECT OrderDetail.keluid, OrderDetail.OrderID, OrderDetail.Name, "
                                  u"OrderDetail.OrderQuantity, ") +
                        fulfilledCount +
                        u" AS FulfilledCount, OrderHeader.NativeID AS OrderNumber"
                        u" FROM OrderDetail JOIN OrderHeader ON OrderHeader.keluid=OrderDetail.OrderID WHERE " +
-                       OrderDetail::waitingCondition + u" AND " + activeRow(u"OrderDetail") + u" AND " +
+                       waiting + u" AND " + activeRow(u"OrderDetail") + u" AND " +
                        activeRow(u"OrderHeader") + u" ORDER BY OrderDetail.lastupdatetime ASC");
     return query;
 }
@@ -55,7 +55,12 @@ void App_KitchenMonitor::Refresh() {
     queue.removeAllOrders();
     queue.setPaintEnabled(0);
     ReadOnlyCursor cursor;
-    if (OpenRecordCursor(cursor, waitingLinesQuery())) {
+    // A server that could not make its index of the waiting lines (its stand-in column refused) is
+    // still asked by the condition itself.
+    const kelString waiting = OrderDetail::WaitingTerm();
+    const kelString condition(OrderDetail::waitingCondition);
+    if (OpenRecordCursor(cursor, waitingLinesQuery(waiting)) ||
+        (waiting.compareTo(condition) != 0 && OpenRecordCursor(cursor, waitingLinesQuery(condition)))) {
         while (cursor.FetchNext()) {
             const kelString lineKey = cursor.GetValueAt(0);
             const kelString orderKey = cursor.GetValueAt(1);
