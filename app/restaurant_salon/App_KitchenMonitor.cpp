@@ -61,14 +61,19 @@ void App_KitchenMonitor::Refresh() {
     const kelString condition(OrderDetail::waitingCondition);
     if (OpenRecordCursor(cursor, waitingLinesQuery(waiting)) ||
         (waiting.compareTo(condition) != 0 && OpenRecordCursor(cursor, waitingLinesQuery(condition)))) {
-        while (cursor.FetchNext()) {
-            const kelString lineKey = cursor.GetValueAt(0);
-            const kelString orderKey = cursor.GetValueAt(1);
-            const int32_t ordered = cursor.GetValueAt(3).toInt();
-            const int32_t fulfilled = cursor.GetValueAt(4).toInt();
+        // Each row's values read once; an order's lines mostly come one after another, and its card
+        // is there from its first.
+        std::vector<kelString> row;
+        kelString cardOrder;
+        while (cursor.FetchNext() && cursor.GetRowValues(row) && row.size() >= 6) {
+            const int32_t ordered = row[3].toInt();
+            const int32_t fulfilled = row[4].toInt();
             if (ordered <= fulfilled) continue;
-            queue.addOrder(orderKey, kelString(u"Order ") + cursor.GetValueAt(5));
-            queue.addItem(orderKey, lineKey, cursor.GetValueAt(2), ordered - fulfilled);
+            if (row[1].compareTo(cardOrder) != 0) {
+                queue.addOrder(row[1], kelString(u"Order ") + row[5]);
+                cardOrder = row[1];
+            }
+            queue.addItem(row[1], row[0], row[2], ordered - fulfilled);
         }
         cursor.Close();
     }
