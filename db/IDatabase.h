@@ -122,6 +122,10 @@ public:
     virtual kelString PartialIndexTerm(const kelString&, const kelString&, const kelString& condition) {
         return condition;
     }
+    // What follows the table's name in the query's FROM so that the engine reads the table through that
+    // index: nothing where its planner takes the index for the term, the index named where the
+    // planner's guess of the stand-in's rows may be far off (a range that many rows have left).
+    virtual kelString PartialIndexHint(const kelString&, const kelString&) { return kelString(); }
     // Every index of the database (the substring indexes among them), as its catalogue lists them;
     // 0 when it cannot list them.
     virtual int32_t GetIndexes(std::vector<DatabaseIndex>& out) {

@@ -70,6 +70,9 @@ public:
     int32_t MakesSubstringIndexes() override { return openFlag && sqliteForms() ? 1 : 0; }
     int32_t MakesPartialIndexes() override { return openFlag && (sqliteForms() || dialect == dialectMariaDb) ? 1 : 0; }
     kelString PartialIndexTerm(const kelString& table, const kelString& name, const kelString& condition) override;
+    // MariaDB guesses the rows of the stand-in's range of 1 from its statistics, which after many lines
+    // came and went through that range count half the table: the index is named.
+    kelString PartialIndexHint(const kelString& table, const kelString& name) override;
     static constexpr const char16_t* partialIndexColumnSuffix = u"_partial";
     int32_t GetIndexes(std::vector<DatabaseIndex>& out) override;
     static constexpr const char16_t* substringIndexSuffix = u"_substrings";

@@ -229,6 +229,11 @@ int32_t kelDatabase::CreatePartialIndex(const kelString& table, const kelString&
                    u" (" + column + u", " + list + u")");
 }
 
+kelString kelDatabase::PartialIndexHint(const kelString& table, const kelString& name) {
+    if (!openFlag || sqliteForms() || dialect != dialectMariaDb) return kelString();
+    return kelString(u" FORCE INDEX (") + table + u'_' + name + u")";
+}
+
 kelString kelDatabase::PartialIndexTerm(const kelString& table, const kelString& name, const kelString& condition) {
     if (!openFlag || sqliteForms() || dialect != dialectMariaDb) return condition;
     return kelString(u"(") + table + u'.' + name + partialIndexColumnSuffix + u" = 1)";

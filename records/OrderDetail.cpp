@@ -53,6 +53,11 @@ const RecordTable<OrderDetail>& OrderDetail::ColumnTable() {
     return table;
 }
 
+kelString OrderDetail::WaitingIndexHint() {
+    IDatabase* database = GetDatabase();
+    return database == nullptr ? kelString() : database->PartialIndexHint(TableName(), kelString(u"waiting"));
+}
+
 kelString OrderDetail::WaitingTerm() {
     IDatabase* database = GetDatabase();
     if (database == nullptr) return kelString(waitingCondition);

@@ -68,6 +68,8 @@ public:
         u"(FullfilledQuantity < OrderQuantity OR (FullfilledQuantity IS NULL AND OrderQuantity > 0))";
     // The term that picks the waiting lines in a query, in the words of the engine's index of them.
     static kelString WaitingTerm();
+    // What follows the table's name in that query's FROM (IDatabase::PartialIndexHint).
+    static kelString WaitingIndexHint();
     static const RecordTable<OrderDetail>& ColumnTable();
 
     // Reads the current row over what the line holds (a column the row lacks leaves its member, a

@@ -23,12 +23,12 @@ kelString activeRow(const char16_t* table) {
 // Every active line of an active order that is not fully prepared, the order's number with it, in
 // the order the lines were last changed. The waiting term in the words of the engine's index of such
 // lines, so that only the lines still waiting are read, never every line ever sold.
-SqlStatement waitingLinesQuery(const kelString& waiting) {
+SqlStatement waitingLinesQuery(const kelString& indexHint, const kelString& waiting) {
     SqlStatement query(kelString(u"SELECT OrderDetail.keluid, OrderDetail.OrderID, OrderDetail.Name, "
                                  u"OrderDetail.OrderQuantity, ") +
                        fulfilledCount +
-                       u" AS FulfilledCount, OrderHeader.NativeID AS OrderNumber"
-                       u" FROM OrderDetail JOIN OrderHeader ON OrderHeader.keluid=OrderDetail.OrderID WHERE " +
+                       u" AS FulfilledCount, OrderHeader.NativeID AS OrderNumber FROM OrderDetail" + indexHint +
+                       u" JOIN OrderHeader ON OrderHeader.keluid=OrderDetail.OrderID WHERE " +
                        waiting + u" AND " + activeRow(u"OrderDetail") + u" AND " +
                        activeRow(u"OrderHeader") + u" ORDER BY OrderDetail.lastupdatetime ASC");
     return query;
@@ -59,8 +59,8 @@ void App_KitchenMonitor::Refresh() {
     // still asked by the condition itself.
     const kelString waiting = OrderDetail::WaitingTerm();
     const kelString condition(OrderDetail::waitingCondition);
-    if (OpenRecordCursor(cursor, waitingLinesQuery(waiting)) ||
-        (waiting.compareTo(condition) != 0 && OpenRecordCursor(cursor, waitingLinesQuery(condition)))) {
+    if (OpenRecordCursor(cursor, waitingLinesQuery(OrderDetail::WaitingIndexHint(), waiting)) ||
+        (waiting.compareTo(condition) != 0 && OpenRecordCursor(cursor, waitingLinesQuery(kelString(), condition)))) {
         // Each row's values read once; an order's lines mostly come one after another, and its card
         // is there from its first.
         std::vector<kelString> row;

@@ -273,17 +273,17 @@ protected:
         }
         return rows;
     }
-    // Two thousand lines that the kitchen prepared long ago (an order's, copied by the server), and
-    // an order whose line waits.
+    // Two thousand lines that waited and that the kitchen has prepared since (an order's line copied
+    // by the server, then counted off as the kitchen counts), and an order whose line waits.
     void fillKitchen() {
         std::vector<kelString> lines;
         addOrder({{u"Soup", 2}}, &lines);
-        execute(u"UPDATE OrderDetail SET FullfilledQuantity = OrderQuantity WHERE keluid = ", lines[0]);
         execute(u"INSERT INTO OrderDetail(keluid, OrderID, Name, OrderQuantity, FullfilledQuantity, lastupdatedate, "
                 u"lastupdatetime, isactive) SELECT CONCAT(keluid, '-', seq), OrderID, Name, OrderQuantity, "
                 u"FullfilledQuantity, lastupdatedate, lastupdatetime, isactive FROM OrderDetail, seq_1_to_2000 WHERE "
                 u"keluid = ",
                 lines[0]);
+        execute(u"UPDATE OrderDetail SET FullfilledQuantity = OrderQuantity WHERE OrderID = ", orderOf(lines[0]));
         addOrder({{u"Pie", 3}});
         // The statistics a server keeps of a table in use (it gathers them itself a while after many
         // writes).
@@ -291,6 +291,11 @@ protected:
         ASSERT_EQ(OpenRecordCursor(analysed, SqlStatement(u"ANALYZE TABLE OrderDetail, OrderHeader")), 1);
         while (analysed.FetchNext()) {
         }
+    }
+    static kelString orderOf(const kelString& line) {
+        SqlStatement query(u"SELECT OrderID FROM OrderDetail WHERE keluid = ");
+        query.appendText(line);
+        return scalar(query);
     }
     bool hasWaitingIndex() {
         std::vector<DatabaseIndex> indexes;
