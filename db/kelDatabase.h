@@ -64,7 +64,10 @@ public:
     // <name>_partial, 1 for a row that meets serverCondition and NULL for the others, computed by the
     // server at every write of every station (peers' rows, SELECT * and INSERT without a column list
     // stay as they were), and a plain index over it and the columns, whose range of 1 holds the rows
-    // kept. GetTableColumns leaves that column out.
+    // kept. The column is kept in the row (PERSISTENT): the server never clears the entries that rows
+    // leaving the range leave behind in an index of a column it computes at each read (VIRTUAL), and
+    // the range would grow with every row that ever passed through it. GetTableColumns leaves that
+    // column out.
     int32_t CreatePartialIndex(const kelString& table, const kelString& name, const kelString& columns,
                                const kelString& condition, const kelString& serverCondition) override;
     int32_t MakesSubstringIndexes() override { return openFlag && sqliteForms() ? 1 : 0; }

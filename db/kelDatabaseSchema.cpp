@@ -221,11 +221,11 @@ int32_t kelDatabase::CreatePartialIndex(const kelString& table, const kelString&
         return Execute(kelString(u"CREATE INDEX IF NOT EXISTS ") + table + u'_' + name + u" ON " + table + u'(' +
                        list + u") WHERE " + condition);
     if (serverCondition.isEmpty()) return 0;
-    // One statement: the column never stands without its index. Filling the index reads the table once.
+    // One statement: the column never stands without its index. Adding it rewrites the table once.
     const kelString column = name + partialIndexColumnSuffix;
     clearPreparedStatements();
     return Execute(kelString(u"ALTER TABLE ") + table + u" ADD COLUMN IF NOT EXISTS " + column + u" TINYINT AS (IF(" +
-                   serverCondition + u", 1, NULL)) VIRTUAL INVISIBLE, ADD INDEX IF NOT EXISTS " + table + u'_' + name +
+                   serverCondition + u", 1, NULL)) PERSISTENT INVISIBLE, ADD INDEX IF NOT EXISTS " + table + u'_' + name +
                    u" (" + column + u", " + list + u")");
 }
 
