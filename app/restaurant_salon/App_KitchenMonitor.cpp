@@ -1,6 +1,7 @@
 #include "app/restaurant_salon/App_KitchenMonitor.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "db/ReadOnlyCursor.h"
@@ -73,7 +74,7 @@ void App_KitchenMonitor::Refresh() {
                 queue.addOrder(row[1], kelString(u"Order ") + row[5]);
                 cardOrder = row[1];
             }
-            queue.addItem(row[1], row[0], row[2], ordered - fulfilled);
+            queue.addItem(row[1], std::move(row[0]), std::move(row[2]), ordered - fulfilled);
         }
         cursor.Close();
     }
@@ -87,16 +88,14 @@ void App_KitchenMonitor::Refresh() {
 // one per card.
 void App_KitchenMonitor::LoadItemOptions() {
     constexpr int32_t ordersPerRead = 500;
-    std::vector<kelString> orders;
-    kelString orderKey, title;
-    for (int32_t i = 0; queue.getOrderAt(i, orderKey, title); ++i) orders.push_back(orderKey);
-    for (size_t first = 0; first < orders.size(); first += ordersPerRead) {
+    const size_t cards = static_cast<size_t>(queue.getOrderCount());
+    for (size_t first = 0; first < cards; first += ordersPerRead) {
         SqlStatement query(kelString(u"SELECT OrderID, OrderDetailID, Description FROM ") +
                            OrderDetailOption::TableName() + u" WHERE OrderID IN (");
-        const size_t end = std::min(orders.size(), first + ordersPerRead);
+        const size_t end = std::min(cards, first + ordersPerRead);
         for (size_t i = first; i < end; ++i) {
             if (i > first) query.append(u",");
-            query.appendText(orders[i]);
+            query.appendText(queue.getOrder(static_cast<int32_t>(i)).key);
         }
         query.append(u") AND (isActive IS NULL OR UPPER(isActive) <> 'N') ORDER BY lastupdatedate DESC, "
                      u"lastupdatetime DESC, NativeID DESC");

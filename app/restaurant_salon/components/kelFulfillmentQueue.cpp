@@ -46,23 +46,22 @@ int32_t kelFulfillmentQueue::findOrder(const kelString& orderKey) const {
     return lastFound;
 }
 
-void kelFulfillmentQueue::addOrder(const kelString& orderKey, const kelString& title) {
+void kelFulfillmentQueue::addOrder(const kelString& orderKey, kelString title) {
     const auto [place, added] = orderPlaces.try_emplace(placeKey(orderKey), static_cast<int32_t>(orders.size()));
     if (!added) return;
     kelFulfillmentOrder order;
     order.key = orderKey;
-    order.title = title;
+    order.title = std::move(title);
     orders.push_back(std::move(order));
     repaint();
 }
 
-void kelFulfillmentQueue::addItem(const kelString& orderKey, const kelString& itemKey, const kelString& text,
-                                  int32_t quantity) {
+void kelFulfillmentQueue::addItem(const kelString& orderKey, kelString itemKey, kelString text, int32_t quantity) {
     const int32_t at = findOrder(orderKey);
     if (at < 0) return;
     kelFulfillmentLine line;
-    line.key = itemKey;
-    line.text = text;
+    line.key = std::move(itemKey);
+    line.text = std::move(text);
     line.quantity = quantity;
     orders[static_cast<size_t>(at)].lines.push_back(std::move(line));
     repaint();

@@ -45,8 +45,8 @@ public:
 
     // ---- Feeding and reading; every change repaints.
     // Nothing when an order with an equal key is held.
-    void addOrder(const kelString& orderKey, const kelString& title);
-    void addItem(const kelString& orderKey, const kelString& itemKey, const kelString& text, int32_t quantity);
+    void addOrder(const kelString& orderKey, kelString title);
+    void addItem(const kelString& orderKey, kelString itemKey, kelString text, int32_t quantity);
     // After the last line of the order with the item key (and so after that item's earlier options).
     void addItemOption(const kelString& orderKey, const kelString& itemKey, const kelString& text);
     // Every line of the order with the key: the item line and its options.
