@@ -40,6 +40,7 @@
 #include "core/App_Software.h"
 #include "core/kelUserRights.h"
 #include "db/DatabaseHooks.h"
+#include "db/ODBCConnection.h"
 #include "db/ReadOnlyCursor.h"
 #include "db/kelDatabase.h"
 #include "db_bench.h"
@@ -348,6 +349,152 @@ bool buildShop(const Shop& shop, const std::filesystem::path& file) {
     return database.Close() == 1;
 }
 
+using Clock = std::chrono::steady_clock;
+
+// ---- The shops on a MariaDB server: each a copy of the SQLite shop's rows, into the schema the
+// program builds there.
+
+// A statement on the connection's own ODBC handle, through the layer's thin wrapper of the driver
+// manager (whose headers clash with the window layer's names): prepared once, its texts bound as
+// UTF-16 as the layer binds them, its rows read with every column as text, as a program would read
+// them.
+using SQLHDBC = ODBCConnection*;
+
+class OdbcRaw {
+public:
+    OdbcRaw(SQLHDBC connection, const std::string& sql) : connection(connection) {
+        handle = connection->Prepare(k(sql));
+        if (!handle) std::fprintf(stderr, "raw statement refused on the server:\n  %s\n", sql.c_str());
+    }
+    ~OdbcRaw() {
+        if (handle) connection->CloseStatement(handle);
+    }
+    OdbcRaw(const OdbcRaw&) = delete;
+    OdbcRaw& operator=(const OdbcRaw&) = delete;
+    OdbcRaw& text(int index, const std::string& value) {
+        if (values.size() < size_t(index)) values.resize(size_t(index));
+        values[size_t(index - 1)] = SqlParameter::fromText(k(value));
+        return *this;
+    }
+    int rows() {
+        int count = 0;
+        if (!handle || !connection->ExecutePrepared(handle, values)) {
+            std::fprintf(stderr, "raw statement failed on the server: %s\n", connection->GetLastError().toUtf8().c_str());
+            return 0;
+        }
+        const int32_t columns = connection->GetColumnCount(handle);
+        char16_t value[512];
+        int64_t length = 0;
+        while (connection->FetchNext(handle)) {
+            ++count;
+            for (int32_t i = 0; i < columns; ++i)
+                connection->GetData(handle, i, value, int32_t(sizeof value), length, ODBCConnection::wideTextType);
+        }
+        connection->CloseCursor(handle);
+        return count;
+    }
+    void run() { rows(); }
+    // The first column of each row, as text.
+    std::vector<std::string> firstColumn() {
+        std::vector<std::string> out;
+        if (!handle || !connection->ExecutePrepared(handle, values)) return out;
+        kelString value;
+        bool isNull = false;
+        while (connection->FetchNext(handle))
+            if (connection->GetText(handle, 0, value, isNull) && !isNull) out.push_back(value.toUtf8());
+        connection->CloseCursor(handle);
+        return out;
+    }
+
+private:
+    SQLHDBC connection;
+    ODBCConnection::Handle handle = nullptr;
+    std::vector<SqlParameter> values;
+};
+
+SQLHDBC serverHandle(IDatabase& database) { return static_cast<ODBCConnection*>(database.GetNativeHandle()); }
+
+bool serverExec(SQLHDBC connection, const std::string& sql, bool quiet = false) {
+    const bool done = connection->Execute(k(sql));
+    if (!done && !quiet)
+        std::fprintf(stderr, "statement refused on the server: %s\n  %.300s\n", connection->GetLastError().toUtf8().c_str(),
+                     sql.c_str());
+    return done;
+}
+
+// The value as a literal of the server's: NULL, a number, or quoted text (an empty text in a number
+// column is NULL there, which holds no text).
+std::string serverLiteral(sqlite3_stmt* row, int column, bool numberColumn) {
+    switch (sqlite3_column_type(row, column)) {
+    case SQLITE_NULL:
+        return "NULL";
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT:
+        return reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    default:
+        break;
+    }
+    const std::string value = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    if (numberColumn && value.empty()) return "NULL";
+    std::string quoted = "'";
+    for (char c : value) {
+        if (c == '\'' || c == '\\') quoted += c;
+        quoted += c;
+    }
+    return quoted + "'";
+}
+
+// Every row of the SQLite shop's tables into the server's database of the same schema, in statements of
+// many rows, one transaction per table.
+bool copyShopRows(const std::filesystem::path& shopFile, IDatabase& server) {
+    sqlite3* source = nullptr;
+    if (sqlite3_open_v2(shopFile.c_str(), &source, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return false;
+    const SQLHDBC connection = serverHandle(server);
+    bool copied = true;
+    for (const kelString& table : server.GetTableNames()) {
+        std::vector<std::string> shared;
+        std::vector<bool> numbers;
+        const std::vector<std::string> own = columnNames(source, table.toUtf8());
+        for (const RecordsetColumn& column : server.GetTableColumns(table)) {
+            for (const std::string& name : own)
+                if (kelString::fromUtf8(name).equalsIgnoreCase(column.name)) {
+                    shared.push_back(name);
+                    numbers.push_back(column.numeric == 1);
+                }
+        }
+        if (shared.empty()) continue;
+        std::string list;
+        for (const std::string& name : shared) list += (list.empty() ? "" : ",") + name;
+        sqlite3_stmt* rows = nullptr;
+        if (sqlite3_prepare_v2(source, ("SELECT " + list + " FROM " + table.toUtf8()).c_str(), -1, &rows, nullptr) !=
+            SQLITE_OK) {
+            sqlite3_finalize(rows);
+            continue;
+        }
+        serverExec(connection, "DELETE FROM " + table.toUtf8());
+        connection->BeginTransaction();
+        const std::string head = "INSERT INTO " + table.toUtf8() + "(" + list + ") VALUES ";
+        std::string statement;
+        int pending = 0;
+        while (copied && sqlite3_step(rows) == SQLITE_ROW) {
+            statement += pending ? ",(" : head + "(";
+            for (size_t i = 0; i < shared.size(); ++i)
+                statement += (i ? "," : "") + serverLiteral(rows, int(i), numbers[i]);
+            statement += ")";
+            if (++pending == 500) {
+                copied = serverExec(connection, statement);
+                statement.clear();
+                pending = 0;
+            }
+        }
+        if (copied && pending) copied = serverExec(connection, statement);
+        connection->CommitTransaction();
+        sqlite3_finalize(rows);
+    }
+    sqlite3_close(source);
+    return copied;
+}
+
 // ---- The program around the screens: the headless display, the layers, a data folder, a main frame.
 
 class MainFrame : public kelFrame {
@@ -381,6 +528,8 @@ public:
         }
         IDatabase* db = getApplication().getDatabase();
         db->Close();
+        serverIndex = -1;
+        db->SetConnectionType(connectionTypeSqlite);
         const std::string working = folder.file("shop.db");
         std::filesystem::remove(working, ignored);
         std::filesystem::copy_file(kept, working);
@@ -392,6 +541,42 @@ public:
         return raw();
     }
     sqlite3* raw() { return static_cast<sqlite3*>(getApplication().getDatabase()->GetNativeHandle()); }
+
+    // The shop's copy on the MariaDB server, opened as the application database as the program opens
+    // a shop's server at start-up (the SQLite one closed; the facts are its); its connection's ODBC
+    // handle, null without a server. The copy is made at the first use of a server that lacks it
+    // whole.
+    SQLHDBC openOnServer(int index) {
+        IDatabase* db = getApplication().getDatabase();
+        if (index == serverIndex) return serverHandle(*db);
+        const int port = dbbench::mariaDbServerPort(folder.path());
+        if (port == 0) return nullptr;
+        open(index);
+        const Shop& shop = shops[index];
+        const kelString name = k("bench_shop_v" + std::to_string(buildVersion) + "_" + std::to_string(shop.history) +
+                                 "_" + std::to_string(shop.products) + "_" + std::to_string(shop.customers));
+        db->Close();
+        openIndex = -1;
+        db->SetConnectionType(connectionTypeMariaDb);
+        auto connect = [&] { return db->CreateDatabase(name, {}, u"127.0.0.1", port, u"root", {}, 0) == 1; };
+        if (!connect()) return nullptr;
+        // A copy cut short (its mark missing) is made again.
+        if (!serverExec(serverHandle(*db), "SELECT 1 FROM bench_copied", true)) {
+            serverExec(serverHandle(*db), "DROP DATABASE " + name.toUtf8());
+            db->Close();
+            std::fprintf(stderr, "copying %s to the server ...\n", keptShop(shop).filename().c_str());
+            const auto start = Clock::now();
+            if (!connect() || !BuildAndStampSchema(*db) || !copyShopRows(keptShop(shop), *db) ||
+                !serverExec(serverHandle(*db), "CREATE TABLE bench_copied(done INT)")) {
+                std::fprintf(stderr, "the shop could not be copied to the server\n");
+                std::exit(1);
+            }
+            std::fprintf(stderr, "  copied in %.0f s\n", std::chrono::duration<double>(Clock::now() - start).count());
+        }
+        CheckDatabaseVersion(ProgramSchemaVersion());
+        serverIndex = index;
+        return serverHandle(*db);
+    }
 
     // What the measured operations work on, read from the open shop.
     std::string storedOrder;      // one of the measured day's orders
@@ -458,11 +643,10 @@ private:
     dbbench::BenchFolder folder;
     std::unique_ptr<MainFrame> frame;
     int openIndex = -1;
+    int serverIndex = -1;
 };
 
 // ---- Side by side.
-
-using Clock = std::chrono::steady_clock;
 
 double seconds(const std::function<void()>& work) {
     const auto start = Clock::now();
@@ -488,6 +672,21 @@ struct StatementCount {
     int catalogue = 0;
 };
 
+// The statements the work sends the server on the application database's connection, by the server's
+// count of them (less the two that ask it).
+int serverStatements(const std::function<void()>& work) {
+    const SQLHDBC connection = serverHandle(*getApplication().getDatabase());
+    auto asked = [&] {
+        OdbcRaw questions(connection, "SELECT VARIABLE_VALUE FROM information_schema.SESSION_STATUS WHERE "
+                                      "VARIABLE_NAME = 'QUESTIONS'");
+        const std::vector<std::string> value = questions.firstColumn();
+        return value.empty() ? 0 : std::stoi(value[0]);
+    };
+    const int before = asked();
+    work();
+    return asked() - before - 1;
+}
+
 // Runs the two in turns (the raw one first every other round) and reports both and their ratio.
 // The layer's figure at the first shop of the run is kept, so that the others report how far they
 // are from it (layer_per_smallest: flat is near 1).
@@ -499,12 +698,15 @@ void sideBySide(benchmark::State& state, const char* family, const std::function
     // Once each before measuring: the engine's caches and the layer's kept statements warm.
     layer();
     raw();
-    // Once more, its statements counted: all of them, and those that read the catalogue.
-    {
+    // Once more, its statements counted: all of them, and those that read the catalogue (on a server,
+    // the statements it was sent, by its own count).
+    if (getApplication().getDatabase()->GetConnectionType() == connectionTypeSqlite) {
         StatementCount count(Counter::get().raw());
         layer();
         state.counters["statements"] = double(count.all);
         state.counters["catalogue_reads"] = double(count.catalogue);
+    } else {
+        state.counters["statements"] = double(serverStatements(layer));
     }
     for (auto _ : state) {
         double l = 0, r = 0;
@@ -1184,12 +1386,8 @@ void CustomerHistorySales(benchmark::State& state) {
 void KitchenMonitorRefresh(benchmark::State& state) {
     Counter& counter = Counter::get();
     sqlite3* db = counter.open(int(state.range(0)));
-    static int prepared = -1;
-    if (prepared != int(state.range(0))) {
-        exec(db, std::string("UPDATE OrderDetail SET FullfilledQuantity = OrderQuantity WHERE OrderID IN (SELECT keluid "
-                             "FROM OrderHeader WHERE OrderDate <> '") + measuredDay + "')");
-        prepared = int(state.range(0));
-    }
+    exec(db, std::string("UPDATE OrderDetail SET FullfilledQuantity = OrderQuantity WHERE OrderID IN (SELECT keluid "
+                         "FROM OrderHeader WHERE OrderDate <> '") + measuredDay + "') AND " + kelString(OrderDetail::waitingCondition).toUtf8());
     static App_KitchenMonitor* monitor = nullptr;
     if (!monitor) {
         monitor = new App_KitchenMonitor();
@@ -1256,6 +1454,117 @@ void LookupColumnOfADay(benchmark::State& state) {
     sideBySide(state, __func__, layer, raw);
 }
 
+// ---- The back office on a shop's MariaDB server: the same screens, each against the same answer by
+// hand-prepared SQL over the same indexes on the same connection.
+
+#define ON_THE_SERVER(db)                                                                                   \
+    const SQLHDBC db = Counter::get().openOnServer(int(state.range(0)));                                    \
+    if (db == nullptr) {                                                                                    \
+        state.SkipWithError("no MariaDB server (set CORVANTA_TEST_MARIADB or build the test server program)"); \
+        return;                                                                                             \
+    }
+
+void CustomerHistorySalesOnMariaDb(benchmark::State& state) {
+    ON_THE_SERVER(db)
+    Counter& counter = Counter::get();
+    const kelString key = k(counter.storedCustomer);
+    auto layer = [&] {
+        readAll(CustomerSalesHistory(key, true, false));
+        readAll(CustomerSalesHistory(key, false, true));
+    };
+    const std::string join = " FROM OrderDetail d FORCE INDEX (OrderDetail_CustomerID) LEFT OUTER JOIN OrderHeader h "
+                             "ON d.OrderID = h.keluid WHERE d.CustomerID = ? AND (h.OrderStatus IS NULL OR "
+                             "UPPER(h.OrderStatus) <> 'VOIDED')";
+    OdbcRaw sums(db, "SELECT SUM(d.OrderQuantity * (d.UnitPrice + COALESCE(d.OptionsPricePerUnit, 0))), "
+                     "SUM(d.OrderQuantity * (d.UnitPrice + COALESCE(d.OptionsPricePerUnit, 0)) * d.DiscountRate / "
+                     "100.0), SUM(d.Tax1Amount), SUM(d.Tax2Amount), SUM(d.Tax3Amount)" + join);
+    OdbcRaw list(db, "SELECT h.NativeID, d.*, h.*" + join + " ORDER BY d.updatedatetime DESC");
+    auto raw = [&] {
+        sums.text(1, counter.storedCustomer).run();
+        list.text(1, counter.storedCustomer).run();
+    };
+    sideBySide(state, __func__, layer, raw, 5);
+}
+
+void KitchenMonitorRefreshOnMariaDb(benchmark::State& state) {
+    ON_THE_SERVER(db)
+    // As on SQLite: every line before the measured day's prepared (those still waiting found by the
+    // index, so that a copy prepared before costs nothing).
+    serverExec(db, std::string("UPDATE OrderDetail SET FullfilledQuantity = OrderQuantity WHERE waiting_partial = 1 "
+                               "AND OrderID IN (SELECT keluid FROM OrderHeader WHERE OrderDate <> '") +
+                       measuredDay + "')");
+    static App_KitchenMonitor* monitor = nullptr;
+    if (!monitor) {
+        monitor = new App_KitchenMonitor();
+        monitor->StopRefreshTimer();
+    }
+    OdbcRaw lines(db, "SELECT d.keluid, d.OrderID, d.Name, d.OrderQuantity, COALESCE(d.FullfilledQuantity, 0), "
+                      "h.NativeID FROM OrderDetail d FORCE INDEX (OrderDetail_waiting) JOIN OrderHeader h ON h.keluid = "
+                      "d.OrderID WHERE d.waiting_partial = 1 AND (d.isactive IS NULL OR UPPER(d.isactive) <> 'N') AND "
+                      "(h.isactive IS NULL OR UPPER(h.isactive) <> 'N') ORDER BY d.lastupdatetime ASC");
+    // The options of the waiting orders in one statement, as the monitor reads them.
+    std::string orders;
+    for (const std::string& order :
+         OdbcRaw(db, std::string("SELECT keluid FROM OrderHeader WHERE OrderDate = '") + measuredDay + "'").firstColumn())
+        orders += (orders.empty() ? "'" : ",'") + order + "'";
+    OdbcRaw options(db, "SELECT OrderID, OrderDetailID, Description FROM OrderDetailOption WHERE OrderID IN (" + orders +
+                            ") AND (isActive IS NULL OR isActive <> 'N')");
+    auto raw = [&] {
+        lines.run();
+        options.run();
+    };
+    sideBySide(state, __func__, [&] { monitor->Refresh(); }, raw);
+}
+
+void RestaurantUnsettledOrdersOnMariaDb(benchmark::State& state) {
+    ON_THE_SERVER(db)
+    static App_Dashboard_Restaurant* panel = nullptr;
+    if (!panel) panel = new App_Dashboard_Restaurant();
+    OdbcRaw tables(db, "SELECT * FROM FloorLayoutItem WHERE isActive IS NULL OR isActive <> 'N'");
+    OdbcRaw orders(db, "SELECT keluid, NativeID, OrderType, OrderStatus FROM OrderHeader WHERE OrderStatus = ? ORDER BY "
+                       "updatedatetime ASC LIMIT " + std::to_string(App_Dashboard_Restaurant::unsettledOrdersShown));
+    auto raw = [&] {
+        tables.run();
+        orders.text(1, "New").run();
+    };
+    sideBySide(state, __func__, [&] { panel->Refresh(); }, raw);
+}
+
+void LookupColumnOfADayOnMariaDb(benchmark::State& state) {
+    ON_THE_SERVER(db)
+    const std::vector<std::string> keys =
+        OdbcRaw(db, std::string("SELECT CustomerID FROM OrderPayment WHERE PaymentDate = '") + measuredDay + "' LIMIT 30")
+            .firstColumn();
+    auto layer = [&] {
+        kelGridMemory grid;
+        grid.addColumn(u"CustomerID", u"Customer", 2, 0, 0, kelGridColumn::typeLookup, kelString());
+        grid.setLookupColumn(u"CustomerID", u"Customer", u"keluid", u"Name");
+        for (const std::string& key : keys) benchmark::DoNotOptimize(grid.getColumn(0).lookupText(k(key)));
+    };
+    OdbcRaw name(db, "SELECT * FROM Customer WHERE keluid = ? AND (isActive IS NULL OR UPPER(isActive) <> 'N')");
+    auto raw = [&] {
+        for (const std::string& key : keys) name.text(1, key).run();
+    };
+    sideBySide(state, __func__, layer, raw);
+}
+
+// Typing "Smi" into the dashboard's last-name field, as on SQLite.
+void DashboardCustomerSearchOnMariaDb(benchmark::State& state) {
+    ON_THE_SERVER(db)
+    static std::unique_ptr<App_CustomerDashboard> dashboard;
+    if (!dashboard) dashboard = std::make_unique<App_CustomerDashboard>();
+    auto layer = [&] {
+        dashboard->lastNameField.setText(u"Smi");
+        ChangeEvent event;
+        event.setSourceId(dashboard->lastNameField.getId());
+        dashboard->dataChanged(event);
+        readFirstScreen(dashboard->resultTable, {u"FirstName", u"LastName", u"Telephone"});
+    };
+    OdbcRaw found(db, "SELECT * FROM Customer WHERE LastName LIKE ? AND (isactive IS NULL OR isactive <> 'N') ORDER BY "
+                      "lastupdatedate DESC, lastupdatetime DESC, NativeID DESC LIMIT " + std::to_string(screenRows));
+    sideBySide(state, __func__, layer, [&] { found.text(1, "Smi%").run(); });
+}
+
 #define AT_ORDER_SIZES Arg(0)->Arg(1)->Arg(2)
 #define AT_CATALOGUE_SIZES Arg(0)->Arg(3)
 #define MEASURED(name, sizes, repetitions)                                                                      \
@@ -1281,6 +1590,11 @@ MEASURED(CustomerHistorySales, AT_ORDER_SIZES, 5)->MinTime(0.3);
 MEASURED(KitchenMonitorRefresh, AT_ORDER_SIZES, 5)->MinTime(0.3);
 MEASURED(RestaurantUnsettledOrders, AT_ORDER_SIZES, 5)->MinTime(0.3);
 MEASURED(LookupColumnOfADay, AT_ORDER_SIZES, 5)->MinTime(0.3);
+MEASURED(CustomerHistorySalesOnMariaDb, AT_ORDER_SIZES, 5)->MinTime(0.3);
+MEASURED(KitchenMonitorRefreshOnMariaDb, AT_ORDER_SIZES, 5)->MinTime(0.3);
+MEASURED(RestaurantUnsettledOrdersOnMariaDb, AT_ORDER_SIZES, 5)->MinTime(0.3);
+MEASURED(LookupColumnOfADayOnMariaDb, AT_ORDER_SIZES, 5)->MinTime(0.3);
+MEASURED(DashboardCustomerSearchOnMariaDb, AT_CATALOGUE_SIZES, 5)->MinTime(0.3);
 
 }  // namespace
 

@@ -3,12 +3,16 @@
 // and its rows written through raw prepared statements, so that filling it costs no layer time.
 #pragma once
 
+#include <spawn.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "db/IDatabase.h"
 
@@ -66,6 +70,39 @@ inline void fillCustomerTable(sqlite3* handle, const std::string& table, int row
     }
     sqlite3_finalize(statement);
     sqlite3_exec(handle, "COMMIT TRANSACTION", nullptr, nullptr, nullptr);
+}
+
+// The port of a MariaDB server for the benchmarks: the test run's (its folder in
+// CORVANTA_TEST_MARIADB), else one started now in a folder below `scratch` by the tests' server program
+// (where the bench was built with it, CORVANTA_MARIADB_TEST_SERVER) and stopped at the program's exit;
+// 0 when there is none.
+inline int mariaDbServerPort([[maybe_unused]] const std::filesystem::path& scratch) {
+    static int port = -1;
+    if (port >= 0) return port;
+    port = 0;
+    std::filesystem::path where;
+    if (const char* shared = std::getenv("CORVANTA_TEST_MARIADB"); shared && *shared) where = shared;
+#ifdef CORVANTA_MARIADB_TEST_SERVER
+    static std::string started;
+    if (where.empty() || !std::filesystem::exists(where / "port")) {
+        where = scratch / "server";
+        started = where.string();
+        auto run = [](const char* command) {
+            std::vector<std::string> args = {CORVANTA_MARIADB_TEST_SERVER, command, started};
+            std::vector<char*> argv;
+            for (auto& a : args) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            pid_t child = 0;
+            int status = 0;
+            if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) == 0) waitpid(child, &status, 0);
+        };
+        run("start");
+        static auto stop = run;
+        std::atexit([] { stop("stop"); });
+    }
+#endif
+    std::ifstream(where / "port") >> port;
+    return port;
 }
 
 } // namespace dbbench

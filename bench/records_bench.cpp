@@ -205,39 +205,7 @@ BENCHMARK(OrderSaveAgainstRawSqlite)->UseManualTime()->Iterations(2)->Repetition
 
 // The port of the server: the test run's, else one started now for the rest of the program (stopped
 // at its exit); 0 when there is none.
-int serverPort() {
-    static int port = -1;
-    if (port >= 0) return port;
-    port = 0;
-    std::filesystem::path where;
-    if (const char* shared = std::getenv("CORVANTA_TEST_MARIADB"); shared && *shared) where = shared;
-#ifdef CORVANTA_MARIADB_TEST_SERVER
-    static std::string started;
-    if (where.empty() || !std::filesystem::exists(where / "port")) {
-        where = folder().path() / "server";
-        started = where.string();
-        std::vector<std::string> args = {CORVANTA_MARIADB_TEST_SERVER, "start", started};
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        pid_t child = 0;
-        int status = 0;
-        if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) == 0) waitpid(child, &status, 0);
-        std::atexit([] {
-            std::vector<std::string> stop = {CORVANTA_MARIADB_TEST_SERVER, "stop", started};
-            std::vector<char*> stopArgv;
-            for (auto& a : stop) stopArgv.push_back(a.data());
-            stopArgv.push_back(nullptr);
-            pid_t stopper = 0;
-            int stopped = 0;
-            if (posix_spawn(&stopper, stopArgv[0], nullptr, nullptr, stopArgv.data(), environ) == 0)
-                waitpid(stopper, &stopped, 0);
-        });
-    }
-#endif
-    std::ifstream(where / "port") >> port;
-    return port;
-}
+int serverPort() { return dbbench::mariaDbServerPort(folder().path()); }
 
 // A prepared statement on the connection's own ODBC handle, its values bound as the layer binds them
 // (texts as UTF-16, numbers as doubles).

@@ -107,11 +107,25 @@ public:
     virtual int32_t CreateSubstringIndex(const kelString&, const std::vector<kelString>&) { return 0; }
     virtual int32_t MakesSubstringIndexes() { return 0; }
     // An index named table_name over the columns (joined by ",") of only the rows that meet the
-    // condition (SQL of the program's own), where the engine has such indexes (those that make
-    // substring indexes); 1 when made or there already, 0 where the engine has none.
-    virtual int32_t CreatePartialIndex(const kelString&, const kelString&, const kelString&, const kelString&) {
+    // condition (SQL of the program's own), where the engine has such indexes or a stand-in for them
+    // (MakesPartialIndexes); 1 when made or there already, 0 where the engine has none. A server's
+    // stand-in computes serverCondition: the same rows in the words of an engine whose number columns
+    // hold numbers or NULL only (a comparison with '' there refuses every write of the table).
+    virtual int32_t CreatePartialIndex(const kelString&, const kelString&, const kelString&, const kelString&,
+                                       const kelString&) {
         return 0;
     }
+    virtual int32_t MakesPartialIndexes() { return 0; }
+    // The term of a query that picks the rows of the partial index (as CreatePartialIndex was given its
+    // name and condition) so that the engine reads them through it: the condition itself where the
+    // index is one of some rows, the index's own term where the engine has a stand-in.
+    virtual kelString PartialIndexTerm(const kelString&, const kelString&, const kelString& condition) {
+        return condition;
+    }
+    // What follows the table's name in the query's FROM so that the engine reads the table through that
+    // index: nothing where its planner takes the index for the term, the index named where the
+    // planner's guess of the stand-in's rows may be far off (a range that many rows have left).
+    virtual kelString PartialIndexHint(const kelString&, const kelString&) { return kelString(); }
     // Every index of the database (the substring indexes among them), as its catalogue lists them;
     // 0 when it cannot list them.
     virtual int32_t GetIndexes(std::vector<DatabaseIndex>& out) {

@@ -60,9 +60,23 @@ public:
     // the triggers that keep it up to date, made in one step (all or nothing). It is no table of the
     // program's: GetTableNames and the copies leave it out.
     int32_t CreateSubstringIndex(const kelString& table, const std::vector<kelString>& columns) override;
+    // SQLite: an index WHERE the condition. MariaDB has no such index: an invisible generated column
+    // <name>_partial, 1 for a row that meets serverCondition and NULL for the others, computed by the
+    // server at every write of every station (peers' rows, SELECT * and INSERT without a column list
+    // stay as they were), and a plain index over it and the columns, whose range of 1 holds the rows
+    // kept. The column is kept in the row (PERSISTENT): the server never clears the entries that rows
+    // leaving the range leave behind in an index of a column it computes at each read (VIRTUAL), and
+    // the range would grow with every row that ever passed through it. GetTableColumns leaves that
+    // column out.
     int32_t CreatePartialIndex(const kelString& table, const kelString& name, const kelString& columns,
-                               const kelString& condition) override;
+                               const kelString& condition, const kelString& serverCondition) override;
     int32_t MakesSubstringIndexes() override { return openFlag && sqliteForms() ? 1 : 0; }
+    int32_t MakesPartialIndexes() override { return openFlag && (sqliteForms() || dialect == dialectMariaDb) ? 1 : 0; }
+    kelString PartialIndexTerm(const kelString& table, const kelString& name, const kelString& condition) override;
+    // MariaDB guesses the rows of the stand-in's range of 1 from its statistics, which after many lines
+    // came and went through that range count half the table: the index is named.
+    kelString PartialIndexHint(const kelString& table, const kelString& name) override;
+    static constexpr const char16_t* partialIndexColumnSuffix = u"_partial";
     int32_t GetIndexes(std::vector<DatabaseIndex>& out) override;
     static constexpr const char16_t* substringIndexSuffix = u"_substrings";
     static bool isSubstringIndexTable(const kelString& name);

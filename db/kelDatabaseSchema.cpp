@@ -205,8 +205,8 @@ int32_t kelDatabase::CreateFoldedIndex(const kelString& table, const kelString& 
 }
 
 int32_t kelDatabase::CreatePartialIndex(const kelString& table, const kelString& name, const kelString& columns,
-                                       const kelString& condition) {
-    if (!openFlag || !MakesSubstringIndexes() || !checkName(table) || !checkName(name) || condition.isEmpty()) return 0;
+                                       const kelString& condition, const kelString& serverCondition) {
+    if (!openFlag || !MakesPartialIndexes() || !checkName(table) || !checkName(name) || condition.isEmpty()) return 0;
     std::vector<kelString> parts;
     columns.tokenize(parts, kelString(u","));
     kelString list;
@@ -217,8 +217,26 @@ int32_t kelDatabase::CreatePartialIndex(const kelString& table, const kelString&
         list.append(part);
     }
     if (list.isEmpty()) return 0;
-    return Execute(kelString(u"CREATE INDEX IF NOT EXISTS ") + table + u'_' + name + u" ON " + table + u'(' + list +
-                   u") WHERE " + condition);
+    if (sqliteForms())
+        return Execute(kelString(u"CREATE INDEX IF NOT EXISTS ") + table + u'_' + name + u" ON " + table + u'(' +
+                       list + u") WHERE " + condition);
+    if (serverCondition.isEmpty()) return 0;
+    // One statement: the column never stands without its index. Adding it rewrites the table once.
+    const kelString column = name + partialIndexColumnSuffix;
+    clearPreparedStatements();
+    return Execute(kelString(u"ALTER TABLE ") + table + u" ADD COLUMN IF NOT EXISTS " + column + u" TINYINT AS (IF(" +
+                   serverCondition + u", 1, NULL)) PERSISTENT INVISIBLE, ADD INDEX IF NOT EXISTS " + table + u'_' + name +
+                   u" (" + column + u", " + list + u")");
+}
+
+kelString kelDatabase::PartialIndexHint(const kelString& table, const kelString& name) {
+    if (!openFlag || sqliteForms() || dialect != dialectMariaDb) return kelString();
+    return kelString(u" FORCE INDEX (") + table + u'_' + name + u")";
+}
+
+kelString kelDatabase::PartialIndexTerm(const kelString& table, const kelString& name, const kelString& condition) {
+    if (!openFlag || sqliteForms() || dialect != dialectMariaDb) return condition;
+    return kelString(u"(") + table + u'.' + name + partialIndexColumnSuffix + u" = 1)";
 }
 
 int32_t kelDatabase::CreateSubstringIndex(const kelString& table, const std::vector<kelString>& columns) {
@@ -437,8 +455,12 @@ std::vector<RecordsetColumn> kelDatabase::GetTableColumns(const kelString& table
         const bool keep = connectionType == connectionTypeMariaDb;
         if (keep)
             if (auto known = columnCache.find(table); known != columnCache.end()) return known->second;
-        for (const ODBCColumn& described : native.odbc->GetColumns(table))
-            columns.push_back(RecordsetColumn::ofOdbc(described));
+        // A partial index's stand-in column is the server's, not the program's: no copy or write
+        // names it.
+        for (const ODBCColumn& described : native.odbc->GetColumns(table)) {
+            RecordsetColumn column = RecordsetColumn::ofOdbc(described);
+            if (!keep || !column.name.endsWith(kelString(partialIndexColumnSuffix), false)) columns.push_back(column);
+        }
         if (keep && !columns.empty()) columnCache[table] = columns;
     }
     return columns;

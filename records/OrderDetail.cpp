@@ -49,8 +49,19 @@ const RecordTable<OrderDetail>& OrderDetail::ColumnTable() {
         {},
         {},
         // The lines the kitchen has not fully prepared, in the order the kitchen monitor lists them.
-        {{u"waiting", u"lastupdatetime", OrderDetail::waitingCondition}}};
+        {{u"waiting", u"lastupdatetime", OrderDetail::waitingCondition, OrderDetail::serverWaitingCondition}}};
     return table;
+}
+
+kelString OrderDetail::WaitingIndexHint() {
+    IDatabase* database = GetDatabase();
+    return database == nullptr ? kelString() : database->PartialIndexHint(TableName(), kelString(u"waiting"));
+}
+
+kelString OrderDetail::WaitingTerm() {
+    IDatabase* database = GetDatabase();
+    if (database == nullptr) return kelString(waitingCondition);
+    return database->PartialIndexTerm(TableName(), kelString(u"waiting"), kelString(waitingCondition));
 }
 
 int32_t OrderDetail::Load(int32_t recordsetId) {

@@ -63,6 +63,13 @@ public:
     static constexpr const char16_t* waitingCondition =
         u"(OrderDetail.FullfilledQuantity < OrderDetail.OrderQuantity OR ((OrderDetail.FullfilledQuantity IS NULL OR "
         u"OrderDetail.FullfilledQuantity = '') AND OrderDetail.OrderQuantity > 0))";
+    // The same lines on a server, whose number columns hold numbers or NULL only.
+    static constexpr const char16_t* serverWaitingCondition =
+        u"(FullfilledQuantity < OrderQuantity OR (FullfilledQuantity IS NULL AND OrderQuantity > 0))";
+    // The term that picks the waiting lines in a query, in the words of the engine's index of them.
+    static kelString WaitingTerm();
+    // What follows the table's name in that query's FROM (IDatabase::PartialIndexHint).
+    static kelString WaitingIndexHint();
     static const RecordTable<OrderDetail>& ColumnTable();
 
     // Reads the current row over what the line holds (a column the row lacks leaves its member, a

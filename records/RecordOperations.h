@@ -262,7 +262,7 @@ template <class T> int32_t CreateRecordIndexes(IDatabase& database) {
     }
     for (const auto& partial : T::ColumnTable().partialIndexes)
         database.CreatePartialIndex(table, kelString(partial.name), kelString(partial.columns),
-                                    kelString(partial.condition));
+                                    kelString(partial.condition), kelString(partial.serverCondition));
     return 1;
 }
 

@@ -73,6 +73,9 @@ template <class T> struct RecordTable {
         const char16_t* name;       // after the table's name and "_"
         const char16_t* columns;    // in order, joined by ","
         const char16_t* condition;  // the rows kept, in SQL
+        // The same rows in a server's words (IDatabase::CreatePartialIndex): its number columns hold
+        // no text.
+        const char16_t* serverCondition = u"";
     };
     std::vector<PartialIndex> partialIndexes = {};
 };

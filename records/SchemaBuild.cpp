@@ -86,9 +86,14 @@ template <class T> bool tableIsComplete(IDatabase& database) {
     return !built.empty();
 }
 
+// The kinds of index beyond the plain ones that the engine makes, and so lists.
+struct IndexKinds {
+    bool substrings = false;
+    bool partial = false;
+};
+
 // Whether the database has every index that the class declares, in its declared kind.
-// (substrings: whether the engine makes substring and partial indexes, and so lists them.)
-template <class T> bool indexesAreComplete(const std::vector<DatabaseIndex>& existing, bool substrings) {
+template <class T> bool indexesAreComplete(const std::vector<DatabaseIndex>& existing, IndexKinds kinds) {
     const kelString table = T::TableName();
     for (const char16_t* declared : T::ColumnTable().indexes) {
         kelString name = table + u'_' + declared;
@@ -99,7 +104,7 @@ template <class T> bool indexesAreComplete(const std::vector<DatabaseIndex>& exi
             }))
             return false;
     }
-    if (substrings) {
+    if (kinds.partial) {
         for (const auto& partial : T::ColumnTable().partialIndexes) {
             const kelString name = table + u'_' + partial.name;
             if (std::none_of(existing.begin(), existing.end(),
@@ -107,7 +112,7 @@ template <class T> bool indexesAreComplete(const std::vector<DatabaseIndex>& exi
                 return false;
         }
     }
-    return T::ColumnTable().substringIndex.empty() || !substrings ||
+    return T::ColumnTable().substringIndex.empty() || !kinds.substrings ||
            std::any_of(existing.begin(), existing.end(), [&](const DatabaseIndex& index) {
                return index.substrings && index.table.equalsIgnoreCase(table);
            });
@@ -118,7 +123,7 @@ template <class T> bool indexesAreComplete(const std::vector<DatabaseIndex>& exi
 struct SchemaStep {
     int32_t (*create)(IDatabase&);
     std::vector<bool (*)(IDatabase&)> tables;
-    std::vector<bool (*)(const std::vector<DatabaseIndex>&, bool)> indexesComplete;
+    std::vector<bool (*)(const std::vector<DatabaseIndex>&, IndexKinds)> indexesComplete;
     std::vector<int32_t (*)(IDatabase&)> createIndexes;
 };
 
@@ -259,11 +264,11 @@ int32_t BuildAllTables(IDatabase& database) {
 int32_t UpgradeIndexes(IDatabase& database) {
     std::vector<DatabaseIndex> existing;
     if (!database.GetIndexes(existing)) return 0;
-    const bool substrings = database.MakesSubstringIndexes() != 0;
+    const IndexKinds kinds{database.MakesSubstringIndexes() != 0, database.MakesPartialIndexes() != 0};
     std::vector<int32_t (*)(IDatabase&)> missing;
     for (const SchemaStep& step : schemaSteps()) {
         for (size_t i = 0; i < step.indexesComplete.size(); ++i)
-            if (!step.indexesComplete[i](existing, substrings)) missing.push_back(step.createIndexes[i]);
+            if (!step.indexesComplete[i](existing, kinds)) missing.push_back(step.createIndexes[i]);
     }
     if (missing.empty()) return 1;
     // As the build does: in one transaction on SQLite, each statement alone elsewhere.

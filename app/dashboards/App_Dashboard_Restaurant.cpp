@@ -242,21 +242,17 @@ void App_Dashboard_Restaurant::LoadUnsettledOrders() {
     // A forward-only read of the orders as they stand, deactivated ones too, through the index of the
     // status and the time of the last change: the oldest ones, as many as the list holds, whatever the
     // number of orders kept.
-    SqlStatement query(u"SELECT keluid, NativeID, OrderType, OrderStatus FROM OrderHeader WHERE OrderStatus = ");
+    // The columns in the list's order (number, type, status, key), so that each row goes in whole.
+    SqlStatement query(u"SELECT NativeID, OrderType, OrderStatus, keluid FROM OrderHeader WHERE OrderStatus = ");
     query.appendText(kelString(u"New")).append(u" ORDER BY updatedatetime ASC");
     if (IDatabase* database = GetDatabase();
         database && (database->GetDialect() == dialectSqlite || database->GetDialect() == dialectMariaDb))
         query.append(kelString(u" LIMIT ") + kelString(unsettledOrdersShown));
     ReadOnlyCursor cursor;
     if (OpenRecordCursor(cursor, query)) {
-        for (int32_t read = 0; read < unsettledOrdersShown && cursor.FetchNext(); ++read) {
-            const int64_t row = unsettledOrders.storeAddRow();
-            if (row < 0) continue;
-            unsettledOrders.setCellValue(row, u"orderid", cursor.GetValueAt(0));
-            unsettledOrders.setCellValue(row, u"orderno", cursor.GetValueAt(1));
-            unsettledOrders.setCellValue(row, u"OrderType", cursor.GetValueAt(2));
-            unsettledOrders.setCellValue(row, u"OrderStatus", cursor.GetValueAt(3));
-        }
+        std::vector<kelString> row;
+        for (int32_t read = 0; read < unsettledOrdersShown && cursor.FetchNext() && cursor.GetRowValues(row); ++read)
+            unsettledOrders.addRowValues(std::move(row));
         cursor.Close();
     }
     unsettledOrders.setPaintEnabled(1);

@@ -1,6 +1,7 @@
 #include "app/restaurant_salon/App_KitchenMonitor.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "db/ReadOnlyCursor.h"
@@ -21,15 +22,15 @@ kelString activeRow(const char16_t* table) {
 }
 
 // Every active line of an active order that is not fully prepared, the order's number with it, in
-// the order the lines were last changed. The condition in the words of the index of such lines, so
-// that only the lines still waiting are read, never every line ever sold.
-SqlStatement waitingLinesQuery() {
+// the order the lines were last changed. The waiting term in the words of the engine's index of such
+// lines, so that only the lines still waiting are read, never every line ever sold.
+SqlStatement waitingLinesQuery(const kelString& indexHint, const kelString& waiting) {
     SqlStatement query(kelString(u"SELECT OrderDetail.keluid, OrderDetail.OrderID, OrderDetail.Name, "
                                  u"OrderDetail.OrderQuantity, ") +
                        fulfilledCount +
-                       u" AS FulfilledCount, OrderHeader.NativeID AS OrderNumber"
-                       u" FROM OrderDetail JOIN OrderHeader ON OrderHeader.keluid=OrderDetail.OrderID WHERE " +
-                       OrderDetail::waitingCondition + u" AND " + activeRow(u"OrderDetail") + u" AND " +
+                       u" AS FulfilledCount, OrderHeader.NativeID AS OrderNumber FROM OrderDetail" + indexHint +
+                       u" JOIN OrderHeader ON OrderHeader.keluid=OrderDetail.OrderID WHERE " +
+                       waiting + u" AND " + activeRow(u"OrderDetail") + u" AND " +
                        activeRow(u"OrderHeader") + u" ORDER BY OrderDetail.lastupdatetime ASC");
     return query;
 }
@@ -55,15 +56,25 @@ void App_KitchenMonitor::Refresh() {
     queue.removeAllOrders();
     queue.setPaintEnabled(0);
     ReadOnlyCursor cursor;
-    if (OpenRecordCursor(cursor, waitingLinesQuery())) {
-        while (cursor.FetchNext()) {
-            const kelString lineKey = cursor.GetValueAt(0);
-            const kelString orderKey = cursor.GetValueAt(1);
-            const int32_t ordered = cursor.GetValueAt(3).toInt();
-            const int32_t fulfilled = cursor.GetValueAt(4).toInt();
+    // A server that could not make its index of the waiting lines (its stand-in column refused) is
+    // still asked by the condition itself.
+    const kelString waiting = OrderDetail::WaitingTerm();
+    const kelString condition(OrderDetail::waitingCondition);
+    if (OpenRecordCursor(cursor, waitingLinesQuery(OrderDetail::WaitingIndexHint(), waiting)) ||
+        (waiting.compareTo(condition) != 0 && OpenRecordCursor(cursor, waitingLinesQuery(kelString(), condition)))) {
+        // Each row's values read once; an order's lines mostly come one after another, and its card
+        // is there from its first.
+        std::vector<kelString> row;
+        kelString cardOrder;
+        while (cursor.FetchNext() && cursor.GetRowValues(row) && row.size() >= 6) {
+            const int32_t ordered = row[3].toInt();
+            const int32_t fulfilled = row[4].toInt();
             if (ordered <= fulfilled) continue;
-            queue.addOrder(orderKey, kelString(u"Order ") + cursor.GetValueAt(5));
-            queue.addItem(orderKey, lineKey, cursor.GetValueAt(2), ordered - fulfilled);
+            if (row[1].compareTo(cardOrder) != 0) {
+                queue.addOrder(row[1], kelString(u"Order ") + row[5]);
+                cardOrder = row[1];
+            }
+            queue.addItem(row[1], std::move(row[0]), std::move(row[2]), ordered - fulfilled);
         }
         cursor.Close();
     }
@@ -77,16 +88,14 @@ void App_KitchenMonitor::Refresh() {
 // one per card.
 void App_KitchenMonitor::LoadItemOptions() {
     constexpr int32_t ordersPerRead = 500;
-    std::vector<kelString> orders;
-    kelString orderKey, title;
-    for (int32_t i = 0; queue.getOrderAt(i, orderKey, title); ++i) orders.push_back(orderKey);
-    for (size_t first = 0; first < orders.size(); first += ordersPerRead) {
+    const size_t cards = static_cast<size_t>(queue.getOrderCount());
+    for (size_t first = 0; first < cards; first += ordersPerRead) {
         SqlStatement query(kelString(u"SELECT OrderID, OrderDetailID, Description FROM ") +
                            OrderDetailOption::TableName() + u" WHERE OrderID IN (");
-        const size_t end = std::min(orders.size(), first + ordersPerRead);
+        const size_t end = std::min(cards, first + ordersPerRead);
         for (size_t i = first; i < end; ++i) {
             if (i > first) query.append(u",");
-            query.appendText(orders[i]);
+            query.appendText(queue.getOrder(static_cast<int32_t>(i)).key);
         }
         query.append(u") AND (isActive IS NULL OR UPPER(isActive) <> 'N') ORDER BY lastupdatedate DESC, "
                      u"lastupdatetime DESC, NativeID DESC");

@@ -7,6 +7,13 @@ int64_t kelGridMemory::storeAddRow() {
     return rowAdded(static_cast<int64_t>(before));
 }
 
+int64_t kelGridMemory::addRowValues(std::vector<kelString> values) {
+    values.resize(static_cast<size_t>(getColumnCount()));
+    const size_t before = rows.size();
+    rows.push_back(std::move(values));
+    return rowAdded(static_cast<int64_t>(before));
+}
+
 int32_t kelGridMemory::storeDeleteRow(int64_t row) {
     if (row < 0 || row >= storeRowCount()) return 0;
     rows.erase(rows.begin() + row);

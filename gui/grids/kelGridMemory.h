@@ -23,6 +23,10 @@ public:
     int32_t storeDeleteAllRows() override;
     int32_t storeSetCell(int64_t row, const kelString& column, const kelString& value) override;
     int32_t storeGetCell(int64_t row, const kelString& column, kelString& out) override;
+    // A new row holding the values in column order (those missing empty, those beyond the columns
+    // dropped), as storeAddRow and a setCellValue of each would leave it, without looking each column
+    // up by its name: a list filled from a query of hundreds of rows. The row, or -1.
+    int64_t addRowValues(std::vector<kelString> values);
 
 private:
     // A new row has no cells until its first cell is set.

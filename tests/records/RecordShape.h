@@ -200,7 +200,7 @@ template <class T> void expectTableBuilt(IDatabase& db, const std::set<std::stri
         indexes.insert(name);
     }
     // Indexes of some rows, where the engine makes them.
-    if (db.MakesSubstringIndexes())
+    if (db.MakesPartialIndexes())
         for (const auto& partial : T::ColumnTable().partialIndexes)
             indexes.insert(table.toUtf8() + "_" + kelString(partial.name).toUtf8());
     EXPECT_EQ(tableIndexes, indexes);

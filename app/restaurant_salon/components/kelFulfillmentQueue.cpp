@@ -27,30 +27,43 @@ kelFulfillmentQueue::kelFulfillmentQueue() {
 
 // ---- Feeding and reading.
 
-int32_t kelFulfillmentQueue::findOrder(const kelString& orderKey) const {
-    for (size_t i = 0; i < orders.size(); ++i)
-        if (orders[i].key.equalsIgnoreCase(orderKey)) return static_cast<int32_t>(i);
-    return -1;
+std::u16string kelFulfillmentQueue::placeKey(const kelString& orderKey) {
+    // As equalsIgnoreCase compares: A-Z as a-z, and null characters at the end counting as its end.
+    std::u16string key(orderKey.view());
+    while (!key.empty() && key.back() == u'\0') key.pop_back();
+    for (char16_t& c : key)
+        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+    return key;
 }
 
-void kelFulfillmentQueue::addOrder(const kelString& orderKey, const kelString& title) {
-    if (findOrder(orderKey) >= 0) return;
+int32_t kelFulfillmentQueue::findOrder(const kelString& orderKey) const {
+    // The card found last first: the lines of one order come one after another.
+    if (lastFound >= 0 && static_cast<size_t>(lastFound) < orders.size() &&
+        orders[static_cast<size_t>(lastFound)].key.equalsIgnoreCase(orderKey))
+        return lastFound;
+    const auto found = orderPlaces.find(placeKey(orderKey));
+    lastFound = found == orderPlaces.end() ? -1 : found->second;
+    return lastFound;
+}
+
+void kelFulfillmentQueue::addOrder(const kelString& orderKey, kelString title) {
+    const auto [place, added] = orderPlaces.try_emplace(placeKey(orderKey), static_cast<int32_t>(orders.size()));
+    if (!added) return;
     kelFulfillmentOrder order;
     order.key = orderKey;
-    order.title = title;
-    orders.push_back(order);
+    order.title = std::move(title);
+    orders.push_back(std::move(order));
     repaint();
 }
 
-void kelFulfillmentQueue::addItem(const kelString& orderKey, const kelString& itemKey, const kelString& text,
-                                  int32_t quantity) {
+void kelFulfillmentQueue::addItem(const kelString& orderKey, kelString itemKey, kelString text, int32_t quantity) {
     const int32_t at = findOrder(orderKey);
     if (at < 0) return;
     kelFulfillmentLine line;
-    line.key = itemKey;
-    line.text = text;
+    line.key = std::move(itemKey);
+    line.text = std::move(text);
     line.quantity = quantity;
-    orders[static_cast<size_t>(at)].lines.push_back(line);
+    orders[static_cast<size_t>(at)].lines.push_back(std::move(line));
     repaint();
 }
 
@@ -82,11 +95,15 @@ void kelFulfillmentQueue::removeOrder(const kelString& orderKey) {
     const int32_t at = findOrder(orderKey);
     if (at < 0) return;
     orders.erase(orders.begin() + at);
+    orderPlaces.erase(placeKey(orderKey));
+    for (auto& [key, place] : orderPlaces)
+        if (place > at) --place;
     repaint();
 }
 
 void kelFulfillmentQueue::removeAllOrders() {
     orders.clear();
+    orderPlaces.clear();
     repaint();
 }
 

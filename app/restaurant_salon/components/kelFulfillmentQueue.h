@@ -16,6 +16,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "app/restaurant_salon/components/kelFulfillmentOrder.h"
@@ -43,8 +45,8 @@ public:
 
     // ---- Feeding and reading; every change repaints.
     // Nothing when an order with an equal key is held.
-    void addOrder(const kelString& orderKey, const kelString& title);
-    void addItem(const kelString& orderKey, const kelString& itemKey, const kelString& text, int32_t quantity);
+    void addOrder(const kelString& orderKey, kelString title);
+    void addItem(const kelString& orderKey, kelString itemKey, kelString text, int32_t quantity);
     // After the last line of the order with the item key (and so after that item's earlier options).
     void addItemOption(const kelString& orderKey, const kelString& itemKey, const kelString& text);
     // Every line of the order with the key: the item line and its options.
@@ -80,6 +82,11 @@ private:
     int32_t drawnOrderAt(int32_t x, int32_t y) const;
 
     std::vector<kelFulfillmentOrder> orders;
+    // Each card's place by its key as keys compare (letter case aside): a refresh feeds every line of
+    // the queue by its order's key, hundreds of them, and must not look through every card for each.
+    std::unordered_map<std::u16string, int32_t> orderPlaces;
+    static std::u16string placeKey(const kelString& orderKey);
+    mutable int32_t lastFound = -1;
     kelFulfillmentQueueListener* listener = nullptr;
     kelRect edgeStrip;
     kelRect previousRowLink;

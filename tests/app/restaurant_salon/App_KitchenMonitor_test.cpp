@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -14,6 +16,8 @@
 #include "db/DatabaseHooks.h"
 #include "db/ReadOnlyCursor.h"
 #include "records/RecordOperations.h"
+#include "records/SchemaBuild.h"
+#include "support/MariaDbTestServer.h"
 #include "support/StatementTrace.h"
 
 using namespace restauranttest;
@@ -232,6 +236,124 @@ TEST_F(KitchenMonitor, ARefreshReadsOnlyTheWaitingLinesThroughTheirIndex) {
     monitor.Refresh();
     EXPECT_EQ(monitor.queue.getOrderCount(), 2);
     EXPECT_EQ(trace.countHolding("FROM OrderDetailOption"), 1u);
+}
+
+// The same monitor on a shop's MariaDB server, which has no index of some rows: the program keeps a
+// stand-in of its own there (an invisible column computed by the server, and an index over it).
+class KitchenMonitorOnMariaDb : public KitchenMonitor {
+protected:
+    void prepare() override {
+        KitchenMonitor::prepare();
+        std::string problem;
+        const int port = corvanta::test::MariaDbTestServer::shared(problem);
+        if (port == 0) GTEST_SKIP() << "no MariaDB server for the test: " << problem;
+        static int counter = 0;
+        serverDatabase = "kitchen_" + std::to_string(::getpid()) + "_" + std::to_string(++counter);
+        db->Close();
+        db->SetConnectionType(connectionTypeMariaDb);
+        ASSERT_EQ(db->CreateDatabase(kelString::fromUtf8(serverDatabase), {}, u"127.0.0.1", port, u"root", {}, 0), 1)
+            << u8(db->GetLastError());
+        ASSERT_EQ(BuildAndStampSchema(*db), 1) << u8(db->GetLastError());
+    }
+    void release() override {
+        if (!serverDatabase.empty() && db && db->IsOpen()) db->Execute(kelString::fromUtf8("DROP DATABASE " + serverDatabase));
+        KitchenMonitor::release();
+    }
+    // The rows the server has read for this connection so far: through an index's range, from its
+    // start, and by scanning tables (its own count, which the status query itself leaves as it is).
+    int64_t rowsRead() {
+        ReadOnlyCursor status;
+        EXPECT_EQ(OpenRecordCursor(status, SqlStatement(u"SHOW SESSION STATUS LIKE 'Handler_read%'")), 1);
+        int64_t rows = 0;
+        while (status.FetchNext()) {
+            const kelString name = status.GetValueAt(0);
+            if (name.equalsIgnoreCase(u"Handler_read_next") || name.equalsIgnoreCase(u"Handler_read_first") ||
+                name.equalsIgnoreCase(u"Handler_read_rnd_next"))
+                rows += status.GetValueAt(1).toInt();
+        }
+        return rows;
+    }
+    // Two thousand lines that waited and that the kitchen has prepared since (an order's line copied
+    // by the server, then counted off as the kitchen counts), and an order whose line waits.
+    void fillKitchen() {
+        std::vector<kelString> lines;
+        addOrder({{u"Soup", 2}}, &lines);
+        execute(u"INSERT INTO OrderDetail(keluid, OrderID, Name, OrderQuantity, FullfilledQuantity, lastupdatedate, "
+                u"lastupdatetime, isactive) SELECT CONCAT(keluid, '-', seq), OrderID, Name, OrderQuantity, "
+                u"FullfilledQuantity, lastupdatedate, lastupdatetime, isactive FROM OrderDetail, seq_1_to_2000 WHERE "
+                u"keluid = ",
+                lines[0]);
+        execute(u"UPDATE OrderDetail SET FullfilledQuantity = OrderQuantity WHERE OrderID = ", orderOf(lines[0]));
+        addOrder({{u"Pie", 3}});
+        // The statistics a server keeps of a table in use (it gathers them itself a while after many
+        // writes).
+        ReadOnlyCursor analysed;
+        ASSERT_EQ(OpenRecordCursor(analysed, SqlStatement(u"ANALYZE TABLE OrderDetail, OrderHeader")), 1);
+        while (analysed.FetchNext()) {
+        }
+    }
+    static kelString orderOf(const kelString& line) {
+        SqlStatement query(u"SELECT OrderID FROM OrderDetail WHERE keluid = ");
+        query.appendText(line);
+        return scalar(query);
+    }
+    bool hasWaitingIndex() {
+        std::vector<DatabaseIndex> indexes;
+        db->GetIndexes(indexes);
+        for (const DatabaseIndex& index : indexes)
+            if (index.name.equalsIgnoreCase(u"OrderDetail_waiting")) return true;
+        return false;
+    }
+    std::string serverDatabase;
+};
+
+// The lines prepared long ago are not read: a refresh reads its one waiting line through the index. The
+// stand-in column is the server's alone: the rows as SELECT * gives them and the table's columns as
+// the layer lists them (for its copies and writes) do not hold it.
+TEST_F(KitchenMonitorOnMariaDb, ARefreshReadsTheWaitingLinesAloneThroughTheServersIndex) {
+    fillKitchen();
+    App_KitchenMonitor monitor;
+    monitor.StopRefreshTimer();
+    // The refresh of every 30 seconds (the first one read what the layer learns once of the tables).
+    const int64_t before = rowsRead();
+    monitor.Refresh();
+    const int64_t read = rowsRead() - before;
+    EXPECT_EQ(cards(monitor.queue).find("Soup"), std::string::npos) << cards(monitor.queue);
+    EXPECT_NE(cards(monitor.queue).find("Pie 3"), std::string::npos) << cards(monitor.queue);
+    EXPECT_LT(read, 20) << "rows read for one waiting line among 2002";
+
+    ReadOnlyCursor all;
+    ASSERT_EQ(OpenRecordCursor(all, SqlStatement(u"SELECT * FROM OrderDetail")), 1);
+    std::vector<RecordsetColumn> shown;
+    ASSERT_EQ(all.ReadColumns(shown), 1);
+    for (const RecordsetColumn& column : shown)
+        EXPECT_FALSE(column.name.endsWith(u"_partial", false)) << u8(column.name);
+    for (const RecordsetColumn& column : db->GetTableColumns(u"OrderDetail"))
+        EXPECT_FALSE(column.name.endsWith(u"_partial", false)) << u8(column.name);
+}
+
+// A database made by an older build has no such index: the monitor still lists what waits (by the
+// condition itself), and the program's start on it adds the index, through which it reads from then
+// on.
+TEST_F(KitchenMonitorOnMariaDb, ADatabaseWithoutTheIndexStillShowsTheWaitingLinesAndGetsItAtStart) {
+    fillKitchen();
+    ASSERT_EQ(db->Execute(u"ALTER TABLE OrderDetail DROP INDEX OrderDetail_waiting, DROP COLUMN waiting_partial"), 1)
+        << u8(db->GetLastError());
+    ASSERT_FALSE(hasWaitingIndex());
+    {
+        App_KitchenMonitor monitor;
+        monitor.StopRefreshTimer();
+        EXPECT_NE(cards(monitor.queue).find("Pie 3"), std::string::npos) << cards(monitor.queue);
+    }
+    ASSERT_EQ(CheckDatabaseVersion(ProgramSchemaVersion()), 1);
+    EXPECT_TRUE(hasWaitingIndex());
+    App_KitchenMonitor monitor;
+    monitor.StopRefreshTimer();
+    const int64_t before = rowsRead();
+    monitor.Refresh();
+    const int64_t read = rowsRead() - before;
+    EXPECT_NE(cards(monitor.queue).find("Pie 3"), std::string::npos) << cards(monitor.queue);
+    EXPECT_LT(read, 20) << "rows read for one waiting line among 2002";
 }
 
 } // namespace

@@ -165,4 +165,25 @@ TEST_F(FulfillmentQueue, AListenerThatKeepsThePressMayRemoveTheLineAndItsCard) {
     EXPECT_EQ(listener.calls, (std::vector<std::string>{"A/L1 #0 Soup 0 done"}));
 }
 
+// Cards are found by their keys ignoring letter case, also after a card before them left and after
+// the queue was emptied: a line goes to its own card, and a key already there adds no second card.
+TEST_F(FulfillmentQueue, CardsAreFoundByKeyIgnoringCaseAfterOthersLeave) {
+    for (const char16_t* key : {u"a1", u"b2", u"c3"}) queue.addOrder(key, kelString(u"Order ") + key);
+    queue.removeOrder(u"B2");
+    queue.addOrder(u"A1", u"again");
+    queue.addItem(u"C3", u"L3", u"Tea", 2);
+    queue.addItem(u"c3", u"L4", u"Pie", 1);
+    queue.addItem(u"A1", u"L1", u"Soup", 1);
+    queue.addItem(u"b2", u"L2", u"Lost", 1);
+    ASSERT_EQ(queue.getOrderCount(), 2);
+    EXPECT_EQ(u8(queue.getOrder(0).title), "Order a1");
+    EXPECT_EQ(queue.getItemCount(u"a1"), 1);
+    EXPECT_EQ(queue.getItemCount(u"C3"), 2);
+    EXPECT_EQ(queue.getItemCount(u"b2"), -1);
+    queue.removeAllOrders();
+    queue.addOrder(u"C3", u"Order C3");
+    EXPECT_EQ(queue.getOrderCount(), 1);
+    EXPECT_EQ(queue.getItemCount(u"c3"), 0);
+}
+
 } // namespace

@@ -318,5 +318,23 @@ TEST_P(StoreContract, EveryRowReadInOnePassIsWhatItsCellsGive) {
     }
 }
 
+// A memory grid takes a whole row of values in column order as storeAddRow and a setCellValue of each
+// would leave it: selected, missing cells empty, values beyond the columns dropped.
+TEST(MemoryGrid, ARowOfValuesFillsTheColumnsInTheirOrder) {
+    kelGridMemory grid;
+    grid.addColumn(k(u"Name"), k(u"Name"), 50, 0, 1, 1, kelString());
+    grid.addColumn(k(u"Qty"), k(u"Qty"), 50, 2, 1, 1, kelString());
+    EXPECT_EQ(grid.addRowValues({k(u"pear"), k(u"3"), k(u"beyond")}), 0);
+    EXPECT_EQ(grid.addRowValues({k(u"fig")}), 1);
+    EXPECT_EQ(grid.getSelectedRow(), 1);
+    kelString name, qty(u"x");
+    EXPECT_EQ(grid.getCellValue(0, k(u"Qty"), qty), 1);
+    EXPECT_EQ(u8(qty), "3");
+    EXPECT_EQ(grid.getCellValue(1, k(u"Name"), name), 1);
+    EXPECT_EQ(u8(name), "fig");
+    EXPECT_EQ(grid.getCellValue(1, k(u"Qty"), qty), 1);
+    EXPECT_TRUE(qty.isEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Grids, StoreContract, ::testing::Values(Store::Memory, Store::Cache, Store::Database),
                          storeName);
