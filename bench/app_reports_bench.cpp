@@ -42,10 +42,12 @@
 namespace {
 
 constexpr int largest = 54600;
-const char* const words[] = {"Ring", "Chain", "Watch", "Bracelet", "Pendant", "Earrings", "Brooch", "Charm",
-                             "Cufflinks", "Locket"};
+const char* const words[] = {"Ring",     "Chain",  "Watch", "Bracelet",  "Pendant",
+                             "Earrings", "Brooch", "Charm", "Cufflinks", "Locket"};
 
-kelString k(const std::string& utf8) { return kelString::fromUtf8(utf8); }
+kelString k(const std::string& utf8) {
+    return kelString::fromUtf8(utf8);
+}
 
 // The administration panel's frame, over which a report's preview opens.
 class PanelFrame : public kelFrame {
@@ -132,7 +134,8 @@ private:
 
 const char16_t* const title = u"DETAILED SALES REPORT";
 const char* const rawRange = "05/01/2025 - 05/31/2025";
-const char* const listing = "SELECT Name, SalesTotal, DiscountTotal, TaxTotal, LineTotal FROM ProductSales WHERE n <= ";
+const char* const listing =
+    "SELECT Name, SalesTotal, DiscountTotal, TaxTotal, LineTotal FROM ProductSales WHERE n <= ";
 
 // ---- The layer: the report's frame on a viewer, its preview shown, Print pressed.
 
@@ -275,13 +278,18 @@ Printed rawPrint(int rows, const std::string& path) {
             const int textWidth = PANGO_PIXELS(logical.width);
             const int right = x + w - 1;
             int textX = x;
-            if (textWidth <= w - 1) textX = c.alignment == 2 ? right - textWidth : c.alignment == 4 ? x + (right - x - textWidth) / 2 : x;
+            if (textWidth <= w - 1)
+                textX = c.alignment == 2   ? right - textWidth
+                        : c.alignment == 4 ? x + (right - x - textWidth) / 2
+                                           : x;
             const int textY = y + (h - 1 - c.font->cell) / 2;
             cairo_save(cr);
             cairo_rectangle(cr, x, y, right - x, h - 1);
             cairo_clip(cr);
             cairo_set_source_rgb(cr, c.grey, c.grey, c.grey);
-            cairo_move_to(cr, textX, textY + c.font->ascent - pango_layout_get_baseline(c.font->layout) / double(PANGO_SCALE));
+            cairo_move_to(cr, textX,
+                          textY + c.font->ascent -
+                              pango_layout_get_baseline(c.font->layout) / double(PANGO_SCALE));
             pango_cairo_show_layout(cr, c.font->layout);
             cairo_restore(cr);
             x += w;
@@ -321,9 +329,13 @@ Printed rawPrint(int rows, const std::string& path) {
     };
 
     sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(Shop::get().raw(), (std::string(listing) + std::to_string(rows)).c_str(), -1, &s, nullptr);
-    std::vector<RawCell> cells = {{"", 3, 0, &detail9, 0}, {"", 1, 2, &detail9, 0}, {"", 1, 2, &detail9, 0},
-                                  {"", 1, 2, &detail9, 0}, {"", 1, 2, &detail9, 0}};
+    sqlite3_prepare_v2(Shop::get().raw(), (std::string(listing) + std::to_string(rows)).c_str(), -1, &s,
+                       nullptr);
+    std::vector<RawCell> cells = {{"", 3, 0, &detail9, 0},
+                                  {"", 1, 2, &detail9, 0},
+                                  {"", 1, 2, &detail9, 0},
+                                  {"", 1, 2, &detail9, 0},
+                                  {"", 1, 2, &detail9, 0}};
     bool started = false;
     while (sqlite3_step(s) == SQLITE_ROW) {
         cells[0].text = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
