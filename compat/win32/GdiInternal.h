@@ -7,6 +7,7 @@
 #include <pango/pangocairo.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,7 @@
 namespace compat::gdi {
 
 struct Context;
+struct KeptText;
 
 enum class Kind { Pen, Brush, Font, Bitmap };
 
@@ -81,6 +83,9 @@ struct Context {
     double pageWidthPoints = 0;
     double pageHeightPoints = 0;
     PangoContext* pango = nullptr; // made on first use of text
+    // A page's fonts and laid-out lines (GdiText.cpp), and the Pango context's serial they are of.
+    std::shared_ptr<KeptText> pageText;
+    unsigned pageTextSerial = 0;
 
     Object*& slot(Kind kind) { return selected[static_cast<int>(kind)]; }
     Pen* pen() const { return static_cast<Pen*>(selected[static_cast<int>(Kind::Pen)]); }
@@ -167,8 +172,11 @@ void PrepareScreenFont(PangoFontMap* map, const Font& font);
 PangoFontMap* TakePreparedFontMap(const PangoFontDescription* description);
 // Text rendering options: whole-pixel metrics on screen, unhinted outlines on pages.
 const cairo_font_options_t* FontOptions(bool vector);
-// The Pango context of a device context, brought up to date with the Cairo context.
+// The Pango context of a device context, brought up to date with the Cairo context when made.
 PangoContext* PangoFor(Context& context, cairo_t* cr, bool vector);
+// How many texts (and font cells) have been laid out with Pango so far: kept lines are not
+// counted again. For the tests that bound the work of a printout.
+size_t TextLayoutsMade();
 
 // UTF-16 to UTF-8; offsets (when given) receives the byte offset of every UTF-16 unit and one
 // past the end. Unpaired surrogates become U+FFFD.

@@ -55,6 +55,7 @@ Bitmap::~Bitmap() {
 }
 
 Context::~Context() {
+    pageText.reset(); // its layouts hold the Pango context
     if (surface) cairo_surface_destroy(surface);
     if (pango) g_object_unref(pango);
 }

@@ -1,7 +1,8 @@
 // Text measuring and drawing with Pango. Like the platform, a line's cell is the selected font's
 // ascent plus descent whatever the text holds, advances are whole pixels on screen, and glyphs
-// are antialiased while the rest of the drawing is not. On screen, line metrics and recently
-// laid-out lines are kept per font, so painting the same texts again measures and shapes nothing.
+// are antialiased while the rest of the drawing is not. Line metrics and recently laid-out lines
+// are kept per font, for the screen and for each page, so measuring a text and then drawing it, or
+// painting the same texts again, shapes each once.
 #include <algorithm>
 #include <cmath>
 #include <list>
@@ -13,6 +14,8 @@
 
 namespace compat::gdi {
 namespace {
+
+size_t layoutsMade = 0;
 
 // One line as it is shown: control characters take no room; with prefixes, "&x" shows x
 // underlined and "&&" one "&".
@@ -58,6 +61,7 @@ struct Cell {
 // (the metrics of a font, and the line of an empty layout, come in device units when the context
 // is scaled).
 Cell cellOf(PangoContext* pango, const Font& font) {
+    ++layoutsMade;
     PangoLayout* layout = pango_layout_new(pango);
     pango_layout_set_font_description(layout, font.description);
     pango_layout_set_text(layout, " ", 1);
@@ -87,6 +91,7 @@ PangoContext* screenContext(PangoFontMap* map) {
 class LineLayout {
 public:
     LineLayout(PangoContext* pango, const Font& font, const VisibleLine& line) {
+        ++layoutsMade;
         layout = pango_layout_new(pango);
         pango_layout_set_font_description(layout, font.description);
         pango_layout_set_single_paragraph_mode(layout, TRUE);
@@ -128,56 +133,49 @@ public:
     double baseline = 0;
 };
 
-// The screen's text, kept per font: one Pango context for every screen surface (their Cairo
-// contexts are unscaled, and Pango ignores the translation), the font's cell, and its last laid-out
-// lines, the least recently used going first. Pages (vector surfaces, scaled to their resolution)
-// lay out afresh. Used on the user-interface thread only, like every drawing call.
-class ScreenText {
-public:
+} // namespace
+
+// Laid-out lines kept per font: the font's cell and its last laid-out lines, the least recently used
+// going first. A font is found by its description and the decorations its layouts carry.
+struct KeptText {
     static constexpr size_t linesPerFont = 128;
     static constexpr size_t fontsKept = 32;
 
     struct Lines {
         Cell cell;
         // The context of the font map the start-up's helper loaded this font in (owned), else
-        // null: the shared context.
+        // null: the keeper's context.
         PangoContext* own = nullptr;
         // Most recently used first; the map finds a line by its text and prefix handling.
         std::list<std::pair<std::u16string, std::shared_ptr<const LineLayout>>> recent;
         std::unordered_map<std::u16string, decltype(recent)::iterator> index;
     };
 
-    static ScreenText& get() {
-        static ScreenText text;
-        return text;
-    }
+    KeptText() = default;
+    KeptText(const KeptText&) = delete;
+    KeptText& operator=(const KeptText&) = delete;
+    ~KeptText() { forget(); }
 
-    Lines& of(const Font& font) {
+    // The font's entry; made tells whether it is new (its cell not measured yet).
+    Lines& of(const Font& font, bool& made) {
+        made = false;
         const Key probe{font.description, font.underline, font.strikeOut};
         if (auto found = fonts.find(probe); found != fonts.end()) return found->second;
-        if (fonts.size() >= fontsKept) forgetFonts();
+        if (fonts.size() >= fontsKept) forget();
         Key key{pango_font_description_copy(font.description), font.underline, font.strikeOut};
-        auto [made, ignored] = fonts.try_emplace(std::move(key));
-        Lines& lines = made->second;
-        if (!font.underline && !font.strikeOut) {
-            if (PangoFontMap* map = TakePreparedFontMap(font.description)) {
-                lines.own = screenContext(map);
-                g_object_unref(map); // the context holds it
-            }
-        }
-        lines.cell = cellOf(contextOf(lines), font);
-        return lines;
+        made = true;
+        return fonts.try_emplace(std::move(key)).first->second;
     }
 
-    std::shared_ptr<const LineLayout> line(Lines& lines, const Font& font, std::u16string_view text,
-                                           bool prefixes) {
+    std::shared_ptr<const LineLayout> line(Lines& lines, PangoContext* pango, const Font& font,
+                                           std::u16string_view text, bool prefixes) {
         std::u16string key(text);
         key += prefixes ? u'\1' : u'\0';
         if (auto found = lines.index.find(key); found != lines.index.end()) {
             lines.recent.splice(lines.recent.begin(), lines.recent, found->second);
             return found->second->second;
         }
-        auto layout = std::make_shared<const LineLayout>(contextOf(lines), font, visibleLine(text, prefixes));
+        auto layout = std::make_shared<const LineLayout>(pango, font, visibleLine(text, prefixes));
         lines.recent.emplace_front(key, layout);
         lines.index[std::move(key)] = lines.recent.begin();
         if (lines.recent.size() > linesPerFont) {
@@ -187,8 +185,15 @@ public:
         return layout;
     }
 
+    void forget() {
+        for (auto& [key, lines] : fonts) {
+            pango_font_description_free(key.description);
+            if (lines.own != nullptr) g_object_unref(lines.own);
+        }
+        fonts.clear();
+    }
+
 private:
-    // A font by its description and the decorations its layouts carry.
     struct Key {
         PangoFontDescription* description = nullptr; // owned once stored
         bool underline = false;
@@ -206,47 +211,94 @@ private:
                    pango_font_description_equal(a.description, b.description);
         }
     };
+
+    std::unordered_map<Key, Lines, KeyHash, KeyEqual> fonts;
+};
+
+namespace {
+
+// The screen's text: one Pango context for every screen surface (their Cairo contexts are
+// unscaled, and Pango ignores the translation) and the kept text of every font. Used on the
+// user-interface thread only, like every drawing call.
+class ScreenText {
+public:
+    using Lines = KeptText::Lines;
+
+    static ScreenText& get() {
+        static ScreenText text;
+        return text;
+    }
+
+    Lines& of(const Font& font) {
+        bool made = false;
+        Lines& lines = kept.of(font, made);
+        if (!made) return lines;
+        if (!font.underline && !font.strikeOut) {
+            if (PangoFontMap* map = TakePreparedFontMap(font.description)) {
+                lines.own = screenContext(map);
+                g_object_unref(map); // the context holds it
+            }
+        }
+        lines.cell = cellOf(contextOf(lines), font);
+        return lines;
+    }
+
+    std::shared_ptr<const LineLayout> line(Lines& lines, const Font& font, std::u16string_view text,
+                                           bool prefixes) {
+        return kept.line(lines, contextOf(lines), font, text, prefixes);
+    }
+
+private:
     ScreenText() : pango(screenContext(FontMap())) {}
     ~ScreenText() {
-        forgetFonts();
+        kept.forget();
         g_object_unref(pango);
     }
 
     PangoContext* contextOf(const Lines& lines) const { return lines.own != nullptr ? lines.own : pango; }
 
-    void forgetFonts() {
-        for (auto& [key, lines] : fonts) {
-            pango_font_description_free(key.description);
-            if (lines.own != nullptr) g_object_unref(lines.own);
-        }
-        fonts.clear();
-    }
-
     PangoContext* pango = nullptr;
-    std::unordered_map<Key, Lines, KeyHash, KeyEqual> fonts;
+    KeptText kept;
 };
 
-// What one call measures and draws with: the screen's kept text, or fresh layouts for a page.
+// A page's text (vector surfaces, scaled to their resolution): kept per font like the screen's, in
+// the page's own Pango context. A printout measures each cell before it draws it and draws the
+// same few texts on every page (headings, totals, the height probe of a line), so each is laid out
+// once. Kept anew should the context ever change (its layouts would be of other metrics).
+KeptText& pageText(Context& context, PangoContext* pango) {
+    const unsigned serial = pango_context_get_serial(pango);
+    if (!context.pageText || context.pageTextSerial != serial) {
+        context.pageText = std::make_shared<KeptText>();
+        context.pageTextSerial = serial;
+    }
+    return *context.pageText;
+}
+
+// What one call measures and draws with: the screen's kept text, or the page's.
 class TextSource {
 public:
     TextSource(Context& context, cairo_t* cr, bool vector, const Font& font) : font(font) {
         if (!vector) {
             lines = &ScreenText::get().of(font);
-            cell_ = lines->cell;
         } else {
             pango = PangoFor(context, cr, vector);
-            cell_ = cellOf(pango, font);
+            page = &pageText(context, pango);
+            bool made = false;
+            lines = &page->of(font, made);
+            if (made) lines->cell = cellOf(pango, font);
         }
+        cell_ = lines->cell;
     }
     const Cell& cell() const { return cell_; }
     std::shared_ptr<const LineLayout> line(std::u16string_view text, bool prefixes) const {
-        if (lines) return ScreenText::get().line(*lines, font, text, prefixes);
-        return std::make_shared<const LineLayout>(pango, font, visibleLine(text, prefixes));
+        if (!page) return ScreenText::get().line(*lines, font, text, prefixes);
+        return page->line(*lines, pango, font, text, prefixes);
     }
 
 private:
     const Font& font;
-    ScreenText::Lines* lines = nullptr;
+    KeptText::Lines* lines = nullptr;
+    KeptText* page = nullptr;
     PangoContext* pango = nullptr;
     Cell cell_;
 };
@@ -296,10 +348,19 @@ const cairo_font_options_t* FontOptions(bool vector) {
 }
 
 PangoContext* PangoFor(Context& context, cairo_t* cr, bool vector) {
-    if (!context.pango) context.pango = pango_font_map_create_context(FontMap());
-    pango_cairo_context_set_font_options(context.pango, FontOptions(vector));
-    pango_cairo_update_context(cr, context.pango);
+    // Every canvas of a context has the same target and scale, so the context is brought up to
+    // date once: each update counts as a change, after which every layout made in it would be
+    // laid out again.
+    if (!context.pango) {
+        context.pango = pango_font_map_create_context(FontMap());
+        pango_cairo_context_set_font_options(context.pango, FontOptions(vector));
+        pango_cairo_update_context(cr, context.pango);
+    }
     return context.pango;
+}
+
+size_t TextLayoutsMade() {
+    return layoutsMade;
 }
 
 } // namespace compat::gdi

@@ -146,21 +146,39 @@ bool kelFileDB::appendText(const kelString& name, const kelString& text) {
         bytes.push_back(static_cast<char>(unit & 0xFF));
         bytes.push_back(static_cast<char>(unit >> 8));
     }
-    if (!seekTo(table->detailFile.get(), offset) ||
+    if (!placeAt(table->detailFile.get(), table->detailPlace, offset, Access::Write) ||
         std::fwrite(bytes.data(), 1, bytes.size(), table->detailFile.get()) != bytes.size() ||
-        std::fflush(table->detailFile.get()) != 0)
+        std::fflush(table->detailFile.get()) != 0) {
+        table->detailPlace.last = Access::None;
         return false;
+    }
+    table->detailPlace.offset = offset + length;
 
     unsigned char record[16];
     putWord(record, offset);
     putWord(record + 8, length);
-    if (!seekTo(table->headerFile.get(), 16 * table->rowCount) ||
+    if (!placeAt(table->headerFile.get(), table->headerPlace, 16 * table->rowCount, Access::Write) ||
         std::fwrite(record, 1, sizeof record, table->headerFile.get()) != sizeof record ||
-        std::fflush(table->headerFile.get()) != 0)
+        std::fflush(table->headerFile.get()) != 0) {
+        table->headerPlace.last = Access::None;
         return false;
+    }
+    table->headerPlace.offset = 16 * (table->rowCount + 1);
 
     table->rowCount += 1;
     table->detailSize += length;
+    return true;
+}
+
+bool kelFileDB::placeAt(FILE* file, Place& place, uint64_t offset, Access access) {
+    if (place.last == access && place.offset == offset) return true;
+    ++positionings;
+    if (!seekTo(file, offset)) {
+        place.last = Access::None;
+        return false;
+    }
+    place.offset = offset;
+    place.last = access;
     return true;
 }
 
@@ -175,18 +193,24 @@ bool kelFileDB::readText(const kelString& name, int64_t row, kelString& out) {
     if (!table || uint64_t(row) >= table->rowCount || !table->headerFile || !table->detailFile) return false;
 
     unsigned char record[16];
-    if (!seekTo(table->headerFile.get(), 16 * uint64_t(row)) ||
-        std::fread(record, 1, sizeof record, table->headerFile.get()) != sizeof record)
+    if (!placeAt(table->headerFile.get(), table->headerPlace, 16 * uint64_t(row), Access::Read) ||
+        std::fread(record, 1, sizeof record, table->headerFile.get()) != sizeof record) {
+        table->headerPlace.last = Access::None;
         return false;
+    }
+    table->headerPlace.offset = 16 * (uint64_t(row) + 1);
     const uint64_t offset = getWord(record);
     const uint64_t length = getWord(record + 8);
     // A record that points past what was written is not ours; do not trust its length.
     if (offset > table->detailSize || length > table->detailSize - offset) return false;
 
     std::string bytes(size_t(length), '\0');
-    if (!seekTo(table->detailFile.get(), offset) ||
-        std::fread(bytes.data(), 1, bytes.size(), table->detailFile.get()) != bytes.size())
+    if (!placeAt(table->detailFile.get(), table->detailPlace, offset, Access::Read) ||
+        std::fread(bytes.data(), 1, bytes.size(), table->detailFile.get()) != bytes.size()) {
+        table->detailPlace.last = Access::None;
         return false;
+    }
+    table->detailPlace.offset = offset + length;
     std::u16string units(size_t(length / 2), u'\0');
     for (size_t i = 0; i < units.size(); ++i)
         units[i] = char16_t(static_cast<unsigned char>(bytes[2 * i]) |

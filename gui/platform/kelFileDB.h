@@ -44,12 +44,23 @@ public:
     // Where a table's files are; empty for an unknown table or one whose files could not be made.
     kelString getHeaderFilePath(const kelString& name) const;
     kelString getDetailFilePath(const kelString& name) const;
+    // How often the store has moved in its files so far: appending rows, or reading them in order,
+    // moves only at the first of them.
+    uint64_t getPositionings() const { return positionings; }
 
 private:
     struct FileCloser {
         void operator()(FILE* file) const { std::fclose(file); }
     };
     using File = std::unique_ptr<FILE, FileCloser>;
+
+    // Where a file stands after the last read or write through it; a file is moved only to change
+    // place or between a read and a write (which must not follow each other without a move).
+    enum class Access { None, Read, Write };
+    struct Place {
+        uint64_t offset = 0;
+        Access last = Access::None;
+    };
 
     struct Table {
         kelString name;
@@ -59,7 +70,12 @@ private:
         uint64_t detailSize = 0;
         File headerFile;
         File detailFile;
+        Place headerPlace;
+        Place detailPlace;
     };
+
+    // Puts the file at the offset for the access; false when it cannot be moved there.
+    bool placeAt(FILE* file, Place& place, uint64_t offset, Access access);
 
     Table* find(const kelString& name);
     const Table* find(const kelString& name) const;
@@ -68,4 +84,5 @@ private:
 
     std::vector<std::unique_ptr<Table>> tables;
     kelString folder;
+    uint64_t positionings = 0;
 };

@@ -292,6 +292,50 @@ TEST(GdiText, APageMeasuresAndDrawsInItsOwnDevicePixels) {
     cairo_surface_destroy(page);
 }
 
+// A printout measures a line's height ("AAA"), then each cell's text, then draws it, on every line,
+// and repeats its headings on every page: each text is laid out once per page context, and the
+// calls leave the context's Pango context as it was (a change would lay every kept line out again).
+TEST(GdiText, APageLaysOutEachTextOnceHoweverOftenItIsMeasuredAndDrawn) {
+    cairo_surface_t* page = cairo_pdf_surface_create(nullptr, 612, 792);
+    HDC printer = compat::CreateSurfaceDC(page, 600);
+    constexpr int lines = 60;
+    std::vector<LONG> widths;
+    {
+        SelectedFont font(printer, makeFont(u"Arial", -75));
+        SIZE probe{};
+        ASSERT_TRUE(GetTextExtentPoint32W(printer, u"AAA", 3, &probe));
+        const unsigned serial = pango_context_get_serial(compat::gdi::ContextOf(printer)->pango);
+        const size_t before = compat::gdi::TextLayoutsMade();
+        for (int i = 0; i < lines; ++i) {
+            const std::u16string amount = u"12" + std::u16string(1, char16_t(u'0' + i % 10)) + u"." +
+                                          std::u16string(1, char16_t(u'0' + i / 10)) + u"0";
+            for (const std::u16string& text : {std::u16string(u"Total"), amount}) {
+                EXPECT_TRUE(GetTextExtentPoint32W(printer, u"AAA", 3, &probe));
+                SIZE size{};
+                EXPECT_TRUE(GetTextExtentPoint32W(printer, text.c_str(), int(text.size()), &size));
+                RECT rect{255, 330 + 90 * i, 2000, 420 + 90 * i};
+                const UINT format = DT_SINGLELINE | DT_RIGHT | DT_NOPREFIX;
+                EXPECT_GT(DrawTextW(printer, text.c_str(), int(text.size()), &rect, format), 0);
+                if (text != u"Total") widths.push_back(size.cx);
+            }
+        }
+        // "Total" and the sixty amounts; "AAA" and the font's cell were made before.
+        EXPECT_EQ(compat::gdi::TextLayoutsMade() - before, size_t(1 + lines));
+        EXPECT_EQ(pango_context_get_serial(compat::gdi::ContextOf(printer)->pango), serial);
+    }
+    // What the kept lines answer is what a page laying them out afresh measures.
+    HDC fresh = compat::CreateSurfaceDC(page, 600);
+    {
+        SelectedFont font(fresh, makeFont(u"Arial", -75));
+        SIZE size{};
+        EXPECT_TRUE(GetTextExtentPoint32W(fresh, u"129.50", 6, &size));
+        EXPECT_EQ(size.cx, widths[59]);
+    }
+    compat::DeleteSurfaceDC(fresh);
+    compat::DeleteSurfaceDC(printer);
+    cairo_surface_destroy(page);
+}
+
 TEST(GdiText, KeptScreenLayoutsAnswerForTheirOwnFontAndTextOnly) {
     // The same face and size, plain and then underlined: the second draws its underline.
     auto inkIn = [](HFONT made) {

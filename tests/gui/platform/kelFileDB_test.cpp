@@ -84,6 +84,40 @@ TEST_F(PageStore, TextBeyondAsciiAndSurrogatePairsComeBackUnchanged) {
     EXPECT_EQ(row.compareTo(text), 0);
 }
 
+// A report appends its rows one after the other and prints them in order: the store moves in each
+// file at the first of them only, and moves again only to change place or between a read and a
+// write, where every row still comes back as it was written.
+TEST_F(PageStore, RowsAppendedOrReadInOrderMoveInTheFilesOnlyAtTheFirst) {
+    kelFileDB store;
+    const kelString t(u"T");
+    store.open(t);
+    auto text = [](int i) {
+        return kelString(u"<n>") + kelString(i) + kelString(u"</n><name>Ring ") + kelString(i * 7) +
+               kelString(u"</name>");
+    };
+    const uint64_t before = store.getPositionings();
+    for (int i = 0; i < 300; ++i)
+        ASSERT_TRUE(store.appendText(t, text(i)));
+    EXPECT_EQ(store.getPositionings() - before, 2u) << "one move in each file for all the appends";
+    kelString row;
+    for (int i = 0; i < 300; ++i) {
+        ASSERT_TRUE(store.readText(t, i, row));
+        ASSERT_EQ(row.toUtf8(), text(i).toUtf8()) << i;
+    }
+    EXPECT_EQ(store.getPositionings() - before, 4u) << "and one in each for reading them all in order";
+
+    // Reading the last row, appending after it, reading the new one, then an earlier one again.
+    ASSERT_TRUE(store.readText(t, 299, row));
+    ASSERT_TRUE(store.appendText(t, text(300)));
+    ASSERT_TRUE(store.readText(t, 300, row));
+    EXPECT_EQ(row.toUtf8(), text(300).toUtf8());
+    ASSERT_TRUE(store.readText(t, 7, row));
+    EXPECT_EQ(row.toUtf8(), text(7).toUtf8());
+    ASSERT_TRUE(store.readText(t, 8, row));
+    EXPECT_EQ(row.toUtf8(), text(8).toUtf8());
+    EXPECT_EQ(fileBytes(store.getHeaderFilePath(t)).size(), 16u * 301);
+}
+
 TEST_F(PageStore, FilesArePrivateUniquePerStoreAndRemovedWithTheStore) {
     kelString header, detail, otherHeader;
     {
