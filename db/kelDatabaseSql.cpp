@@ -69,7 +69,14 @@ kelString kelDatabase::BuildWhereClause(const std::vector<RecordsetFilter>& filt
         const bool folded = !filter.column.equalsIgnoreCase(u"NativeID") && !(column && column->numeric == 1) &&
                             !(filter.rawValue && isSqlNumber(filter.value));
         if (folded && !filter.rawValue && sqliteForms() && appendFoldedTerm(text, parameters, filter, column)) continue;
-        const kelString columnText = folded ? kelString(u"UPPER(") + filter.column + u')' : filter.column;
+        // MariaDB's text columns ignore case as they are made (utf8mb4's default collation), and so do
+        // its comparisons and LIKE on them: the column as it stands finds what UPPER() on both sides
+        // finds, and a plain index answers it. The order comparisons keep UPPER, as on SQLite.
+        const bool foldedByColumn = folded && !filter.rawValue && dialect == dialectMariaDb &&
+                                    (filter.isPattern() || filter.op.compareTo(u"=") == 0 ||
+                                     filter.op.compareTo(u"<>") == 0 || filter.op.compareTo(u"!=") == 0);
+        const kelString columnText =
+            folded && !foldedByColumn ? kelString(u"UPPER(") + filter.column + u')' : filter.column;
         kelString value = filter.value;
         if (folded && !filter.rawValue) value.toUpper();
         const kelString raw = folded ? kelString(u"UPPER(") + value + u')' : value;
