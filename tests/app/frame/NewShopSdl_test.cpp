@@ -112,7 +112,7 @@ protected:
                     std::initializer_list<std::pair<int, int>> mapping) {
         choose(import, at::typeList[0], at::typeList[1], typeItem[0], typeItem[1]);
         click(import, at::selectTextFile[0], at::selectTextFile[1]);
-        const Window browse = named("Browse");
+        const Window browse = ready("Browse");
         ASSERT_FALSE(browse.id.empty());
         click(browse, at::fileName[0], at::fileName[1]);
         type(file.string());
@@ -127,7 +127,7 @@ protected:
     // "Inventory" > "Product Setup": the categories of stock by their names, then the editor closed.
     void addCategories(const Window& frame, std::initializer_list<const char*> names) {
         choose(frame, at::inventoryMenu[0], at::inventoryMenu[1], at::productSetupEntry[0], at::productSetupEntry[1]);
-        const Window editor = named("Product Setup");
+        const Window editor = ready("Product Setup");
         ASSERT_FALSE(editor.id.empty()) << "Product Setup from the Inventory menu";
         for (const char* name : names) {
             const Window categories = opens([&] { click(editor, at::addCategory[0], at::addCategory[1]); });
@@ -213,7 +213,7 @@ TEST_P(NewShopOnXTest, ANewShopSetsItselfUpFromTheAdministrationCardAndSells) {
     const Box employees = button(frame, 3, 7);
     choose(frame, employees.x(), employees.y(), employees.left + at::setupEntry[0],
            employees.top + employees.height + at::setupEntry[1]);
-    const Window employee = named("Employee Setup");
+    const Window employee = ready("Employee Setup");
     ASSERT_FALSE(employee.id.empty()) << "the employees menu's Setup";
     for (const auto& [field, text] : {std::pair{at::firstName, "Nora"}, std::pair{at::lastName, "Quinn"},
                                       std::pair{at::userName, "nora"}, std::pair{at::password, "Tulip7"}}) {
@@ -227,7 +227,7 @@ TEST_P(NewShopOnXTest, ANewShopSetsItselfUpFromTheAdministrationCardAndSells) {
     addCategories(frame, {"Tea", "Kitchen"});
     // The products: the third repeats the first one's SKU and stays behind in the preview.
     press(frame, 7, 17);
-    const Window import = named("Data Import");
+    const Window import = ready("Data Import");
     ASSERT_FALSE(import.id.empty());
     importFile(import, at::productsType, files / "products.txt", {{1, 1}, {2, 2}, {6, 4}, {9, 3}, {15, 5}});
     const Window question = named("Confirm Import");
@@ -269,10 +269,10 @@ TEST_P(NewShopOnXTest, ANewShopSetsItselfUpFromTheAdministrationCardAndSells) {
     EXPECT_FALSE(administrationShown(frame));
 
     click(frame, at::checkout[0], at::checkout[1]);
-    const Window sale = named("New Order");
+    const Window sale = ready("New Order");
     ASSERT_FALSE(sale.id.empty()) << output();
     click(sale, at::existingCustomer[0], at::existingCustomer[1]);
-    const Window customers = named("Customer Selection");
+    const Window customers = ready("Customer Selection");
     ASSERT_FALSE(customers.id.empty());
     click(customers, at::selectCustomer[0], at::selectCustomer[1]);
     ASSERT_TRUE(gone("Customer Selection"));

@@ -24,7 +24,7 @@ protected:
     // "Inventory" > "Product Setup" of the frame's menu bar, which lies over the frame's top.
     Window openEditor(const Window& frame) {
         choose(frame, 30, 9, 66, 31);
-        return named("Product Setup");
+        return ready("Product Setup");
     }
 };
 
@@ -107,13 +107,13 @@ TEST_P(CatalogueOnXTest, ANewShopSetsUpAProductReceivesItsStockAndSellsOne) {
 
     // The stored product's received stock: a supplier added from the entry, then 3 units.
     click(editor, at::productInventory[0], at::productInventory[1]);
-    Window stock = named("Product Inventory");
+    Window stock = ready("Product Inventory");
     ASSERT_FALSE(stock.id.empty());
     click(stock, at::addItem[0], at::addItem[1]);
     Window entry = sized(500, 210);
     ASSERT_FALSE(entry.id.empty()) << "the entry of a receipt";
     click(entry, at::newSupplier[0], at::newSupplier[1]);
-    Window suppliers = named("Supplier Setup");
+    Window suppliers = ready("Supplier Setup");
     ASSERT_FALSE(suppliers.id.empty());
     click(suppliers, at::supplierName[0], at::supplierName[1]);
     type("Gem Traders");

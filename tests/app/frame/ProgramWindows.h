@@ -92,6 +92,12 @@ protected:
     static Window named(const std::string& title, int seconds = 30) {
         return corvanta::test::ScreenWindows::named(title, seconds);
     }
+    // The window with the title once it has the keyboard, so that input sent to it reaches it (a
+    // window may be listed a moment before it takes input); an empty one when it never does.
+    static Window ready(const std::string& title) {
+        const Window w = named(title);
+        return focused(w) ? w : Window{};
+    }
     static Window sized(int width, int height) { return corvanta::test::ScreenWindows::sized(width, height); }
     static bool gone(const std::string& title) { return corvanta::test::ScreenWindows::gone(title); }
     static bool boxOver(std::initializer_list<std::string> titles) {
