@@ -44,6 +44,7 @@
 #include "db/ReadOnlyCursor.h"
 #include "db/kelDatabase.h"
 #include "db_bench.h"
+#include "program_bench.h"
 #include "gui/controls/kelControlsLayer.h"
 #include "gui/controls/kelTablePanel.h"
 #include "gui/grids/kelGridMemory.h"
@@ -590,32 +591,17 @@ public:
 
 private:
     Counter() : folder("corvanta-scale-bench-run") {
-        setenv("CORVANTA_HOME", folder.path().c_str(), 1);
-        setenv("CORVANTA_DISPLAY", "headless", 1);
-        compat::InitDisplay();
-        kelApplication::installWindowLayer();
-        installControlsLayer();
+        programbench::startHeadlessLayers(folder.path());
         installSaleLayer();
-        GetSoftware()->SetApplicationName(u"Corvanta");
-        GetSoftware()->SetEdition(u"VelRetail");
         GetSoftware()->SetOrderFulfillment(0);
-        const std::filesystem::path data = folder.path() / "Corvanta";
-        std::filesystem::create_directories(data / "images");
-        const std::string settings = (data / "VelRetail.ini").string();
-        std::ofstream(settings, std::ios::binary) << "[CONNECTIONTYPE]\r\nSqlDialect=SQLITE\r\n";
+        programbench::openApplication(folder.path(), u"VelRetail");
         kelApplication& app = getApplication();
-        app.init(k(data.string()), k((data / "images").string()), k(settings));
-        app.createDatabase(k(settings));
         app.setOnScreenKeyboard(0);
         app.userKey = k(employeeKey);
         app.userName = u"Bench";
         databaseHooks().actingEmployee = [] { return kelString::fromUtf8(employeeKey); };
         frame = std::make_unique<MainFrame>();
-        attachWindowObject(frame->getHandle(), frame.get());
-        ShowWindow(frame->getHandle(), SW_SHOW);
-        MoveWindow(frame->getHandle(), 0, 0, 1280, 1024, TRUE);
-        compat::DispatchPendingMessages();
-        app.setMainWindow(frame.get());
+        programbench::showAsMainWindow(*frame);
     }
 
     void readFacts() {

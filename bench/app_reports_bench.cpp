@@ -33,6 +33,7 @@
 #include "core/App_Software.h"
 #include "db/kelDatabase.h"
 #include "db_bench.h"
+#include "program_bench.h"
 #include "gui/controls/kelControlsLayer.h"
 #include "gui/platform/Win32Window.h"
 #include "gui/platform/kelApplication.h"
@@ -75,31 +76,16 @@ public:
 
 private:
     Shop() : folder("corvanta-reports-bench") {
-        setenv("CORVANTA_HOME", folder.path().c_str(), 1);
-        setenv("CORVANTA_DISPLAY", "headless", 1);
-        compat::InitDisplay();
-        kelApplication::installWindowLayer();
-        installControlsLayer();
-        GetSoftware()->SetApplicationName(u"Corvanta");
-        GetSoftware()->SetEdition(u"VelRetail");
-        const std::filesystem::path data = folder.path() / "Corvanta";
-        std::filesystem::create_directories(data / "images");
-        const std::string settings = (data / "VelRetail.ini").string();
-        std::ofstream(settings, std::ios::binary) << "[CONNECTIONTYPE]\r\nSqlDialect=SQLITE\r\n";
+        programbench::startHeadlessLayers(folder.path());
+        programbench::openApplication(folder.path(), u"VelRetail");
         kelApplication& app = getApplication();
-        app.init(k(data.string()), k((data / "images").string()), k(settings));
-        app.createDatabase(k(settings));
         app.getDatabase()->CreateDatabase(k(folder.file("shop.db")), {}, {}, 0, {}, {}, 0);
         compat::SetPdfPrinterFolder(printouts());
         std::filesystem::create_directories(printouts());
         fill();
         // The window the preview opens over, as the administration panel's frame.
         frame = std::make_unique<PanelFrame>();
-        attachWindowObject(frame->getHandle(), frame.get());
-        ShowWindow(frame->getHandle(), SW_SHOW);
-        MoveWindow(frame->getHandle(), 0, 0, 1280, 1024, TRUE);
-        compat::DispatchPendingMessages();
-        app.setMainWindow(frame.get());
+        programbench::showAsMainWindow(*frame);
     }
 
     // One row per product: its name and its sales, discount, taxes and total, as the sales query gives them.
