@@ -44,7 +44,7 @@
 #include "db/ReadOnlyCursor.h"
 #include "db/kelDatabase.h"
 #include "db_bench.h"
-#include "program_bench.h"
+#include "gui_controls_bench.h"
 #include "gui/controls/kelControlsLayer.h"
 #include "gui/controls/kelTablePanel.h"
 #include "gui/grids/kelGridMemory.h"

@@ -33,7 +33,7 @@
 #include "core/App_Software.h"
 #include "db/kelDatabase.h"
 #include "db_bench.h"
-#include "program_bench.h"
+#include "gui_controls_bench.h"
 #include "gui/controls/kelControlsLayer.h"
 #include "gui/platform/Win32Window.h"
 #include "gui/platform/kelApplication.h"

@@ -1,6 +1,7 @@
 // The program as the benches run it around the screens they measure: the headless window layer and
 // the controls layer, an edition's settings file for the embedded database in a data folder, the
-// application opened on it, and a frame shown as the main window.
+// application opened on it, and a frame shown as the main window. Named after the lowest folder that
+// has all it needs (the controls layer), which the benches of the areas above include.
 #pragma once
 
 #include <stdlib.h>
