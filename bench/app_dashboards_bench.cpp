@@ -1245,18 +1245,19 @@ void readFirstScreen(kelGrid& grid, const std::vector<const char16_t*>& columns)
 }
 
 // Typing "Smi" into the dashboard's last-name field lists the customers whose last name starts so.
+// Each engine's rows keep a dashboard of their own, made once (as the home screen holds it), since
+// its list stays open on the database it was read from.
+void typeSmiInto(App_CustomerDashboard& dashboard) {
+    dashboard.lastNameField.setText(u"Smi");
+    ChangeEvent event;
+    event.setSourceId(dashboard.lastNameField.getId());
+    dashboard.dataChanged(event);
+    readFirstScreen(dashboard.resultTable, {u"FirstName", u"LastName", u"Telephone"});
+}
+
 void DashboardCustomerSearch(benchmark::State& state) {
     Counter& counter = Counter::get();
     sqlite3* db = counter.open(int(state.range(0)));
-    static std::unique_ptr<App_CustomerDashboard> dashboard;
-    if (!dashboard) dashboard = std::make_unique<App_CustomerDashboard>();
-    auto layer = [&] {
-        dashboard->lastNameField.setText(u"Smi");
-        ChangeEvent event;
-        event.setSourceId(dashboard->lastNameField.getId());
-        dashboard->dataChanged(event);
-        readFirstScreen(dashboard->resultTable, {u"FirstName", u"LastName", u"Telephone"});
-    };
     auto raw = [&] {
         Raw(db, std::string("SELECT * FROM Customer WHERE LastName LIKE ?1 ESCAPE '\\' AND ") + activeRows +
                     " ORDER BY lastupdatedate DESC, lastupdatetime DESC, NativeID DESC LIMIT " +
@@ -1264,7 +1265,8 @@ void DashboardCustomerSearch(benchmark::State& state) {
             .text(1, "Smi%")
             .run();
     };
-    sideBySide(state, __func__, layer, raw);
+    static App_CustomerDashboard dashboard;
+    sideBySide(state, __func__, [&] { typeSmiInto(dashboard); }, raw);
 }
 
 // The pickers, made once (as a screen makes its picker before it shows it): a search runs on them.
@@ -1344,14 +1346,15 @@ void readAll(const SqlStatement& query) {
 }
 
 // The customer history's sales of the stored order's customer: the sum form and the list.
+void readCustomerHistory() {
+    const kelString key = k(Counter::get().storedCustomer);
+    readAll(CustomerSalesHistory(key, true, false));
+    readAll(CustomerSalesHistory(key, false, true));
+}
+
 void CustomerHistorySales(benchmark::State& state) {
     Counter& counter = Counter::get();
     sqlite3* db = counter.open(int(state.range(0)));
-    const kelString key = k(counter.storedCustomer);
-    auto layer = [&] {
-        readAll(CustomerSalesHistory(key, true, false));
-        readAll(CustomerSalesHistory(key, false, true));
-    };
     // The same rows by hand, through the customer key's index of the lines.
     const std::string join = " FROM OrderDetail d INDEXED BY OrderDetail_CustomerID LEFT OUTER JOIN OrderHeader h ON "
                              "d.OrderID = h.keluid WHERE d.CustomerID = ?1 AND (h.OrderStatus IS NULL OR "
@@ -1364,7 +1367,7 @@ void CustomerHistorySales(benchmark::State& state) {
             .run();
         Raw(db, "SELECT h.NativeID, d.*, h.*" + join + " ORDER BY d.updatedatetime DESC").text(1, counter.storedCustomer).run();
     };
-    sideBySide(state, __func__, layer, raw, 5);
+    sideBySide(state, __func__, readCustomerHistory, raw, 5);
 }
 
 // The kitchen monitor's refresh in a shop whose kitchen has prepared every line before the measured
@@ -1416,6 +1419,13 @@ void RestaurantUnsettledOrders(benchmark::State& state) {
 
 // A list of the day's payments with a customer look-up column, as the daily summary's views show
 // them: the column set, the keys of the screen's rows shown.
+void lookUpCustomerNames(const std::vector<std::string>& keys) {
+    kelGridMemory grid;
+    grid.addColumn(u"CustomerID", u"Customer", 2, 0, 0, kelGridColumn::typeLookup, kelString());
+    grid.setLookupColumn(u"CustomerID", u"Customer", u"keluid", u"Name");
+    for (const std::string& key : keys) benchmark::DoNotOptimize(grid.getColumn(0).lookupText(k(key)));
+}
+
 void LookupColumnOfADay(benchmark::State& state) {
     Counter& counter = Counter::get();
     sqlite3* db = counter.open(int(state.range(0)));
@@ -1427,12 +1437,7 @@ void LookupColumnOfADay(benchmark::State& state) {
         while (s && sqlite3_step(s) == SQLITE_ROW) keys.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
         sqlite3_finalize(s);
     }
-    auto layer = [&] {
-        kelGridMemory grid;
-        grid.addColumn(u"CustomerID", u"Customer", 2, 0, 0, kelGridColumn::typeLookup, kelString());
-        grid.setLookupColumn(u"CustomerID", u"Customer", u"keluid", u"Name");
-        for (const std::string& key : keys) benchmark::DoNotOptimize(grid.getColumn(0).lookupText(k(key)));
-    };
+    auto layer = [&] { lookUpCustomerNames(keys); };
     auto raw = [&] {
         Raw name(db, "SELECT * FROM Customer WHERE keluid = ?1 AND (isActive IS NULL OR UPPER(isActive) <> 'N')");
         for (const std::string& key : keys) name.text(1, key).run();
@@ -1453,11 +1458,6 @@ void LookupColumnOfADay(benchmark::State& state) {
 void CustomerHistorySalesOnMariaDb(benchmark::State& state) {
     ON_THE_SERVER(db)
     Counter& counter = Counter::get();
-    const kelString key = k(counter.storedCustomer);
-    auto layer = [&] {
-        readAll(CustomerSalesHistory(key, true, false));
-        readAll(CustomerSalesHistory(key, false, true));
-    };
     const std::string join = " FROM OrderDetail d FORCE INDEX (OrderDetail_CustomerID) LEFT OUTER JOIN OrderHeader h "
                              "ON d.OrderID = h.keluid WHERE d.CustomerID = ? AND (h.OrderStatus IS NULL OR "
                              "UPPER(h.OrderStatus) <> 'VOIDED')";
@@ -1469,7 +1469,7 @@ void CustomerHistorySalesOnMariaDb(benchmark::State& state) {
         sums.text(1, counter.storedCustomer).run();
         list.text(1, counter.storedCustomer).run();
     };
-    sideBySide(state, __func__, layer, raw, 5);
+    sideBySide(state, __func__, readCustomerHistory, raw, 5);
 }
 
 void KitchenMonitorRefreshOnMariaDb(benchmark::State& state) {
@@ -1521,12 +1521,7 @@ void LookupColumnOfADayOnMariaDb(benchmark::State& state) {
     const std::vector<std::string> keys =
         OdbcRaw(db, std::string("SELECT CustomerID FROM OrderPayment WHERE PaymentDate = '") + measuredDay + "' LIMIT 30")
             .firstColumn();
-    auto layer = [&] {
-        kelGridMemory grid;
-        grid.addColumn(u"CustomerID", u"Customer", 2, 0, 0, kelGridColumn::typeLookup, kelString());
-        grid.setLookupColumn(u"CustomerID", u"Customer", u"keluid", u"Name");
-        for (const std::string& key : keys) benchmark::DoNotOptimize(grid.getColumn(0).lookupText(k(key)));
-    };
+    auto layer = [&] { lookUpCustomerNames(keys); };
     OdbcRaw name(db, "SELECT * FROM Customer WHERE keluid = ? AND (isActive IS NULL OR UPPER(isActive) <> 'N')");
     auto raw = [&] {
         for (const std::string& key : keys) name.text(1, key).run();
@@ -1537,18 +1532,10 @@ void LookupColumnOfADayOnMariaDb(benchmark::State& state) {
 // Typing "Smi" into the dashboard's last-name field, as on SQLite.
 void DashboardCustomerSearchOnMariaDb(benchmark::State& state) {
     ON_THE_SERVER(db)
-    static std::unique_ptr<App_CustomerDashboard> dashboard;
-    if (!dashboard) dashboard = std::make_unique<App_CustomerDashboard>();
-    auto layer = [&] {
-        dashboard->lastNameField.setText(u"Smi");
-        ChangeEvent event;
-        event.setSourceId(dashboard->lastNameField.getId());
-        dashboard->dataChanged(event);
-        readFirstScreen(dashboard->resultTable, {u"FirstName", u"LastName", u"Telephone"});
-    };
     OdbcRaw found(db, "SELECT * FROM Customer WHERE LastName LIKE ? AND (isactive IS NULL OR isactive <> 'N') ORDER BY "
                       "lastupdatedate DESC, lastupdatetime DESC, NativeID DESC LIMIT " + std::to_string(screenRows));
-    sideBySide(state, __func__, layer, [&] { found.text(1, "Smi%").run(); });
+    static App_CustomerDashboard dashboard;
+    sideBySide(state, __func__, [&] { typeSmiInto(dashboard); }, [&] { found.text(1, "Smi%").run(); });
 }
 
 #define AT_ORDER_SIZES Arg(0)->Arg(1)->Arg(2)
