@@ -31,7 +31,7 @@
 #include "app/restaurant_salon/App_KitchenMonitor.h"
 #include "app/sale/App_Sale.h"
 #include "app/sale/SaleLayer.h"
-#include "app/sale/TotalsQueries.h"
+#include "app/reports/TotalsQueries.h"
 #include "app/shell/search/CustomerSearchDialog.h"
 #include "app/shell/search/ProductLookups.h"
 #include "app/shell/search/ProductSearchDialog.h"

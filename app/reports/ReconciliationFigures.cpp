@@ -1,6 +1,6 @@
 #include "app/reports/ReconciliationFigures.h"
 
-#include "app/sale/TotalsQueries.h"
+#include "app/reports/TotalsQueries.h"
 #include "core/App_Software.h"
 
 ReconciliationFigures QueryReconciliationFigures(const kelString& startDate, const kelString& endDate) {

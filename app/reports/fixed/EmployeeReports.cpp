@@ -1,7 +1,7 @@
 #include "app/reports/fixed/EmployeeReports.h"
 
 #include "app/reports/viewer/FixedReport.h"
-#include "app/sale/TotalsQueries.h"
+#include "app/reports/TotalsQueries.h"
 #include "db/ReadOnlyCursor.h"
 #include "records/Employee.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/reports/ReconciliationFigures.h"
 #include "app/reports/viewer/ReportPrintout.h"
-#include "app/sale/TotalsQueries.h"
+#include "app/reports/TotalsQueries.h"
 #include "core/App_Software.h"
 
 namespace {

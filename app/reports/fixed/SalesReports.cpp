@@ -1,7 +1,7 @@
 #include "app/reports/fixed/SalesReports.h"
 
 #include "app/reports/viewer/FixedReport.h"
-#include "app/sale/TotalsQueries.h"
+#include "app/reports/TotalsQueries.h"
 
 namespace {
 

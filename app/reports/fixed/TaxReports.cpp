@@ -1,7 +1,7 @@
 #include "app/reports/fixed/TaxReports.h"
 
 #include "app/reports/viewer/FixedReport.h"
-#include "app/sale/TotalsQueries.h"
+#include "app/reports/TotalsQueries.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "app/reports/summary/DailySummaryFigures.h"
 
 #include "app/reports/ReconciliationFigures.h"
-#include "app/sale/TotalsQueries.h"
+#include "app/reports/TotalsQueries.h"
 #include "core/App_Software.h"
 #include "core/kelFormat.h"
 

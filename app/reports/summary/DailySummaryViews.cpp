@@ -1,6 +1,6 @@
 #include "app/reports/summary/DailySummaryViews.h"
 
-#include "app/sale/TotalsQueries.h"
+#include "app/reports/TotalsQueries.h"
 #include "app/shell/search/QueryViewerDialog.h"
 #include "core/kelDateTime.h"
 #include "gui/grids/kelGridColumn.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/sale/TotalsQueries.h"
+#include "app/reports/TotalsQueries.h"
 #include "app/staff/cash/CashierLogin.h"
 #include "core/kelColor.h"
 #include "core/kelDateTime.h"

@@ -9,7 +9,7 @@
 
 #include "app/reports/ReportTest.h"
 #include "app/reports/fixed/TaxReports.h"
-#include "app/sale/TotalsQueries.h"
+#include "app/reports/TotalsQueries.h"
 
 using namespace reporttest;
 

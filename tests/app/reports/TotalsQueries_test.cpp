@@ -2,7 +2,7 @@
 // what counts (by the order's day, active rows, orders not voided), the document's line money with
 // options and VAT, the filters, the payments, refunds and paid-outs, the cashier shifts, the gas
 // station and repair tables, and the two query builders agreeing with the totals.
-#include "app/sale/TotalsQueries.h"
+#include "app/reports/TotalsQueries.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/sale/TotalsQueries.h"
+#include "app/reports/TotalsQueries.h"
 
 #include <initializer_list>
 
