@@ -2,6 +2,7 @@
 
 #include "core/kelDateTime.h"
 #include "db/DatabaseHooks.h"
+#include "db/ReadOnlyCursor.h"
 #include "records/Employee.h"
 #include "records/RecordClaim.h"
 #include "records/RecordOperations.h"
@@ -148,3 +149,59 @@ int32_t CashierShift::FindOpenShift() {
 }
 
 int32_t CashierShift::CreateTable(IDatabase& database) { return CreateRecordTable<CashierShift>(database); }
+
+namespace {
+
+using C = CashierShift;
+using Member = kelString C::*;
+
+const Member inFaces[C::countRows] = {&C::InDenomination1, &C::InDenomination2,  &C::InDenomination3,
+                                      &C::InDenomination4, &C::InDenomination5,  &C::InDenomination6,
+                                      &C::InDenomination7, &C::InDenomination8,  &C::InDenomination9,
+                                      &C::InDenomination10, &C::InDenomination11, &C::InDenomination12};
+const Member inCounts[C::countRows] = {&C::InDenomination1Count,  &C::InDenomination2Count,  &C::InDenomination3Count,
+                                       &C::InDenomination4Count,  &C::InDenomination5Count,  &C::InDenomination6Count,
+                                       &C::InDenomination7Count,  &C::InDenomination8Count,  &C::InDenomination9Count,
+                                       &C::InDenomination10Count, &C::InDenomination11Count, &C::InDenomination12Count};
+const Member outFaces[C::countRows] = {&C::OutDenomination1,  &C::OutDenomination2,  &C::OutDenomination3,
+                                       &C::OutDenomination4,  &C::OutDenomination5,  &C::OutDenomination6,
+                                       &C::OutDenomination7,  &C::OutDenomination8,  &C::OutDenomination9,
+                                       &C::OutDenomination10, &C::OutDenomination11, &C::OutDenomination12};
+const Member outCounts[C::countRows] = {
+    &C::OutDenomination1Count, &C::OutDenomination2Count,  &C::OutDenomination3Count,  &C::OutDenomination4Count,
+    &C::OutDenomination5Count, &C::OutDenomination6Count,  &C::OutDenomination7Count,  &C::OutDenomination8Count,
+    &C::OutDenomination9Count, &C::OutDenomination10Count, &C::OutDenomination11Count, &C::OutDenomination12Count};
+
+}  // namespace
+
+kelString CashierShift::*CashierShift::FaceMember(Side side, int32_t row) {
+    return (side == Side::in ? inFaces : outFaces)[row];
+}
+
+kelString CashierShift::*CashierShift::CountMember(Side side, int32_t row) {
+    return (side == Side::in ? inCounts : outCounts)[row];
+}
+
+double CashierShift::RowMoney(const kelString& face, const kelString& count) {
+    return face.toDouble() * count.toDouble();
+}
+
+double CashierShift::CountedMoney(Side side) const {
+    double money = side == Side::in ? InAdditionalAmount : OutAmountOther;
+    for (int32_t row = 0; row < countRows; ++row)
+        money += RowMoney(this->*FaceMember(side, row), this->*CountMember(side, row));
+    return money;
+}
+
+int32_t CashierShift::SumIncome(const SqlStatement& rows, double& total) {
+    total = 0;
+    ReadOnlyCursor cursor;
+    if (!OpenRecordCursor(cursor, rows)) return 0;
+    while (cursor.FetchNext()) {
+        CashierShift shift;
+        for (const RecordColumn<CashierShift>& column : ColumnTable().columns)
+            ReadStoredText(shift, column, cursor.GetValue(kelString(column.name)), column.form);
+        total += shift.Income();
+    }
+    return 1;
+}

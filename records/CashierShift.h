@@ -1,7 +1,9 @@
 // One cashier shift of one employee: when it was opened and closed, the cash put into the drawer at
 // the start (the In block) and the money counted out at the end (the Out block), each by twelve
 // denominations (face value and count, as text), the totals and summary that the closing screen
-// showed, and a closing note. The record stores what the shift screens hand it and computes nothing.
+// showed, and a closing note. The record stores what the shift screens hand it; the one thing it
+// works out is what a side of it counts (CountedMoney), for the shift screens, their receipt and the
+// cashiers' income alike.
 //
 // States of a shift, and what moves it:
 //   open    IsCheckedOut "N", OutDateTime empty: the start screen saved it for the logged-in employee
@@ -18,6 +20,7 @@
 #include "records/RecordTable.h"
 
 class IDatabase;
+class SqlStatement;
 
 class CashierShift {
 public:
@@ -113,4 +116,23 @@ public:
     static int32_t CreateTable(IDatabase& database);
     kelString GetKeluid() const { return keluid; }
     kelString GetNativeID() const { return NativeID; }
+
+    // ---- What a shift counted.
+    // The start (the In block) and the close (the Out block).
+    enum class Side { in, out };
+    static constexpr int32_t countRows = 12;
+    // The face value and the count members of a side's row, in the order the screens show them.
+    static kelString CashierShift::*FaceMember(Side side, int32_t row);
+    static kelString CashierShift::*CountMember(Side side, int32_t row);
+    // A row's money: its face value times its count, as typed (a text that is no number counts 0).
+    static double RowMoney(const kelString& face, const kelString& count);
+    // The money a side counts: its twelve rows and the loose money counted beside them
+    // (InAdditionalAmount at the start, OutAmountOther at the close).
+    double CountedMoney(Side side) const;
+    // What the cashier took in over the shift: the money counted at the close less the money the
+    // shift started with.
+    double Income() const { return CountedMoney(Side::out) - CountedMoney(Side::in); }
+    // The income of the shifts that a query of every column of CashierShift gives, added up. 1 when
+    // the query ran; total 0 without rows.
+    static int32_t SumIncome(const SqlStatement& rows, double& total);
 };

@@ -17,8 +17,9 @@ int32_t AdjustProductInventory(const kelString& productKey, const kelString& ser
 
 int32_t AdjustCustomerBalance(const kelString& customerKey, double amount, kelString& error) {
     if (customerKey.isEmpty() || customerKey.equalsIgnoreCase(walkInCustomerKey) || amount == 0) return 1;
-    SqlStatement statement(u"UPDATE Customer SET Balance = COALESCE(Balance, 0) + ");
-    statement.appendNumber(kelString(amount, 2)).append(u" WHERE keluid = ").appendText(customerKey);
+    // SQLite adds in binary floating point: rounded in the statement, whole cents stay whole cents.
+    SqlStatement statement(u"UPDATE Customer SET Balance = ROUND(COALESCE(Balance, 0) + ");
+    statement.appendNumber(kelString(amount, 2)).append(u", 2) WHERE keluid = ").appendText(customerKey);
     return ExecuteRecordStatement(statement, error);
 }
 

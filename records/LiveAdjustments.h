@@ -21,6 +21,7 @@ int32_t AdjustProductInventory(const kelString& productKey, const kelString& ser
 int32_t AdjustProductInventory(const kelString& productKey, const kelString& serialNumber, int32_t quantity);
 
 // Balance: a positive amount means the customer owes more (a sale on account), a negative one less (a
-// payment or a return). Added with two decimals; the row's update stamps are not written.
+// payment or a return). The amount is taken to the cent and the balance stays in whole cents on every
+// engine; the row's update stamps are not written.
 int32_t AdjustCustomerBalance(const kelString& customerKey, double amount, kelString& error);
 int32_t AdjustCustomerBalance(const kelString& customerKey, double amount);

@@ -6,7 +6,9 @@
 //      before it, so that "try again" is always safe.
 //   2. A stored figure (a stock count, a balance, a paid, received, returned, shipped or fulfilled
 //      total) moves by one relative statement, SET X = COALESCE(X, 0) + ?, never by writing back a
-//      sum that was read before.
+//      sum that was read before. A money figure is rounded to the cent in that statement,
+//      SET X = ROUND(COALESCE(X, 0) + ?, 2), the bound change being whole cents already, so that it
+//      stays in whole cents on SQLite too, which adds in binary floating point.
 //   3. What decides what the operation does (an order's status, the row a removal takes back, the
 //      quantity still open on a line) is read after the row is claimed inside the transaction: by a
 //      conditional update whose changed-row count decides ("status not yet voided"), or by

@@ -38,8 +38,13 @@ public:
     // Checks the date and the amount (at least MinimumPaymentAmount), inserts or updates the row (an
     // empty batch key leaves the stored one), and moves the balance: a new refund is added to its
     // customer's balance; a changed one first takes the amount stored now off the customer stored on
-    // it. Row and balance are one transaction (the caller's, when one is open): a refused step gives 0
-    // with the database's error, nothing of the save stays and the record keeps its old key.
+    // it. A refund tied to a return batch comes to no more than the batch's returns credited less the
+    // other refunds against it; one tied to an order no more than the order's payments less its other
+    // refunds (both, for a refund tied to both); each is read with the batch or the order claimed, so
+    // that two stations refunding at once cannot go over it together. A refund tied to neither is
+    // free. Row and balance are one transaction (the caller's, when one is open): a refused step gives
+    // 0 with the reason (for a refund over its limit, the most that can be refunded) or the database's
+    // error, nothing of the save stays and the record keeps its old key.
     int32_t Save(kelString& error);
     // Deletes the row; the balance is not touched.
     static int32_t Remove(const kelString& key);

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "db/ReadOnlyCursor.h"
+#include "records/CashierShift.h"
 #include "records/RecordOperations.h"
 #include "records/Returns.h"
 
@@ -168,18 +169,6 @@ SqlStatement sumQuery(const char16_t* expression, const char16_t* table, const c
     return query;
 }
 
-// The twelve denominations of one block ("In" or "Out") of a cashier shift, each face times its count.
-kelString denominations(const char16_t* block) {
-    kelString sum;
-    for (int i = 1; i <= 12; ++i) {
-        const kelString n(i);
-        if (i > 1) sum.append(u" + ");
-        sum.append(kelString(u"COALESCE(") + block + u"Denomination" + n + u", 0) * COALESCE(" + block + u"Denomination" +
-                   n + u"Count, 0)");
-    }
-    return sum;
-}
-
 } // namespace
 
 void QueryProductSalesLines(SqlStatement& query, const kelString& from, const kelString& to,
@@ -315,12 +304,14 @@ double QueryIncomeTotal(const kelString& from, const kelString& to) {
 }
 
 double QueryCashierIncomeTotal(const kelString& from, const kelString& to, const kelString& employeeId) {
-    const kelString counted = kelString(u"(") + denominations(u"Out") + u") - (" + denominations(u"In") +
-                              u" + COALESCE(InAdditionalAmount, 0))";
-    SqlStatement query = sumQuery(counted.getBuffer(), u"CashierShift", u"EntryDate", from, to);
-    query.append(u" AND UPPER(COALESCE(IsCheckedOut, '')) = 'Y'");
-    filterByEmployee(query, u"EmployeeID", employeeId);
-    return sumOf(query);
+    // Each shift counted by the shift screens' own rule (CashierShift::Income).
+    SqlStatement shifts(kelString(u"SELECT * FROM CashierShift WHERE ") + active(u""));
+    inRange(shifts, u"EntryDate", from, to);
+    shifts.append(u" AND UPPER(COALESCE(IsCheckedOut, '')) = 'Y'");
+    filterByEmployee(shifts, u"EmployeeID", employeeId);
+    double total = 0;
+    CashierShift::SumIncome(shifts, total);
+    return total;
 }
 
 int32_t QueryGasStoreSalesTotal(const kelString& from, const kelString& to, double& total) {

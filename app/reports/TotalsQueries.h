@@ -92,8 +92,8 @@ double QueryRefundsTotal(const kelString& from, const kelString& to, const kelSt
 double QueryExpensesTotal(const kelString& from, const kelString& to, const kelString& paidToId,
                           const kelString& paidById);
 double QueryIncomeTotal(const kelString& from, const kelString& to);
-// The money counted at the check-out of closed shifts less their starting money (the In block and
-// the additional amount). An open shift counts nothing.
+// The income of closed shifts (CashierShift::Income): the money counted at the check-out, loose money
+// included, less their starting money. An open shift counts nothing.
 double QueryCashierIncomeTotal(const kelString& from, const kelString& to, const kelString& employeeId);
 
 int32_t QueryGasStoreSalesTotal(const kelString& from, const kelString& to, double& total);

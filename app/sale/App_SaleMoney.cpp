@@ -149,26 +149,27 @@ void App_Sale::DeletePayment() {
         answeredYes)
         return;
     const PaymentInfo& payment = payments[static_cast<size_t>(row)];
+    const bool wasAtGateway = IsReversibleTransactionType(payment.GatewayAuthorizationType);
+    // A card's money is back with the customer once voided: its stored payment goes now, whatever
+    // becomes of the screen's other changes. Any other stored payment goes with the screen's save.
     kelString reason;
-    if (!VoidPaymentAtGateway(payment, reason)) {
+    switch (TakeBackPayment(payment, wasAtGateway ? storedKey : kelString(), reason)) {
+    case PaymentTakeBack::takenBack:
+        break;
+    case PaymentTakeBack::declined:
         if (!reason.isEmpty())
             showError(kelString(u"The payment could not be voided at the card gateway: ") + reason,
                       u"Payment Processing Error");
         return;
-    }
-    const bool wasAtGateway = IsReversibleTransactionType(payment.GatewayAuthorizationType);
-    if (wasAtGateway && !storedKey.isEmpty()) {
-        // The money is back with the customer: the stored payment goes now, whatever becomes of the
-        // screen's other changes.
-        kelString error;
-        if (!OrderPayment::RemoveWithBalance(storedKey, error)) {
-            MarkStoredPaymentVoided(storedKey);
-            paymentsGrid.setCellValue(row, u"GatewayAuthorizationType", TransactionTypeVoid());
-            paymentsGrid.setCellValue(row, u"Status", TransactionStatusText(TransactionTypeVoid()));
-            showError(kelString(u"The payment was voided at the gateway but could not be deleted: ") + error,
-                      u"Database Error");
-            return;
-        }
+    case PaymentTakeBack::notRemoved:
+        showError(reason, u"Database Error");
+        return;
+    case PaymentTakeBack::voidedButStored:
+        paymentsGrid.setCellValue(row, u"GatewayAuthorizationType", TransactionTypeVoid());
+        paymentsGrid.setCellValue(row, u"Status", TransactionStatusText(TransactionTypeVoid()));
+        showError(kelString(u"The payment was voided at the gateway but could not be deleted: ") + reason,
+                  u"Database Error");
+        return;
     }
     paymentsGrid.removeRow(row);
     changed = 1;

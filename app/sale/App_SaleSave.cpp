@@ -315,7 +315,8 @@ void App_Sale::VoidOrder(const kelString& orderKey) {
     for (const OrderPayment& payment : stored) {
         if (!IsReversibleTransactionType(payment.GatewayAuthorizationType)) continue;
         kelString reason;
-        if (!VoidPaymentAtGateway(payment, reason)) {
+        const PaymentTakeBack taken = TakeBackPayment(payment, payment.keluid, reason);
+        if (taken == PaymentTakeBack::declined) {
             showError(kelString(u"The card payment of ") + kelString(payment.PaymentAmount, 2) +
                           u" could not be voided at the card gateway" +
                           (reason.isEmpty() ? kelString() : kelString(u" (") + reason + u")") +
@@ -323,10 +324,8 @@ void App_Sale::VoidOrder(const kelString& orderKey) {
                       u"Order not voided");
             return;
         }
-        kelString error;
-        if (!OrderPayment::RemoveWithBalance(payment.keluid, error)) {
-            MarkStoredPaymentVoided(payment.keluid);
-            showError(kelString(u"The payment was voided at the gateway but could not be deleted: ") + error,
+        if (taken != PaymentTakeBack::takenBack) {
+            showError(kelString(u"The payment was voided at the gateway but could not be deleted: ") + reason,
                       u"Database Error");
             return;
         }

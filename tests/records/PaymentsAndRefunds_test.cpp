@@ -130,17 +130,25 @@ TEST_F(PaymentsTest, ALayawayPaymentLeavesTheBalanceAloneWhenAddedChangedOrMoved
 
 TEST_F(PaymentsTest, ARefundMovesTheBalanceAndKeepsItsBatch) {
     kelString error;
+    // Two cups came back in the batch: 20.00 credited to Ann, which its refunds pay out.
+    Returns cups;
+    cups.CustomerID = ann;
+    cups.ProductID = counted;
+    cups.ReturnsBatchID = u"BATCH-1";
+    cups.Quantity = 2;
+    cups.UnitPrice = 10;
+    ASSERT_EQ(1, cups.Save(error)) << error;
     Refund refund;
     refund.CustomerID = ann;
     refund.ReturnsBatchID = u"BATCH-1";
     refund.RefundAmount = 10;
     ASSERT_EQ(1, refund.Save(error)) << error;
-    EXPECT_DOUBLE_EQ(balance(ann), 10);
+    EXPECT_DOUBLE_EQ(balance(ann), -10);
     refund.ReturnsBatchID = kelString();
     refund.RefundAmount = 12;
     refund.CustomerID = bob;
     ASSERT_EQ(1, refund.Save(error)) << error;
-    EXPECT_DOUBLE_EQ(balance(ann), 0);
+    EXPECT_DOUBLE_EQ(balance(ann), -20);
     EXPECT_DOUBLE_EQ(balance(bob), 12);
     EXPECT_EQ(stored(u"Refund", refund.keluid, u"ReturnsBatchID").toUtf8(), "BATCH-1");
 

@@ -78,11 +78,16 @@ struct RecordShapeOptions<QuoteHeader> {
     static void Prepare(QuoteHeader&) {}
 };
 INSTANTIATE_TYPED_TEST_SUITE_P(QuoteHeader, RecordShape, QuoteHeader);
-// A refund moves its customer's balance when it is saved.
+// A refund moves its customer's balance when it is saved. The sample is a refund to a customer, tied
+// to no return batch and no order: those hold a refund to what they leave (RefundLimits_test.cpp).
 template <>
 struct RecordShapeOptions<Refund> {
     static constexpr bool commonSave = true;
-    static void Prepare(Refund& record) { record.RefundDate = u"20240315"; }
+    static void Prepare(Refund& record) {
+        record.RefundDate = u"20240315";
+        record.ReturnsBatchID = kelString();
+        record.OrderID = kelString();
+    }
     static void PrepareDatabase(IDatabase& database) { Customer::CreateTable(database); }
 };
 INSTANTIATE_TYPED_TEST_SUITE_P(Refund, RecordShape, Refund);

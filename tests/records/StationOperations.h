@@ -7,6 +7,9 @@
 //   resave <order> <units>                the order loaded, its first line's quantity raised, saved again
 //   refund <customer> <amount>            a new refund in cash (Refund::Save)
 //   refund-edit <refund> <amount>         the refund loaded, its amount changed, saved again
+//   refund-against <customer> <order> <batch> <amount>
+//                                         a new refund in cash tied to the order and the return batch
+//                                         ("-" for none), as the return screens save one (Refund::Save)
 //   refund-remove <refund>                Refund::RemoveWithBalance
 //   return <line> <batch> <units>         Returns::ReturnOrderLine
 //   return-remove <return>                Returns::Remove
@@ -83,6 +86,15 @@ inline Answer run(const std::vector<std::string>& words, kelString& actingEmploy
         refund.CustomerID = text(1);
         refund.PaymentType = u"Cash";
         refund.RefundAmount = number(2);
+        done = refund.Save(error);
+    } else if (op == "refund-against") {
+        auto tie = [&](size_t i) { return text(i).compareTo(u"-") == 0 ? kelString() : text(i); };
+        Refund refund;
+        refund.CustomerID = text(1);
+        refund.OrderID = tie(2);
+        refund.ReturnsBatchID = tie(3);
+        refund.PaymentType = u"Cash";
+        refund.RefundAmount = number(4);
         done = refund.Save(error);
     } else if (op == "refund-edit") {
         Refund refund;

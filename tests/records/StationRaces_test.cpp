@@ -206,5 +206,29 @@ TEST_F(StationRacesTest, WhatIsLeftIsTakenByOneStationOnly) {
     }
 }
 
+TEST_F(StationRacesTest, TwoRefundsAtOnceComeToNoMoreThanTheReturnOrTheOrderLeaves) {
+    const std::string most = "the most that can be refunded is 4.00";
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        // One cup back in a batch of its own: 10.00 credited, 6.00 refunded by one station only.
+        OrderHeader sale = order(1);
+        const std::string batch = "RACE-" + std::to_string(round);
+        kelString error;
+        ASSERT_EQ(1, Returns::ReturnOrderLine(sale.lines[0].keluid, kelString::fromUtf8(batch), 1, error)) << error;
+        const double owed = balance(ann);
+        expectOneDid(race("refund-against " + key(ann) + " - " + batch + " 6"), most);
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM Refund WHERE ReturnsBatchID = ?", kelString::fromUtf8(batch)), 1);
+        EXPECT_NEAR(balance(ann), owed + 6, 0.001);
+
+        // An order paid 10.00: the same.
+        OrderHeader paid = order(1);
+        ASSERT_EQ(save(paid, {cash(10)}).toUtf8(), "saved");
+        const double before = balance(ann);
+        expectOneDid(race("refund-against " + key(ann) + " " + key(paid.keluid) + " - 6"), most);
+        EXPECT_EQ(rowsOf(u"Refund", paid.keluid), 1);
+        EXPECT_NEAR(balance(ann), before + 6, 0.001);
+    }
+}
+
 }  // namespace
 }  // namespace recordtest

@@ -204,20 +204,18 @@ void App_LayawayPaymentsDialog::DeletePayment() {
         showError(u"Error retrieving the selected payment id", kelString());
         return;
     }
-    // Only a payment that reached the card gateway is taken back there first.
-    const bool charged = IsReversibleTransactionType(payment.GatewayAuthorizationType);
     kelString reason;
-    if (charged && !VoidPaymentAtGateway(payment, reason)) {
+    switch (TakeBackPayment(payment, payment.keluid, reason)) {
+    case PaymentTakeBack::takenBack:
+        break;
+    case PaymentTakeBack::declined:
         if (!reason.isEmpty())
             showError(kelString(u"The payment could not be voided at the card gateway: ") + reason,
                       u"Payment Processing Error");
         return;
-    }
-    kelString error;
-    if (!OrderPayment::RemoveWithBalance(payment.keluid, error)) {
-        // Its money is back with the customer: it must never be voided again.
-        if (charged) MarkStoredPaymentVoided(payment.keluid);
-        showError(error, u"Error deleting selected payment");
+    case PaymentTakeBack::voidedButStored:
+    case PaymentTakeBack::notRemoved:
+        showError(reason, u"Error deleting selected payment");
         LoadPayments();
         return;
     }

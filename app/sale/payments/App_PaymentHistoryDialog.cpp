@@ -194,24 +194,22 @@ void App_PaymentHistoryDialog::DeletePayment() {
         return;
     }
 
-    const kelString type = payment.GatewayAuthorizationType;
     kelString reason;
-    if (!VoidPaymentAtGateway(payment, reason)) {
+    switch (TakeBackPayment(payment, payment.keluid, reason)) {
+    case PaymentTakeBack::takenBack:
+        break;
+    case PaymentTakeBack::declined:
         // A declined or held void: the gateway's reason. Without a gateway, or without an answer, the
         // facade or the transport has said why already.
         if (!reason.isEmpty()) showError(reason, u"Payment Processing Error");
         return;
-    }
-
-    kelString error;
-    if (!OrderPayment::RemoveWithBalance(payment.keluid, error)) {
-        if (IsReversibleTransactionType(type)) {
-            // The money is released at the gateway: the stored payment says so, so that it is never
-            // voided again and the screens show it voided.
-            MarkStoredPaymentVoided(payment.keluid);
-            error = kelString(u"The payment was voided at the gateway but could not be deleted: ") + error;
-        }
-        showError(error, u"Database Error");
+    case PaymentTakeBack::voidedButStored:
+        showError(kelString(u"The payment was voided at the gateway but could not be deleted: ") + reason,
+                  u"Database Error");
+        break;
+    case PaymentTakeBack::notRemoved:
+        showError(reason, u"Database Error");
+        break;
     }
     LoadPayments();
 }

@@ -1,6 +1,7 @@
-// Taking a card payment back at the gateway, as the sale screen does when a payment is deleted, when an
-// order's unsaved changes are dropped and when an order is voided; the stored payment then leaves the
-// books through OrderPayment::RemoveWithBalance.
+// Taking a payment back: at the card gateway, as the sale screen does when a payment is deleted, when an
+// order's unsaved changes are dropped and when an order is voided, and out of the books with it
+// (TakeBackPayment), the one way the sale screen, the order's void, the payment history and the
+// layaway payments take back a stored payment.
 #pragma once
 
 #include <cstdint>
@@ -16,3 +17,24 @@ int32_t VoidPaymentAtGateway(const PaymentInfo& payment, kelString& reason);
 // The stored payment's type becomes "VOID", so that a payment voided at the gateway but still stored
 // is never voided again and shows as voided.
 int32_t MarkStoredPaymentVoided(const kelString& paymentKey);
+
+// What became of a payment taken back.
+enum class PaymentTakeBack {
+    // Voided at the gateway (when it had been charged there) and, when stored, out of the books.
+    takenBack,
+    // The gateway did not void it: nothing changed. The reason is the gateway's answer, empty when the
+    // facade or the transport has shown why already.
+    declined,
+    // Voided at the gateway, but the stored payment could not be removed: it is marked voided (never
+    // voided again, shown as voided). The reason is why it stays.
+    voidedButStored,
+    // Never charged at a gateway, and the stored payment could not be removed: nothing changed. The
+    // reason is why it stays.
+    notRemoved,
+};
+
+// Takes a payment back: a payment charged at a card gateway is voided there first; then the stored
+// payment of the key (none when the key is empty: a payment only on a screen) leaves the books with
+// what it did to the balance and the paid totals (OrderPayment::RemoveWithBalance). The caller words
+// its own box from the answer and the reason.
+PaymentTakeBack TakeBackPayment(const PaymentInfo& payment, const kelString& storedKey, kelString& reason);

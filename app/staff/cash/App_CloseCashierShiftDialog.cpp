@@ -211,10 +211,11 @@ void App_CloseCashierShiftDialog::ShowSummaryValue(Summary line, double value) {
 }
 
 void App_CloseCashierShiftDialog::Recalculate() {
-    const double startingTotalValue = starting.OtherAmount() + starting.RecalculateRows();
-    const double haveValue = ending.OtherAmount() + creditCardsField.getText().toDouble() +
-                             checksField.getText().toDouble() + otherNonCashField.getText().toDouble() +
-                             ending.RecalculateRows();
+    starting.RecalculateRows();
+    ending.RecalculateRows();
+    const double startingTotalValue = starting.CountedMoney(CashCountBlock::Side::in);
+    const double haveValue = ending.CountedMoney(CashCountBlock::Side::out) + creditCardsField.getText().toDouble() +
+                             checksField.getText().toDouble() + otherNonCashField.getText().toDouble();
     ShowSummaryValue(startingTotal, startingTotalValue);
     // What the drawer should hold counts the same tenders as what it holds: the starting cash and every
     // payment taken, cash or not, less what went out.

@@ -181,18 +181,16 @@ void App_StartCashierShiftDialog::PrintShiftReceipt() {
     line(kelString(), u"STARTING CASH", kelString());
     line(u"Denomination", u"Count", u"Amount");
     rule();
-    double total = 0;
     for (int32_t row = 0; row < CashCountBlock::rowCount; ++row) {
         const kelString face = counts.Denomination(row);
         if (face.isEmpty()) continue;
         kelString count = counts.counts[row].getText();
-        const double amount = count.trim().toDouble() * face.toDouble();
-        total += amount;
-        line(kelString(u"   ") + counts.denominations[row].getText(), count, kelString(amount, 2));
+        count.trim();
+        line(kelString(u"   ") + counts.denominations[row].getText(), count,
+             kelString(CashierShift::RowMoney(face, count), 2));
     }
-    const double other = counts.OtherAmount();
-    line(u"   Other Amount", kelString(), kelString(other, 2));
+    line(u"   Other Amount", kelString(), kelString(counts.OtherAmount(), 2));
     rule();
-    line(u"   Total:", kelString(), kelString(total + other, 2));
+    line(u"   Total:", kelString(), kelString(counts.CountedMoney(CashCountBlock::Side::in), 2));
     page.finish();
 }

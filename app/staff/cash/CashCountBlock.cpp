@@ -9,15 +9,6 @@
 
 namespace {
 
-using S = CashierShift;
-using Column = kelString S::*;
-
-// The twelve face values and counts of each side of a shift, in row order.
-const Column inFaces[CashCountBlock::rowCount] = {&S::InDenomination1, &S::InDenomination2, &S::InDenomination3, &S::InDenomination4, &S::InDenomination5, &S::InDenomination6, &S::InDenomination7, &S::InDenomination8, &S::InDenomination9, &S::InDenomination10, &S::InDenomination11, &S::InDenomination12};
-const Column inCounts[CashCountBlock::rowCount] = {&S::InDenomination1Count, &S::InDenomination2Count, &S::InDenomination3Count, &S::InDenomination4Count, &S::InDenomination5Count, &S::InDenomination6Count, &S::InDenomination7Count, &S::InDenomination8Count, &S::InDenomination9Count, &S::InDenomination10Count, &S::InDenomination11Count, &S::InDenomination12Count};
-const Column outFaces[CashCountBlock::rowCount] = {&S::OutDenomination1, &S::OutDenomination2, &S::OutDenomination3, &S::OutDenomination4, &S::OutDenomination5, &S::OutDenomination6, &S::OutDenomination7, &S::OutDenomination8, &S::OutDenomination9, &S::OutDenomination10, &S::OutDenomination11, &S::OutDenomination12};
-const Column outCounts[CashCountBlock::rowCount] = {&S::OutDenomination1Count, &S::OutDenomination2Count, &S::OutDenomination3Count, &S::OutDenomination4Count, &S::OutDenomination5Count, &S::OutDenomination6Count, &S::OutDenomination7Count, &S::OutDenomination8Count, &S::OutDenomination9Count, &S::OutDenomination10Count, &S::OutDenomination11Count, &S::OutDenomination12Count};
-
 const kelString denominationPad(u"      ");
 
 void headingLook(kelLabel& label, const kelString& text, int32_t alignment) {
@@ -91,15 +82,15 @@ kelString CashCountBlock::Denomination(int32_t row) const {
     return face.trim();
 }
 
-double CashCountBlock::RecalculateRows() {
-    double total = 0;
-    for (int32_t row = 0; row < rowCount; ++row) {
-        kelString count = counts[row].getText();
-        const double amount = count.trim().toDouble() * Denomination(row).toDouble();
-        amounts[row].setText(kelString(amount, 2));
-        total += amount;
-    }
-    return total;
+void CashCountBlock::RecalculateRows() {
+    for (int32_t row = 0; row < rowCount; ++row)
+        amounts[row].setText(kelString(CashierShift::RowMoney(Denomination(row), counts[row].getText()), 2));
+}
+
+double CashCountBlock::CountedMoney(Side side) {
+    CashierShift counted;
+    TakeCounts(counted, side);
+    return counted.CountedMoney(side);
 }
 
 double CashCountBlock::OtherAmount() {
@@ -107,18 +98,15 @@ double CashCountBlock::OtherAmount() {
 }
 
 void CashCountBlock::ShowCounts(const CashierShift& shift, Side side) {
-    const Column* column = side == Side::in ? inCounts : outCounts;
     for (int32_t row = 0; row < rowCount; ++row)
-        counts[row].setText(shift.*column[row]);
+        counts[row].setText(shift.*CashierShift::CountMember(side, row));
     otherField.setText(kelString(side == Side::in ? shift.InAdditionalAmount : shift.OutAmountOther, 2));
 }
 
 void CashCountBlock::TakeCounts(CashierShift& shift, Side side) {
-    const Column* faces = side == Side::in ? inFaces : outFaces;
-    const Column* column = side == Side::in ? inCounts : outCounts;
     for (int32_t row = 0; row < rowCount; ++row) {
-        shift.*faces[row] = Denomination(row);
-        shift.*column[row] = counts[row].getText();
+        shift.*CashierShift::FaceMember(side, row) = Denomination(row);
+        shift.*CashierShift::CountMember(side, row) = counts[row].getText();
     }
     (side == Side::in ? shift.InAdditionalAmount : shift.OutAmountOther) = OtherAmount();
 }

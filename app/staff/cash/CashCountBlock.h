@@ -9,16 +9,16 @@
 
 #include "gui/controls/kelLabel.h"
 #include "gui/controls/kelMaskedField.h"
+#include "records/CashierShift.h"
 
-class CashierShift;
 class kelDataChangeHandler;
 class kelTablePanel;
 
 class CashCountBlock {
 public:
-    static constexpr int32_t rowCount = 12;
+    static constexpr int32_t rowCount = CashierShift::countRows;
     // Which face of a cashier shift the block reads and writes.
-    enum class Side { in, out };
+    using Side = CashierShift::Side;
 
     explicit CashCountBlock(const kelString& heading);
 
@@ -34,10 +34,12 @@ public:
 
     // The row's face value as shown, without the trailing blanks.
     kelString Denomination(int32_t row) const;
-    // Each row's amount label shows count x face value (texts that are no numbers count 0); answers
-    // the sum of the twelve rows, without the other amount.
-    double RecalculateRows();
+    // Each row's amount label shows count x face value (CashierShift::RowMoney).
+    void RecalculateRows();
     double OtherAmount();
+    // The money the block counts as the shift's side would (CashierShift::CountedMoney): its rows and
+    // the other amount.
+    double CountedMoney(Side side);
     // The shift's counts of the side into the fields, its additional amount (in) or other amount (out)
     // into the other field, with two decimals.
     void ShowCounts(const CashierShift& shift, Side side);

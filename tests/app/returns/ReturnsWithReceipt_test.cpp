@@ -83,6 +83,26 @@ TEST_F(ReturnsWithReceipt, AFullyPaidOrderShowsTheReturnAsCreditUntilItIsRefunde
     EXPECT_EQ(totals().back(), "Customer Credit: -30.00");
 }
 
+TEST_F(ReturnsWithReceipt, ARefundAboveWhatTheReturnCreditedIsRefusedWithTheMostThatCanBeRefunded) {
+    const kelString order = storeOrder(ann, {{cups, u"Cup", 3, 10}}, {30});
+    panel.LoadOrder(order);
+    answerString(u"1");
+    returnRow(0);
+    hl::ClearMessageBoxRecords();
+    answerRefund(u"15.00");
+    panel.AddRefund();
+    EXPECT_EQ(boxes(), "Error saving the refund you entered: The refund exceeds what its return credited less the "
+                       "refunds already made against it: the most that can be refunded is 10.00");
+    EXPECT_EQ(rows(u"Refund"), 0);
+    EXPECT_EQ(panel.refundsGrid.storeRowCount(), 0);
+    EXPECT_NEAR(balanceOf(ann), -10, 0.001) << "the customer owes nothing after 5.00 too much";
+
+    answerRefund(u"10.00");
+    panel.AddRefund();
+    EXPECT_EQ(rows(u"Refund"), 1);
+    EXPECT_NEAR(balanceOf(ann), 0, 0.001);
+}
+
 TEST_F(ReturnsWithReceipt, ALineWithAnOptionIsCreditedItsOptionToo) {
     const kelString order = storeOrder(ann, {{cups, u"Cup", 2, 10, 0, 0, 1}}, {22});
     panel.LoadOrder(order);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/reports/TotalsQueries.h"
 #include "app/staff/cash/App_CloseCashierShiftDialog.h"
 #include "app/staff/cash/App_StartCashierShiftDialog.h"
 #include "app/staff/cash/CashDrawerTest.h"
@@ -354,6 +355,52 @@ TEST_F(CashierShifts, EveryTenderOfTheShiftsFirstDayCountsAndTheCloseChecksTheSh
     });
     again.doModal(frame.get());
     EXPECT_EQ(boxes(), ": There is currently no shift started for user cara");
+}
+
+TEST_F(CashierShifts, TheCashiersIncomeCountsTheLooseMoneyOfTheCloseAsItDoesThatOfTheStart) {
+    constexpr int32_t dime = 2, five = 7;
+    logInAsCashier();
+    App_StartCashierShiftDialog opening;
+    then([&] { click(start()->loginButton); });
+    answerPassword(u"Tulip7");
+    then([&] {
+        // 2 x 20.0 + 5.00 + 1.00 and 0.20 beside them: 46.20.
+        typeInto(start()->counts.counts[twenty], u"2");
+        typeInto(start()->counts.counts[five], u"1");
+        typeInto(start()->counts.counts[dollar], u"1");
+        typeInto(start()->counts.otherField, u"0.20");
+    });
+    then([&] {
+        hl::ScriptMessageBoxAnswer(IDNO);
+        click(start()->saveButton);
+    });
+    opening.doModal(frame.get());
+
+    App_CloseCashierShiftDialog closingDialog;
+    std::string starting, have;
+    then([&] { click(closing()->loginButton); });
+    answerPassword(u"Tulip7");
+    then([&] {
+        // 4 x 20.0 + 1.00 + 0.25 + 2 x 0.10 and 0.50 beside them: 81.95.
+        App_CloseCashierShiftDialog& d = *closing();
+        typeInto(d.ending.counts[twenty], u"4");
+        typeInto(d.ending.counts[dollar], u"1");
+        typeInto(d.ending.counts[quarter], u"1");
+        typeInto(d.ending.counts[dime], u"2");
+        typeInto(d.ending.otherField, u"0.50");
+    });
+    then([&] {
+        App_CloseCashierShiftDialog& d = *closing();
+        starting = u8(d.summaryValues[App_CloseCashierShiftDialog::startingTotal].getText());
+        have = u8(d.summaryValues[App_CloseCashierShiftDialog::have].getText());
+        hl::ScriptMessageBoxAnswer(IDYES);
+        click(d.closeShiftButton);
+    });
+    closingDialog.doModal(frame.get());
+    EXPECT_EQ(starting, "46.20");
+    EXPECT_EQ(have, "81.95");
+    ASSERT_EQ(u8(column(u"IsCheckedOut")), "Y");
+    EXPECT_EQ(u8(kelString(QueryCashierIncomeTotal(u"20260314", u"20260314", kelString()), 2)), "35.75");
 }
 
 TEST_F(CashierShifts, BeforeLoginNothingCanBeTypedOrClosed) {
