@@ -63,14 +63,6 @@ protected:
             return (box.type & 0xF) == MB_YESNO ? IDYES : box.defaultButton;
         });
     }
-    void typeAnswer(const std::u16string& text) {
-        then([text] {
-            auto* d = open<kelGetStringDialog>();
-            ASSERT_NE(d, nullptr);
-            typeInto(d->entryField, text);
-            click(d->getOkButton());
-        });
-    }
     // A refund through the refund entry of the returns area, in cash.
     void answerRefund(const std::u16string& amount) {
         then([amount] {
@@ -171,6 +163,7 @@ TEST_F(MoneyAgreement, TheTicketTheStoredOrderTheReceiptAndTheReportsAgreeToTheC
         controltest::stopClock(2025, 1, day);
         const kelString today = kelString(u"202501") + kelString(day);
         ++day;
+        const std::string returned = c.returnRefund.empty() ? "0.00" : u8(kelString(c.returnRefund.c_str()));
 
         // Rung up, discounted and paid on the sale screen.
         ASSERT_EQ(sale().StartNewOrder(u"Pickup", ann), 1);
@@ -231,8 +224,8 @@ TEST_F(MoneyAgreement, TheTicketTheStoredOrderTheReceiptAndTheReportsAgreeToTheC
             ASSERT_EQ(jobs.size(), 1u);
             receipt = jobs.back();
             EXPECT_EQ(printed(receipt, "Total:"), c.total);
-            EXPECT_EQ(printed(receipt, "Returned:"), u8(kelString(c.returnRefund.c_str())));
-            EXPECT_EQ(printed(receipt, "Refund:"), u8(kelString(c.returnRefund.c_str())));
+            EXPECT_EQ(printed(receipt, "Returned:"), returned);
+            EXPECT_EQ(printed(receipt, "Refund:"), returned);
         }
         EXPECT_EQ(printed(receipt, "Balance:"), "0.00") << receipt;
         EXPECT_EQ(cents(printed(receipt, "Total:")) - cents(printed(receipt, "Returned:")) -
@@ -252,7 +245,6 @@ TEST_F(MoneyAgreement, TheTicketTheStoredOrderTheReceiptAndTheReportsAgreeToTheC
         EXPECT_EQ(taxReport.amount("VAT Total: "), c.vat);
         const DailySummaryFigures summary = QueryDailySummaryFigures(today);
         EXPECT_EQ(money(summary[DailySummaryLine::Sales]), c.total);
-        const std::string returned = c.returnRefund.empty() ? "0.00" : u8(kelString(c.returnRefund.c_str()));
         EXPECT_EQ(money(summary[DailySummaryLine::Returns]), returned);
         const double tillTook = QueryPaymentsTotal(today, today, kelString(), kelString()) -
                                 QueryRefundsTotal(today, today, kelString(), kelString());
