@@ -5,7 +5,7 @@
 //
 // The rounding rule, stated once for every stored, shown, printed and reported money figure:
 //   1. Money is whole cents, rounded half away from zero (RoundToCents, core/kelFormat's roundDecimal).
-//   2. The line functions do not round: a line's amounts are exact products of its prices and rates.
+//   2. The line functions never round: a line's amounts are its prices and rates multiplied out.
 //   3. An order is rounded per order, not per line: each of its figures (the subtotal, the VAT inside
 //      the prices, taxes 1, 2 and 3 on top of them, the discount, the gratuity, the surcharge) is the
 //      unrounded sum over its priced lines rounded once, and its total is the sum of those rounded

@@ -118,7 +118,8 @@ TEST(LineAmounts, AnOrderIsRoundedOncePerFigureAndItsLinesShareTheRoundedFigures
         {"VAT inside a price beside a taxed line",
          {{3, 10, 0, 0, 1, 1.597, 0, 0, 0, 0}, {2, 0.99, 0, 0, 0, 0, 8.25, 0, 0, 0}},
          0, 0, 31.98, 0.16, 4.79, 0, 32.14, {4.79, 0.16}},
-        {"tip and surcharge each to the cent", {{1, 10, 0, 0, 0, 0, 0, 0, 0, 0}}, 1.125, 0.333, 10, 0, 0, 0, 11.46, {0}},
+        {"tip and surcharge each to the cent", {{1, 10, 0, 0, 0, 0, 0, 0, 0, 0}}, 1.125, 0.333, 10, 0, 0, 0, 11.46,
+         {0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
