@@ -1,5 +1,11 @@
 #include "core/kelLineAmounts.h"
 
+#include <cmath>
+
+#include "core/kelFormat.h"
+
+double RoundToCents(double amount) { return roundDecimal(amount, 2); }
+
 void ComputeLineAmounts(double quantity, double unitPrice, double optionsAmount, int32_t taxExempt,
                         int32_t vatIncluded, double vatPerUnit, double tax1Rate, double tax2Rate,
                         double tax3Rate, double discountRate, double& tax1, double& tax2, double& tax3,
@@ -52,17 +58,59 @@ kelLineAmounts ComputeLineAmounts(const kelLine& line) {
     return amounts;
 }
 
-void kelOrderAmounts::addLine(const kelLineAmounts& line) {
-    if (!(line.base > 0)) return;
-    subtotal += line.base;
-    taxes += line.taxes();
-    includedVat += line.includedVat;
-    discount += line.discount;
+namespace {
+
+int64_t toCents(double amount) { return std::llround(RoundToCents(amount) * 100); }
+
+double fromCents(int64_t cents) { return static_cast<double>(cents) / 100; }
+
+// Adds the amount to the running sum and gives its share: the new rounded sum less the old one.
+int64_t share(double& sum, int64_t& roundedSum, double amount) {
+    sum += amount;
+    const int64_t before = roundedSum;
+    roundedSum = toCents(sum);
+    return roundedSum - before;
+}
+
+}  // namespace
+
+kelLineAmounts kelOrderAmounts::addLine(const kelLineAmounts& line) {
+    kelLineAmounts part;
+    if (!(line.base > 0)) return part;
+    const int64_t base = share(baseSum, baseCents, line.base);
+    const int64_t vat = share(vatSum, vatCents, line.includedVat);
+    const int64_t tax1OnTop = share(tax1OnTopSum, tax1OnTopCents, line.tax1 - line.includedVat);
+    const int64_t tax2Part = share(tax2Sum, tax2Cents, line.tax2);
+    const int64_t tax3Part = share(tax3Sum, tax3Cents, line.tax3);
+    const int64_t discountPart = share(discountSum, discountCents, line.discount);
+    part.base = fromCents(base);
+    part.includedVat = fromCents(vat);
+    part.tax1 = fromCents(tax1OnTop + vat);
+    part.tax2 = fromCents(tax2Part);
+    part.tax3 = fromCents(tax3Part);
+    part.discount = fromCents(discountPart);
+    part.total = fromCents(base + tax1OnTop + tax2Part + tax3Part - discountPart);
+    part.returnedTotal = line.returnedTotal;
     ++pricedLines;
+    subtotal = fromCents(baseCents);
+    includedVat = fromCents(vatCents);
+    tax1 = fromCents(tax1OnTopCents + vatCents);
+    tax2 = fromCents(tax2Cents);
+    tax3 = fromCents(tax3Cents);
+    taxes = fromCents(tax1OnTopCents + vatCents + tax2Cents + tax3Cents);
+    discount = fromCents(discountCents);
+    return part;
 }
 
 void kelOrderAmounts::finish(double gratuityAmount, double surchargeAmount) {
-    gratuity = gratuityAmount;
-    surcharge = surchargeAmount;
-    total = subtotal + taxes - includedVat - discount + gratuity + surcharge;
+    const int64_t tip = toCents(gratuityAmount);
+    const int64_t extra = toCents(surchargeAmount);
+    gratuity = fromCents(tip);
+    surcharge = fromCents(extra);
+    total = fromCents(baseCents + tax1OnTopCents + tax2Cents + tax3Cents - discountCents + tip + extra);
+}
+
+double LineTotalToCents(const kelLineAmounts& line) {
+    kelOrderAmounts document;
+    return document.addLine(line).total;
 }

@@ -1,8 +1,20 @@
 // The taxes, discount and total of one sale, quote, layaway or return line, and the totals of an order
 // made of such lines. Every place that prices a line (the order document and its save, returns, the
 // ticket on screen, receipts, the totals queries, the customer-balance bookkeeping) goes through these,
-// so that a line is worth the same everywhere. Nothing here rounds: callers round what they store or
-// show, to two decimals half away from zero. Rates are percentages (8.25 means 8.25 %).
+// so that a line is worth the same everywhere. Rates are percentages (8.25 means 8.25 %).
+//
+// The rounding rule, stated once for every stored, shown, printed and reported money figure:
+//   1. Money is whole cents, rounded half away from zero (RoundToCents, core/kelFormat's roundDecimal).
+//   2. The line functions never round: a line's amounts are its prices and rates multiplied out.
+//   3. An order is rounded per order, not per line: each of its figures (the subtotal, the VAT inside
+//      the prices, taxes 1, 2 and 3 on top of them, the discount, the gratuity, the surcharge) is the
+//      unrounded sum over its priced lines rounded once, and its total is the sum of those rounded
+//      figures. What is printed therefore adds up: Subtotal + Tax - Discount (+ tip and surcharge) is
+//      the Total as printed, and the VAT shown is inside the subtotal.
+//   4. A line holds its share of each rounded figure: the rounded running sum of the lines up to and
+//      including it, less the rounded running sum of those before it. The shares are whole cents and
+//      add up to the order's figures exactly, so the reports, which add up stored lines, equal the till.
+//   5. A document of one line (a layaway item, a return) is an order of that line.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +32,9 @@ void ComputeLineAmounts(double quantity, double unitPrice, double optionsAmount,
 void ComputeLineTotal(double quantity, double unitPrice, double optionsAmount, int32_t taxExempt,
                       int32_t vatIncluded, double vatPerUnit, double tax1Rate, double tax2Rate, double tax3Rate,
                       double discountRate, double& total);
+
+// Rule 1: the amount to the cent, half away from zero.
+double RoundToCents(double amount);
 
 // One line as a document holds it.
 struct kelLine {
@@ -61,10 +76,15 @@ struct kelLineAmounts {
 
 kelLineAmounts ComputeLineAmounts(const kelLine& line);
 
-// The totals of an order: the sum of its priced lines, then its gratuity and surcharge.
+// The totals of an order by rule 3, and each line's share of them by rule 4. Every figure is whole
+// cents once its line is added.
 struct kelOrderAmounts {
     double subtotal = 0;
-    // Every tax of the lines, the VAT inside their prices included (shown, never added twice).
+    // Tax 1 holds the VAT inside the prices of VAT-included lines (shown, never added twice).
+    double tax1 = 0;
+    double tax2 = 0;
+    double tax3 = 0;
+    // tax1 + tax2 + tax3.
     double taxes = 0;
     double includedVat = 0;
     double discount = 0;
@@ -74,8 +94,18 @@ struct kelOrderAmounts {
     double total = 0;
     int32_t pricedLines = 0;
 
-    // Adds a line; a line that is not priced adds nothing at all.
-    void addLine(const kelLineAmounts& line);
-    // Sets gratuity and surcharge and works out the total.
+    // Adds a line and gives its share of the order's figures (whole cents; its total is its base
+    // plus the taxes on top less its discount). A line that is not priced adds nothing at all and its
+    // share is all 0.
+    kelLineAmounts addLine(const kelLineAmounts& line);
+    // Sets gratuity and surcharge, each to the cent, and works out the total.
     void finish(double gratuityAmount, double surchargeAmount);
+
+private:
+    // The running sums of the lines as they are, and the same rounded, in cents.
+    int64_t baseCents = 0, vatCents = 0, tax1OnTopCents = 0, tax2Cents = 0, tax3Cents = 0, discountCents = 0;
+    double baseSum = 0, vatSum = 0, tax1OnTopSum = 0, tax2Sum = 0, tax3Sum = 0, discountSum = 0;
 };
+
+// The total of a document of one line (rule 5): what a layaway item or a return is worth to the cent.
+double LineTotalToCents(const kelLineAmounts& line);

@@ -1,5 +1,7 @@
 #include "records/CustomerHistory.h"
 
+#include "records/OrderDetail.h"
+
 namespace {
 
 // "SELECT ... WHERE <column> = ?" with the key bound, then the rest of the condition and the order.
@@ -28,12 +30,10 @@ SqlStatement CustomerSalesHistory(const kelString& customerKey, bool sumForm, bo
         const kelString head =
             kelString(
                 u"SELECT SUM(OrderDetail.OrderQuantity * (OrderDetail.UnitPrice + "
-                u"COALESCE(OrderDetail.OptionsPricePerUnit, 0))) AS SalesAmount, "
-                u"SUM(OrderDetail.OrderQuantity * (OrderDetail.UnitPrice + "
-                u"COALESCE(OrderDetail.OptionsPricePerUnit, 0)) * OrderDetail.DiscountRate / 100.0) AS "
-                u"DiscountAmount, SUM(OrderDetail.Tax1Amount) AS Tax1Amount, SUM(OrderDetail.Tax2Amount) AS "
-                u"Tax2Amount, SUM(OrderDetail.Tax3Amount) AS Tax3Amount") +
-            salesJoin;
+                u"COALESCE(OrderDetail.OptionsPricePerUnit, 0))) AS SalesAmount, SUM(") +
+            OrderDetail::DiscountTerm(kelString(u"OrderDetail.")) +
+            u") AS DiscountAmount, SUM(OrderDetail.Tax1Amount) AS Tax1Amount, SUM(OrderDetail.Tax2Amount) AS "
+            u"Tax2Amount, SUM(OrderDetail.Tax3Amount) AS Tax3Amount" + salesJoin;
         return customerQuery(head, u"OrderDetail.CustomerID", customerKey, notVoided);
     }
     // The order's document number first, then every column of the line and of its header.

@@ -11,9 +11,10 @@
 #include "db/SqlStatement.h"
 
 // The lines of the customer's orders that are not voided, joined to their order headers. Sum form:
-// SalesAmount (quantity times unit price and options price), DiscountAmount (the discount rate of
-// that amount), Tax1Amount, Tax2Amount, Tax3Amount (the lines' stored taxes). The list form puts the
-// order's NativeID (its document number) first, as OrderNumber. Listed by updatedatetime.
+// SalesAmount (quantity times unit price and options price), DiscountAmount, Tax1Amount, Tax2Amount,
+// Tax3Amount (the lines' stored shares of their orders' discount and taxes, OrderDetail::DiscountTerm).
+// The list form puts the order's NativeID (its document number) first, as OrderNumber. Listed by
+// updatedatetime.
 SqlStatement CustomerSalesHistory(const kelString& customerKey, bool sumForm, bool newestFirst);
 // Sum form: ReturnAmount (quantity times unit price). Listed by updatedatetime.
 SqlStatement CustomerReturnsHistory(const kelString& customerKey, bool sumForm, bool newestFirst);

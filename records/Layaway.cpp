@@ -71,11 +71,13 @@ int32_t Layaway::Save(kelString& error) {
     line.vatIncluded = VATIncluded ? 1 : 0;
     line.vatPerUnit = VATAmountPerUnit;
     line.discountRate = DiscountRate;
-    const kelLineAmounts amounts = ComputeLineAmounts(line);
-    const bool vatInsidePrice = VATIncluded && !IsTaxExempt;
-    const double taxesOnTop = vatInsidePrice ? Tax2Amount + Tax3Amount : Tax1Amount + Tax2Amount + Tax3Amount;
-    // Money as the row stores it, so that the record and its row agree.
-    ItemTotal = kelString(amounts.base - amounts.discount + taxesOnTop, 2).toDouble();
+    kelLineAmounts amounts = ComputeLineAmounts(line);
+    amounts.tax1 = Tax1Amount;
+    amounts.tax2 = Tax2Amount;
+    amounts.tax3 = Tax3Amount;
+    amounts.includedVat = VATIncluded && !IsTaxExempt ? Tax1Amount : 0;
+    // A document of one line, to the cent as the row stores it, so that the record and its row agree.
+    ItemTotal = LineTotalToCents(amounts);
 
     ColumnValueList values = RecordValues(*this, {}, keluid.isEmpty() ? RecordWrite::Insert : RecordWrite::Update);
     if (EmployeeID.isEmpty()) {

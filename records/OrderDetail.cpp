@@ -38,6 +38,7 @@ const RecordTable<OrderDetail>& OrderDetail::ColumnTable() {
             {u"Tax3Amount", &OrderDetail::Tax3Amount, Decimal, 0},
             {u"Tax3Rate", &OrderDetail::Tax3Rate, Decimal, 0},
             {u"DiscountRate", &OrderDetail::DiscountRate, Decimal, 0},
+            {u"DiscountAmount", &OrderDetail::DiscountAmount, Decimal, 0},
             {u"SeatOrCheckNo", &OrderDetail::SeatOrCheckNo, Varchar, 10},
             {u"IsTaxExempt", &OrderDetail::IsTaxExempt, Varchar, 1, u"N"},
             {u"VATIncluded", &OrderDetail::VATIncluded, Varchar, 1, u"N"},
@@ -56,6 +57,14 @@ const RecordTable<OrderDetail>& OrderDetail::ColumnTable() {
 kelString OrderDetail::WaitingIndexHint() {
     IDatabase* database = GetDatabase();
     return database == nullptr ? kelString() : database->PartialIndexHint(TableName(), kelString(u"waiting"));
+}
+
+kelString OrderDetail::DiscountTerm(const kelString& alias) {
+    const kelString base = kelString(u"COALESCE(") + alias + u"OrderQuantity, 0) * (COALESCE(" + alias +
+                           u"UnitPrice, 0) + COALESCE(" + alias + u"OptionsPricePerUnit, 0))";
+    // 100.0: columns of whole numbers would otherwise divide as integers.
+    return kelString(u"(CASE WHEN ") + alias + u"DiscountAmount IS NULL THEN " + base + u" * COALESCE(" + alias +
+           u"DiscountRate, 0) / 100.0 ELSE " + alias + u"DiscountAmount END)";
 }
 
 kelString OrderDetail::WaitingTerm() {

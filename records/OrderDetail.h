@@ -47,6 +47,10 @@ public:
     double Tax3Amount = 0;
     // Percent, 0 to 100.
     double DiscountRate = 0;
+    // The line's share of the order's discount, to the cent (core/kelLineAmounts, rule 4), as its tax
+    // amounts are its shares of the order's taxes. Lines stored before the column existed hold none
+    // (NULL): their discount is what their rate gives (DiscountTerm).
+    double DiscountAmount = 0;
     double ProductCost = 0;
     double CommissionAmount = 0;
     kelString SeatOrCheckNo;
@@ -66,6 +70,9 @@ public:
     // The same lines on a server, whose number columns hold numbers or NULL only.
     static constexpr const char16_t* serverWaitingCondition =
         u"(FullfilledQuantity < OrderQuantity OR (FullfilledQuantity IS NULL AND OrderQuantity > 0))";
+    // The discount of a stored line in a query, over the table named by alias ("d." or "OrderDetail."):
+    // its stored share, or on a line stored without one what its rate gives on its base.
+    static kelString DiscountTerm(const kelString& alias);
     // The term that picks the waiting lines in a query, in the words of the engine's index of them.
     static kelString WaitingTerm();
     // What follows the table's name in that query's FROM (IDatabase::PartialIndexHint).

@@ -6,6 +6,7 @@
 #include "records/RecordDocument.h"
 #include "records/RecordOperations.h"
 #include "records/RecordTransaction.h"
+#include "records/Returns.h"
 
 const RecordTable<OrderHeader>& OrderHeader::ColumnTable() {
     using enum ColumnType;
@@ -131,8 +132,8 @@ int32_t OrderHeader::MarkAllPrintedToKitchen() {
 
 int32_t OrderHeader::ComputeTotals(double& subtotal, double& taxes, double& discount, double& gratuity,
                                    double& surcharge, double& total) const {
-    gratuity = GratuityAmount;
-    surcharge = SurchargeAmount;
+    gratuity = RoundToCents(GratuityAmount);
+    surcharge = RoundToCents(SurchargeAmount);
     if (lines.empty()) return 0;
     kelOrderAmounts order;
     for (const OrderDetail& line : lines)
@@ -141,8 +142,21 @@ int32_t OrderHeader::ComputeTotals(double& subtotal, double& taxes, double& disc
     subtotal = order.subtotal;
     taxes = order.taxes;
     discount = order.discount;
+    gratuity = order.gratuity;
+    surcharge = order.surcharge;
     total = order.total;
     return 1;
+}
+
+void OrderHeader::ShareLineAmounts() {
+    kelOrderAmounts order;
+    for (OrderDetail& line : lines) {
+        const kelLineAmounts share = order.addLine(line.Amounts());
+        line.Tax1Amount = share.tax1;
+        line.Tax2Amount = share.tax2;
+        line.Tax3Amount = share.tax3;
+        line.DiscountAmount = share.discount;
+    }
 }
 
 int32_t OrderHeader::ComputeLineAmounts(int32_t index, double& tax1, double& tax2, double& tax3,
@@ -196,6 +210,14 @@ int32_t OrderHeader::GetPaymentsTotal(const kelString& orderKey, double& total) 
 int32_t OrderHeader::GetRefundsTotal(const kelString& orderKey, double& total) {
     total = sumOfColumn(kelString(u"Refund"), orderKey, kelString(u"RefundAmount"));
     return 1;
+}
+
+int32_t OrderHeader::GetReturnsTotal(const kelString& orderKey, double& total) {
+    SqlStatement returns(u"SELECT r.* FROM Returns r INNER JOIN OrderDetail d ON r.InvoiceItemID = d.keluid "
+                         u"WHERE COALESCE(r.isactive, '') <> 'N' AND d.OrderID = ");
+    returns.appendText(orderKey);
+    double beforeTaxes = 0;
+    return Returns::SumRows(returns, total, beforeTaxes);
 }
 
 int32_t OrderHeader::SetOrderStatus(const kelString& orderKey, const kelString& status) {

@@ -93,11 +93,15 @@ public:
     int32_t MarkAllPrintedToKitchen();
 
     // ---- The totals. The document is not changed.
-    // subtotal: the priced lines' amounts; taxes: their taxes, the VAT inside VAT-included prices
-    // included; total = subtotal + the taxes added on top - discount + gratuity + surcharge. 0 without
-    // lines, and then only gratuity and surcharge are written.
+    // By the rounding rule of core/kelLineAmounts, each to the cent: subtotal: the priced lines'
+    // amounts; taxes: their taxes, the VAT inside VAT-included prices included; total = subtotal + the
+    // taxes added on top - discount + gratuity + surcharge. 0 without lines, and then only gratuity and
+    // surcharge are written.
     int32_t ComputeTotals(double& subtotal, double& taxes, double& discount, double& gratuity,
                           double& surcharge, double& total) const;
+    // Sets each line's tax amounts and discount amount to its share of the order's figures, which add
+    // up to ComputeTotals's (a line not priced holds 0); what a save stores.
+    void ShareLineAmounts();
     int32_t ComputeLineAmounts(int32_t index, double& tax1, double& tax2, double& tax3,
                                double& discount) const;
 
@@ -141,6 +145,9 @@ public:
     // The sums of the order's active payments and refunds; 0 when none can be read. Result 1.
     static int32_t GetPaymentsTotal(const kelString& orderKey, double& total);
     static int32_t GetRefundsTotal(const kelString& orderKey, double& total);
+    // What the active returns against the order's lines credited its customer, each to the cent
+    // (Returns::CreditedAmount); 0 when none can be read. Result 1 when the query ran.
+    static int32_t GetReturnsTotal(const kelString& orderKey, double& total);
     // Writes the status in a transaction of its own; 1 when committed (also for a key no order has).
     // A voided order keeps its status, and gives 0.
     static int32_t SetOrderStatus(const kelString& orderKey, const kelString& status);

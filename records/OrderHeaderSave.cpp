@@ -139,7 +139,7 @@ public:
     }
 
     // Each line of the document that stands for a stored line takes from it what other work records
-    // there; the line's tax amounts follow its settings.
+    // there; the lines' tax and discount amounts are their shares of the order's figures.
     void mergeStoredLines() {
         matches.assign(order.lines.size(), -1);
         std::vector<bool> taken(storedLines.size(), false);
@@ -168,10 +168,8 @@ public:
                 // What was shipped has left; a document rebuilt from the screen does not know it.
                 line.ShippedQuantity = was->ShippedQuantity;
             }
-            double discount = 0;
-            line.ComputeAmounts(line.DiscountRate, line.Tax1Amount, line.Tax2Amount, line.Tax3Amount,
-                                discount);
         }
+        order.ShareLineAmounts();
         storedKept = std::move(taken);
     }
 

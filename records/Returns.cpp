@@ -54,9 +54,7 @@ kelLineAmounts Returns::Amounts() const {
     return ComputeLineAmounts(PricedLine(*this, Quantity));
 }
 
-double Returns::CreditedAmount() const {
-    return kelString(Amounts().total, 2).toDouble();
-}
+double Returns::CreditedAmount() const { return LineTotalToCents(Amounts()); }
 
 Returns Returns::FromRow(ReadOnlyCursor& row) {
     Returns item;
@@ -70,10 +68,11 @@ int32_t Returns::SumRows(const SqlStatement& rows, double& credited, double& bef
     ReadOnlyCursor cursor;
     if (!OpenRecordCursor(cursor, rows)) return 0;
     while (cursor.FetchNext()) {
-        const Returns item = FromRow(cursor);
-        const kelLineAmounts worth = item.Amounts();
-        credited += item.CreditedAmount();
-        beforeTaxes += worth.base - worth.discount;
+        // A return is a document of one line: its figures to the cent, its credit their sum.
+        kelOrderAmounts worth;
+        const kelLineAmounts returned = worth.addLine(FromRow(cursor).Amounts());
+        credited += returned.total;
+        beforeTaxes += returned.base - returned.discount;
     }
     return 1;
 }

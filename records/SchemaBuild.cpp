@@ -86,6 +86,34 @@ template <class T> bool tableIsComplete(IDatabase& database) {
     return !built.empty();
 }
 
+// Adds the columns that the class declares and its table lacks. A table that is not there at all is
+// left to the rebuild. 1 when nothing lacked or every lacking column was added.
+template <class T> int32_t addMissingColumns(IDatabase& database) {
+    const std::vector<RecordsetColumn> built = database.GetTableColumns(T::TableName());
+    if (built.empty()) return 1;
+    int32_t added = 1;
+    for (const RecordColumn<T>& declared : T::ColumnTable().columns) {
+        const bool found = std::any_of(built.begin(), built.end(), [&](const RecordsetColumn& column) {
+            return column.name.equalsIgnoreCase(declared.name);
+        });
+        if (found) continue;
+        const int32_t length = declared.type == ColumnType::Varchar ? declared.length : 0;
+        if (!database.AddColumn(T::TableName(), kelString(declared.name), RecordValue::TypeText(declared.type), 80,
+                                length, 0, 0, 0, 0, 0, kelString()))
+            added = 0;
+    }
+    return added;
+}
+
+// The tables that gained a column after their schema's version was fixed: a database stamped with
+// the same version may lack it, and a write of the table would then be refused. Only these are
+// looked at, so that a start reads the catalogue of no other table.
+const std::vector<int32_t (*)(IDatabase&)>& tablesWithLaterColumns() {
+    // OrderDetail: DiscountAmount, the line's share of its order's discount.
+    static const std::vector<int32_t (*)(IDatabase&)> tables{&addMissingColumns<OrderDetail>};
+    return tables;
+}
+
 // The kinds of index beyond the plain ones that the engine makes, and so lists.
 struct IndexKinds {
     bool substrings = false;
@@ -282,6 +310,13 @@ int32_t UpgradeIndexes(IDatabase& database) {
     return 1;
 }
 
+int32_t UpgradeColumns(IDatabase& database) {
+    int32_t complete = 1;
+    for (int32_t (*add)(IDatabase&) : tablesWithLaterColumns())
+        if (!add(database)) complete = 0;
+    return complete;
+}
+
 int32_t StampDatabaseVersion(IDatabase& database, const kelString& version) {
     {
         VersionRecordset active(database);
@@ -309,9 +344,13 @@ int32_t CheckDatabaseVersion(const kelString& programVersion, kelComponent* owne
                           kelString(u"Warning"));
         return 0;
     }
-    // A database of this version or a newer one keeps its schema; the indexes of this program that it
-    // lacks (made by an older build of the same version) are added, so that its finds stay fast.
-    if (IDatabase* database = GetDatabase()) UpgradeIndexes(*database);
+    // A database of this version or a newer one keeps its schema; the columns and indexes of this
+    // program that it lacks (made by an older build of the same version) are added, so that its writes
+    // are taken and its finds stay fast.
+    if (IDatabase* database = GetDatabase()) {
+        UpgradeColumns(*database);
+        UpgradeIndexes(*database);
+    }
     if (difference < -0.009) {
         showRecordMessage(owner, RecordMessage::warning,
                           kelString(u"You are using an older version of the software, please "

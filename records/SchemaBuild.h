@@ -34,6 +34,11 @@ int32_t BuildAllTables(IDatabase& database);
 // lacked was committed.
 int32_t UpgradeIndexes(IDatabase& database);
 
+// Adds the columns that tables of a database of this version lack because they were declared after
+// its version was fixed (a short list kept beside the build); only those tables' catalogue is read.
+// 1 when none lacked or all were added.
+int32_t UpgradeColumns(IDatabase& database);
+
 // Writes the version into VersionNo of the active DatabaseVersion row, adding a row when there is
 // none. 1 when written.
 int32_t StampDatabaseVersion(IDatabase& database, const kelString& version);
@@ -47,5 +52,5 @@ int32_t BuildAndStampSchema(IDatabase& database);
 // "Your database is outdated. ..." over the owner (the main frame; none for null) and 0, so that the
 // caller rebuilds the schema. A newer database: a warning that the program is older, naming the
 // product's web address, and 1. Otherwise 1 and nothing shown. Unless it is older, the database
-// first gets the indexes it lacks (UpgradeIndexes).
+// first gets the columns and indexes it lacks (UpgradeColumns, UpgradeIndexes).
 int32_t CheckDatabaseVersion(const kelString& programVersion, kelComponent* owner = nullptr);

@@ -4,6 +4,7 @@
 
 #include "db/ReadOnlyCursor.h"
 #include "records/CashierShift.h"
+#include "records/OrderDetail.h"
 #include "records/RecordOperations.h"
 #include "records/Returns.h"
 
@@ -66,18 +67,18 @@ kelString salesExpression() {
 }
 
 kelString discountExpression() {
-    // 100.0: columns of whole numbers would otherwise divide as integers.
-    return priced(kelString(lineBase) + u" * COALESCE(d.DiscountRate, 0) / 100.0");
+    return priced(OrderDetail::DiscountTerm(kelString(u"d.")));
 }
 
 kelString taxExpression() {
     return priced(kelString(u"(COALESCE(d.Tax1Amount, 0) + COALESCE(d.Tax2Amount, 0) + COALESCE(d.Tax3Amount, 0))"));
 }
 
+// A VAT-included line's VAT is its tax 1, as stored.
 kelString vatExpression() {
     return kelString(u"(CASE WHEN ") + lineBase +
            u" > 0 AND UPPER(COALESCE(d.VATIncluded, '')) = 'Y' AND UPPER(COALESCE(d.IsTaxExempt, '')) <> 'Y' "
-           u"THEN COALESCE(d.OrderQuantity, 0) * COALESCE(d.VATAmountPerUnit, 0) ELSE 0 END)";
+           u"THEN COALESCE(d.Tax1Amount, 0) ELSE 0 END)";
 }
 
 kelString costExpression() {

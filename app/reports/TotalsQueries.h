@@ -13,11 +13,13 @@
 //      day it was taken.
 //   2. Rows whose isactive is "N" count nowhere; lines of orders whose status is "Voided" (or missing)
 //      count in no sales or tax figure. Payments do not look at their order.
-//   3. A line's money is the order document's: sales = quantity x (unit price + options per unit),
-//      discount = that x discount rate / 100, taxes as stored with the line, VAT = quantity x VAT per
-//      unit of a VAT-included line, inside the price; a line worth 0 or less counts no money. With
-//      taxes, the lines are worth sales - discount + taxes - VAT (the VAT is a tax 1 and inside the
-//      price: counted once); without taxes, sales - discount - VAT; their profit is that less cost.
+//   3. A line's money is the order document's, as stored: sales = quantity x (unit price + options per
+//      unit); discount and taxes the line's shares of its order's, to the cent (core/kelLineAmounts),
+//      so that the lines of an order add up to what it charged (a line stored without its discount
+//      share counts what its rate gives); VAT = the stored tax 1 of a VAT-included line, inside the
+//      price; a line worth 0 or less counts no money. With taxes, the lines are worth sales - discount
+//      + taxes - VAT (the VAT is a tax 1 and inside the price: counted once); without taxes, sales -
+//      discount - VAT; their profit is that less cost.
 //   4. A return's money is its record's (Returns::Amounts): its units priced as the sale they came
 //      back from, options, discount, taxes and VAT included. Summed, a return counts what its customer
 //      was credited, to the cent (Returns::CreditedAmount), never its list price; before taxes it

@@ -334,22 +334,24 @@ void App_Quote::RemoveSelectedItem() {
 void App_Quote::UpdateTotals() {
     discountLabel.setText(kelString(discountPercent, 1) + u"%");
     surchargeLabel.setText(kelString(surchargeAmount, 2));
-    double subtotal = 0, discount = 0;
+    // Priced as the quote record prices it (QuoteHeader::ComputeTotals): untaxed lines, one discount
+    // rate, the order's rounding rule.
+    kelOrderAmounts quote;
     for (int64_t row = 0; row < quoteItemsGrid.storeRowCount(); ++row) {
-        const double price = cellNumber(quoteItemsGrid, row, u"Price");
-        const double quantity = cellNumber(quoteItemsGrid, row, u"Quantity");
-        const double amount = quantity * price;
-        double tax1 = 0, tax2 = 0, tax3 = 0, lineDiscount = 0;
-        ComputeLineAmounts(quantity, price, 0, 1, 0, 0, 0, 0, 0, discountPercent, tax1, tax2, tax3, lineDiscount);
-        quoteItemsGrid.setCellValue(row, u"ItemTotal", kelString(amount, 2));
-        quoteItemsGrid.setCellValue(row, u"discountAmount", kelString(lineDiscount, 2));
-        subtotal += amount;
-        discount += lineDiscount;
+        kelLine line;
+        line.quantity = cellNumber(quoteItemsGrid, row, u"Quantity");
+        line.unitPrice = cellNumber(quoteItemsGrid, row, u"Price");
+        line.taxExempt = 1;
+        line.discountRate = discountPercent;
+        const kelLineAmounts share = quote.addLine(ComputeLineAmounts(line));
+        quoteItemsGrid.setCellValue(row, u"ItemTotal", kelString(line.quantity * line.unitPrice, 2));
+        quoteItemsGrid.setCellValue(row, u"discountAmount", kelString(share.discount, 2));
     }
-    subtotalValue.setText(kelString(subtotal, 2));
-    discountValue.setText(kelString(discount, 2));
-    surchargeValue.setText(kelString(surchargeAmount, 2));
-    totalValue.setText(kelString(subtotal + surchargeAmount - discount, 2));
+    quote.finish(0, surchargeAmount);
+    subtotalValue.setText(kelString(quote.subtotal, 2));
+    discountValue.setText(kelString(quote.discount, 2));
+    surchargeValue.setText(kelString(quote.surcharge, 2));
+    totalValue.setText(kelString(quote.total, 2));
 }
 
 int32_t App_Quote::SetDiscount(double percent) {

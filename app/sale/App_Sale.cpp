@@ -405,11 +405,9 @@ void App_Sale::ShowStoredOrder(const RentalFlags& known) {
     ticket.setPaintEnabled(0);
     ticket.setOrderStatus(order.OrderStatus);
     LoadTicketFromOrder(order, ticket);
-    double tipValue = 0, tipAmount = 0;
-    int32_t tipIsPercent = 0;
-    kelString ignored;
-    ticket.getTip(tipValue, tipIsPercent, ignored, tipAmount);
-    ticket.setTip(tipValue, tipIsPercent, order.GratuityPaidToEmployeeNo);
+    double returned = 0;
+    OrderHeader::GetReturnsTotal(order.keluid, returned);
+    ticket.setReturnsTotal(kelString(returned, 2));
     // What the save's rental check asks of a line.
     for (int32_t i = 0; i < ticket.getLineCount(); ++i) {
         if (ticket.isOptionLine(i)) continue;

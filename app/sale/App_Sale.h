@@ -112,6 +112,9 @@ public:
     int32_t AddProductLine(Product& product, int32_t quantity);
 
     // ---- Money (App_SaleMoney.cpp).
+    // What the order still owes at the given total: less what its returns credited and what the
+    // payments grid holds, plus what the refunds grid holds.
+    double BalanceAt(double total);
     int32_t ComputeBalance(double& balance);
     void UpdateBalanceLabel();
     double CollectPayments(std::vector<PaymentInfo>& payments);

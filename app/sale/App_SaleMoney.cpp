@@ -36,16 +36,19 @@ double columnSum(kelGrid& grid, const char16_t* column) {
 
 // ---- The balance.
 
+double App_Sale::BalanceAt(double total) {
+    // The returned units stay in the total, as the customer was charged for them; their returns
+    // credited them back.
+    const double returned = ticket.getReturnsTotal().toDouble();
+    return total - returned + GetRefundsGridTotal() - GetPaymentsGridTotal();
+}
+
 int32_t App_Sale::ComputeBalance(double& balance) {
     balance = 0;
     if (!paymentsAllowed) return 0;
-    std::vector<PaymentInfo> payments;
-    std::vector<Refund> refunds;
-    const double paid = CollectPayments(payments);
-    const double refunded = CollectRefunds(refunds);
     double subtotal = 0, tax = 0, discount = 0, tip = 0, surcharge = 0, total = 0;
     ticket.getTotals(subtotal, tax, discount, tip, surcharge, total);
-    balance = total + refunded - paid;
+    balance = BalanceAt(total);
     return 1;
 }
 

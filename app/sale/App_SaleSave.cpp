@@ -52,7 +52,7 @@ int32_t App_Sale::SettlesOnSave() const {
 double App_Sale::StoredOrderBalance() {
     double subtotal = 0, taxes = 0, discount = 0, gratuity = 0, surcharge = 0, total = 0;
     order.ComputeTotals(subtotal, taxes, discount, gratuity, surcharge, total);
-    return total + GetRefundsGridTotal() - GetPaymentsGridTotal();
+    return BalanceAt(total);
 }
 
 void App_Sale::UpdateEditState() {
@@ -88,23 +88,18 @@ int32_t App_Sale::BuildOrderAndCheckBalance(int32_t showMessages) {
 
 int32_t App_Sale::BuildOrderAndCheckBalance(int32_t showMessages, std::vector<PaymentInfo>& payments,
                                             std::vector<Refund>& refunds) {
-    const double paid = CollectPayments(payments);
-    const double refunded = CollectRefunds(refunds);
+    CollectPayments(payments);
+    CollectRefunds(refunds);
     order.CustomerID = customerKey;
     // Every line keeps what the stored order knows of it: its key, its returned, shipped and fulfilled
     // units, its VAT per unit and what the kitchen has had.
     BuildOrderFromTicket(ticket, order);
-    double tipValue = 0, tipAmount = 0;
-    int32_t tipIsPercent = 0;
-    kelString tipEmployee;
-    ticket.getTip(tipValue, tipIsPercent, tipEmployee, tipAmount);
-    order.GratuityPaidToEmployeeNo = tipEmployee;
     double subtotal = 0, taxes = 0, discount = 0, gratuity = 0, surcharge = 0, total = 0;
     if (!order.ComputeTotals(subtotal, taxes, discount, gratuity, surcharge, total)) {
         if (showMessages) showError(u"Error calculating this order total", kelString());
         return 0;
     }
-    const double balance = total + refunded - paid;
+    const double balance = BalanceAt(total);
     if (isZeroBalance(balance)) return 1;
     if (showMessages) {
         if (balance > 0)

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/kelLineAmounts.h"
+#include "core/kelString.h"
 
 TEST(LineAmounts, TaxesDiscountAndTotal) {
     struct Case {
@@ -93,4 +96,60 @@ TEST(LineAmounts, OrderTotalsAddPricedLinesThenGratuityAndSurcharge) {
     EXPECT_DOUBLE_EQ(order.discount, 2.2);
     // 52.00 + 3.26 - 1.50 - 2.20 + 2.00 + 1.50
     EXPECT_NEAR(order.total, 55.06, 1e-9);
+}
+
+// The rounding rule: each figure of an order rounded once from its lines' sum, the total the sum of the
+// rounded figures, and every line's share whole cents that add up to the order's figures.
+TEST(LineAmounts, AnOrderIsRoundedOncePerFigureAndItsLinesShareTheRoundedFigures) {
+    struct Case {
+        const char* what;
+        std::vector<kelLine> lines;
+        double gratuity, surcharge;
+        double subtotal, taxesOnTop, includedVat, discount, total;
+        std::vector<double> lineTaxes;
+    };
+    const kelLine cent99{1, 0.99, 0, 0, 0, 0, 8.25, 0, 0, 0};
+    const Case cases[] = {
+        // 0.081675 a line: 0.245025 in all is 0.25, where three lines of 0.08 would make 0.24.
+        {"three lines of 0.99 at 8.25 %", {cent99, cent99, cent99}, 0, 0, 2.97, 0.25, 0, 0, 3.22, {0.08, 0.08, 0.09}},
+        // Tax 0.824175 and discount 0.999: 9.99 + 0.82 - 1.00, not the 9.815175 of the unrounded parts.
+        {"9.99 at 8.25 % less 10 %", {{1, 9.99, 0, 0, 0, 0, 8.25, 0, 0, 10}}, 0, 0, 9.99, 0.82, 0, 1, 9.81, {0.82}},
+        // VAT of 3 x 1.597 inside 30.00 is 4.79, the 8.25 % on 2 x 0.99 beside it 0.16.
+        {"VAT inside a price beside a taxed line",
+         {{3, 10, 0, 0, 1, 1.597, 0, 0, 0, 0}, {2, 0.99, 0, 0, 0, 0, 8.25, 0, 0, 0}},
+         0, 0, 31.98, 0.16, 4.79, 0, 32.14, {4.79, 0.16}},
+        {"tip and surcharge each to the cent", {{1, 10, 0, 0, 0, 0, 0, 0, 0, 0}}, 1.125, 0.333, 10, 0, 0, 0, 11.46,
+         {0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        kelOrderAmounts order;
+        double taxShares = 0, discountShares = 0, lineTotals = 0;
+        std::vector<double> lineTaxes;
+        for (const kelLine& line : c.lines) {
+            const kelLineAmounts share = order.addLine(ComputeLineAmounts(line));
+            lineTaxes.push_back(share.taxes());
+            taxShares += share.taxes();
+            discountShares += share.discount;
+            lineTotals += share.total;
+        }
+        order.finish(c.gratuity, c.surcharge);
+        EXPECT_DOUBLE_EQ(order.subtotal, c.subtotal);
+        EXPECT_NEAR(order.taxes - order.includedVat, c.taxesOnTop, 1e-9);
+        EXPECT_DOUBLE_EQ(order.includedVat, c.includedVat);
+        EXPECT_DOUBLE_EQ(order.discount, c.discount);
+        EXPECT_DOUBLE_EQ(order.total, c.total);
+        // The printed parts add up to the printed total, to the cent.
+        EXPECT_EQ(kelString(order.subtotal + (order.taxes - order.includedVat) - order.discount + order.gratuity +
+                                order.surcharge,
+                            2)
+                      .toUtf8(),
+                  kelString(order.total, 2).toUtf8());
+        ASSERT_EQ(lineTaxes.size(), c.lineTaxes.size());
+        for (size_t i = 0; i < lineTaxes.size(); ++i)
+            EXPECT_NEAR(lineTaxes[i], c.lineTaxes[i], 1e-9) << "line " << i;
+        EXPECT_NEAR(taxShares, order.taxes, 1e-9);
+        EXPECT_NEAR(discountShares, order.discount, 1e-9);
+        EXPECT_NEAR(lineTotals + order.gratuity + order.surcharge, order.total, 1e-9);
+    }
 }

@@ -270,5 +270,31 @@ TEST_F(VersionCheckTest, ADatabaseOfThisVersionGetsTheIndexesItLacksAndKeepsItsR
     EXPECT_EQ(schemaDump(), upgraded);
 }
 
+// A column declared after the version was fixed: without it every order save of the older build's
+// database would be refused.
+TEST_F(VersionCheckTest, ADatabaseOfThisVersionGetsTheLineColumnItLacksAndItsSalesAreStoredAgain) {
+    ASSERT_EQ(1, BuildAndStampSchema(db));
+    ASSERT_EQ(1, db.Execute(kelString(u"ALTER TABLE OrderDetail DROP COLUMN DiscountAmount"))) << db.GetLastError();
+    insertRow(OrderDetail::TableName(), {{kelString(u"OrderID"), kelString(u"O-OLD")},
+                                         {kelString(u"OrderQuantity"), kelString(u"1")},
+                                         {kelString(u"UnitPrice"), kelString(u"10.00")},
+                                         {kelString(u"DiscountRate"), kelString(u"10")}});
+
+    hl::ClearMessageBoxRecords();
+    EXPECT_EQ(1, CheckDatabaseVersion(ProgramSchemaVersion()));
+    EXPECT_TRUE(hl::MessageBoxRecords().empty());
+    // The line stored before holds no share; the reports take its rate for it.
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM OrderDetail WHERE DiscountAmount IS NULL").toUtf8(), "1");
+    OrderHeader order;
+    order.CustomerID = u"99999999";
+    order.AddLine(kelString(), u"BOOK", kelString(), kelString(), u"Book", 1, 9.99, kelString(), 8.25, 0, 0, 10,
+                  kelString(), 0, 0, kelString());
+    kelString error;
+    ASSERT_EQ(1, order.Save({}, {}, 1, 1, error)) << error.toUtf8();
+    const kelString line = kelString(u" FROM OrderDetail WHERE OrderID = '") + order.keluid + u"'";
+    EXPECT_DOUBLE_EQ(scalar(kelString(u"SELECT DiscountAmount") + line).toDouble(), 1.00);
+    EXPECT_DOUBLE_EQ(scalar(kelString(u"SELECT Tax1Amount") + line).toDouble(), 0.82);
+}
+
 } // namespace
 } // namespace recordtest

@@ -12,10 +12,12 @@ DailySummaryFigures QueryDailySummaryFigures(const kelString& day) {
     // What the customers paid, and what the returns' customers were credited: both with their taxes.
     f[L::Sales] = sales.withTaxes();
     f[L::Returns] = sales.returns;
-    f[L::PaymentsReceived] = QueryPaymentsTotal(day, day, kelString(), kelString());
-    f[L::Expenses] = QueryExpensesTotal(day, day, kelString(), kelString());
+    // The payments and the paid-outs shown are those the reconciliation counts, read once.
+    const ReconciliationFigures reconciliation = QueryReconciliationFigures(day, day);
+    f[L::PaymentsReceived] = reconciliation.payments;
+    f[L::Expenses] = reconciliation.expenses;
     f[L::Income] = QueryIncomeTotal(day, day);
-    f[L::ShouldHave] = QueryReconciliationFigures(day, day).shouldHave();
+    f[L::ShouldHave] = reconciliation.shouldHave();
     f[L::Have] = f[L::Income];
     f[L::ShortOver] = f[L::Have] - f[L::ShouldHave];
     if (GetSoftware()->IsGasStation()) {

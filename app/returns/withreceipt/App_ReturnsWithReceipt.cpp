@@ -19,8 +19,7 @@ namespace {
 // The returned units' worth, to the cent, as their return row books it on the customer's balance.
 double returnedWorth(const OrderDetail& line, int32_t units) {
     if (units < 1) return 0;
-    const double total = Returns::FromOrderLine(line, kelString(), units).Amounts().total;
-    return kelString(total, 2).toDouble();
+    return Returns::FromOrderLine(line, kelString(), units).CreditedAmount();
 }
 
 kelString wholeUnits(double quantity) {

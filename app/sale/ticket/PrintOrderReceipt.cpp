@@ -28,9 +28,10 @@ int32_t PrintOrderReceipt(kelComponent* owner, const kelString& orderKey) {
                          kelString(u"Unable to load specified order"));
         return 0;
     }
-    double payments = 0, refunds = 0;
+    double payments = 0, refunds = 0, returns = 0;
     OrderHeader::GetPaymentsTotal(orderKey, payments);
     OrderHeader::GetRefundsTotal(orderKey, refunds);
+    OrderHeader::GetReturnsTotal(orderKey, returns);
     if (order.GetLineCount() == 0) {
         showErrorMessage(owner, kelString(u"Selected order does not contain any items"),
                          kelString(u"Cannot print empty orders"));
@@ -47,6 +48,7 @@ int32_t PrintOrderReceipt(kelComponent* owner, const kelString& orderKey) {
     kelRestaurantSalesReceipt ticket;
     ticket.setPaymentsTotal(twoDecimals(payments));
     ticket.setRefundsTotal(twoDecimals(refunds));
+    ticket.setReturnsTotal(twoDecimals(returns));
     ticket.setEmployee(employeeNumber, employeeName);
     LoadTicketFromOrder(order, ticket);
     // The receipt names no seller per line.

@@ -77,8 +77,9 @@ void LoadTicketFromOrder(const OrderHeader& order, kelRestaurantSalesReceipt& ti
                 ticket.setKitchenPrintedQuantity(optionAt, ticket.getQuantity(optionAt));
         }
     }
-    if (order.GratuityPercent >= 0.01) ticket.setTip(order.GratuityPercent, 1, kelString());
-    else ticket.setTip(order.GratuityAmount, 0, kelString());
+    // The tip's text is the employee it is paid to.
+    if (order.GratuityPercent >= 0.01) ticket.setTip(order.GratuityPercent, 1, order.GratuityPaidToEmployeeNo);
+    else ticket.setTip(order.GratuityAmount, 0, order.GratuityPaidToEmployeeNo);
     if (order.SurchargePercent >= 0.01) ticket.setSurcharge(order.SurchargePercent, 1);
     else ticket.setSurcharge(order.SurchargeAmount, 0);
 }
@@ -91,15 +92,13 @@ void BuildOrderFromTicket(kelRestaurantSalesReceipt& ticket, OrderHeader& order)
         if (line.isOption) continue;
         const int32_t at = order.GetLineCount();
         order.lines.push_back(OrderDetailFromReceiptLine(line));
-        OrderDetail& stored = order.lines[static_cast<size_t>(at)];
         for (int32_t k = 0; k < ticket.getLineCount(); ++k) {
             if (ticket.isOptionLine(k) && ticket.getParentLineId(k) == line.id)
                 order.AddLineOption(at, ticket.getDescription(k), ticket.getUnitPrice(k));
         }
-        // The taxes on the line's options too, as ComputeTotals prices it.
-        double discount = 0;
-        stored.ComputeAmounts(stored.DiscountRate, stored.Tax1Amount, stored.Tax2Amount, stored.Tax3Amount, discount);
     }
+    // The taxes on the lines' options too, and each line's share of the order's figures.
+    order.ShareLineAmounts();
     double tipValue = 0, tipAmount = 0, surchargeValue = 0, surchargeAmount = 0;
     int32_t tipIsPercent = 0, surchargeIsPercent = 0;
     kelString tipText;
@@ -107,6 +106,7 @@ void BuildOrderFromTicket(kelRestaurantSalesReceipt& ticket, OrderHeader& order)
     ticket.getSurcharge(surchargeValue, surchargeIsPercent, surchargeAmount);
     order.GratuityAmount = tipAmount;
     order.GratuityPercent = tipIsPercent ? tipValue : 0;
+    order.GratuityPaidToEmployeeNo = tipText;
     order.SurchargeAmount = surchargeAmount;
     order.SurchargePercent = surchargeIsPercent ? surchargeValue : 0;
 }

@@ -20,12 +20,14 @@ inline constexpr char16_t rentalStartProperty[] = u"RentalStartDateTime";
 ReceiptLine ReceiptLineFromOrderDetail(const OrderDetail& detail);
 OrderDetail OrderDetailFromReceiptLine(const ReceiptLine& line);
 
-// Appends the order's lines, each with its options, to the ticket, and sets the ticket's tip and
-// surcharge from the order (a percentage from 0.01 up wins over the amount). The head texts (number,
-// customer, employee) are left to the caller. Quantities are whole units on the ticket.
+// Appends the order's lines, each with its options, to the ticket, and sets the ticket's tip (with
+// the employee it is paid to as its text) and surcharge from the order (a percentage from 0.01 up wins
+// over the amount). The head texts (number, customer, employee) and the money taken and given back
+// (payments, refunds, returns) are left to the caller. Quantities are whole units on the ticket.
 void LoadTicketFromOrder(const OrderHeader& order, kelRestaurantSalesReceipt& ticket);
 
-// Replaces the order's lines by the ticket's product lines with their options, and sets its gratuity
-// and surcharge (amount and percent) from the ticket. OrderHeader::ComputeTotals of the result equals
-// the ticket's totals.
+// Replaces the order's lines by the ticket's product lines with their options, each holding its share
+// of the order's taxes and discount, and sets its gratuity (amount, percent and the employee it is
+// paid to) and surcharge (amount and percent) from the ticket. OrderHeader::ComputeTotals of the
+// result equals the ticket's totals.
 void BuildOrderFromTicket(kelRestaurantSalesReceipt& ticket, OrderHeader& order);

@@ -106,6 +106,7 @@ void kelRestaurantSalesReceipt::clear() {
     surchargeAmount = 0;
     paymentsTotal = u"0.00";
     refundsTotal = u"0.00";
+    returnsTotal = u"0.00";
     lastChangeAmount = u"0.00";
     firstVisible = 0;
     lastVisible = -1;
@@ -386,7 +387,7 @@ kelLine kelRestaurantSalesReceipt::documentLine(const ReceiptLine& productLine) 
 
 double kelRestaurantSalesReceipt::extraAmount(double value, int32_t isPercent, double orderAmount) {
     if (!(value > 0.01)) return 0;
-    return isPercent ? orderAmount * value / 100 : value;
+    return RoundToCents(isPercent ? orderAmount * value / 100 : value);
 }
 
 void kelRestaurantSalesReceipt::recomputeTotals() {
@@ -395,11 +396,13 @@ void kelRestaurantSalesReceipt::recomputeTotals() {
         line.taxAmount = line.lineBase = line.lineDiscount = 0;
         if (line.isOption) continue;
         const kelLineAmounts priced = ComputeLineAmounts(documentLine(line));
-        line.taxAmount = priced.taxes();
+        // The line's own share of the order's rounded taxes and discount, as the save stores it.
+        const kelLineAmounts share = amounts.addLine(priced);
+        line.taxAmount = share.taxes();
         line.lineBase = priced.base;
-        line.lineDiscount = priced.discount;
-        amounts.addLine(priced);
+        line.lineDiscount = share.discount;
     }
+    // A percentage is taken of the order's figures as they are shown.
     amounts.finish(0, 0);
     const double orderAmount = amounts.total;
     tipAmount = extraAmount(tipValue, tipIsPercent, orderAmount);
@@ -417,6 +420,12 @@ void kelRestaurantSalesReceipt::getTotals(double& subtotal, double& tax, double&
     tip = tipAmount;
     surcharge = surchargeAmount;
     total = amounts.total;
+}
+
+double kelRestaurantSalesReceipt::getBalance() {
+    recomputeTotals();
+    return RoundToCents(amounts.total - returnsTotal.toDouble() - paymentsTotal.toDouble() +
+                        refundsTotal.toDouble());
 }
 
 kelOrderAmounts kelRestaurantSalesReceipt::getOrderAmounts() {

@@ -3,12 +3,14 @@
 // itself as a scrollable ticket, takes clicks, keys and the wheel, and prints the receipt and the
 // kitchen ticket from the same contents. It does no database work.
 //
-// Money: every amount comes from the one line-amount function (core/kelLineAmounts), exactly as the
-// order document prices the same lines (OrderHeader::ComputeTotals): a product line's options count
-// once per unit of it and are taxed and discounted with it; a VAT-included line keeps its VAT inside
-// its price; returned units stay in the order's figures (a return is credited by its own record); a
-// line's taxes follow every change of its quantity, price, rates, discount or options. Nothing is
-// rounded here: what is shown or printed is rounded to two decimals half away from zero.
+// Money: every amount comes from the one line-amount function and its rounding rule
+// (core/kelLineAmounts), exactly as the order document prices the same lines
+// (OrderHeader::ComputeTotals): a product line's options count once per unit of it and are taxed and
+// discounted with it; a VAT-included line keeps its VAT inside its price; a line's taxes follow every
+// change of its quantity, price, rates, discount or options; the order's figures, the tip and the
+// surcharge are each to the cent, and the total is their sum. Returned units stay in the order's
+// figures, as the customer was charged for them; what their returns credited (the returns total)
+// comes off the balance, beside the payments and refunds.
 //
 // Invariants:
 //   1. Every option line follows its product line, after the product line's earlier options and before
@@ -137,7 +139,8 @@ public:
                    double& total);
     // The order's figures as the line-amount functions give them (the VAT inside the prices included).
     kelOrderAmounts getOrderAmounts();
-    // A value above 0.01 counts; a percentage is taken of subtotal + taxes - discount.
+    // A value above 0.01 counts; a percentage is taken of subtotal + taxes on top - discount. The
+    // amount is to the cent.
     void setTip(double value, int32_t isPercent, const kelString& tipText);
     void getTip(double& value, int32_t& isPercent, kelString& tipText, double& tipAmount);
     void setSurcharge(double value, int32_t isPercent);
@@ -146,8 +149,13 @@ public:
     void setDiscountRateForAll(double rate);
     void setPaymentsTotal(const kelString& total) { paymentsTotal = total; }
     void setRefundsTotal(const kelString& total) { refundsTotal = total; }
+    // What the returns against the order's lines credited (OrderHeader::GetReturnsTotal).
+    void setReturnsTotal(const kelString& total) { returnsTotal = total; }
     kelString getPaymentsTotal() const { return paymentsTotal; }
     kelString getRefundsTotal() const { return refundsTotal; }
+    kelString getReturnsTotal() const { return returnsTotal; }
+    // What is still owed on the order: total - returns - payments + refunds, to the cent.
+    double getBalance();
     kelString getLastChangeAmount() const { return lastChangeAmount; }
     // On the selected product line: 1 when the quantity changed. Decreasing stops at 1.
     int32_t increaseQuantity();
@@ -248,5 +256,6 @@ private:
 
     kelString paymentsTotal = u"0.00";
     kelString refundsTotal = u"0.00";
+    kelString returnsTotal = u"0.00";
     kelString lastChangeAmount = u"0.00";
 };

@@ -95,25 +95,27 @@ int32_t kelRestaurantSalesReceipt::printReceipt() {
         page.text(label, cell(row, r.x, labelWidth), kelAlignment::right);
         page.text(money(value), cell(row, amtX, q), kelAlignment::right);
     };
+    // Every figure is whole cents (core/kelLineAmounts), so the rows printed add up to the total and
+    // the balance as printed: a tax of a cent is printed too.
     const double taxOnTop = amounts.taxes - amounts.includedVat;
     total(kelString(u"Subtotal:"), amounts.subtotal);
-    if (taxOnTop > 0.01) total(kelString(u"Tax:"), taxOnTop);
+    if (taxOnTop >= 0.005) total(kelString(u"Tax:"), taxOnTop);
     // The VAT is inside the prices: shown, not added again.
-    if (amounts.includedVat > 0.01) total(kelString(u"VAT Included:"), amounts.includedVat);
+    if (amounts.includedVat >= 0.005) total(kelString(u"VAT Included:"), amounts.includedVat);
     total(kelString(u"Discount:"), amounts.discount);
     if (tipValue > 0) total(extraLabel(u"Tip Amount", tipValue, tipIsPercent), tipAmount);
     if (surchargeValue > 0) total(extraLabel(u"Surcharge", surchargeValue, surchargeIsPercent), surchargeAmount);
     total(kelString(u"Total:"), amounts.total);
-    const double payments = paymentsTotal.toDouble();
-    const double refunds = refundsTotal.toDouble();
-    total(kelString(u"Payment:"), payments);
+    // The returned units stay in the total; what their returns credited comes off the balance.
+    if (returnsTotal.toDouble() >= 0.005) total(kelString(u"Returned:"), returnsTotal.toDouble());
+    total(kelString(u"Payment:"), paymentsTotal.toDouble());
     for (const ReceiptPaymentLine& payment : paymentLines) {
         kelString label = payment.method;
         if (!payment.cardLastFour.isEmpty()) label += kelString(u" ****") + payment.cardLastFour;
         total(label, payment.amount);
     }
-    total(kelString(u"Refund:"), refunds);
-    total(kelString(u"Balance:"), amounts.total - payments + refunds);
+    total(kelString(u"Refund:"), refundsTotal.toDouble());
+    total(kelString(u"Balance:"), getBalance());
     if (lastChangeAmount.toDouble() >= 0.01) total(kelString(u"Last Change Amount:"), lastChangeAmount.toDouble());
 
     page.skipRows(1);

@@ -40,14 +40,6 @@ protected:
             return queue[at++];
         });
     }
-    void typeAnswer(const std::u16string& text) {
-        then([text] {
-            auto* d = open<kelGetStringDialog>();
-            ASSERT_NE(d, nullptr);
-            typeInto(d->entryField, text);
-            click(d->getOkButton());
-        });
-    }
     // Chooses the row of the open picker whose column holds the value.
     template <typename Picker> void choose(const char16_t* columnName, const kelString& value) {
         then([=] {

@@ -42,15 +42,6 @@ protected:
             return queue[at++];
         });
     }
-    // Types the text into the open text question and presses OK.
-    void typeAnswer(const std::u16string& text) {
-        then([text] {
-            auto* d = open<kelGetStringDialog>();
-            ASSERT_NE(d, nullptr);
-            typeInto(d->entryField, text);
-            click(d->getOkButton());
-        });
-    }
     static kelString stockOf(const kelString& product) {
         SqlStatement query(u"SELECT CurrentInventory FROM Product WHERE keluid = ");
         query.appendText(product);

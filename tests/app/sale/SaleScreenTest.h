@@ -14,6 +14,7 @@
 #include "app/sale/App_Sale.h"
 #include "app/sale/payments/App_PaymentDialog.h"
 #include "compat/win32/Display.h"
+#include "gui/controls/kelGetStringDialog.h"
 #include "gui/controls/kelTablePanel.h"
 #include "gui/platform/kelDialogListener.h"
 
@@ -82,6 +83,16 @@ protected:
             this->click(authorize ? d->authorizeButton : d->saveButton);
         });
         gridAction(sale().paymentsGrid, u"ADDROW");
+    }
+
+    // Types the text into the open text question (askString) and presses OK.
+    void typeAnswer(const std::u16string& text) {
+        this->then([text] {
+            auto* d = Base::template open<kelGetStringDialog>();
+            ASSERT_NE(d, nullptr);
+            Base::typeInto(d->entryField, text);
+            Base::click(d->getOkButton());
+        });
     }
 
     // The ticket's lines as "description x quantity @ price", options indented by "+ ".

@@ -1,5 +1,5 @@
 // The receipt of a stored order, printed to the "PDF" printer and read back: the head from the
-// company profile, the customer, employee, invoice number and date rows, the tax row's threshold, the
+// company profile, the customer, employee, invoice number and date rows, a tax of a cent printed, the
 // payments with a card's last four digits only, and the two footer lines in their printed order.
 #include <gtest/gtest.h>
 
@@ -102,7 +102,7 @@ TEST_F(StoredReceipt, AWalkInSaleHeadsWithTheCompanyAndShowsACardByItsLastFourDi
                                            "03/05/2024-14:25:01"};
     ASSERT_GE(printed.size(), head.size());
     EXPECT_EQ(std::vector<std::string>(printed.begin(), printed.begin() + head.size()), head) << paper;
-    EXPECT_EQ(rowStarting(paper, "Tax:"), "") << "a tax of 0.01 prints no row";
+    EXPECT_EQ(rowStarting(paper, "Tax:"), "Tax: 0.01") << "a tax of a cent is printed: the rows add up to the total";
     EXPECT_EQ(rowStarting(paper, "CreditCard"), "CreditCard ****1234 0.51") << paper;
     EXPECT_EQ(paper.find("4111"), std::string::npos) << "the card number never reaches the paper";
     EXPECT_EQ(rowStarting(paper, "Payment:"), "Payment: 1.01");
