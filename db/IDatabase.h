@@ -170,6 +170,19 @@ public:
     void SetDialect(int32_t code) { dialect = code; }
     int32_t GetDialect() const { return dialect; }
     kelString GetLastError() const { return lastError; }
+
+    // Locking reads, for what an operation reads to decide its writes once it has claimed its rows
+    // (records/RecordClaim.h). On a server a plain read inside a transaction in REPEATABLE READ sees
+    // the snapshot of the transaction's first read, not what another station committed since; a
+    // locking read sees the rows as last committed and keeps them from other writers until the
+    // transaction ends. LockingReadClause ends such a select: " FOR UPDATE" on MariaDB, empty on
+    // SQLite, whose transaction holds the whole database from its start. While a hold is in force
+    // (holds nest), every recordset opened reads its rows so, its later pages and counts too.
+    kelString LockingReadClause() const {
+        return dialect == dialectMariaDb ? kelString(u" FOR UPDATE") : kelString();
+    }
+    void HoldLockingReads(bool hold) { lockingReadHolds += hold ? 1 : -1; }
+    bool LockingReadsHeld() const { return lockingReadHolds > 0; }
     const kelString& GetTempFolder() const { return tempFolder; }
 
     // Recordsets.
@@ -217,6 +230,7 @@ protected:
     kelString connectionText;
     kelString lastError;
     std::vector<std::unique_ptr<Recordset>> recordsets;
+    int32_t lockingReadHolds = 0;
 
     Recordset* findRecordset(int32_t id);
     // Closes every recordset, from the last to the first; with write, pending values are written first

@@ -20,6 +20,9 @@
 //   payment-remove <payment>              OrderPayment::RemoveWithBalance
 //   layaway-pay <item> <customer> <amount>  Layaway::TakePayment, in cash
 //   gift-pay <certificate> <customer> <amount>  a gift-card payment (OrderPayment::Save)
+//   gift-sale <certificate> <customer> <product> <amount>
+//                                         a sale of one unit at the amount, paid by the gift card, as the
+//                                         sale screen saves it (OrderHeader::Save with the payment)
 //   ship <order> <line> <units>           OrderHeader::Ship
 //   kitchen <line>                        OrderDetail::CountFulfilled
 //   shift-close <employee>                the employee's open shift closed (CashierShift::SaveClosed)
@@ -136,6 +139,16 @@ inline Answer run(const std::vector<std::string>& words, kelString& actingEmploy
         } else {
             done = Layaway::TakePayment(text(1), payment, error);
         }
+    } else if (op == "gift-sale") {
+        OrderHeader sale;
+        sale.CustomerID = text(2);
+        sale.AddLine(text(3), u"CUP", kelString(), kelString(), u"Cup", 1, number(4), kelString(), 0, 0, 0, 0,
+                     kelString(), 0, 0, kelString());
+        PaymentInfo payment;
+        payment.PaymentType = u"GiftCard";
+        payment.PaymentReferenceNo = text(1);
+        payment.PaymentAmount = number(4);
+        done = sale.Save({payment}, {}, 1, 1, error);
     } else if (op == "ship") {
         OrderHeader shipped;
         done = OrderHeader::Ship(text(1), {{text(2), static_cast<int32_t>(number(3))}}, shipped, error);
