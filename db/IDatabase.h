@@ -110,9 +110,11 @@ public:
     // condition (SQL of the program's own), where the engine has such indexes or a stand-in for them
     // (MakesPartialIndexes); 1 when made or there already, 0 where the engine has none. A server's
     // stand-in computes serverCondition: the same rows in the words of an engine whose number columns
-    // hold numbers or NULL only (a comparison with '' there refuses every write of the table).
+    // hold numbers or NULL only (a comparison with '' there refuses every write of the table). With
+    // unique, no two of those rows hold the same values in the columns: the write of a second is
+    // refused; one that cannot be made over the rows there already is not made.
     virtual int32_t CreatePartialIndex(const kelString&, const kelString&, const kelString&, const kelString&,
-                                       const kelString&) {
+                                       const kelString&, int32_t unique = 0) {
         return 0;
     }
     virtual int32_t MakesPartialIndexes() { return 0; }

@@ -24,6 +24,8 @@
 //   6. Where an operation claims a document and one of its rows (an order and its payment), it claims
 //      the document first, as the document's save does, so that two such operations wait for each
 //      other instead of each holding what the other needs.
+//   7. Where there is no row to claim yet (the first open shift of a user without an employee row),
+//      a unique index is the claim: the second station's insert waits for the first and is refused.
 #pragma once
 
 #include <cstdint>

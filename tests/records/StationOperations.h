@@ -25,6 +25,8 @@
 //                                         sale screen saves it (OrderHeader::Save with the payment)
 //   ship <order> <line> <units>           OrderHeader::Ship
 //   kitchen <line>                        OrderDetail::CountFulfilled
+//   shift-open <employee>                 a new shift of the employee started, as its screen saves one
+//                                         when it found none open (CashierShift::SaveOpen)
 //   shift-close <employee>                the employee's open shift closed (CashierShift::SaveClosed)
 //   invoice <vendor> <number> <date> <tank>  a new fuel invoice of one line, as its screen stores it
 //   fulfilment <0|1>                      the shipping of orders off or on, as the settings say
@@ -155,6 +157,13 @@ inline Answer run(const std::vector<std::string>& words, kelString& actingEmploy
     } else if (op == "kitchen") {
         int32_t ordered = 0, fulfilled = 0;
         done = OrderDetail::CountFulfilled(text(1), ordered, fulfilled);
+    } else if (op == "shift-open") {
+        actingEmployee = text(1);
+        CashierShift shift;
+        shift.InDateTime = textTimestampNowMs();
+        shift.IsCheckedOut = false;
+        shift.EmployeeID = actingEmployee;
+        done = shift.SaveOpen(error);
     } else if (op == "shift-close") {
         actingEmployee = text(1);
         CashierShift shift;

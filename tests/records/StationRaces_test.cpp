@@ -242,5 +242,16 @@ TEST_F(StationRacesTest, WhatIsLeftIsTakenByOneStationOnly) {
     }
 }
 
+TEST_F(StationRacesTest, TheAdministratorsShiftIsStartedByOneStationOnly) {
+    // The administrator ("0") has no employee row to claim. More rounds than elsewhere: the two must
+    // meet between the look for an open shift and the insert.
+    for (int round = 0; round < 3 * rounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        expectOneDid(race("shift-open 0"), "started for this employee at another station");
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM CashierShift WHERE EmployeeID = ? AND IsCheckedOut = 'N'", u"0"), 1);
+        ASSERT_EQ(1, db.Execute(u"UPDATE CashierShift SET IsCheckedOut = 'Y' WHERE EmployeeID = '0'"));
+    }
+}
+
 }  // namespace
 }  // namespace recordtest
