@@ -24,11 +24,15 @@
 #      server of the run (entries "<folder>@MariaDB/<suite>", CORVANTA_TEST_ENGINE=MariaDB)
 #   -D SERVER_SUITES=<regex>: the suites that run once and reach that server themselves (an engine
 #      among their parameters): their entries need the server of the run as well
+#   -D REPEATABLE_READ_SUITES=<regex>: of the ENGINE_SUITES, those that run a third time on the server
+#      with its sessions in REPEATABLE READ (entries "<folder>@MariaDB-RepeatableRead/<suite>",
+#      CORVANTA_TEST_ISOLATION=REPEATABLE-READ)
 #   -D SERVER_FOLDER=<folder of that server>
 
 function(corvanta_test_suites target folder)
   set(engine_suites "${ARGV2}")
   set(server_suites "${ARGV3}")
+  set(repeatable_read_suites "${ARGV4}")
   set(list_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
   set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites_include.cmake")
   file(GENERATE OUTPUT "${include_file}" CONTENT
@@ -39,6 +43,7 @@ function(corvanta_test_suites target folder)
     -D \"WORKING_DIRECTORY=${CMAKE_CURRENT_BINARY_DIR}\" -D \"OUTPUT=${list_file}\" -D TIMEOUT=60
     -D \"SOURCES=${CMAKE_CURRENT_SOURCE_DIR}\"
     -D \"ENGINE_SUITES=${engine_suites}\" -D \"SERVER_SUITES=${server_suites}\"
+    -D \"REPEATABLE_READ_SUITES=${repeatable_read_suites}\"
     -D \"SERVER_FOLDER=${CMAKE_BINARY_DIR}/mariadb-test-server\"
     -P \"${CMAKE_CURRENT_FUNCTION_LIST_FILE}\")
 endif()
@@ -165,6 +170,14 @@ if(CMAKE_SCRIPT_MODE_FILE AND PROGRAM)
           "set_tests_properties(\"${name}\" PROPERTIES ENVIRONMENT \"CORVANTA_DISPLAY=headless;"
           "CORVANTA_TEST_ENGINE=MariaDB;CORVANTA_TEST_MARIADB=${SERVER_FOLDER}\""
           " FIXTURES_REQUIRED MariaDbServer WORKING_DIRECTORY \"${WORKING_DIRECTORY}\")\n")
+        if(REPEATABLE_READ_SUITES AND suite MATCHES "${REPEATABLE_READ_SUITES}")
+          set(name "${FOLDER}@MariaDB-RepeatableRead/${entry}")
+          string(APPEND entries
+            "add_test(\"${name}\" \"${PROGRAM}\" \"--gtest_filter=${filter}\")\n"
+            "set_tests_properties(\"${name}\" PROPERTIES ENVIRONMENT \"CORVANTA_DISPLAY=headless;"
+            "CORVANTA_TEST_ENGINE=MariaDB;CORVANTA_TEST_ISOLATION=REPEATABLE-READ;CORVANTA_TEST_MARIADB=${SERVER_FOLDER}\""
+            " FIXTURES_REQUIRED MariaDbServer WORKING_DIRECTORY \"${WORKING_DIRECTORY}\")\n")
+        endif()
       endif()
     endforeach()
   endif()

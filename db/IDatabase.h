@@ -110,9 +110,11 @@ public:
     // condition (SQL of the program's own), where the engine has such indexes or a stand-in for them
     // (MakesPartialIndexes); 1 when made or there already, 0 where the engine has none. A server's
     // stand-in computes serverCondition: the same rows in the words of an engine whose number columns
-    // hold numbers or NULL only (a comparison with '' there refuses every write of the table).
+    // hold numbers or NULL only (a comparison with '' there refuses every write of the table). With
+    // unique, no two of those rows hold the same values in the columns: the write of a second is
+    // refused; one that cannot be made over the rows there already is not made.
     virtual int32_t CreatePartialIndex(const kelString&, const kelString&, const kelString&, const kelString&,
-                                       const kelString&) {
+                                       const kelString&, int32_t unique = 0) {
         return 0;
     }
     virtual int32_t MakesPartialIndexes() { return 0; }
@@ -170,6 +172,19 @@ public:
     void SetDialect(int32_t code) { dialect = code; }
     int32_t GetDialect() const { return dialect; }
     kelString GetLastError() const { return lastError; }
+
+    // Locking reads, for what an operation reads to decide its writes once it has claimed its rows
+    // (records/RecordClaim.h). On a server a plain read inside a transaction in REPEATABLE READ sees
+    // the snapshot of the transaction's first read, not what another station committed since; a
+    // locking read sees the rows as last committed and keeps them from other writers until the
+    // transaction ends. LockingReadClause ends such a select: " FOR UPDATE" on MariaDB, empty on
+    // SQLite, whose transaction holds the whole database from its start. While a hold is in force
+    // (holds nest), every recordset opened reads its rows so, its later pages and counts too.
+    kelString LockingReadClause() const {
+        return dialect == dialectMariaDb ? kelString(u" FOR UPDATE") : kelString();
+    }
+    void HoldLockingReads(bool hold) { lockingReadHolds += hold ? 1 : -1; }
+    bool LockingReadsHeld() const { return lockingReadHolds > 0; }
     const kelString& GetTempFolder() const { return tempFolder; }
 
     // Recordsets.
@@ -217,6 +232,7 @@ protected:
     kelString connectionText;
     kelString lastError;
     std::vector<std::unique_ptr<Recordset>> recordsets;
+    int32_t lockingReadHolds = 0;
 
     Recordset* findRecordset(int32_t id);
     // Closes every recordset, from the last to the first; with write, pending values are written first

@@ -47,6 +47,9 @@ public:
     std::vector<SqlParameter> selectParameters;
     // The count statement of the last query, run again when deletes change the rows.
     kelString countText;
+    // What ends each of its selects: IDatabase::LockingReadClause when it was opened under a hold of
+    // locking reads, else empty.
+    kelString lockingClause;
     // 1 when the table has the NativeID column, which then breaks ties between equal order values.
     int32_t hasNativeId = 0;
     // Prepared statements and the ordered row keys, kept by the database object.

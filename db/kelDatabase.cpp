@@ -417,10 +417,11 @@ int32_t kelDatabase::setMariaDbSession() {
         lastError = native.odbc->GetLastError();
         return 0;
     }
-    // Inside a transaction a read sees what the other stations have committed by the time it runs, not
-    // what stood at the transaction's first read: an operation that has claimed its rows
-    // (records/RecordClaim.h) then decides on what the station before it stored. A server that writes
-    // its binary log as statements cannot log the writes of such transactions; it keeps its default.
+    // Inside a transaction a plain read sees what the other stations have committed by the time it runs,
+    // not what stood at the transaction's first read, and no read locks the gaps between rows. A server
+    // that writes its binary log as statements cannot log the writes of such transactions; it keeps
+    // its default, REPEATABLE READ, where the claims hold as well: what an operation reads to decide
+    // its writes after claiming its rows is a locking read (records/RecordClaim.h).
     kelString logged, format;
     ODBCConnection::Handle logging = native.odbc->ExecuteQuery(kelString(u"SELECT @@log_bin, @@binlog_format"));
     const bool known = logging && native.odbc->FetchNext(logging) && native.odbc->GetText(logging, 0, logged, isNull) &&

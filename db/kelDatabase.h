@@ -69,7 +69,8 @@ public:
     // the range would grow with every row that ever passed through it. GetTableColumns leaves that
     // column out.
     int32_t CreatePartialIndex(const kelString& table, const kelString& name, const kelString& columns,
-                               const kelString& condition, const kelString& serverCondition) override;
+                               const kelString& condition, const kelString& serverCondition,
+                               int32_t unique = 0) override;
     int32_t MakesSubstringIndexes() override { return openFlag && sqliteForms() ? 1 : 0; }
     int32_t MakesPartialIndexes() override { return openFlag && (sqliteForms() || dialect == dialectMariaDb) ? 1 : 0; }
     kelString PartialIndexTerm(const kelString& table, const kelString& name, const kelString& condition) override;

@@ -12,6 +12,9 @@
 // of the same table ends with the rows it began with. Distinct recordsets and other tables are counted
 // and read with LIMIT and OFFSET. Both ways give the same rows in the same order and the same count.
 //
+// A recordset opened under a hold of locking reads (IDatabase::HoldLockingReads) ends each of its
+// selects with the engine's locking clause: its first page, its keys, its count and its later pages.
+//
 // When no index answers a recordset's conditions, its rows are found by reading the table through
 // and sorting what matched, not along the index of its order (which reads the table row by row); the
 // first page alone is looked for along that index for a moment first, since rows that match often
@@ -124,6 +127,7 @@ int32_t kelDatabase::QueryRecordset(int32_t id, const kelString& table, const st
     recordset->selectText = select + from;
     recordset->selectParameters = parameters;
     recordset->countText = count;
+    recordset->lockingClause = LockingReadsHeld() ? LockingReadClause() : kelString();
     recordset->orderColumn = orderColumn;
     recordset->ascending = ascending;
     recordset->hasNativeId = hasNativeId;
@@ -142,7 +146,7 @@ int32_t kelDatabase::QueryRecordset(int32_t id, const kelString& table, const st
         return FetchPage(id, firstRow, pageSize);
     }
     ReadOnlyCursor cursor;
-    if (!openCursor(cursor, count, parameters) || !cursor.FetchNext()) {
+    if (!openCursor(cursor, count + recordset->lockingClause, parameters) || !cursor.FetchNext()) {
         lastError = cursor.GetLastError();
         return 0;
     }
@@ -166,7 +170,8 @@ int32_t kelDatabase::readFirstPage(Recordset& recordset, int32_t pageSize) {
         keys.keys.clear();
         recordset.pageCache.clear();
         ReadOnlyCursor cursor;
-        if (!openCursor(cursor, recordset.selectText + orderText + paging, recordset.selectParameters)) {
+        if (!openCursor(cursor, recordset.selectText + orderText + paging + recordset.lockingClause,
+                        recordset.selectParameters)) {
             lastError = cursor.GetLastError();
             return false;
         }
@@ -291,7 +296,8 @@ int32_t kelDatabase::CountRows(int32_t id) {
     // The rows that were there at the open, as the keys read later are.
     const bool filtered = recordset->countText.indexOf(u" WHERE ", 0, true) >= 0;
     const kelString statement = recordset->countText + (filtered ? u" AND NativeID <= " : u" WHERE NativeID <= ") +
-                                kelString(static_cast<long long>(recordset->keys.lastNativeId));
+                                kelString(static_cast<long long>(recordset->keys.lastNativeId)) +
+                                recordset->lockingClause;
     ReadOnlyCursor cursor;
     if (!openCursor(cursor, statement, recordset->selectParameters) || !cursor.FetchNext()) {
         lastError = cursor.GetLastError();
@@ -317,7 +323,7 @@ int32_t kelDatabase::readKeys(Recordset& recordset) {
     // selectText is "SELECT <columns> FROM ...": the same rows, their NativeIDs only.
     const int32_t from = recordset.selectText.indexOf(u" FROM ", 0, true);
     const kelString statement = kelString(u"SELECT NativeID") + recordset.selectText.substring(from, -1) +
-                                (keys.unindexed ? sortedOrder(order) : order);
+                                (keys.unindexed ? sortedOrder(order) : order) + recordset.lockingClause;
     auto take = [&](int64_t key) {
         if (key <= lastNativeId && !known.count(key)) keys.keys.push_back(key);
     };
@@ -361,6 +367,7 @@ int32_t kelDatabase::FetchPage(int32_t id, int64_t firstRow, int32_t pageSize) {
     if (recordset->keys.active && firstRow >= 0 && pageSize > 0) return fetchPageByKeys(*recordset, firstRow, pageSize);
     kelString statement = recordset->selectText + BuildOrderPart(*recordset);
     if (firstRow >= 0 && pageSize > 0) statement.append(BuildPagingPart(firstRow, pageSize));
+    statement.append(recordset->lockingClause);
     ReadOnlyCursor cursor;
     if (!openCursor(cursor, statement, recordset->selectParameters)) {
         lastError = cursor.GetLastError();
@@ -399,7 +406,7 @@ int32_t kelDatabase::fetchPageByKeys(Recordset& recordset, int64_t firstRow, int
         const bool filtered = recordset.selectText.indexOf(u" WHERE ", 0, true) >= 0;
         kelString text = recordset.selectText + (filtered ? u" AND NativeID IN (" : u" WHERE NativeID IN (");
         for (int32_t i = 0; i < pageSize; ++i) text.append(i ? u",?" : u"?");
-        text.append(u")");
+        text.append(u")").append(recordset.lockingClause);
         keys.pageMarkers = 0;
         if (!keys.page.prepare(&native, connectionType, text)) {
             if (connectionType == connectionTypeSqlite) lastError = kelString::fromUtf8(sqlite3_errmsg(native.sqlite));

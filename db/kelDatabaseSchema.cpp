@@ -205,7 +205,7 @@ int32_t kelDatabase::CreateFoldedIndex(const kelString& table, const kelString& 
 }
 
 int32_t kelDatabase::CreatePartialIndex(const kelString& table, const kelString& name, const kelString& columns,
-                                       const kelString& condition, const kelString& serverCondition) {
+                                       const kelString& condition, const kelString& serverCondition, int32_t unique) {
     if (!openFlag || !MakesPartialIndexes() || !checkName(table) || !checkName(name) || condition.isEmpty()) return 0;
     std::vector<kelString> parts;
     columns.tokenize(parts, kelString(u","));
@@ -217,16 +217,18 @@ int32_t kelDatabase::CreatePartialIndex(const kelString& table, const kelString&
         list.append(part);
     }
     if (list.isEmpty()) return 0;
+    const kelString kind = unique ? kelString(u"UNIQUE INDEX") : kelString(u"INDEX");
     if (sqliteForms())
-        return Execute(kelString(u"CREATE INDEX IF NOT EXISTS ") + table + u'_' + name + u" ON " + table + u'(' +
+        return Execute(kelString(u"CREATE ") + kind + u" IF NOT EXISTS " + table + u'_' + name + u" ON " + table + u'(' +
                        list + u") WHERE " + condition);
     if (serverCondition.isEmpty()) return 0;
-    // One statement: the column never stands without its index. Adding it rewrites the table once.
+    // One statement: the column never stands without its index. Adding it rewrites the table once. The
+    // rows outside the condition hold NULL in it, which a unique index never counts as equal.
     const kelString column = name + partialIndexColumnSuffix;
     clearPreparedStatements();
     return Execute(kelString(u"ALTER TABLE ") + table + u" ADD COLUMN IF NOT EXISTS " + column + u" TINYINT AS (IF(" +
-                   serverCondition + u", 1, NULL)) PERSISTENT INVISIBLE, ADD INDEX IF NOT EXISTS " + table + u'_' + name +
-                   u" (" + column + u", " + list + u")");
+                   serverCondition + u", 1, NULL)) PERSISTENT INVISIBLE, ADD " + kind + u" IF NOT EXISTS " + table +
+                   u'_' + name + u" (" + column + u", " + list + u")");
 }
 
 kelString kelDatabase::PartialIndexHint(const kelString& table, const kelString& name) {

@@ -81,7 +81,12 @@ const RecordTable<CashierShift>& CashierShift::ColumnTable() {
             {u"OutTips", &C::OutTips, Decimal},
             {u"OutNote", &C::OutNote, Varchar, 255},
         },
-        {u"EntryDate", u"EmployeeID", u"IsCheckedOut"}};
+        {u"EntryDate", u"EmployeeID", u"IsCheckedOut"},
+        {},
+        {},
+        // One open shift per user, also for a user without an employee row to claim (the
+        // administrator): the second station's insert waits for the first and is refused.
+        {{u"openshift", u"EmployeeID", openCondition, serverOpenCondition, true}}};
     return table;
 }
 
@@ -99,26 +104,42 @@ int32_t CashierShift::Load(int32_t recordsetId) { return LoadRecord(*this, recor
 int32_t CashierShift::Save(kelString& error) { return SaveRecord(*this, error); }
 
 int32_t CashierShift::SaveOpen(kelString& error) {
+    const char16_t* started = u"A shift has been started for this employee at another station meanwhile; nothing "
+                              u"was saved. Please load it again";
+    const char16_t* closed = u"This shift has been closed at another station meanwhile; nothing was saved";
     RecordTransaction transaction;
     if (!transaction.IsBegun(error)) return 0;
-    // Two stations starting the employee's shift take turns (an administrator without an employee row
-    // claims nothing).
+    // Two stations starting the employee's shift take turns on the employee's row. A user without one
+    // (the administrator) claims nothing there: the index on the open shift of each user refuses the
+    // second of two new shifts. A stored shift is claimed itself.
     int64_t found = 0;
     if (!ClaimRecordRows(Employee::TableName(), {{u"keluid", CurrentEmployeeKey()}}, found, error)) return 0;
+    if (!keluid.isEmpty() && !ClaimRecordRow(TableName(), keluid, closed, error)) return 0;
     CashierShift open;
-    const bool isOpen = open.FindOpenShift() != 0;
+    bool isOpen = false;
+    {
+        // Unclaimed, a locking look would let two stations both lock the gap where the new row goes
+        // and then wait for each other; the index decides there.
+        const LockingReads claimed(found > 0 || !keluid.isEmpty());
+        isOpen = open.FindOpenShift() != 0;
+    }
     if (keluid.isEmpty() && isOpen) {
-        error = u"A shift has been started for this employee at another station meanwhile; nothing was saved. "
-                u"Please load it again";
+        error = started;
         return 0;
     }
     if (!keluid.isEmpty() && (!isOpen || !open.keluid.equalsIgnoreCase(keluid))) {
-        error = u"This shift has been closed at another station meanwhile; nothing was saved";
+        error = closed;
         return 0;
     }
     CashierShift written = *this;
     written.IsCheckedOut = false;
-    if (!SaveRecord(written, error) || !transaction.Commit(error)) return 0;
+    if (!SaveRecord(written, error)) {
+        // The index refused it: the shift the other station started is stored now.
+        const LockingReads stored;
+        if (keluid.isEmpty() && open.FindOpenShift()) error = started;
+        return 0;
+    }
+    if (!transaction.Commit(error)) return 0;
     *this = written;
     return 1;
 }

@@ -8,7 +8,8 @@
 // States of a shift, and what moves it:
 //   open    IsCheckedOut "N", OutDateTime empty: the start screen saved it for the logged-in employee
 //           (SaveOpen: an insert the first time, updates of the same row while it stays open; one
-//           open shift per employee, whichever station starts it);
+//           open shift per employee, whichever station starts it, kept by a unique index on the open
+//           shift of each user);
 //   closed  IsCheckedOut "Y", OutDateTime set: the closing screen saved the Out block (SaveClosed,
 //           once). No screen changes it again, and the cashiers' income query counts it from then on.
 // A record fresh from Reset holds IsCheckedOut "Y": saved as it is, it is a closed shift.
@@ -94,6 +95,12 @@ public:
 
     CashierShift();
     static kelString TableName() { return kelString(u"CashierShift"); }
+    // The open shifts, as FindOpenShift takes them (a flag not "Y", a row not deactivated), for the
+    // unique index of one per user: in SQLite's words and in a server's.
+    static constexpr const char16_t* openCondition =
+        u"(IsCheckedOut IS NULL OR UPPER(IsCheckedOut) <> 'Y') AND (isactive IS NULL OR UPPER(isactive) <> 'N')";
+    static constexpr const char16_t* serverOpenCondition =
+        u"(IsCheckedOut IS NULL OR IsCheckedOut <> 'Y') AND (isactive IS NULL OR isactive <> 'N')";
     static const RecordTable<CashierShift>& ColumnTable();
 
     // EntryDate today, InDateTime now (fourteen digits), a closed shift, the twelve default face
@@ -103,9 +110,9 @@ public:
     // No validation: the screens check what they hand over.
     int32_t Save(kelString& error);
     // The start screen's save of the logged-in employee's open shift, in one transaction with the
-    // employee's row claimed first: a new one only while the employee has none open, a stored one only
-    // while it is still open. 0 with the reason and nothing stored when another station started or
-    // closed the shift meanwhile.
+    // employee's row claimed first (a stored shift's own row too): a new one only while the user has
+    // none open, also a user without an employee row, a stored one only while it is still open. 0 with
+    // the reason and nothing stored when another station started or closed the shift meanwhile.
     int32_t SaveOpen(kelString& error);
     // The closing screen's save: the shift is claimed by marking it closed, so that of two stations
     // closing it at once one writes its counts and totals; the other gets 0 with a text that says so.

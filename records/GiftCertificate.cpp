@@ -54,18 +54,29 @@ int32_t GiftCertificate::Save(kelString& error) {
 
 int32_t GiftCertificate::Remove(const kelString& key) { return RemoveRecord<GiftCertificate>(key); }
 
-double GiftCertificate::AmountSpent(const kelString& giftCardType, const kelString& number,
-                                    const kelString& exceptPayment) {
+namespace {
+
+// AmountSpent, its query ended by the clause given (a locking read's, once the certificate is claimed).
+double amountSpent(const kelString& giftCardType, const kelString& number, const kelString& exceptPayment,
+                   const kelString& ending) {
     // The stored-text cipher gives the same text for the same number, so the enciphered number finds
-    // the payments without deciphering every row.
+    // the payments without deciphering every row, through the index on the reference numbers.
     kelString stored = number;
     EncryptField(stored);
     SqlStatement query(u"SELECT SUM(PaymentAmount) AS amountUsed FROM OrderPayment WHERE UPPER(PaymentType) = UPPER(");
     query.appendText(giftCardType).append(u") AND PaymentReferenceNo = ").appendText(stored);
     if (!exceptPayment.isEmpty()) query.append(u" AND keluid <> ").appendText(exceptPayment);
+    query.append(ending);
     ReadOnlyCursor cursor;
     if (!OpenRecordCursor(cursor, query) || !cursor.FetchNext()) return 0;
     return cursor.GetValue(kelString(u"amountUsed")).toDouble();
+}
+
+}  // namespace
+
+double GiftCertificate::AmountSpent(const kelString& giftCardType, const kelString& number,
+                                    const kelString& exceptPayment) {
+    return amountSpent(giftCardType, number, exceptPayment, kelString());
 }
 
 int32_t GiftCertificate::ClaimForPayment(const kelString& giftCardType, const kelString& number, double amount,
@@ -74,8 +85,12 @@ int32_t GiftCertificate::ClaimForPayment(const kelString& giftCardType, const ke
     int64_t found = 0;
     if (!ClaimRecordRows(TableName(), {{u"NativeID", number}}, found, error)) return 0;
     GiftCertificate certificate;
-    if (found == 0 || !certificate.FindByNativeID(number)) return 1;
-    const double left = certificate.Value - AmountSpent(giftCardType, certificate.NativeID, exceptPayment);
+    {
+        const LockingReads claimed;
+        if (found == 0 || !certificate.FindByNativeID(number)) return 1;
+    }
+    const double left =
+        certificate.Value - amountSpent(giftCardType, certificate.NativeID, exceptPayment, LockingReadClause());
     // As the payment dialog allows: up to a cent over what is left.
     if (amount - left <= 0.01 + 0.000001) return 1;
     error = kelString(u"The gift certificate you have entered has a remaining balance of ") + kelString(left, 2) +
@@ -89,7 +104,8 @@ int32_t GiftCertificate::RemoveUnspent(const kelString& key, kelString& error) {
     GiftCertificate certificate;
     if (!ClaimRecord(certificate, key, removedElsewhereText, error)) return 0;
     PaymentMethod giftCard;
-    if (PaymentMethod::FindGiftCard(giftCard) && AmountSpent(giftCard.PaymentType, certificate.NativeID) > 0.000001) {
+    if (PaymentMethod::FindGiftCard(giftCard) &&
+        amountSpent(giftCard.PaymentType, certificate.NativeID, kelString(), LockingReadClause()) > 0.000001) {
         error = u"This gift certificate has been spent (at this or another station) and cannot be deleted";
         return 0;
     }

@@ -106,7 +106,7 @@ int32_t Layaway::UpdatePaymentsTotal(const kelString& itemKey, kelString& error)
         return 0;
     }
     SqlStatement payments(u"SELECT PaymentAmount FROM OrderPayment WHERE LayawayItemID = ");
-    payments.appendText(itemKey).append(u" AND (isactive IS NULL OR isactive <> 'N')");
+    payments.appendText(itemKey).append(u" AND (isactive IS NULL OR isactive <> 'N')").append(LockingReadClause());
     ReadOnlyCursor cursor;
     if (!OpenRecordCursor(cursor, payments)) {
         error = cursor.GetLastError();

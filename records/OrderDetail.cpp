@@ -3,6 +3,7 @@
 #include "db/ReadOnlyCursor.h"
 #include "records/LinePricing.h"
 #include "records/Product.h"
+#include "records/RecordClaim.h"
 #include "records/RecordOperations.h"
 #include "records/RecordTransaction.h"
 #include "records/TaxRate.h"
@@ -196,7 +197,7 @@ int32_t OrderDetail::CountFulfilled(const kelString& lineKey, int32_t& ordered, 
     press.appendText(lineKey).append(kelString(u" AND ") + count + u" < OrderQuantity");
     if (!ExecuteRecordStatement(press)) return 0;
     SqlStatement query(kelString(u"SELECT OrderQuantity, ") + count + u" FROM OrderDetail WHERE keluid = ");
-    query.appendText(lineKey).append(kelString(u" AND ") + active);
+    query.appendText(lineKey).append(kelString(u" AND ") + active).append(LockingReadClause());
     {
         ReadOnlyCursor cursor;
         if (!OpenRecordCursor(cursor, query) || !cursor.FetchNext()) return 0;

@@ -49,6 +49,7 @@ int32_t OrderFullfilment::Save(kelString& error, int32_t movesStock) {
     } else {
         // What is taken back is the row as stored once it is claimed.
         if (!ClaimRecordRow(TableName(), keluid, nullptr, error)) return refused();
+        const LockingReads claimed;
         RecordRecordset stored;
         if (!stored.AddFilter(kelString(u"keluid"), kelString(u"="), keluid)) return refused();
         if (!stored.Open(TableName()) || !stored.MoveFirst()) return refused();

@@ -244,6 +244,8 @@ int32_t OrderHeader::SetOrderStatus(const kelString& orderKey, const kelString& 
 }
 
 int32_t OrderHeader::UpdatePaymentsTotal(const kelString& orderKey) {
+    // Counted as last committed, the order and its payments held until the caller's transaction ends.
+    const LockingReads counted;
     double total = 0;
     GetPaymentsTotal(orderKey, total);
     RecordRecordset header;

@@ -115,6 +115,7 @@ public:
         const char16_t* gone =
             u"This order is no longer in the database (it was deleted or deactivated) and cannot be saved";
         if (!ClaimRecordRow(OrderHeader::TableName(), key, gone, error)) return 0;
+        const LockingReads claimed;
         {
             RecordRecordset header;
             if (!header.AddFilter(kelString(u"keluid"), kelString(u"="), key)) return 0;

@@ -12,9 +12,12 @@ int32_t OrderHeader::Ship(const kelString& orderKey, const std::vector<LineShipm
     const char16_t* gone = u"This order is no longer in the database and cannot be shipped";
     OrderHeader order;
     if (!ClaimRecordRow(TableName(), orderKey, gone, error)) return 0;
-    if (!order.FindByKeluid(orderKey)) {
-        error = gone;
-        return 0;
+    {
+        const LockingReads claimed;
+        if (!order.FindByKeluid(orderKey)) {
+            error = gone;
+            return 0;
+        }
     }
     for (const LineShipment& shipment : shipments) {
         int32_t index = -1;

@@ -57,7 +57,10 @@ int32_t OrderHeader::Void(const kelString& orderKey, kelString& error) {
     int64_t claimed = 0;
     if (!ExecuteRecordStatement(claim, error, claimed)) return 0;
     kelString customer, total;
+    std::vector<OrderDetail> lines;
     {
+        // The order's row and lines as last committed: what the void takes back.
+        const LockingReads voided;
         RecordRecordset header;
         if (!header.AddFilter(kelString(u"keluid"), kelString(u"="), orderKey) || !header.Open(TableName()))
             return 0;
@@ -71,11 +74,10 @@ int32_t OrderHeader::Void(const kelString& orderKey, kelString& error) {
         }
         header.GetValue(kelString(u"CustomerID"), customer);
         header.GetValue(kelString(u"OrderTotal"), total);
+        if (!LoadRecords(u"OrderID", orderKey, lines)) return databaseError(error);
     }
     // The save booked the total to the cent on the order's customer.
     if (!AdjustCustomerBalance(customer, -kelString(total.toDouble(), 2).toDouble(), error)) return 0;
-    std::vector<OrderDetail> lines;
-    if (!LoadRecords(u"OrderID", orderKey, lines)) return databaseError(error);
     for (const OrderDetail& line : lines) {
         Product product;
         const bool counted = product.FindByKeluid(line.ProductID) && !product.IsSerialized && !product.IsRentalProduct;

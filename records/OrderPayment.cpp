@@ -38,7 +38,9 @@ const RecordTable<OrderPayment>& OrderPayment::ColumnTable() {
             {u"GatewayID", &OrderPayment::GatewayID, Varchar, 40},
             {u"PaymentAmount", &OrderPayment::PaymentAmount, Decimal, 0},
         },
-        {u"OrderID", u"CustomerID", u"PaymentDate"}};
+        // The layaway item's and the gift certificate's payments are counted with their item or
+        // certificate claimed: on a server a locking read takes only the rows its index finds.
+        {u"OrderID", u"CustomerID", u"PaymentDate", u"LayawayItemID", u"PaymentReferenceNo"}};
     return table;
 }
 
@@ -112,14 +114,23 @@ int32_t OrderPayment::RemoveWithBalance(const kelString& key, kelString& error) 
     error = kelString();
     RecordTransaction transaction;
     if (!transaction.IsBegun(error)) return 0;
+    // The payment's order or item is claimed before the payment, as the order's save claims them: two
+    // removals of payments of one order take their turns instead of each holding what the other needs.
     OrderPayment payment;
-    if (!ClaimRecord(payment, key, removedElsewhereText, error)) return 0;
-    kelString order = payment.OrderID, item = payment.LayawayItemID;
-    order.trim();
-    item.trim();
+    if (!FindRecordByKeluid(payment, key)) {
+        error = removedElsewhereText;
+        return 0;
+    }
+    auto trimmed = [](kelString text) { return text.trim(); };
+    const kelString order = trimmed(payment.OrderID), item = trimmed(payment.LayawayItemID);
     int64_t found = 0, items = 0;
     if (!order.isEmpty() && !ClaimRecordRows(OrderHeader::TableName(), {{u"keluid", order}}, found, error)) return 0;
     if (!item.isEmpty() && !ClaimRecordRows(Layaway::TableName(), {{u"keluid", item}}, items, error)) return 0;
+    if (!ClaimRecord(payment, key, removedElsewhereText, error)) return 0;
+    if (!trimmed(payment.OrderID).equalsIgnoreCase(order) || !trimmed(payment.LayawayItemID).equalsIgnoreCase(item)) {
+        error = changedElsewhereText;
+        return 0;
+    }
     if (!DeleteClaimedRow(TableName(), key, error) ||
         !AdjustCustomerBalance(payment.CustomerID, OnAccount(payment), error))
         return 0;

@@ -1,6 +1,5 @@
 #include "records/RecordClaim.h"
 
-#include "db/DatabaseConstants.h"
 #include "db/DatabaseHooks.h"
 #include "db/IDatabase.h"
 #include "db/ReadOnlyCursor.h"
@@ -18,7 +17,15 @@ int32_t databaseError(kelString& error) {
 
 kelString LockingReadClause() {
     IDatabase* database = GetDatabase();
-    return database != nullptr && database->GetDialect() == dialectMariaDb ? kelString(u" FOR UPDATE") : kelString();
+    return database != nullptr ? database->LockingReadClause() : kelString();
+}
+
+LockingReads::LockingReads(bool hold) : database(hold ? GetDatabase() : nullptr) {
+    if (database != nullptr) database->HoldLockingReads(true);
+}
+
+LockingReads::~LockingReads() {
+    if (database != nullptr) database->HoldLockingReads(false);
 }
 
 int32_t ClaimRecordRows(const kelString& table, std::initializer_list<ClaimMatch> matches, int64_t& found,

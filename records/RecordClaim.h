@@ -10,15 +10,24 @@
 //      SET X = ROUND(COALESCE(X, 0) + ?, 2), the bound change being whole cents already, so that it
 //      stays in whole cents on SQLite too, which adds in binary floating point.
 //   3. What decides what the operation does (an order's status, the row a removal takes back, the
-//      quantity still open on a line) is read after the row is claimed inside the transaction: by a
-//      conditional update whose changed-row count decides ("status not yet voided"), or by
-//      ClaimRecordRow, a locking read on a server. SQLite's transactions take the write lock at their
-//      start, so there every read inside one is already the last word.
-//   4. A server connection reads what is committed when each read runs (kelDatabase sets its sessions
-//      so), so what an operation reads after its claims is what the stations before it stored, and no
-//      station after it changes the claimed rows until it ends.
+//      quantity still open on a line, the payments a total counts) is read after the row is claimed
+//      inside the transaction: by a conditional update whose changed-row count decides ("status not
+//      yet voided"), or by a locking read on a server (ClaimRecordRow, ClaimRecord, a query ended by
+//      LockingReadClause, recordsets read under LockingReads). SQLite's transactions take the write
+//      lock at their start, so there every read inside one is already the last word.
+//   4. On a server every read that decides a write after a claim is a locking read, never a plain
+//      one: a plain read in a transaction whose session runs in REPEATABLE READ (the level a server
+//      that writes its binary log as statements keeps) sees the snapshot of the transaction's first
+//      read, taken perhaps before the station ahead of it committed. A locking read sees what the
+//      stations before it stored, whatever the level, and no station after it changes those rows
+//      until it ends.
 //   5. A removal moves stock or money only when its delete removed exactly the row it claimed; one
 //      that finds the row gone answers 0 and says that another station already removed it.
+//   6. Where an operation claims a document and one of its rows (an order and its payment), it claims
+//      the document first, as the document's save does, so that two such operations wait for each
+//      other instead of each holding what the other needs.
+//   7. Where there is no row to claim yet (the first open shift of a user without an employee row),
+//      a unique index is the claim: the second station's insert waits for the first and is refused.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +36,8 @@
 #include "core/kelString.h"
 #include "db/SqlStatement.h"
 #include "records/RecordOperations.h"
+
+class IDatabase;
 
 // The answers of an operation that finds its record taken by another station first.
 inline constexpr const char16_t* removedElsewhereText =
@@ -37,6 +48,21 @@ inline constexpr const char16_t* changedElsewhereText =
 // The clause that makes a select a locking read on the application database's engine: " FOR UPDATE"
 // on a MariaDB server; empty on SQLite, whose transaction holds the database already.
 kelString LockingReadClause();
+
+// While one lives, the recordsets that the records open on the application database are locking reads
+// (IDatabase::HoldLockingReads): put one around the finds that decide an operation's writes after its
+// claims, so that a record and the lines it loads are read as last committed. hold false holds
+// nothing.
+class LockingReads {
+public:
+    explicit LockingReads(bool hold = true);
+    ~LockingReads();
+    LockingReads(const LockingReads&) = delete;
+    LockingReads& operator=(const LockingReads&) = delete;
+
+private:
+    IDatabase* database = nullptr;
+};
 
 // Claims the rows of the table where every column equals its value (compared as stored), for the
 // caller's open transaction: on a server no other station may change or claim them until it ends.
@@ -53,11 +79,12 @@ int32_t ClaimRecordRows(const kelString& table, std::initializer_list<ClaimMatch
 // does), or when the read failed, with the database's error.
 int32_t ClaimRecordRow(const kelString& table, const kelString& key, const char16_t* goneText, kelString& error);
 
-// The row claimed, then read through the class's own find (its active row, its load-time repairs).
-// 0 with goneText when no active row has the key.
+// The row claimed, then read through the class's own find (its active row, its load-time repairs) as a
+// locking read. 0 with goneText when no active row has the key.
 template <class T>
 int32_t ClaimRecord(T& record, const kelString& key, const char16_t* goneText, kelString& error) {
     if (!ClaimRecordRow(T::TableName(), key, goneText, error)) return 0;
+    const LockingReads claimed;
     int32_t found = 0;
     if constexpr (requires { record.FindByKeluid(key); })
         found = record.FindByKeluid(key);

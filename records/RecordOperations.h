@@ -262,7 +262,8 @@ template <class T> int32_t CreateRecordIndexes(IDatabase& database) {
     }
     for (const auto& partial : T::ColumnTable().partialIndexes)
         database.CreatePartialIndex(table, kelString(partial.name), kelString(partial.columns),
-                                    kelString(partial.condition), kelString(partial.serverCondition));
+                                    kelString(partial.condition), kelString(partial.serverCondition),
+                                    partial.unique ? 1 : 0);
     return 1;
 }
 

@@ -68,7 +68,8 @@ template <class T> struct RecordTable {
     std::vector<const char16_t*> substringIndex = {};
     // Indexes of only the rows that meet a condition, where the engine has them
     // (IDatabase::CreatePartialIndex): a list of the few rows still waiting among all ever written
-    // reads those alone. A query states the condition in the same words to be answered by it.
+    // reads those alone; a unique one keeps one such row per value (the open shift of each user). A
+    // query states the condition in the same words to be answered by it.
     struct PartialIndex {
         const char16_t* name;       // after the table's name and "_"
         const char16_t* columns;    // in order, joined by ","
@@ -76,6 +77,8 @@ template <class T> struct RecordTable {
         // The same rows in a server's words (IDatabase::CreatePartialIndex): its number columns hold
         // no text.
         const char16_t* serverCondition = u"";
+        // No two of the rows hold the same values in the columns.
+        bool unique = false;
     };
     std::vector<PartialIndex> partialIndexes = {};
 };

@@ -123,8 +123,10 @@ TEST_F(CashierShiftTest, AShiftIsOpenFromItsStartUntilItIsClosed) {
 }
 
 TEST_F(CashierShiftTest, TheOpenShiftIsTheOneWrittenLastAndUnclosedFlagsCountAsOpen) {
-    // Two open shifts of one employee: the one written after midnight comes before the one written
-    // late the evening before, although its time of day is earlier.
+    // Two open shifts of one employee, as a database holds them from before the index that keeps one
+    // open shift per user: the one written after midnight comes before the one written late the
+    // evening before, although its time of day is earlier.
+    ASSERT_EQ(1, db.Execute(u"DROP INDEX CashierShift_openshift")) << db.GetLastError();
     at(2024, 3, 1, 23, 0);
     const CashierShift evening = startShift(u"1");
     at(2024, 3, 2, 1, 0);

@@ -5,7 +5,8 @@
 //
 // With CORVANTA_TEST_ENGINE=MariaDB (ctest's "records@MariaDB/..." entries) the database is a fresh
 // one on the MariaDB server of the run instead, reached through its ODBC driver as a station reaches
-// a shop's server; the tests are the same.
+// a shop's server; the tests are the same. CORVANTA_TEST_ISOLATION puts its sessions in another
+// isolation level than the program's own (support/ServerIsolation.h).
 #pragma once
 
 #include <stdlib.h>
@@ -23,6 +24,7 @@
 #include "db/kelDatabase.h"
 #include "support/HookGuard.h"
 #include "support/MariaDbTestServer.h"
+#include "support/ServerIsolation.h"
 #include "support/StoredValues.h"
 #include "support/TempHome.h"
 
@@ -49,6 +51,8 @@ protected:
             ASSERT_EQ(1, db.CreateDatabase(text(serverDatabase), {}, kelString(u"127.0.0.1"), serverPort,
                                            kelString(u"root"), {}, 0))
                 << db.GetLastError();
+            const std::string isolation = corvanta::test::forceIsolation(db);
+            ASSERT_TRUE(isolation.empty()) << isolation;
         } else {
             db.SetConnectionType(connectionTypeSqlite);
             // Opening never creates a database; a test's fresh file is made as the first start makes it.
@@ -77,7 +81,9 @@ protected:
             return other.OpenConnectionString(text((home.root() / "records.db").string()));
         }
         other.SetConnectionType(connectionTypeMariaDb);
-        return other.Open(text(serverDatabase), {}, kelString(u"127.0.0.1"), serverPort, kelString(u"root"), {}, 0);
+        if (!other.Open(text(serverDatabase), {}, kelString(u"127.0.0.1"), serverPort, kelString(u"root"), {}, 0))
+            return 0;
+        return corvanta::test::forceIsolation(other).empty() ? 1 : 0;
     }
     int serverPort = 0;
     std::string serverDatabase;

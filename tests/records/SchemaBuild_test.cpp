@@ -178,6 +178,41 @@ TEST_F(SchemaBuildTest, TheVersionIsStampedOnlyAfterABuildThatSucceeded) {
     EXPECT_EQ(scalar(u"SELECT COUNT(*) || ' ' || MAX(VersionNo) FROM DatabaseVersion").toUtf8(), "1 2.1");
 }
 
+TEST_F(SchemaBuildTest, AnOlderDatabaseGetsTheIndexOfOneOpenShiftPerUserOnceNoUserHasTwo) {
+    // CashierShift as an older program left it: without the index, two shifts of the administrator
+    // (who has no employee row) open at once.
+    ASSERT_EQ(1, CashierShift::CreateTable(db));
+    ASSERT_EQ(1, db.Execute(onMariaDb() ? u"ALTER TABLE CashierShift DROP INDEX CashierShift_openshift, "
+                                          u"DROP COLUMN openshift_partial"
+                                        : u"DROP INDEX CashierShift_openshift"))
+        << db.GetLastError();
+    const kelString first = insertRow(CashierShift::TableName(), {{u"EmployeeID", u"0"}, {u"IsCheckedOut", u"N"}});
+    insertRow(CashierShift::TableName(), {{u"EmployeeID", u"0"}, {u"IsCheckedOut", u"N"}});
+
+    // The start keeps both rows and makes the index once one of them is closed.
+    ASSERT_EQ(1, UpgradeIndexes(db));
+    EXPECT_EQ(indexNames(CashierShift::TableName()).count("CashierShift_openshift"), 0u);
+    EXPECT_EQ(rowCount(CashierShift::TableName()), 2);
+    ASSERT_EQ(1, db.Execute(u"UPDATE CashierShift SET IsCheckedOut = 'Y' WHERE keluid = ?", {SqlParameter::fromText(first)}));
+    ASSERT_EQ(1, UpgradeIndexes(db));
+    EXPECT_EQ(indexNames(CashierShift::TableName()).count("CashierShift_openshift"), 1u);
+
+    // A second open shift of a user is refused; a closed one, or another user's, is stored.
+    struct Case {
+        const char16_t* user;
+        bool open;
+        int32_t stored;
+    } cases[] = {{u"0", true, 0}, {u"0", false, 1}, {u"EMPLOYEE-2", true, 1}, {u"EMPLOYEE-2", true, 0}};
+    for (const Case& c : cases) {
+        CashierShift shift;
+        shift.EmployeeID = c.user;
+        shift.IsCheckedOut = !c.open;
+        kelString error;
+        EXPECT_EQ(shift.Save(error), c.stored) << kelString(c.user).toUtf8() << (c.open ? " open" : " closed");
+    }
+    EXPECT_EQ(rowCount(CashierShift::TableName()), 4);
+}
+
 using VersionCheckTest = WithMessageBoxes<SchemaBuildTest>;
 
 TEST_F(VersionCheckTest, OlderDatabasesAreRebuiltAndNewerOnesOnlyWarnedAbout) {

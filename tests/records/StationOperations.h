@@ -23,8 +23,13 @@
 //   payment-remove <payment>              OrderPayment::RemoveWithBalance
 //   layaway-pay <item> <customer> <amount>  Layaway::TakePayment, in cash
 //   gift-pay <certificate> <customer> <amount>  a gift-card payment (OrderPayment::Save)
+//   gift-sale <certificate> <customer> <product> <amount>
+//                                         a sale of one unit at the amount, paid by the gift card, as the
+//                                         sale screen saves it (OrderHeader::Save with the payment)
 //   ship <order> <line> <units>           OrderHeader::Ship
 //   kitchen <line>                        OrderDetail::CountFulfilled
+//   shift-open <employee>                 a new shift of the employee started, as its screen saves one
+//                                         when it found none open (CashierShift::SaveOpen)
 //   shift-close <employee>                the employee's open shift closed (CashierShift::SaveClosed)
 //   invoice <vendor> <number> <date> <tank>  a new fuel invoice of one line, as its screen stores it
 //   fulfilment <0|1>                      the shipping of orders off or on, as the settings say
@@ -148,12 +153,29 @@ inline Answer run(const std::vector<std::string>& words, kelString& actingEmploy
         } else {
             done = Layaway::TakePayment(text(1), payment, error);
         }
+    } else if (op == "gift-sale") {
+        OrderHeader sale;
+        sale.CustomerID = text(2);
+        sale.AddLine(text(3), u"CUP", kelString(), kelString(), u"Cup", 1, number(4), kelString(), 0, 0, 0, 0,
+                     kelString(), 0, 0, kelString());
+        PaymentInfo payment;
+        payment.PaymentType = u"GiftCard";
+        payment.PaymentReferenceNo = text(1);
+        payment.PaymentAmount = number(4);
+        done = sale.Save({payment}, {}, 1, 1, error);
     } else if (op == "ship") {
         OrderHeader shipped;
         done = OrderHeader::Ship(text(1), {{text(2), static_cast<int32_t>(number(3))}}, shipped, error);
     } else if (op == "kitchen") {
         int32_t ordered = 0, fulfilled = 0;
         done = OrderDetail::CountFulfilled(text(1), ordered, fulfilled);
+    } else if (op == "shift-open") {
+        actingEmployee = text(1);
+        CashierShift shift;
+        shift.InDateTime = textTimestampNowMs();
+        shift.IsCheckedOut = false;
+        shift.EmployeeID = actingEmployee;
+        done = shift.SaveOpen(error);
     } else if (op == "shift-close") {
         actingEmployee = text(1);
         CashierShift shift;

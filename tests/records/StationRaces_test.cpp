@@ -126,6 +126,37 @@ TEST_F(StationRacesTest, ARemovalAtTwoStationsTakesBackOnce) {
     }
 }
 
+TEST_F(StationRacesTest, TwoPaymentsOfOneOrderOrItemRemovedAtOnceLeaveTheTotalOfWhatIsStored) {
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        OrderHeader sale;
+        sale.CustomerID = ann;
+        addCups(sale, 3, 10, 0, 0, counted);
+        ASSERT_EQ(save(sale, {cash(10), cash(5)}).toUtf8(), "saved");
+        std::vector<OrderPayment> paid;
+        OrderPayment::LoadForOrder(sale.keluid, paid);
+        ASSERT_EQ(paid.size(), 2u);
+        expectBothDid(race("payment-remove " + key(paid[0].keluid), "payment-remove " + key(paid[1].keluid)));
+        EXPECT_NEAR(number(u"OrderHeader", sale.keluid, u"PaymentsTotal"), 0, 0.001);
+        EXPECT_NEAR(balance(ann), 30, 0.001);
+        ASSERT_EQ(1, OrderHeader::Void(sale.keluid));
+
+        const kelString item = layaway(100);
+        kelString first, second;
+        for (kelString* taken : {&first, &second}) {
+            OrderPayment payment;
+            payment.CustomerID = ann;
+            payment.PaymentType = u"Cash";
+            payment.PaymentAmount = 20;
+            kelString error;
+            ASSERT_EQ(1, Layaway::TakePayment(item, payment, error)) << error;
+            *taken = payment.keluid;
+        }
+        expectBothDid(race("payment-remove " + key(first), "payment-remove " + key(second)));
+        EXPECT_NEAR(number(u"Layaway", item, u"PaymentsTotal"), 0, 0.001);
+    }
+}
+
 TEST_F(StationRacesTest, ReceiptsAndPaymentsAtTwoStationsBothCount) {
     const auto [ordering, orderLine] = purchaseOrder(1000);
     const kelString item = layaway(1000);
@@ -190,7 +221,12 @@ TEST_F(StationRacesTest, WhatIsLeftIsTakenByOneStationOnly) {
 
         const kelString voucher = certificate(50);
         expectOneDid(race("gift-pay " + key(voucher) + " " + key(ann) + " 50"), "insufficient");
-        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM OrderPayment WHERE PaymentType = ?", u"GiftCard"), round + 1);
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM OrderPayment WHERE PaymentType = ?", u"GiftCard"), 2 * round + 1);
+        // Two sales paid by one certificate: the one refused stores nothing of itself.
+        const kelString card = certificate(40);
+        expectOneDid(race("gift-sale " + key(card) + " " + key(ann) + " " + key(counted) + " 30"), "insufficient");
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM OrderPayment WHERE PaymentType = ?", u"GiftCard"), 2 * round + 2);
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM OrderDetail WHERE UnitPrice = ?", u"30"), round + 1);
 
         const kelString shift = openShift(drawer);
         const auto closed = race("shift-close " + key(drawer));
@@ -227,6 +263,17 @@ TEST_F(StationRacesTest, TwoRefundsAtOnceComeToNoMoreThanTheReturnOrTheOrderLeav
         expectOneDid(race("refund-against " + key(ann) + " " + key(paid.keluid) + " - 6"), most);
         EXPECT_EQ(rowsOf(u"Refund", paid.keluid), 1);
         EXPECT_NEAR(balance(ann), before + 6, 0.001);
+    }
+}
+
+TEST_F(StationRacesTest, TheAdministratorsShiftIsStartedByOneStationOnly) {
+    // The administrator ("0") has no employee row to claim. More rounds than elsewhere: the two must
+    // meet between the look for an open shift and the insert.
+    for (int round = 0; round < 3 * rounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        expectOneDid(race("shift-open 0"), "started for this employee at another station");
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM CashierShift WHERE EmployeeID = ? AND IsCheckedOut = 'N'", u"0"), 1);
+        ASSERT_EQ(1, db.Execute(u"UPDATE CashierShift SET IsCheckedOut = 'Y' WHERE EmployeeID = '0'"));
     }
 }
 

@@ -12,6 +12,9 @@
 //   retried <number of saves that met a lock and were tried again>
 //   failed <the save's error text>     (the last line, exit status 1)
 //
+// On a server the station's session runs in the isolation level that the test forces, if it does
+// (support/ServerIsolation.h).
+//
 // lines: the station says "ready" once it is connected, then runs each line of its standard input as
 // one operation of StationOperations.h as soon as the line comes (the test sends the same line to two
 // stations at once) and answers "done", or "refused <the reason>"; a line it does not know ends it
@@ -27,6 +30,7 @@
 #include "db/DatabaseHooks.h"
 #include "db/kelDatabase.h"
 #include "records/OrderHeader.h"
+#include "support/ServerIsolation.h"
 #include "../StationOperations.h"
 
 namespace {
@@ -80,6 +84,11 @@ int main(int argc, char** argv) {
         if (!db.Open(kelString::fromUtf8(args[1]), {}, kelString(u"127.0.0.1"), std::atoi(args[2].c_str()),
                      kelString(u"root"), {}, 0)) {
             std::printf("failed %s\n", db.GetLastError().toUtf8().c_str());
+            return 1;
+        }
+        const std::string isolation = corvanta::test::forceIsolation(db);
+        if (!isolation.empty()) {
+            std::printf("failed %s\n", isolation.c_str());
             return 1;
         }
         next = 3;
