@@ -83,7 +83,7 @@ int32_t wholeUnits(double quantity) { return static_cast<int32_t>(std::trunc(qua
 
 // What a stored or new return row does to the books, or (sign -1) undoes.
 int32_t book(const Returns& row, int32_t sign, kelString& error) {
-    return AdjustCustomerBalance(row.CustomerID, -sign * row.Amounts().total, error) &&
+    return AdjustCustomerBalance(row.CustomerID, -sign * row.CreditedAmount(), error) &&
            AdjustProductInventory(row.ProductID, row.SerialNumber, sign * wholeUnits(row.Quantity), error);
 }
 

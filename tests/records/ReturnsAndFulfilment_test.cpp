@@ -43,6 +43,8 @@ TEST_F(ReturnsTest, AReturnIsCreditedAsItsLineWasCharged) {
         {"VAT inside the price is not added", 3, 10, 0, false, true, 0.5, 0, 0, 30, 3},
         {"one and a half units", 1.5, 10, 0, false, false, 0, 8, 0, 16.2, 1},
         {"half a unit moves no stock", 0.5, 10, 0, false, false, 0, 0, 0, 5, 0},
+        // 9.99 + 0.82 - 1.00: the credit is its figures to the cent, not the whole rounded once (9.82).
+        {"taxed and discounted, each to the cent", 1, 9.99, 0, false, false, 0, 8.25, 10, 9.81, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
