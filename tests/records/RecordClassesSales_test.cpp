@@ -82,7 +82,10 @@ INSTANTIATE_TYPED_TEST_SUITE_P(QuoteHeader, RecordShape, QuoteHeader);
 template <>
 struct RecordShapeOptions<Refund> {
     static constexpr bool commonSave = true;
-    static void Prepare(Refund& record) { record.RefundDate = u"20240315"; }
+    static void Prepare(Refund& record) {
+        record.RefundDate = u"20240315";
+        storeNamedRow(u"Customer", record.CustomerID);
+    }
     static void PrepareDatabase(IDatabase& database) { Customer::CreateTable(database); }
 };
 INSTANTIATE_TYPED_TEST_SUITE_P(Refund, RecordShape, Refund);
@@ -90,7 +93,11 @@ INSTANTIATE_TYPED_TEST_SUITE_P(Refund, RecordShape, Refund);
 template <>
 struct RecordShapeOptions<Returns> {
     static constexpr bool commonSave = true;
-    static void Prepare(Returns& record) { record.DiscountRate = 10; }
+    static void Prepare(Returns& record) {
+        record.DiscountRate = 10;
+        storeNamedRow(u"Customer", record.CustomerID);
+        storeNamedRow(u"Product", record.ProductID);
+    }
     static void PrepareDatabase(IDatabase& database) {
         Customer::CreateTable(database);
         Product::CreateTable(database);
