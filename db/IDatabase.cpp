@@ -67,8 +67,9 @@ const Recordset* IDatabase::FindRecordset(int32_t id) const {
 void IDatabase::closeAllRecordsets(bool write) {
     while (!recordsets.empty()) {
         Recordset& last = *recordsets.back();
-        // Values whose write was reported as failed are not stored later behind the user's back.
-        if (write && last.open && !last.writeFailed) writePending(last);
+        // Values whose write was reported as failed are not stored later behind the user's back
+        // (writePending refuses them).
+        if (write && last.open) writePending(last);
         recordsets.pop_back();
     }
 }
@@ -181,7 +182,7 @@ int32_t IDatabase::writeRow(Recordset& recordset, kelString& key, kelString& nat
         if (recordset.pendingValues.empty()) return 0;
         int64_t unusedValue = 0;
         if (!InsertRow(recordset.id, recordset.tableName, recordset.pendingValues, unusedValue, key, nativeId)) {
-            recordset.writeFailed = 1;
+            keepFailedWrite(recordset);
             return 0;
         }
         recordset.newRow = 0;
@@ -216,7 +217,7 @@ int32_t IDatabase::writeRow(Recordset& recordset, kelString& key, kelString& nat
     }
     if (!UpdateRow(recordset.id, recordset.tableName, 0, current.key, pairs)) {
         key = kelString();
-        recordset.writeFailed = 1;
+        keepFailedWrite(recordset);
         return 0;
     }
     current.changed = 0;
@@ -224,7 +225,18 @@ int32_t IDatabase::writeRow(Recordset& recordset, kelString& key, kelString& nat
     return 1;
 }
 
+void IDatabase::keepFailedWrite(Recordset& recordset) {
+    recordset.writeFailed = 1;
+    recordset.writeFailure = lastError;
+}
+
 int32_t IDatabase::writePending(Recordset& recordset) {
+    if (recordset.writeFailed) {
+        // Tried once and refused: written again only when the caller asks (invariant 4), never on the
+        // way to another row, where the engine may have ended the transaction it belonged to.
+        lastError = recordset.writeFailure;
+        return 0;
+    }
     kelString key, nativeId;
     if (recordset.newRow) {
         // A new row without values has nothing to write: leaving new-row mode is all there is to do.
@@ -300,15 +312,18 @@ int32_t IDatabase::RecordsetSetValue(int32_t id, const kelString& column, const 
     Recordset* recordset = findRecordset(id);
     if (!recordset || !recordset->open) return 0;
     if (refuseReadOnly(*recordset)) return 0;
+    // A value set after a failed write makes the values a new try of the caller's.
     if (recordset->newRow) {
         for (ColumnValue& pending : recordset->pendingValues) {
             if (pending.column.equalsIgnoreCase(column)) {
                 pending.value = value;
+                recordset->writeFailed = 0;
                 return 1;
             }
         }
         if (recordset->columnIndex(column) < 0) return 0;
         recordset->pendingValues.push_back({column, value});
+        recordset->writeFailed = 0;
         return 1;
     }
     RecordsetRow* row = loadRow(*recordset, recordset->currentRow);
@@ -317,6 +332,7 @@ int32_t IDatabase::RecordsetSetValue(int32_t id, const kelString& column, const 
     if (index < 0 || static_cast<size_t>(index) >= row->size()) return 0;
     row->setValue(static_cast<size_t>(index), value);
     row->changed = 1;
+    recordset->writeFailed = 0;
     return 1;
 }
 
@@ -466,12 +482,13 @@ int32_t IDatabase::RecordsetDeleteAll(int32_t id) {
 int32_t IDatabase::RecordsetClose(int32_t id) {
     for (auto it = recordsets.begin(); it != recordsets.end(); ++it) {
         if ((*it)->id != id) continue;
-        // A write that fails keeps the recordset and its values: the caller learns of it and may try
-        // again. The database object drops them unwritten when it goes (closeAllRecordsets).
-        if ((*it)->open && !writePending(**it)) return 0;
+        // Values that cannot be written go with the recordset: none is kept for a write later, when the
+        // operation that set them has failed and its transaction may be gone (the next write would then
+        // be stored on its own).
+        const int32_t written = (*it)->open ? writePending(**it) : 1;
         recordsetClosing(**it);
         recordsets.erase(it);
-        return 1;
+        return written;
     }
     return 0;
 }
@@ -496,6 +513,7 @@ int32_t IDatabase::RecordsetCancelUpdate(int32_t id) {
     recordset->pendingValues.clear();
     recordset->newRow = 0;
     recordset->writeFailed = 0;
+    recordset->writeFailure = kelString();
     // Changed rows are read again from the database on the next access.
     for (const RecordsetRow& row : recordset->pageCache) {
         if (row.changed) {

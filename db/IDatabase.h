@@ -27,7 +27,24 @@
 //     that the row does not already hold as the write would store them (FindHeldValues), with the
 //     audit stamps: the stored row ends as a write of every value would leave it.
 //   new-row mode: RecordsetAddNew .. the write of the pending values (RecordsetUpdate, a move, a
-//     requery, the close). A write that fails keeps the values pending and fails the operation.
+//     requery, the close).
+//   a write that failed: the operation that wrote fails with the engine's reason, and the values stay
+//     pending (Recordset::writeFailed) for the caller to read, change (RecordsetSetValue, which makes
+//     them a new try) and write again with RecordsetUpdate, or to cancel (RecordsetCancelUpdate).
+//     Nothing writes them on its own: a move, a requery, a new row or a delete refuses with the
+//     reason, and the close drops them unwritten.
+//
+// Transaction life cycle (one connection, the transaction that BeginTransaction begins):
+//   none --BeginTransaction--> open
+//   open --CommitTransaction, RollbackTransaction (on SQLite also the caller's own COMMIT)--> none
+//   open --a statement fails and the engine has ended the transaction itself--> ended
+//   ended --RollbackTransaction, CommitTransaction (refused), Close--> none
+// An engine ends a transaction on some failures of its own accord: SQLite on a full disk, an I/O error,
+// a lack of memory and some waits for a lock; a server when it breaks a deadlock by failing this
+// station, or when it rolls back a lock wait that ran out. The statements after it would each run
+// alone and be kept at once, while the caller still believes them part of its transaction, which it
+// then rolls back, or commits without the rows before them. (A transaction that the caller opens
+// with a statement of its own, a SAVEPOINT outside one, is the caller's to follow.)
 // Invariants:
 //   1. Handles come from one process-wide counter starting at 1 and are never given out twice.
 //   2. At most one page (50 rows) is cached; pageCache[i] is row pageStart + i of the result.
@@ -35,6 +52,18 @@
 //      after a delete through the recordset. While the count is pending (Recordset::rowCountPending),
 //      rowCount is the rows found so far: each of them exists, and rows beyond them are looked for
 //      (FindRowsUpTo) before a move, a read or the count says there are none.
+//   4. Values whose write failed are written only when the caller asks again (RecordsetUpdate, or a
+//      move after it set a value); the close and the database object's end never write them.
+//   5. After every failed statement inside an open transaction the layer asks the engine whether the
+//      transaction still stands (SQLite: its autocommit state; an SQLite ODBC driver, which cannot be
+//      asked: the failure's result code; a server: an answer that says it rolled back, else its own
+//      transaction state). In ended, every statement, read or write (Execute, the recordsets' row
+//      work, a kelDatabase::OpenCursor of the caller's), every begin and the commit are refused with
+//      the reason of the failure that ended it, so that no row is written in autocommit while the
+//      caller believes its transaction open; InTransaction answers 0.
+//   6. RollbackTransaction in ended leaves the engine as it is (it has rolled back already) and
+//      answers 1; CommitTransaction there answers 0 with the reason and also leaves ended, so that a
+//      caller that only commits is not refused for ever.
 class IDatabase {
 public:
     static constexpr int32_t pageSize = 50;
@@ -138,10 +167,12 @@ public:
     // No nesting: a second begin fails on SQLite. Any number of schema operations (CreateTable,
     // AddColumn, CreateIndex, also failing ones) may run inside one transaction and are committed or
     // rolled back together; a schema build should run in one, so that it is written to disk once.
+    // A transaction that the engine ended after a failed statement refuses the rest (invariants 5, 6).
     virtual int32_t BeginTransaction() = 0;
     virtual int32_t CommitTransaction() = 0;
     virtual int32_t RollbackTransaction() = 0;
-    // 1 while a transaction begun by BeginTransaction (or by the caller's own statement) is open.
+    // 1 while a transaction begun by BeginTransaction (or by the caller's own statement) is open; 0 once
+    // the engine has ended it.
     virtual int32_t InTransaction() { return 0; }
     // The statement reaches the engine as written; values go to its "?" markers.
     virtual int32_t Execute(const kelString& statement) = 0;
@@ -212,9 +243,12 @@ public:
     int32_t RecordsetLocate(int32_t id, const kelString& column, const kelString& value);
     int32_t RecordsetDeleteCurrent(int32_t id);
     int32_t RecordsetDeleteAll(int32_t id);
+    // Writes the pending values and closes the recordset whatever the write gave: values that cannot be
+    // written are dropped, never kept for a later write. 0 when values set were not stored (this
+    // write failed, or an earlier one whose values waited), with the reason as the last error.
     int32_t RecordsetClose(int32_t id);
     // Drops the values set and not yet written (the new row, or the changes of the cached rows), so
-    // that a recordset whose write keeps failing can be closed.
+    // that the recordset moves on after a write that failed.
     int32_t RecordsetCancelUpdate(int32_t id);
     // Every row of the open recordset in its order, from the row given to the last, the values of the
     // named columns handed to take one row at a time, as RecordsetMoveTo and RecordsetGetValue give
@@ -236,7 +270,7 @@ protected:
 
     Recordset* findRecordset(int32_t id);
     // Closes every recordset, from the last to the first; with write, pending values are written first
-    // (their failure is ignored here: the descriptors go all the same).
+    // (their failure is ignored here: the descriptors go all the same), never those whose write failed.
     void closeAllRecordsets(bool write);
     // A recordset closes: the engine may keep what it prepared for it (its insert, for the next
     // recordset that writes the same columns of the same table).
@@ -244,7 +278,11 @@ protected:
 
 private:
     int32_t openQuery(Recordset& recordset);
+    // The pending values written before the recordset moves on (a move, a requery, a new row, a
+    // delete); 0 with the reason while values whose write failed wait for the caller (invariant 4).
     int32_t writePending(Recordset& recordset);
+    // A write refused: its values wait for the caller, with the reason.
+    void keepFailedWrite(Recordset& recordset);
     int32_t writeRow(Recordset& recordset, kelString& key, kelString& nativeId);
     RecordsetRow* loadRow(Recordset& recordset, int64_t row);
     // Whether the row exists, finding rows as far as it when the count is pending.

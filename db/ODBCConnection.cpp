@@ -497,13 +497,14 @@ bool ODBCConnection::ReadDiagnostics(int32_t handleType, Handle handle) {
     if (!handle) return false;
     SQLWCHAR state[6] = {};
     SQLWCHAR text[4096] = {};
-    SQLINTEGER nativeError = 0;
+    SQLINTEGER driverError = 0;
     SQLSMALLINT textLength = 0;
     SQLRETURN result =
-        SQLGetDiagRecW(static_cast<SQLSMALLINT>(handleType), handle, 1, state, &nativeError, text, 4096, &textLength);
+        SQLGetDiagRecW(static_cast<SQLSMALLINT>(handleType), handle, 1, state, &driverError, text, 4096, &textLength);
     if (!SQL_SUCCEEDED(result)) return false;
     message = fromWide(text);
     sqlState = fromWide(state);
+    nativeError = static_cast<int32_t>(driverError);
     // Another station's lock outlasted the wait (MariaDB's 1205), or the server ended the transaction
     // to break a deadlock between two stations (1213, SQLSTATE 40001): said in the words the embedded
     // engine uses for its lock, so that the user learns that trying again may work.

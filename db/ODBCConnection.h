@@ -42,6 +42,9 @@ public:
     // the layer on the same connection (the benchmarks).
     Handle GetConnectionHandle() const { return connection; }
     kelString GetSqlState() const { return sqlState; }
+    // The driver's own number for the last failure (a server's error number, an SQLite driver's result
+    // code); 0 when it gave none.
+    int32_t GetNativeError() const { return nativeError; }
 
     // A statement without result; SQL_NO_DATA (an UPDATE or DELETE that matched nothing) succeeds.
     // One with values is kept prepared for the next of its text (the record writes repeat).
@@ -101,6 +104,7 @@ private:
     uint8_t connected = 0;
     kelString message;
     kelString sqlState;
+    int32_t nativeError = 0;
     int64_t rowCount = -1;
 
     Handle newStatement();

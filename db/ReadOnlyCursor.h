@@ -44,6 +44,13 @@ public:
     int32_t ReadColumns(std::vector<RecordsetColumn>& out);
     int32_t Close();
     kelString GetLastError() const { return errorText; }
+    // Leaves the cursor closed with the reason as its error, for a query that its database refused
+    // to run; 0.
+    int32_t Refuse(const kelString& reason) {
+        Close();
+        errorText = reason;
+        return 0;
+    }
 
 private:
     NativeConnection* connection = nullptr;

@@ -39,9 +39,11 @@ public:
     std::vector<RecordsetRow> pageCache;
     ColumnValueList pendingValues;
     int32_t newRow = 0;
-    // 1 when the last write of pending values failed (and was reported); the database object's
-    // destructor then drops them instead of writing them without notice.
+    // 1 when the last write of pending values failed (and was reported), with the engine's reason:
+    // they wait for the caller to write them again or cancel them, and are never written without it
+    // (IDatabase.h, invariant 4).
     int32_t writeFailed = 0;
+    kelString writeFailure;
     // SELECT ... FROM ... WHERE ... without order and paging, with the values bound to its markers.
     kelString selectText;
     std::vector<SqlParameter> selectParameters;

@@ -342,12 +342,15 @@ int32_t kelDatabase::Close() {
         sqlite3_close_v2(native.sqlite);
         native.sqlite = nullptr;
         openFlag = 0;
+        transactionBegun = transactionEnded = 0;
+        transactionEndedText = kelString();
         return 1;
     }
     if (reachedThroughOdbc(connectionType)) {
         native.odbc->Disconnect();
         openFlag = 0;
-        odbcTransaction = 0;
+        transactionBegun = transactionEnded = 0;
+        transactionEndedText = kelString();
         return 1;
     }
     return 0;
@@ -375,6 +378,7 @@ void kelDatabase::recordSqliteError(int result, const char* message) {
     const kelString engine = kelString::fromUtf8(message ? message : sqlite3_errmsg(native.sqlite));
     // The lock outlasted the wait: the user is told what happened and that trying again may work.
     lastError = isBusy(result) ? kelString(busyText) + u" (" + engine + u")" : engine;
+    checkTransactionAfterFailure(true);
 }
 
 int32_t kelDatabase::sqliteExec(const kelString& statement) {
@@ -465,56 +469,7 @@ int32_t kelDatabase::odbcExecute(const kelString& statement, const std::vector<S
         return 1;
     }
     lastError = message;
-    return 0;
-}
-
-int32_t kelDatabase::BeginTransaction() {
-    if (!openFlag) return 0;
-    // IMMEDIATE takes the write lock at the start (waiting for it as long as the busy timeout allows),
-    // so a transaction never fails half-way because another connection began writing meanwhile.
-    if (connectionType == connectionTypeSqlite) return sqliteExec(kelString(u"BEGIN IMMEDIATE TRANSACTION"));
-    if (reachedThroughOdbc(connectionType)) {
-        // As SQLite refuses a BEGIN inside an open transaction: otherwise the inner commit would end the
-        // caller's transaction half-way, and its rollback would no longer take back what came before.
-        if (odbcTransaction) {
-            lastError = kelString(u"cannot start a transaction within a transaction");
-            return 0;
-        }
-        if (native.odbc->BeginTransaction()) return odbcTransaction = 1;
-        lastError = native.odbc->GetLastError();
-        return 0;
-    }
-    return 1;
-}
-
-int32_t kelDatabase::InTransaction() {
-    if (!openFlag) return 0;
-    if (connectionType == connectionTypeSqlite) return sqlite3_get_autocommit(native.sqlite) ? 0 : 1;
-    return reachedThroughOdbc(connectionType) ? odbcTransaction : 0;
-}
-
-int32_t kelDatabase::CommitTransaction() {
-    if (!openFlag) return 0;
-    if (connectionType == connectionTypeSqlite) return sqliteExec(kelString(u"COMMIT TRANSACTION"));
-    if (reachedThroughOdbc(connectionType)) {
-        odbcTransaction = 0;  // the connection is back in autocommit whatever the end gave
-        if (native.odbc->CommitTransaction()) return 1;
-        lastError = native.odbc->GetLastError();
-        return 0;
-    }
-    return 0;
-}
-
-int32_t kelDatabase::RollbackTransaction() {
-    if (!openFlag) return 0;
-    forgetColumnCache();
-    if (connectionType == connectionTypeSqlite) return sqliteExec(kelString(u"ROLLBACK TRANSACTION"));
-    if (reachedThroughOdbc(connectionType)) {
-        odbcTransaction = 0;
-        if (native.odbc->RollbackTransaction()) return 1;
-        lastError = native.odbc->GetLastError();
-        return 0;
-    }
+    checkTransactionAfterFailure(isRowStatement(head.substring(0, 8).toUtf8()));
     return 0;
 }
 
@@ -522,7 +477,7 @@ int32_t kelDatabase::Execute(const kelString& statement) { return Execute(statem
 
 int32_t kelDatabase::Execute(const kelString& statement, const std::vector<SqlParameter>& parameters) {
     changedRows = -1;
-    if (!openFlag) return 0;
+    if (!openFlag || !admitStatement()) return 0;
     if (reachedThroughOdbc(connectionType)) {
         if (!odbcExecute(statement, parameters)) return 0;
         changedRows = native.odbc->GetRowCount();
@@ -532,6 +487,8 @@ int32_t kelDatabase::Execute(const kelString& statement, const std::vector<SqlPa
     if (parameters.empty()) {
         if (!sqliteExec(statement)) return 0;
         changedRows = sqlite3_changes64(native.sqlite);
+        // The caller's own COMMIT or ROLLBACK ended the transaction that BeginTransaction began.
+        if (transactionBegun && sqlite3_get_autocommit(native.sqlite)) transactionBegun = 0;
         return 1;
     }
     // With values only the first statement of the text runs: it is prepared, bound and stepped. The

@@ -86,6 +86,10 @@ public:
     int32_t CommitTransaction() override;
     int32_t RollbackTransaction() override;
     int32_t InTransaction() override;
+    // A cursor of the caller's own on the connection (a record's query, a claim's locking read), held
+    // to the transaction's state as the layer's statements are: refused once the transaction has ended,
+    // and its failure followed. 1 when open; 0 with the reason as the last error.
+    int32_t OpenCursor(ReadOnlyCursor& cursor, const SqlStatement& query);
     using IDatabase::Execute;
     int32_t Execute(const kelString& statement) override;
     int32_t Execute(const kelString& statement, const std::vector<SqlParameter>& parameters) override;
@@ -169,8 +173,24 @@ private:
     int32_t busyTimeoutMs = defaultBusyTimeoutMs;
     int32_t unsharedBuild = 0;
     int64_t changedRows = -1;
-    // ODBC: 1 between a successful BeginTransaction and its end (the driver manager cannot be asked).
-    int32_t odbcTransaction = 0;
+    // 1 between a successful BeginTransaction and its end (on ODBC the driver manager cannot be asked;
+    // on SQLite also ended by a statement of the caller's own that ends it, a COMMIT).
+    int32_t transactionBegun = 0;
+    // That transaction ended by the engine after a failed statement, with the failure's text
+    // (IDatabase.h, the transaction life cycle): every statement is refused with it until the caller
+    // ends the transaction.
+    int32_t transactionEnded = 0;
+    kelString transactionEndedText;
+    // Before a statement: 1 when it may run; 0 with the reason as the last error once the transaction
+    // has ended (which it also finds out on SQLite, where a cursor's read may have ended it).
+    int32_t admitStatement();
+    // After a statement failed, its reason the last error: whether the engine ended the transaction
+    // with it. rowStatement: one that reads or writes rows (not a schema statement).
+    void checkTransactionAfterFailure(bool rowStatement);
+    // A server asked whether it still holds this connection's transaction.
+    bool serverHoldsTransaction();
+    // Back to no transaction from ended, the reason kept as the last error.
+    void leaveEndedTransaction();
     NativeConnection native;
     // The prepared inserts of recordsets that closed, the latest last, for the next recordset that
     // writes the same columns of the same table (a record saved one row at a time); declared after the

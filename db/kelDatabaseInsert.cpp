@@ -188,8 +188,12 @@ int32_t kelDatabase::prepareInsert(RecordsetInsertPlan& plan, const ColumnValueL
         }
     }
     if (!plan.insert.prepare(&native, connectionType, buildInsertText(plan, pairs))) {
-        if (connectionType == connectionTypeSqlite) recordSqliteError(sqlite3_errcode(native.sqlite), nullptr);
-        else lastError = native.odbc->GetLastError();
+        if (connectionType == connectionTypeSqlite) {
+            recordSqliteError(sqlite3_errcode(native.sqlite), nullptr);
+        } else {
+            lastError = native.odbc->GetLastError();
+            checkTransactionAfterFailure(true);
+        }
         return 0;
     }
     if (plan.nativeId == RecordsetInsertPlan::readBack) {
@@ -205,7 +209,7 @@ int32_t kelDatabase::prepareInsert(RecordsetInsertPlan& plan, const ColumnValueL
 int32_t kelDatabase::InsertRow(int32_t id, const kelString& table, const ColumnValueList& pairs, int64_t& outValue,
                                kelString& outKey, kelString& outNativeId) {
     Recordset* recordset = findRecordset(id);
-    if (!recordset) return 0;
+    if (!recordset || !admitStatement()) return 0;
     RecordsetInsertPlan* plan = insertPlanFor(*recordset, table, pairs);
     if (!plan) return 0;
     ++insertCounter;
@@ -297,6 +301,7 @@ int32_t kelDatabase::insertOdbc(RecordsetInsertPlan& plan, const ColumnValueList
     if (!odbc.ExecutePrepared(plan.insert.odbc(), values)) {
         lastError = odbc.GetLastError();
         forgetColumnCache();
+        checkTransactionAfterFailure(true);
         return 0;
     }
     if (plan.nativeId == RecordsetInsertPlan::returned) {

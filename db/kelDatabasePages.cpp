@@ -97,7 +97,7 @@ int32_t kelDatabase::QueryRecordset(int32_t id, const kelString& table, const st
                                     const kelString& orderColumn, int32_t ascending, int64_t firstRow,
                                     int32_t pageSize) {
     Recordset* recordset = findRecordset(id);
-    if (!recordset || !checkName(table)) return 0;
+    if (!recordset || !admitStatement() || !checkName(table)) return 0;
     std::vector<RecordsetColumn> held;
     const std::vector<RecordsetColumn>& columns = tableColumns(table, held);
     if (columns.empty()) {
@@ -363,6 +363,7 @@ int32_t kelDatabase::FetchPage(int32_t id, int64_t firstRow, int32_t pageSize) {
     Recordset* recordset = findRecordset(id);
     if (!recordset) return 0;
     if (recordset->isNewRecordset()) return 1;
+    if (!admitStatement()) return 0;
     if (!recordset->orderColumn.isEmpty() && !checkName(recordset->orderColumn)) return 0;
     if (recordset->keys.active && firstRow >= 0 && pageSize > 0) return fetchPageByKeys(*recordset, firstRow, pageSize);
     kelString statement = recordset->selectText + BuildOrderPart(*recordset);

@@ -94,7 +94,7 @@ kelString addressLine2(const LocationRecord& record) {
 }  // namespace
 
 int32_t kelDatabase::runSchemaStatement(const kelString& statement) {
-    if (!openFlag) return 0;
+    if (!openFlag || !admitStatement()) return 0;
     if (connectionType == connectionTypeSqlite) return sqliteExec(statement);
     if (reachedThroughOdbc(connectionType)) return odbcExecute(statement, {});
     return 0;

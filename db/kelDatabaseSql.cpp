@@ -195,7 +195,7 @@ kelString kelDatabase::BuildPagingPart(int64_t firstRow, int64_t count) const {
 
 int32_t kelDatabase::PrepareAppendRecordset(int32_t id, const kelString& table) {
     Recordset* recordset = findRecordset(id);
-    if (!recordset || !checkName(table)) return 0;
+    if (!recordset || !admitStatement() || !checkName(table)) return 0;
     std::vector<RecordsetColumn> columns = GetTableColumns(table);
     if (columns.empty()) {
         noColumnsText(table, lastError);
@@ -216,7 +216,7 @@ int32_t kelDatabase::PrepareAppendRecordset(int32_t id, const kelString& table) 
 }
 
 int32_t kelDatabase::LoadRow(const kelString& table, int32_t, int32_t, const kelString& key, ColumnValueList& pairs) {
-    if (pairs.empty() || !checkName(table)) return 0;
+    if (pairs.empty() || !admitStatement() || !checkName(table)) return 0;
     SqlStatement statement(kelString(u"select * from ") + table + u" where keluid=");
     statement.appendText(key);
     ReadOnlyCursor cursor;

@@ -1,5 +1,6 @@
 #include "records/Product.h"
 
+#include "records/RecordClaim.h"
 #include "records/RecordOperations.h"
 
 const RecordTable<Product>& Product::ColumnTable() {
@@ -140,5 +141,5 @@ int32_t Product::UpdateStock(const kelString& productKey, const kelString& seria
     }
     SqlStatement statement(u"UPDATE Product SET CurrentInventory = COALESCE(CurrentInventory, 0) + ");
     statement.appendNumber(kelString(static_cast<long>(quantity))).append(u" WHERE keluid = ").appendText(productKey);
-    return ExecuteRecordStatement(statement, error);
+    return ExecuteMoveStatement(statement, stockGoneText, error);
 }

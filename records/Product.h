@@ -76,6 +76,9 @@ public:
     // Moves stock by a whole quantity: with a serial number, that unit's in-stock flag ("N" for a
     // negative quantity, else "Y") and not the count; without one, the product's count. A quantity of 0
     // changes nothing. 1 when the statement ran; 0 with the database's error, and then nothing changed.
+    // A count whose product row is gone is no move: 0 with stockGoneText.
     static int32_t UpdateStock(const kelString& productKey, const kelString& serialNumber, int32_t quantity,
                                kelString& error);
+    static constexpr const char16_t* stockGoneText =
+        u"A product of this record is no longer in the database, so its stock cannot be moved; nothing was saved";
 };

@@ -67,10 +67,14 @@ int32_t ExecuteRecordStatement(const SqlStatement& statement, kelString& error, 
 int32_t DeleteClaimedRow(const kelString& table, const kelString& key, kelString& error) {
     SqlStatement statement(kelString(u"DELETE FROM ") + table + u" WHERE keluid = ");
     statement.appendText(key);
+    return ExecuteMoveStatement(statement, removedElsewhereText, error);
+}
+
+int32_t ExecuteMoveStatement(const SqlStatement& statement, const char16_t* goneText, kelString& error) {
     int64_t changed = 0;
     if (!ExecuteRecordStatement(statement, error, changed)) return 0;
     if (changed == 0) {
-        error = removedElsewhereText;
+        error = goneText;
         return 0;
     }
     return 1;

@@ -103,3 +103,9 @@ int32_t ExecuteRecordStatement(const SqlStatement& statement, kelString& error, 
 // Deletes the row with the key. 1 when exactly that row went (or the engine cannot count); 0 with
 // removedElsewhereText when no row had the key any more, or with the database's error.
 int32_t DeleteClaimedRow(const kelString& table, const kelString& key, kelString& error);
+
+// A relative move of a stored figure (rule 2) on the row that its statement names: 1 when it changed
+// that row (or the engine cannot count); 0 with goneText when no row matched (gone meanwhile, never
+// stored), so that the operation fails and rolls back instead of counting a move that went nowhere;
+// or 0 with the database's error.
+int32_t ExecuteMoveStatement(const SqlStatement& statement, const char16_t* goneText, kelString& error);

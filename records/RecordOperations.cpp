@@ -82,5 +82,5 @@ int32_t ExecuteRecordStatement(const SqlStatement& statement, kelString& error) 
 int32_t OpenRecordCursor(ReadOnlyCursor& cursor, const SqlStatement& query) {
     auto* database = dynamic_cast<kelDatabase*>(GetDatabase());
     if (database == nullptr) return 0;
-    return cursor.Open(database->GetNativeConnection(), database->GetConnectionType(), query);
+    return database->OpenCursor(cursor, query);
 }

@@ -8,13 +8,9 @@ RecordRecordset::RecordRecordset() : database(GetDatabase()) {
 }
 
 RecordRecordset::~RecordRecordset() {
-    if (!IsCreated()) return;
-    // A write that failed keeps its values pending and the close would try it again; the operation has
-    // already reported the failure, so the values go.
-    if (!database->RecordsetClose(id)) {
-        database->RecordsetCancelUpdate(id);
-        database->RecordsetClose(id);
-    }
+    // The close never writes values whose write failed: the operation has reported that failure, and
+    // its transaction may be gone, so that a second try would be stored on its own.
+    if (IsCreated()) database->RecordsetClose(id);
 }
 
 int32_t RecordRecordset::AddFilter(const kelString& column, const kelString& op, const kelString& value) {

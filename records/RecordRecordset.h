@@ -1,6 +1,6 @@
 // One recordset of the application database for the length of one record operation: made on
-// construction, closed on destruction on every path, values that could not be written dropped first,
-// so that no recordset outlives the call that made it.
+// construction, closed on destruction on every path (values that could not be written are dropped,
+// never tried again), so that no recordset outlives the call that made it.
 #pragma once
 
 #include <cstdint>

@@ -529,10 +529,12 @@ TEST_P(RecordsetTest, FailedWritesAreReportedAndStayPending) {
     ASSERT_EQ(1, db.RecordsetSetValue(id, kelString(u"LastName"), kelString(u"taken")));
     EXPECT_EQ(0, db.RecordsetMoveFirst(id));
     EXPECT_TRUE(db.GetLastError().contains(kelString(u"UNIQUE"), false)) << db.GetLastError();
-    EXPECT_EQ(0, db.RecordsetClose(id));
     EXPECT_EQ(u"taken", value(id, u"LastName").view()) << "the values stay pending";
+    ASSERT_EQ(1, db.Execute(kelString(u"SELECT 1")));
+    EXPECT_EQ(0, db.RecordsetMoveFirst(id)) << "they are not written again on the way to a row";
+    EXPECT_TRUE(db.GetLastError().contains(kelString(u"UNIQUE"), false)) << "with the refusal's reason";
     ASSERT_EQ(1, db.RecordsetSetValue(id, kelString(u"LastName"), kelString(u"free")));
-    EXPECT_EQ(1, db.RecordsetClose(id));
+    EXPECT_EQ(1, db.RecordsetClose(id)) << "a value changed since is the caller's new try";
     EXPECT_EQ(u"2", scalar(kelString(u"SELECT count(*) FROM Customer")).view());
 
     // A changed row that the engine refuses: the move fails and leaves the row current.
@@ -567,6 +569,33 @@ TEST_P(RecordsetTest, AWriteReportedAsFailedIsNeverStoredLaterWithoutNotice) {
     }
     EXPECT_EQ(u"0", scalar(kelString(u"SELECT count(*) FROM Customer WHERE City = 'told it failed'")).view())
         << "the end of the program must not write what the user was told had failed";
+}
+
+TEST_P(RecordsetTest, TheCloseDropsAWriteThatFailedInsteadOfTryingItAgain) {
+    // The row that made each write fail goes before the close, so that a second try would succeed.
+    ASSERT_EQ(1, db.CreateIndex(kelString(u"Customer"), kelString(u"LastName"), 1));
+    add({{u"LastName", kelString(u"taken")}, {u"City", kelString(u"first")}});
+    int32_t added = 0;
+    ASSERT_EQ(1, db.RecordsetNew(added));
+    ASSERT_EQ(1, db.RecordsetOpenForAppend(added, kelString(u"Customer")));
+    ASSERT_EQ(1, db.RecordsetAddNew(added));
+    ASSERT_EQ(1, db.RecordsetSetValue(added, kelString(u"LastName"), kelString(u"taken")));
+    ASSERT_EQ(1, db.RecordsetSetValue(added, kelString(u"City"), kelString(u"told it failed")));
+    kelString key, nativeId;
+    EXPECT_EQ(0, db.RecordsetUpdate(added, key, nativeId)) << "the user is told the save failed";
+    add({{u"LastName", kelString(u"other")}});
+    int32_t changed = openOn(u"NativeID");
+    ASSERT_EQ(1, db.RecordsetMoveTo(changed, 1));
+    ASSERT_EQ(1, db.RecordsetSetValue(changed, kelString(u"LastName"), kelString(u"taken")));
+    ASSERT_EQ(1, db.RecordsetSetValue(changed, kelString(u"City"), kelString(u"told it failed")));
+    EXPECT_EQ(0, db.RecordsetMoveFirst(changed));
+    ASSERT_EQ(1, db.Execute(kelString(u"UPDATE Customer SET LastName = 'gone' WHERE City = 'first'")));
+
+    EXPECT_EQ(0, db.RecordsetClose(changed)) << "the close says the values were not stored";
+    EXPECT_EQ(0, db.RecordsetClose(added));
+    EXPECT_EQ(nullptr, db.FindRecordset(added)) << "and the recordset is gone all the same";
+    EXPECT_EQ(u"0", scalar(kelString(u"SELECT count(*) FROM Customer WHERE City = 'told it failed'")).view());
+    EXPECT_EQ(u"2", scalar(kelString(u"SELECT count(*) FROM Customer")).view());
 }
 
 TEST_P(RecordsetTest, ARefusedTermThatIsIgnoredNeverReachesTheWholeTable) {

@@ -1,5 +1,5 @@
 // The live adjustments of stock and balance: what they move, what they leave alone, and the result
-// that a caller holding a transaction rolls back on.
+// that a caller holding a transaction rolls back on (a refusal, a row that is gone).
 #include <gtest/gtest.h>
 
 #include "RecordDatabaseTest.h"
@@ -85,6 +85,30 @@ TEST_F(LiveAdjustmentsTest, ARefusedAdjustmentReportsItAndTheCallersTransactionU
     error = kelString();
     EXPECT_EQ(0, AdjustProductInventory(productKey, kelString(), 1, error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_F(LiveAdjustmentsTest, AMoveOnARowThatIsGoneFailsSoThatTheCallersTransactionUndoesTheRest) {
+    struct Case {
+        const char* what;
+        int32_t (*move)(kelString& error);
+        const char16_t* text;
+    } cases[] = {
+        {"stock", [](kelString& e) { return AdjustProductInventory(u"NO-SUCH-PRODUCT", kelString(), -2, e); },
+         Product::stockGoneText},
+        {"balance", [](kelString& e) { return AdjustCustomerBalance(u"NO-SUCH-CUSTOMER", 5, e); }, balanceGoneText},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(1, db.BeginTransaction());
+        kelString error;
+        EXPECT_EQ(1, AdjustProductInventory(productKey, kelString(), -4, error)) << error;
+        EXPECT_EQ(1, AdjustCustomerBalance(customerKey, 4, error)) << error;
+        EXPECT_EQ(0, c.move(error));
+        EXPECT_EQ(error.toUtf8(), kelString(c.text).toUtf8());
+        ASSERT_EQ(1, db.RollbackTransaction());
+        EXPECT_EQ(stock(), 10);
+        EXPECT_DOUBLE_EQ(balance(), 100);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "OrderDatabaseTest.h"
+#include "records/LiveAdjustments.h"
 
 namespace recordtest {
 namespace {
@@ -342,6 +343,19 @@ TEST_F(OrderSaveTest, ChecksComeFirstAndAGoneOrderIsNotWrittenAgain) {
     EXPECT_NE(save(order).toUtf8().find("no longer in the database"), std::string::npos);
     EXPECT_EQ(stock(counted), 99);
     EXPECT_DOUBLE_EQ(balance(ann), 10);
+}
+
+TEST_F(OrderSaveTest, ASaleWhoseCustomerRowIsGoneFailsAndKeepsNothing) {
+    // Another station's clean-up took the customer's row after the clerk picked the customer.
+    const kelString cleo = insertRow(u"Customer", {{u"FirstName", u"Cleo"}, {u"Balance", u"0"}});
+    ASSERT_EQ(1, DeleteRecordRows(u"Customer", cleo));
+    OrderHeader order;
+    order.CustomerID = cleo;
+    addCups(order, 3, 10, 0, 0, counted);
+    EXPECT_EQ(save(order, {cash(5)}).toUtf8(), kelString(balanceGoneText).toUtf8());
+    EXPECT_EQ(rowCount(u"OrderHeader") + rowCount(u"OrderDetail") + rowCount(u"OrderPayment"), 0);
+    EXPECT_EQ(stock(counted), 100) << "the stock moved before the balance went back with it";
+    EXPECT_TRUE(order.keluid.isEmpty());
 }
 
 TEST_F(OrderSaveTest, TheLineCarriesCostCommissionAndTheLoggedInEmployee) {

@@ -87,6 +87,7 @@ struct RecordShapeOptions<Refund> {
         record.RefundDate = u"20240315";
         record.ReturnsBatchID = kelString();
         record.OrderID = kelString();
+        storeNamedRow(u"Customer", record.CustomerID);
     }
     static void PrepareDatabase(IDatabase& database) { Customer::CreateTable(database); }
 };
@@ -95,7 +96,11 @@ INSTANTIATE_TYPED_TEST_SUITE_P(Refund, RecordShape, Refund);
 template <>
 struct RecordShapeOptions<Returns> {
     static constexpr bool commonSave = true;
-    static void Prepare(Returns& record) { record.DiscountRate = 10; }
+    static void Prepare(Returns& record) {
+        record.DiscountRate = 10;
+        storeNamedRow(u"Customer", record.CustomerID);
+        storeNamedRow(u"Product", record.ProductID);
+    }
     static void PrepareDatabase(IDatabase& database) {
         Customer::CreateTable(database);
         Product::CreateTable(database);

@@ -16,7 +16,7 @@ INSTANTIATE_TYPED_TEST_SUITE_P(InventoryAdjustment, RecordShape, InventoryAdjust
 template <>
 struct RecordShapeOptions<ProductInventory> {
     static constexpr bool commonSave = true;
-    static void Prepare(ProductInventory&) {}
+    static void Prepare(ProductInventory& record) { storeNamedRow(u"Product", record.ProductID); }
     static void PrepareDatabase(IDatabase& database) { Product::CreateTable(database); }
 };
 INSTANTIATE_TYPED_TEST_SUITE_P(ProductInventory, RecordShape, ProductInventory);

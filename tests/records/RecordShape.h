@@ -31,6 +31,20 @@ template <class T> struct RecordShapeOptions {
     static void PrepareDatabase(IDatabase&) {}
 };
 
+// For a Prepare whose class moves the stock or the balance of the row its sample names: that row, made
+// in the application database when it is not there, so that the move finds it.
+inline void storeNamedRow(const char16_t* table, const kelString& key) {
+    IDatabase* database = GetDatabase();
+    if (database == nullptr || key.isEmpty()) return;
+    SqlStatement named(kelString(table) + u" WHERE keluid = ");
+    named.appendText(key);
+    auto* engine = dynamic_cast<kelDatabase*>(database);
+    if (engine != nullptr && corvanta::test::count(*engine, named.text, named.parameters) > 0) return;
+    SqlStatement insert(kelString(u"INSERT INTO ") + table + u"(keluid, isactive) VALUES(");
+    insert.appendText(key).append(u", 'Y')");
+    EXPECT_EQ(1, database->Execute(insert)) << database->GetLastError();
+}
+
 // False (in a specialisation) for a class whose FindByKeluid reads over what the object holds instead of
 // resetting it first; its own tests cover the find.
 template <class T>

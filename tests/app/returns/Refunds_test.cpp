@@ -1,7 +1,7 @@
 // The refunds family on the headless window layer over a real SQLite database: the entry dialog's
 // checks and its two shapes, and the refunds list's add, edit and delete with what each does to the
 // customers' balances, the walk-in customer's included (it has none); and the home panels' customer
-// refund through the same entry.
+// refund through the same entry, also when a full disk refuses it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -132,6 +132,31 @@ TEST_F(Refunds, TheHomePanelsCustomerRefundStoresAConfirmedEntryWithoutOrder) {
     step([&] { press(VK_ESCAPE); });
     EXPECT_EQ(IssueCustomerRefund(frame.get(), ada.keluid), 0) << "a cancelled entry stores nothing";
     EXPECT_EQ(refundRows(), 1);
+}
+
+TEST_F(Refunds, ARefundTheFullDiskRefusesIsNotKeptSaysWhyAndIsStoredOnceWhenSpaceReturns) {
+    const kelString ann = addCustomer(u"Ann");
+    auto issue = [&] {
+        step([&] {
+            typeInto(entry()->amountField, u"1.50");
+            press(VK_RETURN);
+        });
+        hl::ClearMessageBoxRecords();
+        return IssueCustomerRefund(frame.get(), ann);
+    };
+    // No page may be added: refunds are issued until one needs one.
+    const kelString pages = scalar(u"PRAGMA page_count");
+    ASSERT_EQ(db->Execute(kelString(u"PRAGMA max_page_count = ") + pages), 1);
+    int64_t issued = 0;
+    while (issued < 1000 && issue() == 1) ++issued;
+    EXPECT_EQ(boxes(), ": Error saving this refund: database or disk is full");
+    EXPECT_EQ(refundRows(), issued) << "nothing of the refused refund is kept";
+    EXPECT_NEAR(balanceOf(ann), 1.50 * static_cast<double>(issued), 0.001);
+
+    ASSERT_EQ(db->Execute(kelString(u"PRAGMA max_page_count = 1000000")), 1);
+    EXPECT_EQ(issue(), 1) << boxes();
+    EXPECT_EQ(refundRows(), issued + 1);
+    EXPECT_NEAR(balanceOf(ann), 1.50 * static_cast<double>(issued + 1), 0.001);
 }
 
 TEST_F(Refunds, TheListsAddEditAndDeleteKeepEveryBalanceRight) {

@@ -2,7 +2,8 @@
 // numbers, tax rates and gratuity employee and saves again unchanged; the look-up by number; an order
 // made from a quote; the line commands on open and on settled orders; the gratuity and the surcharge;
 // a typed customer name that stored customers share; the kitchen ticket marked only as printed; a
-// settled order still owed money keeps its grids open; a save another station's lock refuses says why.
+// settled order still owed money keeps its grids open; a save another station's lock refuses says why,
+// and one a full disk refuses keeps nothing of itself.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -356,6 +357,39 @@ TEST_F(SaleOrders, ASaveThatAnotherStationsLockRefusesSaysWhyAndKeepsTheOrder) {
     station.Close();
     EXPECT_EQ(sale().StoreOrder(1), 1) << boxes();
     EXPECT_EQ(scalar(u"SELECT OrderTotal FROM OrderHeader").toDouble(), 20.0);
+}
+
+TEST_F(SaleOrders, ASaleTheFullDiskRefusesLeavesNoneOfItSaysWhyAndIsStoredOnceWhenSpaceReturns) {
+    const char16_t* skus[] = {u"TEN", u"TWO", u"THREE", u"FOUR"};
+    for (int i = 1; i < 4; ++i) addProduct(skus[i], skus[i], 10.00);
+    ASSERT_EQ(sale().StartNewOrder(u"Pickup", ann), 1);
+    for (int i = 0; i < 12; ++i) ASSERT_EQ(sale().AddProductBySku(skus[i % 4], 1), 1);
+    for (int i = 0; i < 8; ++i) pay(u"Cash", u"1.00");
+    auto stock = [] { return scalar(u"SELECT SUM(CurrentInventory) FROM Product").toDouble(); };
+    const double stockBefore = stock();
+    // Small pages, of which the disk has one more at each try: it refuses the save at each of its
+    // writes in turn (the header, the lines, their indexes, the payments) until the whole sale fits.
+    ASSERT_EQ(db->Execute(kelString(u"PRAGMA page_size = 512")), 1);
+    ASSERT_EQ(db->Execute(kelString(u"VACUUM")), 1) << u8(db->GetLastError());
+    const int64_t pages = scalar(u"PRAGMA page_count").toInt64();
+    int32_t refusals = 0;
+    for (int64_t limit = pages; limit < pages + 1000; ++limit) {
+        ASSERT_EQ(db->Execute(kelString(u"PRAGMA max_page_count = ") + kelString(static_cast<long long>(limit))), 1);
+        hl::ClearMessageBoxRecords();
+        if (sale().StoreOrder(1) == 1) break;
+        ++refusals;
+        EXPECT_EQ(boxes(), "Error Saving the Order: database or disk is full") << "with room for " << limit;
+        EXPECT_EQ(count(u"OrderHeader") + count(u"OrderDetail") + count(u"OrderPayment"), 0)
+            << "no row of the refused sale is kept, with room for " << limit;
+        EXPECT_EQ(balanceOf(ann), 0);
+        EXPECT_EQ(stock(), stockBefore);
+    }
+    EXPECT_GT(refusals, 5);
+    EXPECT_EQ(count(u"OrderHeader"), 1) << boxes();
+    EXPECT_EQ(count(u"OrderDetail"), 12);
+    EXPECT_EQ(count(u"OrderPayment"), 8);
+    EXPECT_NEAR(balanceOf(ann), 120 - 8, 0.001) << "booked once";
+    EXPECT_EQ(stock(), stockBefore - 12);
 }
 
 TEST_F(SaleOrders, ASettledOrderStillOwedMoneyHasLockedLinesButOpenGrids) {
