@@ -261,6 +261,30 @@ int32_t BuildAllTables(IDatabase& database) {
     return 1;
 }
 
+int32_t UpgradeTables(IDatabase& database) {
+    std::vector<int32_t (*)(IDatabase&)> lacking;
+    for (const SchemaStep& step : schemaSteps()) {
+        if (std::any_of(step.tables.begin(), step.tables.end(),
+                        [&database](bool (*complete)(IDatabase&)) { return !complete(database); }))
+            lacking.push_back(step.create);
+    }
+    if (lacking.empty()) return 1;
+    // As the build does: in one transaction on SQLite, each statement alone elsewhere.
+    const bool sqlite = database.GetConnectionType() == connectionTypeSqlite;
+    const bool begun = sqlite && !database.InTransaction() && database.BeginTransaction();
+    for (int32_t (*create)(IDatabase&) : lacking) create(database);
+    if (begun && !database.CommitTransaction()) {
+        database.RollbackTransaction();
+        return 0;
+    }
+    for (const SchemaStep& step : schemaSteps()) {
+        for (bool (*complete)(IDatabase&) : step.tables) {
+            if (!complete(database)) return 0;
+        }
+    }
+    return 1;
+}
+
 int32_t UpgradeIndexes(IDatabase& database) {
     std::vector<DatabaseIndex> existing;
     if (!database.GetIndexes(existing)) return 0;
@@ -309,9 +333,13 @@ int32_t CheckDatabaseVersion(const kelString& programVersion, kelComponent* owne
                           kelString(u"Warning"));
         return 0;
     }
-    // A database of this version or a newer one keeps its schema; the indexes of this program that it
-    // lacks (made by an older build of the same version) are added, so that its finds stay fast.
-    if (IDatabase* database = GetDatabase()) UpgradeIndexes(*database);
+    // A database of this version or a newer one keeps its schema; the tables, columns and indexes of
+    // this program that it lacks (made by an older build of the same version) are added, so that its
+    // saves find the columns they write (a document's revision) and its finds stay fast.
+    if (IDatabase* database = GetDatabase()) {
+        UpgradeTables(*database);
+        UpgradeIndexes(*database);
+    }
     if (difference < -0.009) {
         showRecordMessage(owner, RecordMessage::warning,
                           kelString(u"You are using an older version of the software, please "

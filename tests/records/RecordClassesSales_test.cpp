@@ -78,12 +78,15 @@ struct RecordShapeOptions<QuoteHeader> {
     static void Prepare(QuoteHeader&) {}
 };
 INSTANTIATE_TYPED_TEST_SUITE_P(QuoteHeader, RecordShape, QuoteHeader);
-// A refund moves its customer's balance when it is saved.
+// A refund moves its customer's balance, and its order's revision, when it is saved.
 template <>
 struct RecordShapeOptions<Refund> {
     static constexpr bool commonSave = true;
     static void Prepare(Refund& record) { record.RefundDate = u"20240315"; }
-    static void PrepareDatabase(IDatabase& database) { Customer::CreateTable(database); }
+    static void PrepareDatabase(IDatabase& database) {
+        Customer::CreateTable(database);
+        OrderHeader::CreateTable(database);
+    }
 };
 INSTANTIATE_TYPED_TEST_SUITE_P(Refund, RecordShape, Refund);
 // A return moves stock and its customer's balance when it is saved.
