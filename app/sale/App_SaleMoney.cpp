@@ -169,6 +169,8 @@ void App_Sale::DeletePayment() {
                       u"Database Error");
             return;
         }
+        // This screen's own change to the stored order: its next save is still over what it holds.
+        order.FollowOwnChange();
     }
     paymentsGrid.removeRow(row);
     changed = 1;
