@@ -86,6 +86,24 @@ template <class T> bool tableIsComplete(IDatabase& database) {
     return !built.empty();
 }
 
+// Adds to the table, when it exists, each declared column it lacks (as CreateRecordTable adds them); 1
+// when there is nothing left to add.
+template <class T> bool addLackingColumns(IDatabase& database) {
+    const std::vector<RecordsetColumn> built = database.GetTableColumns(T::TableName());
+    if (built.empty()) return true;
+    bool complete = true;
+    for (const RecordColumn<T>& declared : T::ColumnTable().columns) {
+        if (std::any_of(built.begin(), built.end(),
+                        [&](const RecordsetColumn& column) { return column.name.equalsIgnoreCase(declared.name); }))
+            continue;
+        const int32_t length = declared.type == ColumnType::Varchar ? declared.length : 0;
+        complete = database.AddColumn(T::TableName(), kelString(declared.name), RecordValue::TypeText(declared.type),
+                                      80, length) != 0 &&
+                   complete;
+    }
+    return complete;
+}
+
 // The kinds of index beyond the plain ones that the engine makes, and so lists.
 struct IndexKinds {
     bool substrings = false;
@@ -123,6 +141,7 @@ template <class T> bool indexesAreComplete(const std::vector<DatabaseIndex>& exi
 struct SchemaStep {
     int32_t (*create)(IDatabase&);
     std::vector<bool (*)(IDatabase&)> tables;
+    std::vector<bool (*)(IDatabase&)> addColumns;
     std::vector<bool (*)(const std::vector<DatabaseIndex>&, IndexKinds)> indexesComplete;
     std::vector<int32_t (*)(IDatabase&)> createIndexes;
 };
@@ -130,6 +149,7 @@ struct SchemaStep {
 template <class T, class... Also> SchemaStep step() {
     return {&T::CreateTable,
             {&tableIsComplete<T>, &tableIsComplete<Also>...},
+            {&addLackingColumns<T>, &addLackingColumns<Also>...},
             {&indexesAreComplete<T>, &indexesAreComplete<Also>...},
             {&CreateRecordIndexes<T>, &CreateRecordIndexes<Also>...}};
 }
@@ -261,28 +281,19 @@ int32_t BuildAllTables(IDatabase& database) {
     return 1;
 }
 
-int32_t UpgradeTables(IDatabase& database) {
-    std::vector<int32_t (*)(IDatabase&)> lacking;
-    for (const SchemaStep& step : schemaSteps()) {
-        if (std::any_of(step.tables.begin(), step.tables.end(),
-                        [&database](bool (*complete)(IDatabase&)) { return !complete(database); }))
-            lacking.push_back(step.create);
-    }
-    if (lacking.empty()) return 1;
+int32_t UpgradeColumns(IDatabase& database) {
     // As the build does: in one transaction on SQLite, each statement alone elsewhere.
     const bool sqlite = database.GetConnectionType() == connectionTypeSqlite;
     const bool begun = sqlite && !database.InTransaction() && database.BeginTransaction();
-    for (int32_t (*create)(IDatabase&) : lacking) create(database);
+    bool complete = true;
+    for (const SchemaStep& step : schemaSteps()) {
+        for (bool (*add)(IDatabase&) : step.addColumns) complete = add(database) && complete;
+    }
     if (begun && !database.CommitTransaction()) {
         database.RollbackTransaction();
         return 0;
     }
-    for (const SchemaStep& step : schemaSteps()) {
-        for (bool (*complete)(IDatabase&) : step.tables) {
-            if (!complete(database)) return 0;
-        }
-    }
-    return 1;
+    return complete ? 1 : 0;
 }
 
 int32_t UpgradeIndexes(IDatabase& database) {
@@ -333,11 +344,11 @@ int32_t CheckDatabaseVersion(const kelString& programVersion, kelComponent* owne
                           kelString(u"Warning"));
         return 0;
     }
-    // A database of this version or a newer one keeps its schema; the tables, columns and indexes of
-    // this program that it lacks (made by an older build of the same version) are added, so that its
-    // saves find the columns they write (a document's revision) and its finds stay fast.
+    // A database of this version or a newer one keeps its schema; the columns and indexes of this
+    // program that its tables lack (made by an older build of the same version) are added, so that its
+    // saves find the columns they claim (a document's revision) and its finds stay fast.
     if (IDatabase* database = GetDatabase()) {
-        UpgradeTables(*database);
+        UpgradeColumns(*database);
         UpgradeIndexes(*database);
     }
     if (difference < -0.009) {

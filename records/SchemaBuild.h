@@ -28,10 +28,10 @@ inline const kelString& ProgramSchemaVersion() {
 // no row.
 int32_t BuildAllTables(IDatabase& database);
 
-// Runs the create operation of every record class whose tables are missing or lack a declared column,
-// as BuildAllTables does (on SQLite in one transaction), so that each gets what it lacks and keeps its
-// rows. Nothing is written when none lacks. 1 when every table then has every declared column.
-int32_t UpgradeTables(IDatabase& database);
+// Adds to every table of the schema that exists the declared columns it lacks, reading each table's
+// columns once (on SQLite in one transaction); a missing table stays missing, for the rebuild to make.
+// Rows are kept; nothing is written when no column lacks. 1 when every column was added.
+int32_t UpgradeColumns(IDatabase& database);
 
 // Adds the indexes that the record classes declare and the database lacks (a plain index where a
 // folded one is declared counts as lacking), reading its catalogue once; on SQLite in one
@@ -52,5 +52,5 @@ int32_t BuildAndStampSchema(IDatabase& database);
 // "Your database is outdated. ..." over the owner (the main frame; none for null) and 0, so that the
 // caller rebuilds the schema. A newer database: a warning that the program is older, naming the
 // product's web address, and 1. Otherwise 1 and nothing shown. Unless it is older, the database
-// first gets the tables and columns (UpgradeTables), then the indexes (UpgradeIndexes) it lacks.
+// first gets the columns (UpgradeColumns), then the indexes (UpgradeIndexes) it lacks.
 int32_t CheckDatabaseVersion(const kelString& programVersion, kelComponent* owner = nullptr);

@@ -169,7 +169,7 @@ TEST_F(SchemaBuildTest, ADatabaseOfThisVersionGetsTheColumnsItLacksAtStartUpAndI
     const kelString order = insertRow(OrderHeader::TableName(), {{kelString(u"CustomerID"), kelString(u"C-1")}});
     for (const char16_t* table : {u"OrderHeader", u"QuoteHeader", u"PurchaseOrderHeader", u"RepairOrder"})
         ASSERT_EQ(1, db.Execute(kelString(u"ALTER TABLE ") + table + u" DROP COLUMN Revision")) << db.GetLastError();
-    ASSERT_EQ(1, UpgradeTables(db)) << db.GetLastError();
+    ASSERT_EQ(1, UpgradeColumns(db)) << db.GetLastError();
     expectEveryTable(SchemaTables{});
     EXPECT_EQ(rowCount(OrderHeader::TableName()), 1);
     EXPECT_EQ(stored(OrderHeader::TableName(), order, u"CustomerID").toUtf8(), "C-1");
@@ -185,7 +185,7 @@ TEST_F(SchemaBuildTest, ADatabaseOfThisVersionGetsTheColumnsItLacksAtStartUpAndI
     EXPECT_EQ(1, CheckDatabaseVersion(ProgramSchemaVersion()));
     expectTableBuilt<QuoteHeader>(db, indexNames(QuoteHeader::TableName()));
     const std::vector<std::string> upgraded = schemaDump();
-    EXPECT_EQ(1, UpgradeTables(db));
+    EXPECT_EQ(1, UpgradeColumns(db));
     EXPECT_EQ(schemaDump(), upgraded);
 }
 
