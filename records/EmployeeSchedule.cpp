@@ -1,6 +1,8 @@
 #include "records/EmployeeSchedule.h"
 
+#include "records/RecordClaim.h"
 #include "records/RecordOperations.h"
+#include "records/RecordRevision.h"
 
 const RecordTable<EmployeeSchedule>& EmployeeSchedule::ColumnTable() {
     using enum ColumnType;
@@ -12,6 +14,7 @@ const RecordTable<EmployeeSchedule>& EmployeeSchedule::ColumnTable() {
             {u"DayName", &S::DayName, Varchar, 10},
             {u"StartTime", &S::StartTime, Varchar, 5},
             {u"EndTime", &S::EndTime, Varchar, 5},
+            RevisionColumn(&S::Revision),
         },
         {u"EmployeeID"}};
     return table;
@@ -32,7 +35,20 @@ int32_t EmployeeSchedule::Save(kelString& error) {
         error = u"Invalid Employee ID";
         return 0;
     }
-    return SaveRecord(*this, error);
+    RecordTransaction transaction(true);
+    if (!transaction.IsBegun(error)) return 0;
+    if (keluid.isEmpty()) {
+        // The employee's rows of the other days claimed first (a new employee gets all seven at once),
+        // so that two stations making the same day's row take turns and the second finds the first's.
+        int64_t week = 0;
+        if (!ClaimRecordRows(TableName(), {{u"EmployeeID", EmployeeID}}, week, error)) return 0;
+        EmployeeSchedule taken;
+        if (taken.FindByEmployeeIDAndDayName(EmployeeID, DayName)) {
+            error = changedElsewhereText;
+            return 0;
+        }
+    }
+    return SaveRecordAsLoaded(*this, error) && transaction.Commit(error);
 }
 
 int32_t EmployeeSchedule::FindByKeluid(const kelString& key) { return FindRecordByKeluid(*this, key); }

@@ -19,6 +19,9 @@ public:
     kelString DayName;
     kelString StartTime;
     kelString EndTime;
+    // The stored revision the row was loaded or last saved at (records/RecordRevision.h); 0 for a new
+    // row.
+    int32_t Revision = 0;
 
     EmployeeSchedule();
     static kelString TableName() { return kelString(u"EmployeeSchedule"); }
@@ -26,7 +29,9 @@ public:
 
     int32_t Reset();
     int32_t Load(int32_t recordsetId);
-    // Refuses an empty day name, then an empty employee; the times are not checked.
+    // Refuses an empty day name, then an empty employee; the times are not checked. A stored row is
+    // written only over the revision it holds, and a new one only while its employee has no row of
+    // that day (another station made one meanwhile): changedElsewhereText and nothing written.
     int32_t Save(kelString& error);
     int32_t FindByKeluid(const kelString& key);
     int32_t FindByEmployeeIDAndDayName(const kelString& employeeKey, const kelString& dayName);

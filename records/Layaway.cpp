@@ -137,3 +137,27 @@ int32_t Layaway::TakePayment(const kelString& itemKey, OrderPayment& payment, ke
     payment = written;
     return 1;
 }
+
+int32_t Layaway::Remove(const kelString& itemKey, kelString& error) {
+    error = kelString();
+    RecordTransaction transaction;
+    if (!transaction.IsBegun(error)) return 0;
+    if (!ClaimRecordRow(TableName(), itemKey, removedElsewhereText, error)) return 0;
+    // The payments as stored once the item is claimed, not the total shown: a payment is taken only
+    // with the item claimed (TakePayment).
+    SqlStatement payments(u"SELECT COUNT(*) FROM OrderPayment WHERE LayawayItemID = ");
+    payments.appendText(itemKey).append(u" AND (isactive IS NULL OR isactive <> 'N')");
+    ReadOnlyCursor cursor;
+    if (!OpenRecordCursor(cursor, payments)) {
+        error = cursor.GetLastError();
+        return 0;
+    }
+    const int64_t paid = cursor.FetchNext() ? cursor.GetValueAt(0).toInt64() : 0;
+    cursor.Close();
+    if (paid > 0) {
+        error = u"Payments have already been made on this layway item, you must delete the payments first before "
+                u"you may delete this item";
+        return 0;
+    }
+    return DeleteClaimedRow(TableName(), itemKey, error) && transaction.Commit(error);
+}

@@ -64,6 +64,10 @@ public:
     // else saved (OrderPayment::Save, its LayawayItemID set to the item) and the item's PaymentsTotal
     // counted again. 0 with the reason and nothing stored.
     static int32_t TakePayment(const kelString& itemKey, OrderPayment& payment, kelString& error);
+    // Deletes the item in one transaction, with the item claimed first, while no stored payment names
+    // it: a payment taken at another station a moment ago refuses the deletion as one the screen
+    // shows does. 0 with the reason and nothing deleted (removedElsewhereText when it is gone).
+    static int32_t Remove(const kelString& itemKey, kelString& error);
     static int32_t CreateTable(IDatabase& database);
     kelString GetKeluid() const { return keluid; }
     kelString GetNativeID() const { return NativeID; }

@@ -5,6 +5,7 @@
 #include "records/RecordClaim.h"
 #include "records/RecordDocument.h"
 #include "records/RecordOperations.h"
+#include "records/RecordRevision.h"
 #include "records/RecordTransaction.h"
 #include "records/Returns.h"
 
@@ -31,6 +32,7 @@ const RecordTable<OrderHeader>& OrderHeader::ColumnTable() {
             {u"GratuityPaidToEmployeeNo", &OrderHeader::GratuityPaidToEmployeeNo, Varchar, 40},
             {u"OrderTotal", &OrderHeader::OrderTotal, Decimal, 0},
             {u"PaymentsTotal", &OrderHeader::PaymentsTotal, Decimal, 0},
+            RevisionColumn(&OrderHeader::Revision),
         },
         {u"CustomerID", u"EmployeeID", u"ShipToName", u"ShipToTelephone", u"OrderDate", u"OrderStatus,updatedatetime"}};
     return table;
@@ -220,27 +222,69 @@ int32_t OrderHeader::GetReturnsTotal(const kelString& orderKey, double& total) {
     return Returns::SumRows(returns, total, beforeTaxes);
 }
 
+namespace {
+
+const char16_t* const voidedStatusText =
+    u"This order has been voided (at this or another station); its status cannot be changed";
+
+}  // namespace
+
 int32_t OrderHeader::SetOrderStatus(const kelString& orderKey, const kelString& status) {
+    kelString error;
+    return SetOrderStatus(orderKey, status, error);
+}
+
+int32_t OrderHeader::SetOrderStatus(const kelString& orderKey, const kelString& status, kelString& error) {
+    error = kelString();
     RecordTransaction transaction;
-    if (!transaction.IsBegun()) return 0;
+    if (!transaction.IsBegun(error)) return 0;
     // A voided order stays voided: a settle that meets one voided at another station a moment ago
-    // changes nothing and fails.
-    SqlStatement statement(u"UPDATE OrderHeader SET OrderStatus = ");
+    // changes nothing and fails. The revision moves with the status, so that a screen holding the
+    // order as it was saves no more over it.
+    SqlStatement statement(u"UPDATE OrderHeader SET Revision = COALESCE(Revision, 0) + 1, OrderStatus = ");
     statement.appendText(status)
         .append(u" WHERE keluid = ")
         .appendText(orderKey)
         .append(u" AND (OrderStatus IS NULL OR UPPER(OrderStatus) <> 'VOIDED')");
-    kelString error;
     int64_t changed = 0;
     if (!ExecuteRecordStatement(statement, error, changed)) return 0;
     if (changed == 0) {
         int64_t voided = 0;
         if (!ClaimRecordRows(TableName(), {{u"keluid", orderKey}, {u"OrderStatus", kelString(u"Voided")}}, voided,
-                             error) ||
-            voided > 0)
+                             error))
             return 0;
+        if (voided > 0) {
+            error = voidedStatusText;
+            return 0;
+        }
     }
-    return transaction.Commit();
+    return transaction.Commit(error);
+}
+
+int32_t OrderHeader::StoreStatus(const kelString& status, kelString& error) {
+    error = kelString();
+    if (keluid.isEmpty()) {
+        error = u"The order must be saved first";
+        return 0;
+    }
+    RecordTransaction transaction;
+    if (!transaction.IsBegun(error)) return 0;
+    const char16_t* gone = u"This order is no longer in the database (it was deleted or deactivated)";
+    int64_t voided = 0;
+    if (!ClaimRecordRow(TableName(), keluid, gone, error) ||
+        !ClaimRecordRows(TableName(), {{u"keluid", keluid}, {u"OrderStatus", kelString(u"Voided")}}, voided, error))
+        return 0;
+    if (voided > 0) {
+        error = voidedStatusText;
+        return 0;
+    }
+    if (!ClaimLoadedRevision(TableName(), keluid, Revision, gone, error)) return 0;
+    SqlStatement statement(u"UPDATE OrderHeader SET OrderStatus = ");
+    statement.appendText(status).append(u" WHERE keluid = ").appendText(keluid);
+    if (!ExecuteRecordStatement(statement, error) || !transaction.Commit(error)) return 0;
+    OrderStatus = status;
+    ++Revision;
+    return 1;
 }
 
 int32_t OrderHeader::UpdatePaymentsTotal(const kelString& orderKey) {

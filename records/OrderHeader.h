@@ -21,6 +21,11 @@
 //      document built before a return or a shipment cannot undo them.
 //   4. Payments and refunds are written again; an unchanged one keeps its date and who took it.
 //   5. All of it is one transaction: after any failure nothing of the attempt is stored.
+//   6. A stored order is saved only over the version the document was loaded (or last saved) as
+//      (records/RecordRevision.h): when another station stored it, settled it, took back one of its
+//      payments or stored, changed or removed one of its refunds meanwhile, the save stores nothing
+//      and answers changedElsewhereText. Returns, shipments and the kitchen's counts need no such
+//      guard: the save keeps what they recorded (3).
 #pragma once
 
 #include <cstdint>
@@ -65,6 +70,8 @@ public:
     double PaymentsTotal = 0;
     // In memory only: the sum of the refunds handed to the last save.
     double RefundsTotal = 0;
+    // The stored revision the document was loaded or last saved at (rule 6); 0 for a new order.
+    int32_t Revision = 0;
 
     OrderHeader();
     static kelString TableName() { return kelString(u"OrderHeader"); }
@@ -149,8 +156,17 @@ public:
     // (Returns::CreditedAmount); 0 when none can be read. Result 1 when the query ran.
     static int32_t GetReturnsTotal(const kelString& orderKey, double& total);
     // Writes the status in a transaction of its own; 1 when committed (also for a key no order has).
-    // A voided order keeps its status, and gives 0.
+    // A voided order keeps its status, and gives 0 (with the error text, the reason).
     static int32_t SetOrderStatus(const kelString& orderKey, const kelString& status);
+    static int32_t SetOrderStatus(const kelString& orderKey, const kelString& status, kelString& error);
+    // The held stored order's status written in a transaction of its own, only over the version the
+    // document holds (rule 6), as a screen settles the order it shows. 1 when committed, and the
+    // document then holds the status and the new revision; 0 with the reason and nothing written when
+    // the order is gone, voided, or changed elsewhere meanwhile (changedElsewhereText).
+    int32_t StoreStatus(const kelString& status, kelString& error);
+    // The held document follows a write of its own screen to the stored order's rows outside its save
+    // (a stored card payment taken back at once), which moved the stored revision by one.
+    void FollowOwnChange() { ++Revision; }
     // Voids a stored order in one transaction, taking back what its saves booked: its total from the
     // customer's balance, its lines' shipped units into stock (as a save takes them back), and its
     // serial-numbered units into stock; its payments stay. 1 when committed. An order voided before

@@ -12,6 +12,7 @@
 #include "records/RecordClaim.h"
 #include "records/RecordDocument.h"
 #include "records/RecordOperations.h"
+#include "records/RecordRevision.h"
 #include "records/RecordTransaction.h"
 
 namespace {
@@ -107,7 +108,7 @@ public:
 
     // The stored header's customer and total, and the stored lines, of an order saved before. The
     // header is claimed first, so that two stations saving the same order take their turns and each
-    // books against what the other stored.
+    // books against what the other stored; then it must still be the version the document holds.
     int32_t readStored() {
         if (order.keluid.isEmpty()) return 1;
         stored = true;
@@ -135,6 +136,7 @@ public:
                 return 0;
             }
         }
+        if (!ClaimLoadedRevision(OrderHeader::TableName(), key, order.Revision, gone, error)) return 0;
         if (!LoadRecords(u"OrderID", key, storedLines)) return databaseError();
         return 1;
     }
@@ -314,6 +316,12 @@ public:
         return 1;
     }
 
+    int32_t setRevision(int32_t revision) {
+        SqlStatement statement(u"UPDATE OrderHeader SET Revision = ?");
+        statement.appendParameters({SqlParameter::fromInteger(revision)}).append(u" WHERE keluid = ").appendText(key);
+        return ExecuteRecordStatement(statement, error);
+    }
+
 private:
     bool stored = false;
     kelString storedCustomer;
@@ -432,11 +440,16 @@ int32_t OrderHeader::SaveDocument(const std::vector<PaymentInfo>& payments, cons
     if (!writer.writeHeader() || !writer.writeLines() || !writer.bookBalance()) return 0;
     if (savePayments && !writer.writePayments(payments)) return 0;
     if (saveRefunds && !writer.writeRefunds(refunds)) return 0;
+    // The claim moved a stored order's revision by one; each refund's save moved it again, as for a
+    // refund stored from the returns counter. This save counts once.
+    const int32_t revision = writer.isStored() ? Revision + 1 : 0;
+    if (saveRefunds && !refunds.empty() && !writer.setRevision(revision)) return 0;
     // A new order's lines have no options stored yet: only theirs are written.
     if (writer.isStored() ? !SaveOptions(writer.key, error) : !InsertLineOptions(*this, writer.key, error)) return 0;
     if (!transaction.Commit(error)) return 0;
     keluid = writer.key;
     NativeID = writer.number;
+    Revision = revision;
     return 1;
 }
 

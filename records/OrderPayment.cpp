@@ -8,6 +8,7 @@
 #include "records/PaymentMethod.h"
 #include "records/RecordClaim.h"
 #include "records/RecordOperations.h"
+#include "records/RecordRevision.h"
 #include "records/RecordTransaction.h"
 
 bool IsPayableAmount(double amount) { return kelString(amount, 2).toDouble() >= MinimumPaymentAmount - 0.000001; }
@@ -139,6 +140,8 @@ int32_t OrderPayment::RemoveWithBalance(const kelString& key, kelString& error) 
         if (error.isEmpty()) error = u"The order of this payment is no longer in the database";
         return 0;
     }
+    // A screen holding the order would otherwise write the payment back with its own list.
+    if (!MoveRecordRevision(OrderHeader::TableName(), order, error)) return 0;
     // An item deleted since keeps no total to count.
     if (items > 0 && !Layaway::UpdatePaymentsTotal(item, error)) return 0;
     return transaction.Commit(error);

@@ -43,7 +43,7 @@ public:
     // the row goes for good, its customer's balance gets back what the payment took off it (OnAccount),
     // and the paid total of its order (OrderHeader::UpdatePaymentsTotal) or of its layaway item
     // (Layaway::UpdatePaymentsTotal, while the item is there) is counted again, with that document
-    // claimed first. 1 when
+    // claimed first; an order's revision moves (records/RecordRevision.h). 1 when
     // committed; 0 with the error text and nothing changed (removedElsewhereText when another station
     // removed the payment first).
     static int32_t RemoveWithBalance(const kelString& key, kelString& error);

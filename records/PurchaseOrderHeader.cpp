@@ -4,6 +4,7 @@
 #include "db/ReadOnlyCursor.h"
 #include "records/RecordClaim.h"
 #include "records/RecordOperations.h"
+#include "records/RecordRevision.h"
 #include "records/RecordTransaction.h"
 
 const RecordTable<PurchaseOrderHeader>& PurchaseOrderHeader::ColumnTable() {
@@ -15,6 +16,7 @@ const RecordTable<PurchaseOrderHeader>& PurchaseOrderHeader::ColumnTable() {
             {u"SupplierID", &PurchaseOrderHeader::SupplierID, Varchar, 40},
             {u"PaymentTerm", &PurchaseOrderHeader::PaymentTerm, Varchar, 10, u"None"},
             {u"OrderNote", &PurchaseOrderHeader::OrderNote, Varchar, 255},
+            RevisionColumn(&PurchaseOrderHeader::Revision),
         },
         {u"SupplierID"}};
     return table;
@@ -70,7 +72,10 @@ int32_t PurchaseOrderHeader::Save(kelString& error) {
     }
     RecordTransaction transaction;
     if (!transaction.IsBegun(error)) return 0;
-    if (!keluid.isEmpty() && !keepReceived(keluid, error)) return 0;
+    // A retired order stays so, and the error text as it was.
+    if (!keluid.isEmpty() &&
+        (!ClaimLoadedRevision(TableName(), keluid, Revision, nullptr, error) || !keepReceived(keluid, error)))
+        return 0;
 
     // The record keeps its key and number until the commit, so a failed save leaves it as it was.
     kelString orderKey = keluid;
@@ -94,6 +99,7 @@ int32_t PurchaseOrderHeader::Save(kelString& error) {
         if (!InsertRecord(line, error)) return 0;
     }
     if (!transaction.Commit(error)) return 0;
+    Revision = keluid.isEmpty() ? 0 : Revision + 1;
     keluid = orderKey;
     NativeID = orderNumber;
     return 1;

@@ -5,7 +5,8 @@
 // stored --FindByKeluid / FindByNativeID--> held again, edited --Save--> stored (every save replaces all
 // its lines, which get new keys; a held line that still carries its stored line's key keeps what that
 // line has received as stored at the save, so that a receipt another station made meanwhile is not
-// written over; a line without one keeps its held ReceivedQuantity); receiving adds to a stored line
+// written over; a line without one keeps its held ReceivedQuantity; an order that another station
+// saved since it was held is not written over, records/RecordRevision.h); receiving adds to a stored line
 // (PurchaseOrderDetail::AddReceivedQuantity); --Remove--> gone with its lines.
 #pragma once
 
@@ -29,6 +30,8 @@ public:
     kelString SupplierID;
     kelString PaymentTerm;
     kelString OrderNote;
+    // The stored revision the order was loaded or last saved at; 0 for a new order.
+    int32_t Revision = 0;
 
     PurchaseOrderHeader();
     static kelString TableName() { return kelString(u"PurchaseOrderHeader"); }
@@ -46,7 +49,8 @@ public:
     int32_t GetDetail(int32_t index, PurchaseOrderLine& out) const;
 
     // The header and all its lines in one transaction: 1 when committed; 0 on a failed check (its
-    // message) or after any failure, rolled back, with keluid and NativeID as they were.
+    // message) or after any failure, rolled back, with keluid and NativeID as they were;
+    // changedElsewhereText when another station saved the stored order since it was loaded.
     int32_t Save(kelString& error);
     // The header and its lines, in the order they were written. 1 when both were read; 0 when there is
     // no such order (the record reset) or its lines cannot be read (the header loaded).

@@ -4,6 +4,7 @@
 #include "core/kelLineAmounts.h"
 #include "records/RecordDocument.h"
 #include "records/RecordOperations.h"
+#include "records/RecordRevision.h"
 #include "records/RecordTransaction.h"
 
 const RecordTable<QuoteHeader>& QuoteHeader::ColumnTable() {
@@ -19,6 +20,7 @@ const RecordTable<QuoteHeader>& QuoteHeader::ColumnTable() {
             {u"SurchargeAmount", &QuoteHeader::SurchargeAmount, Decimal, 0},
             {u"SurchargePercent", &QuoteHeader::SurchargePercent, Decimal, 0},
             {u"QuoteTotal", &QuoteHeader::QuoteTotal, Decimal, 0},
+            RevisionColumn(&QuoteHeader::Revision),
         },
         {}};
     return table;
@@ -97,11 +99,13 @@ int32_t QuoteHeader::Save(kelString& error) {
 
     kelString quoteKey = keluid, quoteNumber;
     const ColumnValueList header = RecordValues(*this);
+    // Lines written under a header that is gone would belong to no quote.
+    const char16_t* gone = u"This quote is no longer in the database and cannot be saved";
     if (keluid.isEmpty()) {
         if (!InsertRecordRow(TableName(), header, quoteKey, quoteNumber, error)) return 0;
-    } else if (!UpdateRecordRow(TableName(), keluid, header, quoteNumber, error)) {
-        // Lines written under a header that is gone would belong to no quote.
-        if (error.isEmpty()) error = u"This quote is no longer in the database and cannot be saved";
+    } else if (!ClaimLoadedRevision(TableName(), keluid, Revision, gone, error) ||
+               !UpdateRecordRow(TableName(), keluid, header, quoteNumber, error)) {
+        if (error.isEmpty()) error = gone;
         return 0;
     }
 
@@ -116,6 +120,7 @@ int32_t QuoteHeader::Save(kelString& error) {
     }
     if (!SaveOptions(quoteKey, error)) return 0;
     if (!transaction.Commit(error)) return 0;
+    if (!keluid.isEmpty()) ++Revision;
     keluid = quoteKey;
     NativeID = quoteNumber;
     return 1;

@@ -4,7 +4,9 @@
 //
 // Life of a quote: built in memory (Reset, AddLine) --Save--> stored; stored --FindByKeluid /
 // FindByNativeID--> held again, edited --Save--> stored (every save replaces its lines and options,
-// which get new keys); IsConverted is set by the screens once it became an order.
+// which get new keys), but only over the version held (records/RecordRevision.h): a quote another
+// station saved meanwhile is not written over; IsConverted is set by the screens once it became an
+// order.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +33,8 @@ public:
     double SurchargeAmount = 0;
     double SurchargePercent = 0;
     double QuoteTotal = 0;
+    // The stored revision the quote was loaded or last saved at; 0 for a new quote.
+    int32_t Revision = 0;
 
     QuoteHeader();
     static kelString TableName() { return kelString(u"QuoteHeader"); }
@@ -51,7 +55,8 @@ public:
 
     // The header, its lines and their options in one transaction: 1 when committed; 0 on a failed check
     // (its message) or after any failure, rolled back, with keluid and NativeID as they were. A stored
-    // quote whose row is gone is not written again: 0 with a message.
+    // quote whose row is gone is not written again: 0 with a message; nor one that another station
+    // saved since it was loaded: 0 with changedElsewhereText.
     int32_t Save(kelString& error);
     int32_t SaveOptions(const kelString& quoteKey, kelString& error);
     // The header, then its lines in the order they were written, then their options. 1 when found;

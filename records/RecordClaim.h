@@ -39,7 +39,8 @@
 
 class IDatabase;
 
-// The answers of an operation that finds its record taken by another station first.
+// The answers of an operation that finds its record taken by another station first (changedElsewhereText:
+// a document saved back whole over a version that is no longer stored, records/RecordRevision.h).
 inline constexpr const char16_t* removedElsewhereText =
     u"Another station has already removed this record; nothing was changed";
 inline constexpr const char16_t* changedElsewhereText =

@@ -8,7 +8,9 @@
 #include "records/OrderHeader.h"
 #include "records/PaymentInfo.h"
 #include "records/RecordClaim.h"
+#include "records/OrderHeader.h"
 #include "records/RecordOperations.h"
+#include "records/RecordRevision.h"
 #include "records/RecordTransaction.h"
 #include "records/Returns.h"
 
@@ -154,8 +156,12 @@ int32_t Refund::Save(kelString& error) {
             !AdjustCustomerBalance(CustomerID, RefundAmount, error)) {
             return 0;
         }
+        if (!stored.OrderID.equalsIgnoreCase(OrderID) &&
+            !MoveRecordRevision(OrderHeader::TableName(), stored.OrderID, error))
+            return 0;
     }
-    if (!transaction.Commit(error)) return 0;
+    // A screen holding the refund's order would otherwise write its own list of refunds over it.
+    if (!MoveRecordRevision(OrderHeader::TableName(), OrderID, error) || !transaction.Commit(error)) return 0;
     keluid = key;
     NativeID = number;
     return 1;
@@ -169,7 +175,8 @@ int32_t Refund::RemoveWithBalance(const kelString& key, kelString& error) {
     if (!transaction.IsBegun(error)) return 0;
     Refund refund;
     if (!ClaimRecord(refund, key, removedElsewhereText, error) || !DeleteClaimedRow(TableName(), key, error) ||
-        !AdjustCustomerBalance(refund.CustomerID, -refund.RefundAmount, error)) {
+        !AdjustCustomerBalance(refund.CustomerID, -refund.RefundAmount, error) ||
+        !MoveRecordRevision(OrderHeader::TableName(), refund.OrderID, error)) {
         return 0;
     }
     return transaction.Commit(error);

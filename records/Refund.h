@@ -42,15 +42,16 @@ public:
     // other refunds against it; one tied to an order no more than the order's payments less its other
     // refunds (both, for a refund tied to both); each is read with the batch or the order claimed, so
     // that two stations refunding at once cannot go over it together. A refund tied to neither is
-    // free. Row and balance are one transaction (the caller's, when one is open): a refused step gives
-    // 0 with the reason (for a refund over its limit, the most that can be refunded) or the database's
-    // error, nothing of the save stays and the record keeps its old key.
+    // free. A refund of an order moves the order's revision (records/RecordRevision.h). Row, balance
+    // and revision are one transaction (the caller's, when one is open): a refused step gives 0 with
+    // the reason (for a refund over its limit, the most that can be refunded) or the database's error,
+    // nothing of the save stays and the record keeps its old key.
     int32_t Save(kelString& error);
     // Deletes the row; the balance is not touched.
     static int32_t Remove(const kelString& key);
     // Deletes the refund for good and lowers its customer's balance by its amount, in one
-    // transaction. 0 with the database's error when nothing changed, with removedElsewhereText when
-    // the refund is gone (another station removed it).
+    // transaction, moving the revision of its order. 0 with the database's error when nothing changed,
+    // with removedElsewhereText when the refund is gone (another station removed it).
     static int32_t RemoveWithBalance(const kelString& key, kelString& error);
     // The order's active refunds, in the order they were written; 1 also when there are none or they
     // cannot be read (the list is then empty).

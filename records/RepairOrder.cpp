@@ -3,6 +3,7 @@
 #include "core/App_Software.h"
 #include "core/kelCipher.h"
 #include "records/RecordOperations.h"
+#include "records/RecordRevision.h"
 
 const RecordTable<RepairOrder>& RepairOrder::ColumnTable() {
     using enum ColumnType;
@@ -23,6 +24,7 @@ const RecordTable<RepairOrder>& RepairOrder::ColumnTable() {
             {u"PaymentAmount", &RepairOrder::PaymentAmount, Decimal, 0},
             {u"ReturnedToOwner", &RepairOrder::ReturnedToOwner, Varchar, 1},
             {u"ReturnedToOwnerDate", &RepairOrder::ReturnedToOwnerDate, Varchar, 10},
+            RevisionColumn(&RepairOrder::Revision),
         },
         {u"CarrierID", u"CustomerID", u"IMEI", u"Telephone"}};
     return table;
@@ -74,7 +76,7 @@ int32_t RepairOrder::Save(kelString& error) {
         error = kelString(u"The password is longer than ") + kelString(passwordMaxLength) + u" characters";
         return 0;
     }
-    return SaveRecord(*this, error);
+    return SaveRecordAsLoaded(*this, error);
 }
 
 int32_t RepairOrder::FindByKeluid(const kelString& key) {

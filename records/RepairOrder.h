@@ -34,6 +34,9 @@ public:
     kelString ReturnedToOwnerDate;
     double EstimatedRepairAmount = 0;
     double PaymentAmount = 0;
+    // The stored revision the order was loaded or last saved at (records/RecordRevision.h); 0 for a
+    // new one.
+    int32_t Revision = 0;
 
     // The longest telephone password a save takes; the column holds its enciphered form.
     static constexpr int32_t passwordMaxLength = 40;
@@ -46,7 +49,9 @@ public:
     // A password that the row holds in the clear (written by an older version) is read as it stands.
     int32_t Load(int32_t recordsetId);
     // Trims the customer, employee, telephone and, in the cell-phone edition, the IMEI in place before
-    // testing them; the carrier and the IMEI are required in the cell-phone edition only.
+    // testing them; the carrier and the IMEI are required in the cell-phone edition only. A stored
+    // order is written only over the revision it holds (changedElsewhereText when another station
+    // saved it meanwhile).
     int32_t Save(kelString& error);
     int32_t FindByKeluid(const kelString& key);
     // By the repair order number.

@@ -86,31 +86,38 @@ template <class T> bool tableIsComplete(IDatabase& database) {
     return !built.empty();
 }
 
-// Adds the columns that the class declares and its table lacks. A table that is not there at all is
-// left to the rebuild. 1 when nothing lacked or every lacking column was added.
-template <class T> int32_t addMissingColumns(IDatabase& database) {
+// Adds to the table, when it exists, each declared column it lacks (as CreateRecordTable adds them); a
+// table that is not there at all is left to the rebuild. True when there is nothing left to add.
+template <class T> bool addLackingColumns(IDatabase& database) {
     const std::vector<RecordsetColumn> built = database.GetTableColumns(T::TableName());
-    if (built.empty()) return 1;
-    int32_t added = 1;
+    if (built.empty()) return true;
+    bool complete = true;
     for (const RecordColumn<T>& declared : T::ColumnTable().columns) {
-        const bool found = std::any_of(built.begin(), built.end(), [&](const RecordsetColumn& column) {
-            return column.name.equalsIgnoreCase(declared.name);
-        });
-        if (found) continue;
+        if (std::any_of(built.begin(), built.end(),
+                        [&](const RecordsetColumn& column) { return column.name.equalsIgnoreCase(declared.name); }))
+            continue;
         const int32_t length = declared.type == ColumnType::Varchar ? declared.length : 0;
-        if (!database.AddColumn(T::TableName(), kelString(declared.name), RecordValue::TypeText(declared.type), 80,
-                                length, 0, 0, 0, 0, 0, kelString()))
-            added = 0;
+        complete = database.AddColumn(T::TableName(), kelString(declared.name), RecordValue::TypeText(declared.type),
+                                      80, length) != 0 &&
+                   complete;
     }
-    return added;
+    return complete;
 }
 
 // The tables that gained a column after their schema's version was fixed: a database stamped with
 // the same version may lack it, and a write of the table would then be refused. Only these are
 // looked at, so that a start reads the catalogue of no other table.
-const std::vector<int32_t (*)(IDatabase&)>& tablesWithLaterColumns() {
-    // OrderDetail: DiscountAmount, the line's share of its order's discount.
-    static const std::vector<int32_t (*)(IDatabase&)> tables{&addMissingColumns<OrderDetail>};
+const std::vector<bool (*)(IDatabase&)>& tablesWithLaterColumns() {
+    static const std::vector<bool (*)(IDatabase&)> tables{
+        // Revision: the version a screen loaded, claimed by its save.
+        &addLackingColumns<OrderHeader>,
+        &addLackingColumns<QuoteHeader>,
+        &addLackingColumns<PurchaseOrderHeader>,
+        &addLackingColumns<RepairOrder>,
+        &addLackingColumns<EmployeeSchedule>,
+        // DiscountAmount: the line's share of its order's discount.
+        &addLackingColumns<OrderDetail>,
+    };
     return tables;
 }
 
@@ -289,6 +296,19 @@ int32_t BuildAllTables(IDatabase& database) {
     return 1;
 }
 
+int32_t UpgradeColumns(IDatabase& database) {
+    // As the build does: in one transaction on SQLite, each statement alone elsewhere.
+    const bool sqlite = database.GetConnectionType() == connectionTypeSqlite;
+    const bool begun = sqlite && !database.InTransaction() && database.BeginTransaction();
+    bool complete = true;
+    for (bool (*add)(IDatabase&) : tablesWithLaterColumns()) complete = add(database) && complete;
+    if (begun && !database.CommitTransaction()) {
+        database.RollbackTransaction();
+        return 0;
+    }
+    return complete ? 1 : 0;
+}
+
 int32_t UpgradeIndexes(IDatabase& database) {
     std::vector<DatabaseIndex> existing;
     if (!database.GetIndexes(existing)) return 0;
@@ -308,13 +328,6 @@ int32_t UpgradeIndexes(IDatabase& database) {
         return 0;
     }
     return 1;
-}
-
-int32_t UpgradeColumns(IDatabase& database) {
-    int32_t complete = 1;
-    for (int32_t (*add)(IDatabase&) : tablesWithLaterColumns())
-        if (!add(database)) complete = 0;
-    return complete;
 }
 
 int32_t StampDatabaseVersion(IDatabase& database, const kelString& version) {
@@ -345,8 +358,8 @@ int32_t CheckDatabaseVersion(const kelString& programVersion, kelComponent* owne
         return 0;
     }
     // A database of this version or a newer one keeps its schema; the columns and indexes of this
-    // program that it lacks (made by an older build of the same version) are added, so that its writes
-    // are taken and its finds stay fast.
+    // program that its tables lack (made by an older build of the same version) are added, so that its
+    // saves find the columns they claim (a document's revision) and its finds stay fast.
     if (IDatabase* database = GetDatabase()) {
         UpgradeColumns(*database);
         UpgradeIndexes(*database);

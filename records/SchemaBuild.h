@@ -28,6 +28,7 @@ inline const kelString& ProgramSchemaVersion() {
 // no row.
 int32_t BuildAllTables(IDatabase& database);
 
+
 // Adds the indexes that the record classes declare and the database lacks (a plain index where a
 // folded one is declared counts as lacking), reading its catalogue once; on SQLite in one
 // transaction. Nothing is written when none lacks. 1 when the catalogue could be read and what
@@ -35,7 +36,8 @@ int32_t BuildAllTables(IDatabase& database);
 int32_t UpgradeIndexes(IDatabase& database);
 
 // Adds the columns that tables of a database of this version lack because they were declared after
-// its version was fixed (a short list kept beside the build); only those tables' catalogue is read.
+// its version was fixed (a short list kept beside the build); only those tables' catalogue is read, on
+// SQLite in one transaction. A missing table stays missing, for the rebuild to make; rows are kept.
 // 1 when none lacked or all were added.
 int32_t UpgradeColumns(IDatabase& database);
 
@@ -52,5 +54,5 @@ int32_t BuildAndStampSchema(IDatabase& database);
 // "Your database is outdated. ..." over the owner (the main frame; none for null) and 0, so that the
 // caller rebuilds the schema. A newer database: a warning that the program is older, naming the
 // product's web address, and 1. Otherwise 1 and nothing shown. Unless it is older, the database
-// first gets the columns and indexes it lacks (UpgradeColumns, UpgradeIndexes).
+// first gets the columns (UpgradeColumns), then the indexes (UpgradeIndexes) it lacks.
 int32_t CheckDatabaseVersion(const kelString& programVersion, kelComponent* owner = nullptr);

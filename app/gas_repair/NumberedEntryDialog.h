@@ -14,7 +14,9 @@
 //   - Select Customer / Select Carrier: the key and the name of the one chosen.
 //   - Save (or Enter): the stored entry read again (gone: a box, nothing saved), then the carrier's
 //     and the customer's keys, the acting employee and the fields into it, completeEntry, the
-//     record's Save; refused: its text, every entry kept; saved: the number shown, entrySaved,
+//     record's Save over the revision shown (a record that keeps one); refused: its text, every entry
+//     kept (stored meanwhile at another station: the offer to show the stored entry again, locked);
+//     saved: the number shown, entrySaved,
 //     locked, the saved flag set, "Would you like to print a receipt?" (Yes prints it), result 1,
 //     closed.
 //   - Print: the receipt of the number shown; none shown says so.
@@ -24,6 +26,7 @@
 #include <cstdint>
 
 #include "app/gas_repair/RepairEntryParts.h"
+#include "app/shell/ChangedElsewherePrompt.h"
 #include "app/shell/setup/RecordScreen.h"
 #include "db/DatabaseHooks.h"
 #include "gui/controls/kelButton.h"
@@ -92,6 +95,7 @@ public:
         if (table.carrierNameField != nullptr)
             ShowCarrierName(record.CarrierID, self().*table.carrierNameField);
         ShowCustomerName(record.CustomerID, customerNameField);
+        if constexpr (requires { record.Revision; }) shownRevision = record.Revision;
         if (table.entryShown != nullptr) (self().*table.entryShown)(record);
         return 1;
     }
@@ -105,6 +109,9 @@ public:
             showError(u"Error retrieving record from the database", u"");
             return;
         }
+        // Written only over the entry as it was shown.
+        if constexpr (requires { record.Revision; })
+            if (!keluid.isEmpty()) record.Revision = shownRevision;
         if (table.carrierNameField != nullptr) record.CarrierID = carrierId;
         record.CustomerID = customerId;
         record.EmployeeID = CurrentEmployeeKey();
@@ -112,7 +119,8 @@ public:
         if (table.completeEntry != nullptr) (self().*table.completeEntry)(record);
         kelString error;
         if (!record.Save(error)) {
-            showError(error, u"");
+            if (OfferToLoadAgain(*this, error, kelString(u""), u"entry") && LoadEntry(record.NativeID))
+                self().SetEntryEnabled(0);
             return;
         }
         keluid = record.keluid;
@@ -168,6 +176,8 @@ protected:
     kelString customerId;
     int32_t result = 0;
     int32_t savedFlag = 0;
+    // The stored revision of the entry shown, for a record that keeps one.
+    int32_t shownRevision = 0;
 
 private:
     Screen& self() { return static_cast<Screen&>(*this); }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/sale/App_SaleDialog.h"
+#include "app/shell/ChangedElsewherePrompt.h"
 #include "app/shell/UserRights.h"
 #include "app/shell/search/CustomerSearchDialog.h"
 #include "core/kelLineAmounts.h"
@@ -419,6 +420,7 @@ int32_t App_Quote::SaveQuote() {
             return 0;
         }
         quote.ClearLines();
+        quote.Revision = openedRevision;
     }
     quote.CustomerID = selectedCustomerId;
     quote.SurchargeAmount = surchargeAmount;
@@ -436,8 +438,13 @@ int32_t App_Quote::SaveQuote() {
     }
     kelString error;
     if (!quote.Save(error)) {
-        showError(error, kelString());
         setCursor(1);
+        if (OfferToLoadAgain(*this, error, kelString(), u"quote")) {
+            modified = 0;
+            // A copy: the opening clears the screen's own.
+            const kelString reopened = currentQuoteId;
+            OpenQuote(reopened);
+        }
         return 0;
     }
     lastSavedQuoteId = quote.keluid;
@@ -483,6 +490,7 @@ int32_t App_Quote::OpenQuote(const kelString& keyOrNumber) {
     }
     selectedCustomerId = quote.CustomerID;
     currentQuoteId = keyOrNumber;
+    openedRevision = quote.Revision;
     SetCustomer(quote.CustomerID);
     UpdateTotals();
     quoteItemsGrid.clearModified();

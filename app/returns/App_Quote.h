@@ -17,6 +17,8 @@
 //      header's SurchargeAmount); opening it brings both back, so its totals read as they were saved.
 //   3. "Convert To Order" converts what the clerk sees: the quote just saved, or the stored quote that
 //      is open; a quote never saved is refused and the screen is kept.
+//   4. An opened quote is saved only over the version opened (openedRevision): one that another
+//      station saved meanwhile is not written over; the clerk may open the stored one again.
 #pragma once
 
 #include <cstdint>
@@ -117,6 +119,8 @@ private:
     kelString selectedCustomerId;
     kelString currentQuoteId;
     kelString lastSavedQuoteId;
+    // The stored revision of the opened quote (QuoteHeader::Revision).
+    int32_t openedRevision = 0;
     double discountPercent = 0;
     double surchargeAmount = 0;
     int32_t modified = 0;

@@ -25,6 +25,10 @@
 //   5. The screen shows the order on it only: a replacement clears the customer block with the
 //      lines, and every action that returns the screen to entry (a void, a new or loaded order, a
 //      save, a dialog closed) ends with the SKU field focused while the lines can be edited.
+//   6. A save or a settle of a stored order goes only over the version the screen holds; when
+//      another station changed the order meanwhile nothing is stored, and the clerk may load the
+//      stored order again (its pending changes then dropped as in 2) or keep the screen as it is. A
+//      stored payment the screen itself takes back leaves the held version in step.
 #pragma once
 
 #include <cstdint>
@@ -210,6 +214,9 @@ private:
     // Takes back at the gateway every card payment of the screen that was never saved (the order's
     // changes are being dropped), telling the clerk of each; the rows stay.
     void VoidUnsavedCardPayments();
+    // The stored order shown again in place of what the screen held of it (another station changed
+    // it meanwhile): the screen's changes dropped as when the clerk declines to save them.
+    void LoadStoredOrderAgain();
     // The restaurant's kitchen ticket after a save, and the counts it printed written to the stored
     // lines.
     void PrintKitchenTicket();

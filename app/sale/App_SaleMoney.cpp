@@ -158,6 +158,8 @@ void App_Sale::DeletePayment() {
     kelString reason;
     switch (TakeBackPayment(payment, wasAtGateway ? storedKey : kelString(), reason)) {
     case PaymentTakeBack::takenBack:
+        // This screen's own change to the stored order: its next save is still over what it holds.
+        if (wasAtGateway && !storedKey.isEmpty()) order.FollowOwnChange();
         break;
     case PaymentTakeBack::declined:
         if (!reason.isEmpty())

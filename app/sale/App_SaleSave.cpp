@@ -10,6 +10,7 @@
 #include "app/sale/ticket/PrintOrderReceipt.h"
 #include "app/sale/payments/SalePaymentVoids.h"
 #include "app/sale/ticket/SaleTicketDocument.h"
+#include "app/shell/ChangedElsewherePrompt.h"
 #include "app/shell/search/SearchDialog.h"
 #include "app/shell/UserRights.h"
 #include "core/App_Software.h"
@@ -220,7 +221,7 @@ int32_t App_Sale::StoreOrder(int32_t) {
     if (!order.Save(payments, refunds, 1, 1, error)) {
         order.OrderStatus = status;
         setCursor(1);
-        showError(error, u"Error Saving the Order");
+        if (OfferToLoadAgain(*this, error, u"Error Saving the Order", u"order")) LoadStoredOrderAgain();
         return 0;
     }
     if (kitchen) PrintKitchenTicket();
@@ -263,6 +264,14 @@ void App_Sale::VoidUnsavedCardPayments() {
     }
 }
 
+void App_Sale::LoadStoredOrderAgain() {
+    const kelString key = order.keluid;
+    // What the screen held is dropped, as when the clerk declines to save it.
+    VoidUnsavedCardPayments();
+    changed = 0;
+    LoadOrderByNumber(key);
+}
+
 int32_t App_Sale::ConfirmSaveChanges() {
     if (!changed || (!linesEditable && !paymentsAllowed && !refundsAllowed)) return 1;
     if (askQuestion(u"Save changes to the current order?", u"Confirm Save?", askYesNo) == answeredYes)
@@ -284,7 +293,13 @@ void App_Sale::SettleOrder() {
     }
     if (!BuildOrderAndCheckBalance(1)) return;
     const kelString key = order.keluid;
-    if (!OrderHeader::SetOrderStatus(key, u"Settled")) return;
+    // Settled as the screen shows it: an order another station changed, voided or removed meanwhile
+    // is not, and the clerk is told why.
+    kelString error;
+    if (!order.StoreStatus(u"Settled", error)) {
+        if (OfferToLoadAgain(*this, error, u"Order not settled", u"order")) LoadStoredOrderAgain();
+        return;
+    }
     if (GetSoftware()->IsRestaurant()) {
         FloorLayoutItem table;
         if (table.FindByOrderID(key)) {
@@ -324,6 +339,7 @@ void App_Sale::VoidOrder(const kelString& orderKey) {
                       u"Database Error");
             return;
         }
+        if (orderKey.equalsIgnoreCase(order.keluid)) order.FollowOwnChange();
         // The screen no longer holds it either, so that no later save writes it back.
         for (int64_t row = 0; row < paymentsGrid.storeRowCount(); ++row) {
             kelString key;

@@ -1,5 +1,6 @@
 #include "app/staff/EmployeeScheduleDialog.h"
 
+#include "app/shell/ChangedElsewherePrompt.h"
 #include "app/shell/search/EmployeeSearchDialog.h"
 #include "app/shell/setup/SetupDialogParts.h"
 #include "app/staff/EmployeeLists.h"
@@ -35,6 +36,7 @@ void take(EmployeeScheduleDialog::ScheduleTimes& times, const EmployeeSchedule& 
     times.scheduleKey = row.keluid;
     times.startTime = row.StartTime;
     times.endTime = row.EndTime;
+    times.revision = row.Revision;
 }
 
 } // namespace
@@ -114,6 +116,8 @@ void EmployeeScheduleDialog::PrepareGrid() {
     grid.addColumn(u"employeeid", u"employeeid", 10, kelAlignment::left, 0, C::typeText, none, 9, 2, white, black, 0);
     grid.addColumn(u"scheduleentryid", u"scheduleentryid", 10, kelAlignment::left, 0, C::typeText, none, 9, 2, white,
                    black, 0);
+    // The row's stored revision, so that a change is stored only over the times shown.
+    grid.addColumn(u"revision", u"revision", 10, kelAlignment::left, 0, C::typeText, none, 9, 2, white, black, 0);
     grid.setDataChangeHandler(this);
 }
 
@@ -147,6 +151,7 @@ void EmployeeScheduleDialog::LoadAllEmployees() {
             grid.setCellValue(at, u"EndTime", row.times.endTime);
             grid.setCellValue(at, u"employeeid", row.keluid);
             grid.setCellValue(at, u"scheduleentryid", row.times.scheduleKey);
+            grid.setCellValue(at, u"revision", kelString(row.times.revision));
         }
     }
     grid.clearModified();
@@ -173,6 +178,7 @@ void EmployeeScheduleDialog::LoadOneEmployee() {
         grid.setCellValue(at, u"EndTime", day.times.endTime);
         grid.setCellValue(at, u"employeeid", shownEmployeeId);
         grid.setCellValue(at, u"scheduleentryid", day.times.scheduleKey);
+        grid.setCellValue(at, u"revision", kelString(day.times.revision));
     }
     grid.clearModified();
     grid.setPaintEnabled(1);
@@ -193,30 +199,33 @@ int32_t EmployeeScheduleDialog::SaveScheduleRow(int64_t row, kelString& error) {
         error = u"Invalid Row Index";
         return 0;
     }
-    kelString start, end, employeeKey, scheduleKey;
+    kelString start, end, employeeKey, scheduleKey, revision;
     grid.getCellValue(row, u"StartTime", start);
     grid.getCellValue(row, u"EndTime", end);
     grid.getCellValue(row, u"employeeid", employeeKey);
     grid.getCellValue(row, u"scheduleentryid", scheduleKey);
+    grid.getCellValue(row, u"revision", revision);
     EmployeeSchedule schedule;
-    // A row that went away meanwhile is written anew.
-    if (!scheduleKey.isEmpty()) schedule.FindByKeluid(scheduleKey);
+    // A row that went away meanwhile is written anew; one that is there only over the times shown.
+    if (!scheduleKey.isEmpty() && schedule.FindByKeluid(scheduleKey)) schedule.Revision = revision.toLong();
     schedule.DayName = WeekdayOfRow(row);
     schedule.DayNumber = WeekdayNumber(schedule.DayName);
     schedule.EmployeeID = employeeKey;
     schedule.StartTime = start;
     schedule.EndTime = end;
-    const bool inserting = schedule.keluid.isEmpty();
     if (!schedule.Save(error)) return 0;
-    // The next change of this row updates the row just made.
-    if (inserting) grid.setCellValue(row, u"scheduleentryid", schedule.keluid);
+    // The next change of this row updates the row just made, over what this one stored.
+    grid.setCellValue(row, u"scheduleentryid", schedule.keluid);
+    grid.setCellValue(row, u"revision", kelString(schedule.Revision));
     return 1;
 }
 
 void EmployeeScheduleDialog::dataChanged(const ChangeEvent& event) {
     if (event.getSourceId() != grid.getId()) return;
     kelString error;
-    if (!SaveScheduleRow(event.rowValue, error)) showError(error, u"Error saving the selected employee schedule");
+    if (!SaveScheduleRow(event.rowValue, error) &&
+        OfferToLoadAgain(*this, error, u"Error saving the selected employee schedule", u"schedule"))
+        LoadSchedule();
 }
 
 void EmployeeScheduleDialog::SelectEmployee() {

@@ -1,7 +1,8 @@
 // "Employee Schedule": the working hours of the week (EmployeeSchedule rows, one per employee and
 // weekday), either every employee on the weekday chosen in the day selector or one employee's seven
 // days. Each change of a start or end time is stored at once: the row of that employee and weekday is
-// made on the first change and updated on the next. The salon's appointment scheduler reads these rows
+// made on the first change and updated on the next, only over the times shown (a row another station
+// changed or made meanwhile is not written over; the clerk may load the schedule again). The salon's appointment scheduler reads these rows
 // as the stylists' working hours; the administration panel opens the screen and reads nothing back.
 //
 // Modes and what moves between them:
@@ -47,6 +48,7 @@ public:
         kelString scheduleKey;
         kelString startTime;
         kelString endTime;
+        int32_t revision = 0;
     };
     struct EmployeeRow {
         kelString keluid;

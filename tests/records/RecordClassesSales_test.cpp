@@ -78,8 +78,9 @@ struct RecordShapeOptions<QuoteHeader> {
     static void Prepare(QuoteHeader&) {}
 };
 INSTANTIATE_TYPED_TEST_SUITE_P(QuoteHeader, RecordShape, QuoteHeader);
-// A refund moves its customer's balance when it is saved. The sample is a refund to a customer, tied
-// to no return batch and no order: those hold a refund to what they leave (RefundLimits_test.cpp).
+// A refund moves its customer's balance, and its order's revision, when it is saved. The sample is a
+// refund to a customer, tied to no return batch and no order: those hold a refund to what they leave
+// (RefundLimits_test.cpp).
 template <>
 struct RecordShapeOptions<Refund> {
     static constexpr bool commonSave = true;
@@ -89,7 +90,10 @@ struct RecordShapeOptions<Refund> {
         record.OrderID = kelString();
         storeNamedRow(u"Customer", record.CustomerID);
     }
-    static void PrepareDatabase(IDatabase& database) { Customer::CreateTable(database); }
+    static void PrepareDatabase(IDatabase& database) {
+        Customer::CreateTable(database);
+        OrderHeader::CreateTable(database);
+    }
 };
 INSTANTIATE_TYPED_TEST_SUITE_P(Refund, RecordShape, Refund);
 // A return moves stock and its customer's balance when it is saved.

@@ -163,6 +163,32 @@ TEST_F(SchemaBuildTest, AnOlderTableGetsTheColumnsItLacksAndKeepsItsRows) {
     EXPECT_EQ(stored(table, key, u"OrderQuantity").toDouble(), 3);
 }
 
+TEST_F(SchemaBuildTest, ADatabaseOfThisVersionGetsTheColumnsItLacksAtStartUpAndItsSavesWork) {
+    // As an older build of the same version left it: the documents' headers without their revisions.
+    ASSERT_EQ(1, BuildAndStampSchema(db));
+    const kelString order = insertRow(OrderHeader::TableName(), {{kelString(u"CustomerID"), kelString(u"C-1")}});
+    for (const char16_t* table : {u"OrderHeader", u"QuoteHeader", u"PurchaseOrderHeader", u"RepairOrder"})
+        ASSERT_EQ(1, db.Execute(kelString(u"ALTER TABLE ") + table + u" DROP COLUMN Revision")) << db.GetLastError();
+    ASSERT_EQ(1, UpgradeColumns(db)) << db.GetLastError();
+    expectEveryTable(SchemaTables{});
+    EXPECT_EQ(rowCount(OrderHeader::TableName()), 1);
+    EXPECT_EQ(stored(OrderHeader::TableName(), order, u"CustomerID").toUtf8(), "C-1");
+    // The stored order, loaded and saved again over its revision.
+    OrderHeader loaded;
+    ASSERT_EQ(1, loaded.FindByKeluid(order));
+    loaded.OrderDate = u"20240315";
+    kelString error;
+    ASSERT_EQ(1, loaded.Save({}, {}, 0, 0, error)) << error;
+    EXPECT_EQ(loaded.Revision, 1);
+    // The start-up's check adds them the same way, and finds nothing to add the next time.
+    ASSERT_EQ(1, db.Execute(u"ALTER TABLE QuoteHeader DROP COLUMN Revision")) << db.GetLastError();
+    EXPECT_EQ(1, CheckDatabaseVersion(ProgramSchemaVersion()));
+    expectTableBuilt<QuoteHeader>(db, indexNames(QuoteHeader::TableName()));
+    const std::vector<std::string> upgraded = schemaDump();
+    EXPECT_EQ(1, UpgradeColumns(db));
+    EXPECT_EQ(schemaDump(), upgraded);
+}
+
 TEST_F(SchemaBuildTest, TheVersionIsStampedOnlyAfterABuildThatSucceeded) {
     // A view where a table should be: the build cannot make that table, so it does not succeed.
     ASSERT_EQ(1, db.Execute(u"CREATE VIEW Expense AS SELECT 1 AS One"));

@@ -5,6 +5,11 @@
 //
 //   void <order>                          OrderHeader::Void
 //   resave <order> <units>                the order loaded, its first line's quantity raised, saved again
+//   order-load <order>                    the order loaded with its payments and refunds, as the sale
+//                                         screen shows it, and held for the next lines
+//   order-pay <amount>                    the held order saved as the sale screen saves it, with a new
+//                                         cash payment beside its loaded ones
+//   order-line <product> <units>          the held order saved so, with a new line of the product at 10.00
 //   refund <customer> <amount>            a new refund in cash (Refund::Save)
 //   refund-edit <refund> <amount>         the refund loaded, its amount changed, saved again
 //   refund-against <customer> <order> <batch> <amount>
@@ -64,6 +69,18 @@ struct Answer {
     std::string reason;
 };
 
+// The order a station holds between its order-load and the save that follows, as a sale screen holds
+// it: the document with the payments and refunds it showed.
+struct HeldOrder {
+    OrderHeader order;
+    std::vector<PaymentInfo> payments;
+    std::vector<Refund> refunds;
+};
+inline HeldOrder& heldOrder() {
+    static HeldOrder held;
+    return held;
+}
+
 // Runs one line; actingEmployee becomes the employee a shift line names.
 inline Answer run(const std::vector<std::string>& words, kelString& actingEmployee) {
     Answer answer;
@@ -86,6 +103,29 @@ inline Answer run(const std::vector<std::string>& words, kelString& actingEmploy
             order.lines[0].OrderQuantity += number(2);
             done = order.Save({}, {}, 0, 0, error);
         }
+    } else if (op == "order-load") {
+        HeldOrder& held = heldOrder();
+        held = HeldOrder();
+        std::vector<OrderPayment> payments;
+        if (!held.order.FindByKeluid(text(1)) || !OrderPayment::LoadForOrder(text(1), payments) ||
+            !Refund::LoadForOrder(text(1), held.refunds)) {
+            error = u"order not found";
+        } else {
+            held.payments.assign(payments.begin(), payments.end());
+            done = 1;
+        }
+    } else if (op == "order-pay" || op == "order-line") {
+        HeldOrder& held = heldOrder();
+        if (op == "order-pay") {
+            PaymentInfo cash;
+            cash.PaymentType = u"Cash";
+            cash.PaymentAmount = number(1);
+            held.payments.push_back(cash);
+        } else {
+            held.order.AddLine(text(1), u"CUP", kelString(), kelString(), u"Cup", number(2), 10, kelString(), 0, 0, 0,
+                               0, kelString(), 0, 0, kelString());
+        }
+        done = held.order.Save(held.payments, held.refunds, 1, 1, error);
     } else if (op == "refund") {
         Refund refund;
         refund.CustomerID = text(1);

@@ -75,6 +75,12 @@ protected:
         EXPECT_EQ(answers[1], "done");
     }
     std::string removed() const { return kelString(removedElsewhereText).toUtf8(); }
+    // Each station did it, or was told that the other had changed the record first; at least one did.
+    static void expectDoneOrChangedElsewhere(const std::array<std::string, 2>& answers) {
+        const std::string changed = "refused " + kelString(changedElsewhereText).toUtf8();
+        for (const std::string& answer : answers) EXPECT_TRUE(answer == "done" || answer == changed) << answer;
+        EXPECT_TRUE(answers[0] == "done" || answers[1] == "done") << answers[0] << " | " << answers[1];
+    }
 };
 
 TEST_F(StationRacesTest, AnOrderVoidedAtTwoStationsIsTakenBackOnce) {
@@ -88,13 +94,76 @@ TEST_F(StationRacesTest, AnOrderVoidedAtTwoStationsIsTakenBackOnce) {
 
 TEST_F(StationRacesTest, AnOrderSavedAgainAtTwoStationsBooksWhatIsStored) {
     const OrderHeader sale = order(3);
+    double expected = 3;
     for (int round = 0; round < rounds; ++round) {
-        expectBothDid(race("resave " + key(sale.keluid) + " 1", "resave " + key(sale.keluid) + " 2"));
+        const auto answers = race("resave " + key(sale.keluid) + " 1", "resave " + key(sale.keluid) + " 2");
+        // A station that loaded the order before the other's save went in is refused; one that loaded
+        // it after stores its raise on top.
+        expectDoneOrChangedElsewhere(answers);
+        expected += (answers[0] == "done" ? 1 : 0) + (answers[1] == "done" ? 2 : 0);
         // Each save books against what the other stored: stock and balance carry the stored order once.
         const double cups = scalar(u"SELECT SUM(OrderQuantity) FROM OrderDetail").toDouble();
+        EXPECT_EQ(cups, expected) << "round " << round;
         EXPECT_EQ(stock(counted), 100 - cups) << "round " << round;
         EXPECT_NEAR(balance(ann), number(u"OrderHeader", sale.keluid, u"OrderTotal"), 0.001) << "round " << round;
         EXPECT_NEAR(balance(ann), 10 * cups, 0.001);
+    }
+}
+
+TEST_F(StationRacesTest, AnOrderLoadedAtTwoStationsStoresBothChangesOrRefusesOneWhole) {
+    // What each station adds to the order it loaded: a cash payment, or a line of the counted cups.
+    struct Change {
+        const char* line;
+        double paid;
+        double cups;
+    };
+    const struct {
+        Change first, second;
+    } cases[] = {
+        {{"order-pay 10", 10, 0}, {"order-pay 5", 5, 0}},
+        {{"order-line {cups} 2", 0, 2}, {"order-line {cups} 1", 0, 1}},
+        {{"order-pay 10", 10, 0}, {"order-line {cups} 2", 0, 2}},
+    };
+    for (const auto& c : cases) {
+        for (int round = 0; round < rounds; ++round) {
+            SCOPED_TRACE(std::string(c.first.line) + " | " + c.second.line + ", round " + std::to_string(round));
+            const OrderHeader sale = order(3);
+            const double owed = balance(ann), cups = stock(counted);
+            // Both hold the order as stored before either saves.
+            expectBothDid(race("order-load " + key(sale.keluid)));
+            auto lineOf = [&](const Change& change) {
+                std::string line = change.line;
+                const size_t at = line.find("{cups}");
+                if (at != std::string::npos) line.replace(at, 6, key(counted));
+                return line;
+            };
+            const auto answers = race(lineOf(c.first), lineOf(c.second));
+            expectDoneOrChangedElsewhere(answers);
+            double paid = 0, added = 0;
+            int64_t payments = 0;
+            for (int s = 0; s < 2; ++s) {
+                if (answers[s] != "done") continue;
+                const Change& change = s == 0 ? c.first : c.second;
+                paid += change.paid;
+                added += change.cups;
+                payments += change.paid > 0 ? 1 : 0;
+            }
+            // What a station was told was saved is stored; nothing of a refused save is.
+            EXPECT_EQ(rows(u"SELECT COUNT(*) FROM OrderPayment WHERE OrderID = ?", sale.keluid), payments);
+            EXPECT_NEAR(scalar(u"SELECT SUM(PaymentAmount) FROM OrderPayment WHERE OrderID = ?",
+                               {SqlParameter::fromText(sale.keluid)})
+                            .toDouble(),
+                        paid, 0.001);
+            EXPECT_EQ(rows(u"SELECT COUNT(*) FROM OrderDetail WHERE OrderID = ?", sale.keluid), 1 + (added > 0 ? 1 : 0));
+            EXPECT_EQ(scalar(u"SELECT SUM(OrderQuantity) FROM OrderDetail WHERE OrderID = ?",
+                             {SqlParameter::fromText(sale.keluid)})
+                          .toDouble(),
+                      3 + added);
+            EXPECT_EQ(stock(counted), cups - added);
+            EXPECT_NEAR(number(u"OrderHeader", sale.keluid, u"OrderTotal"), 30 + 10 * added, 0.001);
+            EXPECT_NEAR(number(u"OrderHeader", sale.keluid, u"PaymentsTotal"), paid, 0.001);
+            EXPECT_NEAR(balance(ann), owed + 10 * added - paid, 0.001);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/inventory/purchasing/PurchaseOrderPageFile.h"
 #include "app/reports/PurchaseOrderPage.h"
+#include "app/shell/ChangedElsewherePrompt.h"
 #include "app/shell/CompanyProfile.h"
 #include "app/shell/UserRights.h"
 #include "app/shell/messaging/EmailProfile.h"
@@ -244,7 +245,9 @@ int32_t App_PurchaseOrder::SaveOrder() {
     }
     kelString error;
     if (!purchaseOrder.Save(error)) {
-        showError(error, u"Error Saving the Order");
+        // A copy: the look-up resets the held order first.
+        const kelString stored = purchaseOrder.keluid;
+        if (OfferToLoadAgain(*this, error, u"Error Saving the Order", u"purchase order")) LoadOrderByKeluid(stored);
         return 0;
     }
     // The rows stand for the lines as now stored: their new keys and what they have received.

@@ -296,8 +296,9 @@ void App_Layaway::DeleteLayawayItem() {
         showError(u"Please select the layaway item you wish to delete", kelString());
         return;
     }
-    kelString paid;
+    kelString paid, key;
     itemsGrid.getCellValue(row, u"PaymentsTotal", paid);
+    itemsGrid.getCellValue(row, u"keluid", key);
     if (paid.toDouble() > 0.01) {
         showError(u"Payments have already been made on this layway item, you must delete the payments first before "
                   u"you may delete this item",
@@ -307,7 +308,10 @@ void App_Layaway::DeleteLayawayItem() {
     if (askQuestion(u"Are you sure you want to delete the selected layaway item?", u"Confirm Deletion", askYesNo) !=
         answeredYes)
         return;
-    itemsGrid.removeRow(row);
+    // Decided by the payments stored now: one taken at another station since the list was read
+    // keeps the item.
+    kelString error;
+    if (!Layaway::Remove(key, error)) showError(error, kelString());
     LoadLayawayItems();
 }
 

@@ -6,6 +6,8 @@
 #include "app/gas_repair/App_GeneralRepair.h"
 #include "app/shell/search/CustomerSearchDialog.h"
 #include "records/Customer.h"
+#include "records/RecordClaim.h"
+#include "records/RepairOrder.h"
 
 using namespace repairtest;
 using masterdata::u8;
@@ -206,6 +208,33 @@ TEST_F(GeneralRepairTest, AStoredOrderOpensLockedAndItsSaveRewritesThatRow) {
     EXPECT_EQ(u8(stored(number, u"EmployeeID")), "EMPLOYEE-7") << "the one who saved it last";
     EXPECT_EQ(u8(stored(number, u"Telephone")), "555-0199");
     EXPECT_EQ(u8(stored(number, u"EntryDate")), "20250102");
+}
+
+TEST_F(GeneralRepairTest, AStoredOrderSavedElsewhereMeanwhileIsNotWrittenOverAndIsShownAgain) {
+    const kelString number = storeRepair(storedOrder());
+    App_GeneralRepair dialog(number, u"");
+    step([&] {
+        // Another station marks it repaired while this one shows it.
+        RepairOrder other;
+        ASSERT_EQ(other.FindByNativeID(number), 1);
+        other.RepairStatus = u"Repaired";
+        kelString error;
+        ASSERT_EQ(other.Save(error), 1) << u8(error);
+        typeInto(dialog.noteArea, u"Clasp replaced");
+        // The offer to show the stored order again, taken with its default answer.
+        click(dialog.saveButton);
+    });
+    step([&] {
+        EXPECT_EQ(openWindow(), &dialog);
+        EXPECT_EQ(u8(dialog.statusList.getSelectedValue()), "Repaired");
+        EXPECT_EQ(u8(dialog.noteArea.getText()), "Clasp broken");
+        click(dialog.closeButton);
+    });
+    dialog.doModal(frame.get());
+    EXPECT_EQ(boxes(), ": " + u8(kelString(changedElsewhereText)) +
+                           ".\n\nLoad the stored entry again? The changes made on this screen will then be lost.");
+    EXPECT_EQ(u8(stored(number, u"Description")), "Clasp broken");
+    EXPECT_EQ(u8(stored(number, u"RepairStatus")), "Repaired");
 }
 
 TEST_F(GeneralRepairTest, FindRepairOrderLoadsAStoredOrderLockedAlsoInADialogForANewOne) {

@@ -13,6 +13,7 @@
 #include "app/sale/SaleDatabaseTest.h"
 #include "gui/platform/ActionEvent.h"
 #include "records/QuoteHeader.h"
+#include "records/RecordClaim.h"
 
 using namespace saletest;
 
@@ -99,6 +100,35 @@ TEST_F(Quotes, TheDiscountAndSurchargeShowInTheTotalsAndComeBackWithTheSavedQuot
     EXPECT_EQ(totals(), "150.00|15.00|5.00|140.00|10.0%");
     EXPECT_EQ(u8(quote().nameField.getText()), "Ann");
     EXPECT_EQ(quote().IsModified(), 0);
+}
+
+TEST_F(Quotes, AnOpenedQuoteSavedElsewhereMeanwhileIsNotWrittenOverAndIsOpenedAgain) {
+    add(u"BIG-1");
+    quote().SetCustomer(ann);
+    ASSERT_EQ(quote().SaveQuote(), 1) << boxes();
+    const kelString key = quote().GetLastSavedQuoteId();
+    QuoteHeader other;
+    ASSERT_EQ(other.FindByKeluid(key), 1);
+    ASSERT_EQ(quote().OpenQuote(other.NativeID), 1);
+    // Another station adds a line while this screen shows the quote, which gets a line of its own.
+    other.AddLine(other.lines[0].ProductID, u"BIG-1", kelString(), u"Big", 4, 100, kelString());
+    kelString error;
+    ASSERT_EQ(other.Save(error), 1) << u8(error);
+    add(u"SMALL-1");
+    hl::ClearMessageBoxRecords();
+    // The offer to open the stored quote again, taken with its default answer.
+    EXPECT_EQ(quote().SaveQuote(), 0);
+    EXPECT_EQ(boxes(), ": " + u8(kelString(changedElsewhereText)) +
+                           ".\n\nLoad the stored quote again? The changes made on this screen will then be lost.");
+    EXPECT_EQ(items(), "Big x1 -0.00,Big x4 -0.00");
+    EXPECT_EQ(quote().IsModified(), 0);
+    ASSERT_EQ(other.FindByKeluid(key), 1);
+    EXPECT_EQ(other.GetLineCount(), 2);
+    // Saved now over what it shows.
+    add(u"SMALL-1");
+    ASSERT_EQ(quote().SaveQuote(), 1) << boxes();
+    ASSERT_EQ(other.FindByKeluid(key), 1);
+    EXPECT_EQ(other.GetLineCount(), 3);
 }
 
 TEST_F(Quotes, TheDiscountIsLimitedAsOnTheSaleScreen) {

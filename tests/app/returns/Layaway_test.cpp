@@ -186,6 +186,24 @@ TEST_F(LayawayTest, AnItemWithMoreThanACentPaidCannotBeDeleted) {
     EXPECT_EQ(screen().itemsGrid.storeRowCount(), 1);
 }
 
+TEST_F(LayawayTest, AnItemPaidAtAnotherStationSinceItWasListedIsKept) {
+    const kelString item = storeItem(ann, 10);
+    screen().selectedCustomerId = ann;
+    screen().LoadLayawayItems();
+    ASSERT_EQ(screen().itemsGrid.storeRowCount(), 1);
+    screen().itemsGrid.setSelectedRow(0);
+    // The list still shows nothing paid.
+    storePayment(item, ann, 5);
+    answerYes();
+    hl::ClearMessageBoxRecords();
+    screen().DeleteLayawayItem();
+    EXPECT_EQ(boxes(), "Confirm Deletion: Are you sure you want to delete the selected layaway item? | : Payments have "
+                       "already been made on this layway item, you must delete the payments first before you may "
+                       "delete this item");
+    EXPECT_EQ(rows(u"Layaway"), 1);
+    EXPECT_EQ(screen().itemsGrid.storeRowCount(), 1);
+}
+
 TEST_F(LayawayTest, APaymentIsTakenUpToTheRemainingBalanceAndLeavesTheCustomersBalanceAlone) {
     const kelString full = storeItem(ann, 100, 100);
     storePayment(full, ann, 100);

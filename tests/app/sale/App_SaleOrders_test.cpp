@@ -19,6 +19,7 @@
 #include "gui/controls/kelGetAmountOrPercentageDialog.h"
 #include "gui/controls/kelGetStringDialog.h"
 #include "records/QuoteHeader.h"
+#include "records/RecordClaim.h"
 #include "support/StatementTrace.h"
 
 using namespace saletest;
@@ -390,6 +391,57 @@ TEST_F(SaleOrders, ASaleTheFullDiskRefusesLeavesNoneOfItSaysWhyAndIsStoredOnceWh
     EXPECT_EQ(count(u"OrderPayment"), 8);
     EXPECT_NEAR(balanceOf(ann), 120 - 8, 0.001) << "booked once";
     EXPECT_EQ(stock(), stockBefore - 12);
+}
+
+TEST_F(SaleOrders, AnOrderChangedAtAnotherStationIsNotSavedOverAndTheScreenOffersItAgain) {
+    ASSERT_EQ(sale().StartNewOrder(u"Pickup", ann), 1);
+    ASSERT_EQ(sale().AddProductBySku(u"TEN", 1), 1);
+    ASSERT_EQ(sale().StoreOrder(1), 1);
+    const kelString key = sale().GetOrderKeluid();
+    // Another station raises the stored line while this screen holds the order.
+    OrderHeader other;
+    ASSERT_EQ(other.FindByKeluid(key), 1);
+    other.lines[0].OrderQuantity = 4;
+    kelString error;
+    ASSERT_EQ(other.Save({}, {}, 0, 0, error), 1) << u8(error);
+
+    const std::string offer = "Error Saving the Order: " + u8(kelString(changedElsewhereText)) +
+                              ".\n\nLoad the stored order again? The changes made on this screen will then be lost.";
+    // Kept: nothing is stored, and the screen still holds what the clerk entered.
+    ASSERT_EQ(sale().AddProductBySku(u"TEN", 2), 1);
+    hl::ClearMessageBoxRecords();
+    answer({IDNO});
+    EXPECT_EQ(sale().StoreOrder(1), 0);
+    EXPECT_EQ(boxes(), offer);
+    EXPECT_EQ(ticketLines(), (std::vector<std::string>{"Ten Widget x1 @10.00", "Ten Widget x2 @10.00"}));
+    EXPECT_EQ(sale().IsChanged(), 1);
+    EXPECT_EQ(u8(scalar(u"SELECT COUNT(*) || ' ' || SUM(OrderQuantity) FROM OrderDetail")), "1 4");
+    // Taken: the stored order is shown again, and the screen's next save goes over it.
+    hl::ClearMessageBoxRecords();
+    answer({IDYES});
+    EXPECT_EQ(sale().StoreOrder(1), 0);
+    EXPECT_EQ(boxes(), offer);
+    EXPECT_EQ(ticketLines(), std::vector<std::string>{"Ten Widget x4 @10.00"});
+    EXPECT_EQ(sale().IsChanged(), 0);
+    ASSERT_EQ(sale().AddProductBySku(u"TEN", 1), 1);
+    EXPECT_EQ(sale().StoreOrder(1), 1) << boxes();
+    EXPECT_EQ(u8(scalar(u"SELECT COUNT(*) || ' ' || SUM(OrderQuantity) FROM OrderDetail")), "2 5");
+}
+
+TEST_F(SaleOrders, ASettleThatTheStoredOrderRefusesIsToldWithItsReason) {
+    ASSERT_EQ(sale().StartNewOrder(u"Pickup", ann), 1);
+    ASSERT_EQ(sale().AddProductBySku(u"TEN", 1), 1);
+    pay(u"Cash", u"10.00");
+    ASSERT_EQ(sale().StoreOrder(1), 1);
+    const kelString key = sale().GetOrderKeluid();
+    // Voided at another station after this screen showed it.
+    ASSERT_EQ(OrderHeader::Void(key), 1);
+    hl::ClearMessageBoxRecords();
+    command(App_Sale::settleCommand);
+    EXPECT_EQ(boxes(), "Order not settled: This order has been voided (at this or another station); its status "
+                       "cannot be changed");
+    EXPECT_EQ(u8(scalar(u"SELECT OrderStatus FROM OrderHeader")), "Voided");
+    EXPECT_TRUE(results.empty());
 }
 
 TEST_F(SaleOrders, ASettledOrderStillOwedMoneyHasLockedLinesButOpenGrids) {

@@ -8,6 +8,7 @@
 #include "gui/controls/kelGetTimeDialog.h"
 #include "records/Department.h"
 #include "records/EmployeeSchedule.h"
+#include "records/RecordClaim.h"
 
 using namespace stafftest;
 
@@ -98,6 +99,38 @@ TEST_F(WeeklySchedules, AChosenTimeMakesTheRowOfItsEmployeeAndWeekdayAndTheNextO
     dialog.doModal(frame.get());
     EXPECT_EQ(dialog.result, 0);
     EXPECT_EQ(count(kelString(u"EmployeeSchedule WHERE EmployeeID = '") + ann + u"'"), 0);
+}
+
+TEST_F(WeeklySchedules, ARowChangedElsewhereSinceItWasShownIsNotWrittenOverAndTheScheduleIsShownAgain) {
+    const kelString bob = addEmployee(u"Bob", u"Ray");
+    EmployeeScheduleDialog dialog;
+    chooseDay(2);
+    const int64_t row = 0;
+    chooseTime(row, 2, u"0830");
+    step([&] {
+        // Another station moves the start of Bob's Tuesday while this one shows 08:30.
+        EmployeeSchedule other;
+        ASSERT_EQ(other.FindByEmployeeIDAndDayName(bob, u"Tuesday"), 1);
+        other.StartTime = u"0700";
+        kelString error;
+        ASSERT_EQ(other.Save(error), 1) << u8(error);
+    });
+    // The end chosen here would write 08:30 back: refused, and the offer to show the stored schedule
+    // again taken with its default answer.
+    chooseTime(row, 3, u"1700");
+    step([bob] {
+        EXPECT_EQ(rows(), u8(bob) + " 3 Tuesday 0700-");
+        EXPECT_EQ(boxes(), "Error saving the selected employee schedule: " + u8(kelString(changedElsewhereText)) +
+                               ".\n\nLoad the stored schedule again? The changes made on this screen will then be lost.");
+        EXPECT_EQ(column(schedule()->grid, u"StartTime")[0], "0700");
+    });
+    // Its next change goes over what it shows now.
+    chooseTime(row, 2, u"0900");
+    step([bob] {
+        EXPECT_EQ(rows(), u8(bob) + " 3 Tuesday 0900-");
+        click(schedule()->closeButton);
+    });
+    dialog.doModal(frame.get());
 }
 
 TEST_F(WeeklySchedules, TheModesReloadOnlyWhenTheyChangeAndDepartmentsShowTheirNames) {

@@ -21,6 +21,7 @@
 #include "app/shell/search/ProductSearchDialog.h"
 #include "app/shell/search/SupplierSearchDialog.h"
 #include "records/PurchaseOrderHeader.h"
+#include "records/RecordClaim.h"
 #include "support/FakeMailProgram.h"
 #include "support/MailReader.h"
 #include "support/Programs.h"
@@ -132,6 +133,40 @@ TEST_F(PurchaseOrders, QuantitiesAreSavedAsWholeNumbersAndASaveAgainKeepsWhatWas
         << "2.5 ordered 2; the received 2 kept through the second save";
     EXPECT_EQ(caption, "O R D E R # " + u8(scalar(u"SELECT NativeID FROM PurchaseOrderHeader")));
     EXPECT_EQ(dialog().result, 0);
+}
+
+TEST_F(PurchaseOrders, AnOrderSavedElsewhereMeanwhileIsNotWrittenOverAndIsShownAgain) {
+    const kelString acme = addSupplier(u"Acme");
+    const kelString widget = addProduct(u"W-1", u"Widget", 5, 0);
+    const kelString bolt = addProduct(u"B-1", u"Bolt", 1, 0);
+    newOrder(acme);
+    addLine(widget, u"2", u"3");
+    menu(saveItem);
+    step([&] {
+        // Another station adds a line to the stored order while this one shows it.
+        PurchaseOrderHeader other;
+        ASSERT_EQ(other.FindByKeluid(panel().purchaseOrder.keluid), 1);
+        other.AddDetail(bolt, u"B-1", u"B-1", u"Bolt", 7, 1);
+        kelString error;
+        ASSERT_EQ(other.Save(error), 1) << u8(error);
+        hl::ClearMessageBoxRecords();
+    });
+    addLine(widget, u"5", u"3");
+    // The offer to show the stored order again, taken with its default answer.
+    menu(saveItem);
+    std::string offered, shown;
+    step([&] {
+        offered = boxes();
+        shown = cell(panel().lineGrid, 0, u"Name") + " " + cell(panel().lineGrid, 1, u"Name") + " " +
+                std::to_string(panel().lineGrid.storeRowCount());
+    });
+    run();
+    EXPECT_EQ(offered, "Error Saving the Order: " + u8(kelString(changedElsewhereText)) +
+                           ".\n\nLoad the stored purchase order again? The changes made on this screen will then be "
+                           "lost.");
+    EXPECT_EQ(shown, "Widget Bolt 2");
+    EXPECT_EQ(lines(kelString::fromUtf8(onlyOrderKey())),
+              (std::vector<std::string>{"Widget 2.00 0.00 3.00", "Bolt 7.00 0.00 1.00"}));
 }
 
 TEST_F(PurchaseOrders, AfterDeleteOrderASaveWritesANewOrderAndNoLineIsLeftWithoutItsHeader) {
