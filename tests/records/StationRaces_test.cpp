@@ -11,6 +11,7 @@
 #include <string>
 
 #include "StationDatabaseTest.h"
+#include "db/kelDatabase.h"
 #include "records/RecordClaim.h"
 #include "support/Programs.h"
 
@@ -340,7 +341,15 @@ TEST_F(StationRacesTest, TheAdministratorsShiftIsStartedByOneStationOnly) {
     // meet between the look for an open shift and the insert.
     for (int round = 0; round < 3 * rounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        expectOneDid(race("shift-open 0"), "started for this employee at another station");
+        // Under REPEATABLE READ the server may instead end the loser's insert as a deadlock with the
+        // winner's: it is then told that the database stayed locked, and nothing of it is stored either.
+        const std::array<std::string, 2> answers = race("shift-open 0");
+        const bool first = answers[0] == "done";
+        EXPECT_NE(first, answers[1] == "done") << answers[0] << " | " << answers[1];
+        const std::string& loser = answers[first ? 1 : 0];
+        EXPECT_TRUE(loser.find("started for this employee at another station") != std::string::npos ||
+                    loser.find(kelString(kelDatabase::busyText).toUtf8()) != std::string::npos)
+            << loser;
         EXPECT_EQ(rows(u"SELECT COUNT(*) FROM CashierShift WHERE EmployeeID = ? AND IsCheckedOut = 'N'", u"0"), 1);
         ASSERT_EQ(1, db.Execute(u"UPDATE CashierShift SET IsCheckedOut = 'Y' WHERE EmployeeID = '0'"));
     }
