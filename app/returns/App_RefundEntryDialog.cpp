@@ -146,15 +146,19 @@ void App_RefundEntryDialog::TakeRefund(Refund& refund) const {
 }
 
 int32_t IssueCustomerRefund(kelComponent* owner, const kelString& customerKey) {
-    App_RefundEntryDialog entry(customerKey, 1, 1);
-    entry.doModal(owner);
-    if (entry.isAccepted() != 1) return 0;
     Refund refund;
-    entry.TakeRefund(refund);
-    kelString error;
-    if (!refund.Save(error)) {
+    bool refused = false;
+    for (;;) {
+        App_RefundEntryDialog entry(customerKey, 1, 1);
+        // A refund the database refused comes back as it was typed, for the clerk to try again or
+        // cancel, instead of being typed anew.
+        if (refused) entry.ShowRefund(refund);
+        entry.doModal(owner);
+        if (entry.isAccepted() != 1) return 0;
+        entry.TakeRefund(refund);
+        kelString error;
+        if (refund.Save(error)) return 1;
         owner->showError(kelString(u"Error saving this refund: ") + error, u"");
-        return 0;
+        refused = true;
     }
-    return 1;
 }

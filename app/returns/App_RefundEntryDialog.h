@@ -61,6 +61,6 @@ private:
 
 // "CustomerRefund" of the home panels: the refund entry for the customer ("" for none), with the
 // customer and the date changeable, and a confirmed refund saved as a new Refund row without order
-// ("Error saving this refund: " and the record's message over the owner when it is refused). 1 when
-// a refund was saved.
+// ("Error saving this refund: " and the record's message over the owner when it is refused, then the
+// entry again with what was typed, until it is saved or cancelled). 1 when a refund was saved.
 int32_t IssueCustomerRefund(kelComponent* owner, const kelString& customerKey);

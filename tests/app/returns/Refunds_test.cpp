@@ -136,13 +136,22 @@ TEST_F(Refunds, TheHomePanelsCustomerRefundStoresAConfirmedEntryWithoutOrder) {
 
 TEST_F(Refunds, ARefundTheFullDiskRefusesIsNotKeptSaysWhyAndIsStoredOnceWhenSpaceReturns) {
     const kelString ann = addCustomer(u"Ann");
+    // A refused entry opens again with what was typed; the clerk then cancels it.
+    std::string shownAgain;
     auto issue = [&] {
         step([&] {
             typeInto(entry()->amountField, u"1.50");
             press(VK_RETURN);
         });
+        step([&] {
+            if (entry() == nullptr) return;
+            shownAgain = u8(entry()->amountField.getText());
+            press(VK_ESCAPE);
+        });
         hl::ClearMessageBoxRecords();
-        return IssueCustomerRefund(frame.get(), ann);
+        const int32_t issued = IssueCustomerRefund(frame.get(), ann);
+        steps.clear();
+        return issued;
     };
     // No page may be added: refunds are issued until one needs one.
     const kelString pages = scalar(u"PRAGMA page_count");
@@ -150,6 +159,7 @@ TEST_F(Refunds, ARefundTheFullDiskRefusesIsNotKeptSaysWhyAndIsStoredOnceWhenSpac
     int64_t issued = 0;
     while (issued < 1000 && issue() == 1) ++issued;
     EXPECT_EQ(boxes(), ": Error saving this refund: database or disk is full");
+    EXPECT_EQ(shownAgain, "1.50") << "the refused entry is shown again as typed";
     EXPECT_EQ(refundRows(), issued) << "nothing of the refused refund is kept";
     EXPECT_NEAR(balanceOf(ann), 1.50 * static_cast<double>(issued), 0.001);
 
