@@ -5,6 +5,7 @@
 #include "records/Product.h"
 #include "records/RecordClaim.h"
 #include "records/RecordOperations.h"
+#include "records/RecordRevision.h"
 #include "records/RecordTransaction.h"
 #include "records/TaxRate.h"
 
@@ -167,20 +168,25 @@ int32_t OrderDetail::SetEmployeeForOrder(const kelString& orderKey, const kelStr
         }
         row = lines.MoveNext();
     }
-    return transaction.Commit(error);
+    // The order's rows changed outside its save: a screen holding it as it was saves no more over it.
+    return MoveRecordRevision(u"OrderHeader", orderKey, error) && transaction.Commit(error);
 }
 
 int32_t OrderDetail::SetEmployee(const kelString& lineKey, const kelString& employeeKey, kelString& error) {
     RecordRecordset line;
     if (!line.AddFilter(kelString(u"keluid"), kelString(u"="), lineKey)) return 0;
     if (!line.Open(TableName()) || !line.MoveFirst()) return 0;
+    kelString orderKey;
+    line.GetValue(kelString(u"OrderID"), orderKey);
+    RecordTransaction transaction;
+    if (!transaction.IsBegun(error)) return 0;
     line.SetValue(kelString(u"EmployeeID"), employeeKey);
     kelString key, nativeId;
     if (!line.Update(key, nativeId)) {
         line.Database().GetLastError(error);
         return 0;
     }
-    return 1;
+    return MoveRecordRevision(u"OrderHeader", orderKey, error) && transaction.Commit(error);
 }
 
 int32_t OrderDetail::CountFulfilled(const kelString& lineKey, int32_t& ordered, int32_t& fulfilled) {

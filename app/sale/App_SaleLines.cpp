@@ -260,7 +260,13 @@ void App_Sale::CreditItemToEmployee() {
         changed = 1;
     } else if (!ticket.getOrderLineKey(selected).isEmpty()) {
         kelString error;
-        if (!OrderDetail::SetEmployee(ticket.getOrderLineKey(selected), employee, error)) showError(error, u"Error");
+        if (OrderDetail::SetEmployee(ticket.getOrderLineKey(selected), employee, error)) {
+            // The screen holds the line as now stored, so that a later save (a payment) keeps the credit.
+            ticket.setLineEmployee(selected, employee, lastName);
+            order.FollowOwnChange();
+        } else {
+            showError(error, u"Error");
+        }
     } else {
         showError(u"Selected item cannot be changed", kelString());
     }
@@ -288,7 +294,13 @@ void App_Sale::CreditOrderToEmployee() {
         changed = 1;
     } else {
         kelString error;
-        if (!OrderDetail::SetEmployeeForOrder(order.keluid, employee, error)) showError(error, u"Error");
+        if (OrderDetail::SetEmployeeForOrder(order.keluid, employee, error)) {
+            for (int32_t i = 0; i < ticket.getLineCount(); ++i)
+                ticket.setLineEmployee(i, employee, lastName);
+            order.FollowOwnChange();
+        } else {
+            showError(error, u"Error");
+        }
     }
     setFocus(&skuField);
 }

@@ -82,6 +82,19 @@ TEST_F(LoadedDocumentTest, AnOrderChangedBehindItsScreenIsNotSavedOver) {
                               error))
                  << error;
          }},
+        {"its lines credited to an employee elsewhere",
+         [&](const kelString& key) {
+             kelString error;
+             EXPECT_EQ(1, OrderDetail::SetEmployeeForOrder(key, u"EMPLOYEE-7", error)) << error;
+         }},
+        {"one line credited to an employee elsewhere",
+         [&](const kelString& key) {
+             kelString error;
+             EXPECT_EQ(1, OrderDetail::SetEmployee(
+                              scalar(u"SELECT keluid FROM OrderDetail WHERE OrderID = ?", {SqlParameter::fromText(key)}),
+                              u"EMPLOYEE-7", error))
+                 << error;
+         }},
         {"a refund stored on it at the returns counter",
          [&](const kelString& key) {
              Refund refund;

@@ -31,7 +31,8 @@ protected:
 
     void SetUp() override {
         RecordDatabaseTest::SetUp();
-        if (HasFatalFailure()) return;
+        // A suite skipped on an engine it cannot reach sets nothing up.
+        if (HasFatalFailure() || IsSkipped()) return;
         // One commit for the whole setting up, so that each test pays for its own commits only.
         ASSERT_EQ(1, db.BeginTransaction());
         createSalesTables(db);

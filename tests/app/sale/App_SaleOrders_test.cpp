@@ -210,6 +210,10 @@ TEST_F(SaleOrders, CreditingASettledOrderWritesTheStoredLinesAndLeavesTheScreenU
     credited.appendText(max);
     EXPECT_EQ(scalar(credited).toInt64(), 2);
     EXPECT_EQ(sale().IsChanged(), 0);
+    // The screen holds the lines as stored, so that a later save of it (a payment) keeps the credit.
+    kelString employee, name;
+    sale().ticket.getLineEmployee(1, employee, name);
+    EXPECT_EQ(u8(employee), u8(max));
 
     // Written at once, so the right that a save of a stored order asks is asked here.
     logInAsEmployee({});
