@@ -20,14 +20,15 @@ ProductInventoryItemDialog::ScreenTable() {
     static const RecordScreenTable<D, D> table{
         .fields = {{u"Supplier:", &D::supplierCombo, &D::supplierId, FieldKind::Text, true,
                     FieldAccess::Editable, {u"Please enter a supplier"}},
-                   {u"Quantity:", &D::quantityField, &D::quantityText},
-                   {u"Cost Per Unit:", &D::costField, &D::costText}},
+                   {u"Quantity:", &D::quantityField, &D::quantityText, FieldKind::WholeCount},
+                   {u"Cost Per Unit:", &D::costField, &D::costText, FieldKind::Amount}},
     };
     return table;
 }
 
 void ProductInventoryItemDialog::windowOpening(const WindowEvent&) {
-    setTitle(kelString());
+    // Named like the list it adds to, so that a clerk and a window manager can tell it apart.
+    setTitle(u"Product Inventory Item");
     setSize(500, 210);
     setCentered(1);
     result = 0;
