@@ -121,8 +121,10 @@ int32_t CompanyProfilePanel::StoreProfile(Entries& entered, kelString&) {
     SetCompanyProfileText(profile.companyName, entered.companyName, companyNameWidth);
     SetCompanyProfileText(profile.addressLine1, entered.addressLine1, addressLineWidth);
     SetCompanyProfileText(profile.addressLine2, entered.addressLine2, addressLineWidth);
-    // The number as the field lays it out ("(503) 555-0199"), not its bare digits.
-    SetCompanyProfileText(profile.telephone, telephoneField.getLaidOutText(), telephoneWidth);
+    // A new number as the field lays it out ("(503) 555-0199"), not its bare digits; an untouched one
+    // as it is stored, in whatever form it was entered before.
+    if (entered.telephone.compareTo(loaded.telephone) != 0)
+        SetCompanyProfileText(profile.telephone, telephoneField.getLaidOutText(), telephoneWidth);
     SetCompanyProfileText(profile.fax, entered.fax, faxWidth);
     SetCompanyProfileText(profile.email, entered.email, emailWidth);
     if (!SaveCompanyProfileEdits(GetDatabase(), profile)) {

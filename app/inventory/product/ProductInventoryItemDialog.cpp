@@ -12,6 +12,10 @@ ProductInventoryItemDialog::ProductInventoryItemDialog(const kelString& productK
     CaptionFieldLabels<ProductInventoryItemDialog>({&supplierLabel, &quantityLabel, &costLabel});
     supplierCombo.setShowListButton(1);
     supplierCombo.setListHandler(this);
+    // The texts stay as typed (the list shows them so); what they take is a count of whole units and
+    // an amount.
+    quantityField.setNumberEntry(kelNumberEntry::Rules{.decimalPlaces = 0, .whole = true});
+    costField.setNumberEntry(kelNumberEntry::Rules{.decimalPlaces = 2});
 }
 
 const RecordScreenTable<ProductInventoryItemDialog, ProductInventoryItemDialog>&
@@ -20,8 +24,8 @@ ProductInventoryItemDialog::ScreenTable() {
     static const RecordScreenTable<D, D> table{
         .fields = {{u"Supplier:", &D::supplierCombo, &D::supplierId, FieldKind::Text, true,
                     FieldAccess::Editable, {u"Please enter a supplier"}},
-                   {u"Quantity:", &D::quantityField, &D::quantityText, FieldKind::WholeCount},
-                   {u"Cost Per Unit:", &D::costField, &D::costText, FieldKind::Amount}},
+                   {u"Quantity:", &D::quantityField, &D::quantityText},
+                   {u"Cost Per Unit:", &D::costField, &D::costText}},
     };
     return table;
 }

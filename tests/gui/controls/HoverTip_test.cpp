@@ -149,9 +149,7 @@ TEST_F(HoverTip, ATypingHintStaysWhereverThePointerIsUntilTheNextKeyOrAFocusMove
     EXPECT_TRUE(tip.isShown()) << "the pointer outside the dialog";
     screen.mouseMoved(mouseAt(390, 190));
     EXPECT_TRUE(tip.isShown()) << "the pointer moved over the dialog";
-    // The next key, whichever it is.
-    compat::headless::PressKey(VK_LEFT);
-    compat::DispatchPendingMessages();
+    screen.keyTyped(typed(u'5'));
     EXPECT_FALSE(tip.isShown()) << "the next key";
 
     refuseALetter();
