@@ -1,5 +1,6 @@
 #include "app/sale/App_GratuityDialog.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "gui/controls/kelTablePanel.h"
@@ -17,6 +18,8 @@ void App_GratuityDialog::setRange(double minimumAmount, double maximumAmount, in
     maximum = maximumAmount;
     decimals = decimalCount;
     amountField.setDecimalPlaces(decimalCount);
+    // The range is what the field takes as it is typed.
+    amountField.setNumberMaximum(std::max(std::fabs(minimumAmount), std::fabs(maximumAmount)));
 }
 
 void App_GratuityDialog::windowOpening(const WindowEvent&) {

@@ -1,5 +1,8 @@
 #include "gui/controls/kelGetAmountOrPercentageDialog.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "gui/controls/kelTablePanel.h"
 #include "gui/platform/kelAlignment.h"
 
@@ -9,6 +12,8 @@ void kelGetAmountOrPercentageDialog::setRange(double min, double max, int32_t de
     maximum = max;
     decimals = decimalCount;
     amountField.setDecimalPlaces(decimalCount);
+    // The range the hint states is what the field takes as it is typed.
+    amountField.setNumberMaximum(std::max(std::fabs(min), std::fabs(max)));
     rangeHint = kelString();
     rangeHint.format(u"[Min Value = %0.0f]  [Max Value = %0.0f]", minimum, maximum);
 }

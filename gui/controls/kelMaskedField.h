@@ -45,6 +45,8 @@ public:
     kelString getLaidOutText();
     void setMask(const kelString& mask);
     void setDecimalPlaces(int32_t count);
+    // A number entry's own bound (a question's range), in place of the bound of its kind.
+    void setNumberMaximum(double maximum) { engine.setNumberMaximum(maximum); }
     void setPhoneMask();
     void setPhoneEntry() { setPhoneMask(); }
     void setEmailMode();

@@ -156,6 +156,7 @@ kelNumberEntry::Rules kelTextFieldHelper::numberRules() const {
     rules.decimalPlaces = decimalPlaces;
     // Screens give a count of whole things (notes, coins, a sort order) no decimal places.
     rules.whole = decimalPlaces == 0;
+    rules.maximum = numberMaximum;
     return rules;
 }
 

@@ -49,6 +49,8 @@ public:
     void setMask(const kelString& maskText);
     void setPhoneEntry();
     void setDecimalPlaces(int32_t count);
+    // The largest number a number entry takes (either side of zero); 0 for the bound of its kind.
+    void setNumberMaximum(double maximum) { numberMaximum = maximum; }
     void setEmailEntry();
     int32_t isMaskEntry() const { return kind == kindMask ? 1 : 0; }
     int32_t isNumberEntry() const { return kind == kindNumber ? 1 : 0; }
@@ -158,6 +160,7 @@ private:
     int32_t kind = kindPlain;
     kelString mask;
     int32_t decimalPlaces = 20;
+    double numberMaximum = 0;
     // Why the last character that the number rules saw was refused, and keyTyped's answer.
     kelNumberEntry::Refusal refusal = kelNumberEntry::Refusal::None;
     int32_t lastAnswer = 0;
