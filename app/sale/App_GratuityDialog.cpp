@@ -1,6 +1,5 @@
 #include "app/sale/App_GratuityDialog.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "gui/controls/kelTablePanel.h"
@@ -18,8 +17,8 @@ void App_GratuityDialog::setRange(double minimumAmount, double maximumAmount, in
     maximum = maximumAmount;
     decimals = decimalCount;
     amountField.setDecimalPlaces(decimalCount);
-    // The range is what the field takes as it is typed.
-    amountField.setNumberMaximum(std::max(std::fabs(minimumAmount), std::fabs(maximumAmount)));
+    // A range past the bound of the field's kind is typed whole.
+    amountField.setNumberMaximum(kelNumberEntry::boundForRange(minimumAmount, maximumAmount, decimalCount));
 }
 
 void App_GratuityDialog::windowOpening(const WindowEvent&) {

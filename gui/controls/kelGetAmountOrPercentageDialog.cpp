@@ -1,8 +1,5 @@
 #include "gui/controls/kelGetAmountOrPercentageDialog.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "gui/controls/kelTablePanel.h"
 #include "gui/platform/kelAlignment.h"
 
@@ -12,8 +9,8 @@ void kelGetAmountOrPercentageDialog::setRange(double min, double max, int32_t de
     maximum = max;
     decimals = decimalCount;
     amountField.setDecimalPlaces(decimalCount);
-    // The range the hint states is what the field takes as it is typed.
-    amountField.setNumberMaximum(std::max(std::fabs(min), std::fabs(max)));
+    // A range past the bound of the field's kind is typed whole.
+    amountField.setNumberMaximum(kelNumberEntry::boundForRange(min, max, decimalCount));
     rangeHint = kelString();
     rangeHint.format(u"[Min Value = %0.0f]  [Max Value = %0.0f]", minimum, maximum);
 }

@@ -1,8 +1,5 @@
 #include "gui/controls/kelGetNumberDialog.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "gui/controls/kelTablePanel.h"
 #include "gui/platform/kelAlignment.h"
 
@@ -13,8 +10,8 @@ void kelGetNumberDialog::setRange(double min, double max, int32_t decimalCount) 
     decimals = decimalCount;
     rangeSet = 1;
     entryField.setDecimalPlaces(decimalCount);
-    // The range the hint states is what the field takes as it is typed.
-    entryField.setNumberMaximum(std::max(std::fabs(min), std::fabs(max)));
+    // A range past the bound of the field's kind is typed whole.
+    entryField.setNumberMaximum(kelNumberEntry::boundForRange(min, max, decimalCount));
     rangeHint = kelString();
     rangeHint.format(u"[Min Value = %0.02f]  [Max Value = %0.02f]", minimum, maximum);
 }

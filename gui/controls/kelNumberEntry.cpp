@@ -82,6 +82,11 @@ double kelNumberEntry::bound(const Rules& rules) {
     return rules.whole ? largestCount : largestAmount;
 }
 
+double kelNumberEntry::boundForRange(double minimum, double maximum, int32_t decimals) {
+    const double ownBound = decimals == 0 ? largestCount : largestAmount;
+    return std::max({std::fabs(minimum), std::fabs(maximum), ownBound});
+}
+
 kelString kelNumberEntry::refusalText(Refusal refusal, const Rules& rules) {
     switch (refusal) {
     case Refusal::None: return kelString();

@@ -41,6 +41,10 @@ public:
     static kelString refusalText(Refusal refusal, const Rules& rules);
     // The largest number the field takes: its own maximum, else the bound of its kind.
     static double bound(const Rules& rules);
+    // The maximum of a field that a question's range (with its decimals, 0 for a whole number) may
+    // widen past the bound of its kind, never narrow: a number inside the bound but outside the range
+    // is the question's to refuse, with its own message.
+    static double boundForRange(double minimum, double maximum, int32_t decimals);
     // A number that is all zeros ("0", "0.00", ".0"), as a form presets an amount or a count: the
     // value that the first key typed into the field replaces.
     static bool isZeroDefault(const kelString& text);
