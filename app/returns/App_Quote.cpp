@@ -287,7 +287,8 @@ void App_Quote::SearchProducts() {
         if (row < 0) continue;
         searchGrid.setCellValue(row, u"Name", cursor.GetValue(u"Name"));
         searchGrid.setCellValue(row, u"Sku", cursor.GetValue(u"Sku"));
-        searchGrid.setCellValue(row, u"Price", cursor.GetValue(u"Price"));
+        // As every price on the screen shows: with its cents.
+        searchGrid.setCellValue(row, u"Price", kelString(cursor.GetValue(u"Price").toDouble(), 2));
         searchGrid.setCellValue(row, u"Category", u"Merchandise");
         searchGrid.storeCommitRow();
         ++shown;

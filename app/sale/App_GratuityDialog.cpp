@@ -17,6 +17,8 @@ void App_GratuityDialog::setRange(double minimumAmount, double maximumAmount, in
     maximum = maximumAmount;
     decimals = decimalCount;
     amountField.setDecimalPlaces(decimalCount);
+    // A range past the bound of the field's kind is typed whole.
+    amountField.setNumberMaximum(kelNumberEntry::boundForRange(minimumAmount, maximumAmount, decimalCount));
 }
 
 void App_GratuityDialog::windowOpening(const WindowEvent&) {

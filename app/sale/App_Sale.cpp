@@ -205,12 +205,7 @@ void App_Sale::CreateControls() {
     held(refundsGrid, u"Note");
     held(refundsGrid, u"IsNewRefund");
 
-    std::vector<PaymentMethod> methods;
-    PaymentMethod::LoadActiveList(methods);
-    for (const PaymentMethod& method : methods) {
-        paymentsGrid.addLookupValue(u"PaymentType", method.PaymentType, method.Name);
-        refundsGrid.addLookupValue(u"PaymentType", method.PaymentType, method.Name);
-    }
+    ReadPaymentMethodNames();
 
     ticket.setShowSeatColumn(0);
     if (isRestaurant()) ticket.setShowReturnedColumn(0);
@@ -275,7 +270,22 @@ void App_Sale::BuildLayout() {
         customerPanel.add(customerRows[i], 0, i, 1, 1);
 }
 
-void App_Sale::panelShown() { RefreshCategories(); }
+void App_Sale::panelShown() {
+    ReadPaymentMethodNames();
+    RefreshCategories();
+}
+
+// The grids name a payment's type by its method as the methods stand now: a screen built before a
+// method was added (the restaurant's embedded panel lives on) still names that method's payments.
+void App_Sale::ReadPaymentMethodNames() {
+    std::vector<PaymentMethod> methods;
+    PaymentMethod::LoadActiveList(methods);
+    for (kelGridMemory* grid : {&paymentsGrid, &refundsGrid}) {
+        grid->clearLookupValues(u"PaymentType");
+        for (const PaymentMethod& method : methods)
+            grid->addLookupValue(u"PaymentType", method.PaymentType, method.Name);
+    }
+}
 
 void App_Sale::RefreshCategories() {
     categoriesMenu.setPaintEnabled(0);
@@ -402,6 +412,7 @@ int32_t App_Sale::LoadOrderByNumber(const kelString& id) {
 
 void App_Sale::ShowStoredOrder(const RentalFlags& known) {
     setCursor(4);
+    ReadPaymentMethodNames();
     ticket.setPaintEnabled(0);
     ticket.setOrderStatus(order.OrderStatus);
     LoadTicketFromOrder(order, ticket);
@@ -584,7 +595,11 @@ void App_Sale::actionPerformed(const ActionEvent& event) {
     const int64_t source = event.getSourceId();
     const bool lookUp = source == skuField.getId() || source == nameField.getId();
     const bool command = source == actionsMenu.getId() || source == actionButtons.getId();
-    if (!lookUp && !(command && event.getCommandId() == settleCommand)) ReturnToEntry();
+    // A new customer is typed at once into the customer block, and created when the order is saved.
+    if (source == newCustomerButton.getId() && customerNameField.isShowing() && customerNameField.isEnabled())
+        setFocus(&customerNameField);
+    else if (!lookUp && !(command && event.getCommandId() == settleCommand))
+        ReturnToEntry();
 }
 
 void App_Sale::DispatchAction(const ActionEvent& event) {

@@ -24,7 +24,8 @@
 //   4. No card's security code is held; a card number is shown only by its last four digits.
 //   5. The screen shows the order on it only: a replacement clears the customer block with the
 //      lines, and every action that returns the screen to entry (a void, a new or loaded order, a
-//      save, a dialog closed) ends with the SKU field focused while the lines can be edited.
+//      save, a dialog closed) ends with the SKU field focused while the lines can be edited;
+//      "New Customer" ends with the customer's name field focused instead.
 //   6. A save or a settle of a stored order goes only over the version the screen holds; when
 //      another station changed the order meanwhile nothing is stored, and the clerk may load the
 //      stored order again (its pending changes then dropped as in 2) or keep the screen as it is. A
@@ -183,6 +184,7 @@ private:
     void AddPaymentRow(const PaymentInfo& payment, const kelString& storedKey, int32_t isNew);
     void AddRefundRow(double amount, const kelString& note, const kelString& paymentType, int32_t isNew);
     void AddActionItem(const kelString& caption, int32_t command);
+    void ReadPaymentMethodNames();
     kelString WalkInKey() const;
 
     // App_SaleLines.cpp

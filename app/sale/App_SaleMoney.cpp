@@ -127,6 +127,8 @@ void App_Sale::AddPayment() {
     ComputeBalance(balance);
     OrderPayment payment;
     if (RunPaymentDialog(this, balance, payment, UnsavedPayments()) == 1) {
+        // The dialog offered the methods as they are now, one added since the screen showed too.
+        ReadPaymentMethodNames();
         AddPaymentRow(payment, kelString(), 1);
         changed = 1;
     }
@@ -192,6 +194,7 @@ void App_Sale::AddRefund() {
     SaleRefundEntry refund;
     if (!saleHooks().refundEntry || !saleHooks().refundEntry(this, customerKey, refund)) return;
     if (refund.amount <= 0) return;
+    ReadPaymentMethodNames();
     AddRefundRow(refund.amount, refund.note, refund.paymentType, 1);
     changed = 1;
     UpdateBalanceLabel();

@@ -29,6 +29,9 @@ public:
     virtual void windowRaised(WindowData&) {}
     virtual void windowFocused(WindowData&) {}
     virtual void windowMinimized(WindowData&) {}
+    // Whether a window manager stacks the desktop's windows: it keeps a popup that never takes the
+    // focus (a menu bar's strip) above every window it manages, a dialog over the strip's window too.
+    virtual bool windowManagerRuns(WindowData&) { return false; }
     virtual void present(WindowData&) {}
     virtual bool presentsPixels() const { return false; }
 

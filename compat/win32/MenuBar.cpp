@@ -6,11 +6,14 @@
 // submenu below the entry (the pointer and the Left and Right keys move between entries); a choice,
 // or a click on an entry without a submenu, is posted to the carrying window as WM_COMMAND with
 // the item's id. While the carrying window is disabled (a modal dialog or a box is open over it) the
-// strip is hidden, as a menu bar of the window's own frame would lie beneath that dialog; it comes
-// back on top when the window is enabled again.
+// strip stays in sight and takes no input, as a menu bar of the window's own frame would, beneath that
+// dialog. Without a window manager the layer stacks the dialog over the strip; a window manager keeps
+// the strip (a popup that never takes the focus) above every window it manages, so there the strip is
+// hidden while a window of the program covers part of it, and comes back when none does.
 #include <memory>
 #include <unordered_map>
 
+#include "compat/win32/Backend.h"
 #include "compat/win32/MenuInternal.h"
 #include "compat/win32/SurfaceDC.h"
 #include "compat/win32/WindowSystem.h"
@@ -37,6 +40,7 @@ struct Bars {
     std::unordered_map<HWND, std::unique_ptr<Strip>> strips; // by carrying window
     std::unordered_map<HWND, WNDPROC> hooked;                // carrying window -> its own procedure
     HWND syncWindow = nullptr;
+    bool syncRequested = false; // a sync of every bar is posted and not yet done
 };
 
 Bars& bars() {
@@ -125,6 +129,28 @@ void removeStrip(HWND owner) {
 }
 
 void sync(HWND owner, int showOverride = -1);
+
+// While its window is disabled under a dialog, where a window manager would keep the strip over that
+// dialog: whether another window of the program covers part of the strip.
+bool coveredOverDialog(const Strip& s) {
+    if (IsWindowEnabled(s.owner)) return false;
+    WindowSystem& system = WindowSystem::get();
+    WindowData* owner = system.find(s.owner);
+    if (!owner || !system.backend() || !system.backend()->windowManagerRuns(*owner)) return false;
+    RECT bar;
+    GetWindowRect(s.owner, &bar);
+    bar.bottom = bar.top + kMenuBarHeight;
+    for (HWND h : system.zorder) {
+        const WindowData* w = system.find(h);
+        if (!w || h == s.owner || h == s.window || !w->visible || (w->style & WS_CHILD) ||
+            (w->exStyle & WS_EX_NOACTIVATE))
+            continue;
+        if (w->rect.left < bar.right && bar.left < w->rect.right && w->rect.top < bar.bottom &&
+            bar.top < w->rect.bottom)
+            return true;
+    }
+    return false;
+}
 
 LRESULT ownerHook(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto hook = bars().hooked.find(window);
@@ -305,13 +331,14 @@ void sync(HWND owner, int showOverride) {
     s->items = data->items;
     layOut(*s);
     bool shows = showOverride < 0 ? IsWindowVisible(owner) != FALSE : showOverride != 0;
-    if (shows && ((GetWindowLongW(owner, GWL_STYLE) & WS_MINIMIZE) || !IsWindowEnabled(owner))) shows = false;
+    if (shows && ((GetWindowLongW(owner, GWL_STYLE) & WS_MINIMIZE) || coveredOverDialog(*s))) shows = false;
     place(*s, shows);
 }
 
 LRESULT syncProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_CLOSE) return 0; // kept for the run
     if (message != syncMessage) return DefWindowProcW(window, message, wParam, lParam);
+    bars().syncRequested = false;
     EnumWindows(
         [](HWND h, LPARAM) -> BOOL {
             WCHAR name[32];
@@ -324,6 +351,18 @@ LRESULT syncProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 } // namespace
+
+void MenuBarsWindowChanged(HWND window) {
+    Bars& b = bars();
+    if (b.syncRequested || window == b.syncWindow || stripOfWindow(window)) return;
+    bool disabledOwner = false;
+    for (const auto& [owner, strip] : b.strips)
+        disabledOwner = disabledOwner || (owner != window && IsWindow(owner) && !IsWindowEnabled(owner));
+    if (!disabledOwner) return;
+    // Once the change is done (a dialog shows before its loop runs, a manager places it later).
+    b.syncRequested = true;
+    compat::RequestMenuBarRedraw();
+}
 
 void MenuBarsMenuDestroyed(HMENU menu) {
     std::vector<HWND> owners;

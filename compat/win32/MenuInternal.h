@@ -37,6 +37,9 @@ MenuData* FindMenu(HMENU menu);
 
 // The bar code hears about changes of menus, so that a strip never shows a menu that is gone.
 void MenuBarsMenuDestroyed(HMENU menu);
+// It hears too when a top-level window shows, hides, moves or changes its size: a dialog may then
+// come over or leave the strip of a window that it keeps disabled.
+void MenuBarsWindowChanged(HWND window);
 // The tracking engine hears it too: a menu destroyed while it is open ends the tracking.
 void TrackingMenuDestroyed(HMENU menu);
 

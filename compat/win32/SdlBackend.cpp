@@ -370,6 +370,8 @@ public:
         refreshFrames();
     }
 
+    bool windowManagerRuns(WindowData& w) override { return w.native && WindowManagerRunning(sdlWindow(w)); }
+
     void windowMinimized(WindowData& w) override {
         if (w.native) SDL_MinimizeWindow(sdlWindow(w));
     }

@@ -9,6 +9,7 @@
 
 #include "compat/win32/Backend.h"
 #include "compat/win32/Menu.h"
+#include "compat/win32/MenuInternal.h"
 #include "compat/win32/WindowSystem.h"
 
 using compat::detail::WindowClass;
@@ -666,6 +667,7 @@ BOOL ShowWindow(HWND window, int command) {
         showNow(window, true);
         break;
     }
+    if ((w = ws().find(window)) && w->visible != wasVisible) compat::detail::MenuBarsWindowChanged(window);
     return wasVisible;
 }
 

@@ -5,6 +5,7 @@
 
 #include "compat/Utf8.h"
 #include "compat/win32/Backend.h"
+#include "compat/win32/MenuInternal.h"
 #include "compat/win32/SurfaceDC.h"
 
 namespace compat::detail {
@@ -198,6 +199,7 @@ void WindowSystem::setRect(HWND window, const RECT& requested, WPARAM sizeKind, 
     if (sized || forceSize)
         SendMessageW(window, WM_SIZE, sizeKind, MAKELPARAM(r.right - r.left, r.bottom - r.top));
     if (moved && find(window)) SendMessageW(window, WM_MOVE, 0, MAKELPARAM(r.left, r.top));
+    if ((sized || moved) && find(window)) MenuBarsWindowChanged(window);
 }
 
 void WindowSystem::ensureSurface(WindowData& w) {

@@ -9,6 +9,8 @@ void kelGetAmountOrPercentageDialog::setRange(double min, double max, int32_t de
     maximum = max;
     decimals = decimalCount;
     amountField.setDecimalPlaces(decimalCount);
+    // A range past the bound of the field's kind is typed whole.
+    amountField.setNumberMaximum(kelNumberEntry::boundForRange(min, max, decimalCount));
     rangeHint = kelString();
     rangeHint.format(u"[Min Value = %0.0f]  [Max Value = %0.0f]", minimum, maximum);
 }

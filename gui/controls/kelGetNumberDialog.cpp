@@ -10,6 +10,8 @@ void kelGetNumberDialog::setRange(double min, double max, int32_t decimalCount) 
     decimals = decimalCount;
     rangeSet = 1;
     entryField.setDecimalPlaces(decimalCount);
+    // A range past the bound of the field's kind is typed whole.
+    entryField.setNumberMaximum(kelNumberEntry::boundForRange(min, max, decimalCount));
     rangeHint = kelString();
     rangeHint.format(u"[Min Value = %0.02f]  [Max Value = %0.02f]", minimum, maximum);
 }

@@ -26,6 +26,10 @@ kelString kelMaskedField::getText() {
     return engine.getValue(fieldText);
 }
 
+kelString kelMaskedField::getLaidOutText() {
+    return engine.laidOut(fieldText);
+}
+
 void kelMaskedField::setMask(const kelString& mask) {
     engine.setMask(mask);
     repaint();

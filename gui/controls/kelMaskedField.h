@@ -40,8 +40,13 @@ public:
     kelString getText();
     // The text as the field holds it (in the mask's layout after a paint).
     kelString getShownText() const { return fieldText; }
+    // The value laid out in the mask as the field shows it ("(503) 555-0199") when it fills every
+    // place of the mask; else the value alone (fewer digits, or no mask at all).
+    kelString getLaidOutText();
     void setMask(const kelString& mask);
     void setDecimalPlaces(int32_t count);
+    // A number entry's own bound (a question's range), in place of the bound of its kind.
+    void setNumberMaximum(double maximum) { engine.setNumberMaximum(maximum); }
     void setPhoneMask();
     void setPhoneEntry() { setPhoneMask(); }
     void setEmailMode();

@@ -1,5 +1,7 @@
 #include "gui/controls/kelNumberEntry.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "core/kelUtilities.h"
@@ -34,6 +36,19 @@ kelString captionOf(const kelComponent& field) {
     return above != nullptr ? above->getText() : kelString();
 }
 
+// The number with a comma between each three digits of its whole part ("9,999,999.99").
+kelString grouped(double value, int32_t decimals) {
+    const kelString plain(value, decimals);
+    const int32_t point = plain.indexOf(u".", 0, true);
+    const int32_t whole = point < 0 ? plain.length() : point;
+    kelString text;
+    for (int32_t i = 0; i < plain.length(); ++i) {
+        if (i > 0 && i < whole && (whole - i) % 3 == 0) text.append(u',');
+        text.append(plain.charAt(i));
+    }
+    return text;
+}
+
 } // namespace
 
 kelNumberEntry::Refusal kelNumberEntry::check(const kelString& text, int32_t caret, char16_t c,
@@ -41,9 +56,13 @@ kelNumberEntry::Refusal kelNumberEntry::check(const kelString& text, int32_t car
     const bool signedText = !text.isEmpty() && text.charAt(0) == u'-';
     if (c == u'-') return rules.negative && caret == 0 && !signedText ? Refusal::None : Refusal::NotANumber;
     const int32_t point = text.indexOf(u".", 0, true);
+    // The decimals a point may have behind it (the first one always).
+    const int32_t keeps = rules.decimalPlaces < 0 ? text.length() + 1 : std::max(rules.decimalPlaces, 1);
     if (c == u'.') {
         if (rules.whole) return Refusal::NotANumber;
-        return point >= 0 ? Refusal::SecondPoint : Refusal::None;
+        if (point >= 0) return Refusal::SecondPoint;
+        // A point put in front of digits makes them all decimals ("12345", Home, ".").
+        return text.length() - caret > keeps ? Refusal::TooManyDecimals : Refusal::None;
     }
     if (!kelString::isDigit(c)) return Refusal::NotANumber;
     // Nothing goes in front of the sign.
@@ -52,7 +71,20 @@ kelNumberEntry::Refusal kelNumberEntry::check(const kelString& text, int32_t car
         const int32_t decimals = text.length() - point - 1;
         if (decimals >= 1 && decimals >= rules.decimalPlaces) return Refusal::TooManyDecimals;
     }
+    kelString after = text;
+    after.insert(std::clamp(caret, 0, text.length()), c);
+    if (std::fabs(after.toDouble()) > bound(rules)) return Refusal::TooLarge;
     return Refusal::None;
+}
+
+double kelNumberEntry::bound(const Rules& rules) {
+    if (rules.maximum > 0) return rules.maximum;
+    return rules.whole ? largestCount : largestAmount;
+}
+
+double kelNumberEntry::boundForRange(double minimum, double maximum, int32_t decimals) {
+    const double ownBound = decimals == 0 ? largestCount : largestAmount;
+    return std::max({std::fabs(minimum), std::fabs(maximum), ownBound});
 }
 
 kelString kelNumberEntry::refusalText(Refusal refusal, const Rules& rules) {
@@ -65,6 +97,11 @@ kelString kelNumberEntry::refusalText(Refusal refusal, const Rules& rules) {
     case Refusal::TooManyDecimals:
         if (rules.decimalPlaces <= 1) return kelString(u"Only 1 decimal can be typed here.");
         return kelString(u"Only ") + kelString(rules.decimalPlaces) + u" decimals can be typed here.";
+    case Refusal::TooLarge: {
+        const double largest = bound(rules);
+        const bool whole = largest == std::floor(largest);
+        return kelString(u"At most ") + grouped(largest, whole ? 0 : 2) + u" can be typed here.";
+    }
     }
     return kelString();
 }
@@ -123,6 +160,7 @@ int32_t kelNumberEntry::checkFields(kelComponent& owner) {
         } else if (auto* masked = dynamic_cast<kelMaskedField*>(component);
                    masked != nullptr && masked->getEngine().isNumberEntry() != 0) {
             entry = masked->getText();
+            whole = masked->getEngine().numberRules().whole;
         } else {
             continue;
         }

@@ -1,7 +1,8 @@
 // What every field that holds a number takes as it is typed, stated once for the masked field's
-// engine, the entry field in its number mode and the grids' numeric cells: digits, one decimal point,
-// no more decimals than the field keeps and, where the field allows it, a leading minus. A refused
-// key is told, never dropped without a word: the field shows the reason just below itself.
+// engine, the entry field in its number mode and the grids' numeric cells: digits, one decimal point
+// (none in a count of whole things), no more decimals than the field keeps, a number no larger than
+// the field's bound and, where the field allows it, a leading minus. A refused key is told, never
+// dropped without a word: the field shows the reason just below itself.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +14,14 @@ class kelWindow;
 
 class kelNumberEntry {
 public:
-    enum class Refusal { None, NotANumber, SecondPoint, TooManyDecimals };
+    enum class Refusal { None, NotANumber, SecondPoint, TooManyDecimals, TooLarge };
+
+    // The bounds a field has unless it states its own: a count of whole things (notes, coins, units,
+    // days) or a quantity up to 99,999, which a shop's stock and a till's drawer stay far below; any
+    // other number, an amount above all, up to 9,999,999.99, so that a line of the largest quantity
+    // at the largest price is still counted exactly in whole cents.
+    static constexpr double largestCount = 99999;
+    static constexpr double largestAmount = 9999999.99;
 
     struct Rules {
         // The decimals the field keeps; below 0 any count. The first digit after the point is always
@@ -23,12 +31,20 @@ public:
         bool whole = false;
         // A "-" in front (an adjustment, a correction).
         bool negative = false;
+        // The largest number (either side of zero) the field takes; 0 for the bound of its kind.
+        double maximum = 0;
     };
 
     // Whether `c` may go in at `caret` of `text` (the text as it is after a selection was removed).
     static Refusal check(const kelString& text, int32_t caret, char16_t c, const Rules& rules);
     // The reason for the user ("Only digits and one decimal point can be typed here.").
     static kelString refusalText(Refusal refusal, const Rules& rules);
+    // The largest number the field takes: its own maximum, else the bound of its kind.
+    static double bound(const Rules& rules);
+    // The maximum of a field that a question's range (with its decimals, 0 for a whole number) may
+    // widen past the bound of its kind, never narrow: a number inside the bound but outside the range
+    // is the question's to refuse, with its own message.
+    static double boundForRange(double minimum, double maximum, int32_t decimals);
     // A number that is all zeros ("0", "0.00", ".0"), as a form presets an amount or a count: the
     // value that the first key typed into the field replaces.
     static bool isZeroDefault(const kelString& text);

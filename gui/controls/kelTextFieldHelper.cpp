@@ -154,6 +154,9 @@ int32_t kelTextFieldHelper::keyTyped(kelString& text, char16_t c, kelComponent* 
 kelNumberEntry::Rules kelTextFieldHelper::numberRules() const {
     kelNumberEntry::Rules rules;
     rules.decimalPlaces = decimalPlaces;
+    // Screens give a count of whole things (notes, coins, a sort order) no decimal places.
+    rules.whole = decimalPlaces == 0;
+    rules.maximum = numberMaximum;
     return rules;
 }
 
@@ -457,6 +460,18 @@ void kelTextFieldHelper::formatForDisplay(kelString& text) {
         }
     }
     text = laid;
+}
+
+kelString kelTextFieldHelper::laidOut(const kelString& text) {
+    const kelString value = valueOf(text);
+    if (!isMaskKind() || value.isEmpty()) return value;
+    int32_t places = 0;
+    for (int32_t i = 0; i < mask.length(); ++i)
+        if (isPlaceholder(mask.charAt(i))) ++places;
+    if (value.length() != places) return value;
+    kelString laid = value;
+    formatForDisplay(laid);
+    return laid;
 }
 
 // ---- Paint.

@@ -49,9 +49,13 @@ public:
     void setMask(const kelString& maskText);
     void setPhoneEntry();
     void setDecimalPlaces(int32_t count);
+    // The largest number a number entry takes (either side of zero); 0 for the bound of its kind.
+    void setNumberMaximum(double maximum) { numberMaximum = maximum; }
     void setEmailEntry();
     int32_t isMaskEntry() const { return kind == kindMask ? 1 : 0; }
     int32_t isNumberEntry() const { return kind == kindNumber ? 1 : 0; }
+    // What a number entry takes as it is typed.
+    kelNumberEntry::Rules numberRules() const;
     int32_t isEmailEntry() const { return kind == kindEmail ? 1 : 0; }
     int32_t isPhoneEntry() const { return kind == kindPhone ? 1 : 0; }
     int32_t isDateEntry() const { return kind == kindDate ? 1 : 0; }
@@ -95,6 +99,8 @@ public:
     // The same value, leaving the text as it is.
     kelString valueOf(const kelString& text) const;
     void formatForDisplay(kelString& text);
+    // The value in the mask's layout when it fills every place of a mask; else the value.
+    kelString laidOut(const kelString& text);
 
     void paint(kelDrawable* g, const kelRect& area, kelString& text, int32_t focused, kelComponent* holder);
     int32_t paintText(kelDrawable* g, const kelRect& inner, kelString& text, int32_t focused,
@@ -128,7 +134,6 @@ private:
     };
 
     bool isMaskKind() const { return kind == kindMask || kind == kindPhone; }
-    kelNumberEntry::Rules numberRules() const;
     // keyTyped on the borrowed text, without telling: the refusal, and the answer in lastAnswer.
     kelNumberEntry::Refusal typeCharacter(kelString& text, char16_t character);
     int32_t typeHere(char16_t character);
@@ -155,6 +160,7 @@ private:
     int32_t kind = kindPlain;
     kelString mask;
     int32_t decimalPlaces = 20;
+    double numberMaximum = 0;
     // Why the last character that the number rules saw was refused, and keyTyped's answer.
     kelNumberEntry::Refusal refusal = kelNumberEntry::Refusal::None;
     int32_t lastAnswer = 0;

@@ -119,6 +119,15 @@ void kelGrid::addLookupValue(const kelString& columnName, const kelString& key, 
     columns[static_cast<size_t>(index)].lookupValues.push_back(pair);
 }
 
+void kelGrid::clearLookupValues(const kelString& columnName) {
+    const int32_t index = findColumn(columnName);
+    if (index < 0) return;
+    kelGridColumn& column = columns[static_cast<size_t>(index)];
+    column.lookupValues.clear();
+    column.lookupPairsBeforeTable = 0;
+    repaint();
+}
+
 int32_t kelGrid::storeReadRows(const std::vector<kelString>& columns,
                                const std::function<int32_t(int64_t row, const std::vector<kelString>& cells)>& take) {
     std::vector<kelString> cells(columns.size());

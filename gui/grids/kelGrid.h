@@ -138,6 +138,8 @@ public:
     void setLookupColumn(const kelString& column, const kelString& table, const kelString& keyColumn,
                          const kelString& displayColumns);
     void addLookupValue(const kelString& column, const kelString& key, const kelString& text);
+    // The column's pairs all gone, so that a list read again replaces them.
+    void clearLookupValues(const kelString& column);
 
     // ---- Rows and cells.
     int32_t getCellValue(int64_t row, const kelString& column, kelString& out);

@@ -179,6 +179,8 @@ LRESULT kelWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     case WM_CLOSE: object->closeRequested(); return 0;
     case WM_GETDLGCODE: return DLGC_WANTCHARS | DLGC_WANTALLKEYS | DLGC_WANTTAB | DLGC_WANTARROWS;
     case WM_KEYDOWN: {
+        // The next key takes a typing hint away; the character it types may bring the next one.
+        object->hideHint();
         KeyEvent event = eventFor<KeyEvent>(object, window);
         event.keyCode = static_cast<int32_t>(wParam);
         if (dispatchKeyDown(object, wParam, event)) return 0;

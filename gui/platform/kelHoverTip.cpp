@@ -34,6 +34,12 @@ bool kelHoverTip::isShown() const {
     return popup != nullptr && IsWindow(popup) && IsWindowVisible(popup);
 }
 
+void kelHoverTip::showTypingHint(HWND ownerWindow, int32_t screenX, int32_t screenY, const kelString& shown) {
+    if (!isTypingHint()) hide();
+    show(ownerWindow, screenX, screenY, shown);
+    typingHint = isShown();
+}
+
 void kelHoverTip::show(HWND ownerWindow, int32_t screenX, int32_t screenY, const kelString& shown) {
     if (ownerWindow == nullptr || shown.isEmpty()) return hide();
     if (isShown() && owner == ownerWindow && text.compareTo(shown) == 0) return;
@@ -84,6 +90,7 @@ void kelHoverTip::hide() {
     popup = nullptr;
     owner = nullptr;
     text = kelString();
+    typingHint = false;
     if (window == nullptr || !IsWindow(window)) return;
     SetWindowLongPtrW(window, GWLP_USERDATA, 0);
     KillTimer(window, leaveTimer);
@@ -116,7 +123,7 @@ LRESULT kelHoverTip::procedure(HWND window, UINT message, WPARAM wParam, LPARAM 
         return 0;
     }
     case WM_TIMER: {
-        if (tip == nullptr || wParam != leaveTimer) return 0;
+        if (tip == nullptr || wParam != leaveTimer || tip->typingHint) return 0;
         POINT pointer{};
         RECT area{};
         GetCursorPos(&pointer);
@@ -126,8 +133,10 @@ LRESULT kelHoverTip::procedure(HWND window, UINT message, WPARAM wParam, LPARAM 
             tip->hide();
         return 0;
     }
-    // The pointer on the tip itself has left the text it stands for.
+    // The pointer on the tip itself has left the text it stands for; a typing hint stays for it.
     case WM_MOUSEMOVE:
+        if (tip != nullptr && !tip->typingHint) tip->hide();
+        return 0;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
         if (tip != nullptr) tip->hide();

@@ -1,7 +1,9 @@
 // The hint that shows the whole of a text a control had to cut (a narrow column's title, a field too
 // short for its value) while the pointer rests on it: a small box below the pointer that never takes
 // the focus. It goes when the pointer leaves the text or the window, a button is pressed or a key is
-// typed. Every window owns one; the window asks its components what the pointer is on.
+// typed. Every window owns one; the window asks its components what the pointer is on. The same box
+// tells why a typed key was refused: that typing hint has nothing to do with the pointer and stays
+// until the next key or press, or until the focus moves.
 #pragma once
 
 #include <cstdint>
@@ -20,8 +22,11 @@ public:
     // The text in a box just below and right of the screen point, kept on the screen, for the owner
     // window; a tip that shows the text already stays where it is.
     void show(HWND owner, int32_t screenX, int32_t screenY, const kelString& text);
+    // The same box as a typing hint, which the pointer neither keeps nor takes away.
+    void showTypingHint(HWND owner, int32_t screenX, int32_t screenY, const kelString& text);
     void hide();
     bool isShown() const;
+    bool isTypingHint() const { return typingHint && isShown(); }
     // What the shown tip says; empty while hidden.
     const kelString& getText() const { return text; }
     HWND getPopup() const { return popup; }
@@ -33,4 +38,5 @@ private:
     HWND popup = nullptr;
     HWND owner = nullptr;
     kelString text;
+    bool typingHint = false;
 };

@@ -177,7 +177,11 @@ void kelWindow::showHint(int32_t clientX, int32_t clientY, const kelString& text
     if (handle == nullptr || !IsWindow(handle) || text.isEmpty()) return;
     kelPoint point(clientX, clientY);
     clientToScreen(point);
-    hoverTip.show(handle, point.x, point.y, text);
+    hoverTip.showTypingHint(handle, point.x, point.y, text);
+}
+
+void kelWindow::hideHint() {
+    hoverTip.hide();
 }
 
 // ---- Finding components.
@@ -254,6 +258,8 @@ void kelWindow::mouseMoved(const MouseEvent& event) {
     // The component the pointer was over hears the move too, so it can drop its hover look.
     if (hoverComponent != nullptr) hoverComponent->processMouseMoved(event);
     hoverComponent = found;
+    // A typing hint is about the key refused, not about what the pointer is on.
+    if (hoverTip.isTypingHint()) return;
     const kelString whole =
         found != nullptr && found->isShowing() ? found->getWholeTextAt(event.x, event.y) : kelString();
     if (whole.isEmpty())
@@ -396,6 +402,7 @@ void kelWindow::focusGained(const FocusEvent& event) {
 }
 
 void kelWindow::focusLost(const FocusEvent& event) {
+    hoverTip.hide();
     if (kelComponent* c = focusedFor(true)) {
         hideTooltip();
         c->focusLost(event);
@@ -435,6 +442,7 @@ void kelWindow::setFocus(kelComponent* component) {
     if (app.focusedComponentId >= 0 && contentPane != nullptr)
         old = contentPane->findComponentById(app.focusedComponentId);
     app.focusedComponentId = component->getId();
+    hoverTip.hide();
     if (old != nullptr) old->focusLost(event);
     component->focusGained(event);
 }

@@ -61,8 +61,10 @@ public:
     // The tip that shows a cut text whole while the pointer rests on it.
     const kelHoverTip& getHoverTip() const { return hoverTip; }
     // A short note just below a client point (why a typed key was refused), in the same tip: it
-    // never takes the focus and goes with the next key, press or move of the pointer.
+    // never takes the focus, and it stays wherever the pointer is until the next key or press, or
+    // until the focus moves to another component or window.
     void showHint(int32_t clientX, int32_t clientY, const kelString& text);
+    void hideHint();
     void clientToScreen(kelPoint& point) override;
     void screenToClient(kelPoint& point) override;
     void mousePressed(const MouseEvent& event) override;

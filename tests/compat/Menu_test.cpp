@@ -443,15 +443,15 @@ TEST_F(MenuTest, TheMenuBarStripCarriesTheWindowsMenuAndPostsItsChoices) {
     ASSERT_EQ(commands.size(), 1u);
     EXPECT_EQ(commands[0].wParam, 0x10012u);
 
-    // The strip follows its window; a disabled window (a modal dialog over it) shows no strip, which
-    // would lie over that dialog, and takes no menu choice.
+    // The strip follows its window; a disabled window (a modal dialog over it) keeps its strip in
+    // sight, as a frame's own menu bar stays under its dialog, and takes no menu choice.
     MoveWindow(owner, 40, 50, 300, 200, TRUE);
     GetWindowRect(strip, &stripRect);
     EXPECT_EQ(stripRect.left, 40);
     EXPECT_EQ(stripRect.right, 340);
     log.clear();
     EnableWindow(owner, FALSE);
-    EXPECT_EQ(compat::MenuBarWindow(owner), nullptr);
+    EXPECT_EQ(compat::MenuBarWindow(owner), strip);
     hl::Click(owner, help.x, help.y);
     compat::DispatchPendingMessages();
     EXPECT_TRUE(only({WM_COMMAND}).empty());

@@ -301,8 +301,30 @@ protected:
         steps.pop_front();
         step();
     }
+    // A step that lets the loop go on (timers, paints) until `ready` holds, or `limit` has passed,
+    // and then does `work`. Each of its turns leaves the loop something to do, its last one too: the
+    // steps after it follow, also when no timer of the program is left to wake the loop.
+    void thenWhen(std::function<bool()> ready, std::function<void()> work,
+                  std::chrono::seconds limit = std::chrono::seconds(20)) {
+        waitThen(std::move(ready), std::move(work), std::chrono::steady_clock::now() + limit, false);
+    }
     static constexpr std::chrono::seconds idleLimit{60};
     std::optional<std::chrono::steady_clock::time_point> idleSince;
+
+    void waitThen(std::function<bool()> ready, std::function<void()> work,
+                  std::chrono::steady_clock::time_point deadline, bool first) {
+        auto turn = [this, ready, work, deadline] {
+            if (!ready() && std::chrono::steady_clock::now() < deadline)
+                waitThen(ready, work, deadline, true);
+            else
+                work();
+            PostMessageW(nullptr, WM_NULL, 0, 0);
+        };
+        if (first)
+            steps.push_front(std::move(turn));
+        else
+            steps.push_back(std::move(turn));
+    }
 
     // Gives the frame's native window its object without running the frame, so that messages sent
     // to it reach the window procedure.

@@ -164,8 +164,12 @@ std::string ShopSetupOnScreen::choose(const ScreenWindow& w, const int (&list)[2
                                                                          : "the drop-down list of " + w.name;
 }
 
+ScreenWindow ShopSetupOnScreen::openTaxRateSetup() {
+    return ScreenWindows::opens([&] { press(1, 5); });
+}
+
 std::string ShopSetupOnScreen::taxRate(const std::string& rate) {
-    const ScreenWindow taxes = ScreenWindows::opens([&] { press(1, 5); });
+    const ScreenWindow taxes = openTaxRateSetup();
     if (taxes.name != "Tax Rate Setup") return "no Tax Rate Setup";
     ScreenWindows::type(rate);
     ScreenWindows::click(taxes, at::saveTaxRates[0], at::saveTaxRates[1]);

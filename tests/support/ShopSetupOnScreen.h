@@ -31,6 +31,10 @@ public:
 
     // "Tax Rate(s) Setup": the first rate.
     std::string taxRate(const std::string& rate);
+    // The same button: the dialog it opens, once it has the keyboard (an empty id when none does).
+    ScreenWindow openTaxRateSetup();
+    // The frame as found at the login.
+    const ScreenWindow& frameWindow() const { return frame; }
     // "Payment Methods": one method of the type "Cash" by the name.
     std::string cashMethod(const std::string& name);
     // "Printer Settings": the built-in "PDF" printer for the receipts (and the kitchen tickets, in an

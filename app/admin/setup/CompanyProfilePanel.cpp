@@ -5,6 +5,7 @@
 #include "db/DatabaseHooks.h"
 #include "gui/platform/kelAlignment.h"
 #include "gui/platform/kelApplication.h"
+#include "records/BusinessSettings.h"
 
 namespace {
 
@@ -60,7 +61,9 @@ void CompanyProfilePanel::BuildPanel() {
     companyNameField.setMaxLength(companyNameWidth);
     addressLine1Field.setMaxLength(addressLineWidth);
     addressLine2Field.setMaxLength(addressLineWidth);
-    telephoneField.setMaxLength(telephoneWidth);
+    BusinessSettings settings;
+    settings.LoadActive();
+    telephoneField.setMask(settings.TelephoneMask);
     faxField.setMaxLength(faxWidth);
     emailField.setMaxLength(emailWidth);
 
@@ -75,7 +78,7 @@ void CompanyProfilePanel::BuildPanel() {
     add(&separator, 0, 3, 6, 1);
     const struct {
         kelLabel* caption;
-        kelTextField* field;
+        kelComponent* field;
         int32_t span;
     } rows[] = {{&companyNameCaption, &companyNameField, 5}, {&addressLine1Caption, &addressLine1Field, 5},
                 {&addressLine2Caption, &addressLine2Field, 5}, {&telephoneLabel, &telephoneField, 2},
@@ -118,7 +121,10 @@ int32_t CompanyProfilePanel::StoreProfile(Entries& entered, kelString&) {
     SetCompanyProfileText(profile.companyName, entered.companyName, companyNameWidth);
     SetCompanyProfileText(profile.addressLine1, entered.addressLine1, addressLineWidth);
     SetCompanyProfileText(profile.addressLine2, entered.addressLine2, addressLineWidth);
-    SetCompanyProfileText(profile.telephone, entered.telephone, telephoneWidth);
+    // A new number as the field lays it out ("(503) 555-0199"), not its bare digits; an untouched one
+    // as it is stored, in whatever form it was entered before.
+    if (entered.telephone.compareTo(loaded.telephone) != 0)
+        SetCompanyProfileText(profile.telephone, telephoneField.getLaidOutText(), telephoneWidth);
     SetCompanyProfileText(profile.fax, entered.fax, faxWidth);
     SetCompanyProfileText(profile.email, entered.email, emailWidth);
     if (!SaveCompanyProfileEdits(GetDatabase(), profile)) {

@@ -1,6 +1,6 @@
 // The form of the company profile dialog: the company's name and address as they head every receipt,
 // and below them the name, both address lines, the telephone, fax and e-mail address to edit (each
-// cut to what the profile holds). "Save" writes them when any differs from what was loaded (letter
+// cut to what the profile holds; the telephone in the shop's telephone format, kept as it shows). "Save" writes them when any differs from what was loaded (letter
 // case counts: "Shop@x.com" is not "shop@x.com") and closes the dialog; without a change it says
 // "Nothing has changed" and stays; an empty company name is refused (the profile would go back to
 // the first-run defaults). Every later printout loads the profile again, so the next receipt shows
@@ -12,6 +12,7 @@
 #include "app/shell/setup/RecordScreen.h"
 #include "gui/controls/kelButton.h"
 #include "gui/controls/kelLabel.h"
+#include "gui/controls/kelMaskedField.h"
 #include "gui/controls/kelTablePanel.h"
 #include "gui/controls/kelTextField.h"
 #include "gui/platform/kelActionHandler.h"
@@ -57,7 +58,8 @@ public:
     kelTextField faxField;
     kelLabel headingLabel;
     kelSeparator separator;
-    kelTextField telephoneField;
+    // In the shop's telephone format, and stored and printed as it shows there.
+    kelMaskedField telephoneField;
     kelLabel companyNameCaption;
     kelTextField companyNameField;
     kelLabel addressLine1Caption;

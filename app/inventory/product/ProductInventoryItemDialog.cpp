@@ -12,6 +12,10 @@ ProductInventoryItemDialog::ProductInventoryItemDialog(const kelString& productK
     CaptionFieldLabels<ProductInventoryItemDialog>({&supplierLabel, &quantityLabel, &costLabel});
     supplierCombo.setShowListButton(1);
     supplierCombo.setListHandler(this);
+    // The texts stay as typed (the list shows them so); what they take is a count of whole units and
+    // an amount.
+    quantityField.setNumberEntry(kelNumberEntry::Rules{.decimalPlaces = 0, .whole = true});
+    costField.setNumberEntry(kelNumberEntry::Rules{.decimalPlaces = 2});
 }
 
 const RecordScreenTable<ProductInventoryItemDialog, ProductInventoryItemDialog>&
@@ -27,7 +31,8 @@ ProductInventoryItemDialog::ScreenTable() {
 }
 
 void ProductInventoryItemDialog::windowOpening(const WindowEvent&) {
-    setTitle(kelString());
+    // Named like the list it adds to, so that a clerk and a window manager can tell it apart.
+    setTitle(u"Product Inventory Item");
     setSize(500, 210);
     setCentered(1);
     result = 0;

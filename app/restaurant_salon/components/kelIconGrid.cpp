@@ -15,6 +15,8 @@ namespace {
 constexpr int32_t innerMargin = 5;
 constexpr int32_t editCommand = 1;
 constexpr int32_t deleteCommand = 2;
+// The smallest text an item shrinks its texts to before it cuts them.
+constexpr int32_t smallestTextSize = 7;
 
 const kelColor cellFrameColour(128, 128, 128);
 const kelColor flatOutlineColour(158, 158, 158);
@@ -178,9 +180,19 @@ void kelIconGrid::paintItem(kelDrawable* g, Item& item, bool highlighted) {
     const kelColor before = g->getTextColor();
     g->setTextColor(textColour);
     const int32_t lines = static_cast<int32_t>(item.textLines.size()) + 1;
-    item.textCut = g->getTextWidth(item.name) >= textArea.width ? 1 : 0;
-    for (const kelString& text : item.textLines)
-        if (g->getTextWidth(text) >= textArea.width) item.textCut = 1;
+    // A small item (a one-cell table) draws its texts smaller until the widest fits, so that its
+    // status reads whole; only what does not fit even then is cut, and shown whole in its tip.
+    const auto widest = [&] {
+        int32_t width = g->getTextWidth(item.name);
+        for (const kelString& text : item.textLines)
+            width = std::max(width, g->getTextWidth(text));
+        return width;
+    };
+    const int32_t fullSize = kelDrawable::getDefaultFontSize();
+    int32_t size = fullSize;
+    while (size > smallestTextSize && widest() >= textArea.width)
+        g->setFont(kelApplication::getDefaultFontName(), --size, 0, 0, 0);
+    item.textCut = widest() >= textArea.width ? 1 : 0;
     if (lines == 1) {
         g->drawText(item.name, textArea, kelAlignment::centre, 1, 1);
     } else {
@@ -196,6 +208,7 @@ void kelIconGrid::paintItem(kelDrawable* g, Item& item, bool highlighted) {
         }
     }
     g->setTextColor(before);
+    if (size != fullSize) g->setFont(kelApplication::getDefaultFontName(), fullSize, 0, 0, 0);
 }
 
 kelString kelIconGrid::getWholeTextAt(int32_t x, int32_t y) {

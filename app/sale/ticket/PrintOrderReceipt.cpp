@@ -65,8 +65,8 @@ int32_t PrintOrderReceipt(kelComponent* owner, const kelString& orderKey) {
 
     CompanyProfile profile;
     LoadCompanyProfile(GetDatabase(), profile);
-    kelString company = CompanyProfileText(profile.companyName);
-    company.capitalize();
+    // The shop's name as its owner typed it, as every other printout shows it.
+    const kelString company = CompanyProfileText(profile.companyName);
     ticket.setOrderNumber(order.NativeID);
     ticket.addHeaderLine(company, kelAlignment::centre);
     ticket.addHeaderLine(CompanyProfileText(profile.addressLine1), kelAlignment::centre);

@@ -63,7 +63,7 @@ TEST_F(CompanyProfileTest, NoChangeSaysSoACaseOnlyChangeIsSavedAndTheNextReceipt
             EXPECT_EQ(u8(panel.companyNameLabel.getText()), "GOLDEN HOUR JEWELERS");
             EXPECT_EQ(u8(panel.addressLine1Label.getText()), "12 Main Street");
             EXPECT_EQ(u8(panel.addressLine2Label.getText()), "Springfield, IL 62701");
-            EXPECT_EQ(u8(panel.telephoneField.getText()), "555-0100");
+            EXPECT_EQ(u8(panel.telephoneField.getText()), "5550100");
             EXPECT_EQ(u8(panel.faxField.getText()), "555-0101");
             click(panel.saveButton);
         });
@@ -80,13 +80,16 @@ TEST_F(CompanyProfileTest, NoChangeSaysSoACaseOnlyChangeIsSavedAndTheNextReceipt
     {
         CompanyProfileDialog dialog;
         step([&] {
-            // Longer than the profile holds: cut to its 48 characters.
-            typeInto(dialog.panel.telephoneField, u"555-0199 ext. 12345678901234567890123456789012345");
+            // The telephone in the shop's format, as the field shows it; a fax longer than the profile
+            // holds, cut to its 48 characters.
+            typeInto(dialog.panel.telephoneField, u"5035550199");
+            typeInto(dialog.panel.faxField, u"555-0199 ext. 12345678901234567890123456789012345");
             click(dialog.panel.saveButton);
         });
         runModal(dialog);
     }
-    EXPECT_EQ(u8(CompanyProfileText(stored().telephone)), "555-0199 ext. 1234567890123456789012345678901234");
+    EXPECT_EQ(u8(CompanyProfileText(stored().telephone)), "(503) 555-0199");
+    EXPECT_EQ(u8(CompanyProfileText(stored().fax)), "555-0199 ext. 1234567890123456789012345678901234");
     Customer customer;
     customer.FirstName = u"Ada";
     customer.LastName = u"Lovelace";
@@ -102,7 +105,7 @@ TEST_F(CompanyProfileTest, NoChangeSaysSoACaseOnlyChangeIsSavedAndTheNextReceipt
     const auto& jobs = compat::PrintJobRecords();
     ASSERT_FALSE(jobs.empty());
     const std::string receipt = corvanta::test::pdfText(jobs.back().pdfPath);
-    EXPECT_NE(receipt.find("555-0199 ext."), std::string::npos) << receipt;
+    EXPECT_NE(receipt.find("(503) 555-0199"), std::string::npos) << receipt;
     EXPECT_EQ(receipt.find("555-0100"), std::string::npos) << receipt;
 }
 

@@ -317,19 +317,14 @@ TEST_F(CustomerDashboardTest, TheSearchShowsItsFirstRowsBeforeItCountsThemAll) {
         table.getCellValue(0, u"LastName", name);
         EXPECT_EQ(u8(name).rfind("Smith", 0), 0u) << u8(name);
     });
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    std::function<void()> untilCounted = [&] {
-        if (shownAtCount.empty() && std::chrono::steady_clock::now() < deadline) {
-            steps.push_front(untilCounted);
-            PostMessageW(nullptr, WM_NULL, 0, 0);
-            return;
-        }
-        EXPECT_EQ(shownAtCount, std::vector<int64_t>{table.getPageSize() - 1}) << "counted once, a moment later";
-        EXPECT_EQ(table.getRowsFound(), matching);
-        EXPECT_EQ(table.getRowCount(), matching);
-        EXPECT_EQ(trace.countHolding("count("), 1u) << "the count is kept";
-    };
-    step(untilCounted);
+    thenWhen([&] { return !shownAtCount.empty(); },
+             [&] {
+                 EXPECT_EQ(shownAtCount, std::vector<int64_t>{table.getPageSize() - 1})
+                     << "counted once, a moment later";
+                 EXPECT_EQ(table.getRowsFound(), matching);
+                 EXPECT_EQ(table.getRowCount(), matching);
+                 EXPECT_EQ(trace.countHolding("count("), 1u) << "the count is kept";
+             });
     runHosted(dashboard);
     EXPECT_FALSE(shownAtCount.empty());
 }

@@ -34,6 +34,8 @@ constexpr Point skuField{136, 96};
 constexpr Point firstLine{600, 91};
 constexpr Point addPayment{1226, 33};
 constexpr Point walkInCustomer{137, 679};
+constexpr Point newCustomer{137, 507};
+constexpr Point customerTelephone{137, 622};
 constexpr Point saveAndClose{1048, 727};
 constexpr Point closeSale{1199, 727};
 constexpr Point lookupOrder{349, 532};
@@ -54,6 +56,10 @@ protected:
     void sellTheRingForCash(const std::function<void()>& openSale) {
         ASSERT_TRUE(opens(openSale)) << "the sale screen opens";
         ASSERT_TRUE(waitForPixel(at::skuField, white)) << "the sale screen opens";
+        sellTheRingHere();
+    }
+    // The same on the open sale screen whose SKU field has the keyboard.
+    void sellTheRingHere() {
         type("RING-1");
         key("Return");
         key("Return");
@@ -65,6 +71,24 @@ protected:
         type("26.25");
         click(at::paymentSave);
         ASSERT_TRUE(waitForPixel(at::paymentFace, white)) << "the payment dialog closes";
+    }
+    // The stored customers as "keluid|name|telephone" lines.
+    std::vector<std::string> customers(const std::string& edition) {
+        return rowsOf(edition, u"SELECT keluid, Name, Telephone FROM Customer");
+    }
+    std::vector<std::string> rowsOf(const std::string& edition, const char16_t* sql) {
+        kelDatabase database;
+        std::vector<std::string> rows;
+        if (!database.OpenConnectionString(kelString::fromUtf8((data() / (edition + ".db")).string()))) return rows;
+        ReadOnlyCursor cursor;
+        if (!cursor.Open(database.GetNativeConnection(), connectionTypeSqlite, kelString(sql))) return rows;
+        while (cursor.FetchNext()) {
+            std::string row;
+            for (int32_t i = 0; i < cursor.GetColumnCount(); ++i)
+                row += (i == 0 ? "" : "|") + cursor.GetValueAt(i).toUtf8();
+            rows.push_back(row);
+        }
+        return rows;
     }
     // The stored orders as "number|status|customer|total" lines.
     std::vector<std::string> orders(const std::string& edition) {
@@ -131,5 +155,43 @@ TEST_F(SaleOnXTest, JewelryOrderForTheSelectedCustomerIsSettledAndItsReceiptPrin
     click(at::closeSale);
     corvanta->stop();
 }
+
+// A newcomer at the counter: "New Customer" leaves the caret in the customer's name, so the name the
+// clerk types at once is the customer's; the telephone clicked and typed too, the ring sold and the
+// order saved (settled, with its receipt), the customer is stored with what was typed, the order is
+// hers and the receipt names her.
+class NewCustomerOnXTest : public SaleOnXTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(NewCustomerOnXTest, TheNameTypedAfterNewCustomerIsTheNewCustomersAndTheOrderIsHers) {
+    const std::string edition = GetParam();
+    const bool retail = edition == "VelRetail";
+    prepare(edition, nullptr, false);
+    auto corvanta = start(edition);
+    logIn();
+    ASSERT_TRUE(opens([&] { click(retail ? at::checkout : at::order); })) << "the sale screen opens";
+    ASSERT_TRUE(waitForPixel(at::skuField, white)) << "the sale screen opens";
+    click(at::newCustomer);
+    type("Grace Hopper");
+    click(at::customerTelephone);
+    type("5550142");
+    click(at::skuField);
+    sellTheRingHere();
+    ASSERT_TRUE(opens([] { click(at::saveAndClose); })) << "Print receipt now?" << output();
+    key("Return"); // Yes
+    const std::string text = receipt();
+    EXPECT_NE(text.find("Grace Hopper"), std::string::npos) << text << output();
+    EXPECT_TRUE(waitForPixel(at::skuField, white, true)) << "the sale screen has closed";
+    const std::vector<std::string> stored = customers(edition);
+    ASSERT_EQ(stored.size(), 1u) << output();
+    const std::string key = stored[0].substr(0, stored[0].find('|'));
+    EXPECT_EQ(stored[0], key + "|Grace Hopper|5550142");
+    const std::vector<std::string> sold = orders(edition);
+    ASSERT_EQ(sold.size(), 1u);
+    EXPECT_NE(sold[0].find("|" + key + "|26.25"), std::string::npos) << sold[0];
+    corvanta->stop();
+}
+
+INSTANTIATE_TEST_SUITE_P(RetailAndRental, NewCustomerOnXTest, ::testing::Values("VelRetail", "VelRental"),
+                         [](const auto& info) { return std::string(info.param).substr(3); });
 
 } // namespace

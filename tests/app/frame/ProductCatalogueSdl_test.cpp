@@ -10,9 +10,8 @@
 // A new shop has no payment methods yet (their setup comes with the administration panel), so the
 // sale is settled as a gift: a discount of 100 % leaves nothing to pay.
 //
-// Points are clicked relative to the window they belong to (found by its title, or by its size for
-// the untitled entry of a receipt), so that a window manager's frames move nothing; each step waits
-// for the window it needs.
+// Points are clicked relative to the window they belong to (found by its title), so that a window
+// manager's frames move nothing; each step waits for the window it needs.
 #include "ProgramWindows.h"
 
 namespace {
@@ -110,8 +109,8 @@ TEST_P(CatalogueOnXTest, ANewShopSetsUpAProductReceivesItsStockAndSellsOne) {
     Window stock = ready("Product Inventory");
     ASSERT_FALSE(stock.id.empty());
     click(stock, at::addItem[0], at::addItem[1]);
-    Window entry = sized(500, 210);
-    ASSERT_FALSE(entry.id.empty()) << "the entry of a receipt";
+    Window entry = ready("Product Inventory Item");
+    ASSERT_FALSE(entry.id.empty()) << "the entry of a receipt, by its title";
     click(entry, at::newSupplier[0], at::newSupplier[1]);
     Window suppliers = ready("Supplier Setup");
     ASSERT_FALSE(suppliers.id.empty());

@@ -114,24 +114,27 @@ TEST_F(IconGrid, AnItemPastTheLastColumnIsCutToTheGridAndOneOutsideItIsNotDrawnO
     EXPECT_EQ(grid.getItem(0).textLines.size(), 1u) << "the key is compared ignoring case";
 }
 
-// The dashboard's floor: a one-cell table in half a screen cannot show its status whole, so its tip
-// does; a table of two cells shows it and has no tip.
-TEST_F(IconGrid, AnItemsTextThatDoesNotFitShowsWholeInItsTip) {
+// The dashboard's floor: a one-cell table in half a screen draws its status smaller so that it reads
+// whole ("Available", never "Availab"), like a table of two cells, and needs no tip; a text that does
+// not fit even at the smallest size is cut and shows whole in its tip.
+TEST_F(IconGrid, AnItemsTextShrinksToFitAndWhatStillDoesNotShowsWholeInItsTip) {
     tenByEight();
     grid.setButtonFaceItems(1);
     addAt(u"T1", 0, 0, 1, 1, kelColor(255, 255, 255));
     addAt(u"T2", 3, 0, 2, 1, kelColor(255, 255, 255));
+    addAt(u"T3", 6, 0, 1, 1, kelColor(255, 255, 255));
     for (const char16_t* key : {u"T1", u"T2"}) grid.addItemText(key, u"Available");
-    std::string narrow = "not painted", wide = "not painted";
+    grid.addItemText(u"T3", u"Reserved for the Harbor Lights party");
+    std::vector<std::string> tips(3, "not painted");
     step([&] {
-        const kelRect one = middleOf(grid.getItem(0).rect), two = middleOf(grid.getItem(1).rect);
-        narrow = u8(grid.getWholeTextAt(one.x, one.y));
-        wide = u8(grid.getWholeTextAt(two.x, two.y));
+        for (int32_t i = 0; i < 3; ++i) {
+            const kelRect at = middleOf(grid.getItem(i).rect);
+            tips[static_cast<size_t>(i)] = u8(grid.getWholeTextAt(at.x, at.y));
+        }
     });
     step([] { press(VK_ESCAPE); });
     run();
-    EXPECT_EQ(narrow, "T1 Available");
-    EXPECT_EQ(wide, "");
+    EXPECT_EQ(tips, (std::vector<std::string>{"", "", "T3 Reserved for the Harbor Lights party"}));
 }
 
 TEST_F(IconGrid, OverlappingItemsAreDrawnInListOrderAPressHitsTheEarlierOneAndAnEmptyPlaceFiresNothing) {

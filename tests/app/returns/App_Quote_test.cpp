@@ -180,6 +180,15 @@ TEST_F(Quotes, AConvertedQuoteGivesAnOrderWithItsLines) {
     EXPECT_EQ(items(), "");
 }
 
+TEST_F(Quotes, APriceShowsItsCentsInTheResultsAndOnTheQuote) {
+    addProduct(u"HALF-1", u"Half", 12.5);
+    add(u"HALF-1");
+    kelString found, quoted;
+    quote().searchGrid.getCellValue(0, u"Price", found);
+    quote().quoteItemsGrid.getCellValue(0, u"Price", quoted);
+    EXPECT_EQ(u8(found + u"|" + quoted), "12.50|12.50");
+}
+
 TEST_F(Quotes, TheDialogSavesAndClosesWithTheQuote) {
     App_QuoteDialog dialog;
     then([&] {

@@ -233,8 +233,8 @@ protected:
         Window stock = named("Product Inventory");
         ASSERT_FALSE(stock.id.empty());
         click(stock, at::addItem);
-        Window entry = named("", 500, 210);
-        ASSERT_FALSE(entry.id.empty()) << "the entry of a receipt";
+        Window entry = named("Product Inventory Item");
+        ASSERT_FALSE(entry.id.empty()) << "the entry of a receipt, by its title";
         click(entry, at::newSupplier);
         Window suppliers = named("Supplier Setup");
         ASSERT_FALSE(suppliers.id.empty());

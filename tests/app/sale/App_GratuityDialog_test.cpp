@@ -78,7 +78,8 @@ TEST_F(Gratuity, AnAmountOrAPercentButNotBothWithinTheRange) {
     } cases[] = {
         {u"5.00", u"10", "Too many entries.: Please enter an amount or a ratio, but not both.", 0, 0},
         {u"0.01", u"10", "", 10, 1},
-        {u"10000000", u"0", "Please enter a new amount.: Amount is outside of the allowed range.", 0, 0},
+        // Past the range the field takes no further digit as it is typed.
+        {u"10000000", u"0", "", 1000000, 0},
         {u"0", u"0", "", 0, 0},
         {u"7.25", u"0", "", 7.25, 0},
     };

@@ -67,6 +67,21 @@ TEST_F(SaleScreen, TheBalanceLineFollowsTheLinesAndPayments) {
     EXPECT_EQ(sale().IsChanged(), 1);
 }
 
+// A method added after the screen was built (the restaurant's panel lives on): its payment is named
+// by the method in the payments grid, as the sale and the receipt name it, not by its type.
+TEST_F(SaleScreen, APaymentOfAMethodAddedSinceTheScreenWasBuiltIsNamedByIt) {
+    orderOfTen();
+    addMethod(u"Card", u"CreditCard");
+    pay(u"Card", u"10.00", u"4111111111111111");
+    kelGridMemory& grid = sale().paymentsGrid;
+    const kelGridColumn& type = grid.getColumn(grid.findColumn(u"PaymentType"));
+    const kelString* card = type.lookupText(u"CreditCard");
+    ASSERT_NE(card, nullptr) << "the payment shows its bare type";
+    EXPECT_EQ(u8(*card), "Card");
+    ASSERT_NE(type.lookupText(u"Cash"), nullptr);
+    EXPECT_EQ(u8(*type.lookupText(u"Cash")), "Cash");
+}
+
 TEST_F(SaleScreen, ARetailOrderIsStoredOnlyFullyPaidAndThenSettled) {
     usePdfPrinters();
     orderOfTen();

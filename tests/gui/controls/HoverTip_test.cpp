@@ -113,3 +113,54 @@ TEST_F(HoverTip, ACutTextShowsWholeWhileThePointerRestsOnIt) {
         EXPECT_FALSE(tip.isShown());
     }
 }
+
+// Why a key was refused is no hover tip: with the pointer gone out of the dialog, moved about or
+// resting anywhere for as long as it likes, the hint stays; the next key takes it away, and so does
+// the focus moving to another field. A cut text's tip, by contrast, goes once the pointer has left.
+TEST_F(HoverTip, ATypingHintStaysWhereverThePointerIsUntilTheNextKeyOrAFocusMove) {
+    Screen screen(400, 200);
+    kelMaskedField amount;
+    kelTextField other;
+    kelLabel title;
+    title.setText(u"Salon & Spa Software");
+    kelTablePanel* pane = screen.getContentPane();
+    for (int32_t width : {120, 120, 60}) pane->addColumn(width, -1);
+    pane->addRow(25, -1);
+    pane->add(&amount, 0, 0, 1, 1);
+    pane->add(&other, 1, 0, 1, 1);
+    pane->add(&title, 2, 0, 1, 1);
+    amount.setDecimalPlaces(2);
+    screen.repaint();
+    const kelHoverTip& tip = screen.getHoverTip();
+    const auto refuseALetter = [&] {
+        kelComponent::setFocus(&amount);
+        screen.keyTyped(typed(u'x'));
+        ASSERT_TRUE(tip.isShown());
+        EXPECT_EQ(std::u16string(tip.getText().view()), u"Only digits and one decimal point can be typed here.");
+    };
+    RECT dialog;
+    GetWindowRect(screen.getHandle(), &dialog);
+
+    refuseALetter();
+    // The pointer out of the dialog, long past the tips' look whether it is still there.
+    compat::headless::MouseMove(dialog.right + 50, dialog.bottom + 50);
+    compat::headless::AdvanceTimerClock(2000);
+    compat::DispatchPendingMessages();
+    EXPECT_TRUE(tip.isShown()) << "the pointer outside the dialog";
+    screen.mouseMoved(mouseAt(390, 190));
+    EXPECT_TRUE(tip.isShown()) << "the pointer moved over the dialog";
+    screen.keyTyped(typed(u'5'));
+    EXPECT_FALSE(tip.isShown()) << "the next key";
+
+    refuseALetter();
+    kelComponent::setFocus(&other);
+    EXPECT_FALSE(tip.isShown()) << "the focus on another field";
+
+    // A cut text's tip is the pointer's: gone once the pointer left the dialog.
+    hoverOver(screen, title);
+    ASSERT_TRUE(tip.isShown());
+    compat::headless::MouseMove(dialog.right + 50, dialog.bottom + 50);
+    compat::headless::AdvanceTimerClock(2000);
+    compat::DispatchPendingMessages();
+    EXPECT_FALSE(tip.isShown()) << "the pointer outside the dialog";
+}

@@ -4,6 +4,8 @@
 // entry field and in the masked field alike; Ctrl+A selects a typed amount for replacing.
 #include "SdlDesktop.h"
 
+#include <chrono>
+
 #include "gui/controls/kelMaskedField.h"
 #include "gui/controls/kelTextField.h"
 #include "gui/platform/kelDrawable.h"
@@ -75,6 +77,41 @@ TEST_P(NumberFieldsSdl, AClickReplacesAZeroDefaultAndCtrlASelects) {
     EXPECT_EQ(frame.failure, "");
     EXPECT_EQ(frame.price.getText().toUtf8(), "7");
     EXPECT_EQ(frame.total.getText().toUtf8(), "7");
+}
+
+// A key refused is told below the field, and the hint stays with the pointer gone off the window,
+// past the look a hover tip takes every quarter second whether the pointer is still there; the next
+// key takes it away.
+TEST_P(NumberFieldsSdl, ARefusedKeyIsToldUntilTheNextKeyWhereverThePointerIs) {
+    AmountsFrame frame;
+    frame.setTitle(u"Corvanta");
+    const kelHoverTip& hint = frame.getHoverTip();
+    std::chrono::steady_clock::time_point away;
+    frame.then("a click into the price", [&frame] {
+        return frame.price.isShowing() && clickAt(centreOf(frame, frame.price.getBounds()));
+    });
+    frame.then("gives it the keyboard", [&frame] { return frame.price.hasFocus(); });
+    frame.then("a letter typed", [] { return xdotool({"type", "x"}); });
+    frame.then("is refused and told", [&hint] {
+        return hint.isShown() && hint.getText().compareTo(u"Only digits and one decimal point can be typed here.") == 0;
+    });
+    frame.then("the pointer off the window", [&away] {
+        away = std::chrono::steady_clock::now();
+        return xdotool({"mousemove", "1270", "1010"});
+    });
+    frame.then("a second later the hint is there", [&frame, &hint, &away] {
+        if (!hint.isShown()) {
+            frame.failure = "the hint went with the pointer";
+            return true;
+        }
+        return std::chrono::steady_clock::now() - away > std::chrono::seconds(1);
+    });
+    frame.then("a digit typed", [] { return xdotool({"type", "5"}); });
+    frame.then("takes the hint away", [&frame, &hint] { return !hint.isShown() && frame.price.getText().compareTo(u"5") == 0; });
+
+    ASSERT_NE(frame.getHandle(), nullptr);
+    EXPECT_EQ(frame.run(), 1);
+    EXPECT_EQ(frame.failure, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutWindowManager, NumberFieldsSdl, ::testing::Values(false, true),

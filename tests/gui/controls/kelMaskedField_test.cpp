@@ -109,7 +109,7 @@ TEST_F(MaskedFieldTest, NumbersTakeOnePointAndTheAllowedDecimals) {
     };
     const Case cases[] = {
         {2, false, u"12.345", u"12.34"},   {2, false, u"1.2.3", u"1.23"},
-        {0, false, u"5.34", u"5.3"},       {2, false, u"-12a", u"12"},
+        {0, false, u"5.34", u"534"},       {2, false, u"-12a", u"12"},
         {2, true, u"1a2.345.6", u"12.34"}, {2, true, u"$1,234.50", u"1234.50"},
     };
     for (const Case& c : cases) {
@@ -126,6 +126,14 @@ TEST_F(MaskedFieldTest, NumbersTakeOnePointAndTheAllowedDecimals) {
     field.homeKeyPressed(key(VK_HOME));
     type(u"9");
     EXPECT_EQ(value(), u"912.34");
+    leave();
+
+    // A point that would make more decimals than the field keeps is refused like any other key.
+    field.setText(u"12345");
+    focus();
+    field.homeKeyPressed(key(VK_HOME));
+    type(u".");
+    EXPECT_EQ(value(), u"12345");
 }
 
 // A clerk clicks into the field and types: into an empty or half-filled mask the digits go to its
@@ -367,6 +375,7 @@ TEST_F(MaskedFieldTest, AnAmountTellsWhatItRefusesAndCtrlASelectsIt) {
         {u"1.2.", u"1.2", u"The number already has its decimal point."},
         {u"3.456", u"3.45", u"Only 2 decimals can be typed here."},
         {u"12.5", u"12.5", u""},
+        {u"12345678", u"1234567", u"At most 9,999,999.99 can be typed here."},
     };
     for (const auto& c : cases) {
         enterAfresh(false, u"");

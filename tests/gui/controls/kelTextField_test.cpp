@@ -340,6 +340,10 @@ TEST_F(TextFieldTest, ANumberFieldReplacesItsZeroDefaultAndTellsWhatItRefuses) {
         {"a second decimal point", amount, u"", 0, u"1.2.", u"1.2", u"The number already has its decimal point."},
         {"a third decimal", amount, u"", 0, u"3.456", u"3.45", u"Only 2 decimals can be typed here."},
         {"a point in a whole count", whole, u"0", 0, u"53.", u"53", u"Only digits can be typed here: a whole number."},
+        {"a point before more decimals than kept", amount, u"12345", 0, u".", u"12345", u"Only 2 decimals can be typed here."},
+        {"a point before the last two digits", amount, u"12345", 3, u".", u"123.45", u""},
+        {"a count past its bound", whole, u"", 0, u"100000", u"10000", u"At most 99,999 can be typed here."},
+        {"an amount past its bound", amount, u"", 0, u"99999999", u"9999999", u"At most 9,999,999.99 can be typed here."},
         {"a real amount keeps the click's place", amount, u"12.50", 2, u"9", u"129.50", u""},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,7 @@
 // The receipt of a stored order, printed to the "PDF" printer and read back: the head from the
-// company profile, the customer, employee, invoice number and date rows, a tax of a cent printed, the
-// payments with a card's last four digits only, and the two footer lines in their printed order.
+// company profile (the shop's name in the letters it was typed in), the customer, employee, invoice
+// number and date rows, a tax of a cent printed, the payments with a card's last four digits only,
+// and the two footer lines in their printed order.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -42,7 +43,7 @@ protected:
             create(db);
         ASSERT_EQ(1, db.CommitTransaction());
         CompanyProfile profile;
-        SetCompanyProfileText(profile.companyName, u"ACME HARDWARE");
+        SetCompanyProfileText(profile.companyName, u"ACME Harbor lights");
         SetCompanyProfileText(profile.addressLine1, u"12 Main Street");
         SetCompanyProfileText(profile.addressLine2, u"Springfield, IL 62701");
         ASSERT_EQ(SaveCompanyProfile(&db, profile), 1);
@@ -96,7 +97,7 @@ TEST_F(StoredReceipt, AWalkInSaleHeadsWithTheCompanyAndShowsACardByItsLastFourDi
     const auto printed = rows(paper);
     OrderHeader order;
     ASSERT_EQ(order.FindByKeluid(key), 1);
-    const std::vector<std::string> head = {"Acme hardware",    "12 Main Street",
+    const std::vector<std::string> head = {"ACME Harbor lights",    "12 Main Street",
                                            "Springfield, IL 62701", "Walk-in Customer",
                                            "Administrator",    "Invoice#: " + order.NativeID.toUtf8(),
                                            "03/05/2024-14:25:01"};
@@ -108,7 +109,7 @@ TEST_F(StoredReceipt, AWalkInSaleHeadsWithTheCompanyAndShowsACardByItsLastFourDi
     EXPECT_EQ(rowStarting(paper, "Payment:"), "Payment: 1.01");
     EXPECT_EQ(rowStarting(paper, "Balance:"), "Balance: 0.00");
     const size_t keep = indexOf(printed, "Please Keep Your Receipt");
-    const size_t thanks = indexOf(printed, "Thank you for shopping at Acme hardware");
+    const size_t thanks = indexOf(printed, "Thank you for shopping at ACME Harbor lights");
     EXPECT_LT(keep, thanks);
     EXPECT_EQ(thanks, printed.size() - 1);
 }

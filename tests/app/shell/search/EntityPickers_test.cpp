@@ -142,25 +142,20 @@ TEST_F(EntityPickers, TheCustomerPickerShowsItsFirstRowsBeforeItCountsThemAll) {
     trace.onEach([&](const std::string& sql) {
         if (sql.find("count(") != std::string::npos) atCount.push_back({grid.getLastPaintedRow(), grid.getPageCount()});
     });
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    std::function<void()> untilCounted = [&] {
-        if (atCount.empty() && std::chrono::steady_clock::now() < deadline) {
-            steps.push_front(untilCounted);
-            PostMessageW(nullptr, WM_NULL, 0, 0);
-            return;
-        }
-        ASSERT_EQ(atCount.size(), 1u) << "counted once";
-        EXPECT_EQ(atCount[0].lastPainted, grid.getRowsPerPage() - 1) << "the first page was shown before the count";
-        EXPECT_EQ(atCount[0].pages, pagesOf(51)) << "the pages of the rows found, before the count";
-        step([&] {
-            EXPECT_EQ(grid.getPageCount(), pagesOf(customers)) << "then the pages of every active customer";
-            kelString first;
-            grid.getCellValue(0, u"Name", first);
-            EXPECT_EQ(u8(first), "N001") << "in the picker's order, by name";
-            click(dialog.GetCancelButton());
-        });
-    };
-    step(untilCounted);
+    thenWhen([&] { return !atCount.empty(); },
+             [&] {
+                 ASSERT_EQ(atCount.size(), 1u) << "counted once";
+                 EXPECT_EQ(atCount[0].lastPainted, grid.getRowsPerPage() - 1)
+                     << "the first page was shown before the count";
+                 EXPECT_EQ(atCount[0].pages, pagesOf(51)) << "the pages of the rows found, before the count";
+             });
+    step([&] {
+        EXPECT_EQ(grid.getPageCount(), pagesOf(customers)) << "then the pages of every active customer";
+        kelString first;
+        grid.getCellValue(0, u"Name", first);
+        EXPECT_EQ(u8(first), "N001") << "in the picker's order, by name";
+        click(dialog.GetCancelButton());
+    });
     dialog.doModal(frame.get());
     EXPECT_EQ(trace.countHolding("LIMIT 51 OFFSET 0"), 1u) << "one read of the first page and one more";
 }

@@ -4,9 +4,9 @@
 // the "PDF" receipt printer and the ring, imported. The employee editor
 // (programs/EmployeeEditorProgram.cpp) makes the cashier Cara with her password as an administrator
 // types her in. Cara logs in, picks "Start Cashier Shift" in the toolbar's "Shift Opening/Closing"
-// drop-down, types her password again, counts one 20.0 note and saves with a receipt; sells the ring
-// for cash (26.25); picks "Close Cashier Shift", types her password, counts the note and 26.25 of other
-// money and closes. The closing screen shows "Over/Short:" (not red, as wide as that caption) with
+// drop-down, types her password again, counts one 20.0 note (the point she types is refused) and
+// saves with a receipt; sells the ring for cash (26.25); picks "Close Cashier Shift", types her
+// password, counts the note and 26.25 of other money and closes. The closing screen shows "Over/Short:" (not red, as wide as that caption) with
 // 0.00, and the database holds her shift checked out with what the screens showed. The points clicked
 // are those of the 1280 x 800 screen's layout; each step waits for the screen to show what it needs.
 #include <gtest/gtest.h>
@@ -244,12 +244,13 @@ TEST_F(CashierShiftOnX, AShiftOpenedWithItsCountAndClosedAfterACashSaleComesOutE
     auto corvanta = start();
     logInAsCara();
 
-    // The shift starts with one 20.0 note; Save, and Yes to the receipt.
+    // The shift starts with one 20.0 note (a count of notes takes no point: ".1" counts 1); Save, and
+    // Yes to the receipt.
     Rgb home;
     pickShiftItem(at::startShiftItem, at::startLogin, home);
     confirmPassword(at::startLogin, at::startTwenties);
     click(at::startTwenties);
-    type("1");
+    type(".1");
     ASSERT_TRUE(opens([] { click(at::startSave); })) << "a receipt is offered";
     key("Return");
     const std::string receipt = printout(0);
