@@ -68,6 +68,22 @@ bool unindexedTerms(const std::vector<RecordsetFilter>& filters, const std::vect
     return conditions;
 }
 
+// Whether each term that a substring index answers is on the column that the recordset is ordered
+// by and that a plain index begins with: a walk along that index tests the term on its entries,
+// without reading the rows it passes (the picker's "contains" on the name it lists by). Where it
+// reads them (a Sku found among the rows in the order they were written), its candidates serve.
+bool walkReadsTerms(const std::vector<RecordsetFilter>& filters, const std::vector<RecordsetColumn>& columns,
+                    const kelString& orderColumn) {
+    for (const RecordsetFilter& filter : filters) {
+        for (const RecordsetColumn& column : columns) {
+            if (!column.name.equalsIgnoreCase(filter.column) || column.substringIndex.isEmpty() || !filter.isPattern())
+                continue;
+            if (!column.name.equalsIgnoreCase(orderColumn) || !column.plainIndex) return false;
+        }
+    }
+    return true;
+}
+
 // The order part with every term kept from being answered by an index ("+column"), so that the
 // engine reads the table and sorts.
 kelString sortedOrder(const kelString& order) {
@@ -86,12 +102,10 @@ std::chrono::microseconds firstPageSearchTime(int64_t rows) {
 
 // How far the first page of a part of a text is looked for along the order's index before its
 // substring index's candidates are counted, in the engine's calls of the progress handler (one each
-// 1000 steps of its program; a walk takes some five steps an index entry): a twentieth of the index
-// and at least 4000 entries, so that a part that one row in eighty holds along the order (and any
-// part in a small table) is found there, whatever the machine's speed.
-int64_t candidateWalkCalls(int64_t rows) {
-    return std::max<int64_t>(20, rows / 4000);
-}
+// 1000 steps of its program; a walk takes some five steps an index entry, more where it reads the
+// rows): about a thousand entries, so that a part that one row in twenty holds from the start of the
+// order has its page there, whatever the machine's speed, and a rare part loses little there.
+constexpr int64_t firstWalkCalls = 5;
 
 // How many of a term's candidates make it one that many rows meet, in a table of that many rows:
 // reading a candidate costs about twenty steps of a walk along the order's index, and a walk finds a
@@ -168,7 +182,8 @@ int32_t kelDatabase::QueryRecordset(int32_t id, const kelString& table, const st
     keys.walkSelectText = kelString();
     keys.walkParameters.clear();
     keys.candidateQueries.clear();
-    if (keys.active && connectionType == connectionTypeSqlite && !candidateQueries.empty()) {
+    if (keys.active && connectionType == connectionTypeSqlite && !candidateQueries.empty() &&
+        walkReadsTerms(filters, columns, orderColumn)) {
         keys.candidateQueries = std::move(candidateQueries);
         keys.walkSelectText = select + u" FROM " + table + u" WHERE " +
                               buildWhere(filters, keys.walkParameters, columns, {false, nullptr});
@@ -256,11 +271,12 @@ int32_t kelDatabase::readFirstPage(Recordset& recordset, int32_t pageSize) {
         ok = readFor(recordset.selectText, recordset.selectParameters, order, during(firstPageSearchTime(rows)), done);
         if (!done) ok = read(sortedOrder(order));
     } else if (!keys.walkSelectText.isEmpty()) {
-        // Along the order's index without the candidates for a while: a part that many rows hold
-        // has its first page there soon. When that is not enough, through the candidates if they are
-        // few, else along the index for about as long as reading them might take.
+        // A part that many rows hold has its first page along the order's index soon, without the
+        // candidates, and the index holds the part's column: along it for a few steps first. When
+        // that is not enough, through the candidates if they are few, else along the index for about
+        // as long as reading them might take.
         SearchBudget first;
-        first.calls = candidateWalkCalls(rows);
+        first.calls = firstWalkCalls;
         ok = readFor(keys.walkSelectText, keys.walkParameters, order, first, done);
         if (!done && candidatesAreMany(keys.candidateQueries, candidateCountLimit(rows, pageSize)))
             ok = readFor(keys.walkSelectText, keys.walkParameters, order, during(3 * firstPageSearchTime(rows)), done);

@@ -339,9 +339,10 @@ TYPED_TEST_P(RecordShape, LoadLeavesTheDefaultOfAColumnTheTableLacks) {
         // An older table has none of the indexes of some rows either (one of them may name the column).
         for (const auto& partial : TypeParam::ColumnTable().partialIndexes) {
             ASSERT_EQ(1, this->db.DropIndex(this->table, this->table + u"_" + partial.name)) << this->db.GetLastError();
-            if (this->onMariaDb())
+            if (this->onMariaDb()) {
                 ASSERT_EQ(1, this->db.Execute(kelString(u"ALTER TABLE ") + this->table + u" DROP COLUMN IF EXISTS " +
                                               partial.name + kelDatabase::partialIndexColumnSuffix));
+            }
         }
         ASSERT_EQ(1, this->db.Execute(kelString(u"ALTER TABLE ") + this->table + u" DROP COLUMN " + lacking));
         TypeParam sample;

@@ -171,9 +171,12 @@ TEST_F(SchemaBuildTest, AnOlderDatabaseGetsTheIndexesOfItsDatedListsAtStartUp) {
     for (const auto& [table, index] : {std::pair{punches, u"PunchInOutRecord_PunchInDate"},
                                        std::pair{punches, u"PunchInOutRecord_open"},
                                        std::pair{Expense::TableName(), u"Expense_PaymentDate"},
-                                       std::pair{Returns::TableName(), u"Returns_CreatedDate"}})
+                                       std::pair{Returns::TableName(), u"Returns_CreatedDate"}}) {
         ASSERT_EQ(1, db.DropIndex(table, kelString(index))) << db.GetLastError();
-    if (onMariaDb()) ASSERT_EQ(1, db.Execute(u"ALTER TABLE PunchInOutRecord DROP COLUMN open_partial"));
+    }
+    if (onMariaDb()) {
+        ASSERT_EQ(1, db.Execute(u"ALTER TABLE PunchInOutRecord DROP COLUMN open_partial"));
+    }
     ASSERT_EQ(indexNames(punches).count("PunchInOutRecord_PunchInDate"), 0u);
 
     EXPECT_EQ(1, CheckDatabaseVersion(ProgramSchemaVersion()));
