@@ -3,7 +3,9 @@
 // one run (the two take turns), reported as the ratio layer_per_raw. The shops: 0, 10,000 and 100,000
 // orders of 5 lines and a payment beside a catalogue of 20,000 products and 50,000 customers, and a
 // shop of 100,000 products and 200,000 customers. Every shop also holds the measured day's 100 orders,
-// so that the day's totals add up the same day at every size.
+// so that the day's totals add up the same day at every size, and a tenth of its orders' count each in
+// refunds, paid-outs, cash tips, punches and returns over the year before, with the same rows of the
+// measured month at every size.
 //
 // The shops are built once through the records layer (products and customers from rows it wrote,
 // copied under new keys and names) and kept in the bench's own folder below the temporary folder
@@ -29,12 +31,17 @@
 #include "app/dashboards/App_CustomerDashboard.h"
 #include "app/dashboards/App_Dashboard_Restaurant.h"
 #include "app/restaurant_salon/App_KitchenMonitor.h"
+#include "app/returns/App_Refunds.h"
+#include "app/returns/paidouts/App_Expenses.h"
 #include "app/sale/App_Sale.h"
 #include "app/sale/SaleLayer.h"
 #include "app/reports/TotalsQueries.h"
+#include "app/shell/App_PunchCardDialog.h"
 #include "app/shell/search/CustomerSearchDialog.h"
 #include "app/shell/search/ProductLookups.h"
 #include "app/shell/search/ProductSearchDialog.h"
+#include "app/staff/PunchInOutList.h"
+#include "app/staff/cash/App_CashTips.h"
 #include "compat/win32/Display.h"
 #include "compat/win32/Window.h"
 #include "core/App_Software.h"
@@ -52,14 +59,17 @@
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelFrame.h"
 #include "records/Category.h"
+#include "records/CashTip.h"
 #include "records/Customer.h"
 #include "records/CustomerHistory.h"
 #include "records/Employee.h"
+#include "records/Expense.h"
 #include "records/OrderDetail.h"
 #include "records/OrderHeader.h"
 #include "records/OrderPayment.h"
 #include "records/PaymentMethod.h"
 #include "records/Product.h"
+#include "records/PunchInOutRecord.h"
 #include "records/RecordOperations.h"
 #include "records/Refund.h"
 #include "records/Returns.h"
@@ -76,12 +86,19 @@ struct Shop {
 };
 constexpr Shop shops[] = {{0, 20000, 50000}, {10000, 20000, 50000}, {100000, 20000, 50000}, {0, 100000, 200000}};
 // The bench's way of building a shop; a new number builds the shops again.
-constexpr int buildVersion = 2;
+constexpr int buildVersion = 3;
 constexpr int dayOrders = 100;
 constexpr int linesPerOrder = 5;
 // The measured day, fixed so that the kept shops stay valid.
 constexpr const char* measuredDay = "20250614";
 constexpr const char* employeeKey = "EMPLOYEE-1";
+// The dated lists show the measured month up to the measured day: the same rows at every size.
+constexpr const char* measuredMonth = "20250601";
+constexpr int monthRows = 40;
+// The employees whose punches, tips and paid-outs the shop keeps, and the punch clock's own login.
+constexpr int staff = 20;
+constexpr const char16_t* clockUser = u"clock";
+constexpr const char16_t* clockPassword = u"pw";
 
 // The day n days before the measured one, as YYYYMMDD.
 std::string dayBefore(int n) {
@@ -127,10 +144,10 @@ std::string productSku(int i) {
 }
 
 // A key of the shape the layer gives (digits only), from a range the layer never reaches: 9, the
-// kind of row (1 products, 2 customers) and the row's number.
+// kind of row (1 products, 2 customers, 3 employees, 4 the dated rows) and the row's number.
 std::string copiedKey(char kind, int i) {
     char text[32];
-    std::snprintf(text, sizeof text, "9%c%015d", kind == 'P' ? '1' : '2', i);
+    std::snprintf(text, sizeof text, "9%c%015d", kind == 'P' ? '1' : kind == 'C' ? '2' : kind == 'E' ? '3' : '4', i);
     return text;
 }
 
@@ -239,8 +256,102 @@ std::filesystem::path keptShop(const Shop& shop) {
                            std::to_string(shop.products) + "-" + std::to_string(shop.customers) + ".db");
 }
 
+// The rows that the dated lists, the punch clock and the day's returns read, each table's copied from
+// one that the records layer wrote: a tenth of the orders' count over the year before the measured
+// month, and the month's own (monthRows a table, the same at every size; ten returns on the measured
+// day). The punch clock's employee has a twentieth of the orders' count of punches, all punched out.
+bool addDatedRows(sqlite3* raw, const Shop& shop) {
+    kelString error;
+    Employee clock;
+    clock.FirstName = u"Clock";
+    clock.LastName = u"Bench";
+    clock.UserName = clockUser;
+    clock.Password = clockPassword;
+    Refund refund;
+    refund.CustomerID = k(copiedKey('C', 1));
+    refund.RefundDate = k(measuredDay);
+    refund.PaymentType = u"Cash";
+    refund.RefundAmount = 5;
+    Expense paidOut;
+    paidOut.PaidToName = u"Window cleaner";
+    paidOut.PaymentDate = k(measuredDay);
+    paidOut.PaymentType = u"Cash";
+    paidOut.PaymentAmount = 20;
+    CashTip tip;
+    tip.ReportedByID = k(employeeKey);
+    tip.TippedEmployeeID = k(copiedKey('E', 1));
+    tip.ReportedDate = k(measuredDay);
+    tip.Amount = 3;
+    PunchInOutRecord punch;
+    punch.PunchedInEmployeeID = k(copiedKey('E', 1));
+    punch.PunchInDate = k(measuredDay);
+    punch.PunchInTime = u"0800";
+    punch.PunchOutDate = k(measuredDay);
+    punch.PunchOutTime = u"1700";
+    if (!clock.Save(error) || !refund.Save(error) || !paidOut.Save(error) || !tip.Save(error) || !punch.Save(error)) {
+        std::fprintf(stderr, "dated rows: %s\n", error.toUtf8().c_str());
+        return false;
+    }
+    const int history = shop.history / 10;
+    // The day of the n-th of count rows of the history, and of the month.
+    auto historyDay = [&](int n) { return dayBefore(14 + 1 + n * 350 / std::max(history, 1)); };
+    auto monthDay = [](int n) { return dayBefore(n % 14); };
+    exec(raw, "BEGIN");
+    struct Copied {
+        const char* table;
+        std::string model;
+        const char* date;
+        const char* who;  // the column of the employee or customer
+    };
+    const Copied copies[] = {{"Refund", refund.keluid.toUtf8(), "RefundDate", "CustomerID"},
+                             {"Expense", paidOut.keluid.toUtf8(), "PaymentDate", "PaidByID"},
+                             {"CashTip", tip.keluid.toUtf8(), "ReportedDate", "TippedEmployeeID"},
+                             {"PunchInOutRecord", punch.keluid.toUtf8(), "PunchInDate", "PunchedInEmployeeID"}};
+    int serial = 0;
+    for (const Copied& copy : copies) {
+        std::vector<std::string> changed{"keluid", copy.date, copy.who, "lastupdatedate", "CreatedDate"};
+        const bool punches = std::string(copy.table) == "PunchInOutRecord";
+        if (punches) changed.push_back("PunchOutDate");
+        RowCopier copier(raw, copy.table, changed);
+        for (int n = 0; n < history + monthRows; ++n) {
+            const std::string day = n < history ? historyDay(n) : monthDay(n - history);
+            const int person = n % staff;
+            std::string who = std::string(copy.who) == "CustomerID" ? copiedKey('C', 1 + n % shop.customers)
+                                                                    : copiedKey('E', 1 + person);
+            // The clock's employee: every twentieth punch of the history.
+            if (punches && n < history && person == 0) who = clock.keluid.toUtf8();
+            std::vector<std::string> values{copiedKey('D', ++serial), day, who, day, day};
+            if (punches) values.push_back(day);
+            copier.copy(copy.model, values);
+        }
+    }
+    exec(raw, "COMMIT");
+    // The returns of the history, taken back from a line of the measured day's first order; the
+    // measured day's own are added where they are measured (addDayReturns).
+    OrderDetail line;
+    if (!line.FindByKeluid(k(Raw(raw, "SELECT keluid FROM OrderDetail ORDER BY NativeID LIMIT 1").first()))) return false;
+    Returns taken = Returns::FromOrderLine(line, u"HISTORY-RETURNS", 1);
+    if (!taken.Save(error)) {
+        std::fprintf(stderr, "return: %s\n", error.toUtf8().c_str());
+        return false;
+    }
+    exec(raw, "BEGIN");
+    {
+        RowCopier copier(raw, "Returns", {"keluid", "CreatedDate", "lastupdatedate"});
+        // Ten of them on the measured day, at every size.
+        for (int n = 0; n < history + 10; ++n) {
+            const std::string day = n < history ? historyDay(n) : std::string(measuredDay);
+            copier.copy(taken.keluid.toUtf8(), {copiedKey('D', ++serial), day, day});
+        }
+    }
+    exec(raw, "UPDATE Returns SET CreatedDate = '20240101', lastupdatedate = '20240101' WHERE keluid = '" +
+                  taken.keluid.toUtf8() + "'");
+    exec(raw, "COMMIT");
+    return true;
+}
+
 // Builds the shop into the file: the schema, an employee key, the payment method, the catalogue, the
-// customers, the history of orders and the measured day's orders.
+// customers, the history of orders and the measured day's orders, and the dated rows.
 bool buildShop(const Shop& shop, const std::filesystem::path& file) {
     kelDatabase database;
     database.SetConnectionType(connectionTypeSqlite);
@@ -346,6 +457,7 @@ bool buildShop(const Shop& shop, const std::filesystem::path& file) {
     exec(raw, "UPDATE OrderDetail SET lastupdatedate = (SELECT h.OrderDate FROM OrderHeader h WHERE h.keluid = "
               "OrderDetail.OrderID)");
     exec(raw, "COMMIT");
+    if (!addDatedRows(raw, shop)) return false;
     databaseHooks().applicationDatabase = nullptr;
     return database.Close() == 1;
 }
@@ -977,7 +1089,7 @@ std::vector<double> dayNumbers(sqlite3* db, const std::string& sql) {
 // Once on the shop's working copy.
 void addDayReturns(sqlite3* db, const Counter& counter) {
     const std::string day = measuredDay;
-    if (Raw(db, "SELECT count(*) FROM Returns WHERE CreatedDate = '" + day + "'").first() != "0") return;
+    if (Raw(db, "SELECT count(*) FROM Returns WHERE ReturnsBatchID = 'DAY-RETURNS'").first() != "0") return;
     std::vector<std::string> lines;
     {
         sqlite3_stmt* s = nullptr;
@@ -1023,7 +1135,8 @@ void addDayReturns(sqlite3* db, const Counter& counter) {
         kelString error;
         if (!item.Save(error)) std::fprintf(stderr, "return: %s\n", error.toUtf8().c_str());
     }
-    exec(db, "UPDATE Returns SET CreatedDate = '" + day + "', lastupdatedate = '" + day + "'");
+    exec(db, "UPDATE Returns SET CreatedDate = '" + day + "', lastupdatedate = '" + day +
+                 "' WHERE ReturnsBatchID = 'DAY-RETURNS'");
 }
 
 void DayTotals(benchmark::State& state) {
@@ -1099,9 +1212,9 @@ void DayTotals(benchmark::State& state) {
     const std::string returnsTotal =
         "SELECT SUM(CASE WHEN " + worth + " > 0 THEN " + toTheCent +
         " ELSE 0 END) AS Total "
-        "FROM Returns r WHERE COALESCE(r.isactive, '') <> 'N' AND COALESCE(NULLIF("
-        "r.CreatedDate, ''), r.lastupdatedate) >= ?1 AND COALESCE(NULLIF(r.CreatedDate, ''), "
-        "r.lastupdatedate) <= ?1";
+        "FROM Returns r WHERE COALESCE(r.isactive, '') <> 'N' AND ((r.CreatedDate <> '' AND r.CreatedDate >= ?1 AND "
+        "r.CreatedDate <= ?1) OR (COALESCE(r.CreatedDate, '') = '' AND r.lastupdatedate >= ?1 AND r.lastupdatedate <= "
+        "?1))";
     const std::string paymentsTotal =
         "SELECT SUM(PaymentAmount) AS Total FROM OrderPayment WHERE COALESCE(isactive, '') "
         "<> 'N' AND PaymentDate >= ?1 AND PaymentDate <= ?1";
@@ -1316,11 +1429,16 @@ void CustomerPickerContains(benchmark::State& state, const char* family, const c
 void CustomerPickerContainsRare(benchmark::State& state) { CustomerPickerContains(state, __func__, u"hnso"); }
 void CustomerPickerContainsCommon(benchmark::State& state) { CustomerPickerContains(state, __func__, u"er"); }
 
+ProductSearchDialog& productPicker() {
+    static ProductSearchDialog picker;
+    return picker;
+}
+
 // The product picker over the whole catalogue, by name.
 void ProductPickerOverAll(benchmark::State& state) {
     Counter& counter = Counter::get();
     sqlite3* db = counter.open(int(state.range(0)));
-    static ProductSearchDialog picker;
+    ProductSearchDialog& picker = productPicker();
     auto layer = [&] {
         picker.ClearSearch();
         picker.RunSearch();
@@ -1334,6 +1452,157 @@ void ProductPickerOverAll(benchmark::State& state) {
     sideBySide(state, __func__, layer, raw);
 }
 
+// The product picker's "contains" on the name: against the walk of the Name index that stops at the
+// screen's rows. "race" is a part of a tenth of the names, all near the start of that order (the
+// bracelets); "ring" of a fifth, found past the middle of it (the earrings, then the rings); "12345"
+// of a few.
+void productsContaining(ProductSearchDialog& picker, const char16_t* part) {
+    picker.ClearSearch();
+    picker.AddSearchFilter(u"name", u"contains", part);
+    picker.RunSearch();
+    readFirstScreen(picker.GetGrid(), {u"Sku", u"Name", u"Price"});
+}
+const std::string nameWalk = std::string("SELECT * FROM Product WHERE Name LIKE ?1 ESCAPE '\\' AND ") + activeRows +
+                             " ORDER BY Name, NativeID LIMIT " + std::to_string(screenRows);
+void ProductPickerContains(benchmark::State& state, const char* family, const char16_t* part) {
+    Counter& counter = Counter::get();
+    sqlite3* db = counter.open(int(state.range(0)));
+    const std::string pattern = "%" + kelString(part).toUtf8() + "%";
+    sideBySide(state, family, [&] { productsContaining(productPicker(), part); },
+               [&] { Raw(db, nameWalk).text(1, pattern).run(); });
+}
+void ProductPickerContainsCommonEarly(benchmark::State& state) { ProductPickerContains(state, __func__, u"race"); }
+void ProductPickerContainsCommonLate(benchmark::State& state) { ProductPickerContains(state, __func__, u"ring"); }
+void ProductPickerContainsRare(benchmark::State& state) { ProductPickerContains(state, __func__, u"12345"); }
+
+// ---- The dated lists: the measured month up to the measured day, as each list shows it first.
+
+void showMonth(DatedListPanel& panel, const std::vector<const char16_t*>& columns) {
+    panel.SetRange(k(measuredMonth), k(measuredDay));
+    panel.LoadList();
+    readFirstScreen(panel.grid, columns);
+}
+
+// A list's family: its table, the date it is listed by and in which direction, the cells of its
+// screen that the layer fills from the row (the names looked up aside).
+struct DatedFamily {
+    std::string table;
+    std::string date;
+    bool ascending;
+    std::vector<const char16_t*> columns;
+
+    std::string order() const { return " ORDER BY " + date + (ascending ? " ASC, NativeID ASC" : " DESC, NativeID DESC"); }
+};
+const DatedFamily refunds{"Refund", "RefundDate", true, {u"RefundAmount", u"RefundDate", u"PaymentType", u"Note"}};
+const DatedFamily paidOuts{"Expense", "PaymentDate", false,
+                           {u"PaidToName", u"PaymentAmount", u"PaymentType", u"PaymentDate", u"Description"}};
+const DatedFamily laborRecords{"PunchInOutRecord", "PunchInDate", true,
+                               {u"PunchInDate", u"PunchInTime", u"OutDate", u"OutTime", u"TotalMinutes"}};
+const DatedFamily cashTips{"CashTip", "ReportedDate", true, {u"ReportedDate", u"Amount"}};
+
+// Each list made once for each engine (as the screen keeps its list, open on the database it read).
+template <class Panel> Panel& datedList(bool onServer) {
+    static Panel local, server;
+    return onServer ? server : local;
+}
+
+template <class Panel> void MonthListed(benchmark::State& state, const char* family, const DatedFamily& list) {
+    Counter& counter = Counter::get();
+    sqlite3* db = counter.open(int(state.range(0)));
+    const std::string sql = "SELECT * FROM " + list.table + " WHERE " + list.date + " >= ?1 AND " + list.date +
+                            " <= ?2 AND " + activeRows + list.order() + " LIMIT " + std::to_string(screenRows);
+    sideBySide(state, family, [&] { showMonth(datedList<Panel>(false), list.columns); },
+               [&] { Raw(db, sql).text(1, measuredMonth).text(2, measuredDay).run(); });
+}
+void RefundsOfTheMonth(benchmark::State& state) { MonthListed<App_Refunds>(state, __func__, refunds); }
+void PaidOutsOfTheMonth(benchmark::State& state) { MonthListed<App_Expenses>(state, __func__, paidOuts); }
+void LaborRecordsOfTheMonth(benchmark::State& state) { MonthListed<PunchInOutList>(state, __func__, laborRecords); }
+void CashTipsOfTheMonth(benchmark::State& state) { MonthListed<App_CashTips>(state, __func__, cashTips); }
+
+// ---- The punch clock: the clock's employee punches in and out again, through the clock as the
+// dashboard opens it, among the punches of the year (none open).
+
+// The clock's password, enciphered as this installation enciphers it (the kept shop was built by
+// another run, whose key may differ).
+void readyTheClock() {
+    Employee clock;
+    kelString error;
+    if (!clock.FindByUserName(clockUser)) std::fprintf(stderr, "no clock employee\n");
+    clock.Password = clockPassword;
+    if (!clock.Save(error)) std::fprintf(stderr, "clock: %s\n", error.toUtf8().c_str());
+}
+
+void punchAtTheClock(int32_t in) {
+    App_PunchCardDialog clock(in);
+    clock.GetUserNameField().setText(clockUser);
+    clock.GetPasswordField().setText(clockPassword);
+    clock.Punch();
+}
+void punchInAndOut() {
+    punchAtTheClock(1);
+    punchAtTheClock(0);
+}
+
+// The same reads and writes by hand: the login's employee (to check the password, then to load it),
+// the open punch by its index, and the punch written in, then out.
+const std::string clockEmployee = std::string("SELECT * FROM Employee WHERE UserName = ?1 COLLATE NOCASE AND ") + activeRows;
+const std::string openPunch = "SELECT keluid FROM PunchInOutRecord WHERE COALESCE(LENGTH(PunchOutTime), 0) < 4 AND "
+                              "PunchedInEmployeeID = ?1 AND (isActive IS NULL OR UPPER(isActive) <> 'N') ORDER BY "
+                              "NativeID DESC LIMIT 1";
+
+void PunchClockInAndOut(benchmark::State& state) {
+    Counter& counter = Counter::get();
+    sqlite3* db = counter.open(int(state.range(0)));
+    const std::string employee = Raw(db, "SELECT keluid FROM Employee WHERE UserName = 'clock'").first();
+    readyTheClock();
+    static int serial = 0;
+    auto raw = [&] {
+        for (const bool in : {true, false}) {
+            Raw(db, clockEmployee).text(1, "clock").run();
+            Raw(db, clockEmployee).text(1, "clock").run();
+            const std::string open = Raw(db, openPunch).text(1, employee).first();
+            if (in) {
+                Raw(db, "INSERT INTO PunchInOutRecord(keluid, lastupdatedate, lastupdatetime, updatedatetime, locationid, "
+                        "isactive, CreatedDate, PunchedInEmployeeID, PunchInDate, PunchInTime) VALUES(?1, '20250614', "
+                        "'120000000', '20250614120000000', '1', 'Y', '20250614', ?2, '20250614', '1200')")
+                    .text(1, "7" + std::to_string(1000000000 + ++serial))
+                    .text(2, employee)
+                    .run();
+            } else {
+                Raw(db, "SELECT * FROM PunchInOutRecord WHERE keluid = ?1").text(1, open).run();
+                Raw(db, "UPDATE PunchInOutRecord SET lastupdatedate = '20250614', lastupdatetime = '120100000', "
+                        "updatedatetime = '20250614120100000', PunchOutDate = '20250614', PunchOutTime = '1201' WHERE "
+                        "keluid = ?1")
+                    .text(1, open)
+                    .run();
+            }
+        }
+    };
+    sideBySide(state, __func__, punchInAndOut, raw);
+}
+
+// ---- The returns of the day, as the daily summary's "Returns" lists them.
+
+void readAll(const SqlStatement& query);
+
+void listDayReturns() {
+    SqlStatement query;
+    QueryReturnLines(query, k(measuredDay), k(measuredDay));
+    readAll(query);
+}
+// By hand: the returns taken that day (CreatedDate) and those written that day without a day of
+// their own, each through its day's index.
+const std::string dayReturns =
+    "SELECT r.* FROM Returns r WHERE COALESCE(r.isactive, '') <> 'N' AND ((r.CreatedDate <> '' AND r.CreatedDate >= ?1 "
+    "AND r.CreatedDate <= ?1) OR (COALESCE(r.CreatedDate, '') = '' AND r.lastupdatedate >= ?1 AND r.lastupdatedate <= "
+    "?1)) ORDER BY r.NativeID";
+
+void DayReturnsListed(benchmark::State& state) {
+    Counter& counter = Counter::get();
+    sqlite3* db = counter.open(int(state.range(0)));
+    addDayReturns(db, counter);
+    sideBySide(state, __func__, listDayReturns, [&] { Raw(db, dayReturns).text(1, measuredDay).run(); });
+}
 
 // ---- The back office.
 
@@ -1538,6 +1807,81 @@ void DashboardCustomerSearchOnMariaDb(benchmark::State& state) {
     sideBySide(state, __func__, [&] { typeSmiInto(dashboard); }, [&] { found.text(1, "Smi%").run(); });
 }
 
+// The dated lists, the punch clock, the day's returns and the product picker's "contains", as on SQLite.
+template <class Panel> void MonthListedOnServer(benchmark::State& state, const char* family, const DatedFamily& list) {
+    ON_THE_SERVER(db)
+    OdbcRaw found(db, "SELECT * FROM " + list.table + " WHERE " + list.date + " >= ? AND " + list.date +
+                          " <= ? AND (isactive IS NULL OR isactive <> 'N')" + list.order() + " LIMIT " +
+                          std::to_string(screenRows));
+    sideBySide(state, family, [&] { showMonth(datedList<Panel>(true), list.columns); },
+               [&] { found.text(1, measuredMonth).text(2, measuredDay).run(); });
+}
+void RefundsOfTheMonthOnMariaDb(benchmark::State& state) { MonthListedOnServer<App_Refunds>(state, __func__, refunds); }
+void PaidOutsOfTheMonthOnMariaDb(benchmark::State& state) { MonthListedOnServer<App_Expenses>(state, __func__, paidOuts); }
+void LaborRecordsOfTheMonthOnMariaDb(benchmark::State& state) {
+    MonthListedOnServer<PunchInOutList>(state, __func__, laborRecords);
+}
+void CashTipsOfTheMonthOnMariaDb(benchmark::State& state) { MonthListedOnServer<App_CashTips>(state, __func__, cashTips); }
+
+void PunchClockInAndOutOnMariaDb(benchmark::State& state) {
+    ON_THE_SERVER(db)
+    const std::vector<std::string> clock = OdbcRaw(db, "SELECT keluid FROM Employee WHERE UserName = 'clock'").firstColumn();
+    const std::string employee = clock.empty() ? std::string() : clock[0];
+    readyTheClock();
+    OdbcRaw login(db, "SELECT * FROM Employee WHERE UserName = ? AND (isActive IS NULL OR isActive <> 'N')");
+    OdbcRaw open(db, "SELECT keluid FROM PunchInOutRecord FORCE INDEX (PunchInOutRecord_open) WHERE open_partial = 1 AND "
+                     "PunchedInEmployeeID = ? AND (isActive IS NULL OR UPPER(isActive) <> 'N') ORDER BY NativeID DESC "
+                     "LIMIT 1");
+    OdbcRaw punchIn(db, "INSERT INTO PunchInOutRecord(keluid, lastupdatedate, lastupdatetime, updatedatetime, locationid, "
+                        "isactive, CreatedDate, PunchedInEmployeeID, PunchInDate, PunchInTime) VALUES(?, '20250614', "
+                        "'120000000', '20250614120000000', '1', 'Y', '20250614', ?, '20250614', '1200')");
+    OdbcRaw row(db, "SELECT * FROM PunchInOutRecord WHERE keluid = ?");
+    OdbcRaw punchOut(db, "UPDATE PunchInOutRecord SET lastupdatedate = '20250614', lastupdatetime = '120100000', "
+                         "updatedatetime = '20250614120100000', PunchOutDate = '20250614', PunchOutTime = '1201' WHERE "
+                         "keluid = ?");
+    static int serial = 0;
+    auto raw = [&] {
+        for (const bool in : {true, false}) {
+            login.text(1, "clock").run();
+            login.text(1, "clock").run();
+            const std::vector<std::string> found = open.text(1, employee).firstColumn();
+            if (in) {
+                punchIn.text(1, "7" + std::to_string(1000000000 + ++serial)).text(2, employee).run();
+            } else if (!found.empty()) {
+                row.text(1, found[0]).run();
+                punchOut.text(1, found[0]).run();
+            }
+        }
+    };
+    sideBySide(state, __func__, punchInAndOut, raw);
+}
+
+void DayReturnsListedOnMariaDb(benchmark::State& state) {
+    ON_THE_SERVER(db)
+    OdbcRaw found(db, "SELECT r.* FROM Returns r WHERE COALESCE(r.isactive, '') <> 'N' AND ((r.CreatedDate <> '' AND "
+                      "r.CreatedDate >= ? AND r.CreatedDate <= ?) OR (COALESCE(r.CreatedDate, '') = '' AND "
+                      "r.lastupdatedate >= ? AND r.lastupdatedate <= ?)) ORDER BY r.NativeID");
+    sideBySide(state, __func__, listDayReturns, [&] {
+        found.text(1, measuredDay).text(2, measuredDay).text(3, measuredDay).text(4, measuredDay).run();
+    });
+}
+
+// A server has no substring index: the part is looked for along the Name index on both sides.
+void ProductPickerContainsOnMariaDb(benchmark::State& state, const char* family, const char16_t* part) {
+    ON_THE_SERVER(db)
+    static ProductSearchDialog picker;
+    OdbcRaw walk(db, "SELECT * FROM Product WHERE Name LIKE ? AND (isactive IS NULL OR isactive <> 'N') ORDER BY Name, "
+                     "NativeID LIMIT " + std::to_string(screenRows));
+    const std::string pattern = "%" + kelString(part).toUtf8() + "%";
+    sideBySide(state, family, [&] { productsContaining(picker, part); }, [&] { walk.text(1, pattern).run(); });
+}
+void ProductPickerContainsCommonEarlyOnMariaDb(benchmark::State& state) {
+    ProductPickerContainsOnMariaDb(state, __func__, u"race");
+}
+void ProductPickerContainsCommonLateOnMariaDb(benchmark::State& state) {
+    ProductPickerContainsOnMariaDb(state, __func__, u"ring");
+}
+
 #define AT_ORDER_SIZES Arg(0)->Arg(1)->Arg(2)
 #define AT_CATALOGUE_SIZES Arg(0)->Arg(3)
 #define MEASURED(name, sizes, repetitions)                                                                      \
@@ -1568,6 +1912,23 @@ MEASURED(KitchenMonitorRefreshOnMariaDb, AT_ORDER_SIZES, 5)->MinTime(0.3);
 MEASURED(RestaurantUnsettledOrdersOnMariaDb, AT_ORDER_SIZES, 5)->MinTime(0.3);
 MEASURED(LookupColumnOfADayOnMariaDb, AT_ORDER_SIZES, 5)->MinTime(0.3);
 MEASURED(DashboardCustomerSearchOnMariaDb, AT_CATALOGUE_SIZES, 5)->MinTime(0.3);
+MEASURED(ProductPickerContainsCommonEarly, AT_CATALOGUE_SIZES, 5)->MinTime(0.3);
+MEASURED(ProductPickerContainsCommonLate, AT_CATALOGUE_SIZES, 5)->MinTime(0.3);
+MEASURED(ProductPickerContainsRare, AT_CATALOGUE_SIZES, 5)->MinTime(0.3);
+MEASURED(RefundsOfTheMonth, AT_ORDER_SIZES, 5)->MinTime(0.3);
+MEASURED(PaidOutsOfTheMonth, AT_ORDER_SIZES, 5)->MinTime(0.3);
+MEASURED(LaborRecordsOfTheMonth, AT_ORDER_SIZES, 5)->MinTime(0.3);
+MEASURED(CashTipsOfTheMonth, AT_ORDER_SIZES, 5)->MinTime(0.3);
+MEASURED(PunchClockInAndOut, AT_ORDER_SIZES, 5)->MinTime(0.3);
+MEASURED(DayReturnsListed, AT_ORDER_SIZES, 5)->MinTime(0.3);
+MEASURED(RefundsOfTheMonthOnMariaDb, AT_ORDER_SIZES, 5)->MinTime(0.3);
+MEASURED(PaidOutsOfTheMonthOnMariaDb, AT_ORDER_SIZES, 5)->MinTime(0.3);
+MEASURED(LaborRecordsOfTheMonthOnMariaDb, AT_ORDER_SIZES, 5)->MinTime(0.3);
+MEASURED(CashTipsOfTheMonthOnMariaDb, AT_ORDER_SIZES, 5)->MinTime(0.3);
+MEASURED(PunchClockInAndOutOnMariaDb, AT_ORDER_SIZES, 5)->MinTime(0.3);
+MEASURED(DayReturnsListedOnMariaDb, AT_ORDER_SIZES, 5)->MinTime(0.3);
+MEASURED(ProductPickerContainsCommonEarlyOnMariaDb, AT_CATALOGUE_SIZES, 5)->MinTime(0.3);
+MEASURED(ProductPickerContainsCommonLateOnMariaDb, AT_CATALOGUE_SIZES, 5)->MinTime(0.3);
 
 }  // namespace
 

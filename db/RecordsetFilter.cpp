@@ -17,6 +17,18 @@ bool RecordsetFilter::isKnownOperator(const kelString& op) {
 
 bool RecordsetFilter::isPattern() const { return isPatternOperator(op); }
 
+bool RecordsetFilter::isPrefixPattern() const { return op.equalsIgnoreCase(u"startsWith") || op.compareTo(u"%") == 0; }
+
+bool RecordsetFilter::isOrderComparison() const {
+    return op.compareTo(u"<") == 0 || op.compareTo(u"<=") == 0 || op.compareTo(u">") == 0 || op.compareTo(u">=") == 0;
+}
+
+bool RecordsetFilter::hasCaseFreeValue() const {
+    for (int32_t i = 0; i < value.length(); ++i)
+        if (value.charAt(i) >= u'A') return false;
+    return true;
+}
+
 kelString RecordsetFilter::likePattern(const kelString& op, const kelString& value, bool bracketIsWildcard) {
     kelString pattern = value;
     // The escape character first, so that the escapes added after it stay single.

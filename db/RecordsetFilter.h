@@ -34,6 +34,16 @@ public:
 
     bool isPattern() const;
     static bool isPatternOperator(const kelString& op);
+    // "startsWith" or "%": the value at the column's start.
+    bool isPrefixPattern() const;
+    // "<", "<=", ">" or ">=".
+    bool isOrderComparison() const;
+    // Whether every character of the value lies below 'A' (digits, blanks and signs: dates, stamps,
+    // keys of digits, amounts). No rule of letter case changes such a value, and a text that holds a
+    // letter where the value holds one of these sorts above it whether its letters are folded or not
+    // (folded or not, a letter is 'A' or above). So a term on it compared as stored finds the rows
+    // that UPPER() on both sides finds, on every engine, and an index comparing as stored answers it.
+    bool hasCaseFreeValue() const;
     // The LIKE pattern of a pattern term on that value (the term's own value, or its folded form):
     // "%" and "_" typed into the value, and the escape character itself, match as themselves, so the
     // pattern goes with likeEscape. bracketIsWildcard for an engine whose LIKE also reads "[" as one.

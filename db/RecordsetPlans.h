@@ -9,6 +9,7 @@
 
 #include "core/kelString.h"
 #include "db/PreparedStatement.h"
+#include "db/SqlStatement.h"
 
 class RecordsetInsertPlan {
 public:
@@ -48,6 +49,13 @@ public:
     // 1 when the recordset has conditions that none of the table's indexes answers, so that reading
     // its rows along the index of its order would read the table row by row.
     int32_t unindexed = 0;
+    // Where terms are answered by a substring index's candidates on the column of the order: the
+    // select without them (the same rows), and each term's query of its candidates. A term that many
+    // rows meet finds its first page sooner along the index of the order than through all its
+    // candidates (kelDatabasePages.cpp).
+    kelString walkSelectText;
+    std::vector<SqlParameter> walkParameters;
+    std::vector<SqlStatement> candidateQueries;
     // SELECT ... WHERE <filters> AND NativeID IN (?, ...) with one marker per row of a page.
     PreparedStatement page;
     int32_t pageMarkers = 0;

@@ -254,6 +254,7 @@ int32_t kelDatabase::openConnection(const kelString& text, bool create) {
             native.odbc->Disconnect();
             return 0;
         }
+        if (connectionType == connectionTypeMariaDb) readServerCaseRule();
         openFlag = 1;
         EnsureSystemLocationTable();
         return 1;

@@ -221,13 +221,28 @@ private:
     // The open of OpenConnectionString; only CreateDatabase creates a missing SQLite file.
     int32_t openConnection(const kelString& text, bool create);
     int32_t sqliteExec(const kelString& statement);
+    // How the terms answered by a substring index's candidates are written: with them (written), or
+    // without (the same rows, found by the terms alone); probes, where given, receive each such term's
+    // query of its candidates.
+    struct CandidateUse {
+        bool written = true;
+        std::vector<SqlStatement>* probes = nullptr;
+    };
+    kelString buildWhere(const std::vector<RecordsetFilter>& filters, std::vector<SqlParameter>& parameters,
+                         const std::vector<RecordsetColumn>& tableColumns, const CandidateUse& use);
     // A text term of BuildWhereClause in SQLite's forms; false when it has none for it.
     bool appendFoldedTerm(kelString& text, std::vector<SqlParameter>& parameters, const RecordsetFilter& filter,
-                          const RecordsetColumn* column) const;
+                          const RecordsetColumn* column, const CandidateUse& use) const;
     // Each MariaDB connection reads SQL as the layer writes it, on a server that folds table names to
     // lower case; otherwise 0 with lastError saying what the server lacks.
     int32_t setMariaDbSession();
     int32_t setMariaDbLockWait();
+    // Whether the server's text columns compare ignoring case: the database's own collation (which the
+    // tables it makes take) and that of every text column of its tables, read at connect. Where one
+    // does not (a database made COLLATE utf8mb4_bin), the terms ignoring case keep UPPER on both sides.
+    // A catalogue that cannot be read counts as one that does not.
+    void readServerCaseRule();
+    int32_t serverIgnoresCase = 1;
 
     void recordSqliteError(int result, const char* message);
     // ODBC execution, forgiving the server's "exists already" answers to schema statements.
@@ -267,6 +282,8 @@ private:
     int32_t readFirstPage(Recordset& recordset, int32_t pageSize);
     // Every key, those found before kept in their places; the count then complete.
     int32_t readKeys(Recordset& recordset);
+    // Whether each of the queries of candidates finds at least limit rows (counted no further).
+    bool candidatesAreMany(const std::vector<SqlStatement>& queries, int64_t limit);
     int32_t fetchPageByKeys(Recordset& recordset, int64_t firstRow, int32_t pageSize);
     int32_t readPageSqlite(Recordset& recordset, const std::vector<int64_t>& pageKeys, std::vector<PageRow>& rows);
     int32_t readPageOdbc(Recordset& recordset, const std::vector<int64_t>& pageKeys, std::vector<PageRow>& rows);

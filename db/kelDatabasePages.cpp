@@ -18,11 +18,14 @@
 // When no index answers a recordset's conditions, its rows are found by reading the table through
 // and sorting what matched, not along the index of its order (which reads the table row by row); the
 // first page alone is looked for along that index for a moment first, since rows that match often
-// are found there at once.
+// are found there at once. A part of a text that many rows hold (a common word in a "contains") is
+// looked for the same way before its substring index's candidates are read; when that is not enough,
+// they are counted, up to as many as the walk would cost, and read when there are fewer.
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <set>
 
 #include "db/ReadOnlyCursor.h"
@@ -58,10 +61,30 @@ bool unindexedTerms(const std::vector<RecordsetFilter>& filters, const std::vect
             if (!column.name.equalsIgnoreCase(filter.column)) continue;
             if (equals && (column.plainIndex || column.foldedIndex)) return false;
             if (filter.isPattern() && filter.op.equalsIgnoreCase(u"startsWith") && column.foldedIndex) return false;
+            // A date's range or start, compared as stored or COLLATE NOCASE (kelDatabase::appendFoldedTerm).
+            if ((filter.isOrderComparison() || filter.isPrefixPattern()) && !filter.rawValue &&
+                filter.hasCaseFreeValue() && (column.plainIndex || column.foldedIndex))
+                return false;
             if (filter.isPattern() && !column.substringIndex.isEmpty() && filter.value.length() >= 3) return false;
         }
     }
     return conditions;
+}
+
+// Whether each term that a substring index answers is on the column that the recordset is ordered
+// by and that a plain index begins with: a walk along that index tests the term on its entries,
+// without reading the rows it passes (the picker's "contains" on the name it lists by). Where it
+// reads them (a Sku found among the rows in the order they were written), its candidates serve.
+bool walkReadsTerms(const std::vector<RecordsetFilter>& filters, const std::vector<RecordsetColumn>& columns,
+                    const kelString& orderColumn) {
+    for (const RecordsetFilter& filter : filters) {
+        for (const RecordsetColumn& column : columns) {
+            if (!column.name.equalsIgnoreCase(filter.column) || column.substringIndex.isEmpty() || !filter.isPattern())
+                continue;
+            if (!column.name.equalsIgnoreCase(orderColumn) || !column.plainIndex) return false;
+        }
+    }
+    return true;
 }
 
 // The order part with every term kept from being answered by an index ("+column"), so that the
@@ -80,14 +103,32 @@ std::chrono::microseconds firstPageSearchTime(int64_t rows) {
     return std::chrono::microseconds(std::max<int64_t>(2000, rows / 10));
 }
 
+// How far the first page of a part of a text is looked for along the order's index before its
+// substring index's candidates are counted, in the engine's calls of the progress handler (one each
+// 1000 steps of its program; a walk takes some five steps an index entry, more where it reads the
+// rows): about a thousand entries, so that a part that one row in twenty holds from the start of the
+// order has its page there, whatever the machine's speed, and a rare part loses little there.
+constexpr int64_t firstWalkCalls = 5;
+
+// How many of a term's candidates make it one that many rows meet, in a table of that many rows:
+// reading a candidate costs about twenty steps of a walk along the order's index, and a walk finds a
+// page of the rows that one step in k meets in about k pages of steps; the two costs meet near the
+// square root of a page's worth of rows times the table's. Counting a candidate costs about a step.
+int64_t candidateCountLimit(int64_t rows, int32_t pageSize) {
+    const int64_t page = std::max<int64_t>(1, pageSize);
+    return std::max<int64_t>(4 * page, static_cast<int64_t>(std::sqrt(static_cast<double>(page) * rows)) / 2);
+}
+
+// A time, or a count of the engine's calls of the progress handler, after which a read stops.
 struct SearchBudget {
-    std::chrono::steady_clock::time_point end;
+    std::chrono::steady_clock::time_point end = std::chrono::steady_clock::time_point::max();
+    int64_t calls = -1;  // -1: no count
     bool spent = false;
 };
 
 int stopWhenSpent(void* data) {
     SearchBudget& budget = *static_cast<SearchBudget*>(data);
-    if (std::chrono::steady_clock::now() >= budget.end) budget.spent = true;
+    if ((budget.calls >= 0 && --budget.calls < 0) || std::chrono::steady_clock::now() >= budget.end) budget.spent = true;
     return budget.spent ? 1 : 0;
 }
 
@@ -116,8 +157,10 @@ int32_t kelDatabase::QueryRecordset(int32_t id, const kelString& table, const st
     // Every column in the table's order: what a list of their names would give, parsed at once.
     if (!distinct) select.append(u'*');
     std::vector<SqlParameter> parameters;
+    std::vector<SqlStatement> candidateQueries;
     kelString from = kelString(u" FROM ") + table;
-    if (!filters.empty()) from.append(kelString(u" WHERE ") + BuildWhereClause(filters, parameters, columns));
+    if (!filters.empty())
+        from.append(kelString(u" WHERE ") + buildWhere(filters, parameters, columns, {true, &candidateQueries}));
     const kelString count = kelString(u"SELECT count(") +
                             (distinct ? kelString(u"DISTINCT ") + recordset->distinctClause : kelString(u"*")) +
                             u") as TotalMatchingRecordCount" + from;
@@ -140,6 +183,15 @@ int32_t kelDatabase::QueryRecordset(int32_t id, const kelString& table, const st
     keys.complete = 0;
     keys.active = !distinct && hasIntegerKey(columns, connectionType) ? 1 : 0;
     keys.unindexed = connectionType == connectionTypeSqlite && unindexedTerms(filters, columns) ? 1 : 0;
+    keys.walkSelectText = kelString();
+    keys.walkParameters.clear();
+    keys.candidateQueries.clear();
+    if (keys.active && connectionType == connectionTypeSqlite && !candidateQueries.empty() &&
+        walkReadsTerms(filters, columns, orderColumn)) {
+        keys.candidateQueries = std::move(candidateQueries);
+        keys.walkSelectText = select + u" FROM " + table + u" WHERE " +
+                              buildWhere(filters, keys.walkParameters, columns, {false, nullptr});
+    }
     if (keys.active) {
         if (firstRow == 0 && pageSize > 0) return readFirstPage(*recordset, pageSize);
         if (!readKeys(*recordset)) return 0;
@@ -165,13 +217,12 @@ int32_t kelDatabase::readFirstPage(Recordset& recordset, int32_t pageSize) {
     if (!recordset.orderColumn.isEmpty() && !checkName(recordset.orderColumn)) return 0;
     const kelString order = BuildOrderPart(recordset);
     const kelString paging = BuildPagingPart(0, pageSize + 1);
-    // The rows in that order; false when the query failed (or was stopped).
-    auto read = [&](const kelString& orderText) {
+    // The rows of the select in that order; false when the query failed (or was stopped).
+    auto readSelect = [&](const kelString& select, const std::vector<SqlParameter>& values, const kelString& orderText) {
         keys.keys.clear();
         recordset.pageCache.clear();
         ReadOnlyCursor cursor;
-        if (!openCursor(cursor, recordset.selectText + orderText + paging + recordset.lockingClause,
-                        recordset.selectParameters)) {
+        if (!openCursor(cursor, select + orderText + paging + recordset.lockingClause, values)) {
             lastError = cursor.GetLastError();
             return false;
         }
@@ -187,6 +238,9 @@ int32_t kelDatabase::readFirstPage(Recordset& recordset, int32_t pageSize) {
         }
         return true;
     };
+    auto read = [&](const kelString& orderText) {
+        return readSelect(recordset.selectText, recordset.selectParameters, orderText);
+    };
     // The rows there are now; those written after the open are not the recordset's.
     auto readLastNativeId = [&] {
         ReadOnlyCursor last;
@@ -194,18 +248,43 @@ int32_t kelDatabase::readFirstPage(Recordset& recordset, int32_t pageSize) {
         if (openCursor(last, kelString(u"SELECT max(NativeID) FROM ") + recordset.tableName) && last.FetchNext())
             keys.lastNativeId = last.GetValueAt(0).toInt64();
     };
-    bool ok = false;
+    // The rows of the select in the order within the budget; done is false when it was spent first.
+    auto readFor = [&](const kelString& select, const std::vector<SqlParameter>& values, const kelString& orderText,
+                       SearchBudget budget, bool& done) {
+        sqlite3_progress_handler(native.sqlite, 1000, &stopWhenSpent, &budget);
+        const bool found = readSelect(select, values, orderText);
+        sqlite3_progress_handler(native.sqlite, 0, nullptr, nullptr);
+        done = !budget.spent;
+        return found;
+    };
+    bool ok = false, done = true;
     bool lastKnown = false;
-    if (keys.unindexed) {
-        // Along the order's index for a moment; when that is not enough, through the table.
+    if (keys.unindexed || !keys.walkSelectText.isEmpty()) {
         readLastNativeId();
         lastKnown = true;
-        const int64_t rows = keys.lastNativeId == INT64_MAX ? 0 : keys.lastNativeId;
-        SearchBudget budget{std::chrono::steady_clock::now() + firstPageSearchTime(rows)};
-        sqlite3_progress_handler(native.sqlite, 1000, &stopWhenSpent, &budget);
-        ok = read(order);
-        sqlite3_progress_handler(native.sqlite, 0, nullptr, nullptr);
-        if (budget.spent) ok = read(sortedOrder(order));
+    }
+    const int64_t rows = keys.lastNativeId == INT64_MAX ? 0 : keys.lastNativeId;
+    // For that long from now.
+    auto during = [](std::chrono::microseconds time) {
+        SearchBudget budget;
+        budget.end = std::chrono::steady_clock::now() + time;
+        return budget;
+    };
+    if (keys.unindexed) {
+        // Along the order's index for a moment; when that is not enough, through the table.
+        ok = readFor(recordset.selectText, recordset.selectParameters, order, during(firstPageSearchTime(rows)), done);
+        if (!done) ok = read(sortedOrder(order));
+    } else if (!keys.walkSelectText.isEmpty()) {
+        // A part that many rows hold has its first page along the order's index soon, without the
+        // candidates, and the index holds the part's column: along it for a few steps first. When
+        // that is not enough, through the candidates if they are few, else along the index for about
+        // as long as reading them might take.
+        SearchBudget first;
+        first.calls = firstWalkCalls;
+        ok = readFor(keys.walkSelectText, keys.walkParameters, order, first, done);
+        if (!done && candidatesAreMany(keys.candidateQueries, candidateCountLimit(rows, pageSize)))
+            ok = readFor(keys.walkSelectText, keys.walkParameters, order, during(3 * firstPageSearchTime(rows)), done);
+        if (!done) ok = read(order);
     } else {
         ok = read(order);
     }
@@ -222,6 +301,17 @@ int32_t kelDatabase::readFirstPage(Recordset& recordset, int32_t pageSize) {
     recordset.rowCountPending = keys.complete ? 0 : 1;
     if (!keys.complete && !lastKnown) readLastNativeId();
     return 1;
+}
+
+bool kelDatabase::candidatesAreMany(const std::vector<SqlStatement>& queries, int64_t limit) {
+    const kelString counted = kelString(u" LIMIT ") + kelString(static_cast<long long>(limit)) + u')';
+    for (const SqlStatement& query : queries) {
+        ReadOnlyCursor cursor;
+        if (!openCursor(cursor, kelString(u"SELECT count(*) FROM (") + query.text + counted, query.parameters) ||
+            !cursor.FetchNext() || cursor.GetValueAt(0).toInt64() < limit)
+            return false;
+    }
+    return !queries.empty();
 }
 
 int32_t kelDatabase::RecordsetReadRows(int32_t id, int64_t firstRow, const std::vector<kelString>& columns,

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "core/kelDateTime.h"
+#include "db/ODBCConnection.h"
 #include "db/ReadOnlyCursor.h"
 #include "db/SqlNames.h"
 #include "db/SqlColumns.h"
@@ -34,6 +35,28 @@ kelString kelDatabase::QuoteLiteral(const kelString& value) const {
     return kelString(dialect == dialectSqlServer ? u"N'" : u"'") + inner + u'\'';
 }
 
+void kelDatabase::readServerCaseRule() {
+    serverIgnoresCase = 0;
+    ODBCConnection::Handle statement = native.odbc->ExecuteQuery(
+        kelString(u"SELECT @@collation_database UNION SELECT DISTINCT COLLATION_NAME FROM information_schema.COLUMNS "
+                  u"WHERE TABLE_SCHEMA = DATABASE() AND COLLATION_NAME IS NOT NULL"));
+    if (!statement) return;
+    // The server's collations that ignore case, and only those, are named "..._ci".
+    bool all = true, any = false;
+    kelString name;
+    bool isNull = false;
+    while (native.odbc->FetchNext(statement)) {
+        if (!native.odbc->GetText(statement, 0, name, isNull)) {
+            all = false;
+        } else if (!isNull) {
+            any = true;
+            all = all && name.endsWith(kelString(u"_ci"), false);
+        }
+    }
+    native.odbc->CloseStatement(statement);
+    serverIgnoresCase = any && all ? 1 : 0;
+}
+
 kelString kelDatabase::BuildWhereClause(const std::vector<RecordsetFilter>& filters,
                                         std::vector<SqlParameter>& parameters) {
     return BuildWhereClause(filters, parameters, {});
@@ -42,6 +65,11 @@ kelString kelDatabase::BuildWhereClause(const std::vector<RecordsetFilter>& filt
 kelString kelDatabase::BuildWhereClause(const std::vector<RecordsetFilter>& filters,
                                         std::vector<SqlParameter>& parameters,
                                         const std::vector<RecordsetColumn>& tableColumns) {
+    return buildWhere(filters, parameters, tableColumns, CandidateUse{});
+}
+
+kelString kelDatabase::buildWhere(const std::vector<RecordsetFilter>& filters, std::vector<SqlParameter>& parameters,
+                                  const std::vector<RecordsetColumn>& tableColumns, const CandidateUse& use) {
     auto known = [&tableColumns](const kelString& column) -> const RecordsetColumn* {
         for (const RecordsetColumn& entry : tableColumns) {
             if (entry.name.equalsIgnoreCase(column)) return &entry;
@@ -68,13 +96,17 @@ kelString kelDatabase::BuildWhereClause(const std::vector<RecordsetFilter>& filt
         // Case is folded for texts only: UPPER() turns a number into text, and "10" < "9" as text.
         const bool folded = !filter.column.equalsIgnoreCase(u"NativeID") && !(column && column->numeric == 1) &&
                             !(filter.rawValue && isSqlNumber(filter.value));
-        if (folded && !filter.rawValue && sqliteForms() && appendFoldedTerm(text, parameters, filter, column)) continue;
+        if (folded && !filter.rawValue && sqliteForms() && appendFoldedTerm(text, parameters, filter, column, use)) continue;
         // MariaDB's text columns ignore case as they are made (utf8mb4's default collation), and so do
         // its comparisons and LIKE on them: the column as it stands finds what UPPER() on both sides
-        // finds, and a plain index answers it. The order comparisons keep UPPER, as on SQLite.
-        const bool foldedByColumn = folded && !filter.rawValue && dialect == dialectMariaDb &&
-                                    (filter.isPattern() || filter.op.compareTo(u"=") == 0 ||
-                                     filter.op.compareTo(u"<>") == 0 || filter.op.compareTo(u"!=") == 0);
+        // finds, and a plain index answers it. Where a column of the database compares case by case
+        // (serverIgnoresCase 0, read at connect) only a case-free value is compared so, on any
+        // collation; the order comparisons of other values keep UPPER everywhere, as on SQLite.
+        const bool foldedByColumn =
+            folded && !filter.rawValue && dialect == dialectMariaDb &&
+            (filter.hasCaseFreeValue() ||
+             (serverIgnoresCase && (filter.isPattern() || filter.op.compareTo(u"=") == 0 ||
+                                    filter.op.compareTo(u"<>") == 0 || filter.op.compareTo(u"!=") == 0)));
         const kelString columnText =
             folded && !foldedByColumn ? kelString(u"UPPER(") + filter.column + u')' : filter.column;
         kelString value = filter.value;
@@ -119,23 +151,49 @@ kelString kelDatabase::BuildWhereClause(const std::vector<RecordsetFilter>& filt
 //   =, <>, !=   column = ? COLLATE NOCASE (an index made COLLATE NOCASE answers it), or column = ?
 //               for a value without letters when an index comparing as stored has the column and none
 //               ignoring case (the keys: they hold no letters)
-//   patterns    column LIKE ? ESCAPE '\', with the substring index's candidates first when the table
-//               has one on the column and the value holds three characters or more
-// The order comparisons keep UPPER: NOCASE orders by lower case, and "_" lies between the two.
+//   <, <=, >, >=  with a case-free value (RecordsetFilter::hasCaseFreeValue: a date, a stamp) column
+//               <op> ? as stored, or COLLATE NOCASE where only an index ignoring case has the column;
+//               other values keep UPPER: NOCASE orders by lower case, and "_" lies between the two
+//   patterns    column LIKE ? ESCAPE '\', with the substring index's candidates when the table has
+//               one on the column and the value holds three characters or more; a start that is
+//               case-free is the range column >= start AND column < the start's last character
+//               moved on by one, which an index comparing as stored answers (LIKE ignores case, and
+//               SQLite's LIKE reads only an index that does too)
 bool kelDatabase::appendFoldedTerm(kelString& text, std::vector<SqlParameter>& parameters,
-                                   const RecordsetFilter& filter, const RecordsetColumn* column) const {
+                                   const RecordsetFilter& filter, const RecordsetColumn* column,
+                                   const CandidateUse& use) const {
     // Only a column known to hold text: with another affinity SQLite would compare numbers.
     if (column == nullptr || column->typeName.isEmpty() || RecordsetColumn::isNumericType(column->typeName)) return false;
     const bool equals = filter.op.compareTo(u"=") == 0;
     const bool differs = filter.op.compareTo(u"<>") == 0 || filter.op.compareTo(u"!=") == 0;
+    // Through ODBC the catalogue tells nothing of the indexes; the keys' own compare as stored.
+    const bool indexesKnown = connectionType == connectionTypeSqlite;
+    const bool foldedIndexOnly = indexesKnown && column->foldedIndex && !column->plainIndex;
+    if (filter.isOrderComparison()) {
+        if (!filter.hasCaseFreeValue()) return false;
+        text.append(filter.column + filter.op + u'?' + (foldedIndexOnly ? u" COLLATE NOCASE" : u""));
+        parameters.push_back(SqlParameter::fromText(filter.value));
+        return true;
+    }
+    if (filter.isPrefixPattern() && filter.hasCaseFreeValue() && !foldedIndexOnly) {
+        // Every text is at least the empty one.
+        parameters.push_back(SqlParameter::fromText(filter.value));
+        if (filter.value.isEmpty()) {
+            text.append(filter.column + u">=?");
+            return true;
+        }
+        kelString after = filter.value;
+        after.setCharAt(after.length() - 1, static_cast<char16_t>(after.charAt(after.length() - 1) + 1));
+        text.append(filter.column + u">=? AND " + filter.column + u"<?");
+        parameters.push_back(SqlParameter::fromText(after));
+        return true;
+    }
     if (equals || differs) {
         bool letters = false;
         for (int32_t k = 0; k < filter.value.length() && !letters; ++k) {
             const char16_t c = filter.value.charAt(k);
             letters = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
         }
-        // Through ODBC the catalogue tells nothing of the indexes; the keys' own compare as stored.
-        const bool indexesKnown = connectionType == connectionTypeSqlite;
         const bool asStored = !letters && (!indexesKnown || (column->plainIndex && !column->foldedIndex));
         const kelString compare = kelString(equals ? u" = ?" : u" <> ?") + (asStored ? u"" : u" COLLATE NOCASE");
         // Rows whose column is NULL also differ from the value, for "<>" (as the UPPER form writes it).
@@ -149,18 +207,26 @@ bool kelDatabase::appendFoldedTerm(kelString& text, std::vector<SqlParameter>& p
     if (!filter.isPattern()) return false;
     text.append(filter.column + u" LIKE ?" + RecordsetFilter::likeEscape);
     parameters.push_back(SqlParameter::fromText(RecordsetFilter::likePattern(filter.op, filter.value)));
-    // The substring index reads "%" and "_" as wildcards and needs three characters in a row to look
-    // anything up: a value with fewer, or with either, is left to the term above alone. Its
-    // candidates are a wider set than the term's rows (it folds more than A-Z), so the term decides.
-    if (column->substringIndex.isEmpty() || filter.value.length() < 3 || filter.value.indexOf(u"%", 0, true) >= 0 ||
-        filter.value.indexOf(u"_", 0, true) >= 0)
-        return true;
-    kelString candidates = filter.value;
-    if (!filter.op.equalsIgnoreCase(u"startsWith")) candidates = kelString(u"%") + candidates;
-    if (!filter.op.equalsIgnoreCase(u"endsWith")) candidates.append(u'%');
-    text.append(kelString(u" AND NativeID IN (SELECT rowid FROM ") + column->substringIndex + u" WHERE " +
-                filter.column + u" LIKE ?)");
-    parameters.push_back(SqlParameter::fromText(candidates));
+    // The substring index needs three characters in a row to look anything up: a value of fewer is
+    // left to the term above alone. Asked for the value as a phrase, it finds the rows holding its
+    // characters one after another in the column from its trigrams alone (its LIKE would read each
+    // row's text as well); those are a wider set than the term's rows (it folds more than A-Z, and
+    // finds the value wherever it lies), so the term decides.
+    int32_t characters = 0;
+    for (int32_t k = 0; k < filter.value.length(); ++k)
+        if (filter.value.charAt(k) < 0xDC00 || filter.value.charAt(k) > 0xDFFF) ++characters;
+    if (column->substringIndex.isEmpty() || characters < 3 || !use.written) return true;
+    kelString phrase = filter.value;
+    phrase.replaceAll(kelString(u"\""), kelString(u"\"\""));
+    const kelString candidates =
+        kelString(u"SELECT rowid FROM ") + column->substringIndex + u" WHERE " + filter.column + u" MATCH ?";
+    const SqlParameter quoted = SqlParameter::fromText(kelString(u"\"") + phrase + u'"');
+    text.append(kelString(u" AND NativeID IN (") + candidates + u')');
+    parameters.push_back(quoted);
+    if (use.probes) {
+        use.probes->emplace_back(candidates);
+        use.probes->back().parameters.push_back(quoted);
+    }
     return true;
 }
 

@@ -15,7 +15,7 @@ const RecordTable<Expense>& Expense::ColumnTable() {
                                                 {u"Description", &Expense::Description, Varchar, 50},
                                                 {u"PaymentAmount", &Expense::PaymentAmount, Decimal, 0},
                                             },
-                                            {u"PaidToID", u"PaidToName", u"InvoiceNo"}};
+                                            {u"PaidToID", u"PaidToName", u"InvoiceNo", u"PaymentDate"}};
     return table;
 }
 

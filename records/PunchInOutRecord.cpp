@@ -1,6 +1,9 @@
 #include "records/PunchInOutRecord.h"
 
 #include "core/kelDateTime.h"
+#include "db/DatabaseHooks.h"
+#include "db/IDatabase.h"
+#include "db/ReadOnlyCursor.h"
 #include "records/RecordOperations.h"
 #include "records/RecordRecordset.h"
 
@@ -16,7 +19,12 @@ const RecordTable<PunchInOutRecord>& PunchInOutRecord::ColumnTable() {
             {u"PunchInTime", &P::PunchInTime, Varchar, 10},
             {u"PunchOutTime", &P::PunchOutTime, Varchar, 10},
         },
-        {u"PunchedInEmployeeID", u"PunchedOutEmployeeID"}};
+        // The labor records list a range of days.
+        {u"PunchedInEmployeeID", u"PunchedOutEmployeeID", u"PunchInDate"},
+        {},
+        {},
+        // The punches still open, one an employee at most: the punch clock finds an employee's there.
+        {{u"open", u"PunchedInEmployeeID", PunchInOutRecord::openCondition, PunchInOutRecord::serverOpenCondition}}};
     return table;
 }
 
@@ -54,6 +62,26 @@ int32_t PunchInOutRecord::FindTodaysPunch(const kelString& employeeKey) {
 
 int32_t PunchInOutRecord::FindOpenPunch(const kelString& employeeKey) {
     Reset();
+    IDatabase* database = GetDatabase();
+    if (employeeKey.isEmpty() || database == nullptr) return 0;
+    // The key of the employee's open row written last, from the index of the open rows. The key is
+    // compared as stored (keys are written as the employee's record gives them), which that index
+    // answers.
+    SqlStatement query(kelString(u"SELECT keluid FROM ") + TableName() + database->PartialIndexHint(TableName(), u"open") +
+                       u" WHERE " + database->PartialIndexTerm(TableName(), u"open", kelString(openCondition)) +
+                       u" AND PunchedInEmployeeID = ");
+    query.appendText(employeeKey).append(u" AND (isActive IS NULL OR UPPER(isActive) <> 'N') ORDER BY NativeID DESC LIMIT 1");
+    ReadOnlyCursor cursor;
+    if (database->MakesPartialIndexes() && OpenRecordCursor(cursor, query)) {
+        const kelString key = cursor.FetchNext() ? cursor.GetValueAt(0) : kelString();
+        cursor.Close();
+        if (key.isEmpty()) return 0;
+        if (FindByKeluid(key) && IsOpen()) return 1;
+        Reset();
+        return 0;
+    }
+    // An engine without that index (a server that refused it, one that makes none): the employee's
+    // rows, the latest first.
     RecordRecordset recordset;
     recordset.AddFilter(u"PunchedInEmployeeID", u"=", employeeKey);
     if (employeeKey.isEmpty() || !recordset.Open(TableName(), u"NativeID", 0)) return 0;

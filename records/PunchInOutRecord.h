@@ -49,4 +49,7 @@ public:
 
     // The employee is punched in on this row.
     bool IsOpen() const { return PunchOutTime.length() < 4; }
+    // The same rows in SQL (an index keeps them), and in a server's words.
+    static constexpr const char16_t* openCondition = u"COALESCE(LENGTH(PunchOutTime), 0) < 4";
+    static constexpr const char16_t* serverOpenCondition = u"COALESCE(CHAR_LENGTH(PunchOutTime), 0) < 4";
 };

@@ -32,7 +32,9 @@ const RecordTable<Returns>& Returns::ColumnTable() {
             {u"IsTaxExempt", &Returns::IsTaxExempt, Varchar, 1, u"N"},
             {u"VATIncluded", &Returns::VATIncluded, Varchar, 1, u"N"},
         },
-        {u"CustomerID", u"EmployeeID", u"ProductID", u"SerialNumber", u"InvoiceItemID", u"ReturnsBatchID"}};
+        {u"CustomerID", u"EmployeeID", u"ProductID", u"SerialNumber", u"InvoiceItemID", u"ReturnsBatchID",
+         // The day a return was taken, which the day's totals range it by.
+         u"CreatedDate"}};
     return table;
 }
 

@@ -100,11 +100,16 @@ void countedLines(SqlStatement& query, const kelString& from, const kelString& t
     filterByEmployee(query, u"d.EmployeeID", employeeId);
 }
 
-// " FROM Returns r WHERE ...": the returns of the range. A return counts on the day it was taken; it
-// is not written again afterwards as an order is.
+// " FROM Returns r WHERE ...": the returns of the range. A return counts on the day it was taken
+// (COALESCE(NULLIF(r.CreatedDate, ''), r.lastupdatedate): a row written without its day, by the day
+// it was written); it is not written again afterwards as an order is. Said as the two kinds of row,
+// each in the words of its date's index, so that the engine reads the range's returns alone.
 void countedReturns(SqlStatement& query, const kelString& from, const kelString& to) {
-    query.append(u" FROM Returns r WHERE ").append(active(u"r."));
-    inRange(query, u"COALESCE(NULLIF(r.CreatedDate, ''), r.lastupdatedate)", from, to);
+    query.append(u" FROM Returns r WHERE ").append(active(u"r.")).append(u" AND ((r.CreatedDate <> ''");
+    inRange(query, u"r.CreatedDate", from, to);
+    query.append(u") OR (COALESCE(r.CreatedDate, '') = ''");
+    inRange(query, u"r.lastupdatedate", from, to);
+    query.append(u"))");
 }
 
 // The per-line columns of the query viewer, each wrapped by the aggregate (empty for none).

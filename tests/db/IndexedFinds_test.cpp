@@ -9,6 +9,8 @@
 
 #include "DbBackend.h"
 #include "db/IDatabase.h"
+#include "db/ReadOnlyCursor.h"
+#include "support/StatementTrace.h"
 
 using dbtest::DbBackendTest;
 
@@ -75,7 +77,8 @@ TEST_P(IndexedFindsTest, AFilterMatchesTheSameRowsWhateverIndexAnswersIt) {
         int64_t rows;
     };
     // A-Z alone are folded (É is not); "%", "_" and "\" are themselves; "<>" counts the rows without
-    // a value, "!=" does not; the order comparisons compare upper case.
+    // a value, "!=" does not; the order comparisons compare upper case; a value of digits and signs
+    // alone (a date, a stamp) compares as stored, with the same rows; a '"' is itself.
     const Case cases[] = {
         {u"LastName", u"contains", u"smi", 2},        {u"LastName", u"contains", u"MITH", 2},
         {u"LastName", u"startsWith", u"SMI", 1},      {u"LastName", u"endsWith", u"smith", 1},
@@ -90,7 +93,13 @@ TEST_P(IndexedFindsTest, AFilterMatchesTheSameRowsWhateverIndexAnswersIt) {
         {u"City", u"contains", u"_", 1},              {u"City", u"contains", u"a_b", 1},
         {u"City", u"contains", u"%", 1},              {u"City", u"=", u"A_B", 1},
         {u"City", u"contains", u"x\\y", 1},           {u"City", u"contains", u"oak", 1},
-        {u"LastName", u"contains", u"x' OR '1'='1", 0},
+        {u"LastName", u"contains", u"x' OR '1'='1", 0}, {u"LastName", u"contains", u"o\"ne", 0},
+        {u"LastName", u"<", u"2", 1},                 {u"LastName", u">=", u"", 5},
+        {u"LastName", u"<=", u"@", 1},                {u"LastName", u"startsWith", u"12", 1},
+        {u"LastName", u"startsWith", u"", 5},         {u"City", u">=", u"1000", 5},
+        {u"City", u"<", u"1000", 1},                  {u"City", u">", u"1000 ", 5},
+        {u"City", u"startsWith", u"100", 2},          {u"City", u"startsWith", u"100%", 1},
+        {u"City", u"%", u"", 6},
     };
     // The table as it grows its indexes: none, a plain one, that one made again ignoring case, and a
     // substring index over both columns.
@@ -198,6 +207,71 @@ TEST_P(IndexedFindsTest, TheFirstPageComesBeforeTheCountAndTheCountIsExact) {
         EXPECT_EQ(c.rows, walked);
         db.RecordsetClose(id);
         ASSERT_EQ(1, db.Execute(kelString(u"DELETE FROM Customer WHERE LastName = 'later'")));
+    }
+}
+
+// A "contains" on a part that many rows hold finds its first page along the index of the list's
+// order, without reading every candidate of the substring index first; a rare part may be found
+// through them. Both give the rows that the pattern alone gives, in the list's order.
+TEST_P(IndexedFindsTest, AContainsOnACommonPartFindsTheSameRowsAlongTheOrderAsARareOneThroughTheCandidates) {
+    ASSERT_EQ(1, db.CreateIndex(kelString(u"Customer"), kelString(u"LastName"), 0)) << db.GetLastError();
+    ASSERT_EQ(1, db.CreateSubstringIndex(kelString(u"Customer"), {kelString(u"LastName")})) << db.GetLastError();
+    const char16_t* words[] = {u"Earring", u"Bracelet", u"RING", u"Watch", u"Brooch", u"Chain", u"ring-xyz", u"Charm",
+                               u"Locket", u"Pendant"};
+    ASSERT_EQ(1, db.BeginTransaction());
+    for (int i = 0; i < 1000; ++i) {
+        SqlStatement insert(kelString(u"INSERT INTO Customer(keluid, lastupdatedate, lastupdatetime, isactive, "
+                                      u"LastName) VALUES("));
+        // The part "xyz" in two rows only.
+        const kelString word = i % 10 == 6 && i > 20 ? kelString(u"Ring") : kelString(words[i % 10]);
+        insert.appendText(kelString(u"key") + kelString(i)).append(u", '20240101', '120000000', 'Y', ");
+        insert.appendText(word + u" " + kelString((i * 7919) % 1000)).append(u")");
+        ASSERT_EQ(1, db.Execute(insert)) << db.GetLastError();
+    }
+    ASSERT_EQ(1, db.CommitTransaction());
+    auto listed = [&](const char16_t* part) {
+        std::vector<std::string> names;
+        int32_t id = 0;
+        EXPECT_EQ(1, db.RecordsetNew(id));
+        EXPECT_EQ(1, db.RecordsetAddFilterColumn(id, kelString(u"LastName"), kelString(u"contains"), kelString(part)));
+        EXPECT_EQ(1, db.RecordsetOpen(id, kelString(u"Customer"), kelString(u"LastName"), 1)) << db.GetLastError();
+        for (int32_t more = db.RecordsetMoveFirst(id); more; more = db.RecordsetMoveNext(id)) {
+            kelString name;
+            db.RecordsetGetValue(id, kelString(u"LastName"), name);
+            names.push_back(name.toUtf8());
+        }
+        db.RecordsetClose(id);
+        return names;
+    };
+    auto byPattern = [&](const char16_t* part) {
+        std::vector<std::string> names;
+        ReadOnlyCursor cursor;
+        EXPECT_EQ(1, cursor.Open(db.GetNativeConnection(), db.GetConnectionType(),
+                                 kelString(u"SELECT LastName FROM Customer WHERE LastName LIKE ? ESCAPE '\\' ORDER BY "
+                                           u"LastName, NativeID"),
+                                 {SqlParameter::fromText(kelString(u"%") + part + u"%")}));
+        while (cursor.FetchNext()) names.push_back(cursor.GetValueAt(0).toUtf8());
+        return names;
+    };
+    for (const char16_t* part : {u"ring", u"RIN", u"xyz", u"ring-x", u"ch 1", u"none"}) {
+        SCOPED_TRACE(kelString(part).toUtf8());
+        const std::vector<std::string> expected = byPattern(part);
+        std::vector<std::string> names;
+        if (odbc()) {
+            names = listed(part);
+            EXPECT_EQ(names, expected);
+            continue;
+        }
+        corvanta::test::StatementTrace trace(db.GetNativeHandle());
+        names = listed(part);
+        EXPECT_EQ(names, expected);
+        // The first page of a part that many rows hold: never through the candidates.
+        if (expected.size() < 200) continue;
+        for (const std::string& text : trace.statements()) {
+            if (text.find(" LIMIT 51") != std::string::npos) {
+                EXPECT_EQ(text.find("_substrings"), std::string::npos) << text;
+            }
+        }
     }
 }
 

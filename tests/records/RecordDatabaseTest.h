@@ -131,6 +131,23 @@ protected:
         return names;
     }
 
+    // The rows the server has read for this connection so far: by an index's range, from its start,
+    // and by scanning tables (its own count, which the status query itself leaves as it is).
+    int64_t serverRowsRead() {
+        ReadOnlyCursor status;
+        EXPECT_EQ(1, status.Open(db.GetNativeConnection(), db.GetConnectionType(),
+                                 SqlStatement(u"SHOW SESSION STATUS LIKE 'Handler_read%'")))
+            << db.GetLastError();
+        int64_t rows = 0;
+        while (status.FetchNext()) {
+            const kelString name = status.GetValueAt(0);
+            if (name.equalsIgnoreCase(u"Handler_read_next") || name.equalsIgnoreCase(u"Handler_read_prev") ||
+                name.equalsIgnoreCase(u"Handler_read_first") || name.equalsIgnoreCase(u"Handler_read_rnd_next"))
+                rows += status.GetValueAt(1).toInt();
+        }
+        return rows;
+    }
+
     // Adds a row through a recordset opened for appending, as the screens that write rows do; gives its
     // key and number.
     kelString insertRow(const kelString& table, const ColumnValueList& values,

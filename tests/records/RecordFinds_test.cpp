@@ -1,6 +1,7 @@
 // Finds ignoring case on a record table, as the dashboard's search and the pickers filter: the same
-// rows on every engine, and on a server the name's own index answers them, so that a search among many
-// customers reads the rows it finds and not the table.
+// rows on every engine, also on a server database made to compare case by case, and on a server the
+// name's own index answers them, so that a search among many customers reads the rows it finds and
+// not the table.
 #include <gtest/gtest.h>
 
 #include "RecordDatabaseTest.h"
@@ -10,11 +11,26 @@
 namespace recordtest {
 namespace {
 
+struct Case {
+    const char16_t* op;
+    const char16_t* value;
+    int64_t rows;
+};
+// "%" and "_" typed are themselves; "<>" counts the rows without a name too (none here).
+const Case ignoringCase[] = {
+    {u"startsWith", u"smi", 3}, {u"startsWith", u"SMITH", 2}, {u"=", u"smith", 1},     {u"=", u"SMIT", 1},
+    {u"contains", u"mit", 4},   {u"endsWith", u"SMITH", 2},   {u"=", u"o'neil", 1},   {u"startsWith", u"a_", 1},
+    {u"startsWith", u"a%", 0},  {u"<>", u"smith", 306},       {u"!=", u"SMITH", 306}, {u"contains", u"x' OR '1'='1", 0},
+};
+
 class RecordFindTest : public RecordDatabaseTest {
 protected:
     void SetUp() override {
         RecordDatabaseTest::SetUp();
         if (HasFatalFailure()) return;
+        fill();
+    }
+    void fill() {
         Customer::CreateTable(db);
         for (const char16_t* name : {u"Smith", u"smithers", u"SMIT", u"Blacksmith", u"O'Neil", u"\u00c9mile", u"a_b"})
             insertRow(Customer::TableName(), {{u"LastName", name}});
@@ -34,37 +50,10 @@ protected:
         db.RecordsetClose(id);
         return count;
     }
-
-    // The rows the server has read for this connection so far: by an index's range, from its start,
-    // and by scanning tables.
-    int64_t serverRowsRead() {
-        ReadOnlyCursor status;
-        EXPECT_EQ(1, OpenRecordCursor(status, SqlStatement(u"SHOW SESSION STATUS LIKE 'Handler_read%'")))
-            << db.GetLastError();
-        int64_t rows = 0;
-        while (status.FetchNext()) {
-            const kelString name = status.GetValueAt(0);
-            if (name.equalsIgnoreCase(u"Handler_read_next") || name.equalsIgnoreCase(u"Handler_read_first") ||
-                name.equalsIgnoreCase(u"Handler_read_rnd_next"))
-                rows += status.GetValueAt(1).toInt();
-        }
-        return rows;
-    }
 };
 
 TEST_F(RecordFindTest, ATermIgnoringCaseFindsTheSameRowsOnEveryEngineAndAServerReadsOnlyThem) {
-    struct Case {
-        const char16_t* op;
-        const char16_t* value;
-        int64_t rows;
-    };
-    // "%" and "_" typed are themselves; "<>" counts the rows without a name too (none here).
-    const Case cases[] = {
-        {u"startsWith", u"smi", 3}, {u"startsWith", u"SMITH", 2}, {u"=", u"smith", 1},     {u"=", u"SMIT", 1},
-        {u"contains", u"mit", 4},   {u"endsWith", u"SMITH", 2},   {u"=", u"o'neil", 1},   {u"startsWith", u"a_", 1},
-        {u"startsWith", u"a%", 0},  {u"<>", u"smith", 306},       {u"!=", u"SMITH", 306}, {u"contains", u"x' OR '1'='1", 0},
-    };
-    for (const Case& c : cases)
+    for (const Case& c : ignoringCase)
         EXPECT_EQ(c.rows, matches(c.op, c.value)) << kelString(c.op) << ' ' << kelString(c.value);
 
     if (!onMariaDb()) return;
@@ -74,6 +63,26 @@ TEST_F(RecordFindTest, ATermIgnoringCaseFindsTheSameRowsOnEveryEngineAndAServerR
         EXPECT_EQ(c.rows, matches(c.op, c.value));
         EXPECT_LT(serverRowsRead() - before, 40) << kelString(c.op) << ' ' << kelString(c.value) << " among 307 rows";
     }
+}
+
+// A shop's server database made COLLATE utf8mb4_bin compares its texts case by case: the connection
+// sees so and keeps UPPER() on both sides, and a key of digits still finds its row through its index.
+TEST_F(RecordFindTest, ADatabaseThatComparesCaseByCaseStillFindsSmithForSmith) {
+    if (!onMariaDb()) GTEST_SKIP() << "a server's collation";
+    ASSERT_EQ(1, db.Execute(kelString(u"DROP TABLE ") + Customer::TableName()));
+    ASSERT_EQ(1, db.Execute(text("ALTER DATABASE " + serverDatabase + " CHARACTER SET utf8mb4 COLLATE utf8mb4_bin")));
+    db.Close();
+    ASSERT_EQ(1, openAgain(db)) << db.GetLastError();
+    fill();
+    ASSERT_EQ(scalar(u"SELECT COUNT(*) FROM Customer WHERE LastName = 'smith'").toUtf8(), "0") << "compares case by case";
+    for (const Case& c : ignoringCase)
+        EXPECT_EQ(c.rows, matches(c.op, c.value)) << kelString(c.op) << ' ' << kelString(c.value);
+    const kelString key = insertRow(Customer::TableName(), {{u"LastName", u"Jones"}});
+    Customer found;
+    const int64_t before = serverRowsRead();
+    ASSERT_EQ(1, found.FindByKeluid(key));
+    EXPECT_LT(serverRowsRead() - before, 10) << "rows read for one key among 308";
+    EXPECT_EQ(found.LastName.toUtf8(), "Jones");
 }
 
 } // namespace

@@ -350,6 +350,14 @@ TYPED_TEST_P(RecordShape, LoadLeavesTheDefaultOfAColumnTheTableLacks) {
         const auto& declared = TypeParam::ColumnTable().columns;
         const kelString lacking(declared.back().name);
         ASSERT_EQ(1, this->db.DropIndex(this->table, this->table + u"_" + lacking)) << this->db.GetLastError();
+        // An older table has none of the indexes of some rows either (one of them may name the column).
+        for (const auto& partial : TypeParam::ColumnTable().partialIndexes) {
+            ASSERT_EQ(1, this->db.DropIndex(this->table, this->table + u"_" + partial.name)) << this->db.GetLastError();
+            if (this->onMariaDb()) {
+                ASSERT_EQ(1, this->db.Execute(kelString(u"ALTER TABLE ") + this->table + u" DROP COLUMN IF EXISTS " +
+                                              partial.name + kelDatabase::partialIndexColumnSuffix));
+            }
+        }
         ASSERT_EQ(1, this->db.Execute(kelString(u"ALTER TABLE ") + this->table + u" DROP COLUMN " + lacking));
         TypeParam sample;
         const kelString key = this->insertSample(1, sample);

@@ -189,6 +189,31 @@ TEST_F(SchemaBuildTest, ADatabaseOfThisVersionGetsTheColumnsItLacksAtStartUpAndI
     EXPECT_EQ(schemaDump(), upgraded);
 }
 
+TEST_F(SchemaBuildTest, AnOlderDatabaseGetsTheIndexesOfItsDatedListsAtStartUp) {
+    ASSERT_EQ(1, BuildAndStampSchema(db));
+    // As a build before them left it: no index of the labor records' and the paid-outs' days, of the
+    // day a return was taken, or of the open punches.
+    const kelString punches = PunchInOutRecord::TableName();
+    for (const auto& [table, index] : {std::pair{punches, u"PunchInOutRecord_PunchInDate"},
+                                       std::pair{punches, u"PunchInOutRecord_open"},
+                                       std::pair{Expense::TableName(), u"Expense_PaymentDate"},
+                                       std::pair{Returns::TableName(), u"Returns_CreatedDate"}}) {
+        ASSERT_EQ(1, db.DropIndex(table, kelString(index))) << db.GetLastError();
+    }
+    if (onMariaDb()) {
+        ASSERT_EQ(1, db.Execute(u"ALTER TABLE PunchInOutRecord DROP COLUMN open_partial"));
+    }
+    ASSERT_EQ(indexNames(punches).count("PunchInOutRecord_PunchInDate"), 0u);
+
+    EXPECT_EQ(1, CheckDatabaseVersion(ProgramSchemaVersion()));
+    const std::set<std::string> made = indexNames(punches);
+    EXPECT_EQ(made.count("PunchInOutRecord_PunchInDate"), 1u);
+    EXPECT_EQ(made.count("PunchInOutRecord_open"), 1u);
+    expectTableBuilt<PunchInOutRecord>(db, made);
+    expectTableBuilt<Expense>(db, indexNames(Expense::TableName()));
+    expectTableBuilt<Returns>(db, indexNames(Returns::TableName()));
+}
+
 TEST_F(SchemaBuildTest, TheVersionIsStampedOnlyAfterABuildThatSucceeded) {
     // A view where a table should be: the build cannot make that table, so it does not succeed.
     ASSERT_EQ(1, db.Execute(u"CREATE VIEW Expense AS SELECT 1 AS One"));
