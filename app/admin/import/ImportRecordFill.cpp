@@ -87,14 +87,15 @@ int32_t FillRecord(Record& record, const std::vector<ImportedCell>& cells, kelSt
     return 1;
 }
 
-template <class Record> int32_t SaveNew(const std::vector<ImportedCell>& cells, kelString& error) {
+template <class Record> int32_t SaveNew(const std::vector<ImportedCell>& cells, kelString& error, int32_t& saveReached) {
     Record record;
     if (!FillRecord(record, cells, error)) return 0;
+    saveReached = 1;
     return record.Save(error);
 }
 
 // A part belongs to the product that the products' import stored under the imported id of its cell.
-int32_t SaveProductPart(const std::vector<ImportedCell>& cells, kelString& error) {
+int32_t SaveProductPart(const std::vector<ImportedCell>& cells, kelString& error, int32_t& saveReached) {
     ProductPart part;
     part.ProductID = kelString();
     kelString importedId;
@@ -111,6 +112,7 @@ int32_t SaveProductPart(const std::vector<ImportedCell>& cells, kelString& error
         return 0;
     }
     part.ProductID = product.GetKeluid();
+    saveReached = 1;
     return part.Save(error);
 }
 
@@ -209,10 +211,11 @@ int32_t ImportCommit::StoredAfter(const std::vector<ImportedCell>& cells, const 
 
 int32_t ImportCommit::SaveRow(const std::vector<ImportedCell>& cells, kelString& error) {
     error = kelString();
-    if (type.equalsIgnoreCase(u"CUSTOMERS")) return SaveNew<Customer>(cells, error);
-    if (type.equalsIgnoreCase(u"EMPLOYEES")) return SaveNew<Employee>(cells, error);
-    if (type.equalsIgnoreCase(u"SUPPLIERS")) return SaveNew<Supplier>(cells, error);
-    if (type.equalsIgnoreCase(u"PRODUCTPARTS")) return SaveProductPart(cells, error);
+    saveReached = 0;
+    if (type.equalsIgnoreCase(u"CUSTOMERS")) return SaveNew<Customer>(cells, error, saveReached);
+    if (type.equalsIgnoreCase(u"EMPLOYEES")) return SaveNew<Employee>(cells, error, saveReached);
+    if (type.equalsIgnoreCase(u"SUPPLIERS")) return SaveNew<Supplier>(cells, error, saveReached);
+    if (type.equalsIgnoreCase(u"PRODUCTPARTS")) return SaveProductPart(cells, error, saveReached);
     if (!type.equalsIgnoreCase(u"PRODUCTS")) {
         error = kelString(u"There is no import of ") + type;
         return 0;
@@ -227,6 +230,7 @@ int32_t ImportCommit::SaveRow(const std::vector<ImportedCell>& cells, kelString&
     product.CategoryID = category;
     // A new product's stock on hand is its initial inventory, as the inventory rebuild counts it.
     product.CurrentInventory = product.InitialInventory;
+    saveReached = 1;
     return product.Save(error);
 }
 
@@ -261,7 +265,8 @@ int64_t ImportCommit::SaveBatch(int64_t first, int64_t end, const CellsOf& cells
     };
 
     // The rows one after another, without savepoints (with the text index of products each costs a
-    // flush of its own), until one is refused.
+    // flush of its own), until the save of one is refused; a row refused before its save (a category
+    // that the shop does not have) has written nothing to take back.
     {
         RecordTransaction transaction;
         kelString error;
@@ -275,8 +280,12 @@ int64_t ImportCommit::SaveBatch(int64_t first, int64_t end, const CellsOf& cells
             kelString reason;
             const int32_t stored = SaveRow(cellsOf(row), reason);
             if (!held()) return ended(row, saved, reason);
-            if (!stored) break;
-            saved.push_back(row);
+            if (stored)
+                saved.push_back(row);
+            else if (!saveReached)
+                reasonOf(row) = reason;
+            else
+                break;
         }
         if (row == end) {
             if (!transaction.Commit(error))

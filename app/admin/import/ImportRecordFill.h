@@ -4,10 +4,11 @@
 // member twice.
 //
 // The rows are saved in transactions of batchRows rows, so that a few hundred rows share one commit
-// (one write to the disk) instead of each row its own. A batch is first saved row after row; when a
-// row of it is refused (its Save answers 0), that try is rolled back and the batch saved again with
-// each row inside a savepoint of its own (a savepoint costs the text index of products a flush, so
-// only a batch that needs them pays for them):
+// (one write to the disk) instead of each row its own. A batch is first saved row after row; when the
+// record's Save refuses a row of it, that try is rolled back and the batch saved again with each row
+// inside a savepoint of its own (a savepoint costs the text index of products a flush, so only a batch
+// that needs them pays for them). A row refused before its record's Save (a category or a product
+// that the shop does not have) has written nothing and needs no savepoint:
 //   - a row that is refused takes back what its save wrote, is reported with its reason, and the
 //     batch goes on with the next row;
 //   - a kill or a power loss keeps the batches committed before it, whole rows only, and nothing of
@@ -81,6 +82,9 @@ private:
     int32_t FindCategory(kelString text, kelString& key, kelString& error);
 
     kelString type;
+    // Whether the last SaveRow came as far as the record's Save, which may have written before it was
+    // refused; a row refused before it wrote nothing.
+    int32_t saveReached = 0;
     // What each CATEGORY text named in this commit (text in upper case -> key; empty: none), so that
     // a file of many products looks each category up once.
     std::map<std::u16string, kelString> categories;
