@@ -298,7 +298,7 @@ void DataImportDialog::ReadRows() {
     BeginWork(u"Reading the file ...");
     const int read = fileKind == 0 ? reader.importTextRows(filePath, delimiter, this)
                                    : reader.importExcelRows(filePath, sheetName, this);
-    EndWork(stopAsked ? kelString(u"Reading stopped after ") + Count(rowsRead) + u" rows; the rest of the file was not read"
+    EndWork(stopAsked ? kelString(u"Reading stopped after ") + Count(rowsRead) + u" rows"
                       : Count(rowsRead) + u" rows read");
     previewGrid.setPaintEnabled(1);
     // The rows read so far stay in the preview; the user learns that the file was not read whole.

@@ -519,7 +519,7 @@ TEST_F(DataImportDialogTest, ReadingAndImportingCountTheirRowsAndStopBetweenBatc
     dialog.doModal(frame.get());
     atWork = nullptr;
     EXPECT_EQ(lines, (std::vector<std::string>{"300 rows read", "Reading the file: 250 rows",
-                                               "Reading stopped after 250 rows; the rest of the file was not read",
+                                               "Reading stopped after 250 rows",
                                                "Importing: 250 of 300 rows", "Import stopped after 250 of 300 rows"}));
     EXPECT_EQ(boxes(), "Confirm Import: Are you sure you want to import this data? | Import Finished: 50 rows were "
                        "imported.");

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "app/sale/RealDisplayProgram.h"
@@ -44,9 +45,10 @@ protected:
         for (int i = 1; i <= rows; ++i) customers << "First" << i << "|Last" << i << "|M|" << i << " Main St|Town\n";
         customers.close();
         ASSERT_EQ(xvfb.start("1280x1024x24"), "");
-        if (const char* before = std::getenv("DISPLAY")) displayBefore = before;
-        setenv("DISPLAY", xvfb.display.c_str(), 1);
-        if (GetParam()) ASSERT_EQ(openbox.start(xvfb.display, home.root().string()), "");
+        display = std::make_unique<DisplayVariable>(xvfb.display);
+        if (GetParam()) {
+            ASSERT_EQ(openbox.start(xvfb.display, home.root().string()), "");
+        }
         ASSERT_TRUE(program.start({CORVANTA_DATA_IMPORT_PROGRAM, data, layoutFile},
                                   {{"DISPLAY", xvfb.display},
                                    {"CORVANTA_DISPLAY", "sdl"},
@@ -55,13 +57,6 @@ protected:
                                    {"ASAN_OPTIONS", "detect_leaks=0"}},
                                   output));
     }
-    void TearDown() override {
-        if (displayBefore.empty())
-            unsetenv("DISPLAY");
-        else
-            setenv("DISPLAY", displayBefore.c_str(), 1);
-    }
-
     bool until(const std::function<bool(const Layout&)>& ready, int seconds = 30) {
         return waitForLayout(program, layoutFile, layout, ready, seconds);
     }
@@ -89,7 +84,7 @@ protected:
     const std::string shot = home.root().string() + "/screen.xwd";
     corvanta::test::XvfbServer xvfb;
     corvanta::test::OpenboxSession openbox;
-    std::string displayBefore;
+    std::unique_ptr<DisplayVariable> display;
     Program program;
     Layout layout;
 };
