@@ -7,8 +7,8 @@
 // (one write to the disk) instead of each row its own. A batch is first saved row after row; when the
 // record's Save refuses a row of it, that try is rolled back and the batch saved again with each row
 // inside a savepoint of its own (a savepoint costs the text index of products a flush, so only a batch
-// that needs them pays for them). A row refused before its record's Save (a category or a product
-// that the shop does not have) has written nothing and needs no savepoint:
+// that needs them pays for them); a row refused before its record's Save (a category or a product
+// that the shop does not have) has written nothing and needs none. So:
 //   - a row that is refused takes back what its save wrote, is reported with its reason, and the
 //     batch goes on with the next row;
 //   - a kill or a power loss keeps the batches committed before it, whole rows only, and nothing of
