@@ -19,11 +19,13 @@ kelExcel::~kelExcel() {
 }
 
 int kelExcel::newWorkbook() {
+    foundSheet = nullptr;
     if (workbook) workbook->New(1);
     return 1;
 }
 
 bool kelExcel::load(const kelString& fileName) {
+    foundSheet = nullptr;
     return workbook && workbook->Load(fileName.toUtf8().c_str());
 }
 
@@ -37,8 +39,14 @@ kelString kelExcel::getLastError() const {
 
 YExcel::BasicExcelWorksheet* kelExcel::findSheet(const kelString& name) {
     if (!workbook) return nullptr;
-    if (YExcel::BasicExcelWorksheet* sheet = workbook->GetWorksheet(name.toUtf8().c_str())) return sheet;
-    return workbook->GetWorksheet(name.getBuffer());
+    if (foundSheet && name.view() == foundName) return foundSheet;
+    YExcel::BasicExcelWorksheet* sheet = workbook->GetWorksheet(name.toUtf8().c_str());
+    if (!sheet) sheet = workbook->GetWorksheet(name.getBuffer());
+    if (sheet) {
+        foundName = std::u16string(name.view());
+        foundSheet = sheet;
+    }
+    return sheet;
 }
 
 int kelExcel::getRowCount(const kelString& sheetName) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "core/kelString.h"
 
@@ -64,4 +65,8 @@ private:
     YExcel::BasicExcelWorksheet* findSheet(const kelString& name);
 
     std::unique_ptr<YExcel::BasicExcel> workbook;
+    // The sheet found last and the name it was asked by: an export fills one sheet cell by cell.
+    // Forgotten whenever the workbook's sheets change (a new workbook, a load).
+    std::u16string foundName;
+    YExcel::BasicExcelWorksheet* foundSheet = nullptr;
 };

@@ -108,6 +108,7 @@ bool ODBCConnection::DriverConnect(const kelString& connectionString) {
 
 void ODBCConnection::Disconnect() {
     freeKept();
+    describedInUse.clear();
     if (connected) SQLDisconnect(connection);
     connected = 0;
 }
@@ -207,6 +208,7 @@ ODBCConnection::Handle ODBCConnection::takeKept(const kelString& text, bool quer
     for (auto it = kept.begin(); it != kept.end(); ++it) {
         if (it->query != query || it->text.compareTo(text) != 0) continue;
         Handle prepared = it->statement;
+        if (!it->described.empty()) describedInUse.emplace_back(prepared, std::move(it->described));
         kept.erase(it);
         return prepared;
     }
@@ -216,6 +218,13 @@ ODBCConnection::Handle ODBCConnection::takeKept(const kelString& text, bool quer
 void ODBCConnection::KeepPrepared(const kelString& statement, Handle prepared, bool query) {
     // After a disconnect the driver manager has freed the connection's statements itself.
     if (!prepared || !connected) return;
+    std::vector<ODBCColumn> described;
+    for (auto it = describedInUse.begin(); it != describedInUse.end(); ++it) {
+        if (it->first != prepared) continue;
+        described = std::move(it->second);
+        describedInUse.erase(it);
+        break;
+    }
     if (!keepsPrepared) {
         SQLFreeHandle(SQL_HANDLE_STMT, prepared);
         return;
@@ -226,7 +235,7 @@ void ODBCConnection::KeepPrepared(const kelString& statement, Handle prepared, b
         SQLFreeHandle(SQL_HANDLE_STMT, kept.front().statement);
         kept.erase(kept.begin());
     }
-    kept.push_back({statement, prepared, query});
+    kept.push_back({statement, prepared, query, std::move(described)});
 }
 
 void ODBCConnection::freeKept() {
@@ -300,8 +309,18 @@ ODBCConnection::Handle ODBCConnection::ExecuteQuery(const kelString& statement,
 }
 
 bool ODBCConnection::CloseStatement(Handle statement) {
+    forgetInUse(statement);
     if (connected && statement) SQLFreeHandle(SQL_HANDLE_STMT, statement);
     return true;
+}
+
+void ODBCConnection::forgetInUse(Handle statement) {
+    std::erase_if(describedInUse, [statement](const auto& entry) { return entry.first == statement; });
+}
+
+void ODBCConnection::ForgetResultDescriptions() {
+    describedInUse.clear();
+    for (KeptStatement& entry : kept) entry.described.clear();
 }
 
 bool ODBCConnection::FetchNext(Handle statement) {
@@ -457,6 +476,9 @@ std::vector<ODBCColumn> ODBCConnection::GetColumns(const kelString& table) {
 }
 
 std::vector<ODBCColumn> ODBCConnection::DescribeResultColumns(Handle statement) {
+    // A kept statement run again: described at its first run.
+    for (const auto& [inUse, described] : describedInUse)
+        if (inUse == statement) return described;
     std::vector<ODBCColumn> columns;
     const int32_t count = GetColumnCount(statement);
     for (int32_t i = 0; i < count; ++i) {
@@ -466,6 +488,8 @@ std::vector<ODBCColumn> ODBCConnection::DescribeResultColumns(Handle statement) 
         column.typeName = GetTypeName(sqlType);
         columns.push_back(column);
     }
+    // Kept with the statement once it is handed back for its next run.
+    if (keepsPrepared && !columns.empty()) describedInUse.emplace_back(statement, columns);
     return columns;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "core/kelString.h"
@@ -88,6 +89,8 @@ public:
     std::vector<kelString> GetTables();
     std::vector<ODBCColumn> GetColumns(const kelString& table);
     std::vector<ODBCColumn> DescribeResultColumns(Handle statement);
+    // The schema changed: the result columns kept with prepared statements are described again.
+    void ForgetResultDescriptions();
     static kelString GetTypeName(int32_t sqlType);
     bool ReadDiagnostics(int32_t handleType, Handle handle);
 
@@ -112,10 +115,17 @@ private:
         kelString text;
         Handle statement = nullptr;
         bool query = false;
+        // Its result's columns as described at a run before; empty until then.
+        std::vector<ODBCColumn> described;
     };
     Handle takeKept(const kelString& text, bool query);
     static constexpr size_t keptStatements = 64;
     std::vector<KeptStatement> kept;
+    // The result columns of the kept statements taken out for a run, by handle: the same text gives
+    // the same columns, and describing them costs the driver more than the run (a conversion set up
+    // for every name).
+    std::vector<std::pair<Handle, std::vector<ODBCColumn>>> describedInUse;
+    void forgetInUse(Handle statement);
     bool keepsPrepared = false;
     void freeKept();
     // The database the connection works in, as the driver names it; empty when it names none.

@@ -393,8 +393,10 @@ bool kelDatabase::columnCacheIsCurrent() {
 
 void kelDatabase::forgetColumnCache() {
     columnCacheSchema = -1;
-    // A server's lists have no version to be checked against: they go at once.
+    // A server's lists have no version to be checked against: they go at once, and so do the result
+    // columns kept with its prepared statements.
     if (connectionType != connectionTypeSqlite) columnCache.clear();
+    if (reachedThroughOdbc(connectionType) && native.odbc) native.odbc->ForgetResultDescriptions();
 }
 
 const std::vector<RecordsetColumn>& kelDatabase::tableColumns(const kelString& table,

@@ -122,7 +122,7 @@ std::string TooLongText(const std::vector<std::unique_ptr<BasicExcelWorksheet>>&
     for (const auto& sheet : sheets) {
         for (const auto& [key, cell] : sheet->Cells()) {
             size_t length = 0;
-            if (cell.Type() == BasicExcelCell::WSTRING) length = std::char_traits<char16_t>::length(cell.GetWString());
+            if (cell.Type() == BasicExcelCell::WSTRING) length = cell.GetWStringView().size();
             else if (cell.Type() == BasicExcelCell::STRING) length = compat::Utf8ToUtf16(cell.GetString()).size();
             if (length <= kMaxTextLength) continue;
             return "The text in row " + std::to_string(key / BasicExcelWorksheet::maxCols + 1) + ", column " +

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace YExcel {
 
@@ -16,6 +17,8 @@ public:
     double GetDouble() const { return type == DOUBLE ? doubleValue : 0.0; }
     const char* GetString() const { return type == STRING ? text.c_str() : ""; }
     const char16_t* GetWString() const { return type == WSTRING ? wideText.c_str() : u""; }
+    // The UTF-16 text without a copy; empty unless the cell is of that type.
+    std::u16string_view GetWStringView() const { return type == WSTRING ? std::u16string_view(wideText) : std::u16string_view(); }
 
     void SetInteger(int value);
     void SetDouble(double value);

@@ -1,6 +1,8 @@
 #include "compat/workbook/Biff8Writer.h"
 
 #include <algorithm>
+#include <functional>
+#include <string_view>
 #include <unordered_map>
 
 #include "compat/workbook/LittleEndian.h"
@@ -122,16 +124,25 @@ std::string Window2(bool first) {
     return d;
 }
 
-// The shared string table: every distinct text of the workbook once, in order of first use.
+// The shared string table: every distinct text of the workbook once, in order of first use (each
+// kept once, as the index's key).
 struct SharedStrings {
-    std::vector<std::u16string> texts;
-    std::unordered_map<std::u16string, uint32_t> index;
+    // Looked up by a view of the cell's text, so that a text met again is not copied to be found.
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::u16string_view text) const { return std::hash<std::u16string_view>()(text); }
+    };
+    std::vector<const std::u16string*> texts;
+    std::unordered_map<std::u16string, uint32_t, Hash, std::equal_to<>> index;
     uint32_t uses = 0;
 
-    uint32_t add(const std::u16string& text) {
+    uint32_t add(std::u16string_view text) {
         ++uses;
-        auto [it, inserted] = index.emplace(text, static_cast<uint32_t>(texts.size()));
-        if (inserted) texts.push_back(text);
+        auto it = index.find(text);
+        if (it == index.end()) {
+            it = index.emplace(std::u16string(text), static_cast<uint32_t>(texts.size())).first;
+            texts.push_back(&it->first);
+        }
         return it->second;
     }
 };
@@ -140,9 +151,15 @@ bool IsText(const YExcel::BasicExcelCell& cell) {
     return cell.Type() == YExcel::BasicExcelCell::STRING || cell.Type() == YExcel::BasicExcelCell::WSTRING;
 }
 
-std::u16string TextOf(const YExcel::BasicExcelCell& cell) {
-    if (cell.Type() == YExcel::BasicExcelCell::STRING) return Utf8ToUtf16(cell.GetString());
-    return cell.GetWString();
+// The cell's text: a UTF-16 one as it is held, an 8-bit one converted into the scratch text.
+std::u16string_view TextOf(const YExcel::BasicExcelCell& cell, std::u16string& scratch) {
+    if (cell.Type() != YExcel::BasicExcelCell::STRING) return cell.GetWStringView();
+    scratch = Utf8ToUtf16(cell.GetString());
+    return scratch;
+}
+
+bool IsEmptyText(const YExcel::BasicExcelCell& cell) {
+    return cell.Type() == YExcel::BasicExcelCell::STRING ? *cell.GetString() == 0 : cell.GetWStringView().empty();
 }
 
 // Writes SST and its CONTINUE records at the end of out. A string's characters may run on into the next
@@ -171,7 +188,7 @@ void WriteSharedStrings(std::string& out, const SharedStrings& strings) {
     Put32(out, strings.uses);
     Put32(out, unique);
     for (uint32_t i = 0; i < unique; ++i) {
-        const std::u16string& text = strings.texts[i];
+        const std::u16string& text = *strings.texts[i];
         const bool compressed = FitsLatin1(text);
         const size_t charSize = compressed ? 1 : 2;
         // Here when the header and a first character fit, and a text that two records hold then needs
@@ -217,12 +234,13 @@ bool IntegerRk(int value, uint32_t& rk) {
     return true;
 }
 
-std::string CellHeader(uint32_t key) {
-    std::string d;
-    Put16(d, key / YExcel::BasicExcelWorksheet::maxCols);
-    Put16(d, key % YExcel::BasicExcelWorksheet::maxCols);
-    Put16(d, kCellXf);
-    return d;
+// A cell record's type, length and header (row, column, format), its value to follow.
+void BeginCell(std::string& out, uint16_t type, uint32_t valueBytes, uint32_t key) {
+    Put16(out, type);
+    Put16(out, 6 + valueBytes);
+    Put16(out, key / YExcel::BasicExcelWorksheet::maxCols);
+    Put16(out, key % YExcel::BasicExcelWorksheet::maxCols);
+    Put16(out, kCellXf);
 }
 
 void WriteSheet(std::string& out, const YExcel::BasicExcelWorksheet& sheet, bool first,
@@ -237,31 +255,30 @@ void WriteSheet(std::string& out, const YExcel::BasicExcelWorksheet& sheet, bool
     Record(out, kDimensions, dims);
 
     for (const auto& [key, cell] : sheet.Cells()) {
-        std::string d = CellHeader(key);
         switch (cell.Type()) {
         case YExcel::BasicExcelCell::INT: {
             uint32_t rk = 0;
             if (IntegerRk(cell.GetInteger(), rk)) {
-                Put32(d, rk);
-                Record(out, kRk, d);
+                BeginCell(out, kRk, 4, key);
+                Put32(out, rk);
             } else {
-                PutDouble(d, cell.GetInteger());
-                Record(out, kNumber, d);
+                BeginCell(out, kNumber, 8, key);
+                PutDouble(out, cell.GetInteger());
             }
             break;
         }
         case YExcel::BasicExcelCell::DOUBLE:
-            PutDouble(d, cell.GetDouble());
-            Record(out, kNumber, d);
+            BeginCell(out, kNumber, 8, key);
+            PutDouble(out, cell.GetDouble());
             break;
         case YExcel::BasicExcelCell::STRING:
         case YExcel::BasicExcelCell::WSTRING:
             // An empty text is a blank cell, as Excel keeps it; readers stumble over empty shared strings.
-            if (TextOf(cell).empty()) {
-                Record(out, kBlank, d);
+            if (IsEmptyText(cell)) {
+                BeginCell(out, kBlank, 0, key);
             } else {
-                Put32(d, stringIndexes[nextString++]);
-                Record(out, kLabelSst, d);
+                BeginCell(out, kLabelSst, 4, key);
+                Put32(out, stringIndexes[nextString++]);
             }
             break;
         default:
@@ -277,11 +294,17 @@ void WriteSheet(std::string& out, const YExcel::BasicExcelWorksheet& sheet, bool
 std::string BuildWorkbookStream(const std::vector<std::unique_ptr<YExcel::BasicExcelWorksheet>>& sheets) {
     SharedStrings strings;
     std::vector<uint32_t> stringIndexes;  // one per text cell, in the order the sheets write them
-    for (const auto& sheet : sheets)
+    std::u16string scratch;
+    size_t cells = 0;
+    for (const auto& sheet : sheets) {
+        cells += sheet->Cells().size();
         for (const auto& [key, cell] : sheet->Cells())
-            if (IsText(cell) && !TextOf(cell).empty()) stringIndexes.push_back(strings.add(TextOf(cell)));
+            if (IsText(cell) && !IsEmptyText(cell)) stringIndexes.push_back(strings.add(TextOf(cell, scratch)));
+    }
 
     std::string out;
+    // The cell records (at most 18 bytes each) after the globals.
+    out.reserve(4096 + cells * 18);
     Record(out, kBof, Bof(0x0005));
     std::string codepage;
     Put16(codepage, 1200);  // UTF-16

@@ -4,6 +4,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <string>
+
 #include "compat/win32/Files.h"
 #include "core/kelDateTime.h"
 #include "db/SqlNames.h"
@@ -41,6 +44,7 @@ kelString kelDatabaseCache::getTempFolder() {
 kelDatabaseCache::~kelDatabaseCache() {
     // Closing deletes the row files; the rows themselves go with the transaction.
     while (!recordsets.empty()) RecordsetClose(recordsets.back()->handle);
+    finalizeKept();
     RollbackTransaction();
     if (connection) sqlite3_close(connection);
     connection = nullptr;
@@ -90,13 +94,55 @@ int32_t kelDatabaseCache::Execute(const kelString& sql) {
     return 0;
 }
 
+sqlite3_stmt* kelDatabaseCache::keptStatement(const SqlStatement& statement) {
+    if (!connection) return nullptr;
+    std::string text = statement.text.toUtf8();
+    sqlite3_stmt* prepared = nullptr;
+    for (auto it = kept.begin(); it != kept.end(); ++it) {
+        if (it->first != text) continue;
+        prepared = it->second;
+        // The one found last is looked at first next time.
+        std::rotate(kept.begin(), it, it + 1);
+        break;
+    }
+    if (!prepared) {
+        if (sqlite3_prepare_v2(connection, text.c_str(), -1, &prepared, nullptr) != SQLITE_OK || !prepared) {
+            if (prepared) sqlite3_finalize(prepared);
+            failFromConnection(statement.text);
+            return nullptr;
+        }
+        if (kept.size() >= keptStatements) {
+            sqlite3_finalize(kept.back().second);
+            kept.pop_back();
+        }
+        kept.emplace(kept.begin(), std::move(text), prepared);
+    }
+    if (bindSqliteParameters(prepared, statement.parameters) != SQLITE_OK) {
+        failFromConnection(statement.text);
+        releaseKept(prepared);
+        return nullptr;
+    }
+    return prepared;
+}
+
+void kelDatabaseCache::releaseKept(sqlite3_stmt* statement) {
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+}
+
+void kelDatabaseCache::finalizeKept() {
+    for (auto& [text, statement] : kept) sqlite3_finalize(statement);
+    kept.clear();
+}
+
 int32_t kelDatabaseCache::Execute(const SqlStatement& statement) {
-    CacheStatement prepared;
-    if (!Prepare(prepared, statement)) return 0;
+    sqlite3_stmt* prepared = keptStatement(statement);
+    if (!prepared) return 0;
     int result = SQLITE_ROW;
-    while (result == SQLITE_ROW) result = sqlite3_step(prepared.get());
-    if (result != SQLITE_DONE) return failFromConnection(statement.text);
-    return 1;
+    while (result == SQLITE_ROW) result = sqlite3_step(prepared);
+    const int32_t done = result == SQLITE_DONE ? 1 : failFromConnection(statement.text);
+    releaseKept(prepared);
+    return done;
 }
 
 int32_t kelDatabaseCache::GetLastError(kelString& out) const {
@@ -335,10 +381,26 @@ int32_t kelDatabaseCache::LoadRowValues(const kelString& table, const kelString&
     if (pairs.empty() || !isSqlIdentifier(table)) return 0;
     SqlStatement select(kelString(u"select * from ") + quotedName(table) + u" where keluid=");
     select.appendText(key);
-    CacheStatement statement;
-    if (!Prepare(statement, select) || !statement.step()) return 0;
-    for (ColumnValue& pair : pairs) pair.value = statement.getTextByName(pair.column);
-    return 1;
+    sqlite3_stmt* statement = keptStatement(select);
+    if (!statement) return 0;
+    const bool found = sqlite3_step(statement) == SQLITE_ROW;
+    if (found) {
+        const int count = sqlite3_column_count(statement);
+        for (ColumnValue& pair : pairs) {
+            pair.value = kelString();
+            for (int i = 0; i < count; ++i) {
+                if (!kelString::fromUtf8(sqlite3_column_name(statement, i)).equalsIgnoreCase(pair.column)) continue;
+                if (const void* text = sqlite3_column_text16(statement, i)) {
+                    pair.value = kelString(static_cast<const char16_t*>(text),
+                                           sqlite3_column_bytes16(statement, i) / static_cast<int>(sizeof(char16_t)));
+                    pair.value.trim();
+                }
+                break;
+            }
+        }
+    }
+    releaseKept(statement);
+    return found ? 1 : 0;
 }
 
 kelDatabaseCache& getGridCacheDatabase() {

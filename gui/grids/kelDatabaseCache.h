@@ -26,6 +26,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/kelString.h"
@@ -138,7 +140,16 @@ private:
     int32_t writeRecord(CacheRecordset& recordset, int64_t row, const CacheRowRecord& record);
     void closeRowFile(CacheRecordset& recordset);
 
+    // The statement of that text, prepared once and kept (a row's insert, update and load repeat for
+    // every row), its values bound; null with the error kept. releaseKept resets it after its use.
+    sqlite3_stmt* keptStatement(const SqlStatement& statement);
+    static void releaseKept(sqlite3_stmt* statement);
+    void finalizeKept();
+
+    static constexpr size_t keptStatements = 16;
     sqlite3* connection = nullptr;
+    // The kept statements by text, the one used last first.
+    std::vector<std::pair<std::string, sqlite3_stmt*>> kept;
     int32_t openFlag = 0;
     kelString lastError;
     uint64_t insertCounter = 0;

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -137,46 +138,68 @@ void kelRowExport::exportToExcel(kelComponent& owner, Source& source) {
     }
     const kelString folder = chooseFolder(owner);
     if (folder.isEmpty()) return;
-    const int64_t count = source.rowCount();
+    kelString failed;
+    const std::vector<kelString> written = writeWorkbooks(source, folder, failed);
+    if (!failed.isEmpty()) {
+        owner.showError(kelString(u"Error saving output file: ") + failed, kelString(saveErrorTitle));
+        return;
+    }
+    if (written.empty()) return;
+    // One question for the whole export, however many workbooks it took; Yes opens the first, where
+    // the rows begin.
+    if (owner.askQuestion(kelString(u"Would you like the program to automatically open the exported file"),
+                          kelString(viewTitle), 5) == 1) {
+        openExportedFile(owner, written.front());
+    }
+    // A success: the information box, not the error box.
+    owner.showInformation(kelString(static_cast<int32_t>(written.size())) + u" file(s) exported to folder: " + folder,
+                          kelString(u"Export completed"));
+}
+
+std::vector<kelString> kelRowExport::writeWorkbooks(Source& source, const kelString& folder, kelString& failed) {
+    failed = kelString();
+    std::vector<kelString> written;
     const int32_t columnCount = source.columnCount();
-    int64_t exported = 0;
-    int32_t fileNumber = 0;
-    while (exported < count) {
-        // One workbook at a time: made, filled, saved and let go before the next.
-        kelExcel workbook;
-        workbook.newWorkbook();
-        const kelString sheet = workbook.getSheetName(0);
-        for (int32_t c = 0; c < columnCount; ++c)
-            workbook.setCellText(sheet, 0, c, source.columnTitle(c));
-        for (int32_t sheetRow = 1; sheetRow <= rowsPerWorkbook && exported < count; ++sheetRow, ++exported) {
-            for (int32_t c = 0; c < columnCount; ++c) {
-                const kelString text = source.cellText(exported, c);
-                if (text.isEmpty()) continue;
-                if (source.isNumberColumn(c)) {
-                    workbook.setCellNumber(sheet, sheetRow, c, text.toDouble());
-                } else {
-                    workbook.setCellText(sheet, sheetRow, c, text);
-                }
-            }
-        }
-        ++fileNumber;
+    std::vector<kelString> titles;
+    std::vector<int32_t> numbers;
+    for (int32_t c = 0; c < columnCount; ++c) {
+        titles.push_back(source.columnTitle(c));
+        numbers.push_back(source.isNumberColumn(c));
+    }
+    // One workbook at a time: made, filled, saved and let go before the next.
+    std::unique_ptr<kelExcel> workbook;
+    kelString sheet;
+    int32_t sheetRow = 0;
+    auto save = [&] {
         kelString name;
-        name.format(u"%soutput_%d.xls", folder, fileNumber);
-        if (!workbook.saveAs(name)) {
-            owner.showError(kelString(u"Error saving output file: ") + name, kelString(saveErrorTitle));
-            return;
+        name.format(u"%soutput_%d.xls", folder, static_cast<int32_t>(written.size()) + 1);
+        const bool saved = workbook->saveAs(name);
+        workbook.reset();
+        if (!saved) failed = name;
+        else written.push_back(name);
+        return saved;
+    };
+    source.readRows([&](const std::vector<kelString>& texts) {
+        if (!workbook) {
+            workbook = std::make_unique<kelExcel>();
+            workbook->newWorkbook();
+            sheet = workbook->getSheetName(0);
+            for (int32_t c = 0; c < columnCount; ++c) workbook->setCellText(sheet, 0, c, titles[static_cast<size_t>(c)]);
+            sheetRow = 0;
         }
-        if (owner.askQuestion(
-                kelString(u"Would you like the program to automatically open the exported file"),
-                kelString(viewTitle), 5) == 1) {
-            openExportedFile(owner, name);
+        ++sheetRow;
+        for (int32_t c = 0; c < columnCount && c < static_cast<int32_t>(texts.size()); ++c) {
+            const kelString& text = texts[static_cast<size_t>(c)];
+            if (text.isEmpty()) continue;
+            if (numbers[static_cast<size_t>(c)])
+                workbook->setCellNumber(sheet, sheetRow, c, text.toDouble());
+            else
+                workbook->setCellText(sheet, sheetRow, c, text);
         }
-    }
-    if (fileNumber > 0) {
-        // A success: the information box, not the error box.
-        owner.showInformation(kelString(fileNumber) + u" file(s) exported to folder: " + folder,
-                              kelString(u"Export completed"));
-    }
+        return sheetRow < rowsPerWorkbook || save() ? 1 : 0;
+    });
+    if (workbook && failed.isEmpty()) save();
+    return written;
 }
 
 int32_t kelRowExport::writePipedText(Source& source, const kelString& path, int32_t& created, kelString& error) {
@@ -238,7 +261,7 @@ void kelRowExport::exportToPipedText(kelComponent& owner, Source& source) {
     if (!writePipedText(source, path, created, reason)) {
         // What was there before stays; the user learns that this export is not there.
         if (!created)
-            owner.showError(kelString(u"Error creating the output file"), kelString());
+            owner.showError(kelString(u"Error creating the output file: ") + path + u"\n" + reason, kelString());
         else
             owner.showError(kelString(u"Error saving output file: ") + path + u"\n" + reason,
                             kelString(saveErrorTitle));

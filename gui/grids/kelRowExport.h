@@ -1,7 +1,7 @@
 // The exports that the grid and the table share: every row of a list of columns into a folder the user
 // chooses, as Excel 97-2003 workbooks of at most 5000 rows each ("output_1.xls", "output_2.xls" ...)
-// or as one pipe-delimited UTF-16LE text file ("TableData_Piped.txt"), each offered to the desktop's
-// opener afterwards. The owner (the grid or the table) says which columns go out and gives each cell
+// or as one pipe-delimited UTF-16LE text file ("TableData_Piped.txt"), both read from the owner in one
+// pass and offered to the desktop's opener once the export is written (one question per export). The owner (the grid or the table) says which columns go out and gives each cell
 // as it is exported; all feedback is by message boxes over the owner.
 //
 // Rules both keep: cells go out as stored (a lookup its key, a date its digits), a number column as a
@@ -41,8 +41,13 @@ public:
         virtual int32_t readRows(const std::function<int32_t(const std::vector<kelString>& texts)>& take);
     };
 
-    // "No data to export" when there are no rows; else asks for the folder and writes the workbooks.
+    // "No data to export" when there are no rows; else asks for the folder, writes the workbooks and,
+    // once they are all written, asks whether to open the first.
     static void exportToExcel(kelComponent& owner, Source& source);
+    // The source's rows, read in one pass, into workbooks "output_1.xls" ... of rowsPerWorkbook rows
+    // each in the folder (ending in the path separator): the names written. A workbook that cannot be
+    // saved ends the export, its name in failed; those written before it stay.
+    static std::vector<kelString> writeWorkbooks(Source& source, const kelString& folder, kelString& failed);
     // "No data to export" when there are no rows or no columns; else asks for the folder and writes
     // the text file, replacing an older one.
     static void exportToPipedText(kelComponent& owner, Source& source);

@@ -52,8 +52,13 @@ int32_t DataImportDialog::CommitData() {
     if (FindImportType(importType) == nullptr) return 0;
 
     const int64_t rows = previewGrid.storeRowCount();
+    auto progress = [rows](const char16_t* head, int64_t done) {
+        return kelString(head) + kelString(static_cast<long long>(done)) + u" of " +
+               kelString(static_cast<long long>(rows)) + u" rows";
+    };
     std::vector<kelString> reasons;
-    ImportCommit(importType).SaveRows(
+    BeginWork(progress(u"Importing: ", 0));
+    const int64_t tried = ImportCommit(importType).SaveRows(
         rows,
         [this](int64_t row) {
             std::vector<ImportedCell> cells;
@@ -65,36 +70,79 @@ int32_t DataImportDialog::CommitData() {
             }
             return cells;
         },
-        reasons);
-    std::vector<int64_t> savedRows;
+        reasons, [&](int64_t done) { return WorkGoesOn(progress(u"Importing: ", done), false); });
+    EndWork(tried < rows ? progress(u"Import stopped after ", tried) : kelString());
+    std::vector<int64_t> keptRows;
     std::vector<kelString> skipped;
     for (int64_t row = 0; row < rows; ++row) {
         const kelString& reason = reasons[static_cast<size_t>(row)];
-        if (reason.isEmpty())
-            savedRows.push_back(row);
-        else
+        if (reason.isEmpty()) continue;
+        keptRows.push_back(row);
+        if (row < tried)
             skipped.push_back(kelString(u"Row ") + kelString(static_cast<long long>(row + 1)) + u": " + reason);
     }
-    ShowSummary(static_cast<int64_t>(savedRows.size()), skipped);
-    if (skipped.empty()) return 1;
-    // What was saved leaves the preview, so that importing again brings in only the rows put right.
-    previewGrid.setPaintEnabled(0);
-    for (auto row = savedRows.rbegin(); row != savedRows.rend(); ++row) previewGrid.removeRow(*row);
-    previewGrid.setPaintEnabled(1);
+    const int64_t saved = rows - static_cast<int64_t>(keptRows.size());
+    ShowSummary(saved, skipped, rows - tried);
+    if (keptRows.empty()) return 1;
+    // What was saved leaves the preview, so that importing again brings in only the rows put right and
+    // those a stop left.
+    KeepPreviewRows(keptRows);
     return 0;
 }
 
-void DataImportDialog::ShowSummary(int64_t saved, const std::vector<kelString>& skipped) {
+void DataImportDialog::KeepPreviewRows(const std::vector<int64_t>& kept) {
+    previewGrid.setPaintEnabled(0);
+    if (static_cast<int64_t>(kept.size()) * 2 > previewGrid.storeRowCount()) {
+        // Few go: each removal moves the rows after it up.
+        for (int64_t row = previewGrid.storeRowCount() - 1, next = static_cast<int64_t>(kept.size()) - 1; row >= 0; --row) {
+            if (next >= 0 && kept[static_cast<size_t>(next)] == row) {
+                --next;
+                continue;
+            }
+            previewGrid.removeRow(row);
+        }
+    } else {
+        // Many go (a stopped import, most of a file saved): the kept rows are read out and put back.
+        std::vector<kelString> names;
+        for (int32_t c = 0; c < previewGrid.getColumnCount(); ++c) names.push_back(previewGrid.getColumn(c).name);
+        std::vector<std::vector<kelString>> rows;
+        size_t next = 0;
+        previewGrid.storeReadRows(names, [&](int64_t row, const std::vector<kelString>& cells) {
+            if (next < kept.size() && kept[next] == row) {
+                rows.push_back(cells);
+                ++next;
+            }
+            return next < kept.size() ? 1 : 0;
+        });
+        previewGrid.removeAllRows();
+        for (const std::vector<kelString>& cells : rows) {
+            const int64_t row = previewGrid.storeAddRow();
+            if (row < 0) break;
+            for (size_t c = 0; c < names.size(); ++c) previewGrid.setCellValue(row, names[c], cells[c]);
+            previewGrid.storeCommitRow();
+        }
+    }
+    previewGrid.setPaintEnabled(1);
+}
+
+void DataImportDialog::ShowSummary(int64_t saved, const std::vector<kelString>& skipped, int64_t notTried) {
     kelString message = Rows(saved) + (saved == 1 ? u" was imported" : u" were imported");
-    if (skipped.empty()) {
+    if (skipped.empty() && notTried == 0) {
         showInformation(message + u".", u"Import Finished");
         return;
     }
-    message = message + u", " + Rows(static_cast<int64_t>(skipped.size())) +
-              (skipped.size() == 1 ? u" was skipped:" : u" were skipped:");
-    for (size_t i = 0; i < skipped.size() && i < namedSkips; ++i) message = message + u"\r\n" + skipped[i];
-    if (skipped.size() > namedSkips)
-        message = message + u"\r\n... and " + Rows(static_cast<int64_t>(skipped.size() - namedSkips)) + u" more.";
-    message += u"\r\nThe skipped rows stay in the preview to be corrected and imported again.";
-    showWarning(message, u"Import Finished");
+    if (skipped.empty()) {
+        message += u".";
+    } else {
+        message = message + u", " + Rows(static_cast<int64_t>(skipped.size())) +
+                  (skipped.size() == 1 ? u" was skipped:" : u" were skipped:");
+        for (size_t i = 0; i < skipped.size() && i < namedSkips; ++i) message = message + u"\r\n" + skipped[i];
+        if (skipped.size() > namedSkips)
+            message = message + u"\r\n... and " + Rows(static_cast<int64_t>(skipped.size() - namedSkips)) + u" more.";
+    }
+    if (notTried > 0)
+        message = message + u"\r\nThe import was stopped before the last " + Rows(notTried) +
+                  u", which stay in the preview to be imported.";
+    if (!skipped.empty()) message += u"\r\nThe skipped rows stay in the preview to be corrected and imported again.";
+    showWarning(message, notTried > 0 ? u"Import Stopped" : u"Import Finished");
 }

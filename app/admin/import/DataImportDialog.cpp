@@ -1,6 +1,8 @@
 #include "app/admin/import/DataImportDialog.h"
 
+#include "app/admin/import/ImportRecordFill.h"
 #include "app/reports/import/kelDataImport.h"
+#include "compat/win32/Display.h"
 #include "core/kelFile.h"
 #include "gui/controls/kelStandardDialog.h"
 #include "gui/grids/kelGridColumn.h"
@@ -11,6 +13,13 @@
 namespace {
 
 constexpr int32_t textColumn = kelGridColumn::typeText;
+// The rows read between two looks at the user's input, as many as the commit saves in one batch.
+constexpr int64_t rowsPerStep = ImportCommit::batchRows;
+// The preview grid is painted at most this often while its rows come in: a person can follow it, and
+// a paint costs as much as reading many rows.
+constexpr std::chrono::milliseconds previewPaintInterval{250};
+
+kelString Count(int64_t count) { return kelString(static_cast<long long>(count)); }
 
 void SetUpButton(kelButton& button, const char16_t* text, const char16_t* image, kelActionHandler* handler) {
     button.setText(text);
@@ -45,6 +54,7 @@ void DataImportDialog::windowOpening(const WindowEvent&) {
     delimiterLabel.setAlignment(kelAlignment::centre);
     delimiterLabel.setForeground(kelColor(255, 0, 0));
     typeCaption.setText(u"Data to Import:");
+    progressLine.setForeground(kelColor(0, 0, 255));
 
     typeList.removeAllItems();
     typeList.addItem(u"Select...", u"Select...", 0);
@@ -68,6 +78,7 @@ void DataImportDialog::windowOpening(const WindowEvent&) {
     for (int32_t w : {kelTablePanel::stretch, 200, 200}) commitPanel.addColumn(w, -1);
     for (int32_t h : {kelTablePanel::stretch, 10, 30}) commitPanel.addRow(h, -1);
     commitPanel.add(&previewGrid, 0, 0, 3, 1);
+    commitPanel.add(&progressLine, 0, 2, 1, 1);
     commitPanel.add(&importButton, 1, 2, 1, 1);
     commitPanel.add(&commitCancelButton, 2, 2, 1, 1);
 
@@ -97,12 +108,23 @@ void DataImportDialog::actionPerformed(const ActionEvent& event) {
     } else if (source == importButton.getId()) {
         if (CommitData() != 0) dismiss();
     } else if (source == commitCancelButton.getId()) {
-        wizard.showCard(u"SelectFilePanel", 1);
+        if (working)
+            stopAsked = 1;
+        else
+            wizard.showCard(u"SelectFilePanel", 1);
     } else if (source == textFileButton.getId()) {
         SelectTextFile();
     } else if (source == excelFileButton.getId()) {
         SelectExcelFile();
     }
+}
+
+void DataImportDialog::closeRequested() {
+    if (working) {
+        stopAsked = 1;
+        return;
+    }
+    kelDialog::closeRequested();
 }
 
 void DataImportDialog::selectionChanged(const SelectionEvent&) { SetImportType(typeList.getSelectedValue()); }
@@ -267,14 +289,18 @@ void DataImportDialog::PreviewData() {
 
 void DataImportDialog::ReadRows() {
     kelDataImport reader;
-    int read = 0;
-    if (fileKind == 0) {
-        const char16_t delimiter = Delimiter();
-        if (delimiter == 0) return;
-        read = reader.importTextRows(filePath, delimiter, this);
-    } else {
-        read = reader.importExcelRows(filePath, sheetName, this);
-    }
+    char16_t delimiter = 0;
+    if (fileKind == 0 && (delimiter = Delimiter()) == 0) return;
+    rowsRead = 0;
+    previewPaintedAt = std::chrono::steady_clock::now();
+    // Painted when the rows are in (and now and then while they come), not once per row.
+    previewGrid.setPaintEnabled(0);
+    BeginWork(u"Reading the file ...");
+    const int read = fileKind == 0 ? reader.importTextRows(filePath, delimiter, this)
+                                   : reader.importExcelRows(filePath, sheetName, this);
+    EndWork(stopAsked ? kelString(u"Reading stopped after ") + Count(rowsRead) + u" rows"
+                      : Count(rowsRead) + u" rows read");
+    previewGrid.setPaintEnabled(1);
     // The rows read so far stay in the preview; the user learns that the file was not read whole.
     if (read == 0)
         showError(kelString(u"The file could not be read to its end: ") + reader.getLastError(), u"");
@@ -284,13 +310,40 @@ int DataImportDialog::rowRead(std::vector<kelString> row) {
     if (IsBlankRow(row)) return 1;
     const int64_t added = previewGrid.storeAddRow();
     if (added < 0) return 1;
-    previewGrid.setPaintEnabled(0);
     for (const ImportTargetColumn& column : targetColumns) {
         const int32_t n = column.sourceColumn;
         if (n >= 1 && n <= static_cast<int32_t>(row.size()))
             previewGrid.setCellValue(added, column.previewColumn, row[static_cast<size_t>(n - 1)]);
     }
     previewGrid.storeCommitRow();
-    previewGrid.setPaintEnabled(1);
-    return 1;
+    if (++rowsRead % rowsPerStep != 0) return 1;
+    return WorkGoesOn(kelString(u"Reading the file: ") + Count(rowsRead) + u" rows", true);
+}
+
+void DataImportDialog::BeginWork(const kelString& progress) {
+    working = 1;
+    stopAsked = 0;
+    importButton.setEnabled(0);
+    previewGrid.setEnabled(0);
+    progressLine.setText(progress);
+}
+
+int32_t DataImportDialog::WorkGoesOn(const kelString& progress, bool paintPreview) {
+    progressLine.setText(progress);
+    const auto now = std::chrono::steady_clock::now();
+    if (paintPreview && now - previewPaintedAt >= previewPaintInterval) {
+        previewPaintedAt = now;
+        previewGrid.setPaintEnabled(1);
+        previewGrid.setPaintEnabled(0);
+    }
+    // What the user did meanwhile: a press of Cancel or the close box asks for the stop.
+    compat::DispatchPendingMessages();
+    return stopAsked ? 0 : 1;
+}
+
+void DataImportDialog::EndWork(const kelString& outcome) {
+    working = 0;
+    progressLine.setText(outcome);
+    importButton.setEnabled(1);
+    previewGrid.setEnabled(1);
 }

@@ -15,11 +15,19 @@
 //       the preview (so that a second Import Now cannot save them twice) and the dialog stays open
 //       with the skipped ones
 //   file panel --Cancel--> closed
+// Reading the rows and saving them are long work: the preview grid is painted when its rows are in
+// (and a few times a second meanwhile), the progress line under the preview counts the rows, and
+// between batches of rows (ImportCommit::batchRows) the dialog takes the user's input. Meanwhile
+// Import Now and the preview grid take none; Cancel, Escape and the close box stop the work at the
+// end of the batch under way, which is kept: a stopped preview holds the rows read so far, a stopped
+// import has saved whole batches (they leave the preview) and the rows after them stay to be
+// imported again.
 // A new file choice empties the loaded flag until its first line has been read; choosing
 // "Select..." keeps the type chosen before. Every message is an error box over the dialog unless
 // said otherwise.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -48,7 +56,10 @@ public:
     void actionPerformed(const ActionEvent& event) override;
     void selectionChanged(const SelectionEvent& event) override;
     void dataChanged(const ChangeEvent& event) override;
+    // 0 once the user has stopped the reading.
     int rowRead(std::vector<kelString> row) override;
+    // While rows are read or saved, a request to stop them; else the close box's own behaviour.
+    void closeRequested() override;
     void SelectTextFile();
     void SelectExcelFile();
     void PreviewData();
@@ -82,6 +93,8 @@ public:
     kelGridCache previewGrid;
     kelButton importButton;
     kelButton commitCancelButton;
+    // How far the reading or the import has got, and how it ended when it was stopped.
+    kelLabel progressLine;
 
 private:
     // The delimiter label's one character; 0 after the message when it holds another number.
@@ -94,8 +107,26 @@ private:
     // left unmapped, all named in one box.
     int32_t CheckMapping();
     void ReadRows();
-    // The summary of a commit, shown over the dialog.
-    void ShowSummary(int64_t saved, const std::vector<kelString>& skipped);
+    // The summary of a commit, shown over the dialog; notTried rows were left by a stop.
+    void ShowSummary(int64_t saved, const std::vector<kelString>& skipped, int64_t notTried);
+    // Only these rows stay in the preview, in their order.
+    void KeepPreviewRows(const std::vector<int64_t>& kept);
+
+    // ---- The long work (DataImportDialog.cpp).
+    // The work begins: its progress shown, Import Now and the preview grid closed to input.
+    void BeginWork(const kelString& progress);
+    // Between two batches: the progress shown (with the preview's rows so far, a few times a second,
+    // when paintPreview), the input that came meanwhile handled; 0 when the user asked for the stop.
+    int32_t WorkGoesOn(const kelString& progress, bool paintPreview);
+    // The work is over: the progress line says how it ended, and the dialog takes input again.
+    void EndWork(const kelString& outcome);
+
+    // 1 while rows are read or saved; stopAsked once the user asked for the stop.
+    int32_t working = 0;
+    int32_t stopAsked = 0;
+    // The preview rows read so far, and when the preview grid was painted last while reading.
+    int64_t rowsRead = 0;
+    std::chrono::steady_clock::time_point previewPaintedAt;
 
     int32_t fileLoaded = 0;
     // 0 text file, 1 workbook.

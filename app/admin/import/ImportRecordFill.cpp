@@ -7,6 +7,7 @@
 #include "core/kelDateTime.h"
 #include "db/DatabaseHooks.h"
 #include "db/IDatabase.h"
+#include "db/ReadOnlyCursor.h"
 #include "records/Category.h"
 #include "records/Customer.h"
 #include "records/Employee.h"
@@ -86,14 +87,15 @@ int32_t FillRecord(Record& record, const std::vector<ImportedCell>& cells, kelSt
     return 1;
 }
 
-template <class Record> int32_t SaveNew(const std::vector<ImportedCell>& cells, kelString& error) {
+template <class Record> int32_t SaveNew(const std::vector<ImportedCell>& cells, kelString& error, int32_t& saveReached) {
     Record record;
     if (!FillRecord(record, cells, error)) return 0;
+    saveReached = 1;
     return record.Save(error);
 }
 
 // A part belongs to the product that the products' import stored under the imported id of its cell.
-int32_t SaveProductPart(const std::vector<ImportedCell>& cells, kelString& error) {
+int32_t SaveProductPart(const std::vector<ImportedCell>& cells, kelString& error, int32_t& saveReached) {
     ProductPart part;
     part.ProductID = kelString();
     kelString importedId;
@@ -110,7 +112,48 @@ int32_t SaveProductPart(const std::vector<ImportedCell>& cells, kelString& error
         return 0;
     }
     part.ProductID = product.GetKeluid();
+    saveReached = 1;
     return part.Save(error);
+}
+
+// The work with the record class of the import type (Product for "PRODUCTS" and any other, which
+// SaveRow refuses before anything is written), as a std::type_identity of it.
+template <class Work> auto ForRecordClass(const kelString& type, Work work) {
+    if (type.equalsIgnoreCase(u"CUSTOMERS")) return work(std::type_identity<Customer>{});
+    if (type.equalsIgnoreCase(u"EMPLOYEES")) return work(std::type_identity<Employee>{});
+    if (type.equalsIgnoreCase(u"SUPPLIERS")) return work(std::type_identity<Supplier>{});
+    if (type.equalsIgnoreCase(u"PRODUCTPARTS")) return work(std::type_identity<ProductPart>{});
+    return work(std::type_identity<Product>{});
+}
+
+// The text columns of the record that the cells fill as they were typed (each once, stored as it
+// stands), for finding the record's row by them.
+template <class Record>
+void TypedTextTerms(const std::vector<ImportedCell>& cells, SqlStatement& query, int32_t& terms) {
+    for (const ImportedCell& cell : cells) {
+        if (cell.column->fill != ImportFill::Text || cell.text.isEmpty()) continue;
+        int32_t uses = 0;
+        for (const ImportedCell& other : cells) uses += other.column->recordColumn.equalsIgnoreCase(cell.column->recordColumn);
+        if (uses != 1) continue;
+        for (const auto& column : Record::ColumnTable().columns) {
+            if (!cell.column->recordColumn.equalsIgnoreCase(column.name)) continue;
+            if (column.form == ColumnForm::Plain && std::holds_alternative<kelString Record::*>(column.member)) {
+                query.append(u" AND ").append(column.name).append(u" = ").appendText(cell.text);
+                ++terms;
+            }
+            break;
+        }
+    }
+}
+
+template <class Record> int32_t RowStoredAfter(const std::vector<ImportedCell>& cells, const kelString& nativeId) {
+    SqlStatement query(kelString(u"SELECT COUNT(*) FROM ") + Record::TableName() + u" WHERE NativeID > ");
+    query.appendNumber(nativeId);
+    int32_t terms = 0;
+    TypedTextTerms<Record>(cells, query, terms);
+    ReadOnlyCursor cursor;
+    if (terms == 0 || !OpenRecordCursor(cursor, query) || !cursor.FetchNext()) return 0;
+    return cursor.GetValueAt(0).toLong() > 0 ? 1 : 0;
 }
 
 // Each row of a batch is written between these: a refused row goes back to its savepoint alone.
@@ -152,12 +195,27 @@ int32_t ImportCommit::FindCategory(kelString text, kelString& key, kelString& er
     return 0;
 }
 
+kelString ImportCommit::HighestNativeId() {
+    const kelString table = ForRecordClass(type, [](auto record) { return decltype(record)::type::TableName(); });
+    ReadOnlyCursor cursor;
+    if (!OpenRecordCursor(cursor, SqlStatement(kelString(u"SELECT MAX(NativeID) FROM ") + table)) || !cursor.FetchNext())
+        return kelString(u"0");
+    const kelString highest = cursor.GetValueAt(0);
+    return highest.isEmpty() ? kelString(u"0") : highest;
+}
+
+int32_t ImportCommit::StoredAfter(const std::vector<ImportedCell>& cells, const kelString& nativeId) {
+    return ForRecordClass(
+        type, [&](auto record) { return RowStoredAfter<typename decltype(record)::type>(cells, nativeId); });
+}
+
 int32_t ImportCommit::SaveRow(const std::vector<ImportedCell>& cells, kelString& error) {
     error = kelString();
-    if (type.equalsIgnoreCase(u"CUSTOMERS")) return SaveNew<Customer>(cells, error);
-    if (type.equalsIgnoreCase(u"EMPLOYEES")) return SaveNew<Employee>(cells, error);
-    if (type.equalsIgnoreCase(u"SUPPLIERS")) return SaveNew<Supplier>(cells, error);
-    if (type.equalsIgnoreCase(u"PRODUCTPARTS")) return SaveProductPart(cells, error);
+    saveReached = 0;
+    if (type.equalsIgnoreCase(u"CUSTOMERS")) return SaveNew<Customer>(cells, error, saveReached);
+    if (type.equalsIgnoreCase(u"EMPLOYEES")) return SaveNew<Employee>(cells, error, saveReached);
+    if (type.equalsIgnoreCase(u"SUPPLIERS")) return SaveNew<Supplier>(cells, error, saveReached);
+    if (type.equalsIgnoreCase(u"PRODUCTPARTS")) return SaveProductPart(cells, error, saveReached);
     if (!type.equalsIgnoreCase(u"PRODUCTS")) {
         error = kelString(u"There is no import of ") + type;
         return 0;
@@ -172,81 +230,117 @@ int32_t ImportCommit::SaveRow(const std::vector<ImportedCell>& cells, kelString&
     product.CategoryID = category;
     // A new product's stock on hand is its initial inventory, as the inventory rebuild counts it.
     product.CurrentInventory = product.InitialInventory;
+    saveReached = 1;
     return product.Save(error);
 }
 
-void ImportCommit::SaveRows(int64_t rows, const std::function<std::vector<ImportedCell>(int64_t)>& cellsOf,
-                            std::vector<kelString>& reasons) {
+int64_t ImportCommit::SaveRows(int64_t rows, const CellsOf& cellsOf, std::vector<kelString>& reasons,
+                               const BatchDone& batchDone) {
     reasons.assign(static_cast<size_t>(rows > 0 ? rows : 0), kelString());
-    IDatabase* database = GetDatabase();
-    // Why the batch under way keeps nothing; empty while it is sound.
-    kelString lost;
-    // One row in its savepoint; false when the batch can no longer be committed.
-    auto saveInBatch = [&](int64_t row, std::vector<int64_t>& saved) {
-        kelString& reason = reasons[static_cast<size_t>(row)];
-        if (!RowStatement(rowSavepoint, lost)) {
-            reason = lost;
-            return false;
-        }
-        if (SaveRow(cellsOf(row), reason)) {
-            if (!RowStatement(rowRelease, lost)) {
-                reason = lost;
-                return false;
-            }
-            saved.push_back(row);
-        } else {
-            if (reason.isEmpty()) reason = u"The record was refused";
-            // Where the savepoint is gone the database ended the transaction itself (a full disk, a
-            // deadlock), and with it what the batch had saved.
-            kelString released;
-            if (!RowStatement(rowRollback, lost) || !RowStatement(rowRelease, released)) {
-                if (lost.isEmpty()) lost = reason;
-                return false;
-            }
-        }
-        if (database != nullptr && !database->InTransaction()) {
-            lost = reason.isEmpty() ? database->GetLastError() : reason;
-            if (lost.isEmpty()) lost = u"The database ended the import's transaction";
-            return false;
-        }
-        return true;
-    };
-    // The batch's rows one after another, without savepoints (with the text index of products each
-    // costs a flush of its own): true when every row was saved and the batch committed, false after a
-    // refused row, with nothing of the try left.
-    auto saveWhole = [&](int64_t first, int64_t end) {
-        RecordTransaction transaction;
-        if (!transaction.IsBegun()) return false;
-        for (int64_t row = first; row < end; ++row) {
-            kelString reason;
-            if (!SaveRow(cellsOf(row), reason) || (database != nullptr && !database->InTransaction())) return false;
-        }
-        return transaction.Commit() != 0;
-    };
     int64_t row = 0;
     while (row < rows) {
-        const int64_t end = std::min(rows, row + batchRows);
-        if (saveWhole(row, end)) {
-            row = end;
-            continue;
+        row = SaveBatch(row, std::min(rows, row + batchRows), cellsOf, reasons);
+        if (batchDone && !batchDone(row) && row < rows) {
+            for (int64_t left = row; left < rows; ++left) reasons[static_cast<size_t>(left)] = notTriedReason;
+            return row;
         }
-        // Something was refused: the batch again, each row in its savepoint, so that the refused rows
-        // are told apart and take back only their own writes.
-        lost = kelString();
-        RecordTransaction transaction;
-        if (!transaction.IsBegun(lost)) {
-            for (; row < end; ++row) reasons[static_cast<size_t>(row)] = lost;
-            continue;
-        }
-        // The rows saved in this batch: they stand or fall with its commit.
-        std::vector<int64_t> saved;
-        while (row < end) {
-            const bool sound = saveInBatch(row, saved);
-            ++row;
-            if (!sound) break;
-        }
-        if (lost.isEmpty() && transaction.Commit(lost)) continue;
-        if (lost.isEmpty()) lost = u"The database could not keep the rows";
-        for (const int64_t kept : saved) reasons[static_cast<size_t>(kept)] = lost;
     }
+    return rows;
+}
+
+int64_t ImportCommit::SaveBatch(int64_t first, int64_t end, const CellsOf& cellsOf, std::vector<kelString>& reasons) {
+    IDatabase* database = GetDatabase();
+    auto reasonOf = [&](int64_t row) -> kelString& { return reasons[static_cast<size_t>(row)]; };
+    // Whether the engine still holds the batch's transaction: no statement of the batch runs without it.
+    auto held = [&] { return database == nullptr || database->InTransaction(); };
+    const kelString before = HighestNativeId();
+    // The database ended the batch during the row: what the batch saved is gone with it, and so is the
+    // row unless its record reached the table outside the batch.
+    auto ended = [&](int64_t row, const std::vector<int64_t>& saved, kelString why) {
+        if (why.isEmpty() && database != nullptr) why = database->GetLastError();
+        if (why.isEmpty()) why = u"The database ended the import's transaction";
+        for (const int64_t kept : saved) reasonOf(kept) = why;
+        reasonOf(row) = StoredAfter(cellsOf(row), before) ? kelString() : why;
+        return row + 1;
+    };
+
+    // The rows one after another, without savepoints (with the text index of products each costs a
+    // flush of its own), until the save of one is refused; a row refused before its save (a category
+    // that the shop does not have) has written nothing to take back.
+    {
+        RecordTransaction transaction;
+        kelString error;
+        if (!transaction.IsBegun(error)) {
+            for (int64_t row = first; row < end; ++row) reasonOf(row) = error;
+            return end;
+        }
+        std::vector<int64_t> saved;
+        int64_t row = first;
+        for (; row < end; ++row) {
+            kelString reason;
+            const int32_t stored = SaveRow(cellsOf(row), reason);
+            if (!held()) return ended(row, saved, reason);
+            if (stored)
+                saved.push_back(row);
+            else if (!saveReached)
+                reasonOf(row) = reason;
+            else
+                break;
+        }
+        if (row == end) {
+            if (!transaction.Commit(error))
+                for (int64_t kept = first; kept < end; ++kept) reasonOf(kept) = error;
+            return end;
+        }
+    }
+
+    // Something was refused: the batch again, each row in its savepoint, so that the refused rows are
+    // told apart and take back only their own writes.
+    RecordTransaction transaction;
+    kelString lost;
+    if (!transaction.IsBegun(lost)) {
+        for (int64_t row = first; row < end; ++row) reasonOf(row) = lost;
+        return end;
+    }
+    // The rows saved in this batch: they stand or fall with its commit.
+    std::vector<int64_t> saved;
+    for (int64_t row = first; row < end; ++row) {
+        kelString& reason = reasonOf(row);
+        reason = kelString();
+        // Outside a transaction a savepoint would begin one of its own, which its release commits.
+        if (!held()) {
+            lost = database->GetLastError();
+            if (lost.isEmpty()) lost = u"The database ended the import's transaction";
+            break;
+        }
+        if (!RowStatement(rowSavepoint, lost)) {
+            reason = lost;
+            break;
+        }
+        const int32_t stored = SaveRow(cellsOf(row), reason);
+        if (!held()) return ended(row, saved, reason);
+        if (stored) {
+            if (!RowStatement(rowRelease, lost)) {
+                reason = lost;
+                break;
+            }
+            saved.push_back(row);
+            continue;
+        }
+        if (reason.isEmpty()) reason = u"The record was refused";
+        // Where the savepoint is gone the database ended the transaction itself, and with it what the
+        // batch had saved.
+        kelString released;
+        if (!RowStatement(rowRollback, lost) || !RowStatement(rowRelease, released)) {
+            if (lost.isEmpty()) lost = released;
+            return ended(row, saved, lost.isEmpty() ? reason : lost);
+        }
+    }
+    if (lost.isEmpty() && transaction.Commit(lost)) return end;
+    if (lost.isEmpty()) lost = u"The database could not keep the rows";
+    for (const int64_t kept : saved) reasonOf(kept) = lost;
+    // A savepoint or its release refused: the rows after it were not tried in this batch.
+    for (int64_t row = first; row < end; ++row)
+        if (reasonOf(row).isEmpty()) reasonOf(row) = lost;
+    return end;
 }

@@ -3,7 +3,12 @@
 // a script, and whose "open" starts a stand-in xdg-open that records its arguments.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -120,12 +125,11 @@ TEST_F(GridDialogs, WorkbooksOfFiveThousandRowsEachReadBack) {
     fill(12000);
     corvanta::test::FakeMailProgram opener(home.root(), "xdg-open");
     hl::ScriptMessageBoxAnswer(IDYES);
-    hl::ScriptMessageBoxAnswer(IDNO);
-    hl::ScriptMessageBoxAnswer(IDNO);
     chooseFolder();
     grid.exportToExcel();
-    const std::string question = "View output file: Would you like the program to automatically open the exported file";
-    EXPECT_EQ(boxes(), question + " | " + question + " | " + question + " | Export completed: 3 file(s) exported to folder: " +
+    // One question for the export, asked once its three workbooks are written.
+    EXPECT_EQ(boxes(), "View output file: Would you like the program to automatically open the exported file | Export "
+                       "completed: 3 file(s) exported to folder: " +
                            folder.string() + "/");
     ASSERT_FALSE(hl::MessageBoxRecords().empty());
     EXPECT_EQ(hl::MessageBoxRecords().back().icon, static_cast<UINT>(MB_ICONINFORMATION)) << "a success, no error";
@@ -232,6 +236,33 @@ TEST_F(GridDialogs, APipeFileThatCannotBeWrittenWholeLeavesTheOlderFileOrNoneAnd
     }
 }
 
+TEST_F(GridDialogs, APipeFileIntoAFolderThatCannotBeWrittenNamesTheFileAndWhy) {
+    fill(3);
+    // A folder of the test's own that nobody may write into; the superuser may write anywhere but
+    // into the kernel's own folders.
+    fs::path locked = folder / "locked";
+    const bool superuser = ::geteuid() == 0;
+    if (superuser) {
+        locked = "/sys/kernel";
+    } else {
+        fs::create_directories(locked);
+        fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    }
+    const std::string probe = (locked / "probe").string();
+    const int made = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    const std::string why = std::strerror(errno);
+    if (made >= 0) {
+        ::close(made);
+        ::unlink(probe.c_str());
+        GTEST_SKIP() << locked << " can be written here";
+    }
+    kelFileBrowser::setLastFolder(kelString::fromUtf8(locked.string()));
+    chooseFolder();
+    grid.exportToPipedText();
+    if (!superuser) fs::permissions(locked, fs::perms::owner_all, fs::perm_options::add);
+    EXPECT_EQ(boxes(), ": Error creating the output file: " + (locked / "TableData_Piped.txt").string() + "\n" + why);
+}
+
 TEST_F(GridDialogs, ExportFailuresAreReportedAndEndTheExport) {
     grid.exportToExcel();
     grid.exportToPipedText();
@@ -250,7 +281,8 @@ TEST_F(GridDialogs, ExportFailuresAreReportedAndEndTheExport) {
     chooseFolder();
     grid.exportToPipedText();
     EXPECT_EQ(boxes(), "Make sure the specified folder exists and/or accessible: Error saving output file: " +
-                           path("output_1.xls") + " | : Error creating the output file");
+                           path("output_1.xls") + " | : Error creating the output file: " +
+                           path("TableData_Piped.txt") + "\nAnother kind of entry has the file's name");
 
     hl::ClearMessageBoxRecords();
     then([] { press(VK_ESCAPE); });

@@ -376,15 +376,13 @@ TEST_F(CustomerSearch, ExportsToWorkbooksWriteTheVisibleColumnsOfEveryRow) {
     fs::create_directories(folder);
     kelFileBrowser::setLastFolder(kelString::fromUtf8(folder.string()));
     hl::ScriptMessageBoxAnswer(IDNO);
-    hl::ScriptMessageBoxAnswer(IDNO);
     then([] { press(VK_RETURN); });
     menuAnswers = {kelTable::exportToExcelCommand};
     table.setCurrentCell(7, 2);
     click(table.getMenuButtonRect());
-    const std::string question =
-        "View output file: Would you like the program to automatically open the exported file";
-    EXPECT_EQ(boxes(), question + " | " + question +
-                           " | Export completed: 2 file(s) exported to folder: " + folder.string() + "/");
+    EXPECT_EQ(boxes(), "View output file: Would you like the program to automatically open the exported file | Export "
+                       "completed: 2 file(s) exported to folder: " +
+                           folder.string() + "/");
     EXPECT_EQ(current(), 7) << "the export leaves the table as it was";
     EXPECT_FALSE(fs::exists(folder / "output_3.xls"));
 

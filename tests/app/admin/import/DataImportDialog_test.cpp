@@ -1,7 +1,8 @@
 // The data import dialog on the headless display with real files and a real database: the refusals of
 // the file choice, the mapping grid's sample values, the preview's checks and its rows, and the commit
-// of each import type with what its records get, the summary of saved and skipped rows, and the
-// dialog that stays open with the skipped rows.
+// of each import type with what its records get, the summary of saved and skipped rows, the dialog
+// that stays open with the skipped rows, and the progress of reading and importing, which the user
+// stops between batches.
 #include "ImportTest.h"
 
 #include "core/kelExcel.h"
@@ -442,4 +443,85 @@ TEST_F(DataImportDialogTest, AWorkbookImportsItsNumbersAsTheirDigitsAndEditedCel
     dialog.doModal(frame.get());
     EXPECT_EQ(rows(u"SELECT FirstName, Telephone, MobilePhone FROM Customer ORDER BY NativeID"),
               (std::vector<std::string>{"Ada|5551234567|", "Bob|555-0102|"}));
+}
+
+TEST_F(DataImportDialogTest, ReadingAndImportingCountTheirRowsAndStopBetweenBatchesKeepingWholeOnes) {
+    // 300 customers: more than one batch of rows, read and saved.
+    std::string text;
+    for (int i = 1; i <= 300; ++i) text += "First" + std::to_string(i) + "|Last|M|A1|A2\n";
+    const auto file = write("customers.txt", text);
+    DataImportDialog dialog;
+    std::vector<std::string> lines;
+    auto note = [&] { lines.push_back(u8(dialog.progressLine.getText())); };
+    // What the user does once the dialog is at work: a timer due at once, which the dialog's first look
+    // at its input between two batches serves; the progress line is noted then.
+    static std::function<void()> atWork;
+    auto onceAtWork = [&](std::function<void()> input) {
+        atWork = [&, input] {
+            note();
+            input();
+        };
+        SetTimer(nullptr, 0, 0, [](HWND, UINT, UINT_PTR id, DWORD) {
+            KillTimer(nullptr, id);
+            atWork();
+        });
+    };
+    auto clickCancel = [&dialog] {
+        const kelComponent& c = dialog.commitCancelButton;
+        hl::Click(dialog.getHandle(), c.getX() + c.getWidth() / 2, c.getY() + c.getHeight() / 2);
+    };
+    preview(dialog, u"CUSTOMERS", file, customerNames);
+    step([&] {
+        note();
+        EXPECT_EQ(dialog.previewGrid.storeRowCount(), 300);
+        click(dialog.commitCancelButton);
+    });
+    // Preview again, and the close box while the file is read: the reading stops after the rows of
+    // one step, which the preview keeps; the dialog stays.
+    step([&] {
+        EXPECT_EQ(card(dialog), "SelectFilePanel");
+        onceAtWork([&] { hl::CloseBox(dialog.getHandle()); });
+        click(dialog.previewButton);
+    });
+    step([&] {
+        note();
+        EXPECT_TRUE(IsWindow(dialog.getHandle()));
+        EXPECT_EQ(card(dialog), "CommitDataPanel");
+        EXPECT_EQ(column(dialog.previewGrid, u"FirstName").size(), 250u);
+        EXPECT_EQ(column(dialog.previewGrid, u"FirstName").back(), "First250");
+        click(dialog.commitCancelButton);
+    });
+    step([&] { click(dialog.previewButton); });
+    // Import Now, and Cancel as soon as the question is answered: the first batch is saved whole, the
+    // rest is not tried and stays in the preview.
+    step([&] {
+        EXPECT_EQ(dialog.previewGrid.storeRowCount(), 300);
+        hl::ScriptMessageBoxAnswer([&](const hl::MessageBoxRecord&) {
+            onceAtWork(clickCancel);
+            return IDYES;
+        });
+        click(dialog.importButton);
+    });
+    step([&] {
+        note();
+        EXPECT_TRUE(IsWindow(dialog.getHandle()));
+        EXPECT_EQ(column(dialog.previewGrid, u"FirstName").front(), "First251");
+        EXPECT_EQ(dialog.previewGrid.storeRowCount(), 50);
+        EXPECT_EQ(dialog.importButton.isEnabled(), 1);
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM Customer"), std::vector<std::string>{"250"});
+        EXPECT_EQ(boxes(), "Confirm Import: Are you sure you want to import this data? | Import Stopped: 250 rows were "
+                           "imported.\r\nThe import was stopped before the last 50 rows, which stay in the preview to "
+                           "be imported.");
+        hl::ClearMessageBoxRecords();
+        hl::ScriptMessageBoxAnswer(IDYES);
+        click(dialog.importButton);
+    });
+    dialog.doModal(frame.get());
+    atWork = nullptr;
+    EXPECT_EQ(lines, (std::vector<std::string>{"300 rows read", "Reading the file: 250 rows",
+                                               "Reading stopped after 250 rows",
+                                               "Importing: 250 of 300 rows", "Import stopped after 250 of 300 rows"}));
+    EXPECT_EQ(boxes(), "Confirm Import: Are you sure you want to import this data? | Import Finished: 50 rows were "
+                       "imported.");
+    EXPECT_EQ(rows(u"SELECT COUNT(*), COUNT(DISTINCT FirstName) FROM Customer"), std::vector<std::string>{"300|300"});
 }

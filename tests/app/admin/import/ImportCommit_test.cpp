@@ -124,6 +124,24 @@ TEST_F(ImportCommitTest, RowsShareOneCommitPerBatchAndARefusedRowIsTakenBackAlon
     EXPECT_EQ(db.InTransaction(), 0) << "the commit leaves no transaction open";
 }
 
+TEST_F(ImportCommitTest, AStopBetweenBatchesKeepsTheBatchesDoneAndTriesNoMore) {
+    const int64_t rows = ImportCommit::batchRows + 5;
+    std::vector<int64_t> told;
+    std::vector<kelString> reasons;
+    const int64_t tried = ImportCommit(u"PRODUCTS").SaveRows(
+        rows, [&](int64_t row) { return productRow(row); }, reasons, [&](int64_t done) {
+            told.push_back(done);
+            return 0;
+        });
+    EXPECT_EQ(tried, ImportCommit::batchRows);
+    EXPECT_EQ(told, std::vector<int64_t>{ImportCommit::batchRows});
+    EXPECT_EQ(rowCount(u"Product"), ImportCommit::batchRows);
+    EXPECT_EQ(reasons[ImportCommit::batchRows - 1].toUtf8(), "");
+    EXPECT_EQ(reasons[ImportCommit::batchRows].toUtf8(), "The import was stopped before this row");
+    EXPECT_EQ(reasons.back().toUtf8(), "The import was stopped before this row");
+    EXPECT_EQ(db.InTransaction(), 0);
+}
+
 namespace {
 
 class ImportCommitKillTest : public ImportCommitTest {
@@ -241,4 +259,36 @@ TEST_F(ImportCommitKillTest, OnAFullDiskEveryRowReportedSavedIsThereAndNoOther) 
     EXPECT_EQ(mismatched, 0);
     EXPECT_GT(reportedSaved, 0) << "the first batches fit";
     EXPECT_LT(reportedSaved, rows) << "the disk filled before the end";
+}
+
+TEST_F(ImportCommitTest, OnADatabaseThatCannotGrowEveryRowReportedSavedIsThereAndNoOther) {
+    if (onMariaDb()) GTEST_SKIP() << "the page limit is SQLite's";
+    // The program's own connection may grow the file by so many pages, and the disk is full at a row
+    // of the batch, early or late; the rows after it meet a full disk from their start. Where the
+    // engine ends the transaction itself, a row that a layer below writes again outside it commits
+    // alone; it is reported as what it is.
+    const int64_t rows = ImportCommit::batchRows;
+    for (const int64_t pages : {3, 8, 28}) {
+        SCOPED_TRACE(std::to_string(pages) + " pages to grow by");
+        const int64_t first = pages * 1000;
+        ASSERT_EQ(1, db.Execute(kelString(u"PRAGMA max_page_count = ") +
+                                kelString(static_cast<long long>(scalar(u"PRAGMA page_count").toInt64() + pages))))
+            << db.GetLastError();
+        std::vector<kelString> reasons;
+        ImportCommit(u"PRODUCTS").SaveRows(rows, [&](int64_t row) { return productRow(first + row); }, reasons);
+        ASSERT_EQ(1, db.Execute(u"PRAGMA max_page_count = 1073741823")) << db.GetLastError();
+        EXPECT_EQ(db.InTransaction(), 0);
+        std::string misreported;
+        int64_t saved = 0;
+        for (int64_t row = 0; row < rows; ++row) {
+            const kelString sku = kelString(u"SKU-") + kelString(static_cast<long long>(first + row));
+            const bool there = scalar(u"SELECT COUNT(*) FROM Product WHERE Sku = ?", {SqlParameter::fromText(sku)})
+                                   .toUtf8() == "1";
+            saved += reasons[row].isEmpty() ? 1 : 0;
+            if (there != reasons[row].isEmpty())
+                misreported += "\n" + sku.toUtf8() + (there ? " is there, reported " + reasons[row].toUtf8() : " is not");
+        }
+        EXPECT_EQ(misreported, "");
+        EXPECT_LT(saved, rows) << "the disk filled before the end";
+    }
 }

@@ -255,14 +255,14 @@ TEST_F(FilteredReportsTest, TwelveThousandRowsExportAsThreeWorkbooksOfAtMostFive
     show(report, u"Customers");
     ASSERT_EQ(report.GetGrid().storeRowCount(), 12000);
     hl::ScriptMessageBoxAnswer(IDYES);
-    hl::ScriptMessageBoxAnswer(IDNO);
-    hl::ScriptMessageBoxAnswer(IDNO);
     exportFrom(report, FilteredReports::exportToExcelItem, true);
     ASSERT_EQ(shownMenus.size(), 1u);
     EXPECT_EQ(names(shownMenus[0]),
               (std::vector<std::string>{"Export to Excel", "Export to Text (Pipe Delimited Text File)"}));
-    EXPECT_NE(boxes().find("Export completed: 3 file(s) exported to folder: " + folder.string()), std::string::npos)
-        << boxes();
+    EXPECT_EQ(boxes(), "View output file: Would you like the program to automatically open the exported file | Export "
+                       "completed: 3 file(s) exported to folder: " +
+                           folder.string() + "/")
+        << "asked once for the three workbooks";
     EXPECT_TRUE(corvanta::test::waitFor(
         [&] { return opener.arguments() == std::vector<std::string>{(folder / "output_1.xls").string()}; },
         std::chrono::seconds(10), std::chrono::milliseconds(25)))
