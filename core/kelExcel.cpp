@@ -72,7 +72,7 @@ bool kelExcel::setCellText(const kelString& sheetName, int row, int column, cons
     YExcel::BasicExcelWorksheet* sheet = findSheet(sheetName);
     YExcel::BasicExcelCell* cell = sheet ? sheet->Cell(Index(row), Index(column)) : nullptr;
     if (!cell) return false;
-    cell->SetWString(text.getBuffer());
+    cell->SetWString(text.view());
     return true;
 }
 

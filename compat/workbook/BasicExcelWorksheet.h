@@ -4,10 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <string>
 
-#include "compat/workbook/BasicExcelCell.h"
+#include "compat/workbook/BasicExcelCells.h"
 
 namespace YExcel {
 
@@ -38,7 +37,7 @@ public:
     const BasicExcelCell* FindCell(size_t row, size_t col) const;
 
     // Cells in row order, then column order; the key is row * maxCols + col.
-    const std::map<uint32_t, BasicExcelCell>& Cells() const { return cells; }
+    const BasicExcelCells& Cells() const { return cells; }
 
 private:
     friend class BasicExcel;
@@ -47,7 +46,7 @@ private:
     bool eightBitName = true;
     size_t declaredRows = 0;
     size_t declaredCols = 0;
-    std::map<uint32_t, BasicExcelCell> cells;
+    BasicExcelCells cells;
 };
 
 } // namespace YExcel
