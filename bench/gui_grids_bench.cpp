@@ -398,6 +398,7 @@ void workbooksByHand(sqlite3* db, const std::string& sql, const std::string& fol
             book = std::make_unique<kelExcel>();
             book->newWorkbook();
             sheet = book->getSheetName(0);
+            book->reserveCells(sheet, (kelGrid::rowsPerWorkbook + 1) * 5);
             for (int c = 0; c < 5; ++c) book->setCellText(sheet, 0, c, titles[c]);
             row = 0;
         }

@@ -84,6 +84,11 @@ bool kelExcel::setCellNumber(const kelString& sheetName, int row, int column, do
     return true;
 }
 
+void kelExcel::reserveCells(const kelString& sheetName, int64_t count) {
+    YExcel::BasicExcelWorksheet* sheet = findSheet(sheetName);
+    if (sheet && count > 0) sheet->ReserveCells(static_cast<size_t>(count));
+}
+
 kelExcel::SheetReader kelExcel::readSheet(const kelString& sheetName) { return SheetReader(findSheet(sheetName)); }
 
 int kelExcel::SheetReader::storedRowCount() const { return sheet ? static_cast<int>(sheet->GetStoredRows()) : 0; }

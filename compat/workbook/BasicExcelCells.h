@@ -25,6 +25,8 @@ public:
     BasicExcelCell& at(uint32_t key);
     // The cell when there is one; never creates.
     const BasicExcelCell* find(uint32_t key) const;
+    // Room for that many cells, so that a sheet filled to a known size is not moved as it grows.
+    void reserve(size_t count) { entries.reserve(count); }
 
     std::vector<Entry>::const_iterator begin() const { return entries.begin(); }
     std::vector<Entry>::const_iterator end() const { return entries.end(); }

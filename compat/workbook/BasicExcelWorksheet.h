@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -35,6 +36,8 @@ public:
     BasicExcelCell* Cell(size_t row, size_t col);
     // The cell when there is one; never creates.
     const BasicExcelCell* FindCell(size_t row, size_t col) const;
+    // Room for that many cells before a fill of known size; a hint only.
+    void ReserveCells(size_t count) { cells.reserve(std::min(count, maxRows * maxCols)); }
 
     // Cells in row order, then column order; the key is row * maxCols + col.
     const BasicExcelCells& Cells() const { return cells; }

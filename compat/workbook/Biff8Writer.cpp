@@ -4,7 +4,7 @@
 #include <cstring>
 #include <deque>
 #include <string_view>
-#include <unordered_map>
+#include <functional>
 
 #include "compat/workbook/LittleEndian.h"
 #include "compat/Utf8.h"
@@ -126,19 +126,32 @@ std::string Window2(bool first) {
 }
 
 // The shared string table: every distinct text of the workbook once, in order of first use. The texts
-// are views of the cells' own (or of the converted 8-bit ones kept here), which outlive the table.
+// are views of the cells' own (or of the converted 8-bit ones kept here), which outlive the table. They
+// are found again through an open-addressed index of text numbers, sized once for every text cell at
+// less than half full: no node per text to make and free.
 struct SharedStrings {
-    explicit SharedStrings(size_t expected) { index.reserve(expected); }
+    explicit SharedStrings(size_t textCells) {
+        size_t slots = 16;
+        while (slots < 2 * textCells) slots <<= 1;
+        index.assign(slots, 0);
+        texts.reserve(textCells);
+    }
     std::vector<std::u16string_view> texts;
-    std::unordered_map<std::u16string_view, uint32_t> index;
+    std::vector<uint32_t> index;  // 0 for a free slot, else the text's number + 1
     std::deque<std::u16string> converted;
     uint32_t uses = 0;
 
     uint32_t add(std::u16string_view text) {
         ++uses;
-        auto [it, added] = index.try_emplace(text, static_cast<uint32_t>(texts.size()));
-        if (added) texts.push_back(text);
-        return it->second;
+        const size_t mask = index.size() - 1;
+        for (size_t slot = std::hash<std::u16string_view>()(text) & mask;; slot = (slot + 1) & mask) {
+            if (index[slot] == 0) {
+                texts.push_back(text);
+                index[slot] = static_cast<uint32_t>(texts.size());
+                return index[slot] - 1;
+            }
+            if (texts[index[slot] - 1] == text) return index[slot] - 1;
+        }
     }
 };
 
@@ -298,11 +311,14 @@ void WriteSheet(std::string& out, const YExcel::BasicExcelWorksheet& sheet, bool
 } // namespace
 
 std::string BuildWorkbookStream(const std::vector<std::unique_ptr<YExcel::BasicExcelWorksheet>>& sheets) {
-    size_t cells = 0;
-    for (const auto& sheet : sheets) cells += sheet->Cells().size();
-    SharedStrings strings(cells);
+    size_t cells = 0, textCells = 0;
+    for (const auto& sheet : sheets) {
+        cells += sheet->Cells().size();
+        for (const auto& [key, cell] : sheet->Cells()) textCells += IsText(cell) ? 1 : 0;
+    }
+    SharedStrings strings(textCells);
     std::vector<uint32_t> stringIndexes;  // one per text cell, in the order the sheets write them
-    stringIndexes.reserve(cells);
+    stringIndexes.reserve(textCells);
     for (const auto& sheet : sheets)
         for (const auto& [key, cell] : sheet->Cells())
             if (IsText(cell) && !IsEmptyText(cell)) stringIndexes.push_back(strings.add(TextOf(cell, strings)));
