@@ -82,6 +82,11 @@ void kelGrid::exportToPipedText() {
     kelRowExport::exportToPipedText(*this, rows);
 }
 
+std::vector<kelString> kelGrid::writeWorkbooks(const kelString& folder, kelString& failed) {
+    GridRows rows(*this);
+    return kelRowExport::writeWorkbooks(rows, folder, failed);
+}
+
 int32_t kelGrid::writePipedText(const kelString& path, int32_t& created, kelString& error) {
     GridRows rows(*this);
     return kelRowExport::writePipedText(rows, path, created, error);
