@@ -10,8 +10,10 @@
 // with the month's date: the folder chosen in its dialog, its one question answered, its workbooks of
 // 5000 rows each written), at 0, 10,000 and 100,000 orders of 5 lines over a year, against the same
 // SQL replayed raw on the same connection (sql_ms, layer_per_sql) and against that SQL with the same
-// workbooks written straight through the workbook kit (raw_ms, layer_per_raw); questions counts the
-// boxes asking to open the files. Figures only; nothing here passes or fails.
+// workbooks written straight through the workbook kit (raw_ms, layer_per_raw); write_ms is the
+// grid's own writing of those workbooks without the dialog and the boxes (kelGrid::writeWorkbooks),
+// write_per_sql its ratio to the SQL; questions counts the boxes asking to open the files. Figures
+// only; nothing here passes or fails.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <fcntl.h>
@@ -398,6 +400,7 @@ void workbooksByHand(sqlite3* db, const std::string& sql, const std::string& fol
             book = std::make_unique<kelExcel>();
             book->newWorkbook();
             sheet = book->getSheetName(0);
+            book->reserveCells(sheet, (kelGrid::rowsPerWorkbook + 1) * 5);
             for (int c = 0; c < 5; ++c) book->setCellText(sheet, 0, c, titles[c]);
             row = 0;
         }
@@ -438,7 +441,8 @@ void MonthOfSalesToWorkbooksAgainstItsSql(benchmark::State& state) {
         sql = slowest.sql;
         if (std::getenv("BENCH_SHOW_SQL")) std::fprintf(stderr, "%s\n", sql.c_str());
     }
-    double layerTotal = 0, sqlTotal = 0, rawTotal = 0;
+    double layerTotal = 0, sqlTotal = 0, rawTotal = 0, writeTotal = 0;
+    const kelString folder = kelString::fromUtf8(out.path().string() + "/");
     int turn = 0;
     auto seconds = [](const std::function<void()>& work) {
         const auto start = std::chrono::steady_clock::now();
@@ -446,8 +450,14 @@ void MonthOfSalesToWorkbooksAgainstItsSql(benchmark::State& state) {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
     for (auto _ : state) {
-        double l = 0, q = 0, r = 0;
-        auto layer = [&] { l = seconds([&] { exportThroughTheButton(grid, out.path().string()); }); };
+        double l = 0, q = 0, r = 0, w = 0;
+        // The export through its button, and its writing alone (the same read and workbooks without
+        // the folder dialog and the boxes).
+        auto layer = [&] {
+            l = seconds([&] { exportThroughTheButton(grid, out.path().string()); });
+            kelString failed;
+            w = seconds([&] { grid.writeWorkbooks(folder, failed); });
+        };
         auto bare = [&] {
             q = seconds([&] { replay(db, sql); });
             r = seconds([&] { workbooksByHand(db, sql, out.path().string()); });
@@ -462,6 +472,7 @@ void MonthOfSalesToWorkbooksAgainstItsSql(benchmark::State& state) {
         layerTotal += l;
         sqlTotal += q;
         rawTotal += r;
+        writeTotal += w;
         state.SetIterationTime(l);
     }
     const double rounds = static_cast<double>(state.iterations());
@@ -471,6 +482,8 @@ void MonthOfSalesToWorkbooksAgainstItsSql(benchmark::State& state) {
     state.counters["layer_ms"] = layerTotal / rounds * 1000.0;
     state.counters["sql_ms"] = sqlTotal / rounds * 1000.0;
     state.counters["raw_ms"] = rawTotal / rounds * 1000.0;
+    state.counters["write_ms"] = writeTotal / rounds * 1000.0;
+    state.counters["write_per_sql"] = sqlTotal > 0 ? writeTotal / sqlTotal : 0.0;
     state.counters["layer_per_sql"] = sqlTotal > 0 ? layerTotal / sqlTotal : 0.0;
     state.counters["layer_per_raw"] = rawTotal > 0 ? layerTotal / rawTotal : 0.0;
 }

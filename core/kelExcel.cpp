@@ -72,7 +72,7 @@ bool kelExcel::setCellText(const kelString& sheetName, int row, int column, cons
     YExcel::BasicExcelWorksheet* sheet = findSheet(sheetName);
     YExcel::BasicExcelCell* cell = sheet ? sheet->Cell(Index(row), Index(column)) : nullptr;
     if (!cell) return false;
-    cell->SetWString(text.getBuffer());
+    cell->SetWString(text.view());
     return true;
 }
 
@@ -82,6 +82,11 @@ bool kelExcel::setCellNumber(const kelString& sheetName, int row, int column, do
     if (!cell) return false;
     cell->SetDouble(value);
     return true;
+}
+
+void kelExcel::reserveCells(const kelString& sheetName, int64_t count) {
+    YExcel::BasicExcelWorksheet* sheet = findSheet(sheetName);
+    if (sheet && count > 0) sheet->ReserveCells(static_cast<size_t>(count));
 }
 
 kelExcel::SheetReader kelExcel::readSheet(const kelString& sheetName) { return SheetReader(findSheet(sheetName)); }

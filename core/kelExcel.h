@@ -4,6 +4,7 @@
 // failed load or save leaves its reason in getLastError for the caller's message.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -56,6 +57,8 @@ public:
     // Rows and columns count from 0 (at most 65536 rows and 256 columns).
     bool setCellText(const kelString& sheetName, int row, int column, const kelString& text);
     bool setCellNumber(const kelString& sheetName, int row, int column, double value);
+    // Room in the sheet for that many cells, before it is filled with them; a hint only.
+    void reserveCells(const kelString& sheetName, int64_t count);
     // Integers as their digits, other numbers with 5 decimals, texts as they are; "" for anything else.
     kelString getCellText(const kelString& sheetName, int row, int column);
     // True with the value for a number cell (integer or floating); false for any other cell.

@@ -351,7 +351,6 @@ int32_t kelDatabase::RecordsetReadRows(int32_t id, int64_t firstRow, const std::
         return IDatabase::RecordsetReadRows(id, firstRow, columns, take);
     }
     std::vector<kelString> values(columns.size());
-    RecordsetRow row;
     int64_t position = 0;
     bool stopped = false, differs = false;
     while (!stopped && (result = sqlite3_step(statement)) == SQLITE_ROW) {
@@ -362,8 +361,8 @@ int32_t kelDatabase::RecordsetReadRows(int32_t id, int64_t firstRow, const std::
             break;
         }
         if (position++ < firstRow) continue;
-        row.readSqlite(statement, static_cast<int>(columns.size()) + 1);
-        for (size_t c = 0; c < columns.size(); ++c) values[c] = row.value(c + 1);
+        // Each value read once, straight into the row handed on: nothing is kept of it.
+        for (size_t c = 0; c < columns.size(); ++c) values[c] = sqliteColumnValue(statement, static_cast<int>(c) + 1);
         stopped = take(values) == 0;
     }
     sqlite3_finalize(statement);

@@ -160,7 +160,7 @@ bool BasicExcel::Load(const char* utf8Path) {
         setName(*sheet, std::move(r.name), IsAscii(utf8Name));
         sheet->declaredRows = r.declaredRows;
         sheet->declaredCols = r.declaredCols;
-        sheet->cells = std::move(r.cells);
+        sheet->cells = BasicExcelCells::FromUnordered(std::move(r.cells));
         sheets.push_back(std::move(sheet));
     }
     return true;

@@ -2,36 +2,14 @@
 
 namespace YExcel {
 
-void BasicExcelCell::SetInteger(int value) {
-    EraseContents();
-    type = INT;
-    intValue = value;
-}
+void BasicExcelCell::SetString(const char* utf8) { value.emplace<STRING>(utf8 ? utf8 : ""); }
 
-void BasicExcelCell::SetDouble(double value) {
-    EraseContents();
-    type = DOUBLE;
-    doubleValue = value;
-}
+void BasicExcelCell::SetWString(const char16_t* utf16) { SetWString(std::u16string_view(utf16 ? utf16 : u"")); }
 
-void BasicExcelCell::SetString(const char* utf8) {
-    EraseContents();
-    type = STRING;
-    text = utf8 ? utf8 : "";
-}
-
-void BasicExcelCell::SetWString(const char16_t* utf16) {
-    EraseContents();
-    type = WSTRING;
-    wideText = utf16 ? utf16 : u"";
-}
-
-void BasicExcelCell::EraseContents() {
-    type = UNDEFINED;
-    intValue = 0;
-    doubleValue = 0.0;
-    text.clear();
-    wideText.clear();
+void BasicExcelCell::SetWString(std::u16string_view utf16) {
+    // A text cell overwritten keeps its room.
+    if (Type() == WSTRING) std::get<WSTRING>(value).assign(utf16);
+    else value.emplace<WSTRING>(utf16);
 }
 
 } // namespace YExcel

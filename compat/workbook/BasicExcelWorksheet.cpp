@@ -11,9 +11,7 @@ size_t BasicExcelWorksheet::GetTotalRows() const {
 }
 
 size_t BasicExcelWorksheet::GetTotalCols() const {
-    size_t cols = declaredCols;
-    for (const auto& [key, cell] : cells) cols = std::max<size_t>(cols, key % maxCols + 1);
-    return cols;
+    return std::max<size_t>(declaredCols, cells.columnsHeld());
 }
 
 size_t BasicExcelWorksheet::GetStoredRows() const {
@@ -31,13 +29,12 @@ size_t BasicExcelWorksheet::GetStoredCols() const {
 
 BasicExcelCell* BasicExcelWorksheet::Cell(size_t row, size_t col) {
     if (row >= maxRows || col >= maxCols) return nullptr;
-    return &cells[static_cast<uint32_t>(row * maxCols + col)];
+    return &cells.at(static_cast<uint32_t>(row * maxCols + col));
 }
 
 const BasicExcelCell* BasicExcelWorksheet::FindCell(size_t row, size_t col) const {
     if (row >= maxRows || col >= maxCols) return nullptr;
-    auto it = cells.find(static_cast<uint32_t>(row * maxCols + col));
-    return it == cells.end() ? nullptr : &it->second;
+    return cells.find(static_cast<uint32_t>(row * maxCols + col));
 }
 
 } // namespace YExcel

@@ -3,11 +3,11 @@
 #pragma once
 
 #include <cstddef>
+#include <algorithm>
 #include <cstdint>
-#include <map>
 #include <string>
 
-#include "compat/workbook/BasicExcelCell.h"
+#include "compat/workbook/BasicExcelCells.h"
 
 namespace YExcel {
 
@@ -36,9 +36,11 @@ public:
     BasicExcelCell* Cell(size_t row, size_t col);
     // The cell when there is one; never creates.
     const BasicExcelCell* FindCell(size_t row, size_t col) const;
+    // Room for that many cells before a fill of known size; a hint only.
+    void ReserveCells(size_t count) { cells.reserve(std::min(count, maxRows * maxCols)); }
 
     // Cells in row order, then column order; the key is row * maxCols + col.
-    const std::map<uint32_t, BasicExcelCell>& Cells() const { return cells; }
+    const BasicExcelCells& Cells() const { return cells; }
 
 private:
     friend class BasicExcel;
@@ -47,7 +49,7 @@ private:
     bool eightBitName = true;
     size_t declaredRows = 0;
     size_t declaredCols = 0;
-    std::map<uint32_t, BasicExcelCell> cells;
+    BasicExcelCells cells;
 };
 
 } // namespace YExcel

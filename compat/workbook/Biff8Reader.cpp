@@ -331,7 +331,10 @@ private:
     // The cell of a sheet, or null outside the format's columns.
     static YExcel::BasicExcelCell* cellAt(ReadSheet& sheet, uint32_t row, uint32_t col) {
         if (row >= kMaxRows || col >= kMaxCols) return nullptr;
-        return &sheet.cells[static_cast<uint32_t>(row * kMaxCols + col)];
+        const uint32_t key = static_cast<uint32_t>(row * kMaxCols + col);
+        // A cell named again right away (a formula's text after the formula) is the one just made.
+        if (!sheet.cells.empty() && sheet.cells.back().first == key) return &sheet.cells.back().second;
+        return &sheet.cells.emplace_back(std::piecewise_construct, std::forward_as_tuple(key), std::tuple<>()).second;
     }
 
     bool readSheet(size_t begin, size_t end, ReadSheet& sheet) {

@@ -9,12 +9,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "compat/workbook/BasicExcelCell.h"
+#include "compat/workbook/BasicExcelCells.h"
 
 namespace compat::workbook {
 
@@ -22,7 +21,9 @@ struct ReadSheet {
     std::u16string name;
     size_t declaredRows = 0;  // as the sheet's DIMENSIONS record gives them, within the format's limits
     size_t declaredCols = 0;
-    std::map<uint32_t, YExcel::BasicExcelCell> cells;  // key: row * 256 + column
+    // As the records give them (key: row * 256 + column), a cell perhaps more than once; the sheet
+    // takes them through BasicExcelCells::FromUnordered.
+    std::vector<YExcel::BasicExcelCells::Entry> cells;
 };
 
 // False with `error` set to a sentence for the user when the stream cannot be read.

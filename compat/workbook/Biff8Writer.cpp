@@ -1,9 +1,10 @@
 #include "compat/workbook/Biff8Writer.h"
 
 #include <algorithm>
-#include <functional>
+#include <cstring>
+#include <deque>
 #include <string_view>
-#include <unordered_map>
+#include <functional>
 
 #include "compat/workbook/LittleEndian.h"
 #include "compat/Utf8.h"
@@ -124,26 +125,33 @@ std::string Window2(bool first) {
     return d;
 }
 
-// The shared string table: every distinct text of the workbook once, in order of first use (each
-// kept once, as the index's key).
+// The shared string table: every distinct text of the workbook once, in order of first use. The texts
+// are views of the cells' own (or of the converted 8-bit ones kept here), which outlive the table. They
+// are found again through an open-addressed index of text numbers, sized once for every text cell at
+// less than half full: no node per text to make and free.
 struct SharedStrings {
-    // Looked up by a view of the cell's text, so that a text met again is not copied to be found.
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(std::u16string_view text) const { return std::hash<std::u16string_view>()(text); }
-    };
-    std::vector<const std::u16string*> texts;
-    std::unordered_map<std::u16string, uint32_t, Hash, std::equal_to<>> index;
+    explicit SharedStrings(size_t textCells) {
+        size_t slots = 16;
+        while (slots < 2 * textCells) slots <<= 1;
+        index.assign(slots, 0);
+        texts.reserve(textCells);
+    }
+    std::vector<std::u16string_view> texts;
+    std::vector<uint32_t> index;  // 0 for a free slot, else the text's number + 1
+    std::deque<std::u16string> converted;
     uint32_t uses = 0;
 
     uint32_t add(std::u16string_view text) {
         ++uses;
-        auto it = index.find(text);
-        if (it == index.end()) {
-            it = index.emplace(std::u16string(text), static_cast<uint32_t>(texts.size())).first;
-            texts.push_back(&it->first);
+        const size_t mask = index.size() - 1;
+        for (size_t slot = std::hash<std::u16string_view>()(text) & mask;; slot = (slot + 1) & mask) {
+            if (index[slot] == 0) {
+                texts.push_back(text);
+                index[slot] = static_cast<uint32_t>(texts.size());
+                return index[slot] - 1;
+            }
+            if (texts[index[slot] - 1] == text) return index[slot] - 1;
         }
-        return it->second;
     }
 };
 
@@ -151,15 +159,25 @@ bool IsText(const YExcel::BasicExcelCell& cell) {
     return cell.Type() == YExcel::BasicExcelCell::STRING || cell.Type() == YExcel::BasicExcelCell::WSTRING;
 }
 
-// The cell's text: a UTF-16 one as it is held, an 8-bit one converted into the scratch text.
-std::u16string_view TextOf(const YExcel::BasicExcelCell& cell, std::u16string& scratch) {
-    if (cell.Type() != YExcel::BasicExcelCell::STRING) return cell.GetWStringView();
-    scratch = Utf8ToUtf16(cell.GetString());
-    return scratch;
-}
-
 bool IsEmptyText(const YExcel::BasicExcelCell& cell) {
     return cell.Type() == YExcel::BasicExcelCell::STRING ? *cell.GetString() == 0 : cell.GetWStringView().empty();
+}
+
+// The cell's text: a UTF-16 one as it is held, an 8-bit one converted and kept by the table.
+std::u16string_view TextOf(const YExcel::BasicExcelCell& cell, SharedStrings& strings) {
+    if (cell.Type() != YExcel::BasicExcelCell::STRING) return cell.GetWStringView();
+    return strings.converted.emplace_back(Utf8ToUtf16(cell.GetString()));
+}
+
+// Characters onto out: one byte each when compressed, else two, little-endian.
+void PutCharacters(std::string& out, std::u16string_view text, bool compressed) {
+    const size_t at = out.size();
+    out.resize(at + text.size() * (compressed ? 1 : 2));
+    char* to = out.data() + at;
+    for (char16_t c : text) {
+        *to++ = static_cast<char>(c & 0xFF);
+        if (!compressed) *to++ = static_cast<char>(c >> 8);
+    }
 }
 
 // Writes SST and its CONTINUE records at the end of out. A string's characters may run on into the next
@@ -188,7 +206,7 @@ void WriteSharedStrings(std::string& out, const SharedStrings& strings) {
     Put32(out, strings.uses);
     Put32(out, unique);
     for (uint32_t i = 0; i < unique; ++i) {
-        const std::u16string& text = *strings.texts[i];
+        const std::u16string_view text = strings.texts[i];
         const bool compressed = FitsLatin1(text);
         const size_t charSize = compressed ? 1 : 2;
         // Here when the header and a first character fit, and a text that two records hold then needs
@@ -206,7 +224,7 @@ void WriteSharedStrings(std::string& out, const SharedStrings& strings) {
         size_t written = 0;
         while (written < text.size()) {
             size_t fit = std::min(text.size() - written, room() / charSize);
-            for (size_t k = 0; k < fit; ++k) compressed ? Put8(out, text[written + k]) : Put16(out, text[written + k]);
+            PutCharacters(out, text.substr(written, fit), compressed);
             written += fit;
             if (written < text.size()) {
                 endRecord();
@@ -234,13 +252,24 @@ bool IntegerRk(int value, uint32_t& rk) {
     return true;
 }
 
-// A cell record's type, length and header (row, column, format), its value to follow.
-void BeginCell(std::string& out, uint16_t type, uint32_t valueBytes, uint32_t key) {
-    Put16(out, type);
-    Put16(out, 6 + valueBytes);
-    Put16(out, key / YExcel::BasicExcelWorksheet::maxCols);
-    Put16(out, key % YExcel::BasicExcelWorksheet::maxCols);
-    Put16(out, kCellXf);
+// A cell record: its type, length and header (row, column, format), then its value of valueBytes,
+// little-endian, all appended at once.
+void PutCell(std::string& out, uint16_t type, uint32_t key, uint64_t value, uint32_t valueBytes) {
+    unsigned char record[18];
+    const uint32_t columns = YExcel::BasicExcelCells::columnsPerRow;
+    const uint32_t header[] = {type, 6 + valueBytes, key / columns, key % columns, kCellXf};
+    for (size_t i = 0; i < 5; ++i) {
+        record[2 * i] = static_cast<unsigned char>(header[i] & 0xFF);
+        record[2 * i + 1] = static_cast<unsigned char>(header[i] >> 8);
+    }
+    for (uint32_t i = 0; i < valueBytes; ++i) record[10 + i] = static_cast<unsigned char>(value >> (8 * i));
+    out.append(reinterpret_cast<const char*>(record), 10 + valueBytes);
+}
+
+uint64_t DoubleBits(double value) {
+    uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
 }
 
 void WriteSheet(std::string& out, const YExcel::BasicExcelWorksheet& sheet, bool first,
@@ -258,28 +287,18 @@ void WriteSheet(std::string& out, const YExcel::BasicExcelWorksheet& sheet, bool
         switch (cell.Type()) {
         case YExcel::BasicExcelCell::INT: {
             uint32_t rk = 0;
-            if (IntegerRk(cell.GetInteger(), rk)) {
-                BeginCell(out, kRk, 4, key);
-                Put32(out, rk);
-            } else {
-                BeginCell(out, kNumber, 8, key);
-                PutDouble(out, cell.GetInteger());
-            }
+            if (IntegerRk(cell.GetInteger(), rk)) PutCell(out, kRk, key, rk, 4);
+            else PutCell(out, kNumber, key, DoubleBits(cell.GetInteger()), 8);
             break;
         }
         case YExcel::BasicExcelCell::DOUBLE:
-            BeginCell(out, kNumber, 8, key);
-            PutDouble(out, cell.GetDouble());
+            PutCell(out, kNumber, key, DoubleBits(cell.GetDouble()), 8);
             break;
         case YExcel::BasicExcelCell::STRING:
         case YExcel::BasicExcelCell::WSTRING:
             // An empty text is a blank cell, as Excel keeps it; readers stumble over empty shared strings.
-            if (IsEmptyText(cell)) {
-                BeginCell(out, kBlank, 0, key);
-            } else {
-                BeginCell(out, kLabelSst, 4, key);
-                Put32(out, stringIndexes[nextString++]);
-            }
+            if (IsEmptyText(cell)) PutCell(out, kBlank, key, 0, 0);
+            else PutCell(out, kLabelSst, key, stringIndexes[nextString++], 4);
             break;
         default:
             break;  // empty cells are not written
@@ -292,15 +311,17 @@ void WriteSheet(std::string& out, const YExcel::BasicExcelWorksheet& sheet, bool
 } // namespace
 
 std::string BuildWorkbookStream(const std::vector<std::unique_ptr<YExcel::BasicExcelWorksheet>>& sheets) {
-    SharedStrings strings;
-    std::vector<uint32_t> stringIndexes;  // one per text cell, in the order the sheets write them
-    std::u16string scratch;
-    size_t cells = 0;
+    size_t cells = 0, textCells = 0;
     for (const auto& sheet : sheets) {
         cells += sheet->Cells().size();
-        for (const auto& [key, cell] : sheet->Cells())
-            if (IsText(cell) && !IsEmptyText(cell)) stringIndexes.push_back(strings.add(TextOf(cell, scratch)));
+        for (const auto& [key, cell] : sheet->Cells()) textCells += IsText(cell) ? 1 : 0;
     }
+    SharedStrings strings(textCells);
+    std::vector<uint32_t> stringIndexes;  // one per text cell, in the order the sheets write them
+    stringIndexes.reserve(textCells);
+    for (const auto& sheet : sheets)
+        for (const auto& [key, cell] : sheet->Cells())
+            if (IsText(cell) && !IsEmptyText(cell)) stringIndexes.push_back(strings.add(TextOf(cell, strings)));
 
     std::string out;
     // The cell records (at most 18 bytes each) after the globals.

@@ -1,5 +1,6 @@
 #include "compat/workbook/CompoundFile.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "compat/workbook/LittleEndian.h"
@@ -44,10 +45,10 @@ void PutDirectoryEntry(std::string& out, std::u16string_view name, uint8_t type,
 } // namespace
 
 std::string BuildCompoundFile(std::u16string_view streamName, std::string_view stream) {
-    std::string data(stream);
-    if (data.size() < kMiniStreamCutoff) data.append(kMiniStreamCutoff - data.size(), '\0');
+    // A stream shorter than the cutoff is padded to it, so that it lives in the FAT, not the mini stream.
+    const size_t dataSize = std::max<size_t>(stream.size(), kMiniStreamCutoff);
 
-    const uint32_t streamSectors = SectorsFor(data.size());
+    const uint32_t streamSectors = SectorsFor(dataSize);
     const uint32_t directorySectors = 1;
     uint32_t fatSectors = 0;
     uint32_t difatSectors = 0;
@@ -92,11 +93,12 @@ std::string BuildCompoundFile(std::u16string_view streamName, std::string_view s
     Put32(out, difatSectors);
     for (uint32_t i = 0; i < kHeaderDifatEntries; ++i) Put32(out, i < fatSectors ? fatStart + i : kFreeSector);
 
-    out += data;
+    out += stream;
+    out.append(dataSize - stream.size(), '\0');
     PadToSector(out);
 
     PutDirectoryEntry(out, u"Root Entry", 5, 1, kEndOfChain, 0);
-    PutDirectoryEntry(out, streamName.substr(0, 31), 2, kNoStream, 0, static_cast<uint32_t>(data.size()));
+    PutDirectoryEntry(out, streamName.substr(0, 31), 2, kNoStream, 0, static_cast<uint32_t>(dataSize));
     PutDirectoryEntry(out, u"", 0, kNoStream, 0, 0);
     PutDirectoryEntry(out, u"", 0, kNoStream, 0, 0);
 

@@ -101,6 +101,9 @@ public:
     // The text file of exportToPipedText under the path, without its dialogs (kelRowExport::
     // writePipedText says what a failure leaves).
     int32_t writePipedText(const kelString& path, int32_t& created, kelString& error);
+    // The workbooks of exportToExcel in the folder (ending in the path separator), without its
+    // dialogs: the names written (kelRowExport::writeWorkbooks says what a failure leaves).
+    std::vector<kelString> writeWorkbooks(const kelString& folder, kelString& failed);
     static constexpr int32_t rowsPerWorkbook = kelRowExport::rowsPerWorkbook;
     // The form in which a text stands in the pipe-delimited file: "\\" for a backslash, "\p" for
     // "|", "\r" and "\n" for the line breaks; every other character as it is. No field of the file

@@ -24,21 +24,30 @@ public:
         return exported(c, value);
     }
     // The stored columns through the store in one pass; a computed column's text from its listener,
-    // row by row, as getCellValue gives it.
+    // row by row, as getCellValue gives it. When every column is stored and shown as it is stored,
+    // the store's texts go out as they are read, without a copy.
     int32_t readRows(const std::function<int32_t(const std::vector<kelString>&)>& take) override {
         const int32_t count = columnCount();
         std::vector<kelString> stored;
         std::vector<int32_t> storedAt(static_cast<size_t>(count), -1);
+        bool asStored = true;
         for (int32_t c = 0; c < count; ++c) {
-            if (grid.getColumn(c).type == kelGridColumn::typeComputed) continue;
+            const int32_t type = grid.getColumn(c).type;
+            asStored = asStored && type != kelGridColumn::typeComputed && type != kelGridColumn::typeHidden;
+            if (type == kelGridColumn::typeComputed) continue;
             storedAt[static_cast<size_t>(c)] = static_cast<int32_t>(stored.size());
             stored.push_back(grid.getColumn(c).name);
         }
+        if (asStored)
+            return grid.storeReadRows(stored, [&](int64_t, const std::vector<kelString>& cells) { return take(cells); });
         std::vector<kelString> texts(static_cast<size_t>(count));
         return grid.storeReadRows(stored, [&](int64_t row, const std::vector<kelString>& cells) {
             for (int32_t c = 0; c < count; ++c) {
                 const int32_t at = storedAt[static_cast<size_t>(c)];
-                texts[static_cast<size_t>(c)] = at >= 0 ? exported(c, cells[static_cast<size_t>(at)]) : cellText(row, c);
+                kelString& text = texts[static_cast<size_t>(c)];
+                if (at < 0) text = cellText(row, c);
+                else if (grid.getColumn(c).type == kelGridColumn::typeHidden) text = kelRowExport::maskedText(cells[static_cast<size_t>(at)]);
+                else text = cells[static_cast<size_t>(at)];  // into the room the column's text had
             }
             return take(texts);
         });
@@ -71,6 +80,11 @@ void kelGrid::exportToExcel() {
 void kelGrid::exportToPipedText() {
     GridRows rows(*this);
     kelRowExport::exportToPipedText(*this, rows);
+}
+
+std::vector<kelString> kelGrid::writeWorkbooks(const kelString& folder, kelString& failed) {
+    GridRows rows(*this);
+    return kelRowExport::writeWorkbooks(rows, folder, failed);
 }
 
 int32_t kelGrid::writePipedText(const kelString& path, int32_t& created, kelString& error) {

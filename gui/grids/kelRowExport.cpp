@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -166,10 +167,12 @@ std::vector<kelString> kelRowExport::writeWorkbooks(Source& source, const kelStr
         titles.push_back(source.columnTitle(c));
         numbers.push_back(source.isNumberColumn(c));
     }
-    // One workbook at a time: made, filled, saved and let go before the next.
+    // One workbook at a time: made, filled, saved and let go before the next. Each sheet gets room
+    // for the rows the source says are left, so that its cells are not moved as it fills.
     std::unique_ptr<kelExcel> workbook;
     kelString sheet;
     int32_t sheetRow = 0;
+    int64_t rowsLeft = source.rowCount();
     auto save = [&] {
         kelString name;
         name.format(u"%soutput_%d.xls", folder, static_cast<int32_t>(written.size()) + 1);
@@ -184,6 +187,9 @@ std::vector<kelString> kelRowExport::writeWorkbooks(Source& source, const kelStr
             workbook = std::make_unique<kelExcel>();
             workbook->newWorkbook();
             sheet = workbook->getSheetName(0);
+            const int64_t rows = std::max<int64_t>(0, std::min<int64_t>(rowsLeft, rowsPerWorkbook));
+            workbook->reserveCells(sheet, (rows + 1) * columnCount);
+            rowsLeft -= rows;
             for (int32_t c = 0; c < columnCount; ++c) workbook->setCellText(sheet, 0, c, titles[static_cast<size_t>(c)]);
             sheetRow = 0;
         }

@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -142,6 +143,72 @@ TEST_F(BasicExcelTest, SavedCellsAndSheetsReadBackThroughFreeXlAndTheKit) {
     EXPECT_EQ(sheet->FindCell(1, 1)->Type(), BasicExcelCell::INT);
     EXPECT_EQ(sheet->FindCell(1, 1)->GetInteger(), 7);
     EXPECT_EQ(sheet->FindCell(3, 0), nullptr);
+}
+
+// A sheet filled backwards, with cells overwritten by other kinds of value, is the sheet filled in
+// order: the same file byte for byte, and the same cells read back.
+TEST_F(BasicExcelTest, CellsFilledOutOfOrderOrOverwrittenSaveAsTheSheetFilledInOrder) {
+    struct Value {
+        size_t row, col;
+        int kind;  // 0 integer, 1 double, 2 UTF-16 text, 3 8-bit text, 4 left empty
+    };
+    std::vector<Value> values;
+    for (size_t row = 0; row < 40; ++row)
+        for (size_t col = 0; col < 6; ++col) values.push_back({row * 7 % 40, col * 5 % 6, int((row + col) % 5)});
+    auto fill = [](BasicExcelWorksheet& sheet, const Value& v, int kind) {
+        BasicExcelCell* cell = sheet.Cell(v.row, v.col);
+        ASSERT_NE(cell, nullptr);
+        const std::string text = "r" + std::to_string(v.row) + " c" + std::to_string(v.col) + " \xc3\xa9";
+        switch (kind) {
+        case 0: cell->SetInteger(int(v.row * 10 + v.col)); break;
+        case 1: cell->SetDouble(v.row + v.col / 8.0); break;
+        case 2: cell->SetWString(compat::Utf8ToUtf16(text).c_str()); break;
+        case 3: cell->SetString(text.c_str()); break;
+        default: break;
+        }
+    };
+    BasicExcel inOrder, backwards;
+    inOrder.New(1);
+    backwards.New(1);
+    std::vector<Value> sorted = values;
+    std::sort(sorted.begin(), sorted.end(), [](const Value& a, const Value& b) {
+        return a.row != b.row ? a.row < b.row : a.col < b.col;
+    });
+    for (const Value& v : sorted) fill(*inOrder.GetWorksheet(size_t{0}), v, v.kind);
+    for (auto v = sorted.rbegin(); v != sorted.rend(); ++v) {
+        // Another kind of value first, then the cell's own.
+        fill(*backwards.GetWorksheet(size_t{0}), *v, (v->kind + 2) % 4);
+        fill(*backwards.GetWorksheet(size_t{0}), *v, v->kind);
+        if (v->kind == 4) backwards.GetWorksheet(size_t{0})->Cell(v->row, v->col)->EraseContents();
+    }
+    ASSERT_TRUE(inOrder.SaveAs(path("in-order.xls").c_str())) << inOrder.GetLastError();
+    ASSERT_TRUE(backwards.SaveAs(path("backwards.xls").c_str())) << backwards.GetLastError();
+    std::ifstream a(path("in-order.xls"), std::ios::binary), b(path("backwards.xls"), std::ios::binary);
+    const std::string first((std::istreambuf_iterator<char>(a)), {}), second((std::istreambuf_iterator<char>(b)), {});
+    EXPECT_TRUE(first == second) << "the two files differ";
+
+    BasicExcel loaded;
+    ASSERT_TRUE(loaded.Load(path("backwards.xls").c_str())) << loaded.GetLastError();
+    const BasicExcelWorksheet* sheet = loaded.GetWorksheet(size_t{0});
+    EXPECT_EQ(sheet->GetTotalRows(), 40u);
+    EXPECT_EQ(sheet->GetTotalCols(), 6u);
+    for (const Value& v : sorted) {
+        SCOPED_TRACE(std::to_string(v.row) + "," + std::to_string(v.col));
+        const BasicExcelCell* cell = sheet->FindCell(v.row, v.col);
+        if (v.kind == 4) {
+            EXPECT_EQ(cell, nullptr);
+            continue;
+        }
+        ASSERT_NE(cell, nullptr);
+        const std::u16string text = compat::Utf8ToUtf16("r" + std::to_string(v.row) + " c" + std::to_string(v.col) + " \xc3\xa9");
+        if (v.kind == 0) {
+            EXPECT_EQ(cell->GetInteger(), int(v.row * 10 + v.col));
+        } else if (v.kind == 1) {
+            EXPECT_DOUBLE_EQ(cell->GetDouble(), v.row + v.col / 8.0);
+        } else {
+            EXPECT_TRUE(cell->GetWString() == text);
+        }
+    }
 }
 
 TEST_F(BasicExcelTest, SharedStringsRunningOverSeveralRecordsReadBack) {

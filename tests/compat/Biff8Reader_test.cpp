@@ -285,6 +285,33 @@ TEST_F(Biff8ReaderTest, RecordsOfOtherProgramsReadAsTheirValues) {
     }
 }
 
+// Other programs need not write a sheet's cells in order, and may name a cell twice: the sheet holds
+// each cell once, in order, with the last value given to it.
+TEST_F(Biff8ReaderTest, CellsOutOfOrderOrGivenTwiceReadAsTheirLastValue) {
+    const uint32_t infinity = 0x7FF00000;  // an RK whose number is not finite: it names the cell, no value
+    std::string body = Number(5, 1, 0, 1) + Number(0, 3, 0, 2) + Rk(5, 1, 0, infinity) + Number(0, 3, 0, 3) +
+                       Rk(2, 0, 0, (9u << 2) | 2) + Rk(7, 7, 0, infinity) + Number(0, 0, 0, 4);
+    body += Rec(0x0204, Cell(2, 0, 0) + UnicodeString(u"over", false));
+    const std::string file = writeWorkbook("unordered.xls", BuildStream({}, {{u"Data", body}}));
+    BasicExcel book;
+    ASSERT_TRUE(book.Load(file.c_str())) << book.GetLastError();
+    auto* sheet = book.GetWorksheet("Data");
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->GetTotalRows(), 8u) << "a cell named without a value still counts";
+    EXPECT_EQ(sheet->GetTotalCols(), 8u);
+    EXPECT_EQ(sheet->GetStoredRows(), 6u);
+    EXPECT_EQ(sheet->GetStoredCols(), 4u);
+
+    std::vector<uint32_t> keys;
+    for (const auto& [key, cell] : sheet->Cells()) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<uint32_t>{0, 3, 2 * 256, 5 * 256 + 1, 7 * 256 + 7}));
+    EXPECT_DOUBLE_EQ(sheet->FindCell(0, 0)->GetDouble(), 4);
+    EXPECT_DOUBLE_EQ(sheet->FindCell(0, 3)->GetDouble(), 3) << "the later value";
+    EXPECT_TRUE(sheet->FindCell(2, 0)->GetWString() == std::u16string(u"over")) << "the later value";
+    EXPECT_DOUBLE_EQ(sheet->FindCell(5, 1)->GetDouble(), 1) << "named again without a value, it keeps its own";
+    EXPECT_EQ(sheet->FindCell(7, 7)->Type(), BasicExcelCell::UNDEFINED);
+}
+
 TEST_F(Biff8ReaderTest, DamagedOrForeignFilesAreRefusedWithTheirReason) {
     const Sheet empty{u"Sheet1", {}};
     std::string labelSst = Cell(0, 0, 0);
