@@ -87,8 +87,10 @@ public:
     // 1 when it moved the selection; 0 lets the window move the focus on.
     int32_t tabKeyPressed(const KeyEvent& event) override;
     void escapeKeyPressed(const KeyEvent& event) override { ignoreEvent(); }
-    void focusGained(const FocusEvent& event) override { repaint(); }
-    void focusLost(const FocusEvent& event) override { repaint(); }
+    // Focus shows only as the edit frame of the selected cell: a grid without one looks the same
+    // either way and is not painted again (a dialog opened and closed over it moves the focus twice).
+    void focusGained(const FocusEvent& event) override { if (showsFocus()) repaint(); }
+    void focusLost(const FocusEvent& event) override { if (showsFocus()) repaint(); }
     void ignoreEvent() {}
 
     // ---- Exports of every row and column (kelGridExport.cpp, written by the export the table shares,
@@ -257,6 +259,11 @@ protected:
     int32_t sortAscending = 0;
     int64_t selectedRow = -1;
     int32_t selectedColumn = -1;
+    // Whether the selected cell is one that paintCell frames for editing while the grid has the focus.
+    bool showsFocus() {
+        return selectedRow >= 0 && selectedColumn >= 0 && selectedColumn < static_cast<int32_t>(columns.size()) &&
+               columns[static_cast<size_t>(selectedColumn)].editable && storeIsEditable();
+    }
     int64_t topRow = 0;
     int64_t lastPaintedRow = -1;
     int32_t firstColumn = 0;
