@@ -115,9 +115,13 @@ private:
     // ---- The long work (DataImportDialog.cpp).
     // The work begins: its progress shown, Import Now and the preview grid closed to input.
     void BeginWork(const kelString& progress);
+
+protected:
     // Between two batches: the progress shown (with the preview's rows so far, a few times a second,
     // when paintPreview), the input that came meanwhile handled; 0 when the user asked for the stop.
-    int32_t WorkGoesOn(const kelString& progress, bool paintPreview);
+    virtual int32_t WorkGoesOn(const kelString& progress, bool paintPreview);
+
+private:
     // The work is over: the progress line says how it ended, and the dialog takes input again.
     void EndWork(const kelString& outcome);
 

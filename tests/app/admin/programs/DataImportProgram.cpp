@@ -5,11 +5,13 @@
 // columns mapped to source columns 1 to 5. While it runs it writes where the dialog's buttons and its
 // progress line are on the screen into a layout file, with the progress line's text, the card shown
 // and the rows of the preview; at the end it prints the customers stored and the rows left in the
-// preview ("stored=250 preview=1750").
+// preview ("stored=250 preview=1750"). After the import's first batch it waits for Cancel.
 //
 //   DataImportProgram <data folder> <layout file>
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "app/admin/import/DataImportDialog.h"
 #include "app/sale/programs/LayoutReportingProgram.h"
@@ -36,6 +38,24 @@ public:
                 if (caption.equalsIgnoreCase(mapped[i])) mappingGrid.setCellValue(row, u"SourceColumnNo", kelString(i + 1));
         }
     }
+
+    // After the import's first batch the program waits, taking input, until the test presses Cancel (at
+    // most a minute): an optimised build saves the whole file before the test could press it.
+    int32_t WorkGoesOn(const kelString& progress, bool paintPreview) override {
+        int32_t goesOn = DataImportDialog::WorkGoesOn(progress, paintPreview);
+        if (heldOnce || !progress.startsWith(u"Importing: ", false) || progress.startsWith(u"Importing: 0 ", false))
+            return goesOn;
+        heldOnce = true;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (goesOn && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            goesOn = DataImportDialog::WorkGoesOn(progress, paintPreview);
+        }
+        return goesOn;
+    }
+
+private:
+    bool heldOnce = false;
 };
 
 class ProgramFrame : public corvanta::test::LayoutReportingFrame {
