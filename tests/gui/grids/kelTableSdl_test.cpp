@@ -116,6 +116,9 @@ public:
             if (rows.clicks.empty()) return;
             if (!after.take(display, shotPath)) return;
             window = compat::ReadWindowPixels(getHandle());
+            // The X server shows the window's last paint a little after it is made, later on a busy
+            // machine: the shot is taken again until it shows it (or the deadline ends the test).
+            if (gridtest::differingFromWindow(after, tableOnScreen(), window, tableX, tableY) != 0) return;
             finish({});
             return;
         }
