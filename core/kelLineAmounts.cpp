@@ -58,9 +58,9 @@ kelLineAmounts ComputeLineAmounts(const kelLine& line) {
     return amounts;
 }
 
-namespace {
+int64_t ToCents(double amount) { return std::llround(RoundToCents(amount) * 100); }
 
-int64_t toCents(double amount) { return std::llround(RoundToCents(amount) * 100); }
+namespace {
 
 double fromCents(int64_t cents) { return static_cast<double>(cents) / 100; }
 
@@ -68,7 +68,7 @@ double fromCents(int64_t cents) { return static_cast<double>(cents) / 100; }
 int64_t share(double& sum, int64_t& roundedSum, double amount) {
     sum += amount;
     const int64_t before = roundedSum;
-    roundedSum = toCents(sum);
+    roundedSum = ToCents(sum);
     return roundedSum - before;
 }
 
@@ -103,8 +103,8 @@ kelLineAmounts kelOrderAmounts::addLine(const kelLineAmounts& line) {
 }
 
 void kelOrderAmounts::finish(double gratuityAmount, double surchargeAmount) {
-    const int64_t tip = toCents(gratuityAmount);
-    const int64_t extra = toCents(surchargeAmount);
+    const int64_t tip = ToCents(gratuityAmount);
+    const int64_t extra = ToCents(surchargeAmount);
     gratuity = fromCents(tip);
     surcharge = fromCents(extra);
     total = fromCents(baseCents + tax1OnTopCents + tax2Cents + tax3Cents - discountCents + tip + extra);

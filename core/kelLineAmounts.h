@@ -35,6 +35,8 @@ void ComputeLineTotal(double quantity, double unitPrice, double optionsAmount, i
 
 // Rule 1: the amount to the cent, half away from zero.
 double RoundToCents(double amount);
+// The same amount as a count of cents, for comparing and adding money exactly.
+int64_t ToCents(double amount);
 
 // One line as a document holds it.
 struct kelLine {

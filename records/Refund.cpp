@@ -1,14 +1,12 @@
 #include "records/Refund.h"
 
-#include <cmath>
-
 #include "core/kelDateTime.h"
+#include "core/kelLineAmounts.h"
 #include "db/ReadOnlyCursor.h"
 #include "records/LiveAdjustments.h"
 #include "records/OrderHeader.h"
 #include "records/PaymentInfo.h"
 #include "records/RecordClaim.h"
-#include "records/OrderHeader.h"
 #include "records/RecordOperations.h"
 #include "records/RecordRevision.h"
 #include "records/RecordTransaction.h"
@@ -66,8 +64,6 @@ int32_t orderRoom(const kelString& order, const kelString& exceptRefund, double&
     return 1;
 }
 
-int64_t inCents(double amount) { return std::llround(amount * 100); }
-
 // A refund tied to a return batch, an order or both may come to no more than either leaves; one tied
 // to neither (a refund to a customer from the dashboards) is free. 1 when the amount fits; 0 with the
 // text that gives the most that can be refunded, or with the database's error.
@@ -83,13 +79,13 @@ int32_t checkRoom(const kelString& batchKey, const kelString& orderKey, const ke
     double room = 0;
     if (!batch.isEmpty()) {
         if (!batchRoom(batch, exceptRefund, room, error)) return 0;
-        if (inCents(amount) > inCents(room))
+        if (ToCents(amount) > ToCents(room))
             return refuse(u"The refund exceeds what its return credited less the refunds already made against it:",
                           room);
     }
     if (!order.isEmpty()) {
         if (!orderRoom(order, exceptRefund, room, error)) return 0;
-        if (inCents(amount) > inCents(room))
+        if (ToCents(amount) > ToCents(room))
             return refuse(u"The refund exceeds what its order's payments less its refunds allow:", room);
     }
     return 1;
