@@ -15,9 +15,7 @@
 
 #include "app/sale/RealDisplayProgram.h"
 #include "db/DatabaseHooks.h"
-#include "db/kelDatabase.h"
-#include "records/SchemaBuild.h"
-#include "support/HookGuard.h"
+#include "support/ShopFolder.h"
 #include "support/TempHome.h"
 
 namespace reportsonx {
@@ -28,17 +26,10 @@ using namespace realdisplay;
 // administrator acting. Its folder.
 inline std::string MakeShop(const corvanta::test::TempHome& home, const std::function<void()>& fill) {
     const std::string data = home.root().string() + "/Corvanta";
-    std::filesystem::create_directories(data + "/images");
-    std::ofstream(data + "/VelRetail.ini", std::ios::binary) << "[CONNECTIONTYPE]\r\nSqlDialect=SQLITE\r\n";
-    kelDatabase db;
-    db.SetConnectionType(connectionTypeSqlite);
-    EXPECT_EQ(db.CreateDatabase(kelString::fromUtf8(data + "/sale.db"), {}, {}, 0, {}, {}, 0), 1);
-    corvanta::test::HookGuard<DatabaseHooks> hooks{databaseHooks()};
-    databaseHooks().applicationDatabase = [&db]() -> IDatabase* { return &db; };
-    databaseHooks().actingEmployee = [] { return kelString(u"0"); };
-    EXPECT_EQ(BuildAllTables(db), 1);
-    fill();
-    db.Close();
+    corvanta::test::MakeShopFolder(data, "sale.db", [&] {
+        databaseHooks().actingEmployee = [] { return kelString(u"0"); };
+        fill();
+    });
     return data;
 }
 

@@ -15,14 +15,12 @@
 
 #include "RealDisplayProgram.h"
 #include "compat/PdfText.h"
-#include "db/DatabaseHooks.h"
 #include "db/SqlStatement.h"
 #include "db/kelDatabase.h"
 #include "records/PaymentMethod.h"
 #include "records/Product.h"
 #include "records/RecordOperations.h"
-#include "records/SchemaBuild.h"
-#include "support/HookGuard.h"
+#include "support/ShopFolder.h"
 #include "support/StoredValues.h"
 #include "support/TempHome.h"
 
@@ -41,15 +39,7 @@ std::string scalar(kelDatabase& db, const char16_t* sql) { return corvanta::test
 class SaleScreenOnRealDisplay : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
-        std::filesystem::create_directories(data + "/images");
-        std::ofstream(data + "/VelRetail.ini", std::ios::binary) << "[CONNECTIONTYPE]\r\nSqlDialect=SQLITE\r\n";
-        {
-            kelDatabase db;
-            db.SetConnectionType(connectionTypeSqlite);
-            ASSERT_EQ(db.CreateDatabase(kelString::fromUtf8(data + "/sale.db"), {}, {}, 0, {}, {}, 0), 1);
-            corvanta::test::HookGuard<DatabaseHooks> hooks{databaseHooks()};
-            databaseHooks().applicationDatabase = [&db]() -> IDatabase* { return &db; };
-            ASSERT_EQ(BuildAllTables(db), 1);
+        ASSERT_TRUE(corvanta::test::MakeShopFolder(data, "sale.db", [] {
             PaymentMethod cash;
             cash.Name = u"Cash";
             cash.PaymentType = u"Cash";
@@ -63,8 +53,7 @@ protected:
             widget.IsTaxExempt = true;
             widget.CategoryID = u"CAT-1";
             ASSERT_EQ(widget.Save(error), 1) << error.toUtf8();
-            db.Close();
-        }
+        }));
         ASSERT_EQ(xvfb.start("1280x1024x24"), "");
         if (const char* before = std::getenv("DISPLAY")) displayBefore = before;
         setenv("DISPLAY", xvfb.display.c_str(), 1);

@@ -16,10 +16,7 @@
 
 #include "app/sale/RealDisplayProgram.h"
 #include "app/admin/import/ImportRecordFill.h"
-#include "db/DatabaseHooks.h"
-#include "db/kelDatabase.h"
-#include "records/SchemaBuild.h"
-#include "support/HookGuard.h"
+#include "support/ShopFolder.h"
 #include "support/StoredValues.h"
 #include "support/TempHome.h"
 
@@ -30,17 +27,7 @@ namespace {
 class DataImportOnRealDisplay : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
-        std::filesystem::create_directories(data + "/images");
-        std::ofstream(data + "/VelRetail.ini", std::ios::binary) << "[CONNECTIONTYPE]\r\nSqlDialect=SQLITE\r\n";
-        {
-            kelDatabase db;
-            db.SetConnectionType(connectionTypeSqlite);
-            ASSERT_EQ(db.CreateDatabase(kelString::fromUtf8(data + "/import.db"), {}, {}, 0, {}, {}, 0), 1);
-            corvanta::test::HookGuard<DatabaseHooks> hooks{databaseHooks()};
-            databaseHooks().applicationDatabase = [&db]() -> IDatabase* { return &db; };
-            ASSERT_EQ(BuildAllTables(db), 1);
-            db.Close();
-        }
+        ASSERT_TRUE(corvanta::test::MakeShopFolder(data, "import.db"));
         std::ofstream customers(file, std::ios::binary);
         for (int i = 1; i <= rows; ++i) customers << "First" << i << "|Last" << i << "|M|" << i << " Main St|Town\n";
         customers.close();

@@ -15,13 +15,11 @@
 
 #include "app/sale/RealDisplayProgram.h"
 #include "app/shell/messaging/EmailProfile.h"
-#include "db/DatabaseHooks.h"
 #include "db/kelDatabase.h"
 #include "records/Product.h"
-#include "records/SchemaBuild.h"
 #include "support/EnvironmentGuard.h"
-#include "support/HookGuard.h"
 #include "support/MailReader.h"
+#include "support/ShopFolder.h"
 #include "support/SmtpTestServer.h"
 #include "support/StoredValues.h"
 #include "support/TempHome.h"
@@ -40,9 +38,18 @@ class PurchasingOnRealDisplay : public ::testing::TestWithParam<bool> {};
 TEST_P(PurchasingOnRealDisplay, AnOrderIsWrittenMailedWithItsPageEscapedAndThenReceivedIntoStock) {
     corvanta::test::TempHome home;
     const std::string data = home.root().string() + "/Corvanta";
-    std::filesystem::create_directories(data + "/images");
-    std::ofstream(data + "/VelRetail.ini", std::ios::binary) << "[CONNECTIONTYPE]\r\nSqlDialect=SQLITE\r\n";
     corvanta::test::SmtpTestServer smtp(corvanta::test::SmtpTestServer::Options{});
+    // The schema and five widgets in stock (the product editor is a screen of its own).
+    ASSERT_TRUE(corvanta::test::MakeShopFolder(data, "sale.db", [] {
+        Product widget;
+        widget.Sku = u"WID-7";
+        widget.Name = u"Blue Widget";
+        widget.Price = 10;
+        widget.CurrentInventory = 5;
+        widget.CategoryID = u"CAT-1";
+        kelString error;
+        ASSERT_EQ(widget.Save(error), 1) << error.toUtf8();
+    }));
     {
         // The shop's account at the test server, as the e-mail settings dialog writes it.
         EmailProfile profile;
@@ -54,22 +61,6 @@ TEST_P(PurchasingOnRealDisplay, AnOrderIsWrittenMailedWithItsPageEscapedAndThenR
         const auto bytes = profile.ToBytes();
         std::ofstream(data + "/emailsetup.dat", std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        // The schema and five widgets in stock (the product editor is a screen of its own).
-        kelDatabase db;
-        db.SetConnectionType(connectionTypeSqlite);
-        ASSERT_EQ(db.CreateDatabase(kelString::fromUtf8(data + "/sale.db"), {}, {}, 0, {}, {}, 0), 1);
-        corvanta::test::HookGuard<DatabaseHooks> hooks{databaseHooks()};
-        databaseHooks().applicationDatabase = [&db]() -> IDatabase* { return &db; };
-        ASSERT_EQ(BuildAllTables(db), 1);
-        Product widget;
-        widget.Sku = u"WID-7";
-        widget.Name = u"Blue Widget";
-        widget.Price = 10;
-        widget.CurrentInventory = 5;
-        widget.CategoryID = u"CAT-1";
-        kelString error;
-        ASSERT_EQ(widget.Save(error), 1) << error.toUtf8();
-        db.Close();
     }
 
     corvanta::test::XvfbServer xvfb;
