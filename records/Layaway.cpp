@@ -112,11 +112,12 @@ int32_t Layaway::UpdatePaymentsTotal(const kelString& itemKey, kelString& error)
         error = cursor.GetLastError();
         return 0;
     }
-    double total = 0;
-    while (cursor.FetchNext()) total += kelString(cursor.GetValueAt(0).toDouble(), 2).toDouble();
+    // Added in cents, as the rounding rule counts them, so that the total stays whole cents.
+    int64_t cents = 0;
+    while (cursor.FetchNext()) cents += ToCents(cursor.GetValueAt(0).toDouble());
     cursor.Close();
     SqlStatement write(u"UPDATE Layaway SET PaymentsTotal = ");
-    write.appendNumber(kelString(total, 2)).append(u" WHERE keluid = ").appendText(itemKey);
+    write.appendNumber(kelString(static_cast<double>(cents) / 100, 2)).append(u" WHERE keluid = ").appendText(itemKey);
     if (!ExecuteRecordStatement(write, error)) return 0;
     return transaction.Commit(error);
 }
