@@ -68,25 +68,38 @@ kelString kelExcel::getSheetName(int index) {
     return wide && *wide ? kelString(wide) : kelString();
 }
 
-bool kelExcel::setCellText(const kelString& sheetName, int row, int column, const kelString& text) {
-    YExcel::BasicExcelWorksheet* sheet = findSheet(sheetName);
+kelExcel::SheetWriter kelExcel::writeSheet(const kelString& sheetName) {
+    return SheetWriter(findSheet(sheetName));
+}
+
+bool kelExcel::SheetWriter::cellText(int row, int column, std::u16string_view text) {
     YExcel::BasicExcelCell* cell = sheet ? sheet->Cell(Index(row), Index(column)) : nullptr;
     if (!cell) return false;
-    cell->SetWString(text.view());
+    cell->SetWString(text);
     return true;
 }
 
-bool kelExcel::setCellNumber(const kelString& sheetName, int row, int column, double value) {
-    YExcel::BasicExcelWorksheet* sheet = findSheet(sheetName);
+bool kelExcel::SheetWriter::cellNumber(int row, int column, double value) {
     YExcel::BasicExcelCell* cell = sheet ? sheet->Cell(Index(row), Index(column)) : nullptr;
     if (!cell) return false;
     cell->SetDouble(value);
     return true;
 }
 
-void kelExcel::reserveCells(const kelString& sheetName, int64_t count) {
-    YExcel::BasicExcelWorksheet* sheet = findSheet(sheetName);
+void kelExcel::SheetWriter::reserveCells(int64_t count) {
     if (sheet && count > 0) sheet->ReserveCells(static_cast<size_t>(count));
+}
+
+bool kelExcel::setCellText(const kelString& sheetName, int row, int column, const kelString& text) {
+    return writeSheet(sheetName).cellText(row, column, text.view());
+}
+
+bool kelExcel::setCellNumber(const kelString& sheetName, int row, int column, double value) {
+    return writeSheet(sheetName).cellNumber(row, column, value);
+}
+
+void kelExcel::reserveCells(const kelString& sheetName, int64_t count) {
+    writeSheet(sheetName).reserveCells(count);
 }
 
 kelExcel::SheetReader kelExcel::readSheet(const kelString& sheetName) { return SheetReader(findSheet(sheetName)); }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/kelString.h"
 
@@ -53,6 +54,24 @@ public:
         const YExcel::BasicExcelWorksheet* sheet = nullptr;
     };
     SheetReader readSheet(const kelString& sheetName);
+
+    // One sheet looked up once, for an export that fills many of its cells; the texts are copied in.
+    // Valid while the workbook is neither loaded again nor changed in its sheets.
+    class SheetWriter {
+    public:
+        bool exists() const { return sheet != nullptr; }
+        // As kelExcel::setCellText and kelExcel::setCellNumber.
+        bool cellText(int row, int column, std::u16string_view text);
+        bool cellNumber(int row, int column, double value);
+        // As kelExcel::reserveCells.
+        void reserveCells(int64_t count);
+
+    private:
+        friend class kelExcel;
+        explicit SheetWriter(YExcel::BasicExcelWorksheet* sheet) : sheet(sheet) {}
+        YExcel::BasicExcelWorksheet* sheet = nullptr;
+    };
+    SheetWriter writeSheet(const kelString& sheetName);
 
     // Rows and columns count from 0 (at most 65536 rows and 256 columns).
     bool setCellText(const kelString& sheetName, int row, int column, const kelString& text);

@@ -196,6 +196,8 @@ kelString& kelString::operator=(char16_t character) {
     return *this;
 }
 
+void kelString::assign(std::u16string_view value) { text.assign(value.data(), value.size()); }
+
 void kelString::assign(const char16_t* value) {
     if (!value) {
         text.clear();

@@ -45,6 +45,8 @@ public:
     kelString& operator=(char16_t character);
     kelString& operator=(int) = delete;  // catches s = 5 and s = 'a', which would store one character
     void assign(const char16_t* text);
+    // The units of text in place of these, in the room this text already has.
+    void assign(std::u16string_view text);
     kelString& fill(char16_t character, int count);
 
     // Access. Positions are 0-based code units; outside the text the answer is 0.

@@ -22,6 +22,11 @@ int bindSqliteParameters(sqlite3_stmt* statement, const std::vector<SqlParameter
 
 kelString sqliteColumnValue(sqlite3_stmt* statement, int column) {
     kelString value;
+    readSqliteColumnValue(statement, column, value);
+    return value;
+}
+
+void readSqliteColumnValue(sqlite3_stmt* statement, int column, kelString& value) {
     // Most stored texts are ASCII, which widens as it is; SQLite's own conversion takes the rest
     // (and a blob, whose bytes it reads as UTF-16 text).
     // The value itself, read without the statement's checks on every call (one connection, one
@@ -44,12 +49,16 @@ kelString sqliteColumnValue(sqlite3_stmt* statement, int column) {
                 wide = longText.data();
             }
             for (int i = first; i < end; ++i) wide[i - first] = static_cast<char16_t>(utf8[i]);
-            return kelString(wide, end - first);
+            value.assign(std::u16string_view(wide, static_cast<size_t>(end - first)));
+            return;
         }
-        if (utf8 == nullptr) return value;
+        if (utf8 == nullptr) {
+            value.assign(std::u16string_view());
+            return;
+        }
     }
     const auto* text = static_cast<const char16_t*>(sqlite3_column_text16(statement, column));
-    if (text) value = kelString(text, sqlite3_column_bytes16(statement, column) / static_cast<int>(sizeof(char16_t)));
+    const int units = text ? sqlite3_column_bytes16(statement, column) / static_cast<int>(sizeof(char16_t)) : 0;
+    value.assign(std::u16string_view(text ? text : u"", static_cast<size_t>(units)));
     value.trim();
-    return value;
 }

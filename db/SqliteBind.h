@@ -15,3 +15,5 @@ int bindSqliteParameters(sqlite3_stmt* statement, const std::vector<SqlParameter
 // A value of the statement's current row as the layer gives every value: text (a number as SQLite
 // writes it), NULL as empty, trimmed of spaces at both ends.
 kelString sqliteColumnValue(sqlite3_stmt* statement, int column);
+// The same into value, in the room it already has: a row after row read keeps its texts' memory.
+void readSqliteColumnValue(sqlite3_stmt* statement, int column, kelString& value);

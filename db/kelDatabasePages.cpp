@@ -361,8 +361,9 @@ int32_t kelDatabase::RecordsetReadRows(int32_t id, int64_t firstRow, const std::
             break;
         }
         if (position++ < firstRow) continue;
-        // Each value read once, straight into the row handed on: nothing is kept of it.
-        for (size_t c = 0; c < columns.size(); ++c) values[c] = sqliteColumnValue(statement, static_cast<int>(c) + 1);
+        // Each value read once, straight into the row handed on (into the room its column had): nothing
+        // is kept of it.
+        for (size_t c = 0; c < columns.size(); ++c) readSqliteColumnValue(statement, static_cast<int>(c) + 1, values[c]);
         stopped = take(values) == 0;
     }
     sqlite3_finalize(statement);

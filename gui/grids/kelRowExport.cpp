@@ -6,8 +6,10 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "compat/win32/Files.h"
@@ -16,6 +18,7 @@
 #include "core/kelAtomicFile.h"
 #include "core/kelExcel.h"
 #include "core/kelFile.h"
+#include "core/kelWorkQueue.h"
 #include "gui/controls/kelFileDialog.h"
 #include "gui/platform/kelComponent.h"
 #include "gui/platform/kelWindow.h"
@@ -64,6 +67,126 @@ void appendEscaped(std::string& bytes, std::u16string_view text) {
 
 // The file is handed to the disk in pieces of about this size.
 constexpr size_t writePiece = 256 * 1024;
+
+// Batches small enough to keep the filling close behind the reading; enough of them waiting that the
+// reading goes on while the filler hands a workbook over.
+constexpr size_t rowsPerBatch = 256;
+constexpr size_t batchesWaiting = 8;
+
+// Rows of an export in one piece of memory: every cell's text one after another, and where each ends.
+struct RowBatch {
+    std::u16string texts;
+    std::vector<size_t> ends;  // one per cell, row after row
+    size_t rows = 0;
+
+    void add(const std::vector<kelString>& row, size_t columns) {
+        if (rows == 0) {
+            // Room for a batch of short texts, so that it seldom grows.
+            ends.reserve(rowsPerBatch * columns);
+            texts.reserve(rowsPerBatch * columns * 16);
+        }
+        for (size_t c = 0; c < columns; ++c) {
+            if (c < row.size()) texts.append(row[c].view());
+            ends.push_back(texts.size());
+        }
+        ++rows;
+    }
+    std::u16string_view cell(size_t index) const {
+        const size_t begin = index == 0 ? 0 : ends[index - 1];
+        return std::u16string_view(texts).substr(begin, ends[index] - begin);
+    }
+};
+
+// A filled workbook and the name it is to be saved under.
+struct FilledWorkbook {
+    std::unique_ptr<kelExcel> workbook;
+    kelString name;
+};
+
+// The saves of one export, one after another on a thread of their own; the first that fails ends them.
+class WorkbookSaves {
+public:
+    // False once a save has failed.
+    bool save(FilledWorkbook filled) { return queue.put(std::move(filled)); }
+    // Waits for the saves: the names saved, in order, and the one that failed (empty when none).
+    std::vector<kelString> finish(kelString& failedName) {
+        queue.finish();
+        failedName = failed;
+        return saved;
+    }
+
+private:
+    bool saveOne(FilledWorkbook& filled) {
+        const bool ok = filled.workbook->saveAs(filled.name);
+        filled.workbook.reset();
+        if (ok) saved.push_back(std::move(filled.name));
+        else failed = std::move(filled.name);
+        return ok;
+    }
+
+    std::vector<kelString> saved;
+    kelString failed;
+    // Last, so that its thread has ended before the names go.
+    kelWorkQueue<FilledWorkbook> queue{[this](FilledWorkbook& filled) { return saveOne(filled); }, 2};
+};
+
+// The workbooks of one export, filled from its batches of rows, each handed to the saves once it
+// holds its rows: "output_1.xls", "output_2.xls" ... in the folder. Each sheet gets room for the rows
+// that are left, so that its cells are not moved as it fills.
+class WorkbookFiller {
+public:
+    WorkbookFiller(const kelString& folder, const std::vector<kelString>& titles, const std::vector<int32_t>& numbers,
+                   int64_t rowCount, WorkbookSaves& saves)
+        : folder(folder), titles(titles), numbers(numbers), rowsLeft(rowCount), saves(saves) {}
+
+    // False once a workbook could not be saved.
+    bool take(const RowBatch& batch) {
+        const size_t columns = titles.size();
+        for (size_t row = 0; row < batch.rows; ++row) {
+            if (!workbook) start();
+            ++sheetRow;
+            for (size_t c = 0; c < columns; ++c) {
+                const std::u16string_view text = batch.cell(row * columns + c);
+                if (text.empty()) continue;
+                const int column = static_cast<int>(c);
+                if (numbers[c]) sheet->cellNumber(sheetRow, column, kelString(text).toDouble());
+                else sheet->cellText(sheetRow, column, text);
+            }
+            if (sheetRow == kelRowExport::rowsPerWorkbook && !handOver()) return false;
+        }
+        return true;
+    }
+    // Hands over the workbook begun last.
+    bool finish() { return !workbook || handOver(); }
+
+private:
+    void start() {
+        workbook = std::make_unique<kelExcel>();
+        workbook->newWorkbook();
+        sheet = workbook->writeSheet(workbook->getSheetName(0));
+        const int64_t rows = std::max<int64_t>(0, std::min<int64_t>(rowsLeft, kelRowExport::rowsPerWorkbook));
+        rowsLeft -= rows;
+        sheet->reserveCells((rows + 1) * static_cast<int64_t>(titles.size()));
+        for (size_t c = 0; c < titles.size(); ++c) sheet->cellText(0, static_cast<int>(c), titles[c].view());
+        sheetRow = 0;
+    }
+    bool handOver() {
+        kelString name;
+        name.format(u"%soutput_%d.xls", folder, ++named);
+        sheet.reset();
+        return saves.save({std::move(workbook), std::move(name)});
+    }
+
+    const kelString folder;
+    const std::vector<kelString>& titles;
+    const std::vector<int32_t>& numbers;
+    int64_t rowsLeft;
+    WorkbookSaves& saves;
+    std::unique_ptr<kelExcel> workbook;
+    std::optional<kelExcel::SheetWriter> sheet;
+    int32_t sheetRow = 0;
+    int32_t named = 0;
+};
 
 } // namespace
 
@@ -158,8 +281,6 @@ void kelRowExport::exportToExcel(kelComponent& owner, Source& source) {
 }
 
 std::vector<kelString> kelRowExport::writeWorkbooks(Source& source, const kelString& folder, kelString& failed) {
-    failed = kelString();
-    std::vector<kelString> written;
     const int32_t columnCount = source.columnCount();
     std::vector<kelString> titles;
     std::vector<int32_t> numbers;
@@ -167,45 +288,21 @@ std::vector<kelString> kelRowExport::writeWorkbooks(Source& source, const kelStr
         titles.push_back(source.columnTitle(c));
         numbers.push_back(source.isNumberColumn(c));
     }
-    // One workbook at a time: made, filled, saved and let go before the next. Each sheet gets room
-    // for the rows the source says are left, so that its cells are not moved as it fills.
-    std::unique_ptr<kelExcel> workbook;
-    kelString sheet;
-    int32_t sheetRow = 0;
-    int64_t rowsLeft = source.rowCount();
-    auto save = [&] {
-        kelString name;
-        name.format(u"%soutput_%d.xls", folder, static_cast<int32_t>(written.size()) + 1);
-        const bool saved = workbook->saveAs(name);
-        workbook.reset();
-        if (!saved) failed = name;
-        else written.push_back(name);
-        return saved;
-    };
+    // The rows are read here and handed on in batches to a thread that fills the workbooks, which
+    // hands each full one on to a thread that saves it: the reading, the filling and the writing go
+    // on side by side. A failed save stops the filling and the reading.
+    WorkbookSaves saves;
+    WorkbookFiller filler(folder, titles, numbers, source.rowCount(), saves);
+    kelWorkQueue<RowBatch> toFiller([&](RowBatch& batch) { return filler.take(batch); }, batchesWaiting);
+    RowBatch batch;
     source.readRows([&](const std::vector<kelString>& texts) {
-        if (!workbook) {
-            workbook = std::make_unique<kelExcel>();
-            workbook->newWorkbook();
-            sheet = workbook->getSheetName(0);
-            const int64_t rows = std::max<int64_t>(0, std::min<int64_t>(rowsLeft, rowsPerWorkbook));
-            workbook->reserveCells(sheet, (rows + 1) * columnCount);
-            rowsLeft -= rows;
-            for (int32_t c = 0; c < columnCount; ++c) workbook->setCellText(sheet, 0, c, titles[static_cast<size_t>(c)]);
-            sheetRow = 0;
-        }
-        ++sheetRow;
-        for (int32_t c = 0; c < columnCount && c < static_cast<int32_t>(texts.size()); ++c) {
-            const kelString& text = texts[static_cast<size_t>(c)];
-            if (text.isEmpty()) continue;
-            if (numbers[static_cast<size_t>(c)])
-                workbook->setCellNumber(sheet, sheetRow, c, text.toDouble());
-            else
-                workbook->setCellText(sheet, sheetRow, c, text);
-        }
-        return sheetRow < rowsPerWorkbook || save() ? 1 : 0;
+        batch.add(texts, static_cast<size_t>(columnCount));
+        if (batch.rows < rowsPerBatch) return 1;
+        return toFiller.put(std::exchange(batch, RowBatch())) ? 1 : 0;
     });
-    if (workbook && failed.isEmpty()) save();
-    return written;
+    if (batch.rows > 0) toFiller.put(std::move(batch));
+    if (toFiller.finish()) filler.finish();
+    return saves.finish(failed);
 }
 
 int32_t kelRowExport::writePipedText(Source& source, const kelString& path, int32_t& created, kelString& error) {

@@ -46,7 +46,8 @@ public:
     static void exportToExcel(kelComponent& owner, Source& source);
     // The source's rows, read in one pass, into workbooks "output_1.xls" ... of rowsPerWorkbook rows
     // each in the folder (ending in the path separator): the names written. A workbook that cannot be
-    // saved ends the export, its name in failed; those written before it stay.
+    // saved ends the export, its name in failed; those written before it stay. The source is read on
+    // the calling thread only; the workbooks are filled and saved on threads of their own meanwhile.
     static std::vector<kelString> writeWorkbooks(Source& source, const kelString& folder, kelString& failed);
     // "No data to export" when there are no rows or no columns; else asks for the folder and writes
     // the text file, replacing an older one.

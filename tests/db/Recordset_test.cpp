@@ -2,6 +2,7 @@
 // and changed rows, deletes, and what a failed write leaves behind.
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -707,8 +708,13 @@ TEST_P(RecordsetTest, KeptInsertsFollowTheTableAndStoreWhatAFreshStatementWould)
 TEST_P(RecordsetTest, ReadingEveryRowInOnePassGivesWhatMovingRowByRowGives) {
     // Rows of a filter in an order that ties; a page's worth found at the open, the rest later.
     addNumbered(120);
-    ASSERT_EQ(1, db.Execute(kelString(u"UPDATE Customer SET City = 'Austin', Balance = NativeID % 7")));
+    ASSERT_EQ(1, db.Execute(kelString(u"UPDATE Customer SET Balance = NativeID % 7")));
     ASSERT_EQ(1, db.Execute(kelString(u"UPDATE Customer SET isactive = 'N' WHERE NativeID % 10 = 3")));
+    // Texts long and short, padded, beyond ASCII and missing, one after another: each row's value is
+    // its own, whatever the row before held.
+    ASSERT_EQ(1, db.Execute(kelString(u"UPDATE Customer SET City = CASE NativeID % 4 WHEN 0 THEN "
+                                      u"'a city name longer than any other' WHEN 1 THEN '  \u00dcnal  ' "
+                                      u"WHEN 2 THEN NULL ELSE 'b' END")));
     auto open = [&] {
         int32_t id = 0;
         EXPECT_EQ(1, db.RecordsetNew(id));
@@ -716,7 +722,8 @@ TEST_P(RecordsetTest, ReadingEveryRowInOnePassGivesWhatMovingRowByRowGives) {
         EXPECT_EQ(1, db.RecordsetOpen(id, kelString(u"Customer"), kelString(u"Balance"), 0)) << db.GetLastError();
         return id;
     };
-    const std::vector<kelString> columns = {kelString(u"LastName"), kelString(u"Balance"), kelString(u"NoSuch")};
+    // A column the table lacks is read row by row; the others in one statement.
+    std::vector<kelString> columns = {kelString(u"LastName"), kelString(u"Balance"), kelString(u"NoSuch")};
     auto rowByRow = [&](int32_t id) {
         std::vector<std::u16string> rows;
         for (int32_t more = db.RecordsetMoveFirst(id); more; more = db.RecordsetMoveNext(id)) {
@@ -745,6 +752,12 @@ TEST_P(RecordsetTest, ReadingEveryRowInOnePassGivesWhatMovingRowByRowGives) {
     ASSERT_EQ(expected.size(), 108u);
     EXPECT_EQ(onePass(read), expected);
     EXPECT_EQ(onePass(read, 5).size(), 5u) << "the reader stops it";
+    columns = {kelString(u"City"), kelString(u"LastName"), kelString(u"Balance")};
+    const std::vector<std::u16string> named = rowByRow(walked);
+    ASSERT_EQ(named.size(), 108u);
+    const auto trimmed = [](const std::u16string& row) { return row.starts_with(u"\u00dcnal|"); };
+    EXPECT_EQ(std::count_if(named.begin(), named.end(), trimmed), 24) << "trimmed at both ends";
+    EXPECT_EQ(onePass(read), named);
 
     // Another station writes meanwhile: the recordsets keep the rows of their open, read either way.
     const int32_t before = open(), beforeWalked = open();

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -157,6 +158,25 @@ TEST_F(GridDialogs, WorkbooksOfFiveThousandRowsEachReadBack) {
     }
     EXPECT_FALSE(fs::exists(path("output_4.xls")));
     EXPECT_EQ(grid.getSelectedRow(), 11999) << "the export leaves the grid as it was";
+}
+
+TEST_F(GridDialogs, AWorkbookThatCannotBeSavedEndsTheExportAndKeepsThoseBeforeIt) {
+    fill(14000);
+    fs::create_directories(folder / "output_2.xls");
+    chooseFolder();
+    grid.exportToExcel();
+    EXPECT_EQ(boxes(), "Make sure the specified folder exists and/or accessible: Error saving output file: " +
+                           path("output_2.xls"))
+        << "the failure is said, and no question to open a file asked";
+    kelExcel book;
+    ASSERT_TRUE(book.load(kelString::fromUtf8(path("output_1.xls"))));
+    EXPECT_EQ(book.getRowCount(book.getSheetName(0)), 5001);
+    EXPECT_TRUE(fs::is_directory(path("output_2.xls")));
+    EXPECT_FALSE(fs::exists(path("output_3.xls"))) << "nothing is saved after the workbook that failed";
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(folder)) left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"output_1.xls", "output_2.xls"})) << "no file left beside them";
 }
 
 TEST_F(GridDialogs, PipeFileLinesSplitIntoTheSameCells) {
