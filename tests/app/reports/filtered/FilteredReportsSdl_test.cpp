@@ -4,7 +4,8 @@
 // real X input from xdotool it chooses "Customers" and "Last Name" in their lists, types "smi" into
 // the value, presses "Show Report" (Smith and BLACKSMITH are listed and drawn), then "Export" and
 // "Export to Text (Pipe Delimited Text File)", takes the folder offered and answers the question to
-// open the file with Enter: the file holds the two rows, and the desktop's opener got its path.
+// open the file with Enter: the file holds the two rows, and the desktop's opener got its path. Then
+// the same through "Export to Excel", whose workbook holds the two rows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "app/reports/ReportsOnX.h"
+#include "core/kelExcel.h"
 #include "records/Customer.h"
 #include "support/FakeMailProgram.h"
 #include "support/Utf16Text.h"
@@ -37,7 +39,7 @@ class FilteredReportsOnX : public ::testing::TestWithParam<bool> {};
 
 } // namespace
 
-TEST_P(FilteredReportsOnX, TheOwnerFiltersTheCustomersAndExportsThemAsText) {
+TEST_P(FilteredReportsOnX, TheOwnerFiltersTheCustomersAndExportsThemAsTextAndAsAWorkbook) {
     corvanta::test::TempHome home;
     const std::string data = MakeShop(home, saveCustomers);
     if (HasFailure()) return;
@@ -115,6 +117,30 @@ TEST_P(FilteredReportsOnX, TheOwnerFiltersTheCustomersAndExportsThemAsText) {
     std::sort(lines.begin() + 1, lines.begin() + 3);
     EXPECT_EQ(lines[1], u"Ann|Smith||");
     EXPECT_EQ(lines[2], u"Bob|BLACKSMITH||");
+
+    ASSERT_TRUE(run.until(is("active", "Filtered Reports"))) << run.state();
+
+    // "Export to Excel": the folder offered, Enter for opening the workbook, Enter on the completion box.
+    opener.forgetRuns();
+    ASSERT_TRUE(choose("export", "Export_to_Excel")) << run.state();
+    ASSERT_TRUE(run.until(is("active", "Browse"))) << text("active") << "; " << run.state();
+    ASSERT_TRUE(enterInTheMiddle());
+    ASSERT_TRUE(run.until(is("active", "View output file"))) << text("active") << "; " << run.state();
+    ASSERT_TRUE(enterInTheMiddle());
+    const std::filesystem::path workbook = exports / "output_1.xls";
+    EXPECT_TRUE(corvanta::test::waitFor(
+        [&] { return opener.arguments() == std::vector<std::string>{workbook.string()}; }, std::chrono::seconds(15),
+        std::chrono::milliseconds(50)))
+        << "the opener ran with the workbook's path";
+    ASSERT_TRUE(run.until(is("active", "Export completed"))) << text("active") << "; " << run.state();
+    ASSERT_TRUE(enterInTheMiddle());
+    kelExcel book;
+    ASSERT_TRUE(book.load(kelString::fromUtf8(workbook.string())));
+    const kelString sheet = book.getSheetName(0);
+    EXPECT_EQ(book.getRowCount(sheet), 3) << "the titles and two rows";
+    std::vector<std::string> lastNames{book.getCellText(sheet, 1, 1).toUtf8(), book.getCellText(sheet, 2, 1).toUtf8()};
+    std::sort(lastNames.begin(), lastNames.end());
+    EXPECT_EQ(lastNames, (std::vector<std::string>{"BLACKSMITH", "Smith"}));
 
     ASSERT_TRUE(run.until(is("active", "Filtered Reports"))) << run.state();
     ASSERT_TRUE(clickOn(run.layout.boxes["close"]));
