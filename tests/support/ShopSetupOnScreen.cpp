@@ -208,6 +208,9 @@ std::string ShopSetupOnScreen::employee(const std::string& first, const std::str
         return "the employees menu's Setup";
     const ScreenWindow setup = ScreenWindows::named("Employee Setup");
     if (setup.id.empty()) return "no Employee Setup from the employees menu";
+    // The names are typed: the dialog must have the keyboard first, which it may take a moment
+    // after it shows on a busy machine.
+    if (!ScreenWindows::focused(setup)) return "Employee Setup does not take the keyboard";
     for (const auto& [field, text] : {std::pair{at::firstName, first}, std::pair{at::lastName, last}}) {
         ScreenWindows::click(setup, field[0], field[1]);
         ScreenWindows::type(text);
@@ -289,6 +292,7 @@ std::string ShopSetupOnScreen::importFile(const std::pair<int, int>& typeItem, c
     ScreenWindows::click(import, at::selectTextFile[0], at::selectTextFile[1]);
     const ScreenWindow browse = ScreenWindows::named("Browse");
     if (browse.id.empty()) return "no Browse";
+    if (!ScreenWindows::focused(browse)) return "Browse does not take the keyboard";
     ScreenWindows::click(browse, at::fileName[0], at::fileName[1]);
     ScreenWindows::type(file.string(), quickTyping);
     ScreenWindows::click(browse, at::browseOk[0], at::browseOk[1]);
@@ -328,6 +332,7 @@ std::string ShopSetupOnScreen::category(const std::string& name) {
     ScreenWindows::click(editor, at::addCategory[0], at::addCategory[1]);
     const ScreenWindow categories = ScreenWindows::named("Category Setup");
     if (categories.id.empty()) return "no Category Setup";
+    if (!ScreenWindows::focused(categories)) return "Category Setup does not take the keyboard";
     // The name has the focus.
     ScreenWindows::type(name);
     // A restaurant's categories have their button colours too: two rows of 25 pixels more.
