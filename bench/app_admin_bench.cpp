@@ -377,18 +377,10 @@ public:
     void row(int n, const std::vector<std::string>& values) {
         if (n % ImportCommit::batchRows == 0) begin();
         const double quantity = std::atof(values[4].c_str());
-        if (sku) {
-            if (!sku->text(1, values[1]).run())
-                insert->text(1, newRawKey())
-                    .text(2, values[1])
-                    .text(3, values[0])
-                    .text(4, shop.category)
-                    .number(5, quantity)
-                    .number(6, quantity)
-                    .text(7, values[2])
-                    .run();
-        } else if (!serverSku->text(1, values[1]).run()) {
-            serverInsert->text(1, newRawKey())
+        // The same look-up and insert on either engine's statements.
+        auto importRow = [&](auto& lookup, auto& add) {
+            if (lookup.text(1, values[1]).run()) return;
+            add.text(1, newRawKey())
                 .text(2, values[1])
                 .text(3, values[0])
                 .text(4, shop.category)
@@ -396,7 +388,9 @@ public:
                 .number(6, quantity)
                 .text(7, values[2])
                 .run();
-        }
+        };
+        if (sku) importRow(*sku, *insert);
+        else importRow(*serverSku, *serverInsert);
         if (n % ImportCommit::batchRows == ImportCommit::batchRows - 1) commit();
     }
     void finish() {

@@ -251,6 +251,12 @@ int64_t ImportCommit::SaveRows(int64_t rows, const CellsOf& cellsOf, std::vector
 int64_t ImportCommit::SaveBatch(int64_t first, int64_t end, const CellsOf& cellsOf, std::vector<kelString>& reasons) {
     IDatabase* database = GetDatabase();
     auto reasonOf = [&](int64_t row) -> kelString& { return reasons[static_cast<size_t>(row)]; };
+    const char16_t* const endedByTheDatabase = u"The database ended the import's transaction";
+    // Every row of the batch refused for one reason.
+    auto refuseAll = [&](const kelString& why) {
+        for (int64_t row = first; row < end; ++row) reasonOf(row) = why;
+        return end;
+    };
     // Whether the engine still holds the batch's transaction: no statement of the batch runs without it.
     auto held = [&] { return database == nullptr || database->InTransaction(); };
     const kelString before = HighestNativeId();
@@ -258,7 +264,7 @@ int64_t ImportCommit::SaveBatch(int64_t first, int64_t end, const CellsOf& cells
     // row unless its record reached the table outside the batch.
     auto ended = [&](int64_t row, const std::vector<int64_t>& saved, kelString why) {
         if (why.isEmpty() && database != nullptr) why = database->GetLastError();
-        if (why.isEmpty()) why = u"The database ended the import's transaction";
+        if (why.isEmpty()) why = endedByTheDatabase;
         for (const int64_t kept : saved) reasonOf(kept) = why;
         reasonOf(row) = StoredAfter(cellsOf(row), before) ? kelString() : why;
         return row + 1;
@@ -270,10 +276,7 @@ int64_t ImportCommit::SaveBatch(int64_t first, int64_t end, const CellsOf& cells
     {
         RecordTransaction transaction;
         kelString error;
-        if (!transaction.IsBegun(error)) {
-            for (int64_t row = first; row < end; ++row) reasonOf(row) = error;
-            return end;
-        }
+        if (!transaction.IsBegun(error)) return refuseAll(error);
         std::vector<int64_t> saved;
         int64_t row = first;
         for (; row < end; ++row) {
@@ -287,21 +290,14 @@ int64_t ImportCommit::SaveBatch(int64_t first, int64_t end, const CellsOf& cells
             else
                 break;
         }
-        if (row == end) {
-            if (!transaction.Commit(error))
-                for (int64_t kept = first; kept < end; ++kept) reasonOf(kept) = error;
-            return end;
-        }
+        if (row == end) return transaction.Commit(error) ? end : refuseAll(error);
     }
 
     // Something was refused: the batch again, each row in its savepoint, so that the refused rows are
     // told apart and take back only their own writes.
     RecordTransaction transaction;
     kelString lost;
-    if (!transaction.IsBegun(lost)) {
-        for (int64_t row = first; row < end; ++row) reasonOf(row) = lost;
-        return end;
-    }
+    if (!transaction.IsBegun(lost)) return refuseAll(lost);
     // The rows saved in this batch: they stand or fall with its commit.
     std::vector<int64_t> saved;
     for (int64_t row = first; row < end; ++row) {
@@ -310,7 +306,7 @@ int64_t ImportCommit::SaveBatch(int64_t first, int64_t end, const CellsOf& cells
         // Outside a transaction a savepoint would begin one of its own, which its release commits.
         if (!held()) {
             lost = database->GetLastError();
-            if (lost.isEmpty()) lost = u"The database ended the import's transaction";
+            if (lost.isEmpty()) lost = endedByTheDatabase;
             break;
         }
         if (!RowStatement(rowSavepoint, lost)) {

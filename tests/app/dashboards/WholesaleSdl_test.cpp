@@ -119,11 +119,7 @@ TEST_F(WholesaleOnXTest, AQuoteBecomesAnOrderWhoseLineIsListedUntilItIsShipped) 
     const std::string programOutput = (home.root() / "fulfilment.out").string();
     Program program;
     ASSERT_TRUE(program.start({CORVANTA_FULFILMENT_PROGRAM, data().string(), layoutFile},
-                              {{"DISPLAY", xvfb.display},
-                               {"CORVANTA_DISPLAY", "sdl"},
-                               {"CORVANTA_HOME", home.root().string()},
-                               {"ASAN_OPTIONS", "detect_leaks=0"}},
-                              programOutput));
+                              sdlProgramSettings(xvfb.display, home.root().string()), programOutput));
     Layout layout;
     auto active = [](const std::string& title) {
         return [title](const Layout& l) { return l.texts.count("active") && l.texts.at("active") == title; };

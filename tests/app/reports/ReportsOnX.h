@@ -50,10 +50,7 @@ public:
         layoutFile = home.root().string() + "/layout.txt";
         output = home.root().string() + "/output.txt";
         shotFile = home.root().string() + "/screen.xwd";
-        std::map<std::string, std::string> settings{{"DISPLAY", xvfb.display},
-                                                    {"CORVANTA_DISPLAY", "sdl"},
-                                                    {"CORVANTA_HOME", home.root().string()},
-                                                    {"ASAN_OPTIONS", "detect_leaks=0"}};
+        std::map<std::string, std::string> settings = sdlProgramSettings(xvfb.display, home.root().string());
         settings.insert(moreSettings.begin(), moreSettings.end());
         return program.start({programPath, data, layoutFile}, settings, output) ? "" : "the program did not start";
     }

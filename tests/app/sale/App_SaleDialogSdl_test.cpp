@@ -61,11 +61,7 @@ protected:
             ASSERT_EQ(openbox.start(xvfb.display, home.root().string()), "");
         }
         ASSERT_TRUE(program.start({CORVANTA_SALE_PROGRAM, data, layoutFile},
-                                  {{"DISPLAY", xvfb.display},
-                                   {"CORVANTA_DISPLAY", "sdl"},
-                                   {"CORVANTA_HOME", home.root().string()},
-                                   {"ASAN_OPTIONS", "detect_leaks=0"}},
-                                  output));
+                                  sdlProgramSettings(xvfb.display, home.root().string()), output));
     }
     void TearDown() override {
         if (displayBefore.empty())

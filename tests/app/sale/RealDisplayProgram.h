@@ -115,6 +115,19 @@ private:
     bool had = false;
 };
 
+// What every program on the test's display is started with: the display on the SDL back end, the
+// test's home, and no leak check (SDL and the X libraries keep a few blocks of their own for good);
+// more settings beside them.
+inline std::map<std::string, std::string> sdlProgramSettings(const std::string& display,
+                                                             const std::string& home,
+                                                             std::map<std::string, std::string> more = {}) {
+    more.insert({{"DISPLAY", display},
+                 {"CORVANTA_DISPLAY", "sdl"},
+                 {"CORVANTA_HOME", home},
+                 {"ASAN_OPTIONS", "detect_leaks=0"}});
+    return more;
+}
+
 class Program {
 public:
     ~Program() {

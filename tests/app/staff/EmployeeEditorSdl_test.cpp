@@ -130,11 +130,7 @@ TEST_P(EmployeeEditorOnRealDisplay, EmployeesTypedInTheEditorLogInToTheRealProgr
     const std::string output = (home.root() / "editor.txt").string();
     Program editor;
     ASSERT_TRUE(editor.start({CORVANTA_EMPLOYEE_EDITOR, data().string(), layoutFile},
-                             {{"DISPLAY", xvfb.display},
-                              {"CORVANTA_DISPLAY", "sdl"},
-                              {"CORVANTA_HOME", home.root().string()},
-                              {"ASAN_OPTIONS", "detect_leaks=0"}},
-                             output));
+                             sdlProgramSettings(xvfb.display, home.root().string()), output));
     Layout layout;
     auto until = [&](const std::function<bool(const Layout&)>& ready, int seconds = 15) {
         return waitForLayout(editor, layoutFile, layout, ready, seconds);

@@ -36,13 +36,10 @@ protected:
         if (GetParam()) {
             ASSERT_EQ(openbox.start(xvfb.display, home.root().string()), "");
         }
-        ASSERT_TRUE(program.start({CORVANTA_DATA_IMPORT_PROGRAM, data, layoutFile},
-                                  {{"DISPLAY", xvfb.display},
-                                   {"CORVANTA_DISPLAY", "sdl"},
-                                   {"CORVANTA_HOME", home.root().string()},
-                                   {"CORVANTA_IMPORT_FILE", file},
-                                   {"ASAN_OPTIONS", "detect_leaks=0"}},
-                                  output));
+        ASSERT_TRUE(program.start(
+            {CORVANTA_DATA_IMPORT_PROGRAM, data, layoutFile},
+            sdlProgramSettings(xvfb.display, home.root().string(), {{"CORVANTA_IMPORT_FILE", file}}),
+            output));
     }
     bool until(const std::function<bool(const Layout&)>& ready, int seconds = 30) {
         return waitForLayout(program, layoutFile, layout, ready, seconds);

@@ -77,11 +77,7 @@ TEST_P(PurchasingOnRealDisplay, AnOrderIsWrittenMailedWithItsPageEscapedAndThenR
     const std::string shot = home.root().string() + "/screen.xwd";
     Program program;
     ASSERT_TRUE(program.start({CORVANTA_PURCHASING_PROGRAM, data, layoutFile},
-                              {{"DISPLAY", xvfb.display},
-                               {"CORVANTA_DISPLAY", "sdl"},
-                               {"CORVANTA_HOME", home.root().string()},
-                               {"ASAN_OPTIONS", "detect_leaks=0"}},
-                              output));
+                              sdlProgramSettings(xvfb.display, home.root().string()), output));
 
     Layout layout;
     auto until = [&](const std::function<bool(const Layout&)>& ready, int seconds = 15) {

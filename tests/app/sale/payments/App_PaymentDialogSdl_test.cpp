@@ -74,13 +74,9 @@ TEST(PaymentDialogOnRealDisplay, ACardIsPickedSwipedAndChargedWithRealInput) {
     const std::string output = home.root().string() + "/output.txt";
     const std::string shot = home.root().string() + "/screen.xwd";
     Program program;
-    ASSERT_TRUE(program.start({CORVANTA_PAYMENT_PROGRAM, data, layoutFile},
-                              {{"DISPLAY", xvfb.display},
-                               {"CORVANTA_DISPLAY", "sdl"},
-                               {"CORVANTA_HOME", home.root().string()},
-                               {"CORVANTA_CA_FILE", caFile},
-                               {"ASAN_OPTIONS", "detect_leaks=0"}},
-                              output));
+    ASSERT_TRUE(program.start(
+        {CORVANTA_PAYMENT_PROGRAM, data, layoutFile},
+        sdlProgramSettings(xvfb.display, home.root().string(), {{"CORVANTA_CA_FILE", caFile}}), output));
 
     // Waits until the program's report shows what is asked for; false after the time.
     Layout layout;

@@ -135,13 +135,10 @@ protected:
         const std::string layoutFile = (home.root() / "layout.txt").string();
         const std::string outputFile = (home.root() / "editor.txt").string();
         Program editor;
-        ASSERT_TRUE(editor.start({CORVANTA_EMPLOYEE_EDITOR, data().string(), layoutFile},
-                                 {{"DISPLAY", xvfb.display},
-                                  {"CORVANTA_DISPLAY", "sdl"},
-                                  {"CORVANTA_HOME", home.root().string()},
-                                  {"CORVANTA_EDITION", "VelRetail"},
-                                  {"ASAN_OPTIONS", "detect_leaks=0"}},
-                                 outputFile));
+        ASSERT_TRUE(editor.start(
+            {CORVANTA_EMPLOYEE_EDITOR, data().string(), layoutFile},
+            sdlProgramSettings(xvfb.display, home.root().string(), {{"CORVANTA_EDITION", "VelRetail"}}),
+            outputFile));
         Layout layout;
         ASSERT_TRUE(waitForLayout(editor, layoutFile, layout,
                                   [](const Layout& l) { return l.shown("firstName") && l.shown("saveAndClose"); }))
