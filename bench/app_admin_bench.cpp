@@ -12,7 +12,11 @@
 //   each line at its "|" and inserting its row as above; on SQLite and on a MariaDB server (through the
 //   layer's ODBC connection, the raw side with statements prepared on that connection);
 // - a file of 5,000 products that all name a category the shop does not have, through the dialog
-//   (previewed, refused, summed up), against reading the file and looking up each row's category.
+//   (previewed, refused, summed up), against reading the file and looking up each row's category;
+// - the stop of a large import, against the preview of its file: 20,000 products stopped once 5,250 are
+//   saved and 100,000 stopped once 34,750 are, the time from the stop until the dialog is back (the
+//   saved rows gone from the preview, the summary shown) side by side with the time the preview took
+//   to read the file, as stop_per_preview.
 // The shops: an empty catalogue, and one of 100,000 products; the orders of a shop play no part in an
 // import (a product's sku and category are found through their indexes). Figures only; nothing here
 // passes or fails.
@@ -66,12 +70,31 @@ double cpuSeconds() {
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
+// A moment of the work, from which what it spent since is told.
+struct Mark {
+    std::chrono::steady_clock::time_point wall = std::chrono::steady_clock::now();
+    double cpu = cpuSeconds();
+    Spent since() const {
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - wall;
+        return {elapsed.count(), cpuSeconds() - cpu};
+    }
+};
+
 Spent measure(const std::function<void()>& work) {
-    const double cpu = cpuSeconds();
-    const auto start = std::chrono::steady_clock::now();
+    const Mark start;
     work();
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    return {elapsed.count(), cpuSeconds() - cpu};
+    return start.since();
+}
+
+// The counters of a work against another over the runs: each one's milliseconds per run (<name>_ms) and
+// the ratios of their wall and CPU times (<work>_per_<other>, <work>_cpu_per_<other>).
+void sideBySide(benchmark::State& state, const std::string& work, const Spent& workTotal, const std::string& other,
+                const Spent& otherTotal) {
+    const double runs = double(state.iterations());
+    state.counters[work + "_ms"] = workTotal.wall / runs * 1000.0;
+    state.counters[other + "_ms"] = otherTotal.wall / runs * 1000.0;
+    state.counters[work + "_per_" + other] = otherTotal.wall > 0 ? workTotal.wall / otherTotal.wall : 0.0;
+    state.counters[work + "_cpu_per_" + other] = otherTotal.cpu > 0 ? workTotal.cpu / otherTotal.cpu : 0.0;
 }
 
 dbbench::BenchFolder& folder() {
@@ -451,18 +474,45 @@ void layerImport(const std::string& prefix) {
         }
 }
 
-// What the dialog took: from the file's choice to the end of the preview, and the commit with its summary.
+// What the dialog took: from the file's choice to the end of the preview, the commit with its summary,
+// and of the commit, what came after the user's stop.
 struct DialogSpent {
-    Spent preview, commit;
+    Spent preview, commit, stop;
+};
+
+// The dialog as the user works it, who stops the import (as Cancel does) once it has saved stopAt rows
+// (0: never).
+class StoppedDialog : public DataImportDialog {
+public:
+    explicit StoppedDialog(int stopAt) : stopAt(stopAt) {}
+    // When the stop was asked for, once it was.
+    Mark stoppedAt;
+    bool stopped = false;
+
+protected:
+    int32_t WorkGoesOn(const kelString& progress, bool paintPreview) override {
+        const int32_t goesOn = DataImportDialog::WorkGoesOn(progress, paintPreview);
+        const kelString head(u"Importing: ");
+        if (stopAt <= 0 || !progress.startsWith(head, false) ||
+            progress.right(progress.length() - head.length()).toLong() < stopAt)
+            return goesOn;
+        stopped = true;
+        stoppedAt = Mark();
+        return 0;
+    }
+
+private:
+    int stopAt;
 };
 
 // The file imported through the dialog as a user does it: "PRODUCTS" chosen, the file chosen with
 // "Select Text File", the five columns mapped 1 to 5, "Preview" (its question answered Yes) and
-// "Import Now" (its question answered Yes, the summary box closed); then the dialog closed.
-DialogSpent dialogImport(const std::string& path, int rows = importedRows) {
+// "Import Now" (its question answered Yes, stopped once stopAt rows are saved, the summary box closed);
+// then the dialog closed. rows: what the summary is to say was imported.
+DialogSpent dialogImport(const std::string& path, int rows = importedRows, int stopAt = 0) {
     kelFrame& frame = mainFrame();
     DialogSpent spent;
-    DataImportDialog dialog;
+    StoppedDialog dialog(stopAt);
     compatHooks().openFileDialog = [&path](OPENFILENAMEW* request) -> BOOL {
         const kelString chosen = kelString::fromUtf8(path);
         const std::u16string text(chosen.view());
@@ -494,6 +544,7 @@ DialogSpent dialogImport(const std::string& path, int rows = importedRows) {
         spent.commit = measure([&] {
             compat::headless::ScriptMessageBoxAnswer(IDYES);
             dialog.CommitData();
+            if (dialog.stopped) spent.stop = dialog.stoppedAt.since();
         });
         if (IsWindow(dialog.getHandle())) dialog.close();
     });
@@ -535,12 +586,9 @@ void ImportOfProductsAgainstPreparedInserts(benchmark::State& state) {
     }
     const double runs = double(state.iterations());
     state.counters["catalogue"] = products;
-    state.counters["layer_ms"] = layerTotal.wall / runs * 1000.0;
-    state.counters["raw_ms"] = rawTotal.wall / runs * 1000.0;
+    sideBySide(state, "layer", layerTotal, "raw", rawTotal);
     state.counters["layer_rows_per_s"] = layerTotal.wall > 0 ? runs * importedRows / layerTotal.wall : 0.0;
     state.counters["raw_rows_per_s"] = rawTotal.wall > 0 ? runs * importedRows / rawTotal.wall : 0.0;
-    state.counters["layer_per_raw"] = rawTotal.wall > 0 ? layerTotal.wall / rawTotal.wall : 0.0;
-    state.counters["layer_cpu_per_raw"] = rawTotal.cpu > 0 ? layerTotal.cpu / rawTotal.cpu : 0.0;
 }
 BENCHMARK(ImportOfProductsAgainstPreparedInserts)
     ->DenseRange(0, 1)
@@ -580,10 +628,7 @@ void dialogAgainstRaw(benchmark::State& state, const std::function<std::string(i
     const double runs = double(state.iterations());
     state.counters["preview_ms"] = previewTotal.wall / runs * 1000.0;
     state.counters["commit_ms"] = commitTotal.wall / runs * 1000.0;
-    state.counters["layer_ms"] = layerTotal.wall / runs * 1000.0;
-    state.counters["raw_ms"] = rawTotal.wall / runs * 1000.0;
-    state.counters["layer_per_raw"] = rawTotal.wall > 0 ? layerTotal.wall / rawTotal.wall : 0.0;
-    state.counters["layer_cpu_per_raw"] = rawTotal.cpu > 0 ? layerTotal.cpu / rawTotal.cpu : 0.0;
+    sideBySide(state, "layer", layerTotal, "raw", rawTotal);
 }
 
 // The dialog's read, preview and commit of a file of 10,000 new products against the file read and its
@@ -628,6 +673,37 @@ void RefusedFileThroughTheDialogAgainstReadingAndLookingUp(benchmark::State& sta
         state, [&](int) { return file; }, 0, [](int) {}, [&] { rawFileRefusal(shop, file); });
 }
 BENCHMARK(RefusedFileThroughTheDialogAgainstReadingAndLookingUp)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->Unit(benchmark::kMillisecond);
+
+// A file of new products previewed, then imported and stopped part-way: the time from the stop until the
+// dialog is back, against the time the preview took to read the file into the grid, in the same run.
+// range(0): 0 for 20,000 rows stopped at 5,250 saved, 1 for 100,000 rows stopped at 34,750.
+void StopOfALargeImportAgainstItsPreview(benchmark::State& state) {
+    constexpr int sizes[][2] = {{20000, 5250}, {100000, 34750}};
+    const int rows = sizes[state.range(0)][0], stopAt = sizes[state.range(0)][1];
+    mainFrame();
+    static int round = 0;
+    Shop shop("stop" + std::to_string(round++), 0);
+    Spent previewTotal, stopTotal;
+    int turn = 0;
+    for (auto _ : state) {
+        // New skus each turn.
+        const std::string file = writeFile("stop.txt", "S" + std::to_string(state.range(0)) + "-" +
+                                                           std::to_string(turn++) + "-", rows);
+        const DialogSpent dialog = dialogImport(file, stopAt, stopAt);
+        previewTotal += dialog.preview;
+        stopTotal += dialog.stop;
+        state.SetIterationTime(dialog.stop.wall);
+    }
+    state.counters["rows"] = rows;
+    state.counters["stopped_at"] = stopAt;
+    sideBySide(state, "stop", stopTotal, "preview", previewTotal);
+}
+BENCHMARK(StopOfALargeImportAgainstItsPreview)
+    ->DenseRange(0, 1)
     ->UseManualTime()
     ->Iterations(1)
     ->Repetitions(5)

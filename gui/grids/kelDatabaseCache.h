@@ -114,6 +114,12 @@ public:
     // its key; a row that is not dirty gives 1 and an empty key.
     int32_t RecordsetUpdate(int32_t handle, kelString& key);
     int32_t RecordsetDeleteCurrent(int32_t handle);
+    // Only the rows of those indexes (ascending, each a row of the recordset) stay, in their order; the
+    // others leave the table and the row file in one pass over the records, where a delete of each
+    // would move every record after it each time. All or none of them go; 0 when the indexes are not
+    // rows in ascending order or a delete or the row file fails (the row file is then read again).
+    // Once rows went, the position is the first row, -1 when none is left.
+    int32_t RecordsetKeepRows(int32_t handle, const std::vector<int64_t>& kept);
     int32_t RecordsetDeleteAll(int32_t handle);
     int32_t RecordsetClose(int32_t handle);
 

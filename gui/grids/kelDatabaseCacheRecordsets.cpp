@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 #include "compat/win32/Files.h"
 #include "db/SqlNames.h"
 
@@ -385,6 +387,77 @@ int32_t kelDatabaseCache::RecordsetDeleteCurrent(int32_t handle) {
         }
     }
     recordset->rowCount -= 1;
+    return 1;
+}
+
+int32_t kelDatabaseCache::RecordsetKeepRows(int32_t handle, const std::vector<int64_t>& kept) {
+    CacheRecordset* recordset = findOpenRecordset(handle);
+    if (!recordset) return 0;
+    for (size_t i = 0; i < kept.size(); ++i)
+        if (kept[i] < 0 || kept[i] >= recordset->rowCount || (i > 0 && kept[i] <= kept[i - 1]))
+            return fail(u"The rows to keep are not rows of the recordset in ascending order");
+    const int64_t rows = recordset->rowCount;
+    // The leading rows that stay keep their records where they are.
+    int64_t first = 0;
+    while (first < static_cast<int64_t>(kept.size()) && kept[static_cast<size_t>(first)] == first) ++first;
+    if (first == rows) return 1;
+    // A changed row is written before the window is emptied (one that goes as well: it is deleted next).
+    flushWindow(*recordset);
+    recordset->window.clear();
+    recordset->windowFirst = 0;
+    if (!Execute(kelString(u"SAVEPOINT keeprows"))) return 0;
+    // The records from the first row that goes are read a chunk at a time; those that stay are written
+    // back packed behind the ones before them, which were all read already.
+    constexpr int64_t chunkRecords = 256;
+    constexpr size_t recordBytes = CacheRowRecord::size;
+    std::vector<unsigned char> chunk(static_cast<size_t>(chunkRecords) * recordBytes);
+    std::vector<unsigned char> packed;
+    packed.reserve(chunk.size());
+    int64_t packedFirst = first;
+    size_t next = static_cast<size_t>(first);
+    auto writePacked = [&] {
+        if (packed.empty()) return true;
+        if (!recordset->rowFile->seek(packedFirst * recordBytes) ||
+            !recordset->rowFile->write(packed.data(), static_cast<uint32_t>(packed.size())))
+            return false;
+        packedFirst += static_cast<int64_t>(packed.size() / recordBytes);
+        packed.clear();
+        return true;
+    };
+    const kelString remove = kelString(u"DELETE FROM ") + quotedName(recordset->table) + u" WHERE keluid=";
+    bool sound = true;
+    for (int64_t start = first; sound && start < rows; start += chunkRecords) {
+        const int64_t count = std::min(chunkRecords, rows - start);
+        if (!recordset->rowFile->seek(start * recordBytes) ||
+            !recordset->rowFile->read(chunk.data(), static_cast<uint32_t>(count * recordBytes))) {
+            sound = false;
+            break;
+        }
+        for (int64_t i = 0; sound && i < count; ++i) {
+            const unsigned char* bytes = chunk.data() + static_cast<size_t>(i) * recordBytes;
+            if (next < kept.size() && kept[next] == start + i) {
+                ++next;
+                packed.insert(packed.end(), bytes, bytes + recordBytes);
+                continue;
+            }
+            CacheRowRecord::Bytes record{};
+            std::copy(bytes, bytes + recordBytes, record.begin());
+            SqlStatement deletion(remove);
+            deletion.appendText(CacheRowRecord::decode(record).key);
+            sound = Execute(deletion) == 1;
+        }
+        sound = sound && writePacked();
+    }
+    if (!sound) {
+        const kelString error = lastError;
+        Execute(kelString(u"ROLLBACK TO keeprows"));
+        Execute(kelString(u"RELEASE keeprows"));
+        RecordsetRequery(*recordset);
+        return fail(error.isEmpty() ? kelString(u"The row file could not be written") : error);
+    }
+    Execute(kelString(u"RELEASE keeprows"));
+    recordset->rowCount = static_cast<int64_t>(kept.size());
+    recordset->position = recordset->rowCount > 0 ? 0 : -1;
     return 1;
 }
 

@@ -198,14 +198,37 @@ int32_t kelGrid::removeRow(int64_t row) {
     if (selectedRow >= count) {
         selectedRow = count - 1;
         repaint();
-        SelectionEvent event;
-        event.setCommandId(getId());
-        event.setSourceId(getId());
-        event.selectionValues[0] = selectedRow;
-        fireSelectionEvent(event);
+        fireSelection();
     } else {
         repaint();
     }
+    return 1;
+}
+
+int32_t kelGrid::storeKeepRows(const std::vector<int64_t>& kept) {
+    auto next = kept.rbegin();
+    for (int64_t row = storeRowCount() - 1; row >= 0; --row) {
+        if (next != kept.rend() && *next == row) {
+            ++next;
+            continue;
+        }
+        if (!storeDeleteRow(row)) return 0;
+    }
+    return 1;
+}
+
+int32_t kelGrid::keepRows(const std::vector<int64_t>& kept) {
+    const int64_t count = storeRowCount();
+    for (size_t i = 0; i < kept.size(); ++i)
+        if (kept[i] < 0 || kept[i] >= count || (i > 0 && kept[i] <= kept[i - 1])) return 0;
+    if (static_cast<int64_t>(kept.size()) == count) return 1;
+    if (!storeKeepRows(kept)) return 0;
+    modified = 1;
+    topRow = 0;
+    lastPaintedRow = -1;
+    const int64_t previous = selectedRow;
+    selectedRow = kept.empty() ? -1 : 0;
+    selectionMoved(previous, selectedColumn);
     return 1;
 }
 

@@ -51,6 +51,9 @@ public:
     virtual int32_t storeReload(const kelString& orderBy, int32_t ascending) = 0;
     virtual int32_t storeIsEditable() = 0;
     virtual int32_t storeDeleteRow(int64_t row) = 0;
+    // Only the rows of those indexes (ascending, each valid) stay, in their order. This deletes the
+    // others one by one from the last; a store that can drop them in one pass does so.
+    virtual int32_t storeKeepRows(const std::vector<int64_t>& kept);
     virtual int32_t storeDeleteAllRows() = 0;
     virtual int32_t storeSetCell(int64_t row, const kelString& column, const kelString& value) = 0;
     virtual int32_t storeGetCell(int64_t row, const kelString& column, kelString& out) = 0;
@@ -157,6 +160,10 @@ public:
     int32_t setCellValue(int64_t row, const kelString& column, const kelString& value);
     int32_t setSelectedCellValue(const kelString& column, const kelString& value);
     int32_t removeRow(int64_t row);
+    // Only the rows of those indexes stay, in their order (a list that loses many rows at once); the
+    // first of them is then selected at the top. 0 when the indexes are not rows in ascending order
+    // (no row goes) or the store refuses.
+    int32_t keepRows(const std::vector<int64_t>& kept);
     int32_t removeAllRows();
     int64_t getSelectedRow();
     int32_t setSelectedRow(int64_t row);

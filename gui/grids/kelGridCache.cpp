@@ -84,6 +84,11 @@ int32_t kelGridCache::storeDeleteRow(int64_t row) {
     return cache().RecordsetDeleteCurrent(recordsetHandle);
 }
 
+int32_t kelGridCache::storeKeepRows(const std::vector<int64_t>& kept) {
+    if (!openFlag) return 0;
+    return cache().RecordsetKeepRows(recordsetHandle, kept);
+}
+
 int32_t kelGridCache::storeDeleteAllRows() {
     if (!openFlag) return 0;
     return cache().RecordsetDeleteAll(recordsetHandle);

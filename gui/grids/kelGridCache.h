@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/kelString.h"
 #include "gui/grids/kelGrid.h"
@@ -29,6 +30,8 @@ public:
     int32_t storeReload(const kelString& orderBy, int32_t ascending) override { return open(orderBy, ascending); }
     int32_t storeIsEditable() override { return 1; }
     int32_t storeDeleteRow(int64_t row) override;
+    // In one pass over the row file, where a delete of each row would move every row after it.
+    int32_t storeKeepRows(const std::vector<int64_t>& kept) override;
     int32_t storeDeleteAllRows() override;
     int32_t storeSetCell(int64_t row, const kelString& column, const kelString& value) override;
     int32_t storeGetCell(int64_t row, const kelString& column, kelString& out) override;

@@ -82,47 +82,12 @@ int32_t DataImportDialog::CommitData() {
             skipped.push_back(kelString(u"Row ") + kelString(static_cast<long long>(row + 1)) + u": " + reason);
     }
     const int64_t saved = rows - static_cast<int64_t>(keptRows.size());
-    ShowSummary(saved, skipped, rows - tried);
-    if (keptRows.empty()) return 1;
     // What was saved leaves the preview, so that importing again brings in only the rows put right and
-    // those a stop left.
-    KeepPreviewRows(keptRows);
-    return 0;
-}
-
-void DataImportDialog::KeepPreviewRows(const std::vector<int64_t>& kept) {
-    previewGrid.setPaintEnabled(0);
-    if (static_cast<int64_t>(kept.size()) * 2 > previewGrid.storeRowCount()) {
-        // Few go: each removal moves the rows after it up.
-        for (int64_t row = previewGrid.storeRowCount() - 1, next = static_cast<int64_t>(kept.size()) - 1; row >= 0; --row) {
-            if (next >= 0 && kept[static_cast<size_t>(next)] == row) {
-                --next;
-                continue;
-            }
-            previewGrid.removeRow(row);
-        }
-    } else {
-        // Many go (a stopped import, most of a file saved): the kept rows are read out and put back.
-        std::vector<kelString> names;
-        for (int32_t c = 0; c < previewGrid.getColumnCount(); ++c) names.push_back(previewGrid.getColumn(c).name);
-        std::vector<std::vector<kelString>> rows;
-        size_t next = 0;
-        previewGrid.storeReadRows(names, [&](int64_t row, const std::vector<kelString>& cells) {
-            if (next < kept.size() && kept[next] == row) {
-                rows.push_back(cells);
-                ++next;
-            }
-            return next < kept.size() ? 1 : 0;
-        });
-        previewGrid.removeAllRows();
-        for (const std::vector<kelString>& cells : rows) {
-            const int64_t row = previewGrid.storeAddRow();
-            if (row < 0) break;
-            for (size_t c = 0; c < names.size(); ++c) previewGrid.setCellValue(row, names[c], cells[c]);
-            previewGrid.storeCommitRow();
-        }
-    }
-    previewGrid.setPaintEnabled(1);
+    // those a stop left; in one pass, whatever share was saved, so that the preview under the summary
+    // already holds them and the dialog answers as soon as the summary is closed.
+    if (!keptRows.empty()) previewGrid.keepRows(keptRows);
+    ShowSummary(saved, skipped, rows - tried);
+    return keptRows.empty() ? 1 : 0;
 }
 
 void DataImportDialog::ShowSummary(int64_t saved, const std::vector<kelString>& skipped, int64_t notTried) {

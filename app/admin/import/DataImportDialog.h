@@ -11,9 +11,9 @@
 //     --Preview, mapping sound--> commit panel, one preview row per non-blank source row
 //   commit panel --Cancel--> file panel, everything kept
 //     --Import Now, confirmed--> every row saved or skipped; all saved: a summary and the dialog
-//       closes; any skipped: a summary naming each skipped row and its reason, the saved rows leave
-//       the preview (so that a second Import Now cannot save them twice) and the dialog stays open
-//       with the skipped ones
+//       closes; any skipped: the saved rows leave the preview in one pass (so that a second Import
+//       Now cannot save them twice), a summary names each skipped row and its reason, and the dialog
+//       stays open with the skipped ones
 //   file panel --Cancel--> closed
 // Reading the rows and saving them are long work: the preview grid is painted when its rows are in
 // (and a few times a second meanwhile), the progress line under the preview counts the rows, and
@@ -109,8 +109,6 @@ private:
     void ReadRows();
     // The summary of a commit, shown over the dialog; notTried rows were left by a stop.
     void ShowSummary(int64_t saved, const std::vector<kelString>& skipped, int64_t notTried);
-    // Only these rows stay in the preview, in their order.
-    void KeepPreviewRows(const std::vector<int64_t>& kept);
 
     // ---- The long work (DataImportDialog.cpp).
     // The work begins: its progress shown, Import Now and the preview grid closed to input.

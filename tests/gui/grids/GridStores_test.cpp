@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "GridTestSupport.h"
 #include "gui/grids/kelGridCache.h"
@@ -315,6 +317,63 @@ TEST_P(StoreContract, EveryRowReadInOnePassIsWhatItsCellsGive) {
     EXPECT_EQ(read.size(), 131u);
     if (isDatabase()) {
         EXPECT_EQ(statements, 1) << "the table's rows come from one query, not one per page";
+    }
+}
+
+// Keeping some rows: the others leave the store (a cache store in one pass over its rows, the others
+// one by one), those kept stay in their order with their cells, and the first of them is selected at
+// the top; indexes that are not rows in ascending order change nothing.
+TEST_P(StoreContract, KeptRowsStayInTheirOrderAndTheOthersGo) {
+    Rows rows;
+    std::vector<std::string> expected;
+    for (int i = 0; i < 60; ++i) {
+        rows.push_back({u"item " + std::u16string(kelString(i).view()), std::u16string(kelString(i % 7).view())});
+        expected.push_back("item " + std::to_string(i) + "|" + std::to_string(i % 7));
+    }
+    fill(rows);
+    auto cells = [this] {
+        std::vector<std::string> out;
+        const std::vector<std::string> names = column(), quantities = column(u"Qty");
+        for (size_t i = 0; i < names.size(); ++i) out.push_back(names[i] + "|" + quantities[i]);
+        return out;
+    };
+    for (const std::vector<int64_t>& bad : {std::vector<int64_t>{5, 3}, std::vector<int64_t>{2, 2},
+                                            std::vector<int64_t>{-1}, std::vector<int64_t>{60}}) {
+        EXPECT_EQ(grid->keepRows(bad), 0);
+        EXPECT_EQ(cells(), expected);
+    }
+    grid->clearModified();
+    struct Case {
+        const char* what;
+        std::function<bool(int64_t row)> stays;
+    };
+    const Case cases[] = {
+        {"the first 20 go", [](int64_t row) { return row >= 20; }},
+        {"every other one stays", [](int64_t row) { return row % 2 == 1; }},
+        {"one stays", [](int64_t row) { return row == 7; }},
+        {"none stays", [](int64_t) { return false; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<int64_t> kept;
+        std::vector<std::string> staying;
+        for (int64_t row = 0; row < static_cast<int64_t>(expected.size()); ++row)
+            if (c.stays(row)) {
+                kept.push_back(row);
+                staying.push_back(expected[static_cast<size_t>(row)]);
+            }
+        expected = staying;
+        ASSERT_EQ(grid->keepRows(kept), 1);
+        EXPECT_EQ(cells(), expected);
+        EXPECT_EQ(grid->getSelectedRow(), expected.empty() ? -1 : 0);
+        EXPECT_EQ(grid->getTopRow(), 0);
+        EXPECT_EQ(grid->isModified(), 1);
+        if (GetParam() == Store::Memory) continue;
+        if (isDatabase()) {
+            EXPECT_EQ(app.count(u"Items"), static_cast<int64_t>(expected.size()));
+        }
+        reopen();
+        EXPECT_EQ(cells(), expected) << "the rows left the table, not only the list";
     }
 }
 

@@ -1,13 +1,15 @@
 // The local cache database on a real SQLite connection and real row files: tables and their audit
 // columns, privacy between instances, the SQL it builds (names checked, values bound), and the
-// recordsets with their row file, 30-row window and compaction after deletes.
+// recordsets with their row file, 30-row window and compaction after deletes, one row or many at once.
 #include "gui/grids/kelDatabaseCache.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -366,4 +368,110 @@ TEST_F(CacheTest, RowWithABlankKeyIsInsertedOnceChanged) {
     cache->RecordsetClose(h);
     const int32_t again = openLines();
     EXPECT_EQ(names(again), (std::vector<std::string>{"", "given", "kept"}));
+}
+
+namespace {
+
+// Rows "r0000" ... of more rows than the keeping pass reads at once (256), so that rows stay and go
+// across its chunks.
+constexpr int keptTestRows = 600;
+
+std::string fourDigitName(int i) {
+    char name[8];
+    std::snprintf(name, sizeof name, "r%04d", i);
+    return name;
+}
+
+std::vector<std::pair<std::u16string, std::u16string>> fourDigitLines() {
+    std::vector<std::pair<std::u16string, std::u16string>> rows;
+    for (int i = 0; i < keptTestRows; ++i)
+        rows.push_back({std::u16string(kelString::fromUtf8(fourDigitName(i)).view()), {}});
+    return rows;
+}
+
+} // namespace
+
+TEST_F(CacheTest, KeepingRowsDropsTheOthersFromTableAndRowFileInOrder) {
+    makeLines(fourDigitLines());
+    const int32_t h = openLines();
+    std::vector<std::string> expected = names(h);
+    std::vector<std::string> keys = rowFileKeys(h, keptTestRows);
+    // An edit not yet written stays with its row.
+    ASSERT_EQ(cache->RecordsetMoveTo(h, 400), 1);
+    ASSERT_EQ(cache->RecordsetSetValue(h, k(u"Note"), k(u"edited")), 1);
+
+    // Each case keeps some of the rows the case before it left.
+    struct Case {
+        const char* what;
+        std::function<bool(int64_t row, int64_t count)> stays;
+        // Where the edited row is afterwards, -1 when it is gone.
+        int64_t editedRow;
+    };
+    const Case cases[] = {
+        {"the first 250 go, as after a stopped import", [](int64_t row, int64_t) { return row >= 250; }, 150},
+        {"every third stays", [](int64_t row, int64_t) { return row % 3 == 0; }, 50},
+        {"all stay", [](int64_t, int64_t) { return true; }, 50},
+        {"only the last stays", [](int64_t row, int64_t count) { return row == count - 1; }, -1},
+        {"none stays", [](int64_t, int64_t) { return false; }, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<int64_t> kept;
+        const int64_t rowsBefore = static_cast<int64_t>(expected.size());
+        std::vector<std::string> stayingNames, stayingKeys;
+        for (int64_t row = 0; row < static_cast<int64_t>(expected.size()); ++row) {
+            if (!c.stays(row, static_cast<int64_t>(expected.size()))) continue;
+            kept.push_back(row);
+            stayingNames.push_back(expected[static_cast<size_t>(row)]);
+            stayingKeys.push_back(keys[static_cast<size_t>(row)]);
+        }
+        expected = stayingNames;
+        keys = stayingKeys;
+        ASSERT_EQ(cache->RecordsetKeepRows(h, kept), 1);
+        if (kept.size() < static_cast<size_t>(rowsBefore)) {
+            int64_t position = 0;
+            cache->RecordsetGetPosition(h, position);
+            EXPECT_EQ(position, expected.empty() ? -1 : 0) << "the first row left, once rows went";
+        }
+        EXPECT_EQ(names(h), expected);
+        EXPECT_EQ(rowFileKeys(h, static_cast<int64_t>(keys.size())), keys);
+        // The rows that went left the table too.
+        const int32_t again = openLines();
+        EXPECT_EQ(names(again), expected);
+        cache->RecordsetClose(again);
+        if (c.editedRow >= 0) {
+            EXPECT_EQ(valueAt(h, c.editedRow, u"Note"), "edited");
+        }
+    }
+}
+
+TEST_F(CacheTest, KeepingRowsIsRefusedWholeForBadIndexesOrARowThatCannotGo) {
+    makeLines(fourDigitLines());
+    const int32_t h = openLines();
+    const std::vector<std::string> all = names(h);
+    const std::vector<std::string> keys = rowFileKeys(h, keptTestRows);
+    for (const std::vector<int64_t>& bad :
+         {std::vector<int64_t>{3, 2}, std::vector<int64_t>{4, 4}, std::vector<int64_t>{-1},
+          std::vector<int64_t>{keptTestRows}}) {
+        EXPECT_EQ(cache->RecordsetKeepRows(h, bad), 0);
+        int64_t count = 0;
+        cache->RecordsetGetRowCount(h, count);
+        EXPECT_EQ(count, keptTestRows);
+        EXPECT_EQ(rowFileKeys(h, keptTestRows), keys);
+    }
+    // Every other row stays, but row 301 (in the second chunk read, after the first chunk's rows were
+    // already packed) refuses to go: nothing goes, and the row file is whole again.
+    ASSERT_EQ(cache->Execute(k(u"CREATE TRIGGER held BEFORE DELETE ON Lines WHEN old.Name = 'r0301' BEGIN "
+                               u"SELECT RAISE(ABORT, 'held'); END")),
+              1);
+    std::vector<int64_t> evens;
+    for (int64_t row = 0; row < keptTestRows; row += 2) evens.push_back(row);
+    EXPECT_EQ(cache->RecordsetKeepRows(h, evens), 0);
+    kelString error;
+    cache->GetLastError(error);
+    EXPECT_EQ(u8(error), "held");
+    EXPECT_EQ(names(h), all);
+    EXPECT_EQ(rowFileKeys(h, keptTestRows), keys);
+    const int32_t again = openLines();
+    EXPECT_EQ(names(again), all) << "the rows deleted before it are back in the table";
 }

@@ -5,6 +5,9 @@
 // stops between batches.
 #include "ImportTest.h"
 
+#include <functional>
+
+#include "app/admin/import/ImportRecordFill.h"
 #include "core/kelExcel.h"
 #include "records/Customer.h"
 #include "records/Product.h"
@@ -31,10 +34,29 @@ protected:
         });
     }
     static std::string card(DataImportDialog& dialog) { return u8(dialog.wizard.getCurrentCardName()); }
+    // What the user does once the dialog is at work: a timer due at once, which the dialog's first look
+    // at its input between two batches serves.
+    static void onceAtWork(std::function<void()> input) {
+        atWork = std::move(input);
+        SetTimer(nullptr, 0, 0, [](HWND, UINT, UINT_PTR id, DWORD) {
+            KillTimer(nullptr, id);
+            const std::function<void()> input = std::move(atWork);
+            atWork = nullptr;
+            input();
+        });
+    }
+    static void clickCancel(DataImportDialog& dialog) {
+        const kelComponent& c = dialog.commitCancelButton;
+        hl::Click(dialog.getHandle(), c.getX() + c.getWidth() / 2, c.getY() + c.getHeight() / 2);
+    }
+    ~DataImportDialogTest() override { atWork = nullptr; }
 
     const std::vector<std::pair<const char16_t*, const char16_t*>> customerNames = {
         {u"FIRST NAME", u"1"}, {u"LAST NAME", u"2"}, {u"MIDDLE NAME", u"3"}, {u"ADDRESS LINE 1", u"4"},
         {u"ADDRESS LINE 2", u"5"}};
+
+private:
+    static inline std::function<void()> atWork;
 };
 
 } // namespace
@@ -453,23 +475,6 @@ TEST_F(DataImportDialogTest, ReadingAndImportingCountTheirRowsAndStopBetweenBatc
     DataImportDialog dialog;
     std::vector<std::string> lines;
     auto note = [&] { lines.push_back(u8(dialog.progressLine.getText())); };
-    // What the user does once the dialog is at work: a timer due at once, which the dialog's first look
-    // at its input between two batches serves; the progress line is noted then.
-    static std::function<void()> atWork;
-    auto onceAtWork = [&](std::function<void()> input) {
-        atWork = [&, input] {
-            note();
-            input();
-        };
-        SetTimer(nullptr, 0, 0, [](HWND, UINT, UINT_PTR id, DWORD) {
-            KillTimer(nullptr, id);
-            atWork();
-        });
-    };
-    auto clickCancel = [&dialog] {
-        const kelComponent& c = dialog.commitCancelButton;
-        hl::Click(dialog.getHandle(), c.getX() + c.getWidth() / 2, c.getY() + c.getHeight() / 2);
-    };
     preview(dialog, u"CUSTOMERS", file, customerNames);
     step([&] {
         note();
@@ -480,7 +485,10 @@ TEST_F(DataImportDialogTest, ReadingAndImportingCountTheirRowsAndStopBetweenBatc
     // one step, which the preview keeps; the dialog stays.
     step([&] {
         EXPECT_EQ(card(dialog), "SelectFilePanel");
-        onceAtWork([&] { hl::CloseBox(dialog.getHandle()); });
+        onceAtWork([&] {
+            note();
+            hl::CloseBox(dialog.getHandle());
+        });
         click(dialog.previewButton);
     });
     step([&] {
@@ -497,7 +505,10 @@ TEST_F(DataImportDialogTest, ReadingAndImportingCountTheirRowsAndStopBetweenBatc
     step([&] {
         EXPECT_EQ(dialog.previewGrid.storeRowCount(), 300);
         hl::ScriptMessageBoxAnswer([&](const hl::MessageBoxRecord&) {
-            onceAtWork(clickCancel);
+            onceAtWork([&] {
+                note();
+                clickCancel(dialog);
+            });
             return IDYES;
         });
         click(dialog.importButton);
@@ -517,11 +528,64 @@ TEST_F(DataImportDialogTest, ReadingAndImportingCountTheirRowsAndStopBetweenBatc
         click(dialog.importButton);
     });
     dialog.doModal(frame.get());
-    atWork = nullptr;
     EXPECT_EQ(lines, (std::vector<std::string>{"300 rows read", "Reading the file: 250 rows",
                                                "Reading stopped after 250 rows",
                                                "Importing: 250 of 300 rows", "Import stopped after 250 of 300 rows"}));
     EXPECT_EQ(boxes(), "Confirm Import: Are you sure you want to import this data? | Import Finished: 50 rows were "
                        "imported.");
     EXPECT_EQ(rows(u"SELECT COUNT(*), COUNT(DISTINCT FirstName) FROM Customer"), std::vector<std::string>{"300|300"});
+}
+
+// A stop after the first batch of 600 products, two of whose rows were skipped in it: the rows that stay
+// (most of them) are the two skipped and the 350 not tried, in the file's order, and the next Import
+// Now saves those not tried and skips the two again.
+TEST_F(DataImportDialogTest, AStopThatLeavesMostRowsKeepsTheSkippedAndTheUntriedInTheirOrder) {
+    addProduct(u"TAKEN-3", u"Shop ring", 10);
+    addProduct(u"TAKEN-100", u"Shop chain", 10);
+    addCategory(u"Rings");
+    std::string text;
+    std::vector<std::string> staying;
+    for (int i = 1; i <= 600; ++i) {
+        const std::string sku = i == 3 || i == 100 ? "TAKEN-" + std::to_string(i) : "SKU-" + std::to_string(i);
+        text += "P" + std::to_string(i) + "|" + sku + "|Ring " + std::to_string(i) + "|Rings\n";
+        if (i == 3 || i == 100 || i > ImportCommit::batchRows) staying.push_back(sku);
+    }
+    const auto file = write("products.txt", text);
+    DataImportDialog dialog;
+    step([&] {
+        chooseType(dialog, u"PRODUCTS");
+        selectTextFile(dialog, file);
+    });
+    step([&] {
+        map(dialog, {{u"PRODUCT ID", u"1"}, {u"SKU", u"2"}, {u"PRODUCT NAME", u"3"}, {u"CATEGORY", u"4"}});
+        hl::ScriptMessageBoxAnswer(IDYES);
+        click(dialog.previewButton);
+    });
+    step([&] {
+        ASSERT_EQ(dialog.previewGrid.storeRowCount(), 600);
+        hl::ClearMessageBoxRecords();
+        hl::ScriptMessageBoxAnswer([&](const hl::MessageBoxRecord&) {
+            onceAtWork([&] { clickCancel(dialog); });
+            return IDYES;
+        });
+        click(dialog.importButton);
+    });
+    step([&] {
+        EXPECT_EQ(column(dialog.previewGrid, u"Sku"), staying);
+        EXPECT_EQ(dialog.previewGrid.getSelectedRow(), 0);
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM Product WHERE Sku LIKE 'SKU-%'"), std::vector<std::string>{"248"});
+        EXPECT_EQ(boxes(), "Confirm Import: Are you sure you want to import this data? | Import Stopped: 248 rows were "
+                           "imported, 2 rows were skipped:\r\nRow 3: This sku is already assigned to another "
+                           "product\r\nRow 100: This sku is already assigned to another product\r\nThe import was "
+                           "stopped before the last 350 rows, which stay in the preview to be imported.\r\nThe "
+                           "skipped rows stay in the preview to be corrected and imported again.");
+        hl::ClearMessageBoxRecords();
+        hl::ScriptMessageBoxAnswer(IDYES);
+        click(dialog.importButton);
+    });
+    step([&] {
+        EXPECT_EQ(column(dialog.previewGrid, u"Sku"), (std::vector<std::string>{"TAKEN-3", "TAKEN-100"}));
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM Product WHERE Sku LIKE 'SKU-%'"), std::vector<std::string>{"598"});
+    });
+    run(dialog);
 }

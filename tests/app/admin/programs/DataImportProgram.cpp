@@ -4,8 +4,10 @@
 // CORVANTA_IMPORT_FILE names chosen (the open-file dialog answers with it) and the five required
 // columns mapped to source columns 1 to 5. While it runs it writes where the dialog's buttons and its
 // progress line are on the screen into a layout file, with the progress line's text, the card shown
-// and the rows of the preview; at the end it prints the customers stored and the rows left in the
-// preview ("stored=250 preview=1750"). After the import's first batch it waits for Cancel.
+// and the rows of the preview with the first names of its first and last row (these also while a box
+// of the dialog is open); at the end it prints the customers stored and the rows left in the preview
+// ("stored=250 preview=1750"). Once the import has saved the rows that CORVANTA_IMPORT_HOLD_AT names
+// (by default its first batch) it waits for Cancel.
 //
 //   DataImportProgram <data folder> <layout file>
 #include <chrono>
@@ -14,6 +16,7 @@
 #include <thread>
 
 #include "app/admin/import/DataImportDialog.h"
+#include "app/admin/import/ImportRecordFill.h"
 #include "app/sale/programs/LayoutReportingProgram.h"
 #include "compat/CompatHooks.h"
 #include "core/App_Software.h"
@@ -39,11 +42,14 @@ public:
         }
     }
 
-    // After the import's first batch the program waits, taking input, until the test presses Cancel (at
-    // most a minute): an optimised build saves the whole file before the test could press it.
+    // Once the import has saved the rows to hold at, the program waits, taking input, until the test
+    // presses Cancel (at most a minute): an optimised build saves the whole file before the test could
+    // press it.
     int32_t WorkGoesOn(const kelString& progress, bool paintPreview) override {
         int32_t goesOn = DataImportDialog::WorkGoesOn(progress, paintPreview);
-        if (heldOnce || !progress.startsWith(u"Importing: ", false) || progress.startsWith(u"Importing: 0 ", false))
+        const kelString head(u"Importing: ");
+        if (heldOnce || !progress.startsWith(head, false) ||
+            progress.right(progress.length() - head.length()).toLong() < holdAt)
             return goesOn;
         heldOnce = true;
         const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
@@ -56,6 +62,10 @@ public:
 
 private:
     bool heldOnce = false;
+    const int32_t holdAt = [] {
+        const char* rows = std::getenv("CORVANTA_IMPORT_HOLD_AT");
+        return rows != nullptr && std::atoi(rows) > 0 ? std::atoi(rows) : int32_t(ImportCommit::batchRows);
+    }();
 };
 
 class ProgramFrame : public corvanta::test::LayoutReportingFrame {
@@ -89,16 +99,24 @@ protected:
         char16_t title[200] = {};
         GetWindowTextW(activeWindow, reinterpret_cast<LPWSTR>(title), 200);
         out += "active " + kelString(title).toUtf8() + "\n";
-        if (importer == nullptr || active != importer) return;
+        if (importer == nullptr) return;
         DataImportDialog& d = *importer;
+        // What the dialog holds, under a box too.
+        out += "progress " + d.progressLine.getText().toUtf8() + "\n";
+        out += "card " + d.wizard.getCurrentCardName().toUtf8() + "\n";
+        const int64_t previewRows = d.previewGrid.storeRowCount();
+        out += "previewRows " + std::to_string(previewRows) + "\n";
+        kelString first, last;
+        d.previewGrid.getCellValue(0, u"FirstName", first);
+        d.previewGrid.getCellValue(previewRows - 1, u"FirstName", last);
+        out += "previewFirst " + first.toUtf8() + "\npreviewLast " + last.toUtf8() + "\n";
+        if (active != importer) return;
         line(out, "preview", d, d.previewButton);
         line(out, "import", d, d.importButton);
         line(out, "commitCancel", d, d.commitCancelButton);
         line(out, "fileCancel", d, d.fileCancelButton);
         line(out, "progressLine", d, d.progressLine);
-        out += "progress " + d.progressLine.getText().toUtf8() + "\n";
-        out += "card " + d.wizard.getCurrentCardName().toUtf8() + "\n";
-        out += "previewRows " + std::to_string(d.previewGrid.storeRowCount()) + "\n";
+        line(out, "previewGrid", d, d.previewGrid);
     }
 
 private:
