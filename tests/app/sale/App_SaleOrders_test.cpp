@@ -153,16 +153,22 @@ TEST_F(SaleOrders, LineCommandsOnAnOpenOrder) {
     command(App_Sale::toggleTaxableCommand);
     EXPECT_EQ(exempt(), before);
 
-    // An option line may be repriced; a negative price is refused.
+    // An option line may be repriced, as every amount is typed: a minus and a digit past the largest
+    // amount are refused as they are typed.
     t.setSelectedIndex(1);
-    typeAnswer(u"3.50");
+    typeNumberAnswer(u"3.50");
     command(App_Sale::changePriceCommand);
     EXPECT_DOUBLE_EQ(t.getUnitPrice(1), 3.5);
     hl::ClearMessageBoxRecords();
-    typeAnswer(u"-1");
+    typeNumberAnswer(u"-1");
     command(App_Sale::changePriceCommand);
-    EXPECT_EQ(boxes(), ": Price cannot be negative");
-    EXPECT_DOUBLE_EQ(t.getUnitPrice(1), 3.5);
+    EXPECT_EQ(boxes(), "");
+    EXPECT_DOUBLE_EQ(t.getUnitPrice(1), 1);
+    typeNumberAnswer(u"123456789");
+    command(App_Sale::changePriceCommand);
+    EXPECT_DOUBLE_EQ(t.getUnitPrice(1), 1234567);
+    typeNumberAnswer(u"3.50");
+    command(App_Sale::changePriceCommand);
     EXPECT_EQ(status, "Balance: 13.50");
 
     t.setSelectedIndex(0);

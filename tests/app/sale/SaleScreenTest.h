@@ -14,6 +14,7 @@
 #include "app/sale/App_Sale.h"
 #include "app/sale/payments/App_PaymentDialog.h"
 #include "compat/win32/Display.h"
+#include "gui/controls/kelGetNumberDialog.h"
 #include "gui/controls/kelGetStringDialog.h"
 #include "gui/controls/kelTablePanel.h"
 #include "gui/platform/kelDialogListener.h"
@@ -89,6 +90,16 @@ protected:
     void typeAnswer(const std::u16string& text) {
         this->then([text] {
             auto* d = Base::template open<kelGetStringDialog>();
+            ASSERT_NE(d, nullptr);
+            Base::typeInto(d->entryField, text);
+            Base::click(d->getOkButton());
+        });
+    }
+
+    // Types the text into the open number question (askNumber) and presses OK.
+    void typeNumberAnswer(const std::u16string& text) {
+        this->then([text] {
+            auto* d = Base::template open<kelGetNumberDialog>();
             ASSERT_NE(d, nullptr);
             Base::typeInto(d->entryField, text);
             Base::click(d->getOkButton());
