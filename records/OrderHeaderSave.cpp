@@ -418,6 +418,8 @@ int32_t OrderHeader::SaveDocument(const std::vector<PaymentInfo>& payments, cons
     }
     if (OrderType.isEmpty()) OrderType = u"DineIn";
     if (OrderStatus.isEmpty()) OrderStatus = u"New";
+    error = OrderDetail::SerialUnitsRefusal(lines);
+    if (!error.isEmpty()) return 0;
     RecordTransaction transaction(joinOpen);
     if (!transaction.IsBegun(error)) return 0;
 

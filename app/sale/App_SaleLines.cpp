@@ -119,6 +119,10 @@ int32_t App_Sale::AddProductLine(Product& product, int32_t quantity) {
         serialNumber = part.SerialNumber;
     else if (cancelled)
         return 0;
+    if (!serialNumber.isEmpty() && quantity > 1) {
+        showWarning(OrderDetail::OneUnitText(product.Name, serialNumber), u"Serial Number");
+        return 0;
+    }
     if (product.IsRentalProduct) {
         kelString warning;
         if (!CheckRentalForOrder(this, true, product.keluid, serialNumber, customerKey, warning)) return 0;

@@ -70,7 +70,8 @@ protected:
 
 TEST_F(SaleOrders, ALoadedOrderComesBackWholeAndSavesAgainUnchanged) {
     ASSERT_EQ(sale().StartNewOrder(u"Pickup", ann), 1);
-    ASSERT_EQ(sale().AddProductBySku(u"TEN", 2), 1);
+    // One unit, as a line with a serial number is.
+    ASSERT_EQ(sale().AddProductBySku(u"TEN", 1), 1);
     kelRestaurantSalesReceipt& t = sale().ticket;
     t.setTaxes(0, 0, 0, 0, 8.25, 1.5, 0.25);
     t.setSerialNumber(0, u"SN-42");
@@ -92,7 +93,7 @@ TEST_F(SaleOrders, ALoadedOrderComesBackWholeAndSavesAgainUnchanged) {
     typeAnswer(std::u16string(number.view()));
     command(App_Sale::lookupOrderCommand);
     EXPECT_EQ(u8(sale().GetOrderNumber()), u8(number));
-    EXPECT_EQ(ticketLines(), (std::vector<std::string>{"Ten Widget x2 @10.00", "+ Gift Wrap x1 @1.25"}));
+    EXPECT_EQ(ticketLines(), (std::vector<std::string>{"Ten Widget x1 @10.00", "+ Gift Wrap x1 @1.25"}));
     int32_t exempt = 0, vatIncluded = 0;
     double vat = 0, tax1 = 0, tax2 = 0, tax3 = 0, amount = 0;
     t.getTaxes(0, exempt, vatIncluded, vat, tax1, tax2, tax3, amount);
