@@ -137,10 +137,7 @@ TEST_F(PaymentsTest, APaymentVoidedAtTheGatewayAndKeptCountsNowhere) {
     OrderHeader sale;
     sale.CustomerID = ann;
     addCups(sale, 3, 10, 0, 0, counted);
-    PaymentInfo card = cash(30);
-    card.PaymentType = u"CreditCard";
-    card.GatewayAuthorizationType = u"AUTH_CAPTURE";
-    ASSERT_EQ(save(sale, {card, cash(5)}).toUtf8(), "saved");
+    ASSERT_EQ(save(sale, {card(30), cash(5)}).toUtf8(), "saved");
     std::vector<OrderPayment> paid;
     OrderPayment::LoadForOrder(sale.keluid, paid);
     ASSERT_EQ(paid.size(), 2u);
@@ -183,8 +180,11 @@ TEST_F(PaymentsTest, APaymentVoidedAtTheGatewayAndKeptCountsNowhere) {
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM OrderPayment WHERE GatewayAuthorizationType = 'VOID'").toInt64(), 1);
     // Removed at last, it gives back nothing more.
     OrderPayment::LoadForOrder(sale.keluid, paid);
-    for (const OrderPayment& payment : paid)
-        if (!OrderPayment::Counts(payment)) ASSERT_EQ(1, OrderPayment::RemoveWithBalance(payment.keluid, error)) << error;
+    for (const OrderPayment& payment : paid) {
+        if (!OrderPayment::Counts(payment)) {
+            ASSERT_EQ(1, OrderPayment::RemoveWithBalance(payment.keluid, error)) << error;
+        }
+    }
     EXPECT_EQ(figures(), "25.00 paid 5.00/5.00 rebuilt 5.00 history 5.00");
 }
 

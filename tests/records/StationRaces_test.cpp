@@ -237,10 +237,7 @@ TEST_F(StationRacesTest, ACardPaymentVoidedAtTwoStationsLeavesTheBooksOnce) {
         OrderHeader sale;
         sale.CustomerID = ann;
         addCups(sale, 3, 10, 0, 0, counted);
-        PaymentInfo card = cash(30);
-        card.PaymentType = u"CreditCard";
-        card.GatewayAuthorizationType = u"AUTH_CAPTURE";
-        ASSERT_EQ(save(sale, {card}).toUtf8(), "saved");
+        ASSERT_EQ(save(sale, {card(30)}).toUtf8(), "saved");
         std::vector<OrderPayment> paid;
         OrderPayment::LoadForOrder(sale.keluid, paid);
         ASSERT_EQ(paid.size(), 1u);

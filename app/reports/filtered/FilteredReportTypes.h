@@ -29,7 +29,7 @@ struct FilteredReportType {
     std::vector<Column> columns;
     std::vector<FilterColumn> filterColumns;
     // The rows the type lists at all, whatever the filter (none: every active row).
-    std::vector<RecordMatch> listed;
+    std::vector<RecordMatch> listed = {};
 
     // Whether the column is one of this type's filter columns (ignoring case).
     bool filtersBy(const kelString& column) const;

@@ -87,19 +87,12 @@ protected:
     }
 
     // Types the text into the open text question (askString) and presses OK.
-    void typeAnswer(const std::u16string& text) {
+    void typeAnswer(const std::u16string& text) { typeAnswerOf<kelGetStringDialog>(text); }
+    // The same for the open number question (askNumber).
+    void typeNumberAnswer(const std::u16string& text) { typeAnswerOf<kelGetNumberDialog>(text); }
+    template <class Question> void typeAnswerOf(const std::u16string& text) {
         this->then([text] {
-            auto* d = Base::template open<kelGetStringDialog>();
-            ASSERT_NE(d, nullptr);
-            Base::typeInto(d->entryField, text);
-            Base::click(d->getOkButton());
-        });
-    }
-
-    // Types the text into the open number question (askNumber) and presses OK.
-    void typeNumberAnswer(const std::u16string& text) {
-        this->then([text] {
-            auto* d = Base::template open<kelGetNumberDialog>();
+            auto* d = Base::template open<Question>();
             ASSERT_NE(d, nullptr);
             Base::typeInto(d->entryField, text);
             Base::click(d->getOkButton());

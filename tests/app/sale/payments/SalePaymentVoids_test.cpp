@@ -68,14 +68,16 @@ TEST_F(PaymentTakeBackTest, ThePaymentGoesOnlyOnceItsMoneyIsBackAndAVoidedOneTha
         const double owed = stored(u"Customer", ann, u"Balance").toDouble();
         const size_t asked = requestCount();
         if (c.gatewayReply) server->scriptReply(c.gatewayReply);
-        if (c.deleteRefused)
+        if (c.deleteRefused) {
             ASSERT_EQ(db->Execute(u"CREATE TRIGGER kept BEFORE DELETE ON OrderPayment BEGIN SELECT RAISE(ABORT, "
                                   u"'kept'); END"),
                       1);
-        if (c.updateRefused)
+        }
+        if (c.updateRefused) {
             ASSERT_EQ(db->Execute(u"CREATE TRIGGER unmarked BEFORE UPDATE ON OrderPayment BEGIN SELECT RAISE(ABORT, "
                                   u"'kept'); END"),
                       1);
+        }
         kelString reason;
         EXPECT_EQ(TakeBackPayment(payment, payment.keluid, reason), c.answer);
         EXPECT_NE(u8(reason).find(c.reason), std::string::npos) << u8(reason);
@@ -83,9 +85,15 @@ TEST_F(PaymentTakeBackTest, ThePaymentGoesOnlyOnceItsMoneyIsBackAndAVoidedOneTha
         const bool stays = stored(u"OrderPayment", payment.keluid, u"keluid").compareTo(payment.keluid) == 0;
         EXPECT_EQ(stays, c.stays);
         EXPECT_EQ(stored(u"Customer", ann, u"Balance").toDouble(), c.givenBack ? owed + 20 : owed);
-        if (c.stays) EXPECT_EQ(u8(stored(u"OrderPayment", payment.keluid, u"GatewayAuthorizationType")), c.storedType);
-        if (c.deleteRefused) ASSERT_EQ(db->Execute(u"DROP TRIGGER kept"), 1);
-        if (c.updateRefused) ASSERT_EQ(db->Execute(u"DROP TRIGGER unmarked"), 1);
+        if (c.stays) {
+            EXPECT_EQ(u8(stored(u"OrderPayment", payment.keluid, u"GatewayAuthorizationType")), c.storedType);
+        }
+        if (c.deleteRefused) {
+            ASSERT_EQ(db->Execute(u"DROP TRIGGER kept"), 1);
+        }
+        if (c.updateRefused) {
+            ASSERT_EQ(db->Execute(u"DROP TRIGGER unmarked"), 1);
+        }
     }
 }
 
