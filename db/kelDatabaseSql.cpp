@@ -107,10 +107,12 @@ kelString kelDatabase::buildWhere(const std::vector<RecordsetFilter>& filters, s
             (filter.hasCaseFreeValue() ||
              (serverIgnoresCase && (filter.isPattern() || filter.op.compareTo(u"=") == 0 ||
                                     filter.op.compareTo(u"<>") == 0 || filter.op.compareTo(u"!=") == 0)));
-        const kelString columnText =
-            folded && !foldedByColumn ? kelString(u"UPPER(") + filter.column + u')' : filter.column;
-        kelString value = filter.value;
-        if (folded && !filter.rawValue) value.toUpper();
+        const bool upperColumn = folded && !foldedByColumn;
+        const kelString columnText = upperColumn ? kelString(u"UPPER(") + filter.column + u')' : filter.column;
+        // The value is folded by the rule that folds the column, the engine's own UPPER: a server's
+        // folds every letter ("smíth" is "SMÍTH"), where kelString::toUpper would fold A to Z alone.
+        const kelString value = filter.value;
+        const kelString placeholder = upperColumn ? kelString(u"UPPER(?)") : kelString(u"?");
         const kelString raw = folded ? kelString(u"UPPER(") + value + u')' : value;
         if (filter.isPattern()) {
             text.append(columnText + u" LIKE ");
@@ -118,8 +120,8 @@ kelString kelDatabase::buildWhere(const std::vector<RecordsetFilter>& filters, s
                 text.append(raw);
                 continue;
             }
-            // Wildcards typed by the user are matched as themselves.
-            text.append(u'?').append(RecordsetFilter::likeEscape);
+            // Wildcards typed by the user are matched as themselves (UPPER leaves "%", "_" and "\" be).
+            text.append(placeholder).append(RecordsetFilter::likeEscape);
             parameters.push_back(
                 SqlParameter::fromText(RecordsetFilter::likePattern(filter.op, value, dialect == dialectSqlServer)));
             continue;
@@ -134,7 +136,7 @@ kelString kelDatabase::buildWhere(const std::vector<RecordsetFilter>& filters, s
         if (filter.rawValue) {
             term.append(raw);
         } else {
-            term.append(u'?');
+            term.append(placeholder);
             parameters.push_back(SqlParameter::fromText(value));
         }
         // Rows whose column is NULL also differ from the value.

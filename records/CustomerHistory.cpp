@@ -1,12 +1,13 @@
 #include "records/CustomerHistory.h"
 
 #include "records/OrderDetail.h"
+#include "records/OrderPayment.h"
 
 namespace {
 
 // "SELECT ... WHERE <column> = ?" with the key bound, then the rest of the condition and the order.
 SqlStatement customerQuery(const kelString& head, const char16_t* keyColumn, const kelString& customerKey,
-                           const char16_t* moreCondition = u"") {
+                           const kelString& moreCondition = {}) {
     SqlStatement statement(head + u" WHERE " + keyColumn + u" = ");
     statement.appendText(customerKey).append(moreCondition);
     return statement;
@@ -56,13 +57,14 @@ SqlStatement CustomerReturnsHistory(const kelString& customerKey, bool sumForm, 
 SqlStatement CustomerPaymentsHistory(const kelString& customerKey, bool sumForm, bool newestFirst) {
     if (sumForm) {
         return customerQuery(u"SELECT SUM(PaymentAmount) AS Payments FROM OrderPayment", u"CustomerID",
-                             customerKey);
+                             customerKey, kelString(u" AND ") + OrderPayment::CountedTerm());
     }
     SqlStatement statement = customerQuery(u"SELECT OrderHeader.keluid AS OrderNumber, OrderHeader.NativeID AS "
                                            u"OrderNativeID, OrderPayment.* FROM "
                                            u"OrderPayment LEFT OUTER JOIN OrderHeader ON "
                                            u"OrderPayment.OrderID = OrderHeader.keluid",
-                                           u"OrderPayment.CustomerID", customerKey);
+                                           u"OrderPayment.CustomerID", customerKey,
+                                           kelString(u" AND ") + OrderPayment::CountedTerm(u"OrderPayment."));
     return ordered(statement, u"OrderPayment.PaymentDate", newestFirst);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/kelCipher.h"
 #include "db/ReadOnlyCursor.h"
+#include "records/OrderPayment.h"
 #include "records/PaymentMethod.h"
 #include "records/RecordClaim.h"
 #include "records/RecordOperations.h"
@@ -65,6 +66,7 @@ double amountSpent(const kelString& giftCardType, const kelString& number, const
     EncryptField(stored);
     SqlStatement query(u"SELECT SUM(PaymentAmount) AS amountUsed FROM OrderPayment WHERE UPPER(PaymentType) = UPPER(");
     query.appendText(giftCardType).append(u") AND PaymentReferenceNo = ").appendText(stored);
+    query.append(u" AND ").append(OrderPayment::CountedTerm());
     if (!exceptPayment.isEmpty()) query.append(u" AND keluid <> ").appendText(exceptPayment);
     query.append(ending);
     ReadOnlyCursor cursor;

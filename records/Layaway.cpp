@@ -106,7 +106,10 @@ int32_t Layaway::UpdatePaymentsTotal(const kelString& itemKey, kelString& error)
         return 0;
     }
     SqlStatement payments(u"SELECT PaymentAmount FROM OrderPayment WHERE LayawayItemID = ");
-    payments.appendText(itemKey).append(u" AND (isactive IS NULL OR isactive <> 'N')").append(LockingReadClause());
+    payments.appendText(itemKey)
+        .append(u" AND (isactive IS NULL OR isactive <> 'N') AND ")
+        .append(OrderPayment::CountedTerm())
+        .append(LockingReadClause());
     ReadOnlyCursor cursor;
     if (!OpenRecordCursor(cursor, payments)) {
         error = cursor.GetLastError();
@@ -146,8 +149,9 @@ int32_t Layaway::Remove(const kelString& itemKey, kelString& error) {
     if (!ClaimRecordRow(TableName(), itemKey, removedElsewhereText, error)) return 0;
     // The payments as stored once the item is claimed, not the total shown: a payment is taken only
     // with the item claimed (TakePayment).
+    // One voided at the card gateway paid nothing.
     SqlStatement payments(u"SELECT COUNT(*) FROM OrderPayment WHERE LayawayItemID = ");
-    payments.appendText(itemKey).append(u" AND (isactive IS NULL OR isactive <> 'N')");
+    payments.appendText(itemKey).append(u" AND (isactive IS NULL OR isactive <> 'N') AND ").append(OrderPayment::CountedTerm());
     ReadOnlyCursor cursor;
     if (!OpenRecordCursor(cursor, payments)) {
         error = cursor.GetLastError();

@@ -212,3 +212,24 @@ int32_t OrderDetail::CountFulfilled(const kelString& lineKey, int32_t& ordered, 
     }
     return transaction.Commit();
 }
+
+kelString OrderDetail::OneUnitText(const kelString& name, const kelString& serialNumber) {
+    return kelString(u"\"") + name + u" (SN: " + serialNumber +
+           u")\" is one unit: a serial-numbered item cannot be sold or rented twice. Another serial number is "
+           u"another line.";
+}
+
+kelString OrderDetail::SerialUnitsRefusal(const std::vector<OrderDetail>& lines) {
+    auto trimmed = [](kelString text) { return text.trim(); };
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const kelString serial = trimmed(lines[i].SerialNumber);
+        if (serial.isEmpty()) continue;
+        double units = lines[i].OrderQuantity;
+        for (size_t j = i + 1; j < lines.size(); ++j)
+            if (lines[j].ProductID.equalsIgnoreCase(lines[i].ProductID) &&
+                trimmed(lines[j].SerialNumber).equalsIgnoreCase(serial))
+                units += lines[j].OrderQuantity;
+        if (units > 1) return OneUnitText(lines[i].Name, serial);
+    }
+    return kelString();
+}

@@ -100,6 +100,14 @@ public:
     kelLine AsLine() const;
     kelLineAmounts Amounts() const;
 
+    // A line of a serial-numbered item (one with a SerialNumber) is one unit, the disc or ring
+    // itself: never more, and no other line of the order holds the same serial of the same product
+    // (another serial is another line). The sale screen refuses to raise such a line and the order's
+    // save refuses to store two of one serial, each with OneUnitText.
+    static kelString OneUnitText(const kelString& name, const kelString& serialNumber);
+    // OneUnitText for the first serial the lines hold more than once; empty when none does.
+    static kelString SerialUnitsRefusal(const std::vector<OrderDetail>& lines);
+
     // Credits every stored line of the order to the employee, all or none, in one transaction that
     // also moves the order's revision (records/RecordRevision.h). 0 with the error text unchanged when
     // the order has no stored line; 0 with the database's error after a refused write (nothing changed).

@@ -2,6 +2,7 @@
 
 #include "core/kelDateTime.h"
 #include "core/kelLineAmounts.h"
+#include "records/OrderPayment.h"
 #include "records/RecordClaim.h"
 #include "records/RecordDocument.h"
 #include "records/RecordOperations.h"
@@ -190,11 +191,14 @@ int32_t OrderHeader::CreateTable(IDatabase& database) {
 
 namespace {
 
-double sumOfColumn(const kelString& table, const kelString& orderKey, const kelString& column) {
+// The column's sum over the order's rows, of the rows that `counts` takes (every row without it).
+double sumOfColumn(const kelString& table, const kelString& orderKey, const kelString& column,
+                   bool (*counts)(RecordRecordset&) = nullptr) {
     double total = 0;
     RecordRecordset rows;
     if (!rows.AddFilter(kelString(u"OrderID"), kelString(u"="), orderKey) || !rows.Open(table)) return 0;
     for (int32_t row = rows.MoveFirst(); row; row = rows.MoveNext()) {
+        if (counts != nullptr && !counts(rows)) continue;
         kelString amount;
         rows.GetValue(column, amount);
         total += amount.toDouble();
@@ -202,10 +206,16 @@ double sumOfColumn(const kelString& table, const kelString& orderKey, const kelS
     return total;
 }
 
+bool countedPayment(RecordRecordset& rows) {
+    kelString type;
+    rows.GetValue(kelString(u"GatewayAuthorizationType"), type);
+    return OrderPayment::CountsType(type);
+}
+
 }  // namespace
 
 int32_t OrderHeader::GetPaymentsTotal(const kelString& orderKey, double& total) {
-    total = sumOfColumn(kelString(u"OrderPayment"), orderKey, kelString(u"PaymentAmount"));
+    total = sumOfColumn(OrderPayment::TableName(), orderKey, kelString(u"PaymentAmount"), &countedPayment);
     return 1;
 }
 

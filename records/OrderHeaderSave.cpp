@@ -252,7 +252,7 @@ public:
         if (stored) {
             if (!LoadRecords(u"OrderID", key, before)) return databaseError();
             for (const OrderPayment& payment : before) {
-                if (!AdjustCustomerBalance(payment.CustomerID, payment.PaymentAmount, error)) return 0;
+                if (!AdjustCustomerBalance(payment.CustomerID, OrderPayment::OnAccount(payment), error)) return 0;
             }
             SqlStatement gone(u"DELETE FROM OrderPayment WHERE OrderID = ");
             gone.appendText(key);
@@ -418,6 +418,8 @@ int32_t OrderHeader::SaveDocument(const std::vector<PaymentInfo>& payments, cons
     }
     if (OrderType.isEmpty()) OrderType = u"DineIn";
     if (OrderStatus.isEmpty()) OrderStatus = u"New";
+    error = OrderDetail::SerialUnitsRefusal(lines);
+    if (!error.isEmpty()) return 0;
     RecordTransaction transaction(joinOpen);
     if (!transaction.IsBegun(error)) return 0;
 
@@ -429,7 +431,7 @@ int32_t OrderHeader::SaveDocument(const std::vector<PaymentInfo>& payments, cons
     if (!payments.empty()) {
         PaymentsTotal = 0;
         for (const PaymentInfo& payment : payments)
-            PaymentsTotal += payment.PaymentAmount;
+            if (OrderPayment::Counts(payment)) PaymentsTotal += payment.PaymentAmount;
     }
     if (!refunds.empty()) {
         RefundsTotal = 0;

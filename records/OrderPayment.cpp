@@ -57,9 +57,19 @@ int32_t OrderPayment::Load(int32_t recordsetId) { return LoadRecord(*this, recor
 
 int32_t OrderPayment::Save(kelString& error) { return SaveAs(CurrentEmployeeKey(), error); }
 
+bool OrderPayment::CountsType(const kelString& gatewayAuthorizationType) {
+    kelString type = gatewayAuthorizationType;
+    return !type.trim().equalsIgnoreCase(voidedPaymentType);
+}
+
+kelString OrderPayment::CountedTerm(const char16_t* alias) {
+    // The type is a gateway's word of A to Z, so every engine's UPPER folds it alike.
+    return kelString(u"UPPER(COALESCE(") + alias + u"GatewayAuthorizationType, '')) <> '" + voidedPaymentType + u"'";
+}
+
 double OrderPayment::OnAccount(const PaymentInfo& payment) {
     // A layaway item was never charged to the customer's account, so paying it off leaves it alone.
-    return payment.LayawayItemID.isEmpty() ? payment.PaymentAmount : 0;
+    return payment.LayawayItemID.isEmpty() && Counts(payment) ? payment.PaymentAmount : 0;
 }
 
 int32_t OrderPayment::SaveAs(const kelString& employeeKey, kelString& error) {
@@ -92,7 +102,7 @@ int32_t OrderPayment::SaveAs(const kelString& employeeKey, kelString& error) {
     const bool updating = !keluid.isEmpty();
     if (updating && !ClaimRecord(stored, keluid, nullptr, error)) return refused();
     PaymentMethod giftCard;
-    if (PaymentMethod::FindGiftCard(giftCard) && PaymentType.equalsIgnoreCase(giftCard.PaymentType)) {
+    if (Counts(*this) && PaymentMethod::FindGiftCard(giftCard) && PaymentType.equalsIgnoreCase(giftCard.PaymentType)) {
         kelString number = PaymentReferenceNo;
         number.trim();
         if (!GiftCertificate::ClaimForPayment(giftCard.PaymentType, number, PaymentAmount, keluid, error))
@@ -111,7 +121,11 @@ int32_t OrderPayment::SaveAs(const kelString& employeeKey, kelString& error) {
 
 int32_t OrderPayment::Remove(const kelString& key) { return RemoveRecord<OrderPayment>(key); }
 
-int32_t OrderPayment::RemoveWithBalance(const kelString& key, kelString& error) {
+namespace {
+
+// A stored payment taken out of the books, removed or (voidInPlace) kept as voided at the gateway.
+int32_t takeOutOfBooks(const kelString& key, bool voidInPlace, kelString& error) {
+    using P = OrderPayment;
     error = kelString();
     RecordTransaction transaction;
     if (!transaction.IsBegun(error)) return 0;
@@ -132,9 +146,18 @@ int32_t OrderPayment::RemoveWithBalance(const kelString& key, kelString& error) 
         error = changedElsewhereText;
         return 0;
     }
-    if (!DeleteClaimedRow(TableName(), key, error) ||
-        !AdjustCustomerBalance(payment.CustomerID, OnAccount(payment), error))
-        return 0;
+    // Voided at another station meanwhile: out of the books already.
+    if (voidInPlace && !P::Counts(payment)) return transaction.Commit(error);
+    bool out = false;
+    if (voidInPlace) {
+        SqlStatement voided(u"UPDATE OrderPayment SET GatewayAuthorizationType = ");
+        voided.appendText(kelString(voidedPaymentType)).append(u" WHERE keluid = ").appendText(key);
+        out = ExecuteMoveStatement(voided, removedElsewhereText, error);
+    } else {
+        out = DeleteClaimedRow(P::TableName(), key, error);
+    }
+    // What the payment took off the balance as it was claimed: nothing when it was voided before.
+    if (!out || !AdjustCustomerBalance(payment.CustomerID, P::OnAccount(payment), error)) return 0;
     if (!order.isEmpty() && !OrderHeader::UpdatePaymentsTotal(order)) {
         if (IDatabase* database = GetDatabase()) database->GetLastError(error);
         if (error.isEmpty()) error = u"The order of this payment is no longer in the database";
@@ -145,6 +168,16 @@ int32_t OrderPayment::RemoveWithBalance(const kelString& key, kelString& error) 
     // An item deleted since keeps no total to count.
     if (items > 0 && !Layaway::UpdatePaymentsTotal(item, error)) return 0;
     return transaction.Commit(error);
+}
+
+} // namespace
+
+int32_t OrderPayment::RemoveWithBalance(const kelString& key, kelString& error) {
+    return takeOutOfBooks(key, false, error);
+}
+
+int32_t OrderPayment::VoidWithBalance(const kelString& key, kelString& error) {
+    return takeOutOfBooks(key, true, error);
 }
 
 int32_t OrderPayment::LoadForOrder(const kelString& orderKey, std::vector<OrderPayment>& payments) {

@@ -10,6 +10,7 @@
 
 #include "core/kelString.h"
 #include "records/PaymentInfo.h"
+#include "records/RecordOperations.h"
 #include "records/RecordTable.h"
 
 class IDatabase;
@@ -47,11 +48,32 @@ public:
     // committed; 0 with the error text and nothing changed (removedElsewhereText when another station
     // removed the payment first).
     static int32_t RemoveWithBalance(const kelString& key, kelString& error);
+    // The same for a card payment that the gateway has voided but whose row could not be removed: it
+    // stays, its type voidedPaymentType, and leaves the books as a removal would (its customer's
+    // balance gets back what it took, its order's or item's paid total is counted again without it,
+    // the order's revision moves), with the claims and in the one transaction of RemoveWithBalance.
+    // 1 when committed, also for a payment voided so before (then nothing moves); 0 with the error
+    // text and nothing changed.
+    static int32_t VoidWithBalance(const kelString& key, kelString& error);
+
+    // What counts as paid, the one rule of every paid total, report and balance: every payment but
+    // one voided at the card gateway, which gave its money back, whatever became of its row (kept
+    // voided because its removal failed, or written again by a screen that shows it voided). Sums
+    // in code take Counts (CountsType for a type read alone), sums and lists in SQL CountedTerm.
+    static bool Counts(const PaymentInfo& payment) { return CountsType(payment.GatewayAuthorizationType); }
+    static bool CountsType(const kelString& gatewayAuthorizationType);
+    // The rule as a condition on OrderPayment rows, the table named by the alias ("p." or none):
+    // "UPPER(COALESCE(p.GatewayAuthorizationType, '')) <> 'VOID'".
+    static kelString CountedTerm(const char16_t* alias = u"");
+    // The rule as the filter of a list read through a recordset or a grid (a NULL type counts).
+    static RecordMatch CountedMatch() { return {u"GatewayAuthorizationType", kelString(voidedPaymentType), u"<>"}; }
     // What the payment takes off its customer's balance, and what its removal gives back: the amount,
-    // and nothing for a layaway payment, which pays off its item and never the account.
+    // and nothing for a layaway payment, which pays off its item and never the account, nor for one
+    // that does not count.
     static double OnAccount(const PaymentInfo& payment);
-    // The order's active payments, in the order they were written; 1 also when there are none or they
-    // cannot be read (the list is then empty).
+    // The order's active payments, in the order they were written, those voided at the gateway among
+    // them (the sale screen shows them so); 1 also when there are none or they cannot be read (the list
+    // is then empty).
     static int32_t LoadForOrder(const kelString& orderKey, std::vector<OrderPayment>& payments);
     static int32_t CreateTable(IDatabase& database);
     kelString GetKeluid() const { return keluid; }

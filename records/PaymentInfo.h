@@ -13,6 +13,10 @@ inline constexpr double MinimumPaymentAmount = 0.01;
 // Whether the amount, as stored with two decimals, is at least the minimum.
 bool IsPayableAmount(double amount);
 
+// The card gateway's type of a payment it voided ("VOID"), stored in GatewayAuthorizationType: its
+// money went back to the card (OrderPayment::Counts).
+inline constexpr const char16_t* voidedPaymentType = u"VOID";
+
 struct PaymentInfo {
     kelString OrderID;
     kelString LayawayItemID;

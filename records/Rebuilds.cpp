@@ -4,6 +4,7 @@
 
 #include "db/IDatabase.h"
 #include "records/Customer.h"
+#include "records/OrderPayment.h"
 #include "records/RecordHooks.h"
 #include "records/RecordOperations.h"
 #include "records/RecordTransaction.h"
@@ -45,7 +46,7 @@ double bookedSum(const SqlStatement& query) {
 }
 
 SqlStatement customerRows(const char16_t* select, const kelString& customerKey,
-                          const char16_t* moreCondition = u"") {
+                          const kelString& moreCondition = {}) {
     SqlStatement query(kelString(select) + u" WHERE CustomerID = ");
     query.appendText(customerKey).append(moreCondition);
     return query;
@@ -145,7 +146,8 @@ int32_t ComputeCustomerBalance(const kelString& customerKey, double& sales, doub
     returns = returnsOf(customerKey);
     // Layaway payments pay off their items, never the account (OrderPayment::Save).
     payments = bookedSum(customerRows(u"SELECT PaymentAmount FROM OrderPayment", customerKey,
-                                      u" AND (LayawayItemID IS NULL OR LayawayItemID = '')"));
+                                      kelString(u" AND (LayawayItemID IS NULL OR LayawayItemID = '') AND ") +
+                                          OrderPayment::CountedTerm()));
     refunds = bookedSum(customerRows(u"SELECT RefundAmount FROM Refund", customerKey));
     return 1;
 }

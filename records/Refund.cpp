@@ -5,6 +5,7 @@
 #include "db/ReadOnlyCursor.h"
 #include "records/LiveAdjustments.h"
 #include "records/OrderHeader.h"
+#include "records/OrderPayment.h"
 #include "records/PaymentInfo.h"
 #include "records/RecordClaim.h"
 #include "records/RecordOperations.h"
@@ -20,9 +21,10 @@ const char16_t activeRows[] = u" AND (isactive IS NULL OR isactive <> 'N')";
 // being saved left out. A locking read: it runs after the claim of the batch or the order, and must
 // count what the station that held the claim before stored, whatever the session's isolation.
 int32_t sumOf(const char16_t* expression, const char16_t* table, const char16_t* column, const kelString& value,
-              const kelString& exceptRefund, double& total, kelString& error) {
+              const kelString& exceptRefund, double& total, kelString& error, const kelString& alsoTrue = {}) {
     SqlStatement query(kelString(u"SELECT SUM(") + expression + u") FROM " + table + u" WHERE " + column + u" = ");
     query.appendText(value).append(activeRows);
+    if (!alsoTrue.isEmpty()) query.append(u" AND ").append(alsoTrue);
     if (!exceptRefund.isEmpty()) query.append(u" AND keluid <> ").appendText(exceptRefund);
     query.append(LockingReadClause());
     ReadOnlyCursor cursor;
@@ -57,7 +59,8 @@ int32_t orderRoom(const kelString& order, const kelString& exceptRefund, double&
     int64_t found = 0;
     if (!ClaimRecordRows(OrderHeader::TableName(), {{u"keluid", order}}, found, error)) return 0;
     double paid = 0, refunded = 0;
-    if (!sumOf(u"PaymentAmount", u"OrderPayment", u"OrderID", order, kelString(), paid, error) ||
+    if (!sumOf(u"PaymentAmount", u"OrderPayment", u"OrderID", order, kelString(), paid, error,
+               OrderPayment::CountedTerm()) ||
         !sumOf(u"RefundAmount", u"Refund", u"OrderID", order, exceptRefund, refunded, error))
         return 0;
     room = paid - refunded;

@@ -311,8 +311,10 @@ void App_Dashboard_Restaurant::TableClicked(const ActionEvent& event) {
 int32_t App_Dashboard_Restaurant::SeatOrReserve(FloorLayoutItem& table, int32_t command) {
     kelString guestName = table.GuestName;
     kelString guestCount;
-    if (!askTwoValues(this, u"Guest Name:", guestName, u"Number of Guests:", guestCount, u"Enter guest name and count",
-                      -1, 1))
+    if (!askValues(this,
+                   {{u"Guest Name:", guestName},
+                    {u"Number of Guests:", guestCount, 1, kelNumberEntry::Rules{.decimalPlaces = 0, .whole = true}}},
+                   u"Enter guest name and count"))
         return 0;
     table.GuestName = guestName;
     table.GuestCount = guestCount.toInt();

@@ -5,6 +5,7 @@
 #include "db/ReadOnlyCursor.h"
 #include "records/CashierShift.h"
 #include "records/OrderDetail.h"
+#include "records/OrderPayment.h"
 #include "records/RecordOperations.h"
 #include "records/Returns.h"
 
@@ -284,6 +285,7 @@ int32_t QueryTaxTotals(const kelString& from, const kelString& to, double& tax1,
 double QueryPaymentsTotal(const kelString& from, const kelString& to, const kelString& customerId,
                           const kelString& employeeId) {
     SqlStatement query = sumQuery(u"PaymentAmount", u"OrderPayment", u"PaymentDate", from, to);
+    query.append(u" AND ").append(OrderPayment::CountedTerm());
     filterBy(query, u"CustomerID", customerId);
     filterByEmployee(query, u"EmployeeID", employeeId);
     return sumOf(query);
@@ -363,7 +365,7 @@ int32_t QueryPaymentsByMethod(std::vector<kelProperty>& out, const kelString& fr
     out.clear();
     SqlStatement query(kelString(u"SELECT COALESCE(PaymentMethodName, '') AS MethodName, SUM(PaymentAmount) AS Total "
                                  u"FROM OrderPayment WHERE ") +
-                       active(u""));
+                       active(u"") + u" AND " + OrderPayment::CountedTerm());
     inRange(query, u"PaymentDate", from, to);
     filterBy(query, u"CustomerID", customerId);
     filterByEmployee(query, u"EmployeeID", employeeId);

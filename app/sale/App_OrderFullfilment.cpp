@@ -83,6 +83,7 @@ void App_OrderFullfilment::CreateControls() {
         linesGrid.addColumn(c.name, c.title, c.width, c.alignment, c.editable, c.type, kelString(), 9, 2,
                             kelColor(255, 255, 255), kelColor(0, 0, 0), i < 5 ? 1 : 0);
     }
+    linesGrid.setWholeCountColumn(u"QuantityToShip");
 }
 
 void App_OrderFullfilment::ClearOrder() {

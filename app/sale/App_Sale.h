@@ -122,6 +122,7 @@ public:
     double BalanceAt(double total);
     int32_t ComputeBalance(double& balance);
     void UpdateBalanceLabel();
+    // Every payment of the grid; the answer is what they paid (OrderPayment::Counts).
     double CollectPayments(std::vector<PaymentInfo>& payments);
     double CollectRefunds(std::vector<Refund>& refunds);
     double GetPaymentsGridTotal();

@@ -119,6 +119,10 @@ int32_t App_Sale::AddProductLine(Product& product, int32_t quantity) {
         serialNumber = part.SerialNumber;
     else if (cancelled)
         return 0;
+    if (!serialNumber.isEmpty() && quantity > 1) {
+        showWarning(OrderDetail::OneUnitText(product.Name, serialNumber), u"Serial Number");
+        return 0;
+    }
     if (product.IsRentalProduct) {
         kelString warning;
         if (!CheckRentalForOrder(this, true, product.keluid, serialNumber, customerKey, warning)) return 0;
@@ -169,15 +173,10 @@ void App_Sale::ChangeItemPrice() {
         showError(u"Please select an item first!", u"Nothing selected.");
     } else if (CheckRight(this, &EmployeePermissions::EditOrders, u"change item prices")) {
         kelString price(ticket.getUnitPrice(selected), 2);
-        int32_t masked = 0;
-        if (askString(this, u"New price:", price, masked, u"Please enter the new price...", 1)) {
-            const double value = price.toDouble();
-            if (value < 0) {
-                showError(u"Price cannot be negative", kelString());
-            } else {
-                ticket.setUnitPrice(selected, value);
-                LinesChanged();
-            }
+        // A price as every amount is typed: two decimals, up to the largest amount, never below 0.
+        if (askNumber(this, 0, kelNumberEntry::largestAmount, 2, u"New price:", price, u"Please enter the new price...")) {
+            ticket.setUnitPrice(selected, price.toDouble());
+            LinesChanged();
         }
     }
     setFocus(&skuField);

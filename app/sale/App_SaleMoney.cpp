@@ -85,7 +85,8 @@ double App_Sale::CollectPayments(std::vector<PaymentInfo>& payments) {
         for (const auto& cell : cells)
             paymentsGrid.getCellValue(row, cell.column, *cell.field);
         payment.PaymentAmount = cellNumber(paymentsGrid, row, u"PaymentAmount");
-        sum += payment.PaymentAmount;
+        // One voided at the card gateway stays listed as voided and pays nothing.
+        if (OrderPayment::Counts(payment)) sum += payment.PaymentAmount;
         payments.push_back(payment);
     }
     return sum;
@@ -105,7 +106,10 @@ double App_Sale::CollectRefunds(std::vector<Refund>& refunds) {
     return sum;
 }
 
-double App_Sale::GetPaymentsGridTotal() { return columnSum(paymentsGrid, u"PaymentAmount"); }
+double App_Sale::GetPaymentsGridTotal() {
+    std::vector<PaymentInfo> payments;
+    return CollectPayments(payments);
+}
 
 double App_Sale::GetRefundsGridTotal() { return columnSum(refundsGrid, u"RefundAmount"); }
 
@@ -158,7 +162,8 @@ void App_Sale::DeletePayment() {
     // A card's money is back with the customer once voided: its stored payment goes now, whatever
     // becomes of the screen's other changes. Any other stored payment goes with the screen's save.
     kelString reason;
-    switch (TakeBackPayment(payment, wasAtGateway ? storedKey : kelString(), reason)) {
+    const PaymentTakeBack taken = TakeBackPayment(payment, wasAtGateway ? storedKey : kelString(), reason);
+    switch (taken) {
     case PaymentTakeBack::takenBack:
         // This screen's own change to the stored order: its next save is still over what it holds.
         if (wasAtGateway && !storedKey.isEmpty()) order.FollowOwnChange();
@@ -172,11 +177,19 @@ void App_Sale::DeletePayment() {
         showError(reason, u"Database Error");
         return;
     case PaymentTakeBack::voidedButStored:
+    case PaymentTakeBack::voidedStillCounted: {
+        // Listed as voided, it pays nothing on this screen, and the order's next save writes it so.
+        const bool booked = taken == PaymentTakeBack::voidedButStored;
+        if (booked) order.FollowOwnChange();
         paymentsGrid.setCellValue(row, u"GatewayAuthorizationType", TransactionTypeVoid());
         paymentsGrid.setCellValue(row, u"Status", TransactionStatusText(TransactionTypeVoid()));
-        showError(kelString(u"The payment was voided at the gateway but could not be deleted: ") + reason,
+        if (!booked) changed = 1;
+        UpdateBalanceLabel();
+        showError(booked ? kelString(u"The payment was voided at the gateway but could not be deleted: ") + reason
+                         : StillCountedText(reason),
                   u"Database Error");
         return;
+    }
     }
     paymentsGrid.removeRow(row);
     changed = 1;

@@ -335,7 +335,12 @@ void App_Sale::VoidOrder(const kelString& orderKey) {
             return;
         }
         if (taken != PaymentTakeBack::takenBack) {
-            showError(kelString(u"The payment was voided at the gateway but could not be deleted: ") + reason,
+            // Voided in the books all the same: this screen's own change to the order.
+            if (taken == PaymentTakeBack::voidedButStored && orderKey.equalsIgnoreCase(order.keluid))
+                order.FollowOwnChange();
+            showError(taken == PaymentTakeBack::voidedButStored
+                          ? kelString(u"The payment was voided at the gateway but could not be deleted: ") + reason
+                          : StillCountedText(reason),
                       u"Database Error");
             return;
         }

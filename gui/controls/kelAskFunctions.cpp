@@ -11,26 +11,18 @@
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelFrame.h"
 
-namespace {
-
-struct ValuePair {
-    const kelString& label;
-    kelString& text;
-    int32_t size;
-};
-
-int32_t askValues(kelComponent* parent, std::initializer_list<ValuePair> pairs, const kelString& title) {
+int32_t askValues(kelComponent* parent, std::initializer_list<AskedValue> values, const kelString& title) {
     kelMultipleInputDialog dialog;
-    for (const ValuePair& p : pairs)
-        dialog.addField(p.label, p.text, 0, p.size);
+    for (const AskedValue& v : values) {
+        dialog.addField(v.caption, v.text, 0, v.size);
+        if (v.number) dialog.getRow(dialog.getRowCount() - 1).field.setNumberEntry(*v.number);
+    }
     if (runAskDialog(dialog, parent, title) != 1) return 0;
     int32_t i = 0;
-    for (const ValuePair& p : pairs)
-        dialog.getValue(p.text, i++);
+    for (const AskedValue& v : values)
+        dialog.getValue(v.text, i++);
     return 1;
 }
-
-} // namespace
 
 int32_t askString(kelComponent* parent, const kelString& prompt, kelString& text, int32_t& password,
                   const kelString& title, int32_t fieldSpan) {
@@ -41,6 +33,16 @@ int32_t askString(kelComponent* parent, const kelString& prompt, kelString& text
     dialog.fieldSpan = fieldSpan;
     if (runAskDialog(dialog, parent, title) != 1) return 0;
     text = dialog.entryField.getText();
+    return 1;
+}
+
+int32_t askCount(kelComponent* parent, const kelString& prompt, kelString& count, const kelString& title) {
+    kelGetStringDialog dialog;
+    dialog.entryField.setNumberEntry(kelNumberEntry::Rules{.decimalPlaces = 0, .whole = true});
+    dialog.prompt = prompt;
+    dialog.entryField.setText(count);
+    if (runAskDialog(dialog, parent, title) != 1) return 0;
+    count = dialog.entryField.getText();
     return 1;
 }
 

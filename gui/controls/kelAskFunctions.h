@@ -5,9 +5,12 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <optional>
 
 #include "core/kelColor.h"
 #include "core/kelString.h"
+#include "gui/controls/kelNumberEntry.h"
 
 class kelComponent;
 
@@ -16,6 +19,10 @@ class kelComponent;
 // the six columns, any other span all of them.
 int32_t askString(kelComponent* parent, const kelString& prompt, kelString& text, int32_t& password,
                   const kelString& title, int32_t fieldSpan = -1);
+// A count of whole things asked as askString asks a text: the field takes digits alone, up to the bound
+// of a count (kelNumberEntry::largestCount), and tells each key it refuses just below itself; the
+// caller checks the count against its own range.
+int32_t askCount(kelComponent* parent, const kelString& prompt, kelString& count, const kelString& title);
 int32_t askNote(kelComponent* parent, const kelString& prompt, kelString& note, const kelString& title);
 // The time as 24-hour "HHMM".
 int32_t askTime(kelComponent* parent, const kelString& prompt, kelString& time, const kelString& title);
@@ -33,6 +40,16 @@ int32_t askMaskedInput(kelComponent* parent, const kelString& prompt, kelString&
                        const kelString& title);
 
 // ---- Two to four optional texts at once.
+// One value of such a question: its caption, its text (in and out), the width of its field, and for a
+// field that holds a number its rules (a count of whole things, an amount), which the field types by
+// and OK checks.
+struct AskedValue {
+    const kelString& caption;
+    kelString& text;
+    int32_t size = -1;
+    std::optional<kelNumberEntry::Rules> number = std::nullopt;
+};
+int32_t askValues(kelComponent* parent, std::initializer_list<AskedValue> values, const kelString& title);
 int32_t askTwoValues(kelComponent* parent, const kelString& label1, kelString& text1, const kelString& label2,
                      kelString& text2, const kelString& title, int32_t size1, int32_t size2);
 int32_t askThreeValues(kelComponent* parent, const kelString& label1, kelString& text1,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gui/controls/kelNumberEntry.h"
 #include "gui/controls/kelTablePanel.h"
 #include "gui/platform/kelAlignment.h"
 
@@ -47,6 +48,7 @@ void kelMultipleInputDialog::windowOpening(const WindowEvent&) {
 }
 
 void kelMultipleInputDialog::okPressed() {
+    if (!kelNumberEntry::checkFields(*this)) return;
     kelString message(u"The following fields are required:");
     bool missing = false;
     for (const auto& row : rows) {

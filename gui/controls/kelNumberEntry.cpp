@@ -55,6 +55,8 @@ kelNumberEntry::Refusal kelNumberEntry::check(const kelString& text, int32_t car
                                               const Rules& rules) {
     const bool signedText = !text.isEmpty() && text.charAt(0) == u'-';
     if (c == u'-') return rules.negative && caret == 0 && !signedText ? Refusal::None : Refusal::NotANumber;
+    // Nothing goes in front of the sign, a point no more than a digit ("-", Home, "." is no number).
+    if (caret == 0 && signedText) return Refusal::NotANumber;
     const int32_t point = text.indexOf(u".", 0, true);
     // The decimals a point may have behind it (the first one always).
     const int32_t keeps = rules.decimalPlaces < 0 ? text.length() + 1 : std::max(rules.decimalPlaces, 1);
@@ -65,8 +67,6 @@ kelNumberEntry::Refusal kelNumberEntry::check(const kelString& text, int32_t car
         return text.length() - caret > keeps ? Refusal::TooManyDecimals : Refusal::None;
     }
     if (!kelString::isDigit(c)) return Refusal::NotANumber;
-    // Nothing goes in front of the sign.
-    if (caret == 0 && signedText) return Refusal::NotANumber;
     if (rules.decimalPlaces >= 0 && point >= 0 && point < caret) {
         const int32_t decimals = text.length() - point - 1;
         if (decimals >= 1 && decimals >= rules.decimalPlaces) return Refusal::TooManyDecimals;

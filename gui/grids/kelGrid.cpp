@@ -88,6 +88,11 @@ int32_t kelGrid::getVisibleColumnCount() const {
     return count;
 }
 
+void kelGrid::setWholeCountColumn(const kelString& columnName) {
+    const int32_t index = findColumn(columnName);
+    if (index >= 0) columns[static_cast<size_t>(index)].wholeCount = 1;
+}
+
 void kelGrid::setLookupColumn(const kelString& columnName, const kelString& table, const kelString& keyColumn,
                               const kelString& displayColumns) {
     const int32_t index = findColumn(columnName);

@@ -146,6 +146,8 @@ public:
     void setLookupColumn(const kelString& column, const kelString& table, const kelString& keyColumn,
                          const kelString& displayColumns);
     void addLookupValue(const kelString& column, const kelString& key, const kelString& text);
+    // The number column holds counts of whole things (kelGridColumn::wholeCount).
+    void setWholeCountColumn(const kelString& column);
     // The column's pairs all gone, so that a list read again replaces them.
     void clearLookupValues(const kelString& column);
 

@@ -38,6 +38,9 @@ public:
     // The mask of a masked column.
     kelString format;
     int32_t editable = 0;
+    // A number column of counts of whole things (units to order or ship): its cells take digits
+    // alone, up to the bound of a count, and show no decimals.
+    int32_t wholeCount = 0;
     // Invisible columns only carry data; they always stand after the visible ones.
     int32_t visible = 1;
     // 0 left, 2 right, 4 centred; anything else draws as left.

@@ -432,7 +432,9 @@ void kelGrid::keyTyped(const KeyEvent& event) {
     case kelGridColumn::typeText: accepted = c != 0; break;
     case kelGridColumn::typeDecimal:
     case kelGridColumn::typeAmount: {
-        const kelNumberEntry::Rules rules{.decimalPlaces = -1};
+        const kelNumberEntry::Rules rules = columns[selectedColumn].wholeCount
+                                                ? kelNumberEntry::Rules{.decimalPlaces = 0, .whole = true}
+                                                : kelNumberEntry::Rules{.decimalPlaces = -1};
         const int32_t at = wholeTextSelected ? 0 : std::clamp(caretPosition, 0, text.length());
         const kelNumberEntry::Refusal refusal = kelNumberEntry::check(text, at, c, rules);
         kelNumberEntry::tell(*this, refusal, rules);

@@ -246,7 +246,9 @@ kelString kelGrid::displayText(const kelGridColumn& column, const kelString& val
     case kelGridColumn::typeTime: text = formatTextTime(value); break;
     case kelGridColumn::typeMasked: text.formatWithMask(column.format); break;
     case kelGridColumn::typeDecimal:
-    case kelGridColumn::typeAmount: text = kelString(value.toDouble(), 2); break;
+    case kelGridColumn::typeAmount:
+        text = column.wholeCount ? kelString(value.toDouble(), 0) : kelString(value.toDouble(), 2);
+        break;
     case kelGridColumn::typeHidden: text = kelString().fill(u'*', value.length()); break;
     default: break;
     }

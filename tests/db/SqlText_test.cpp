@@ -45,14 +45,15 @@ TEST(SqlTextTest, WhereClauseBindsEveryTypedValue) {
         const char16_t* sqlServer;  // when it differs
     };
     const Case cases[] = {
-        {{u"LastName", u"contains", u"smi", 0, 0}, u"UPPER(LastName) LIKE ? ESCAPE '\\'", u"%SMI%", nullptr},
-        {{u"LastName", u"startsWith", u"smi", 0, 0}, u"UPPER(LastName) LIKE ? ESCAPE '\\'", u"SMI%", nullptr},
-        {{u"LastName", u"%", u"smi", 0, 0}, u"UPPER(LastName) LIKE ? ESCAPE '\\'", u"SMI%", nullptr},
-        {{u"LastName", u"EndsWith", u"smi", 0, 0}, u"UPPER(LastName) LIKE ? ESCAPE '\\'", u"%SMI", nullptr},
-        {{u"Code", u"contains", u"5%_[\\", 0, 0}, u"UPPER(Code) LIKE ? ESCAPE '\\'", u"%5\\%\\_[\\\\%", nullptr},
+        {{u"LastName", u"contains", u"smi", 0, 0}, u"UPPER(LastName) LIKE UPPER(?) ESCAPE '\\'", u"%smi%", nullptr},
+        {{u"LastName", u"startsWith", u"smi", 0, 0}, u"UPPER(LastName) LIKE UPPER(?) ESCAPE '\\'", u"smi%", nullptr},
+        {{u"LastName", u"%", u"smi", 0, 0}, u"UPPER(LastName) LIKE UPPER(?) ESCAPE '\\'", u"smi%", nullptr},
+        {{u"LastName", u"EndsWith", u"smi", 0, 0}, u"UPPER(LastName) LIKE UPPER(?) ESCAPE '\\'", u"%smi", nullptr},
+        {{u"Code", u"contains", u"5%_[\\", 0, 0}, u"UPPER(Code) LIKE UPPER(?) ESCAPE '\\'", u"%5\\%\\_[\\\\%", nullptr},
         {{u"NativeID", u"=", u"15", 0, 0}, u"NativeID=?", u"15", nullptr},
-        {{u"isActive", u"<>", u"N", 0, 0}, u"(UPPER(isActive)<>? or isActive IS NULL  )", u"N", nullptr},
-        {{u"LastName", u"=", u"O'Neil", 0, 0}, u"UPPER(LastName)=?", u"O'NEIL", nullptr},
+        {{u"isActive", u"<>", u"N", 0, 0}, u"(UPPER(isActive)<>UPPER(?) or isActive IS NULL  )", u"N", nullptr},
+        // The value is folded by the engine's UPPER, as the column is.
+        {{u"LastName", u"=", u"O'Neil", 0, 0}, u"UPPER(LastName)=UPPER(?)", u"O'Neil", nullptr},
         // A raw number is compared as a number: UPPER would turn both sides into text ("10" < "9").
         {{u"Qty", u">=", u"10", 1, 1}, u"Qty>=10", u"", nullptr},
         {{u"NativeID", u"<", u"OtherID", 0, 1}, u"NativeID<OtherID", u"", nullptr},
@@ -70,16 +71,16 @@ TEST(SqlTextTest, WhereClauseBindsEveryTypedValue) {
     // SQL Server also reads brackets in a pattern as wildcards.
     std::vector<SqlParameter> parameters;
     sqlServer().BuildWhereClause({RecordsetFilter(u"Code", u"contains", u"[a]", 0, 0)}, parameters);
-    EXPECT_EQ(u"%\\[A]%", joined(parameters));
+    EXPECT_EQ(u"%\\[a]%", joined(parameters));
 
     parameters.clear();
     EXPECT_EQ(u"", sqlite().BuildWhereClause({}, parameters).view());
-    EXPECT_EQ(u"UPPER(A)=? and UPPER(B) LIKE ? ESCAPE '\\'",
+    EXPECT_EQ(u"UPPER(A)=UPPER(?) and UPPER(B) LIKE UPPER(?) ESCAPE '\\'",
               sqlite()
                   .BuildWhereClause({RecordsetFilter(u"A", u"=", u"x", 0, 0), RecordsetFilter(u"B", u"contains", u"y", 0, 0)},
                                     parameters)
                   .view());
-    EXPECT_EQ(u"X|%Y%", joined(parameters));
+    EXPECT_EQ(u"x|%y%", joined(parameters));
 }
 
 TEST(SqlTextTest, OrderPartBreaksTiesByNativeIdInTheSameDirection) {

@@ -102,6 +102,13 @@ protected:
         payment.PaymentAmount = amount;
         return payment;
     }
+    // A card payment as the gateway charged it.
+    static PaymentInfo card(double amount) {
+        PaymentInfo payment = cash(amount);
+        payment.PaymentType = u"CreditCard";
+        payment.GatewayAuthorizationType = u"AUTH_CAPTURE";
+        return payment;
+    }
 
     // A line of the counted product.
     static int32_t addCups(OrderHeader& order, double quantity, double price = 10, double tax1Rate = 0,

@@ -345,6 +345,38 @@ TEST_F(OrderSaveTest, ChecksComeFirstAndAGoneOrderIsNotWrittenAgain) {
     EXPECT_DOUBLE_EQ(balance(ann), 10);
 }
 
+// A serial-numbered unit is one: an order that would store two of one serial, on one line or on two,
+// is refused before anything is written; two serials on two lines are stored.
+TEST_F(OrderSaveTest, AnOrderHoldsEachSerialOnceAndOnlyOneUnitOfIt) {
+    const std::string refused =
+        "\"Phone (SN: SN-1)\" is one unit: a serial-numbered item cannot be sold or rented twice. Another serial "
+        "number is another line.";
+    struct Case {
+        const char* what;
+        double first;
+        const char16_t* secondSerial; // nullptr: no second line
+        std::string answer;
+    } cases[] = {
+        {"two units of one serial", 2, nullptr, refused},
+        {"one serial on two lines", 1, u"sn-1 ", refused},
+        {"two serials", 1, u"SN-2", "saved"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OrderHeader order;
+        order.CustomerID = ann;
+        order.AddLine(serialized, u"PHONE", u"SN-1", kelString(), u"Phone", c.first, 300, kelString(), 0, 0, 0, 0,
+                      kelString(), 0, 0, kelString());
+        if (c.secondSerial)
+            order.AddLine(serialized, u"PHONE", c.secondSerial, kelString(), u"Phone", 1, 300, kelString(), 0, 0, 0,
+                          0, kelString(), 0, 0, kelString());
+        EXPECT_EQ(save(order).toUtf8(), c.answer);
+    }
+    EXPECT_EQ(rowCount(u"OrderHeader"), 1);
+    EXPECT_EQ(unitColumn(u"SN-1", u"IsInStock").toUtf8(), "N");
+    EXPECT_DOUBLE_EQ(balance(ann), 600) << "only the order of two serials is booked";
+}
+
 TEST_F(OrderSaveTest, ASaleWhoseCustomerRowIsGoneFailsAndKeepsNothing) {
     // Another station's clean-up took the customer's row after the clerk picked the customer.
     const kelString cleo = insertRow(u"Customer", {{u"FirstName", u"Cleo"}, {u"Balance", u"0"}});

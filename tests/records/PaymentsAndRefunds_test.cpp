@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "OrderDatabaseTest.h"
+#include "records/CustomerHistory.h"
+#include "records/Rebuilds.h"
 
 namespace recordtest {
 namespace {
@@ -126,6 +128,64 @@ TEST_F(PaymentsTest, ALayawayPaymentLeavesTheBalanceAloneWhenAddedChangedOrMoved
     payment.LayawayItemID = u"LAYAWAY-1";
     ASSERT_EQ(1, payment.Save(error)) << error;
     EXPECT_DOUBLE_EQ(balance(ann), 0);
+}
+
+// A card payment voided at the gateway whose row stays (its removal failed) gave its money back: its
+// amount is owed again, and it counts in no paid total whatever becomes of its row, voided again, the
+// order saved again with it as the sale screen shows it, or removed at last.
+TEST_F(PaymentsTest, APaymentVoidedAtTheGatewayAndKeptCountsNowhere) {
+    OrderHeader sale;
+    sale.CustomerID = ann;
+    addCups(sale, 3, 10, 0, 0, counted);
+    ASSERT_EQ(save(sale, {card(30), cash(5)}).toUtf8(), "saved");
+    std::vector<OrderPayment> paid;
+    OrderPayment::LoadForOrder(sale.keluid, paid);
+    ASSERT_EQ(paid.size(), 2u);
+    const kelString voided = paid[0].keluid;
+    kelString error;
+    // What the books say of the order, its customer and the payments, each by its own reader.
+    auto figures = [&] {
+        double total = 0, sales = 0, returns = 0, refunds = 0, payments = 0;
+        OrderHeader::GetPaymentsTotal(sale.keluid, total);
+        ComputeCustomerBalance(ann, sales, returns, refunds, payments);
+        const SqlStatement sum = CustomerPaymentsHistory(ann, true, true);
+        const kelString history = scalar(sum.text, sum.parameters);
+        return kelString(balance(ann), 2).toUtf8() + " paid " + kelString(number(u"OrderHeader", sale.keluid, u"PaymentsTotal"), 2).toUtf8() +
+               "/" + kelString(total, 2).toUtf8() + " rebuilt " + kelString(payments, 2).toUtf8() + " history " +
+               kelString(history.toDouble(), 2).toUtf8();
+    };
+    EXPECT_EQ(figures(), "-5.00 paid 35.00/35.00 rebuilt 35.00 history 35.00");
+
+    const int32_t revision = static_cast<int32_t>(number(u"OrderHeader", sale.keluid, u"Revision"));
+    ASSERT_EQ(1, OrderPayment::VoidWithBalance(voided, error)) << error;
+    EXPECT_EQ(stored(u"OrderPayment", voided, u"GatewayAuthorizationType").toUtf8(), "VOID") << "kept, as voided";
+    EXPECT_EQ(figures(), "25.00 paid 5.00/5.00 rebuilt 5.00 history 5.00");
+    EXPECT_EQ(number(u"OrderHeader", sale.keluid, u"Revision"), revision + 1) << "a screen holding it is told";
+    Refund back;
+    back.CustomerID = ann;
+    back.OrderID = sale.keluid;
+    back.PaymentType = u"Cash";
+    back.RefundAmount = 6;
+    EXPECT_EQ(back.Save(error), 0) << "only the 5.00 still paid can be refunded";
+    EXPECT_NE(error.toUtf8().find("5.00"), std::string::npos) << error;
+
+    ASSERT_EQ(1, OrderPayment::VoidWithBalance(voided, error)) << "voided before: nothing moves";
+    EXPECT_EQ(figures(), "25.00 paid 5.00/5.00 rebuilt 5.00 history 5.00");
+    // Saved again as the sale screen holds it, the voided payment among the others.
+    OrderHeader shown;
+    ASSERT_EQ(shown.FindByKeluid(kelString(sale.keluid)), 1);
+    OrderPayment::LoadForOrder(sale.keluid, paid);
+    ASSERT_EQ(save(shown, std::vector<PaymentInfo>(paid.begin(), paid.end())).toUtf8(), "saved");
+    EXPECT_EQ(figures(), "25.00 paid 5.00/5.00 rebuilt 5.00 history 5.00");
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM OrderPayment WHERE GatewayAuthorizationType = 'VOID'").toInt64(), 1);
+    // Removed at last, it gives back nothing more.
+    OrderPayment::LoadForOrder(sale.keluid, paid);
+    for (const OrderPayment& payment : paid) {
+        if (!OrderPayment::Counts(payment)) {
+            ASSERT_EQ(1, OrderPayment::RemoveWithBalance(payment.keluid, error)) << error;
+        }
+    }
+    EXPECT_EQ(figures(), "25.00 paid 5.00/5.00 rebuilt 5.00 history 5.00");
 }
 
 TEST_F(PaymentsTest, ARefundMovesTheBalanceAndKeepsItsBatch) {

@@ -66,7 +66,8 @@ TEST_F(RecordFindTest, ATermIgnoringCaseFindsTheSameRowsOnEveryEngineAndAServerR
 }
 
 // A shop's server database made COLLATE utf8mb4_bin compares its texts case by case: the connection
-// sees so and keeps UPPER() on both sides, and a key of digits still finds its row through its index.
+// sees so and keeps UPPER() on both sides, accented capitals among them ("smíth" finds "Smíth"), and a
+// key of digits still finds its row through its index.
 TEST_F(RecordFindTest, ADatabaseThatComparesCaseByCaseStillFindsSmithForSmith) {
     if (!onMariaDb()) GTEST_SKIP() << "a server's collation";
     ASSERT_EQ(1, db.Execute(kelString(u"DROP TABLE ") + Customer::TableName()));
@@ -76,6 +77,13 @@ TEST_F(RecordFindTest, ADatabaseThatComparesCaseByCaseStillFindsSmithForSmith) {
     fill();
     ASSERT_EQ(scalar(u"SELECT COUNT(*) FROM Customer WHERE LastName = 'smith'").toUtf8(), "0") << "compares case by case";
     for (const Case& c : ignoringCase)
+        EXPECT_EQ(c.rows, matches(c.op, c.value)) << kelString(c.op) << ' ' << kelString(c.value);
+    // Letters beyond A to Z: the value is folded by the server's UPPER, as the column is; an accent
+    // still counts, as the collation has it.
+    for (const char16_t* name : {u"Sm\u00edth", u"\u00fcmlaut"}) insertRow(Customer::TableName(), {{u"LastName", name}});
+    for (const Case& c : {Case{u"=", u"sm\u00edth", 1}, Case{u"=", u"\u00fcmlaut", 1}, Case{u"=", u"\u00dcMLAUT", 1},
+                          Case{u"startsWith", u"\u00e9m", 1}, Case{u"contains", u"M\u00cdT", 1},
+                          Case{u"endsWith", u"\u00fcmlaut", 1}, Case{u"=", u"smith", 1}, Case{u"=", u"umlaut", 0}})
         EXPECT_EQ(c.rows, matches(c.op, c.value)) << kelString(c.op) << ' ' << kelString(c.value);
     const kelString key = insertRow(Customer::TableName(), {{u"LastName", u"Jones"}});
     Customer found;

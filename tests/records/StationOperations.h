@@ -26,6 +26,7 @@
 //   receipt-remove <receipt>              ProductInventory::RemoveWithStock, the order's lines following
 //   payment <customer> <amount>           a new cash payment on account (OrderPayment::Save)
 //   payment-remove <payment>              OrderPayment::RemoveWithBalance
+//   payment-void <payment>                OrderPayment::VoidWithBalance (voided at the gateway, kept)
 //   layaway-pay <item> <customer> <amount>  Layaway::TakePayment, in cash
 //   gift-pay <certificate> <customer> <amount>  a gift-card payment (OrderPayment::Save)
 //   gift-sale <certificate> <customer> <product> <amount>
@@ -176,6 +177,8 @@ inline Answer run(const std::vector<std::string>& words, kelString& actingEmploy
         done = ProductInventory::RemoveWithStock(text(1), error, true);
     } else if (op == "payment-remove") {
         done = OrderPayment::RemoveWithBalance(text(1), error);
+    } else if (op == "payment-void") {
+        done = OrderPayment::VoidWithBalance(text(1), error);
     } else if (op == "payment") {
         OrderPayment payment;
         payment.PaymentType = u"Cash";

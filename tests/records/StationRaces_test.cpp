@@ -227,6 +227,31 @@ TEST_F(StationRacesTest, TwoPaymentsOfOneOrderOrItemRemovedAtOnceLeaveTheTotalOf
     }
 }
 
+// A card payment voided at the gateway leaves the books once, whether two stations keep it as voided
+// or one removes it meanwhile: its amount is back on the balance once and the order counts it no more.
+TEST_F(StationRacesTest, ACardPaymentVoidedAtTwoStationsLeavesTheBooksOnce) {
+    const char* seconds[] = {"payment-void", "payment-remove"};
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const double owed = balance(ann);
+        OrderHeader sale;
+        sale.CustomerID = ann;
+        addCups(sale, 3, 10, 0, 0, counted);
+        ASSERT_EQ(save(sale, {card(30)}).toUtf8(), "saved");
+        std::vector<OrderPayment> paid;
+        OrderPayment::LoadForOrder(sale.keluid, paid);
+        ASSERT_EQ(paid.size(), 1u);
+        const std::string payment = key(paid[0].keluid);
+        const auto answers = race("payment-void " + payment, std::string(seconds[round % 2]) + " " + payment);
+        EXPECT_TRUE(answers[0] == "done" || answers[1] == "done") << answers[0] << " | " << answers[1];
+        EXPECT_NEAR(number(u"OrderHeader", sale.keluid, u"PaymentsTotal"), 0, 0.001);
+        EXPECT_NEAR(balance(ann), owed + 30, 0.001) << "the order's 30 owed again, the payment's given back once";
+        double total = -1;
+        OrderHeader::GetPaymentsTotal(sale.keluid, total);
+        EXPECT_NEAR(total, 0, 0.001);
+    }
+}
+
 TEST_F(StationRacesTest, ReceiptsAndPaymentsAtTwoStationsBothCount) {
     const auto [ordering, orderLine] = purchaseOrder(1000);
     const kelString item = layaway(1000);

@@ -67,6 +67,7 @@ constexpr int fuelTankOk[] = {347, 470};
 constexpr std::pair<int, int> customersType{290, 84};
 constexpr std::pair<int, int> suppliersType{286, 128};
 constexpr std::pair<int, int> productsType{286, 150};
+constexpr std::pair<int, int> productPartsType{286, 172};
 constexpr int typeList[] = {665, 35};
 constexpr int selectTextFile[] = {826, 33};
 constexpr int sourceColumn = 538;
@@ -350,10 +351,17 @@ std::string ShopSetupOnScreen::importProducts(const std::vector<Product>& produc
         categories.push_back(p.category);
     }
     std::string content;
-    for (const Product& p : products)
-        content += p.importedId + "|" + p.sku + "|" + p.name + "|" + p.category + "|" + p.price + "\n";
-    // PRODUCT ID, SKU, CATEGORY, PRODUCT NAME and PRICE are the mapping's rows 1, 2, 6, 9 and 15.
-    return importFile(at::productsType, "products.txt", content, {{1, 1}, {2, 2}, {6, 4}, {9, 3}, {15, 5}});
+    bool serialized = false;
+    for (const Product& p : products) {
+        content += p.importedId + "|" + p.sku + "|" + p.name + "|" + p.category + "|" + p.price + "|" +
+                   (p.serialized ? "Y" : "N") + "\n";
+        serialized = serialized || p.serialized;
+    }
+    // PRODUCT ID, SKU, CATEGORY, PRODUCT NAME and PRICE are the mapping's rows 1, 2, 6, 9 and 15, IS
+    // SERIALIZED its row 3.
+    std::vector<std::pair<int, int>> mapping{{1, 1}, {2, 2}, {6, 4}, {9, 3}, {15, 5}};
+    if (serialized) mapping.push_back({3, 6});
+    return importFile(at::productsType, "products.txt", content, mapping);
 }
 
 std::string ShopSetupOnScreen::importCustomers(const std::vector<Customer>& customers) {
@@ -362,6 +370,13 @@ std::string ShopSetupOnScreen::importCustomers(const std::vector<Customer>& cust
     // FIRST NAME, LAST NAME, MIDDLE NAME, ADDRESS LINE 1 and 2 (each one must be mapped, the last three
     // to empty columns here) and TELEPHONE are the mapping's rows 2 to 6 and 9.
     return importFile(at::customersType, "customers.txt", content, {{2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}, {9, 6}});
+}
+
+std::string ShopSetupOnScreen::importProductParts(const std::vector<ProductPart>& parts) {
+    std::string content;
+    for (const ProductPart& p : parts) content += p.importedProductId + "|" + p.serialNumber + "|Y\n";
+    // PRODUCT ID, SERIAL NUMBER and AVAILABLE are the mapping's rows 1 to 3.
+    return importFile(at::productPartsType, "parts.txt", content, {{1, 1}, {2, 2}, {3, 3}});
 }
 
 std::string ShopSetupOnScreen::importSuppliers(const std::vector<std::string>& names) {

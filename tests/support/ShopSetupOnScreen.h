@@ -54,6 +54,12 @@ public:
 
     struct Product {
         std::string importedId, sku, name, category, price;
+        // Sold by its units' serial numbers (importProductParts).
+        bool serialized = false;
+    };
+    // A unit of a serial-numbered product, by the PRODUCT ID its product was imported with; in stock.
+    struct ProductPart {
+        std::string importedProductId, serialNumber;
     };
     struct Customer {
         std::string firstName, lastName, telephone;
@@ -65,6 +71,7 @@ public:
     // names its category by its name: the categories not made yet are made first (category).
     std::string importProducts(const std::vector<Product>& products);
     std::string importCustomers(const std::vector<Customer>& customers);
+    std::string importProductParts(const std::vector<ProductPart>& parts);
     // Suppliers by their names alone.
     std::string importSuppliers(const std::vector<std::string>& names);
 

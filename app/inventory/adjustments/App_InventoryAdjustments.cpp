@@ -95,8 +95,11 @@ void App_InventoryAdjustments::SelectProduct() {
 int32_t App_InventoryAdjustments::AskAdjustment(InventoryAdjustment& adjustment) {
     kelString reason = adjustment.AdjustmentReason;
     kelString quantity = adjustment.keluid.isEmpty() ? kelString() : kelString(adjustment.AdjustmentQuantity, 2);
-    if (!askTwoValues(this, u"Reason for the adjustment:", reason, u"Adjustment Quantity:", quantity,
-                      u"Inventory Adjustment", -1, 80))
+    // A number as it is stored, two decimals, a minus in front for units taken off.
+    if (!askValues(this,
+                   {{u"Reason for the adjustment:", reason},
+                    {u"Adjustment Quantity:", quantity, 80, kelNumberEntry::Rules{.decimalPlaces = 2, .negative = true}}},
+                   u"Inventory Adjustment"))
         return 0;
     adjustment.AdjustmentReason = reason;
     // Text that is no number gives 0, which the record refuses.

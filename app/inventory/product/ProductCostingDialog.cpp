@@ -41,7 +41,14 @@ void ProductCostingDialog::ShowLine(int64_t row, const ProductCosting& line) {
 
 int32_t ProductCostingDialog::AskLine(const kelString& title, kelString& description, kelString& quantity,
                                       kelString& cost) {
-    return askThreeValues(this, u"Description:", description, u"Quantity:", quantity, u"Cost:", cost, title, -1, 2, 2) &&
+    // A part's quantity may be a fraction (grams of gold), kept with two decimals as it is shown; the cost
+    // is an amount.
+    const kelNumberEntry::Rules twoDecimals{.decimalPlaces = 2};
+    return askValues(this,
+                     {{u"Description:", description},
+                      {u"Quantity:", quantity, 2, twoDecimals},
+                      {u"Cost:", cost, 2, twoDecimals}},
+                     title) &&
                    !description.isEmpty()
                ? 1
                : 0;

@@ -72,8 +72,9 @@ void App_PurchaseOrder::CreateControls() {
     lineGrid.addColumn(u"Sku", u"Sku", 20, kelAlignment::left, 1, Column::typeText, kelString());
     lineGrid.addColumn(u"SupplierSku", u"Supplier<br>Sku", 20, kelAlignment::left, 1, Column::typeText, kelString());
     lineGrid.addColumn(u"Name", u"Name", 30, kelAlignment::left, 1, Column::typeText, kelString());
-    lineGrid.addColumn(u"OrderQuantity", u"Ordered<br>Qty", 10, kelAlignment::centre, 1, Column::typeText,
+    lineGrid.addColumn(u"OrderQuantity", u"Ordered<br>Qty", 10, kelAlignment::centre, 1, Column::typeDecimal,
                        kelString());
+    lineGrid.setWholeCountColumn(u"OrderQuantity");
     lineGrid.addColumn(u"ReceivedQuantity", u"Received<br>Qty", 10, kelAlignment::centre, 0, Column::typeText,
                        kelString());
     lineGrid.addColumn(u"UnitCost", u"Unit Cost", 10, kelAlignment::right, 1, Column::typeAmount, kelString());
@@ -235,7 +236,7 @@ int32_t App_PurchaseOrder::SaveOrder() {
         lineGrid.getCellValue(row, u"SupplierSku", supplierSku);
         lineGrid.getCellValue(row, u"Name", name);
         lineGrid.getCellValue(row, u"ReceivedQuantity", received);
-        // Quantities are whole numbers: "2.5" orders 2.
+        // Quantities are whole numbers, typed so.
         const int32_t index = purchaseOrder.AddDetail(productKey, sku, supplierSku, name, quantity.toLong(),
                                                       cost.toDouble());
         PurchaseOrderLine& line = purchaseOrder.lines[static_cast<size_t>(index)];

@@ -20,6 +20,10 @@ constexpr const char16_t* notSavedMessage = u"Error encountered when saving the 
 
 kelString wholeNumber(double quantity) { return kelString(static_cast<long long>(quantity)); }
 
+// What the questions of a receipt take: units as a count of whole things, the cost as an amount.
+constexpr kelNumberEntry::Rules wholeCount{.decimalPlaces = 0, .whole = true};
+constexpr kelNumberEntry::Rules amount{.decimalPlaces = 2};
+
 } // namespace
 
 App_ReceivedInventoryDialog::App_ReceivedInventoryDialog() { CreateControls(); }
@@ -284,7 +288,8 @@ void App_ReceivedInventoryDialog::ReceivePoItem() {
         lineGrid.setCellValue(row, u"MappedToExistingProduct", u"Y");
     }
     kelString quantityText, costText;
-    if (!askTwoValues(this, u"Quantity Received:", quantityText, u"Cost Per Item", costText, kelString(), -1, -1))
+    if (!askValues(this, {{u"Quantity Received:", quantityText, -1, wholeCount}, {u"Cost Per Item", costText, -1, amount}},
+                   kelString()))
         return;
     const int32_t quantity = quantityText.toLong();
     if (quantity <= 0) return;
@@ -305,8 +310,12 @@ void App_ReceivedInventoryDialog::ReceivePoItem() {
 void App_ReceivedInventoryDialog::ReceiveNonPoItem() {
     if (!CheckRight(this, &EmployeePermissions::ReceiveInventory, u"receive inventory")) return;
     kelString sku, name, quantityText, costText;
-    if (!askFourValues(this, u"Sku:", sku, u"Product Name:", name, u"Received Quantity:", quantityText,
-                       u"Cost Per Item", costText, kelString(), -1, -1, -1, -1))
+    if (!askValues(this,
+                   {{u"Sku:", sku},
+                    {u"Product Name:", name},
+                    {u"Received Quantity:", quantityText, -1, wholeCount},
+                    {u"Cost Per Item", costText, -1, amount}},
+                   kelString()))
         return;
     const int32_t quantity = quantityText.toLong();
     if (quantity <= 0 || sku.isEmpty() || name.isEmpty()) {

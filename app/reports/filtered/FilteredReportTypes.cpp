@@ -2,6 +2,7 @@
 
 #include "gui/grids/kelGridColumn.h"
 #include "gui/platform/kelAlignment.h"
+#include "records/OrderPayment.h"
 
 namespace {
 
@@ -89,7 +90,9 @@ const std::vector<FilteredReportType>& FilteredReportTypes() {
           {u"PaymentType", u"Payment Method", 100, centre, text},
           {u"PaymentAmount", u"Payment Amount", 100, right, amount},
           {shownReferenceColumn, u"Reference", 100, left, computed}},
-         {{u"Customer ID", u"CustomerID"}, {u"Payment Method", u"PaymentType"}, {u"Date", u"LastUpdateDate"}}},
+         {{u"Customer ID", u"CustomerID"}, {u"Payment Method", u"PaymentType"}, {u"Date", u"LastUpdateDate"}},
+         // A payment voided at the card gateway paid nothing.
+         {OrderPayment::CountedMatch()}},
         {u"Refunds",
          u"Refund",
          {{u"LastUpdateDate", u"Date", 100, centre, date},

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/kelString.h"
+#include "records/RecordOperations.h"
 
 struct FilteredReportType {
     struct Column {
@@ -27,6 +28,8 @@ struct FilteredReportType {
     const char16_t* table;
     std::vector<Column> columns;
     std::vector<FilterColumn> filterColumns;
+    // The rows the type lists at all, whatever the filter (none: every active row).
+    std::vector<RecordMatch> listed = {};
 
     // Whether the column is one of this type's filter columns (ignoring case).
     bool filtersBy(const kelString& column) const;

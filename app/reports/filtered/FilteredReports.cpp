@@ -115,6 +115,8 @@ void FilteredReports::ChooseReportType(const kelString& text) {
 
 void FilteredReports::ShowReport() {
     grid.clearFilters();
+    if (reportType != nullptr)
+        for (const RecordMatch& kept : reportType->listed) grid.addFilter(kept.column, kept.op, kept.value, 0, 0);
     const kelString column = filterByList.getSelectedValue();
     const kelString op = operatorList.getSelectedValue();
     const kelString value = filterValue.getText();

@@ -4,6 +4,7 @@
 #include "app/sale/payments/PaymentReferenceText.h"
 #include "core/kelCipher.h"
 #include "db/ReadOnlyCursor.h"
+#include "records/OrderPayment.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ void ShowPaymentsReceivedReport(kelComponent* parent, const kelString& startDate
         u"SELECT p.PaymentDate AS PaymentDate, p.LayawayItemID AS LayawayItemID, p.PaymentAmount AS PaymentAmount, "
         u"p.PaymentType AS PaymentType, p.PaymentReferenceNo AS PaymentReferenceNo, c.Name AS CustomerName, "
         u"h.NativeID AS OrderNumber FROM OrderPayment p LEFT OUTER JOIN OrderHeader h ON p.OrderID = h.keluid "
-        u"LEFT OUTER JOIN Customer c ON p.CustomerID = c.keluid WHERE COALESCE(p.isactive, '') <> 'N'"));
+        u"LEFT OUTER JOIN Customer c ON p.CustomerID = c.keluid WHERE COALESCE(p.isactive, '') <> 'N' AND ") +
+        OrderPayment::CountedTerm(u"p."));
     chooseRows(report.query, u"p.PaymentDate", startDate, endDate, u"p.CustomerID", customerKey);
     report.query.append(u" ORDER BY p.PaymentDate DESC, p.NativeID DESC");
     AddColumns(report, {{u"Date", u"PaymentDate", 1, 4, 7},

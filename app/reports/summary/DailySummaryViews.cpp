@@ -4,6 +4,7 @@
 #include "app/shell/search/QueryViewerDialog.h"
 #include "core/kelDateTime.h"
 #include "gui/grids/kelGridColumn.h"
+#include "records/OrderPayment.h"
 
 namespace {
 
@@ -119,7 +120,9 @@ SqlStatement queryOf(DailySummaryLine line, const kelString& day) {
     case L::PaymentsReceived:
         // The order's document number, as every screen shows an order.
         return rowsOfDay(u"OrderPayment", u"PaymentDate", day, u", h.NativeID AS InvoiceNumber",
-                         u" LEFT OUTER JOIN OrderHeader h ON x.OrderID = h.keluid");
+                         u" LEFT OUTER JOIN OrderHeader h ON x.OrderID = h.keluid")
+            .append(u" AND ")
+            .append(OrderPayment::CountedTerm(u"x."));
     case L::Income:
         return rowsOfDay(u"DailyIncome", u"EntryDate", day);
     case L::FuelPurchases:

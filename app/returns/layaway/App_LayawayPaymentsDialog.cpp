@@ -103,8 +103,12 @@ int32_t App_LayawayPaymentsDialog::LoadPayments() {
     paymentsGrid.removeAllRows();
     {
         // In the order they were taken.
+        // A payment voided at the card gateway paid nothing.
         RecordRecordset recordset;
-        if (recordset.AddFilter(u"LayawayItemID", u"=", layawayItemId) && recordset.Open(OrderPayment::TableName(), u"NativeID", 1)) {
+        const RecordMatch counted = OrderPayment::CountedMatch();
+        if (recordset.AddFilter(u"LayawayItemID", u"=", layawayItemId) &&
+            recordset.AddFilter(counted.column, counted.op, counted.value) &&
+            recordset.Open(OrderPayment::TableName(), u"NativeID", 1)) {
             for (int32_t more = recordset.MoveFirst(); more; more = recordset.MoveNext()) {
                 OrderPayment payment;
                 payment.Load(recordset.Id());
@@ -212,6 +216,10 @@ void App_LayawayPaymentsDialog::DeletePayment() {
         if (!reason.isEmpty())
             showError(kelString(u"The payment could not be voided at the card gateway: ") + reason,
                       u"Payment Processing Error");
+        return;
+    case PaymentTakeBack::voidedStillCounted:
+        showError(StillCountedText(reason), u"Error deleting selected payment");
+        LoadPayments();
         return;
     case PaymentTakeBack::voidedButStored:
     case PaymentTakeBack::notRemoved:

@@ -173,9 +173,9 @@ void App_ReturnsWithReceipt::ReturnSelectedItem() {
     if (!CheckRight(this, &EmployeePermissions::IssueCredits, u"issue credits")) return;
     const int32_t maximum = ordered - returned;
     kelString answer;
-    int32_t masked = 0;
-    if (!askString(this, kelString(u"Quantity to return (Max Allowed: ") + kelString(static_cast<long>(maximum)) + u")",
-                   answer, masked, u"Please enter the quantity to return"))
+    // Whole units: a point is refused as it is typed, never cut off.
+    if (!askCount(this, kelString(u"Quantity to return (Max Allowed: ") + kelString(static_cast<long>(maximum)) + u")",
+                  answer, u"Please enter the quantity to return"))
         return;
     const int32_t quantity = answer.toLong();
     if (quantity < 1) {

@@ -45,6 +45,7 @@ void App_CreditCardInfoDialog::windowOpening(const WindowEvent&) {
     }
     pane->add(&okButton, 2, 6, 1, 1);
     pane->add(&cancelButton, 3, 6, 1, 1);
+    amountField.setNumberEntry(kelNumberEntry::Rules{.decimalPlaces = 2});
     kelComponent::setFocus(&amountField);
 }
 

@@ -86,6 +86,9 @@ void App_PaymentDialog::windowOpening(const WindowEvent&) {
     for (kelLabel* label : {&balanceLabel, &typeLabel, &amountLabel, &referenceLabel, &expirationLabel, &nameLabel})
         label->setAlignment(kelAlignment::left);
 
+    // An amount as every other: digits and two decimals up to the largest amount, a refused key told.
+    amountField.setNumberEntry(kelNumberEntry::Rules{.decimalPlaces = 2});
+
     kelTablePanel* pane = getContentPane();
     pane->setMargins(20, 20, 20, 20);
     for (int32_t w : {kelTablePanel::stretch, 100, 100})
@@ -224,6 +227,7 @@ int32_t App_PaymentDialog::ChargeCard(double amount) {
 }
 
 void App_PaymentDialog::AcceptPayment(int32_t authorize) {
+    if (!kelNumberEntry::checkFields(*this)) return;
     const double typed = amountField.getText().toDouble();
     if (!isPlainAmount(amountField.getText()) || !(typed >= MinimumPaymentAmount)) {
         showWarning(u"Please enter the payment amount", kelString());

@@ -99,6 +99,9 @@ void App_PaymentHistoryDialog::LoadPayments() {
     grid.addColumn(referenceColumn, u"Reference#", 1, kelAlignment::left, 0, kelGridColumn::typeComputed,
                    kelString());
     grid.setComputedColumnListener(this);
+    // A payment voided at the card gateway paid nothing.
+    const RecordMatch counted = OrderPayment::CountedMatch();
+    grid.addFilter(counted.column, counted.op, counted.value, 0, 0);
     if (!customerFilter.isEmpty()) grid.addFilter(u"CustomerID", u"=", customerFilter, 0, 0);
     if (!fromDate.isEmpty()) grid.addFilter(u"PaymentDate", u">=", fromDate, 0, 0);
     if (!toDate.isEmpty()) grid.addFilter(u"PaymentDate", u"<=", toDate, 0, 0);
@@ -206,6 +209,9 @@ void App_PaymentHistoryDialog::DeletePayment() {
     case PaymentTakeBack::voidedButStored:
         showError(kelString(u"The payment was voided at the gateway but could not be deleted: ") + reason,
                   u"Database Error");
+        break;
+    case PaymentTakeBack::voidedStillCounted:
+        showError(StillCountedText(reason), u"Database Error");
         break;
     case PaymentTakeBack::notRemoved:
         showError(reason, u"Database Error");

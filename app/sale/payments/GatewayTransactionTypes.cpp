@@ -1,5 +1,7 @@
 #include "app/sale/payments/GatewayTransactionTypes.h"
 
+#include "records/PaymentInfo.h"
+
 kelString TransactionTypeAuthOnly() {
     return kelString(u"AUTH_ONLY");
 }
@@ -10,7 +12,7 @@ kelString TransactionTypeCaptureOnly() {
     return kelString(u"CAPTURE_ONLY");
 }
 kelString TransactionTypeVoid() {
-    return kelString(u"VOID");
+    return kelString(voidedPaymentType);
 }
 kelString TransactionTypeCredit() {
     return kelString(u"CREDIT");

@@ -2,6 +2,7 @@
 
 #include "core/kelDateTime.h"
 #include "records/GiftCertificate.h"
+#include "records/OrderPayment.h"
 #include "records/PaymentMethod.h"
 
 int32_t GetGiftCertificateBalance(const kelString& certificateNumber, double& balance,
@@ -19,7 +20,7 @@ int32_t GetGiftCertificateBalance(const kelString& certificateNumber, double& ba
     for (const PaymentInfo& payment : unsavedPayments) {
         kelString reference = payment.PaymentReferenceNo;
         reference.trim();
-        if (payment.PaymentType.equalsIgnoreCase(giftCard.PaymentType) &&
+        if (OrderPayment::Counts(payment) && payment.PaymentType.equalsIgnoreCase(giftCard.PaymentType) &&
             (reference.compareTo(own) == 0 || reference.compareTo(number) == 0))
             used += payment.PaymentAmount;
     }

@@ -2,7 +2,6 @@
 
 #include "app/sale/payments/GatewayTransactionTypes.h"
 #include "app/sale/payments/kelPaymentGatewayHelper.h"
-#include "db/SqlStatement.h"
 #include "gui/platform/kelApplication.h"
 #include "records/OrderPayment.h"
 #include "records/RecordOperations.h"
@@ -19,10 +18,10 @@ int32_t VoidPaymentAtGateway(const PaymentInfo& payment, kelString& reason) {
     return 0;
 }
 
-int32_t MarkStoredPaymentVoided(const kelString& paymentKey) {
-    SqlStatement voided(u"UPDATE OrderPayment SET GatewayAuthorizationType = ");
-    voided.appendText(TransactionTypeVoid()).append(u" WHERE keluid = ").appendText(paymentKey);
-    return ExecuteRecordStatement(voided);
+kelString StillCountedText(const kelString& reason) {
+    return kelString(u"The payment was voided at the card gateway, but it could not be deleted or marked voided "
+                     u"and still counts as paid: ") +
+           reason;
 }
 
 PaymentTakeBack TakeBackPayment(const PaymentInfo& payment, const kelString& storedKey, kelString& reason) {
@@ -31,7 +30,11 @@ PaymentTakeBack TakeBackPayment(const PaymentInfo& payment, const kelString& sto
     if (charged && !VoidPaymentAtGateway(payment, reason)) return PaymentTakeBack::declined;
     if (storedKey.isEmpty() || OrderPayment::RemoveWithBalance(storedKey, reason)) return PaymentTakeBack::takenBack;
     if (!charged) return PaymentTakeBack::notRemoved;
-    // The money is back with the card: the stored payment says so, so that it is never voided again.
-    MarkStoredPaymentVoided(storedKey);
-    return PaymentTakeBack::voidedButStored;
+    // The money is back with the card: the stored payment leaves the books all the same, kept as voided.
+    kelString marking;
+    if (OrderPayment::VoidWithBalance(storedKey, marking)) return PaymentTakeBack::voidedButStored;
+    OrderPayment stored;
+    if (!FindRecordByKeluid(stored, storedKey)) return PaymentTakeBack::takenBack;  // removed elsewhere meanwhile
+    if (marking.compareTo(reason) != 0) reason = reason.isEmpty() ? marking : reason + u"; " + marking;
+    return PaymentTakeBack::voidedStillCounted;
 }

@@ -14,10 +14,6 @@
 // and is empty when the facade or the transport has shown why already (no gateway, no answer).
 int32_t VoidPaymentAtGateway(const PaymentInfo& payment, kelString& reason);
 
-// The stored payment's type becomes "VOID", so that a payment voided at the gateway but still stored
-// is never voided again and shows as voided.
-int32_t MarkStoredPaymentVoided(const kelString& paymentKey);
-
 // What became of a payment taken back.
 enum class PaymentTakeBack {
     // Voided at the gateway (when it had been charged there) and, when stored, out of the books.
@@ -25,13 +21,21 @@ enum class PaymentTakeBack {
     // The gateway did not void it: nothing changed. The reason is the gateway's answer, empty when the
     // facade or the transport has shown why already.
     declined,
-    // Voided at the gateway, but the stored payment could not be removed: it is marked voided (never
-    // voided again, shown as voided). The reason is why it stays.
+    // Voided at the gateway, but the stored payment could not be removed: it stays, voided, and has
+    // left the books as a removal would (OrderPayment::VoidWithBalance: never voided again, shown as
+    // voided, in no paid total, its amount back on the balance; the order's revision moved). The
+    // reason is why it stays.
     voidedButStored,
+    // Voided at the gateway, but the stored payment could be neither removed nor marked voided: it
+    // still counts as paid (StillCountedText). The reason says why.
+    voidedStillCounted,
     // Never charged at a gateway, and the stored payment could not be removed: nothing changed. The
     // reason is why it stays.
     notRemoved,
 };
+
+// The box of a payment voidedStillCounted, with the reason.
+kelString StillCountedText(const kelString& reason);
 
 // Takes a payment back: a payment charged at a card gateway is voided there first; then the stored
 // payment of the key (none when the key is empty: a payment only on a screen) leaves the books with

@@ -58,6 +58,7 @@ int32_t PrintOrderReceipt(kelComponent* owner, const kelString& orderKey) {
     std::vector<OrderPayment> tenders;
     OrderPayment::LoadForOrder(orderKey, tenders);
     for (const OrderPayment& tender : tenders) {
+        if (!OrderPayment::Counts(tender)) continue;
         const kelString method = tender.PaymentMethodName.isEmpty() ? tender.PaymentType : tender.PaymentMethodName;
         const bool card = tender.PaymentType.equalsIgnoreCase(u"CreditCard");
         ticket.addPaymentLine(method, card ? tender.PaymentReferenceNo : kelString(), tender.PaymentAmount);

@@ -469,6 +469,8 @@ void kelRestaurantSalesReceipt::setDiscountRateForAll(double rate) {
 
 int32_t kelRestaurantSalesReceipt::increaseQuantity() {
     if (!validIndex(selected) || lines[static_cast<size_t>(selected)].isOption) return 0;
+    // The serial-numbered piece itself: one unit (OrderDetail::OneUnitText).
+    if (!lines[static_cast<size_t>(selected)].serialNumber.isEmpty()) return 0;
     ++lines[static_cast<size_t>(selected)].quantity;
     recomputeTotals();
     return 1;

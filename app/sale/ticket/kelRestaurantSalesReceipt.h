@@ -157,7 +157,8 @@ public:
     // What is still owed on the order: total - returns - payments + refunds, to the cent.
     double getBalance();
     kelString getLastChangeAmount() const { return lastChangeAmount; }
-    // On the selected product line: 1 when the quantity changed. Decreasing stops at 1.
+    // On the selected product line: 1 when the quantity changed. A line with a serial number is one
+    // unit and is not raised; decreasing stops at 1.
     int32_t increaseQuantity();
     int32_t decreaseQuantity();
 

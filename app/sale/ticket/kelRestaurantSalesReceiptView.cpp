@@ -10,6 +10,7 @@
 #include "gui/platform/kelAlignment.h"
 #include "gui/platform/kelApplication.h"
 #include "gui/platform/kelDrawable.h"
+#include "records/OrderDetail.h"
 
 namespace {
 
@@ -260,7 +261,8 @@ void kelRestaurantSalesReceipt::mousePressed(const MouseEvent& event) {
             decreaseQuantity();
             notifyChange();
         } else if (line.plusButton.contains(event.x, event.y)) {
-            increaseQuantity();
+            if (!increaseQuantity() && !line.serialNumber.isEmpty())
+                showWarning(OrderDetail::OneUnitText(line.description, line.serialNumber), u"Serial Number");
             notifyChange();
         } else if (line.deleteButton.contains(event.x, event.y) && showDeleteButtons) {
             const kelString question =

@@ -45,9 +45,16 @@ constexpr Point settleOrder{856, 658};
 constexpr Point paymentFace{640, 230};
 constexpr Point paymentAmount{693, 295};
 constexpr Point paymentSave{693, 461};
+// Just below the amount field, where a refused key is told.
+constexpr Point paymentAmountHint{650, 332};
+// The first line's "+" on the ticket.
+constexpr Point firstLinePlus{868, 91};
 // The order number question's OK.
 constexpr Point orderNumberOk{718, 383};
 } // namespace at
+
+// The background of the hint that tells a refused key.
+constexpr Rgb hintBackground{255, 255, 225};
 
 class SaleOnXTest : public CorvantaOnXTest {
 protected:
@@ -153,6 +160,52 @@ TEST_F(SaleOnXTest, JewelryOrderForTheSelectedCustomerIsSettledAndItsReceiptPrin
     EXPECT_NE(text.find("Invoice#: 1"), std::string::npos) << text;
     EXPECT_NE(text.find("Ada Lovelace"), std::string::npos) << text;
     click(at::closeSale);
+    corvanta->stop();
+}
+
+// A serial-numbered film and the payment, as a clerk meets them: the film's one unit, added by its
+// SKU, cannot be raised by the line's "+" (a box says that another serial is another line), and the
+// payment amount takes no more than the largest amount ("123456789" stops short, the hint below the
+// field says so); typed again, the amount pays the order, which is stored with its one unit.
+TEST_F(SaleOnXTest, ASerialLineStaysOneUnitAndThePaymentAmountStopsAtTheLargestAmount) {
+    prepare("VelRetail", nullptr, false, [](corvanta::test::ShopSetupOnScreen& shop) {
+        ASSERT_EQ("", shop.importProducts({{"P2", "SF-1", "Space Film", "FILMS", "20", true}}));
+        ASSERT_EQ("", shop.importProductParts({{"P2", "SF001"}}));
+    });
+    auto corvanta = start("VelRetail");
+    logIn();
+    ASSERT_TRUE(opens([] { click(at::checkout); })) << "the sale screen opens";
+    ASSERT_TRUE(waitForPixel(at::skuField, white)) << "the sale screen opens";
+    type("SF-1");
+    key("Return");
+    key("Return");
+    ASSERT_TRUE(waitForPixel(at::firstLine, highlight)) << "the film is on the ticket";
+    const corvanta::test::ScreenWindow refused = corvanta::test::ScreenWindows::opens([] { click(at::firstLinePlus); });
+    EXPECT_EQ(refused.name, "Serial Number") << "the raise is refused with a box" << output();
+    key("Return");
+    ASSERT_TRUE(corvanta::test::ScreenWindows::gone("Serial Number"));
+
+    ASSERT_TRUE(opens([] { click(at::addPayment); })) << "the payment dialog opens";
+    ASSERT_TRUE(waitForPixel(at::paymentFace, white, true)) << "the payment dialog shows";
+    key("Down"); // Cash
+    click(at::paymentAmount);
+    type("123456789");
+    EXPECT_TRUE(waitForPixel(at::paymentAmountHint, hintBackground)) << "the largest amount is told below the field";
+    key("ctrl+a");
+    type("21.00");
+    click(at::paymentSave);
+    ASSERT_TRUE(waitForPixel(at::paymentFace, white)) << "the payment dialog closes";
+    click(at::walkInCustomer);
+    ASSERT_TRUE(opens([] { click(at::saveAndClose); })) << "Print receipt now?";
+    key("Return"); // Yes
+    const std::string text = receipt();
+    EXPECT_NE(text.find("Space Film"), std::string::npos) << text << output();
+    EXPECT_TRUE(waitForPixel(at::skuField, white, true)) << "the sale screen has closed";
+    EXPECT_EQ(orders("VelRetail"), std::vector<std::string>{"1|Settled|99999999|21"});
+    EXPECT_EQ(rowsOf("VelRetail", u"SELECT SerialNumber, OrderQuantity FROM OrderDetail"),
+              std::vector<std::string>{"SF001|1"});
+    EXPECT_EQ(rowsOf("VelRetail", u"SELECT printf('%.2f', PaymentAmount) FROM OrderPayment"),
+              std::vector<std::string>{"21.00"});
     corvanta->stop();
 }
 

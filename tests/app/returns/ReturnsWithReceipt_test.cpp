@@ -145,7 +145,11 @@ TEST_F(ReturnsWithReceipt, TheQuantityAskedForIsAWholeNumberUpToWhatIsLeft) {
         {u"3", "Nothing saved: The quantity you have entered exceeds the maximum quantity allowed to be returned "
                "for this item",
          "1"},
-        {u"1.9", "", "2"},
+        // The point is refused as it is typed: "1.9" is 19, more than is left, and nothing is booked.
+        {u"1.9", "Nothing saved: The quantity you have entered exceeds the maximum quantity allowed to be returned "
+                 "for this item",
+         "1"},
+        {u"1", "", "2"},
         {u"1", "", "3"},
     };
     for (const Case& c : cases) {
@@ -169,17 +173,26 @@ TEST_F(ReturnsWithReceipt, TheQuestionNamesWhatIsLeftToReturn) {
     panel.LoadOrder(order);
     answerString(u"1");
     returnRow(0);
-    std::string prompt, title;
+    std::string prompt, title, shown, told;
     then([&] {
         auto* d = open<kelGetStringDialog>();
         ASSERT_NE(d, nullptr);
         prompt = u8(d->prompt);
         title = u8(d->getTitle());
+        typeInto(d->entryField, u"1.");
+    });
+    then([&] {
+        auto* d = open<kelGetStringDialog>();
+        ASSERT_NE(d, nullptr);
+        shown = u8(d->entryField.getText());
+        told = u8(d->getHoverTip().getText());
         press(VK_ESCAPE);
     });
     returnRow(0);
     EXPECT_EQ(prompt, "Quantity to return (Max Allowed: 2)");
     EXPECT_EQ(title, "Please enter the quantity to return");
+    EXPECT_EQ(shown, "1") << "a count of whole units takes no point";
+    EXPECT_EQ(told, "Only digits can be typed here: a whole number.");
     EXPECT_EQ(rows(u"Returns"), 1) << "a cancelled question returns nothing";
 }
 

@@ -70,7 +70,8 @@ protected:
 
 TEST_F(SaleOrders, ALoadedOrderComesBackWholeAndSavesAgainUnchanged) {
     ASSERT_EQ(sale().StartNewOrder(u"Pickup", ann), 1);
-    ASSERT_EQ(sale().AddProductBySku(u"TEN", 2), 1);
+    // One unit, as a line with a serial number is.
+    ASSERT_EQ(sale().AddProductBySku(u"TEN", 1), 1);
     kelRestaurantSalesReceipt& t = sale().ticket;
     t.setTaxes(0, 0, 0, 0, 8.25, 1.5, 0.25);
     t.setSerialNumber(0, u"SN-42");
@@ -92,7 +93,7 @@ TEST_F(SaleOrders, ALoadedOrderComesBackWholeAndSavesAgainUnchanged) {
     typeAnswer(std::u16string(number.view()));
     command(App_Sale::lookupOrderCommand);
     EXPECT_EQ(u8(sale().GetOrderNumber()), u8(number));
-    EXPECT_EQ(ticketLines(), (std::vector<std::string>{"Ten Widget x2 @10.00", "+ Gift Wrap x1 @1.25"}));
+    EXPECT_EQ(ticketLines(), (std::vector<std::string>{"Ten Widget x1 @10.00", "+ Gift Wrap x1 @1.25"}));
     int32_t exempt = 0, vatIncluded = 0;
     double vat = 0, tax1 = 0, tax2 = 0, tax3 = 0, amount = 0;
     t.getTaxes(0, exempt, vatIncluded, vat, tax1, tax2, tax3, amount);
@@ -153,16 +154,22 @@ TEST_F(SaleOrders, LineCommandsOnAnOpenOrder) {
     command(App_Sale::toggleTaxableCommand);
     EXPECT_EQ(exempt(), before);
 
-    // An option line may be repriced; a negative price is refused.
+    // An option line may be repriced, as every amount is typed: a minus and a digit past the largest
+    // amount are refused as they are typed.
     t.setSelectedIndex(1);
-    typeAnswer(u"3.50");
+    typeNumberAnswer(u"3.50");
     command(App_Sale::changePriceCommand);
     EXPECT_DOUBLE_EQ(t.getUnitPrice(1), 3.5);
     hl::ClearMessageBoxRecords();
-    typeAnswer(u"-1");
+    typeNumberAnswer(u"-1");
     command(App_Sale::changePriceCommand);
-    EXPECT_EQ(boxes(), ": Price cannot be negative");
-    EXPECT_DOUBLE_EQ(t.getUnitPrice(1), 3.5);
+    EXPECT_EQ(boxes(), "");
+    EXPECT_DOUBLE_EQ(t.getUnitPrice(1), 1);
+    typeNumberAnswer(u"123456789");
+    command(App_Sale::changePriceCommand);
+    EXPECT_DOUBLE_EQ(t.getUnitPrice(1), 1234567);
+    typeNumberAnswer(u"3.50");
+    command(App_Sale::changePriceCommand);
     EXPECT_EQ(status, "Balance: 13.50");
 
     t.setSelectedIndex(0);

@@ -14,6 +14,7 @@
 #include "app/sale/App_Sale.h"
 #include "app/sale/payments/App_PaymentDialog.h"
 #include "compat/win32/Display.h"
+#include "gui/controls/kelGetNumberDialog.h"
 #include "gui/controls/kelGetStringDialog.h"
 #include "gui/controls/kelTablePanel.h"
 #include "gui/platform/kelDialogListener.h"
@@ -86,9 +87,12 @@ protected:
     }
 
     // Types the text into the open text question (askString) and presses OK.
-    void typeAnswer(const std::u16string& text) {
+    void typeAnswer(const std::u16string& text) { typeAnswerOf<kelGetStringDialog>(text); }
+    // The same for the open number question (askNumber).
+    void typeNumberAnswer(const std::u16string& text) { typeAnswerOf<kelGetNumberDialog>(text); }
+    template <class Question> void typeAnswerOf(const std::u16string& text) {
         this->then([text] {
-            auto* d = Base::template open<kelGetStringDialog>();
+            auto* d = Base::template open<Question>();
             ASSERT_NE(d, nullptr);
             Base::typeInto(d->entryField, text);
             Base::click(d->getOkButton());

@@ -77,3 +77,57 @@ TEST_F(NumberFieldsScreen, ANonNumberIsRefusedByNameAndKeptForCorrecting) {
     // The field refused last has the focus.
     EXPECT_TRUE(deposit.hasFocus());
 }
+
+namespace {
+
+// A text that stands for a number or for its beginning as it is typed: an optional minus in front,
+// digits and at most one point ("-", "." and "-." are on their way to one; ".-" is none).
+bool beginsANumber(const std::u16string& text) {
+    size_t at = !text.empty() && text[0] == u'-' ? 1 : 0;
+    int points = 0;
+    for (; at < text.size(); ++at) {
+        if (text[at] == u'.') {
+            if (++points > 1) return false;
+        } else if (text[at] < u'0' || text[at] > u'9') {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+// Keys as a clerk presses them in a field for a signed figure with one decimal: after every key the
+// field shows a number or the beginning of one, whatever the order of the keys and the place of the
+// caret ("H" Home, "E" End, "<" Backspace, ">" Delete, "L" and "R" the caret left and right).
+TEST_F(NumberFieldsScreen, ASignedFieldShowsANumberAfterEveryKey) {
+    struct Case {
+        const char16_t* keys;
+        const char16_t* shown;
+    } cases[] = {
+        {u"-H.", u"-"},      {u"-H5", u"-"},       {u"-R.5", u"-.5"},   {u"5H-", u"-5"},
+        {u"5H-H.", u"-5"},   {u"-5H>.", u".5"},     {u".5H-", u"-.5"},   {u"-.5HR<", u".5"},
+        {u"12.3H-R.", u"-12.3"}, {u"-1.2HR>.", u"-.2"}, {u"--5", u"-5"}, {u"5-", u"5"},
+        {u"1.2L<.", u"1.2"},  {u"-12LL.", u"-12"},
+    };
+    const kelNumberEntry::Rules signedFigure{.decimalPlaces = 1, .negative = true};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(kelString(c.keys).toUtf8());
+        price.setNumberEntry(signedFigure);
+        price.setText(u"");
+        kelComponent::setFocus(&price);
+        for (const char16_t* k = c.keys; *k != 0; ++k) {
+            switch (*k) {
+            case u'H': price.homeKeyPressed(key(VK_HOME)); break;
+            case u'E': price.endKeyPressed(key(VK_END)); break;
+            case u'<': price.backspaceKeyPressed(key(VK_BACK)); break;
+            case u'>': price.deleteKeyPressed(key(VK_DELETE)); break;
+            case u'L': price.leftKeyPressed(key(VK_LEFT)); break;
+            case u'R': price.rightKeyPressed(key(VK_RIGHT)); break;
+            default: price.keyTyped(typed(*k));
+            }
+            EXPECT_TRUE(beginsANumber(str(price.getText()))) << "after " << char(*k) << ": " << price.getText();
+        }
+        EXPECT_EQ(str(price.getText()), c.shown);
+    }
+}

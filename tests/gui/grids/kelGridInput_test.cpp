@@ -198,7 +198,9 @@ TEST_F(GridInput, TypingEditsTheSelectedCellByItsType) {
     grid.addColumn(k(u"Amount"), k(u"Amount"), 1, 0, 1, 18, kelString());
     grid.addColumn(k(u"Mask"), k(u"Mask"), 1, 0, 1, 3, k(u"###"));
     grid.addColumn(k(u"Fixed"), k(u"Fixed"), 1, 0, 0, 1, kelString());
-    place(grid, 0, 0, 880, metrics.heightFor(4));
+    grid.addColumn(k(u"Units"), k(u"Units"), 1, 2, 1, 6, kelString());
+    grid.setWholeCountColumn(k(u"Units"));
+    place(grid, 0, 0, 980, metrics.heightFor(4));
     grid.storeAddRow();
     struct Case {
         int32_t column;
@@ -214,7 +216,9 @@ TEST_F(GridInput, TypingEditsTheSelectedCellByItsType) {
         {4, u"", u"p 1~", u"p 1~"},              // printable characters
         {5, u"", u"12.50", u"12.50"},
         {6, u"12", u"3", u"12"},                 // a masked cell takes no typing
-        {7, u"fixed", u"x", u"fixed"},           // nor a read-only one
+        {8, u"", u"1.5", u"15"},                 // a count of whole things takes no point
+        {8, u"", u"1234567", u"12345"},          // and stops at the bound of a count
+        {7, u"fixed", u"x", u"fixed"},           // a read-only cell takes no typing either
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(u8(grid.getColumn(c.column).name));

@@ -101,7 +101,7 @@ TEST_F(PurchaseOrders, QuantitiesAreSavedAsWholeNumbersAndASaveAgainKeepsWhatWas
         newCaption = u8(panel().lineGrid.getTitle());
         supplierShown = u8(panel().supplierField.getText());
     });
-    addLine(widget, u"2.5", u"3.456");
+    addLine(widget, u"2.", u"3.456");
     step([&] { skus = cell(panel().lineGrid, 0, u"Sku") + "/" + cell(panel().lineGrid, 0, u"SupplierSku"); });
     menu(saveItem);
     std::string saved;
@@ -130,7 +130,7 @@ TEST_F(PurchaseOrders, QuantitiesAreSavedAsWholeNumbersAndASaveAgainKeepsWhatWas
     const std::string order = onlyOrderKey();
     EXPECT_EQ(lines(kelString::fromUtf8(order)),
               (std::vector<std::string>{"Widget 2.00 2.00 3.46", "Bolt 10.00 0.00 0.50"}))
-        << "2.5 ordered 2; the received 2 kept through the second save";
+        << "the point of \"2.\" refused as it was typed; the received 2 kept through the second save";
     EXPECT_EQ(caption, "O R D E R # " + u8(scalar(u"SELECT NativeID FROM PurchaseOrderHeader")));
     EXPECT_EQ(dialog().result, 0);
 }

@@ -94,8 +94,9 @@ TEST_F(Receiving, TypedQuantitiesAreWholeUnitsOnTheReceiptTheStockAndTheLineAndM
                            cell(grid, row, u"OrderQuantity") + " " + cell(grid, row, u"ReceivedQuantity") + " " +
                            cell(grid, row, u"Cost") + " " + cell(grid, row, u"MappedToExistingProduct"));
     });
-    receiveRow(0, u"2.5", u"1.50");
-    receiveRow(0, u"0.5", u"1.50");
+    // A point is refused as it is typed: "2." receives 2, "0." nothing.
+    receiveRow(0, u"2.", u"1.50");
+    receiveRow(0, u"0.", u"1.50");
     receiveRow(0, u"5", u"0.01");
     std::string shown;
     step([&] {
@@ -106,7 +107,7 @@ TEST_F(Receiving, TypedQuantitiesAreWholeUnitsOnTheReceiptTheStockAndTheLineAndM
     EXPECT_EQ(before, "00");
     EXPECT_EQ(supplier, "Acme INV-1 2025-01-14");
     EXPECT_EQ(rows, (std::vector<std::string>{"Widget W-1 4 0 1.50 Y", "Gadget  2 0 3.00 N", "Mystery  1 0 1.00 N"}));
-    EXPECT_EQ(boxes(), "") << "0.5 is ignored without a word; a cost of one cent asks nothing";
+    EXPECT_EQ(boxes(), "") << "0 is ignored without a word; a cost of one cent asks nothing";
     EXPECT_EQ(receipts(), (std::vector<std::string>{"W-1 2.00 1.50 INV-1 2025-01-14 1", "W-1 5.00 0.01 INV-1 2025-01-14 1"}));
     EXPECT_EQ(stockOf(widget), 12);
     EXPECT_EQ(receivedOnLines(), (std::vector<std::string>{"Widget 7.00", "Gadget 0.00", "Mystery 0.00"}));
@@ -161,7 +162,7 @@ TEST_F(Receiving, ANewSkuWithoutAnOrderAsksForItsCategoryAndIsSavedWithItsReceip
         EXPECT_EQ(count(u"Product WHERE Sku = 'NEW-1'"), 0);
         click(receiving()->receiveNonPoItemButton);
     });
-    answerValues({u"NEW-1", u"New Ring", u"3.7", u"4.00"});
+    answerValues({u"NEW-1", u"New Ring", u"3.", u"4.00"});
     pick<CategorySearchDialog>(rings.keluid, u"Rings");
     // A known SKU takes the product's own name.
     step([&] { click(receiving()->receiveNonPoItemButton); });

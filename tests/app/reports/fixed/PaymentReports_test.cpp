@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/reports/ReportTest.h"
+#include "app/reports/TotalsQueries.h"
 #include "app/reports/fixed/PaymentReports.h"
 #include "records/Expense.h"
 #include "records/OrderPayment.h"
@@ -76,6 +77,22 @@ TEST_F(PaymentReports, APaymentStaysInTheRangeOfItsDayWhenItsOrderIsSavedAgain) 
 TEST_F(PaymentReports, OneCustomersPayments) {
     const Shown shown = run([&] { ShowPaymentsReceivedReport(frame.get(), u"20240301", u"20240331", ann); });
     EXPECT_EQ(shown.column("PaymentAmount"), (std::vector<std::string>{"3.00", "7.00"}));
+}
+
+// The card payment voided at the card gateway but kept (its removal failed) paid nothing: it is out of
+// the report, the payments total and the totals by method.
+TEST_F(PaymentReports, ACardPaymentVoidedAtTheGatewayAndKeptIsInNoReport) {
+    const kelString lamp = scalar(u"SELECT keluid FROM OrderPayment WHERE PaymentType = 'CreditCard'");
+    kelString error;
+    ASSERT_EQ(OrderPayment::VoidWithBalance(lamp, error), 1) << u8(error);
+    EXPECT_EQ(run([&] { ShowPaymentsReceivedReport(frame.get(), u"20240301", u"20240331", u""); }).column("PaymentAmount"),
+              (std::vector<std::string>{"3.00", "12.50"}));
+    EXPECT_DOUBLE_EQ(QueryPaymentsTotal(u"20240301", u"20240331", kelString(), kelString()), 15.5);
+    std::vector<kelProperty> byMethod;
+    ASSERT_EQ(QueryPaymentsByMethod(byMethod, u"20240301", u"20240331", kelString(), kelString()), 1);
+    std::vector<std::string> methods;
+    for (const kelProperty& method : byMethod) methods.push_back(u8(method.name) + " " + u8(kelString(method.number, 2)));
+    EXPECT_EQ(methods, std::vector<std::string>{"Cash 15.50"});
 }
 
 TEST_F(PaymentReports, PaidOutsOfTheRangeNewestFirstAndOfOnePayee) {

@@ -81,16 +81,46 @@ TEST_F(PaymentDialog, AnAmountOfACentIsTakenAndLessOrNoNumberIsRefused) {
     EXPECT_TRUE(IsPayableAmount(taken.PaymentAmount));
 }
 
-TEST_F(PaymentDialog, AnAmountWithStrayCharactersIsRefusedNotReadInPart) {
+// The amount is a money field as every other: a key that is no part of an amount, a third decimal or
+// a digit past 9,999,999.99 is refused as it is typed and told below the field, so that the field
+// shows the amount taken and never one read in part ("20abc" was 20, "123456789" a balance of
+// -123456756.56).
+TEST_F(PaymentDialog, AnAmountTakesOnlyWhatAnAmountHoldsUpToTheLargestAmount) {
     struct Case {
-        std::u16string amount;
-        double taken; // 0: refused
-    } cases[] = {{u"1,250.00", 0}, {u"20abc", 0}, {u"1e3", 0}, {u"$20", 0}, {u"1.2.3", 0}, {u" 7.5 ", 7.5}};
+        std::u16string typed;
+        double taken;
+        const char* told; // the hint after the last key typed
+    } cases[] = {{u"1,250.00", 1250, ""},
+                 {u"20abc", 20, "Only digits and one decimal point can be typed here."},
+                 {u"1e3", 13, ""},
+                 {u"$20", 20, ""},
+                 {u"1.2.3", 1.23, ""},
+                 {u" 7.5 ", 7.5, "Only digits and one decimal point can be typed here."},
+                 {u"123456789", 1234567, "At most 9,999,999.99 can be typed here."},
+                 {u"9999999.999", 9999999.99, "Only 2 decimals can be typed here."}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(kelString(c.typed).toUtf8());
         hl::ClearMessageBoxRecords();
         PaymentInfo payment;
-        EXPECT_EQ(pay(5, payment, u"Cash", c.amount), c.taken > 0 ? 1 : 0) << kelString(c.amount).toUtf8();
-        EXPECT_EQ(boxes(), c.taken > 0 ? "" : ": Please enter the payment amount") << kelString(c.amount).toUtf8();
+        stillOpen = false;
+        then([&] { fill(u"Cash", c.typed); });
+        then([&] {
+            App_PaymentDialog* d = dialog();
+            ASSERT_NE(d, nullptr);
+            EXPECT_EQ(u8(d->getHoverTip().getText()), c.told);
+            EXPECT_EQ(d->amountField.getText().toDouble(), c.taken) << "the field shows what is taken";
+            click(d->saveButton);
+        });
+        then([this] {
+            if (App_PaymentDialog* d = dialog()) {
+                stillOpen = true;
+                click(d->cancelButton);
+            }
+        });
+        EXPECT_EQ(RunPaymentDialog(frame.get(), 5, payment), 1);
+        steps.clear();
+        EXPECT_FALSE(stillOpen);
+        EXPECT_EQ(boxes(), "");
         EXPECT_EQ(payment.PaymentAmount, c.taken);
     }
 }

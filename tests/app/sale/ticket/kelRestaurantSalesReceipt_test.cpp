@@ -9,6 +9,7 @@
 #include <string>
 
 #include "gui/controls/ListControlsSupport.h"
+#include "support/ScreenTest.h"
 
 using namespace listtest;
 namespace hl = compat::headless;
@@ -181,6 +182,19 @@ TEST_F(Ticket, QuantityButtonsChangeProductLinesAndAlwaysReport) {
     ticket->setUnitPrice(0, 4);
     ticket->getTaxes(0, exempt, vat, vatPerUnit, r1, r2, r3, taxAmount);
     EXPECT_NEAR(taxAmount, 3 * 4.5 * 0.10, 1e-9) << "a new price is taxed again";
+}
+
+// A line of a serial-numbered piece is the piece: its "+" changes nothing and a box says why.
+TEST_F(Ticket, TheLineOfASerialStaysOneUnit) {
+    ticket->addLine(1, u"Space Film", 20, 0);
+    ticket->setSerialNumber(0, u"SF001");
+    ticket->repaint();
+    hl::ClearMessageBoxRecords();
+    press(line(0).plusButton);
+    EXPECT_EQ(ticket->getQuantity(0), 1);
+    EXPECT_EQ(corvanta::test::messageBoxes(),
+              "Serial Number: \"Space Film (SN: SF001)\" is one unit: a serial-numbered item cannot be sold or "
+              "rented twice. Another serial number is another line.");
 }
 
 TEST_F(Ticket, KeysWheelAndScrollButtonsMoveTheSelection) {
