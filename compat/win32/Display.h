@@ -109,7 +109,8 @@ void SetIdleHandler(std::function<void()> handler);
 struct MessageBoxRecord {
     HWND owner = nullptr;
     HWND box = nullptr; // valid while the box is open
-    std::u16string title;
+    std::u16string title;      // as the caller passed it
+    std::u16string shownTitle; // as its title band shows it: the program's name for an empty title
     std::u16string text;
     UINT type = 0;          // the MB_* flags as passed
     UINT icon = 0;          // MB_ICONERROR, MB_ICONQUESTION, MB_ICONWARNING, MB_ICONINFORMATION or 0
