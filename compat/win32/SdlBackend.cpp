@@ -372,6 +372,12 @@ public:
 
     bool windowManagerRuns(WindowData& w) override { return w.native && WindowManagerRunning(sdlWindow(w)); }
 
+    RECT frameInsets(WindowData& w) override {
+        if (!frameOf(w)) return RECT{0, 0, 0, 0};
+        const POINT client = SdlWindowFrame::clientOffset();
+        return RECT{client.x, client.y, SdlWindowFrame::border, SdlWindowFrame::border};
+    }
+
     void windowMinimized(WindowData& w) override {
         if (w.native) SDL_MinimizeWindow(sdlWindow(w));
     }
