@@ -19,6 +19,7 @@ const RecordScreenTable<App_AirtimePaymentDialog, AirtimePayment>& App_AirtimePa
                    {u"Payment Amount:", &D::amountField, &A::PaymentAmount, FieldKind::Amount},
                    {u"Note:", &D::noteArea, &A::Description},
                    {u"Carrier Confirmation#:", &D::confirmationField, &A::ReferenceNumber}},
+        .closeQuestion = u"Save changes to the current airtime payment?",
     };
     return table;
 }

@@ -29,6 +29,7 @@ const RecordScreenTable<App_GeneralRepair, RepairOrder>& App_GeneralRepair::Scre
                    {u"Repair Status:", &D::statusList, &R::RepairStatus, Listed},
                    {u"Returned to Owner on:", &D::returnedDateSelector, &R::ReturnedToOwnerDate},
                    {u"Returned to Owner", &D::returnedBox, &R::ReturnedToOwner, Flag}},
+        .closeQuestion = u"Save changes to the current repair order?",
     };
     return table;
 }

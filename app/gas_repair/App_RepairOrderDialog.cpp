@@ -31,6 +31,7 @@ const RecordScreenTable<App_RepairOrderDialog, RepairOrder>& App_RepairOrderDial
                    {u"Repair Status:", &D::statusList, &R::RepairStatus, Listed},
                    {u"Returned to Owner on:", &D::returnedDateSelector, &R::ReturnedToOwnerDate, DateOrNone},
                    {u"Returned to Owner", &D::returnedBox, &R::ReturnedToOwner, Flag}},
+        .closeQuestion = u"Save changes to the current repair order?",
     };
     return table;
 }
@@ -44,6 +45,7 @@ const NumberedEntry<App_RepairOrderDialog, RepairOrder>& App_RepairOrderDialog::
         .notFoundTitle = u"Order not found",
         .selectCarrierButton = &D::selectCarrierButton,
         .carrierNameField = &D::carrierNameField,
+        .secretField = &D::passwordField,
         .newEntryShown = &D::ShowNewOrder,
         .entryShown = &D::ForgetShownPassword,
         .completeEntry = &D::CompleteOrder,

@@ -8,7 +8,7 @@
 // by its number when the dialog opened, or by "Find Repair Order": carrier, customer, IMEI,
 // telephone, password, entry date and amounts locked; note, status, the returned box and date stay
 // open; "Print" on). A save asks about the receipt, then closes with result 1 and the saved flag set.
-// Close leaves result 0.
+// Close leaves result 0, asking first when it would drop what was typed.
 //
 // A new order's returned date starts blank, so a phone still in the shop never shows a day it went
 // back; a tick with the date left blank takes today.

@@ -11,16 +11,20 @@
 //   then OpenEntry: result 0, the given customer's name; a new entry takes entries (newEntryShown,
 //   then unlocked), a numbered one is shown (entryShown) and locked -> editing:
 //   - Find: the typed number's entry shown and locked; no number, or none found, says so.
-//   - Select Customer / Select Carrier: the key and the name of the one chosen.
+//   - Select Customer / Select Carrier: the key and the name of the one chosen (a shop without any
+//     carrier yet is told where to make one, RepairEntryParts.h).
 //   - Save (or Enter): the stored entry read again (gone: a box, nothing saved), then the carrier's
 //     and the customer's keys, the acting employee and the fields into it, completeEntry, the
-//     record's Save over the revision shown (a record that keeps one); refused: its text, every entry
-//     kept (stored meanwhile at another station: the offer to show the stored entry again, locked);
-//     saved: the number shown, entrySaved,
+//     record's Save over the revision shown (a record that keeps one); refused: its text (a missing
+//     carrier's with where to choose or make one), every entry kept (stored meanwhile at another
+//     station: the offer to show the stored entry again, locked); saved: the number shown, entrySaved,
 //     locked, the saved flag set, "Would you like to print a receipt?" (Yes prints it), result 1,
 //     closed.
 //   - Print: the receipt of the number shown; none shown says so.
-//   - Close, Escape, the close box: result 0, closed.
+//   - Close, Escape, the close box: with entries that differ from the entry as it was shown (a new
+//     one's defaults, a stored one as loaded or found; a carrier or customer chosen, a secret typed)
+//     the field table's closeQuestion first, as the other document screens ask: Yes is Save (closed
+//     when saved, open with every entry when refused), No drops them; result 0, closed.
 #pragma once
 
 #include <cstdint>
@@ -44,6 +48,9 @@ template <class Screen, class Record> struct NumberedEntry {
     // The carrier's button and name field; nullptr for an entry without a carrier.
     kelButton Screen::*selectCarrierButton = nullptr;
     kelTextField Screen::*carrierNameField = nullptr;
+    // A field outside the field table that is never shown filled (the telephone password): typed, it
+    // is an entry a Close would drop.
+    kelTextField Screen::*secretField = nullptr;
     // The screen's own steps, each optional: a new entry's defaults; a stored entry shown; its rules
     // on the entered record before the record's Save; after a save, before the entry is locked.
     void (Screen::*newEntryShown)() = nullptr;
@@ -56,6 +63,7 @@ template <class Screen, class Record> class NumberedEntryDialog : public kelDial
 public:
     void okPressed() override { SaveEntry(); }
     void cancelPressed() override { Cancel(); }
+    void closeRequested() override { Cancel(); }
     void actionPerformed(const ActionEvent& event) override {
         const auto& table = Screen::EntryTable();
         const int64_t source = event.getSourceId();
@@ -97,6 +105,7 @@ public:
         ShowCustomerName(record.CustomerID, customerNameField);
         if constexpr (requires { record.Revision; }) shownRevision = record.Revision;
         if (table.entryShown != nullptr) (self().*table.entryShown)(record);
+        RememberShownEntry();
         return 1;
     }
 
@@ -119,6 +128,8 @@ public:
         if (table.completeEntry != nullptr) (self().*table.completeEntry)(record);
         kelString error;
         if (!record.Save(error)) {
+            if (table.carrierNameField != nullptr && error.compareTo(carrierNotSetText) == 0)
+                error = error + u"\n\n" + CarrierToChooseText();
             if (OfferToLoadAgain(*this, error, kelString(u""), u"entry") && LoadEntry(record.NativeID))
                 self().SetEntryEnabled(0);
             return;
@@ -135,8 +146,22 @@ public:
     }
 
     void Cancel() {
+        const auto& screen = Screen::ScreenTable();
+        if (screen.closeQuestion != nullptr && EntriesChanged() &&
+            askQuestion(screen.closeQuestion, screen.closeTitle, askYesNo) == answeredYes) {
+            SaveEntry();
+            return;
+        }
         result = 0;
         close();
+    }
+
+    // 1 when a Close now would drop something typed or chosen since the entry was shown.
+    bool EntriesChanged() {
+        const auto& table = Screen::EntryTable();
+        if (carrierId.compareTo(shownCarrierId) != 0 || customerId.compareTo(shownCustomerId) != 0) return true;
+        if (table.secretField != nullptr && !(self().*table.secretField).getText().isEmpty()) return true;
+        return RecordFieldsChanged(self(), shownEntry);
     }
 
     kelTextField customerNameField;
@@ -165,6 +190,7 @@ protected:
             LoadEntry(recordId);
             self().SetEntryEnabled(0);
         }
+        RememberShownEntry();
     }
 
     // "Print" follows whether a stored entry is shown.
@@ -178,9 +204,21 @@ protected:
     int32_t savedFlag = 0;
     // The stored revision of the entry shown, for a record that keeps one.
     int32_t shownRevision = 0;
+    // The entry as it was shown (RememberShownEntry).
+    Record shownEntry;
+    kelString shownCarrierId;
+    kelString shownCustomerId;
 
 private:
     Screen& self() { return static_cast<Screen&>(*this); }
+
+    // What the fields and the chosen keys hold as the entry is shown: what a Close compares with.
+    void RememberShownEntry() {
+        shownEntry = Record{};
+        ReadRecordFields(self(), shownEntry);
+        shownCarrierId = carrierId;
+        shownCustomerId = customerId;
+    }
     kelString numberText() { return (self().*Screen::EntryTable().numberField).getText(); }
 
     // A stored entry keeps what it was taken with, whichever way the dialog was opened.

@@ -2,11 +2,13 @@
 
 #include "app/shell/search/CustomerSearchDialog.h"
 #include "app/shell/search/SupplierSearchDialog.h"
+#include "db/ReadOnlyCursor.h"
 #include "gui/controls/kelButton.h"
 #include "gui/controls/kelStandardDialog.h"
 #include "gui/controls/kelTextField.h"
 #include "gui/platform/kelComponent.h"
 #include "records/Customer.h"
+#include "records/RecordOperations.h"
 #include "records/Supplier.h"
 
 void SetUpEntryButtons(kelActionHandler* handler, std::initializer_list<EntryButton> buttons) {
@@ -29,9 +31,31 @@ int32_t takeChoice(SearchDialog& search, kelComponent* owner, kelString& key, ke
     return 1;
 }
 
+// Whether the shop has an active supplier, which the carrier picker would list.
+bool anyCarrier() {
+    SqlStatement query(kelString(u"SELECT keluid FROM ") + Supplier::TableName() +
+                       u" WHERE UPPER(COALESCE(isActive, '')) <> 'N'");
+    ReadOnlyCursor cursor;
+    return OpenRecordCursor(cursor, query) && cursor.FetchNext();
+}
+
 } // namespace
 
+kelString NoCarrierYetText() {
+    return u"No carrier has been set up yet. A carrier is one of the shop's suppliers: an administrator adds it "
+           u"under System Administration, \"Suppliers and Carriers\", and it can then be selected here.";
+}
+
+kelString CarrierToChooseText() {
+    return anyCarrier() ? kelString(u"Please choose the phone's carrier with \"Select Carrier\".")
+                        : NoCarrierYetText();
+}
+
 int32_t PickCarrier(kelComponent* owner, kelString& carrierId, kelTextField& nameField) {
+    if (!anyCarrier()) {
+        owner->showInformation(NoCarrierYetText(), u"No Carrier");
+        return 0;
+    }
     SupplierSearchDialog search(0);
     return takeChoice(search, owner, carrierId, nameField);
 }

@@ -22,8 +22,16 @@ struct EntryButton {
 void SetUpEntryButtons(kelActionHandler* handler, std::initializer_list<EntryButton> buttons);
 
 // The supplier picker without its "New Supplier": on a choice the key and the shown name take it; 1
-// then, else 0 and both are left.
+// then, else 0 and both are left. A shop without any carrier yet gets, in place of an empty list, the
+// box that says where one is made (NoCarrierYetText).
 int32_t PickCarrier(kelComponent* owner, kelString& carrierId, kelTextField& nameField);
+// The refusal of the entry records (repair order, airtime payment) when no carrier is chosen.
+inline constexpr const char16_t* carrierNotSetText = u"Carrier ID is not set";
+// Carriers are the shop's suppliers, which an administrator makes under System Administration: where,
+// for a shop that has none yet.
+kelString NoCarrierYetText();
+// What the clerk does about an entry refused for its carrier: choose one, or where one is made first.
+kelString CarrierToChooseText();
 // The customer picker with "New Customer", without the walk-in customer; as PickCarrier.
 int32_t PickCustomer(kelComponent* owner, kelString& customerId, kelTextField& nameField);
 

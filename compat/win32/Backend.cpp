@@ -31,4 +31,11 @@ DisplayKind CurrentDisplay() {
     return b ? b->kind() : DisplayKind::None;
 }
 
+RECT DrawnFrameInsets(HWND window) {
+    detail::WindowSystem& system = detail::WindowSystem::get();
+    detail::Backend* b = system.backend();
+    detail::WindowData* w = system.find(window);
+    return b && w ? b->frameInsets(*w) : RECT{0, 0, 0, 0};
+}
+
 } // namespace compat

@@ -32,6 +32,8 @@ public:
     // Whether a window manager stacks the desktop's windows: it keeps a popup that never takes the
     // focus (a menu bar's strip) above every window it manages, a dialog over the strip's window too.
     virtual bool windowManagerRuns(WindowData&) { return false; }
+    // The frame the back end draws round the window itself, as DrawnFrameInsets gives it.
+    virtual RECT frameInsets(WindowData&) { return RECT{0, 0, 0, 0}; }
     virtual void present(WindowData&) {}
     virtual bool presentsPixels() const { return false; }
 

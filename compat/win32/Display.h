@@ -49,6 +49,12 @@ void ShutdownDisplay();
 enum class DisplayKind { None, Sdl, Headless };
 DisplayKind CurrentDisplay();
 
+// How far the frame that the display draws round a window itself (the SDL back end's, where no window
+// manager runs) reaches beyond the window on each side: the title band with the close box above it,
+// the border on the other sides. All 0 where a window manager frames the window (it places the window
+// so that its own frame shows), for a window without a frame, and headless.
+RECT DrawnFrameInsets(HWND window);
+
 // The pixels of a window's client area as 0xAARRGGBB values, row by row (both back ends).
 struct WindowPixels {
     int width = 0;
@@ -109,7 +115,8 @@ void SetIdleHandler(std::function<void()> handler);
 struct MessageBoxRecord {
     HWND owner = nullptr;
     HWND box = nullptr; // valid while the box is open
-    std::u16string title;
+    std::u16string title;      // as the caller passed it
+    std::u16string shownTitle; // as its title band shows it: the program's name for an empty title
     std::u16string text;
     UINT type = 0;          // the MB_* flags as passed
     UINT icon = 0;          // MB_ICONERROR, MB_ICONQUESTION, MB_ICONWARNING, MB_ICONINFORMATION or 0

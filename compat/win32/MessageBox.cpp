@@ -134,7 +134,7 @@ void layOut(Box& b) {
     g_object_unref(layout);
     // The window manager writes the title across the box's top with its icon and buttons beside it;
     // a box narrower than that shows the title cut ("Confirm... Order").
-    PangoLayout* titleLayout = CreateTextLayout(cr, b.title, compat::detail::kTitleFont);
+    PangoLayout* titleLayout = CreateTextLayout(cr, compat::detail::ShownTitle(b.title), compat::detail::kTitleFont);
     int titleWidth = 0, titleHeight = 0;
     pango_layout_get_pixel_size(titleLayout, &titleWidth, &titleHeight);
     g_object_unref(titleLayout);
@@ -375,6 +375,7 @@ int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
     record.owner = owner;
     record.box = window;
     record.title = box.title;
+    record.shownTitle = compat::detail::ShownTitle(box.title);
     record.text = box.text;
     record.type = type;
     record.icon = box.icon;

@@ -205,7 +205,7 @@ public:
         SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
         SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0"); // the program captures the pointer itself
-        SDL_SetHint(SDL_HINT_APP_NAME, "Corvanta");
+        SDL_SetHint(SDL_HINT_APP_NAME, kProgramName);
         // Windows are drawn in software into SDL's window surface. With framebuffer acceleration the
         // first SDL_GetWindowSurface re-creates the X window for a renderer, at the position it was
         // created at rather than where it has since been moved: dialogs showed at (100, 100) while
@@ -247,7 +247,7 @@ public:
 
     void windowCreated(WindowData& w) override {
         Uint32 flags = SDL_WINDOW_HIDDEN | flagsFor(w);
-        std::string title = ToUtf8(w.title);
+        std::string title = ToUtf8(bandTitle(w));
         SDL_Window* win = SDL_CreateWindow(title.c_str(), w.rect.left, w.rect.top, std::max(1, w.clientWidth()),
                                            std::max(1, w.clientHeight()), flags);
         if (!win) return; // the window lives on in memory only
@@ -318,7 +318,7 @@ public:
 
     void windowTitleChanged(WindowData& w) override {
         if (!w.native) return;
-        SDL_SetWindowTitle(sdlWindow(w), ToUtf8(w.title).c_str());
+        SDL_SetWindowTitle(sdlWindow(w), ToUtf8(bandTitle(w)).c_str());
         drawFrame(w);
     }
 
@@ -371,6 +371,12 @@ public:
     }
 
     bool windowManagerRuns(WindowData& w) override { return w.native && WindowManagerRunning(sdlWindow(w)); }
+
+    RECT frameInsets(WindowData& w) override {
+        if (!frameOf(w)) return RECT{0, 0, 0, 0};
+        const POINT client = SdlWindowFrame::clientOffset();
+        return RECT{client.x, client.y, SdlWindowFrame::border, SdlWindowFrame::border};
+    }
 
     void windowMinimized(WindowData& w) override {
         if (w.native) SDL_MinimizeWindow(sdlWindow(w));
@@ -491,6 +497,9 @@ private:
         return (w.style & WS_CAPTION) == WS_CAPTION && !(w.style & WS_CHILD) && !isPopupMenu(w);
     }
 
+    // What the title band of a framed window says (a menu, a tip or a strip keeps its own, empty, name).
+    static std::u16string bandTitle(const WindowData& w) { return wantsFrame(w) ? ShownTitle(w.title) : w.title; }
+
     SdlWindowFrame* frameOf(const WindowData& w) const {
         auto it = frames_.find(w.handle);
         return it == frames_.end() ? nullptr : it->second.get();
@@ -527,7 +536,7 @@ private:
     void drawFrame(WindowData& w) {
         SdlWindowFrame* frame = frameOf(w);
         if (!frame || !w.visible || w.maximized) return;
-        frame->draw(w.title, WindowSystem::get().focus == w.handle);
+        frame->draw(bandTitle(w), WindowSystem::get().focus == w.handle);
     }
 
     // The title bands show which window has the keyboard: drawn again when that changed.

@@ -312,6 +312,8 @@ std::u16string FromUtf8(const std::string& text) { return compat::Utf8ToUtf16(te
 
 std::u16string FromWide(LPCWSTR text) { return text ? std::u16string(text) : std::u16string(); }
 
+std::u16string ShownTitle(const std::u16string& title) { return title.empty() ? FromUtf8(kProgramName) : title; }
+
 std::u16string FoldCase(const std::u16string& text) {
     std::u16string out = text;
     for (auto& c : out)

@@ -183,6 +183,12 @@ inline constexpr const char* kLayerFont = "Arial 9";
 // The font of window titles: window managers write them in a bold sans face, and so does the frame
 // that the SDL back end draws where none runs.
 inline constexpr const char* kTitleFont = "Sans Bold 9";
+// The program's name: the display's name for it (SDL's application name, the X class of its windows),
+// and the title shown on a window or box that has none of its own.
+inline constexpr const char* kProgramName = "Corvanta";
+// The title a desktop shows in a window's title band: its own, else the program's name, so that no band
+// stands empty (a box whose caller passed no title of its own). GetWindowTextW still gives the window's own.
+std::u16string ShownTitle(const std::u16string& title);
 // A Pango layout of the text on `cr`, for those windows; the caller unrefs it.
 PangoLayout* CreateTextLayout(cairo_t* cr, const std::u16string& text, const char* font = kLayerFont);
 

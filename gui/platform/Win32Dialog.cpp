@@ -1,5 +1,8 @@
 #include "gui/platform/Win32Dialog.h"
 
+#include <algorithm>
+
+#include "compat/win32/Display.h"
 #include "compat/win32/Files.h"
 #include "compat/win32/MessageBox.h"
 #include "db/Translation.h"
@@ -19,6 +22,22 @@ void showCreateWindowError() {
     char16_t text[512] = {};
     FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, GetLastError(), 0, text, 512, nullptr);
     MessageBoxW(GetDesktopWindow(), text, u"kelDialog CreateWindow Error", MB_OK);
+}
+
+// Without a window manager the layer frames the dialog itself, round its bounds: the dialog stands
+// where that frame shows whole, below the menu bars of the windows it is over (the frame's own bar at
+// the top of the screen). A window manager places its frame and keeps it in sight by itself.
+Win32ScreenMargins screenMarginsOf(HWND window, HWND owner) {
+    const RECT frame = compat::DrawnFrameInsets(window);
+    Win32ScreenMargins margins{frame.left, frame.top, frame.right, frame.bottom};
+    if (margins.top == 0) return margins;
+    for (HWND below = owner; below != nullptr && IsWindow(below); below = GetParent(below)) {
+        if (GetMenu(below) == nullptr || !IsWindowVisible(below)) continue;
+        RECT carrier;
+        GetWindowRect(below, &carrier);
+        margins.top = std::max<int32_t>(margins.top, carrier.top + GetSystemMetrics(SM_CYMENU) + frame.top);
+    }
+    return margins;
 }
 
 void giveBackTo(HWND owner) {
@@ -77,7 +96,8 @@ int32_t Win32Dialog::run(kelDialog* dialog, kelComponent* parent, const kelStrin
 
     const int32_t screenWidth = getScreenWidth();
     kelRect bounds = dialog->getBounds();
-    placeWindowBounds(placementFlagsOf(*dialog), false, screenWidth, getScreenHeight(), bounds);
+    placeWindowBounds(placementFlagsOf(*dialog), false, screenWidth, getScreenHeight(), bounds,
+                      screenMarginsOf(window, ownerWindow));
     dialog->setBounds(bounds.x, bounds.y, bounds.width, bounds.height);
     MoveWindow(window, bounds.x, bounds.y, bounds.width, bounds.height, FALSE);
     // The title may have been changed while opening; it is shown translated like the first one.

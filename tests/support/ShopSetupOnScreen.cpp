@@ -76,11 +76,12 @@ constexpr int mappingRowStep = 20;
 constexpr int preview[] = {750, 610};
 constexpr int importNow[] = {676, 610};
 constexpr int importNowFace[] = {600, 610};
-// The frame's menu bar: "Inventory" and its "Product Setup"; the product editor's "Add category" and
+// The frame's menu bar: "Inventory" and its "Product Setup"; the product editor's "Add category" (the
+// editor's foot keeps its place from the editor's bottom edge, which stops where the screen does) and
 // the "Category Setup" dialog's save.
 constexpr int inventoryMenu[] = {30, 9};
 constexpr int productSetupEntry[] = {66, 31};
-constexpr int addCategory[] = {105, 587};
+constexpr int addCategoryFromBottom[] = {105, 178};
 constexpr int saveCategory[] = {356, 106};
 // "Browse".
 constexpr int fileName[] = {346, 484};
@@ -330,7 +331,7 @@ std::string ShopSetupOnScreen::category(const std::string& name) {
     const std::string title = frameTitle == "VelRestaurant" ? "Item Setup" : "Product Setup";
     const ScreenWindow editor = ScreenWindows::named(title);
     if (editor.id.empty()) return "no " + title + " from the Inventory menu";
-    ScreenWindows::click(editor, at::addCategory[0], at::addCategory[1]);
+    ScreenWindows::click(editor, at::addCategoryFromBottom[0], editor.height - at::addCategoryFromBottom[1]);
     const ScreenWindow categories = ScreenWindows::named("Category Setup");
     if (categories.id.empty()) return "no Category Setup";
     if (!ScreenWindows::focused(categories)) return "Category Setup does not take the keyboard";

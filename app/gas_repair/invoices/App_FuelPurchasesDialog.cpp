@@ -65,6 +65,15 @@ int32_t App_FuelPurchasesDialog::AddLineRows() {
     return static_cast<int32_t>(tanks.size());
 }
 
+kelString App_FuelPurchasesDialog::NothingToEnterText() {
+    std::vector<int32_t> rows;
+    grid.getDataRows(rows);
+    if (!rows.empty()) return kelString();
+    return kelString(Sheet().noRowsMessage) +
+           u"\n\nA fuel grade is set up under System Administration, \"Fuel Type Setup\", and the tank that "
+           u"holds it under \"Fuel Tank Setup\".";
+}
+
 int32_t App_FuelPurchasesDialog::ReadStoredLines(const GasSheetRows& invoice, std::vector<StoredLine>& lines,
                                                  kelString& error) {
     std::vector<FuelPurchase> purchases;

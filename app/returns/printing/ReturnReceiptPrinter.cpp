@@ -2,7 +2,9 @@
 
 #include "app/shell/CompanyProfile.h"
 #include "db/DatabaseHooks.h"
+#include "gui/controls/kelTextFieldHelper.h"
 #include "gui/grids/kelGridColumn.h"
+#include "records/BusinessSettings.h"
 #include "records/Customer.h"
 
 namespace {
@@ -16,6 +18,19 @@ ReportLine lineOf(std::initializer_list<ReturnReceiptPrinter::Cell> cells, int32
         if (cell.amount) line.cells.back().valueKind = kelGridColumn::typeAmount;
     }
     return line;
+}
+
+// The customer's telephone as the shop's telephone fields show it (in the telephone mask of the
+// business settings), so that it reads like the company's beside it, which is stored so. A number that
+// does not fill the mask (fewer digits, another country's) prints as it is stored.
+kelString shownTelephone(const kelString& stored) {
+    BusinessSettings settings;
+    settings.LoadActive();
+    kelTextFieldHelper mask;
+    mask.setMask(settings.TelephoneMask);
+    kelString text = stored;
+    const kelString laid = mask.laidOut(text);
+    return laid.compareTo(mask.getValue(text)) == 0 ? stored : laid;
 }
 
 // The receipt's first line, then the business beside the customer.
@@ -33,7 +48,9 @@ std::vector<ReportLine> receiptHeader(const kelString& firstLine, const kelStrin
                textSize),
         lineOf({P::Text(CompanyProfileText(profile.addressLine2), 50, 0), P::Text(customer.AddressLine2, 50, 0)},
                textSize),
-        lineOf({P::Text(CompanyProfileText(profile.telephone), 50, 0), P::Text(customer.Telephone, 50, 0)}, textSize)};
+        lineOf({P::Text(CompanyProfileText(profile.telephone), 50, 0),
+                P::Text(shownTelephone(customer.Telephone), 50, 0)},
+               textSize)};
     for (int32_t i = 0; i < 3; ++i)
         header.push_back(lineOf({P::Text(kelString(), 100, 0)}, textSize));
     return header;

@@ -29,10 +29,10 @@ constexpr Point order{133, 254};
 // The customer search: its first row and "Select".
 constexpr Point firstCustomerRow{860, 282};
 constexpr Point selectButton{965, 544};
-// The sale screen.
-constexpr Point skuField{136, 96};
-constexpr Point firstLine{600, 91};
-constexpr Point addPayment{1226, 33};
+// The sale screen, which stands below the menu bar with its title band in sight.
+constexpr Point skuField{136, 142};
+constexpr Point firstLine{600, 137};
+constexpr Point addPayment{1224, 79};
 constexpr Point walkInCustomer{137, 679};
 constexpr Point newCustomer{137, 507};
 constexpr Point customerTelephone{137, 622};

@@ -31,11 +31,11 @@ namespace at {
 constexpr Point dineIn{184, 238};
 constexpr Point tableT1{76, 258};
 constexpr Point seatGuests{116, 270};
-// The order-entry dialog: the category, its first dish, the seat question's "1" and OK, Save and
-// Close.
-constexpr Point saleTop{100, 41};
-constexpr Point mains{151, 72};
-constexpr Point firstDish{359, 100};
+// The order-entry dialog, which stands below the menu bar with its title band in sight: the category,
+// its first dish, the seat question's "1" and OK, Save and Close.
+constexpr Point saleTop{100, 87};
+constexpr Point mains{151, 118};
+constexpr Point firstDish{359, 146};
 constexpr Point seatOne{320, 205};
 constexpr Point seatOk{917, 647};
 constexpr Point save{897, 727};
@@ -43,8 +43,8 @@ constexpr Point closeSale{1199, 727};
 // The toolbar's "Kitchen Monitor"; on the monitor, the first card's title, its first line's count
 // button, and Close.
 constexpr Point kitchenMonitor{937, 50};
-constexpr Point cardTitle{100, 41};
-constexpr Point countDown{309, 84};
+constexpr Point cardTitle{100, 87};
+constexpr Point countDown{309, 130};
 constexpr Point closeMonitor{1199, 727};
 // The order-entry dialog's payments "+", a point of the payment dialog's face over the ticket, its amount
 // field and its Save; the actions menu's "Settle Order".
@@ -52,7 +52,7 @@ constexpr Point addPayment{626, 527};
 constexpr Point paymentFace{780, 320};
 constexpr Point paymentAmount{693, 295};
 constexpr Point paymentSave{693, 461};
-constexpr Point settleOrder{1168, 393};
+constexpr Point settleOrder{1168, 439};
 // The toolbar's "Main Menu"; the main menu's "Edit Order" and "Pick Order"; the order search's first row
 // and "Select".
 constexpr Point mainMenu{1060, 50};

@@ -29,16 +29,16 @@ constexpr Point firstUnshipped{850, 363};
 // The customer search: its first row and "Select".
 constexpr Point firstCustomerRow{860, 282};
 constexpr Point selectButton{965, 544};
-// The quote screen.
-constexpr Point existingCustomer{260, 35};
-constexpr Point skuSearch{200, 229};
-constexpr Point firstResult{110, 320};
-constexpr Point addToQuote{575, 320};
-constexpr Point firstItem{760, 350};
+// The quote screen, which stands below the menu bar with its title band in sight (so does order entry).
+constexpr Point existingCustomer{260, 81};
+constexpr Point skuSearch{200, 275};
+constexpr Point firstResult{110, 366};
+constexpr Point addToQuote{575, 366};
+constexpr Point firstItem{760, 396};
 constexpr Point convert{805, 677};
 constexpr Point cancelQuote{1200, 727};
 // Order entry.
-constexpr Point firstLine{600, 91};
+constexpr Point firstLine{600, 137};
 constexpr Point saveAndClose{1048, 727};
 } // namespace at
 

@@ -59,23 +59,24 @@ constexpr int mappingRowStep = 20;
 constexpr int preview[] = {750, 610};
 constexpr int importNow[] = {676, 610};
 constexpr int cancelCommit[] = {877, 610};
-// The menu bar's "Inventory" > "Product Setup"; the product editor's "Add category" and the save of
-// "Category Setup".
+// The menu bar's "Inventory" > "Product Setup"; the product editor's "Add category" (from the editor's
+// bottom edge, which stops where the screen does) and the save of "Category Setup".
 constexpr int inventoryMenu[] = {30, 9};
 constexpr int productSetupEntry[] = {66, 31};
-constexpr int addCategory[] = {105, 587};
+constexpr int addCategoryFromBottom[] = {105, 178};
 constexpr int saveCategory[] = {356, 106};
 // "Browse".
 constexpr int fileName[] = {346, 484};
 constexpr int browseOk[] = {622, 482};
-// The sale screen, the customer picker and the payment dialog.
-constexpr int existingCustomer[] = {137, 651};
+// The sale screen (its lower part from its bottom edge, which stops where the screen does), the
+// customer picker and the payment dialog.
+constexpr int existingCustomerFromBottom[] = {137, 114};
 constexpr int selectCustomer[] = {825, 362};
 constexpr int skuField[] = {136, 96};
 constexpr int addPayment[] = {1226, 33};
 constexpr int paymentAmount[] = {278, 85};
 constexpr int savePayment[] = {278, 251};
-constexpr int saveAndCloseOrder[] = {1048, 727};
+constexpr int saveAndCloseOrderFromBottom[] = {1048, 38};
 } // namespace at
 
 class NewShopOnXTest : public StationOnXTest {
@@ -130,7 +131,9 @@ protected:
         const Window editor = ready("Product Setup");
         ASSERT_FALSE(editor.id.empty()) << "Product Setup from the Inventory menu";
         for (const char* name : names) {
-            const Window categories = opens([&] { click(editor, at::addCategory[0], at::addCategory[1]); });
+            const Window categories = opens([&] {
+                click(editor, at::addCategoryFromBottom[0], editor.height - at::addCategoryFromBottom[1]);
+            });
             ASSERT_EQ(categories.name, "Category Setup");
             type(name);
             click(categories, at::saveCategory[0], at::saveCategory[1]);
@@ -271,7 +274,7 @@ TEST_P(NewShopOnXTest, ANewShopSetsItselfUpFromTheAdministrationCardAndSells) {
     click(frame, at::checkout[0], at::checkout[1]);
     const Window sale = ready("New Order");
     ASSERT_FALSE(sale.id.empty()) << output();
-    click(sale, at::existingCustomer[0], at::existingCustomer[1]);
+    click(sale, at::existingCustomerFromBottom[0], sale.height - at::existingCustomerFromBottom[1]);
     const Window customers = ready("Customer Selection");
     ASSERT_FALSE(customers.id.empty());
     click(customers, at::selectCustomer[0], at::selectCustomer[1]);
@@ -288,7 +291,9 @@ TEST_P(NewShopOnXTest, ANewShopSetsItselfUpFromTheAdministrationCardAndSells) {
     click(payment, at::savePayment[0], at::savePayment[1]);
     ASSERT_TRUE(gone("Payment"));
     // "Print receipt now?": No.
-    ASSERT_FALSE(opens([&] { click(sale, at::saveAndCloseOrder[0], at::saveAndCloseOrder[1]); }).id.empty());
+    ASSERT_FALSE(opens([&] {
+                     click(sale, at::saveAndCloseOrderFromBottom[0], sale.height - at::saveAndCloseOrderFromBottom[1]);
+                 }).id.empty());
     key("Tab");
     key("Return");
     ASSERT_TRUE(gone("New Order"));

@@ -3,6 +3,8 @@
 // driven by xdotool. QWOLT logs in; "Inventory" > "Product Setup" of the menu bar opens the product
 // editor; a category is added, a product typed (SKU, name, price, cost) with that category and
 // saved; its received stock gets 3 units from a supplier added on the spot; the sale screen sells one.
+// Without a window manager the editor and the sale screen, as tall as the screen, stand below the menu
+// bar with the frame the program draws round them in sight.
 // Nothing is written into the database but through the screens. SQLite then holds the product with
 // its stock of 2, the receipt, and the settled order; the menu bar is back over the frame after every
 // dialog and opens the editor again.
@@ -25,23 +27,43 @@ protected:
         choose(frame, 30, 9, 66, 31);
         return ready("Product Setup");
     }
+    // A click on the point given from the window's left and bottom edges.
+    static void clickFromBottom(const Window& w, const int (&point)[2]) { click(w, point[0], w.height - point[1]); }
+    // A window as tall as the screen, without a window manager: it stands below the frame's menu bar
+    // (20 pixels) with the frame the program draws round it whole on the screen: the title band above
+    // it (blue, 26 pixels with the border) and the close box's red at the band's right end. Empty when
+    // so (or under a window manager, which places its own frame), else what is not.
+    std::string framedBelowTheMenuBar(const Window& frame, const Window& w) {
+        if (withOpenbox()) return "";
+        if (w.y < frame.y + 20 + 26) return w.name + " starts at " + std::to_string(w.y) + ", under the bar";
+        if (w.y + w.height > 800) return w.name + " runs off the screen's foot";
+        const Rgb band = pixel(w, w.width / 2, -12);
+        if (band.b < band.r + 60) return w.name + " has no title band in sight";
+        const Rgb close = pixel(w, w.width - 12, -19);
+        if (close.r < 150 || close.g > 120) return w.name + " has no close box in sight";
+        return "";
+    }
 };
 
 // Points of the windows, relative to each window's own top-left corner.
 namespace at {
 // The frame (its menu bar over the top) and the retail home panel below it.
 constexpr int checkout[] = {185, 350};
-// The product editor.
-constexpr int addCategory[] = {105, 587};
+// The product editor; its foot (Add Category, Save, Close) from its bottom edge, which stops where the
+// screen does.
+constexpr int addCategoryFromBottom[] = {105, 178};
 constexpr int categoryList[] = {410, 98};
 constexpr int firstCategory[] = {380, 126};
 constexpr int skuField[] = {410, 130};
 constexpr int nameField[] = {490, 192};
+// The prices panel, in the editor as tall as the screen under a window manager; without one the editor
+// stands below the menu bar, 46 pixels shorter, of which the panels above the prices give up 22.
 constexpr int priceField[] = {595, 407};
 constexpr int costField[] = {595, 500};
+constexpr int pricesRiseWithoutManager = 22;
 constexpr int productInventory[] = {567, 220};
-constexpr int save[] = {932, 728};
-constexpr int close[] = {1028, 728};
+constexpr int saveFromBottom[] = {932, 37};
+constexpr int closeFromBottom[] = {1028, 37};
 // "Category Setup".
 constexpr int saveCategory[] = {356, 106};
 // "Product Inventory" and the entry of a receipt.
@@ -53,10 +75,10 @@ constexpr int costPerUnitField[] = {350, 76};
 // "Supplier Setup".
 constexpr int supplierName[] = {328, 74};
 constexpr int saveAndCloseSupplier[] = {268, 319};
-// The sale screen.
-constexpr int discountOrder[] = {856, 532};
-constexpr int walkInCustomer[] = {137, 679};
-constexpr int saveAndCloseOrder[] = {1048, 727};
+// The sale screen, whose lower part keeps its place from the screen's bottom edge.
+constexpr int discountOrderFromBottom[] = {856, 233};
+constexpr int walkInCustomerFromBottom[] = {137, 86};
+constexpr int saveAndCloseOrderFromBottom[] = {1048, 38};
 } // namespace at
 
 TEST_P(CatalogueOnXTest, ANewShopSetsUpAProductReceivesItsStockAndSellsOne) {
@@ -83,8 +105,9 @@ TEST_P(CatalogueOnXTest, ANewShopSetsUpAProductReceivesItsStockAndSellsOne) {
     ASSERT_FALSE(editor.id.empty()) << "the product editor opens from the menu bar\n" << output();
     // While the editor is open the frame's menu bar is not over it.
     EXPECT_NE(pixel(editor, 200, 8), (Rgb{255, 255, 255}));
+    EXPECT_EQ(framedBelowTheMenuBar(frame, editor), "");
 
-    Window categories = opens([&] { click(editor, at::addCategory[0], at::addCategory[1]); });
+    Window categories = opens([&] { clickFromBottom(editor, at::addCategoryFromBottom); });
     ASSERT_EQ(categories.name, "Category Setup");
     type("Rings");
     click(categories, at::saveCategory[0], at::saveCategory[1]);
@@ -95,11 +118,12 @@ TEST_P(CatalogueOnXTest, ANewShopSetsUpAProductReceivesItsStockAndSellsOne) {
     type("OPAL-1");
     click(editor, at::nameField[0], at::nameField[1]);
     type("Opal ring");
-    click(editor, at::priceField[0], at::priceField[1]);
+    const int rise = withOpenbox() ? 0 : at::pricesRiseWithoutManager;
+    click(editor, at::priceField[0], at::priceField[1] - rise);
     type("25.00");
-    click(editor, at::costField[0], at::costField[1]);
+    click(editor, at::costField[0], at::costField[1] - rise);
     type("10.00");
-    ASSERT_FALSE(opens([&] { click(editor, at::save[0], at::save[1]); }).id.empty()) << "Successfully Saved!";
+    ASSERT_FALSE(opens([&] { clickFromBottom(editor, at::saveFromBottom); }).id.empty()) << "Successfully Saved!";
     key("Return");
     EXPECT_EQ(rows(u"SELECT Sku, Name, Price, ProductCost, CurrentInventory FROM Product"),
               std::vector<std::string>{"OPAL-1|Opal ring|25|10|0"});
@@ -127,24 +151,25 @@ TEST_P(CatalogueOnXTest, ANewShopSetsUpAProductReceivesItsStockAndSellsOne) {
         << "the receipt raises the stock at once";
     click(stock, at::closeInventory[0], at::closeInventory[1]);
     ASSERT_TRUE(gone("Product Inventory"));
-    click(editor, at::close[0], at::close[1]);
+    clickFromBottom(editor, at::closeFromBottom);
     ASSERT_TRUE(gone("Product Setup"));
     EXPECT_TRUE(waitFor([&] { return pixel(frame, 200, 8) == Rgb{255, 255, 255}; }, 10)) << "the menu bar is back";
 
     // The sale: the product by its SKU, a discount of 100 %, the walk-in customer, Save and Close.
     Window sale = opens([&] { click(frame, at::checkout[0], at::checkout[1]); });
     ASSERT_EQ(sale.name, "New Order") << output();
+    EXPECT_EQ(framedBelowTheMenuBar(frame, sale), "");
     type("OPAL-1");
     key("Return");
     key("Return");
-    ASSERT_EQ(opens([&] { click(sale, at::discountOrder[0], at::discountOrder[1]); }).name,
+    ASSERT_EQ(opens([&] { clickFromBottom(sale, at::discountOrderFromBottom); }).name,
               "Please enter the discount rate...");
     type("100");
     ASSERT_FALSE(opens([] { key("Return"); }).id.empty()) << "Are you sure you want to discount the order by 100% ?";
     key("Return");
-    click(sale, at::walkInCustomer[0], at::walkInCustomer[1]);
+    clickFromBottom(sale, at::walkInCustomerFromBottom);
     // "Print receipt now?": No.
-    ASSERT_FALSE(opens([&] { click(sale, at::saveAndCloseOrder[0], at::saveAndCloseOrder[1]); }).id.empty());
+    ASSERT_FALSE(opens([&] { clickFromBottom(sale, at::saveAndCloseOrderFromBottom); }).id.empty());
     key("Tab");
     key("Return");
     EXPECT_TRUE(waitFor([&] {
@@ -162,7 +187,7 @@ TEST_P(CatalogueOnXTest, ANewShopSetsUpAProductReceivesItsStockAndSellsOne) {
     EXPECT_TRUE(waitFor([&] { return pixel(frame, 200, 8) == Rgb{255, 255, 255}; }, 10)) << "the menu bar is back";
     editor = openEditor(frame);
     ASSERT_FALSE(editor.id.empty()) << "the editor opens again";
-    click(editor, at::close[0], at::close[1]);
+    clickFromBottom(editor, at::closeFromBottom);
     ASSERT_TRUE(gone("Product Setup"));
     corvanta.stop();
 }

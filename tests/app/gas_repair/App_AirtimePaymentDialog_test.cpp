@@ -66,8 +66,10 @@ TEST_F(AirtimePaymentDialogTest, AnAmountBelowOneIsRefusedAndOneIsTaken) {
         std::string box;
         int32_t result;
     };
-    const Case cases[] = {{u"0.99", ": Invalid payment amount", 0},
-                          {u"", ": Invalid payment amount", 0},
+    // A Close after the refusal would drop the entries: asked first, and No.
+    const std::string dropped = " | Confirm Save?: Save changes to the current airtime payment?";
+    const Case cases[] = {{u"0.99", ": Invalid payment amount" + dropped, 0},
+                          {u"", ": Invalid payment amount" + dropped, 0},
                           {u"1.00", "Confirm Printing: Would you like to print a receipt?", 1}};
     for (const Case& c : cases) {
         hl::ClearMessageBoxRecords();
@@ -78,6 +80,7 @@ TEST_F(AirtimePaymentDialogTest, AnAmountBelowOneIsRefusedAndOneIsTaken) {
             step([&] {
                 EXPECT_EQ(openWindow(), &dialog) << "the entries stay for the clerk to mend";
                 EXPECT_EQ(u8(dialog.imeiField.getText()), "490154203237518");
+                hl::ScriptMessageBoxAnswer(IDNO);
                 click(dialog.closeButton);
             });
         dialog.doModal(frame.get());

@@ -49,6 +49,7 @@ protected:
         return order;
     }
     kelString customerKey;
+    const std::string closeQuestion = "Confirm Save?: Save changes to the current repair order?";
 };
 
 } // namespace
@@ -59,9 +60,11 @@ TEST_F(GeneralRepairTest, ASaveWithoutCustomerOrTelephoneIsRefusedAndTheDialogSt
         std::u16string telephone;
         std::string box;
     };
-    const Case cases[] = {{false, u"555-0199", ": Customer ID is not set"},
-                          {true, u"", ": Telephone number is not set"},
-                          {true, u"   ", ": Telephone number is not set"}};
+    // A Close after the refusal would drop the entries: asked first, and No.
+    const std::string dropped = " | " + closeQuestion;
+    const Case cases[] = {{false, u"555-0199", ": Customer ID is not set" + dropped},
+                          {true, u"", ": Telephone number is not set" + dropped},
+                          {true, u"   ", ": Telephone number is not set" + dropped}};
     for (const Case& c : cases) {
         hl::ClearMessageBoxRecords();
         App_GeneralRepair dialog(u"", c.withCustomer ? customerKey : kelString());
@@ -72,6 +75,7 @@ TEST_F(GeneralRepairTest, ASaveWithoutCustomerOrTelephoneIsRefusedAndTheDialogSt
         step([&] {
             EXPECT_EQ(openWindow(), &dialog) << "the entries stay for the clerk to mend";
             EXPECT_EQ(u8(dialog.telephoneField.getText()), kelString(c.telephone).toUtf8());
+            hl::ScriptMessageBoxAnswer(IDNO);
             click(dialog.closeButton);
         });
         dialog.doModal(frame.get());
@@ -82,9 +86,12 @@ TEST_F(GeneralRepairTest, ASaveWithoutCustomerOrTelephoneIsRefusedAndTheDialogSt
 }
 
 // "Repair Order Entry" leaves by Escape as by its Close button, from any field: with the note area's
-// text selected Escape first ends that selection, then leaves. Nothing is stored.
+// text selected Escape first ends that selection, then leaves, asking first as Close does (No here).
+// Nothing is stored.
 TEST_F(GeneralRepairTest, EscapeLeavesTheEntryAsCloseDoes) {
     App_GeneralRepair dialog(u"", customerKey);
+    hl::ScriptMessageBoxAnswer(IDNO);
+    hl::ScriptMessageBoxAnswer(IDNO);
     step([&] {
         typeNewOrder(dialog, u"555-0199");
         click(dialog.telephoneField);
@@ -111,7 +118,7 @@ TEST_F(GeneralRepairTest, EscapeLeavesTheEntryAsCloseDoes) {
     again.doModal(frame.get());
     EXPECT_EQ(again.GetResult(), 0);
     EXPECT_EQ(count(u"RepairOrder"), 0);
-    EXPECT_EQ(boxes(), "");
+    EXPECT_EQ(boxes(), closeQuestion + " | " + closeQuestion);
 }
 
 TEST_F(GeneralRepairTest, ASaveStoresTheEntryAndTheReturnedMarkDecidesTheStatus) {

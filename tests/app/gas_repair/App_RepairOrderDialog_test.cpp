@@ -4,6 +4,8 @@
 // missing dates blank, and the receipt of "Print".
 #include "RepairScreenTest.h"
 
+#include <functional>
+
 #include "app/gas_repair/App_RepairOrderDialog.h"
 #include "app/shell/search/SupplierSearchDialog.h"
 #include "records/RecordValue.h"
@@ -71,9 +73,97 @@ protected:
     }
 
     CellularShop phones;
+    const std::string closeQuestion = "Confirm Save?: Save changes to the current repair order?";
 };
 
 } // namespace
+
+// A new phone shop has no supplier yet, so no carrier: "Select Carrier" says where one is made in
+// place of an empty list, and so does the save refused for the carrier.
+TEST_F(RepairOrderDialogTest, AShopWithoutACarrierIsToldWhereOneIsMade) {
+    ASSERT_EQ(db().Execute(kelString(u"UPDATE Supplier SET isActive = 'N'")), 1);
+    const std::string where = "No carrier has been set up yet. A carrier is one of the shop's suppliers: an "
+                              "administrator adds it under System Administration, \"Suppliers and Carriers\", and "
+                              "it can then be selected here.";
+    App_RepairOrderDialog dialog(u"");
+    step([&] { click(dialog.selectCarrierButton); });
+    step([&] {
+        EXPECT_EQ(openWindow(), &dialog) << "no empty picker opens";
+        EXPECT_EQ(u8(dialog.GetCarrierId()), "");
+        typeEntry(dialog, u"490154203237518");
+        click(dialog.saveButton);
+    });
+    step([&] {
+        hl::ScriptMessageBoxAnswer(IDNO);
+        click(dialog.closeButton);
+    });
+    dialog.doModal(frame.get());
+    EXPECT_EQ(boxes(), "No Carrier: " + where + " | : Carrier ID is not set\n\n" + where + " | " + closeQuestion);
+    EXPECT_EQ(count(u"RepairOrder"), 0);
+}
+
+// Close, Escape and the close box ask before they drop what was typed or chosen since the order was
+// shown (a new one's defaults, a stored one as loaded): Yes saves (a refusal keeps every entry, and
+// the next Close asks again), No drops it; with nothing changed they close at once.
+TEST_F(RepairOrderDialogTest, CloseAsksBeforeItDropsWhatWasTyped) {
+    const kelString number = storeRepair(storedOrder());
+    enum class Closing { Button, Escape, CloseBox };
+    // change queues the clerk's steps before the Close.
+    struct Case {
+        const char* name;
+        bool stored;
+        std::function<void(App_RepairOrderDialog&)> change;
+        std::vector<int> answers;
+        Closing closing;
+        int closes;
+        std::string boxes;
+        const char* storedNote;
+    };
+    auto typed = [this](kelTextField App_RepairOrderDialog::*field, std::u16string text) {
+        return [this, field, text](App_RepairOrderDialog& d) { step([&d, field, text] { typeInto(d.*field, text); }); };
+    };
+    auto none = [](App_RepairOrderDialog&) {};
+    const std::string refused =
+        ": Carrier ID is not set\n\nPlease choose the phone's carrier with \"Select Carrier\".";
+    const Case cases[] = {
+        {"a new order left as it came", false, none, {}, Closing::Button, 1, "", "No sound"},
+        {"a stored order left as it came", true, none, {}, Closing::Escape, 1, "", "No sound"},
+        {"an IMEI typed, not saved", false, typed(&App_RepairOrderDialog::imeiField, u"490154203237518"), {IDNO},
+         Closing::Button, 1, closeQuestion, "No sound"},
+        {"the password alone", false, typed(&App_RepairOrderDialog::passwordField, u"2580"), {IDNO},
+         Closing::CloseBox, 1, closeQuestion, "No sound"},
+        {"a customer chosen", false, [this](App_RepairOrderDialog& d) { pickCarrierAndCustomer(d, false, true); },
+         {IDNO}, Closing::Escape, 1, closeQuestion, "No sound"},
+        {"Yes without a carrier: refused, asked again", false,
+         typed(&App_RepairOrderDialog::imeiField, u"490154203237518"), {IDYES, IDOK, IDNO}, Closing::Button, 2,
+         closeQuestion + " | " + refused + " | " + closeQuestion, "No sound"},
+        {"a stored order's note, saved by Yes", true,
+         [this](App_RepairOrderDialog& d) { step([&d] { typeInto(d.noteArea, u"Speaker replaced"); }); },
+         {IDYES, IDNO}, Closing::Button, 1, closeQuestion + " | Confirm Printing: Would you like to print a receipt?",
+         "Speaker replaced"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hl::ClearMessageBoxRecords();
+        App_RepairOrderDialog dialog(c.stored ? number : kelString());
+        App_RepairOrderDialog* d = &dialog;
+        c.change(dialog);
+        for (int answer : c.answers) hl::ScriptMessageBoxAnswer(answer);
+        for (int i = 0; i < c.closes; ++i)
+            step([d, &c] {
+                if (c.closing == Closing::Button)
+                    click(d->closeButton);
+                else if (c.closing == Closing::Escape)
+                    d->cancelPressed();
+                else
+                    closeBox();
+            });
+        dialog.doModal(frame.get());
+        EXPECT_EQ(boxes(), c.boxes);
+        EXPECT_EQ(u8(scalar(u"SELECT Description FROM RepairOrder")), c.storedNote);
+        EXPECT_EQ(count(u"RepairOrder"), 1) << "nothing dropped was stored";
+    }
+}
 
 TEST_F(RepairOrderDialogTest, ASaveWithoutCarrierCustomerOrImeiIsRefusedAndTheDialogStaysOpen) {
     struct Case {
@@ -81,10 +171,13 @@ TEST_F(RepairOrderDialogTest, ASaveWithoutCarrierCustomerOrImeiIsRefusedAndTheDi
         std::u16string imei;
         std::string box;
     };
-    const Case cases[] = {{false, true, u"490154203237518", ": Carrier ID is not set"},
-                          {true, false, u"490154203237518", ": Customer ID is not set"},
-                          {true, true, u"", ": IMEI is not set"},
-                          {true, true, u"   ", ": IMEI is not set"}};
+    // The carrier's refusal says where it is chosen.
+    const Case cases[] = {
+        {false, true, u"490154203237518",
+         ": Carrier ID is not set\n\nPlease choose the phone's carrier with \"Select Carrier\"."},
+        {true, false, u"490154203237518", ": Customer ID is not set"},
+        {true, true, u"", ": IMEI is not set"},
+        {true, true, u"   ", ": IMEI is not set"}};
     for (const Case& c : cases) {
         hl::ClearMessageBoxRecords();
         App_RepairOrderDialog dialog(u"");
@@ -96,10 +189,12 @@ TEST_F(RepairOrderDialogTest, ASaveWithoutCarrierCustomerOrImeiIsRefusedAndTheDi
         step([&] {
             EXPECT_EQ(openWindow(), &dialog) << "the entries stay for the clerk to mend";
             EXPECT_EQ(u8(dialog.telephoneField.getText()), "555-0199");
+            // Closing drops them: asked first, and No.
+            hl::ScriptMessageBoxAnswer(IDNO);
             click(dialog.closeButton);
         });
         dialog.doModal(frame.get());
-        EXPECT_EQ(boxes(), c.box);
+        EXPECT_EQ(boxes(), c.box + " | " + closeQuestion);
         EXPECT_EQ(dialog.GetResult(), 0);
         EXPECT_EQ(dialog.GetSavedFlag(), 0);
     }
@@ -314,10 +409,11 @@ TEST_F(RepairOrderDialogTest, ASaveOfAnOrderRemovedMeanwhileSaysSoAndWritesNothi
     step([&] {
         EXPECT_EQ(openWindow(), &dialog);
         EXPECT_EQ(u8(dialog.noteArea.getText()), "Speaker replaced");
+        hl::ScriptMessageBoxAnswer(IDNO);
         click(dialog.closeButton);
     });
     dialog.doModal(frame.get());
-    EXPECT_EQ(boxes(), ": Error retrieving record from the database");
+    EXPECT_EQ(boxes(), ": Error retrieving record from the database | " + closeQuestion);
     EXPECT_EQ(dialog.GetResult(), 0);
     EXPECT_EQ(count(u"RepairOrder"), 0);
 }

@@ -55,7 +55,9 @@ struct Point {
     int x, y;
 };
 
-// Points of the windows, relative to each window's own top-left corner.
+// Points of the windows, relative to each window's own top-left corner. The windows as tall as the
+// screen (the product editor, the sale screen, the return) stand below the frame's menu bar with their
+// frame in sight: 719 pixels tall.
 namespace at {
 // The frame: its menu bar over the top, the jewelry panel's task buttons below it.
 constexpr Point inventoryMenu{30, 9};
@@ -63,15 +65,16 @@ constexpr Point productSetupItem{66, 31};
 constexpr Point orderTask{133, 270};
 constexpr Point returnsWithReceiptTask{133, 444};
 // "Product Setup".
-constexpr Point addCategory{105, 587};
+constexpr Point addCategory{105, 541};
 constexpr Point categoryList{410, 98};
 constexpr Point firstCategory{380, 126};
 constexpr Point skuField{410, 130};
 constexpr Point nameField{490, 192};
-constexpr Point priceField{595, 407};
-constexpr Point costField{595, 500};
+constexpr Point priceField{595, 385};
+constexpr Point costField{595, 478};
 constexpr Point productInventory{567, 220};
-constexpr Point closeEditor{1028, 728};
+constexpr Point saveEditor{932, 682};
+constexpr Point closeEditor{1028, 682};
 // "Category Setup".
 constexpr Point saveCategory{356, 106};
 // "Product Inventory" and the entry of a receipt (untitled, 500 x 210).
@@ -87,17 +90,18 @@ constexpr Point saveAndCloseSupplier{268, 319};
 constexpr Point saleSku{136, 96};
 constexpr Point firstLine{600, 91};
 constexpr Point addPayment{1226, 33};
-constexpr Point paymentAmount{693, 295};
-constexpr Point paymentSave{693, 461};
-constexpr Point walkInCustomer{137, 679};
-constexpr Point settleOrder{856, 658};
+constexpr Point walkInCustomer{137, 633};
+constexpr Point settleOrder{856, 612};
 // "Customer Returns with Receipt".
 constexpr Point selectOrder{1065, 33};
 constexpr Point firstOrderLine{470, 101};
 constexpr Point returnItem{865, 100};
-constexpr Point addRefund{640, 570};
-constexpr Point print{998, 727};
-constexpr Point close{1120, 727};
+constexpr Point addRefund{640, 524};
+constexpr Point print{998, 681};
+constexpr Point close{1120, 681};
+// "Payment".
+constexpr Point paymentAmount{278, 85};
+constexpr Point paymentSave{278, 251};
 // "Sales Order Selection".
 constexpr Point firstOrder{606, 100};
 constexpr Point selectButton{825, 362};
@@ -226,7 +230,7 @@ protected:
         click(editor, at::costField);
         type("10.00");
         // Save; "Successfully Saved!" goes with Enter.
-        ASSERT_FALSE(opens([&] { click(editor, Point{932, 728}); }).id.empty());
+        ASSERT_FALSE(opens([&] { click(editor, at::saveEditor); }).id.empty());
         key("Return");
 
         click(editor, at::productInventory);
@@ -264,11 +268,13 @@ protected:
         type("2");
         key("Return");
         ASSERT_TRUE(waitForPixel(sale, at::firstLine, highlight)) << "the line is on the ticket";
-        ASSERT_FALSE(opens([&] { click(sale, at::addPayment); }).id.empty()) << "the payment dialog";
+        const Window payment = opens([&] { click(sale, at::addPayment); });
+        ASSERT_EQ(payment.name, "Payment");
         key("Down"); // the first method: Cash
-        click(sale, at::paymentAmount);
+        click(payment, at::paymentAmount);
         type("50");
-        click(sale, at::paymentSave);
+        click(payment, at::paymentSave);
+        ASSERT_TRUE(gone("Payment"));
         click(sale, at::walkInCustomer);
         ASSERT_EQ(opens([&] { click(sale, at::settleOrder); }).name, "Confirm saving");
         key("Return");

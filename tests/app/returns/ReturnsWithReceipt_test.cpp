@@ -1,11 +1,13 @@
 // The return with a receipt on the headless window layer over a real SQLite database, with orders
 // stored as the sale screen stores them: the screen's totals and balance caption against the customer's
 // balance, the quantity question and its refusals, each load's own receipt number, refunds added and
-// deleted with the balance, the rights, and the printed receipt read back from the "PDF" printer.
+// deleted with the balance, the rights, and the printed receipt read back from the "PDF" printer, the
+// customer's telephone in the shop's mask.
 #include <gtest/gtest.h>
 
 #include "ReturnsScreenTest.h"
 #include "app/returns/withreceipt/App_ReturnsWithReceiptDialog.h"
+#include "records/Customer.h"
 #include "records/Returns.h"
 
 using namespace returnstest;
@@ -255,6 +257,26 @@ TEST_F(ReturnsWithReceipt, TheReceiptListsTheLinesTheRefundsAndTheTotals) {
     EXPECT_TRUE(printed(text, "Order Total: 29.40")) << text;
     EXPECT_TRUE(printed(text, "Returns Total: 9.80")) << text;
     EXPECT_TRUE(printed(text, "Customer Credit: -9.80")) << text;
+}
+
+// The customer's telephone prints beside the company's in the shop's telephone mask, as the telephone
+// fields show it; a number that does not fill the mask prints as stored.
+TEST_F(ReturnsWithReceipt, TheReceiptPrintsTheCustomersTelephoneInTheShopsMask) {
+    const kelString order = storeOrder(ann, {{cups, u"Cup", 1, 10, 0, 0}}, {10});
+    const std::pair<const char16_t*, const char*> cases[] = {{u"5035550199", "555-0100 (503) 555-0199"},
+                                                             {u"(503) 555-0199", "555-0100 (503) 555-0199"},
+                                                             {u"555-0101", "555-0100 555-0101"}};
+    for (const auto& [stored, line] : cases) {
+        Customer customer;
+        ASSERT_EQ(customer.FindByKeluid(ann), 1);
+        customer.Telephone = stored;
+        kelString error;
+        ASSERT_EQ(customer.Save(error), 1) << u8(error);
+        panel.LoadOrder(order);
+        panel.PrintReceipt();
+        const std::string text = lastPrintout();
+        EXPECT_TRUE(printed(text, line)) << text;
+    }
 }
 
 TEST_F(ReturnsWithReceipt, TheDialogPrintsAndClosesWithoutAQuestion) {

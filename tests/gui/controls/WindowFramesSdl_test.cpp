@@ -2,7 +2,7 @@
 // draws the frame a manager would (a border, a title band with the title, a close box) in a window of
 // its own just behind the framed one, so the framed window keeps the place the layer gave it; the
 // title band drags the dialog, the close box closes it. Under openbox the manager frames the windows
-// and the back end draws none of its own.
+// and the back end draws none of its own. A box passed no title shows the program's name in its band.
 #include "SdlDesktop.h"
 
 #include <sstream>
@@ -98,7 +98,7 @@ protected:
 
 TEST_P(WindowFramesSdl, DialogsAndQuestionBoxesStandWholeAndTheirFrameMovesAndClosesThem) {
     EmptyFrame frame;
-    frame.setTitle(u"Corvanta");
+    frame.setTitle(u"Shop Frame");
     TitledDialog dialog;
     RECT placed{}, dragged{};
     std::string dialogLook = "not looked at", boxLook = "not looked at";
@@ -139,8 +139,8 @@ TEST_P(WindowFramesSdl, DialogsAndQuestionBoxesStandWholeAndTheirFrameMovesAndCl
         return true;
     });
     frame.then("a question box", [&] {
-        answer = MessageBoxW(frame.getHandle(), u"Save the changes to this product?", u"Unsaved Changes",
-                             MB_YESNO | MB_ICONQUESTION);
+        // Passed no title of its own, the box shows the program's name.
+        answer = MessageBoxW(frame.getHandle(), u"Save the changes to this product?", u"", MB_YESNO | MB_ICONQUESTION);
         return true;
     });
 
@@ -159,12 +159,15 @@ TEST_P(WindowFramesSdl, DialogsAndQuestionBoxesStandWholeAndTheirFrameMovesAndCl
     nestedDriver.dialog = &dialog;
     corvanta::test::Deadline boxTime{std::chrono::seconds(20)};
     bool boxDone = false;
+    bool boxNamed = false;
     nestedDriver.box = [&] {
         const auto& records = compat::headless::MessageBoxRecords();
         if (boxDone || records.empty() || records.back().box == nullptr) return;
         const compat::headless::MessageBoxRecord& box = records.back();
         boxLook = withManager() ? std::string() : drawnWhole(box.box);
-        if (!boxLook.empty() && !boxTime.passed()) return;
+        boxNamed = !corvanta::test::runCommandOutput({"xdotool", "search", "--onlyvisible", "--name", "^Corvanta$"})
+                        .empty();
+        if ((!boxLook.empty() || !boxNamed) && !boxTime.passed()) return;
         boxDone = true;
         // "No", pressed where the box shows it.
         const RECT no = box.buttonRects[1];
@@ -180,6 +183,10 @@ TEST_P(WindowFramesSdl, DialogsAndQuestionBoxesStandWholeAndTheirFrameMovesAndCl
     nestedTimer.stop();
     EXPECT_EQ(frame.failure, "");
     EXPECT_EQ(answer, IDNO);
+    EXPECT_TRUE(boxNamed) << "the box's window is named after the program, for the window manager's band";
+    ASSERT_FALSE(compat::headless::MessageBoxRecords().empty());
+    EXPECT_EQ(compat::headless::MessageBoxRecords().back().title, u"");
+    EXPECT_EQ(compat::headless::MessageBoxRecords().back().shownTitle, u"Corvanta");
     if (withManager()) {
         EXPECT_EQ(framesWithDialog, 0u) << "the window manager frames the windows, the back end draws no frame";
     } else {

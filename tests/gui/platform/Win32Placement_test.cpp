@@ -37,3 +37,38 @@ TEST(Win32Placement, FollowsTheFlagsOnTheUsableScreen) {
         EXPECT_EQ(bounds.height, c.want.height);
     }
 }
+
+// Without a window manager the layer's frame (a band of 26 above, a border of 2 on the other sides) and
+// the frame's menu bar (20 at the top) stay in sight: a screen-tall window starts below both and ends
+// on the usable screen, one that stands clear of them keeps its place; where a manager frames the
+// windows (no margins) the placement is as above.
+TEST(Win32Placement, KeepsTheDrawnFrameAndTheMenuBarInSight) {
+    struct Case {
+        const char* name;
+        Win32PlacementFlags flags;
+        kelRect start, want;
+    };
+    const Win32ScreenMargins margins{2, 46, 2, 2};
+    const Case cases[] = {
+        {"maximised (Order Entry)", {1, 0, 0, 1, 0, 0}, {0, 0, 2800, 2200}, {2, 46, 1276, 719}},
+        {"centred, taller than the screen (the product editor)", {0, 0, 0, 1, 0, 0}, {0, 0, 1100, 1000},
+         {90, 46, 1100, 719}},
+        {"centred, clear of the bar already: where it was", {0, 0, 0, 1, 0, 0}, {0, 0, 400, 300},
+         {440, 232, 400, 300}},
+        {"centred, its band under the bar", {0, 0, 0, 1, 0, 0}, {0, 0, 1200, 700}, {40, 46, 1200, 700}},
+        {"full height", {0, 0, 1, 0, 0, 0}, {10, 10, 300, 200}, {10, 46, 300, 719}},
+        {"placed at the top-left corner", {0, 0, 0, 0, 0, 0}, {0, 0, 300, 200}, {2, 46, 300, 200}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        kelRect bounds = c.start;
+        placeWindowBounds(c.flags, false, 1280, 800, bounds, margins);
+        EXPECT_EQ(bounds.x, c.want.x);
+        EXPECT_EQ(bounds.y, c.want.y);
+        EXPECT_EQ(bounds.width, c.want.width);
+        EXPECT_EQ(bounds.height, c.want.height);
+        // The band above the window and the border below it are on the screen.
+        EXPECT_GE(bounds.y - 26, 20);
+        EXPECT_LE(bounds.y + bounds.height + 2, 800);
+    }
+}

@@ -1,7 +1,8 @@
 // The fuel and store purchase invoices over their real tables, typed into as a user does: the per-gallon
 // taxes and totals, fractions stored as typed, the duplicate check across dates, the invoice list
 // opening the invoice it names (never one whose number is a prefix), a vendor change that would land
-// on another invoice refused, and lines of deactivated tanks kept by a save.
+// on another invoice refused, lines of deactivated tanks kept by a save, and a station without a tank
+// told where one is made.
 #include "app/gas_repair/GasStationTest.h"
 
 #include "app/gas_repair/invoices/App_FuelPurchasesDialog.h"
@@ -178,4 +179,17 @@ TEST_F(GasInvoicesTest, AStorePurchaseShowsTheCostPerUnitAndKeepsFractionalQuant
         EXPECT_EQ(cell(third.grid, rowOf(third.grid, coffee), u"Quantity"), "2.5");
     });
     runModal(third);
+}
+
+// A new station has no tank yet: the fuel invoice, which has no line to enter before one, says so and
+// where fuel types and tanks are made as it opens, and closes.
+TEST_F(GasInvoicesTest, AFuelInvoiceWithoutATankSaysWhereFuelTypesAndTanksAreMade) {
+    ASSERT_EQ(db().Execute(kelString(u"UPDATE FuelTank SET isActive = 'N'")), 1);
+    App_FuelPurchasesDialog dialog(u"20250115");
+    runModal(dialog);
+    EXPECT_EQ(boxes(), ": You have not setup any fuel type(s) and/or fuel tanks, please do so before attempting to "
+                       "enter invoices in this system.\n\nA fuel grade is set up under System Administration, \"Fuel "
+                       "Type Setup\", and the tank that holds it under \"Fuel Tank Setup\".");
+    EXPECT_FALSE(stillOpen);
+    EXPECT_EQ(dialog.GetResult(), 0);
 }

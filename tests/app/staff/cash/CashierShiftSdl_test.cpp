@@ -69,9 +69,9 @@ constexpr int shortOverRow = 379;
 constexpr int captionLeft = 789, captionRight = 1016, valueLeft = 1020, valueRight = 1118;
 // The retail home panel and the sale screen (as the sale's own end-to-end test has them).
 constexpr Point checkout{185, 330};
-constexpr Point skuField{136, 96};
-constexpr Point firstLine{600, 91};
-constexpr Point addPayment{1226, 33};
+constexpr Point skuField{136, 142};
+constexpr Point firstLine{600, 137};
+constexpr Point addPayment{1224, 79};
 constexpr Point walkInCustomer{137, 679};
 constexpr Point saveAndClose{1048, 727};
 constexpr Point paymentFace{640, 230};
