@@ -1,6 +1,7 @@
 #include "records/AirtimePayment.h"
 
 #include "records/RecordOperations.h"
+#include "records/RecordRevision.h"
 
 const RecordTable<AirtimePayment>& AirtimePayment::ColumnTable() {
     using enum ColumnType;
@@ -15,6 +16,7 @@ const RecordTable<AirtimePayment>& AirtimePayment::ColumnTable() {
             {u"ReferenceNumber", &AirtimePayment::ReferenceNumber, Varchar, 40},
             {u"EntryDate", &AirtimePayment::EntryDate, Varchar, 10},
             {u"PaymentAmount", &AirtimePayment::PaymentAmount, Decimal, 0},
+            RevisionColumn(&AirtimePayment::Revision),
         },
         {u"CarrierID", u"CustomerID", u"IMEI", u"Telephone", u"ReferenceNumber"}};
     return table;
@@ -58,7 +60,7 @@ int32_t AirtimePayment::Save(kelString& error) {
         error = u"Invalid payment amount";
         return 0;
     }
-    return SaveRecord(*this, error);
+    return SaveRecordAsLoaded(*this, error);
 }
 
 int32_t AirtimePayment::FindByKeluid(const kelString& key) {

@@ -27,6 +27,9 @@ public:
     // "YYYYMMDD".
     kelString EntryDate;
     double PaymentAmount = 0;
+    // The stored revision the payment was loaded or last saved at (records/RecordRevision.h); 0 for a
+    // new one.
+    int32_t Revision = 0;
 
     AirtimePayment();
     static kelString TableName() { return kelString(u"AirtimePayment"); }
@@ -35,7 +38,9 @@ public:
     int32_t Reset();
     int32_t Load(int32_t recordsetId);
     // Trims the customer, employee, IMEI and telephone in place before testing them; the amount must
-    // be 1.00 or more.
+    // be 1.00 or more. A stored payment is written only over the revision it holds
+    // (changedElsewhereText when another station saved it meanwhile, removedElsewhereText when it is
+    // gone), so that a confirmation number typed at one station is not wiped by another's save.
     int32_t Save(kelString& error);
     int32_t FindByKeluid(const kelString& key);
     // By the payment number.

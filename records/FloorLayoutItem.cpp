@@ -2,6 +2,7 @@
 
 #include "records/RecordOperations.h"
 #include "records/RecordRecordset.h"
+#include "records/RecordRevision.h"
 
 const RecordTable<FloorLayoutItem>& FloorLayoutItem::ColumnTable() {
     using enum ColumnType;
@@ -20,6 +21,7 @@ const RecordTable<FloorLayoutItem>& FloorLayoutItem::ColumnTable() {
             {u"GuestCount", &FloorLayoutItem::GuestCount, Decimal, 0},
             {u"GuestName", &FloorLayoutItem::GuestName, Varchar, 30},
             {u"OrderID", &FloorLayoutItem::OrderID, Varchar, 40},
+            RevisionColumn(&FloorLayoutItem::Revision),
         },
         {}};
     return table;
@@ -61,7 +63,7 @@ int32_t FloorLayoutItem::Save(kelString& error) {
         error = u"Action Name is not set";
         return 0;
     }
-    return SaveRecord(*this, error);
+    return SaveRecordAsLoaded(*this, error);
 }
 
 int32_t FloorLayoutItem::Remove(const kelString& key) {

@@ -36,6 +36,9 @@ public:
     // The keluid of the order running at the table; empty when none.
     kelString OrderID;
     int32_t GuestCount = 0;
+    // The stored revision the cell was loaded or last saved at (records/RecordRevision.h); 0 for a new
+    // one.
+    int32_t Revision = 0;
 
     FloorLayoutItem();
     static kelString TableName() { return kelString(u"FloorLayoutItem"); }
@@ -45,6 +48,9 @@ public:
     int32_t Reset();
     // A colour text that is not three channels of 0 to 255 keeps that colour's Reset default.
     int32_t Load(int32_t recordsetId);
+    // A stored cell is written only over the revision it holds, so that two stations seating, freeing
+    // or designing the same table never both hear that it was saved: changedElsewhereText when another
+    // station saved it meanwhile, removedElsewhereText when it is gone.
     int32_t Save(kelString& error);
     static int32_t Remove(const kelString& key);
     int32_t FindByKeluid(const kelString& key);

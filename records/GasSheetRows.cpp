@@ -22,7 +22,10 @@ void appendSheetCondition(SqlStatement& statement, const GasSheetRows& sheet) {
         statement.append(u" AND ").append(m.column).append(u" = ").appendText(m.value);
 }
 
-int32_t deleteShownRows(const GasSheetRows& sheet, const std::vector<kelString>& keys, kelString& error) {
+// deleted: the rows the deletes removed, -1 where the engine cannot tell.
+int32_t deleteShownRows(const GasSheetRows& sheet, const std::vector<kelString>& keys, int64_t& deleted,
+                        kelString& error) {
+    deleted = 0;
     for (size_t from = 0; from < keys.size(); from += keysPerStatement) {
         SqlStatement statement(kelString(u"DELETE FROM ") + sheet.table);
         appendSheetCondition(statement, sheet);
@@ -33,7 +36,9 @@ int32_t deleteShownRows(const GasSheetRows& sheet, const std::vector<kelString>&
             statement.appendText(keys[i]);
         }
         statement.append(u")");
-        if (!ExecuteRecordStatement(statement, error)) return 0;
+        int64_t changed = 0;
+        if (!ExecuteRecordStatement(statement, error, changed)) return 0;
+        deleted = changed < 0 || deleted < 0 ? -1 : deleted + changed;
     }
     return 1;
 }
@@ -49,19 +54,38 @@ int32_t moveOtherRows(const GasSheetRows& sheet, const ColumnValueList& moveTo, 
     return ExecuteRecordStatement(statement, error);
 }
 
-// The active rows of the sheet, claimed; -1 when they cannot be read.
-int64_t claimSheet(const GasSheetRows& sheet, kelString& error) {
-    SqlStatement query(kelString(u"SELECT NativeID FROM ") + sheet.table);
+// Keys are compared exactly, as the database stores them.
+bool before(const kelString& a, const kelString& b) { return a.compareTo(b) < 0; }
+void sortKeys(std::vector<kelString>& keys) { std::sort(keys.begin(), keys.end(), before); }
+
+// The keys of the sheet's active rows, claimed, sorted; 0 with the database's error when they cannot
+// be read.
+int32_t claimSheet(const GasSheetRows& sheet, std::vector<kelString>& keys, kelString& error) {
+    keys.clear();
+    SqlStatement query(kelString(u"SELECT keluid FROM ") + sheet.table);
     appendSheetCondition(query, sheet);
     query.append(LockingReadClause());
     ReadOnlyCursor cursor;
     if (!OpenRecordCursor(cursor, query)) {
         error = cursor.GetLastError();
-        return -1;
+        return 0;
     }
-    int64_t rows = 0;
-    while (cursor.FetchNext()) ++rows;
-    return rows;
+    while (cursor.FetchNext()) keys.push_back(cursor.GetValueAt(0));
+    sortKeys(keys);
+    return 1;
+}
+
+bool holds(const std::vector<kelString>& sorted, const kelString& key) {
+    return std::binary_search(sorted.begin(), sorted.end(), key, before);
+}
+
+// The sheet where the move puts its rows: its match with the values that moveTo gives its columns.
+GasSheetRows movedSheet(const GasSheetRows& sheet, const ColumnValueList& moveTo) {
+    GasSheetRows moved = sheet;
+    for (SheetMatch& m : moved.match)
+        for (const ColumnValue& value : moveTo)
+            if (value.column.equalsIgnoreCase(m.column)) m.value = value.value;
+    return moved;
 }
 
 } // namespace
@@ -85,30 +109,60 @@ SheetWrite RewriteSheetRows(const GasSheetRows& sheet, const std::vector<kelStri
     RecordTransaction transaction;
     if (!transaction.IsBegun(error)) return SheetWrite::NotOpened;
     for (const kelString& owner : claims.ownerKeys) {
-        int64_t found = 0;
-        if (!ClaimRecordRows(claims.ownerTable, {{u"keluid", owner}}, found, error)) return SheetWrite::WriteFailed;
+        int64_t claimed = 0;
+        if (!ClaimRecordRows(claims.ownerTable, {{u"keluid", owner}}, claimed, error)) return SheetWrite::WriteFailed;
     }
-    if (claims.stored) {
-        const int64_t rows = claimSheet(sheet, error);
-        if (rows < 0) return SheetWrite::WriteFailed;
-        if (rows == 0) {
-            error = u"This invoice was changed or removed at another station meanwhile; nothing was saved";
+    // The rows as this save found them once claimed.
+    std::vector<kelString> found;
+    if (claims.loaded != nullptr) {
+        if (!claimSheet(sheet, found, error)) return SheetWrite::WriteFailed;
+        std::vector<kelString> loaded = claims.loaded->rowKeys;
+        sortKeys(loaded);
+        if (found.size() != loaded.size() ||
+            !std::equal(found.begin(), found.end(), loaded.begin(),
+                        [](const kelString& a, const kelString& b) { return a.compareTo(b) == 0; })) {
+            error = found.empty() && !loaded.empty() && claims.goneText != nullptr ? claims.goneText
+                                                                                    : changedElsewhereText;
             return SheetWrite::Taken;
         }
     }
     if (claims.free != nullptr) {
-        const int64_t rows = claimSheet(*claims.free, error);
-        if (rows < 0) return SheetWrite::WriteFailed;
-        if (rows > 0) {
+        std::vector<kelString> taken;
+        if (!claimSheet(*claims.free, taken, error)) return SheetWrite::WriteFailed;
+        if (!taken.empty()) {
             error = u"Another invoice with the same invoice number and vendor has been entered meanwhile; nothing "
                     u"was saved";
             return SheetWrite::Taken;
         }
     }
-    if (!deleteShownRows(sheet, shownKeys, error) || !moveOtherRows(sheet, moveTo, error)) return SheetWrite::WriteFailed;
+    int64_t deleted = 0;
+    if (!deleteShownRows(sheet, shownKeys, deleted, error) || !moveOtherRows(sheet, moveTo, error))
+        return SheetWrite::WriteFailed;
+    // More rows deleted than the claim found: the delete met a row that another station stored after
+    // the claim (on a server, where a claim that found no row holds nothing), which would be lost.
+    if (claims.loaded != nullptr && deleted > static_cast<int64_t>(found.size())) {
+        error = changedElsewhereText;
+        return SheetWrite::Taken;
+    }
+    std::vector<kelString> written;
     for (const ColumnValueList& values : newRows) {
         kelString key, nativeId;
         if (!InsertRecordRow(appended, values, key, nativeId, error)) return SheetWrite::WriteFailed;
+        written.push_back(key);
+    }
+    if (claims.loaded != nullptr) {
+        // A row of another station's save: on a server a station whose claim above found no row to
+        // hold may have written beside this one; this read waits for it and sees what it stored.
+        // (A claim that found rows holds them, so that a second station's claim waits for the first's
+        // commit and then finds the version changed.)
+        sortKeys(written);
+        std::vector<kelString> now;
+        if (!claimSheet(movedSheet(sheet, moveTo), now, error)) return SheetWrite::WriteFailed;
+        for (const kelString& key : now) {
+            if (holds(found, key) || holds(written, key)) continue;
+            error = changedElsewhereText;
+            return SheetWrite::Taken;
+        }
     }
     return transaction.Commit(error) ? SheetWrite::Saved : SheetWrite::WriteFailed;
 }

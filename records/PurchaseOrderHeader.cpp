@@ -72,9 +72,10 @@ int32_t PurchaseOrderHeader::Save(kelString& error) {
     }
     RecordTransaction transaction;
     if (!transaction.IsBegun(error)) return 0;
-    // A retired order stays so, and the error text as it was.
+    // A retired or removed order stays so.
     if (!keluid.isEmpty() &&
-        (!ClaimLoadedRevision(TableName(), keluid, Revision, nullptr, error) || !keepReceived(keluid, error)))
+        (!ClaimLoadedRevision(TableName(), keluid, Revision, removedElsewhereText, error) ||
+         !keepReceived(keluid, error)))
         return 0;
 
     // The record keeps its key and number until the commit, so a failed save leaves it as it was.
@@ -153,13 +154,62 @@ int32_t PurchaseOrderHeader::GetKeluidByNativeID(const kelString& orderNumber, k
     return 1;
 }
 
-int32_t PurchaseOrderHeader::Remove(const kelString& key) {
+int32_t PurchaseOrderHeader::Remove(const kelString& key, int32_t shownRevision, kelString& error) {
     RecordTransaction transaction;
-    if (!transaction.IsBegun()) return 0;
+    if (!transaction.IsBegun(error)) return 0;
+    if (!ClaimLoadedRevision(TableName(), key, shownRevision, removedElsewhereText, error)) return 0;
+    // The receipts naming the order are read before its lines are claimed, in the order a receiving
+    // station writes them (the receipt, then the line), so that the two wait for each other instead of
+    // each holding what the other needs: a receipt being stored is waited for and then seen, and one
+    // stored after this read finds its line gone and is not kept.
+    int64_t received = 0;
+    {
+        SqlStatement receipts(u"SELECT COUNT(*) FROM ProductInventory WHERE PurchaseOrderID = ");
+        receipts.appendText(key).append(u" AND (isactive IS NULL OR isactive <> 'N')").append(LockingReadClause());
+        ReadOnlyCursor cursor;
+        if (!OpenRecordCursor(cursor, receipts)) {
+            error = cursor.GetLastError();
+            return 0;
+        }
+        if (cursor.FetchNext()) received = cursor.GetValueAt(0).toInt64();
+    }
+    // The lines are claimed by their keys, as a receipt claims its line (on a server the key's index
+    // first, then the row), so that the two take the same locks in the same order. No line is added
+    // meanwhile: a save claims the order first.
+    std::vector<kelString> lineKeys;
+    {
+        SqlStatement query(u"SELECT keluid FROM PurchaseOrderDetail WHERE OrderID = ");
+        query.appendText(key);
+        ReadOnlyCursor cursor;
+        if (!OpenRecordCursor(cursor, query)) {
+            error = cursor.GetLastError();
+            return 0;
+        }
+        while (cursor.FetchNext()) lineKeys.push_back(cursor.GetValueAt(0));
+    }
+    if (!lineKeys.empty()) {
+        SqlStatement query(u"SELECT ReceivedQuantity FROM PurchaseOrderDetail WHERE keluid IN (");
+        for (size_t i = 0; i < lineKeys.size(); ++i) {
+            if (i > 0) query.append(u", ");
+            query.appendText(lineKeys[i]);
+        }
+        query.append(u")").append(LockingReadClause());
+        ReadOnlyCursor cursor;
+        if (!OpenRecordCursor(cursor, query)) {
+            error = cursor.GetLastError();
+            return 0;
+        }
+        while (cursor.FetchNext())
+            if (cursor.GetValueAt(0).toDouble() != 0) ++received;
+    }
+    if (received != 0) {
+        error = receivedAgainstText;
+        return 0;
+    }
     SqlStatement lines(u"DELETE FROM PurchaseOrderDetail WHERE OrderID = ");
     lines.appendText(key);
-    if (!DeleteRecordRows(TableName(), key) || !ExecuteRecordStatement(lines)) return 0;
-    return transaction.Commit();
+    if (!DeleteClaimedRow(TableName(), key, error) || !ExecuteRecordStatement(lines, error)) return 0;
+    return transaction.Commit(error);
 }
 
 int32_t PurchaseOrderHeader::CreateTable(IDatabase& database) {

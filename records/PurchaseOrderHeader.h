@@ -7,7 +7,8 @@
 // line has received as stored at the save, so that a receipt another station made meanwhile is not
 // written over; a line without one keeps its held ReceivedQuantity; an order that another station
 // saved since it was held is not written over, records/RecordRevision.h); receiving adds to a stored line
-// (PurchaseOrderDetail::AddReceivedQuantity); --Remove--> gone with its lines.
+// (PurchaseOrderDetail::AddReceivedQuantity); --Remove, as held and while nothing was received against
+// it--> gone with its lines.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,10 @@
 #include "records/RecordTable.h"
 
 class IDatabase;
+
+// Why an order that goods were received against stays: what was received would belong to no order.
+inline constexpr const char16_t* receivedAgainstText =
+    u"Goods have already been received against this order, so it cannot be deleted";
 
 class PurchaseOrderHeader {
 public:
@@ -50,15 +55,20 @@ public:
 
     // The header and all its lines in one transaction: 1 when committed; 0 on a failed check (its
     // message) or after any failure, rolled back, with keluid and NativeID as they were;
-    // changedElsewhereText when another station saved the stored order since it was loaded.
+    // changedElsewhereText when another station saved the stored order since it was loaded,
+    // removedElsewhereText when another station removed it.
     int32_t Save(kelString& error);
     // The header and its lines, in the order they were written. 1 when both were read; 0 when there is
     // no such order (the record reset) or its lines cannot be read (the header loaded).
     int32_t FindByKeluid(const kelString& key);
     int32_t FindByNativeID(const kelString& orderNumber);
     static int32_t GetKeluidByNativeID(const kelString& orderNumber, kelString& key);
-    // Deletes the header and its lines in one transaction; 1 when committed.
-    static int32_t Remove(const kelString& key);
+    // Deletes the header and its lines in one transaction, only over the revision the screen showed
+    // and only while nothing was received against the order (no line received any quantity, no receipt
+    // names it): 1 when committed. 0 with the reason and nothing deleted: changedElsewhereText when
+    // another station saved it meanwhile, removedElsewhereText when it is gone, receivedAgainstText,
+    // or the database's error.
+    static int32_t Remove(const kelString& key, int32_t shownRevision, kelString& error);
     // Builds PurchaseOrderHeader and PurchaseOrderDetail.
     static int32_t CreateTable(IDatabase& database);
     kelString GetKeluid() const { return keluid; }

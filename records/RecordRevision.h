@@ -1,7 +1,9 @@
 // How a document that a screen loads and saves back whole (an order with its lines, payments and
-// refunds; a quote; a purchase order; a repair order; an employee's schedule row) is stored only over
-// the version that screen loaded, so that two stations saving the same document never both hear
-// "saved" while one of them is lost. The rules, on top of those of records/RecordClaim.h:
+// refunds; a quote; a purchase order; a repair order; an airtime payment; an employee's schedule row)
+// is stored only over the version that screen loaded, so that two stations saving the same document
+// never both hear "saved" while one of them is lost. (The gas station's day sheets and invoices, which
+// have no row of their own, keep the same rules by the keys of their rows: records/GasSheetRows.h.)
+// The rules, on top of those of records/RecordClaim.h:
 //
 //   1. The document's row keeps a revision, a whole number (NULL, on rows of an older version, reads
 //      as 0). Its column is the last of the class's column table and load-only: every load reads it,
@@ -11,6 +13,8 @@
 //      revision by one only where it still is the one the document was loaded with. When another
 //      station stored the document meanwhile, nothing is written and the save answers
 //      changedElsewhereText; the screen keeps what was typed and offers to load the stored one again.
+//      When another station removed it meanwhile, the save says so (removedElsewhereText; an order or
+//      a quote in words of its own) and the screen keeps what was typed.
 //   3. Only after its commit does the document take the revision it now has, so that a refused or
 //      failed save can be tried again as it stands.
 //   4. A write of one of the document's rows outside its save (a payment of an order taken back, a
@@ -18,11 +22,14 @@
 //      (MoveRecordRevision), inside that write's transaction; a screen that holds the document and made
 //      that write itself follows it (the held revision plus one), so that only another station's
 //      write refuses its next save.
+//   5. A removal of such a document from its screen claims the revision that screen showed, as a save
+//      does, so that a document changed elsewhere meanwhile is not removed unseen.
 #pragma once
 
 #include <cstdint>
 
 #include "core/kelString.h"
+#include "records/RecordClaim.h"
 #include "records/RecordOperations.h"
 #include "records/RecordTable.h"
 #include "records/RecordTransaction.h"
@@ -44,10 +51,10 @@ int32_t ClaimLoadedRevision(const kelString& table, const kelString& key, int32_
 int32_t MoveRecordRevision(const kelString& table, const kelString& key, kelString& error);
 
 // The common save (records/RecordOperations.h) of a record of one row that a screen loads and writes
-// back whole (a repair order): a new one inserted; a stored one written in one transaction (the
-// caller's, when one is open) only over the revision it holds, which then moves by one. A retired row
-// stays retired and leaves the error text as it was; one saved elsewhere meanwhile gives
-// changedElsewhereText; either way nothing is written.
+// back whole (a repair order, an airtime payment): a new one inserted; a stored one written in one
+// transaction (the caller's, when one is open) only over the revision it holds, which then moves by
+// one. A row removed or retired meanwhile stays so and gives removedElsewhereText; one saved elsewhere
+// meanwhile gives changedElsewhereText; either way nothing is written.
 template <class T> int32_t SaveRecordAsLoaded(T& record, kelString& error) {
     if (record.keluid.isEmpty()) {
         if (!InsertRecord(record, error)) return 0;
@@ -56,7 +63,7 @@ template <class T> int32_t SaveRecordAsLoaded(T& record, kelString& error) {
     }
     RecordTransaction transaction(true);
     if (!transaction.IsBegun(error)) return 0;
-    if (!ClaimLoadedRevision(T::TableName(), record.keluid, record.Revision, nullptr, error) ||
+    if (!ClaimLoadedRevision(T::TableName(), record.keluid, record.Revision, removedElsewhereText, error) ||
         !UpdateRecord(record, error) || !transaction.Commit(error))
         return 0;
     ++record.Revision;

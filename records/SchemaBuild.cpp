@@ -115,6 +115,8 @@ const std::vector<bool (*)(IDatabase&)>& tablesWithLaterColumns() {
         &addLackingColumns<PurchaseOrderHeader>,
         &addLackingColumns<RepairOrder>,
         &addLackingColumns<EmployeeSchedule>,
+        &addLackingColumns<AirtimePayment>,
+        &addLackingColumns<FloorLayoutItem>,
         // DiscountAmount: the line's share of its order's discount.
         &addLackingColumns<OrderDetail>,
     };

@@ -299,7 +299,13 @@ void App_Dashboard_Restaurant::TableClicked(const ActionEvent& event) {
         } else if (chosen == markAvailableCommand) {
             freeTable(table);
             kelString error;
-            if (!table.Save(error)) return;
+            if (!table.Save(error)) {
+                // Seated, freed or changed at another station since it was clicked: the map shows it
+                // as stored.
+                showError(kelString(u"Error updating table: ") + error, kelString());
+                LoadTables();
+                return;
+            }
             floorMap.setPaintEnabled(0);
             floorMap.clearItemText(table.keluid);
             floorMap.addItemText(table.keluid, available);
@@ -322,6 +328,7 @@ int32_t App_Dashboard_Restaurant::SeatOrReserve(FloorLayoutItem& table, int32_t 
     kelString error;
     if (!table.Save(error)) {
         showError(kelString(u"Error updating table: ") + error, kelString());
+        LoadTables();
         return 0;
     }
     floorMap.setPaintEnabled(0);

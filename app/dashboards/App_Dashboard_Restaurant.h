@@ -20,6 +20,9 @@
 //      in the dialog that opened it from the table frees the table.
 //   3. The floor and the unsettled orders are read again when the panel is shown, after an order was
 //      opened from a table or from the list, and by the commands that say so.
+//   4. Seating, reserving or freeing a table writes it only over the table as it was clicked: one
+//      that another station seated, freed or changed meanwhile is not written over; the box says so
+//      and the floor is read again.
 #pragma once
 
 #include <cstdint>

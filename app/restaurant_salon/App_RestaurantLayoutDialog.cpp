@@ -131,7 +131,11 @@ int32_t App_RestaurantLayoutDialog::editItemRequested(int32_t row, int32_t colum
     if (!form.isAccepted()) return 0;
     takeForm(form, row, column, table);
     kelString error;
-    if (!table.Save(error)) return 0;
+    if (!table.Save(error)) {
+        // Seated or changed at another station while the form was open: nothing is written over it.
+        showError(error, kelString());
+        return 0;
+    }
     giveBack(form, name, actionName, imagePath, background, foreground, columnSpan, rowSpan);
     return 1;
 }

@@ -1,7 +1,8 @@
 // "Restaurant Floor Layout Designer": the restaurant's floor as an icon grid in design mode, each item
 // one FloorLayoutItem row. The grid asks this dialog before every change, and the dialog stores the
 // change at once (an added table through LayoutItemDialog, an edit, a move or resize, a deletion
-// after its question); OK and Cancel only close it. The administration panel's "Floor Layout" runs it
+// after its question); an edit of a table that another station seated or changed while its form was
+// open is refused with a box and changes nothing. OK and Cancel only close it. The administration panel's "Floor Layout" runs it
 // without arguments; the restaurant home panel draws the same rows.
 //
 // Life: constructed -> doModal: windowOpening lays out the grid and loads every stored table -> each

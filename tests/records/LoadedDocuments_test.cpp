@@ -2,15 +2,18 @@
 // stored order changed behind it (saved again, settled, a payment taken back, a refund stored on it)
 // refuses the save with changedElsewhereText and keeps everything as the other station left it; a
 // screen's own change outside the save leaves its next save free. The same for a quote, a purchase
-// order, a repair order and an employee's schedule row; and a layaway item goes only while no payment
-// is stored on it.
+// order, a repair order, an airtime payment, a restaurant table and an employee's schedule row; a
+// document removed at another station meanwhile says so on its save; and a layaway item goes only
+// while no payment is stored on it.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
 #include "StationDatabaseTest.h"
+#include "records/AirtimePayment.h"
 #include "records/EmployeeSchedule.h"
+#include "records/FloorLayoutItem.h"
 #include "records/RecordClaim.h"
 #include "records/QuoteHeader.h"
 #include "records/RepairOrder.h"
@@ -263,6 +266,72 @@ TEST_F(LoadedDocumentTest, AQuoteAPurchaseOrderARepairOrderAndAScheduleRowAreNot
         EXPECT_EQ(0, again.Save(error));
         EXPECT_EQ(error.toUtf8(), changedElsewhere);
         EXPECT_EQ(rows(u"SELECT COUNT(*) FROM EmployeeSchedule WHERE DayName = ?", u"Tuesday"), 1);
+    }
+}
+
+TEST_F(LoadedDocumentTest, AnAirtimePaymentAndATableAreNotSavedOverAndADocumentRemovedMeanwhileSaysSoOnItsSave) {
+    ASSERT_EQ(1, db.BeginTransaction());
+    AirtimePayment::CreateTable(db);
+    FloorLayoutItem::CreateTable(db);
+    ASSERT_EQ(1, db.CommitTransaction());
+    kelString error;
+    auto airtime = [&] {
+        AirtimePayment payment;
+        payment.CarrierID = u"CARRIER-1";
+        payment.CustomerID = ann;
+        payment.IMEI = u"490154203237518";
+        payment.Telephone = u"555-0100";
+        payment.PaymentAmount = 25;
+        EXPECT_EQ(1, payment.Save(error)) << error;
+        return payment.keluid;
+    };
+    expectOnlyOneOfTwoLoadedSaves<AirtimePayment>(
+        airtime(), [](AirtimePayment& p, int n) { p.ReferenceNumber = kelString(n); },
+        [](const AirtimePayment& p) { return static_cast<int>(p.ReferenceNumber.toLong()); });
+    FloorLayoutItem table;
+    table.Name = u"T1";
+    table.ActionName = u"Table";
+    ASSERT_EQ(1, table.Save(error)) << error;
+    expectOnlyOneOfTwoLoadedSaves<FloorLayoutItem>(
+        table.keluid, [](FloorLayoutItem& t, int n) { t.GuestCount = n; },
+        [](const FloorLayoutItem& t) { return t.GuestCount; });
+
+    // Each loaded, removed at another station, then saved: told so, and nothing comes back.
+    auto repair = [&] {
+        RepairOrder order;
+        order.CustomerID = ann;
+        order.Telephone = u"555-0100";
+        EXPECT_EQ(1, order.Save(error)) << error;
+        return order.keluid;
+    };
+    auto schedule = [&] {
+        EmployeeSchedule row;
+        row.EmployeeID = u"EMPLOYEE-7";
+        row.DayNumber = 4;
+        row.DayName = u"Wednesday";
+        EXPECT_EQ(1, row.Save(error)) << error;
+        return row.keluid;
+    };
+    auto removedThenSaved = [&]<class Document>(const char16_t* table, const kelString& key, Document held) {
+        EXPECT_EQ(1, held.FindByKeluid(key));
+        EXPECT_EQ(1, db.Execute(kelString(u"DELETE FROM ") + table + u" WHERE keluid = ?", {SqlParameter::fromText(key)}));
+        EXPECT_EQ(0, held.Save(error));
+        EXPECT_EQ(error.toUtf8(), kelString(removedElsewhereText).toUtf8());
+        EXPECT_EQ(rows(kelString(u"SELECT COUNT(*) FROM ") + table + u" WHERE keluid = ?", key), 0);
+    };
+    removedThenSaved(u"AirtimePayment", airtime(), AirtimePayment());
+    removedThenSaved(u"RepairOrder", repair(), RepairOrder());
+    removedThenSaved(u"EmployeeSchedule", schedule(), EmployeeSchedule());
+    {
+        SCOPED_TRACE("purchase order");
+        const auto [ordering, orderLine] = purchaseOrder(10);
+        PurchaseOrderHeader held;
+        ASSERT_EQ(1, held.FindByKeluid(ordering));
+        ASSERT_EQ(1, PurchaseOrderHeader::Remove(ordering, held.Revision, error)) << error;
+        held.OrderNote = u"call first";
+        EXPECT_EQ(0, held.Save(error));
+        EXPECT_EQ(error.toUtf8(), kelString(removedElsewhereText).toUtf8());
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM PurchaseOrderDetail WHERE OrderID = ?", ordering), 0);
     }
 }
 

@@ -5,7 +5,9 @@
 
 #include "RecordDatabaseTest.h"
 #include "core/kelDateTime.h"
+#include "records/ProductInventory.h"
 #include "records/PurchaseOrderHeader.h"
+#include "records/RecordClaim.h"
 #include "records/Supplier.h"
 
 namespace recordtest {
@@ -18,6 +20,7 @@ protected:
         if (HasFatalFailure()) return;
         Supplier::CreateTable(db);
         PurchaseOrderHeader::CreateTable(db);
+        ProductInventory::CreateTable(db);
     }
     PurchaseOrderHeader order(std::initializer_list<const char16_t*> names) {
         PurchaseOrderHeader header;
@@ -186,9 +189,10 @@ TEST_F(PurchaseOrderTest, RemoveDeletesTheOrderWithItsLines) {
     kelString error;
     ASSERT_EQ(1, kept.Save(error)) << error;
     ASSERT_EQ(1, gone.Save(error)) << error;
-    EXPECT_EQ(1, PurchaseOrderHeader::Remove(u"no such order"));
+    EXPECT_EQ(0, PurchaseOrderHeader::Remove(u"no such order", 0, error));
+    EXPECT_EQ(error.toUtf8(), kelString(removedElsewhereText).toUtf8());
     EXPECT_EQ(rowCount(u"PurchaseOrderDetail"), 3);
-    EXPECT_EQ(1, PurchaseOrderHeader::Remove(gone.keluid));
+    EXPECT_EQ(1, PurchaseOrderHeader::Remove(gone.keluid, gone.Revision, error)) << error;
     EXPECT_EQ(rowCount(u"PurchaseOrderHeader"), 1);
     EXPECT_EQ(storedLines(gone.keluid), 0);
     EXPECT_EQ(storedLines(kept.keluid), 1);

@@ -15,6 +15,7 @@
 #include <variant>
 
 #include "RecordDatabaseTest.h"
+#include "records/RecordClaim.h"
 #include "records/RecordOperations.h"
 
 namespace recordtest {
@@ -406,14 +407,18 @@ TYPED_TEST_P(RecordShape, SaveInsertsUpdatesAndNeverRevivesARetiredRow) {
         EXPECT_NE(copy.keluid.toUtf8(), key.toUtf8());
         EXPECT_EQ(this->rowCount(this->table), 2);
 
-        // A row deactivated meanwhile stays retired: nothing is written and the error text stays.
+        // A row deactivated meanwhile stays retired: nothing is written, and the error text stays, or
+        // for a record saved over the revision it loaded says that it was removed.
         const kelString stamp = this->stored(this->table, key, kelString(u"updatedatetime"));
         ASSERT_EQ(1, DeactivateRecordRows(this->table, key));
         fillSample(record, 4);
         RecordShapeOptions<TypeParam>::Prepare(record);
         error = u"left alone";
         EXPECT_EQ(0, record.Save(error));
-        EXPECT_EQ(error.toUtf8(), "left alone");
+        if constexpr (requires { record.Revision; })
+            EXPECT_EQ(error.toUtf8(), kelString(removedElsewhereText).toUtf8());
+        else
+            EXPECT_EQ(error.toUtf8(), "left alone");
         EXPECT_EQ(this->stored(this->table, key, kelString(u"isactive")).toUtf8(), "N");
         EXPECT_EQ(this->stored(this->table, key, kelString(u"updatedatetime")).toUtf8(), stamp.toUtf8());
         EXPECT_EQ(this->rowCount(this->table), 2);

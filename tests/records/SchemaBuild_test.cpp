@@ -167,7 +167,8 @@ TEST_F(SchemaBuildTest, ADatabaseOfThisVersionGetsTheColumnsItLacksAtStartUpAndI
     // As an older build of the same version left it: the documents' headers without their revisions.
     ASSERT_EQ(1, BuildAndStampSchema(db));
     const kelString order = insertRow(OrderHeader::TableName(), {{kelString(u"CustomerID"), kelString(u"C-1")}});
-    for (const char16_t* table : {u"OrderHeader", u"QuoteHeader", u"PurchaseOrderHeader", u"RepairOrder"})
+    for (const char16_t* table :
+         {u"OrderHeader", u"QuoteHeader", u"PurchaseOrderHeader", u"RepairOrder", u"AirtimePayment"})
         ASSERT_EQ(1, db.Execute(kelString(u"ALTER TABLE ") + table + u" DROP COLUMN Revision")) << db.GetLastError();
     ASSERT_EQ(1, UpgradeColumns(db)) << db.GetLastError();
     expectEveryTable(SchemaTables{});

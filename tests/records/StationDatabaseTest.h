@@ -7,9 +7,11 @@
 #include <utility>
 
 #include "OrderDatabaseTest.h"
+#include "records/AirtimePayment.h"
 #include "records/CashierShift.h"
 #include "records/Employee.h"
 #include "records/FuelPurchase.h"
+#include "records/FuelSale.h"
 #include "records/GiftCertificate.h"
 #include "records/Layaway.h"
 #include "records/OrderFullfilment.h"
@@ -33,6 +35,8 @@ protected:
         Employee::CreateTable(db);
         Supplier::CreateTable(db);
         FuelPurchase::CreateTable(db);
+        FuelSale::CreateTable(db);
+        AirtimePayment::CreateTable(db);
         OrderFullfilment::CreateTable(db);
         ASSERT_EQ(1, db.CommitTransaction());
         PaymentMethod giftCard;

@@ -39,6 +39,17 @@
 //   shift-close <employee>                the employee's open shift closed (CashierShift::SaveClosed)
 //   invoice <vendor> <number> <date> <tank>  a new fuel invoice of one line, as its screen stores it
 //   fulfilment <0|1>                      the shipping of orders off or on, as the settings say
+//
+// A record loaded, held, and saved back as its screen saves it (only over the version loaded):
+//   day-load <day>                        the day's fuel sales, as their sheet shows them
+//   day-save <tank> <volume>              the held day saved with the tank's volume
+//   invoice-load <vendor> <number>        the stored fuel invoice, as its screen loads it for editing
+//   invoice-save <tank> <volume>          the held invoice saved with the tank's volume
+//   airtime-load <number>                 the stored airtime payment, as its dialog shows it
+//   airtime-save <reference>              the held payment saved with the carrier's confirmation
+//   po-load <order>                       the purchase order, as its screen shows it
+//   po-line <product> <units>             the held order saved with a new line of the product
+//   po-remove                             the held order deleted (PurchaseOrderHeader::Remove)
 #pragma once
 
 #include <algorithm>
@@ -49,14 +60,18 @@
 #include "core/App_Software.h"
 #include "core/kelDateTime.h"
 #include "core/kelString.h"
+#include "records/AirtimePayment.h"
 #include "records/CashierShift.h"
 #include "records/FuelPurchase.h"
+#include "records/FuelSale.h"
 #include "records/GasSheetRows.h"
 #include "records/Layaway.h"
 #include "records/OrderHeader.h"
 #include "records/OrderPayment.h"
 #include "records/ProductInventory.h"
 #include "records/PurchaseOrderDetail.h"
+#include "records/PurchaseOrderHeader.h"
+#include "records/RecordClaim.h"
 #include "records/RecordTransaction.h"
 #include "records/Refund.h"
 #include "records/Returns.h"
@@ -80,6 +95,28 @@ struct HeldOrder {
 inline HeldOrder& heldOrder() {
     static HeldOrder held;
     return held;
+}
+
+// The other records a station holds between their load and their save: a day sheet or an invoice
+// with the version it showed, an airtime payment, a purchase order.
+struct HeldRecords {
+    GasSheetRows sheet;
+    SheetVersion version;
+    ColumnValueList sheetColumns;
+    AirtimePayment airtime;
+    PurchaseOrderHeader purchaseOrder;
+};
+inline HeldRecords& heldRecords() {
+    static HeldRecords held;
+    return held;
+}
+
+// Loads the held sheet's rows as its screen does; 1 when they were read.
+template <class Record> int32_t loadHeldSheet(HeldRecords& held, kelString& error) {
+    std::vector<Record> rows;
+    if (!LoadSheetRows(held.sheet, rows, error)) return 0;
+    held.version = SheetVersionOf(rows);
+    return 1;
 }
 
 // Runs one line; actingEmployee becomes the employee a shift line names.
@@ -243,7 +280,48 @@ inline Answer run(const std::vector<std::string>& words, kelString& actingEmploy
                                    {kelString(u"TankID"), text(4)},
                                    {kelString(u"Volume"), kelString(u"100")}};
         done = RewriteSheetRows(rows, {text(4)}, {}, {line}, error,
-                                SheetClaims{Supplier::TableName(), {text(1)}, false, &rows}) == SheetWrite::Saved;
+                                SheetClaims{Supplier::TableName(), {text(1)}, nullptr, &rows}) == SheetWrite::Saved;
+    } else if (op == "day-load") {
+        HeldRecords& held = heldRecords();
+        held.sheet = GasSheetRows{FuelSale::TableName(), {{u"EntryDate", text(1)}}, u"TankID"};
+        held.sheetColumns = {{kelString(u"EntryDate"), text(1)}};
+        done = loadHeldSheet<FuelSale>(held, error);
+    } else if (op == "invoice-load") {
+        HeldRecords& held = heldRecords();
+        held.sheet = GasSheetRows{FuelPurchase::TableName(), {{u"SupplierID", text(1)}, {u"InvoiceNo", text(2)}},
+                                  u"TankID"};
+        held.sheetColumns = {{kelString(u"SupplierID"), text(1)}, {kelString(u"InvoiceNo"), text(2)}};
+        done = loadHeldSheet<FuelPurchase>(held, error);
+    } else if (op == "day-save" || op == "invoice-save") {
+        // As the screens save: the shown tank's rows replaced; an invoice with its vendor claimed, its
+        // other lines following its vendor and number, and removed meanwhile said so.
+        HeldRecords& held = heldRecords();
+        const bool invoice = op == "invoice-save";
+        ColumnValueList line = held.sheetColumns;
+        line.push_back({kelString(u"TankID"), text(1)});
+        line.push_back({kelString(invoice ? u"Volume" : u"Gallons"), text(2)});
+        SheetClaims claims{{}, {}, &held.version};
+        if (invoice) {
+            claims = SheetClaims{Supplier::TableName(), {held.sheet.match[0].value}, &held.version, nullptr,
+                                 removedElsewhereText};
+        }
+        done = RewriteSheetRows(held.sheet, {text(1)}, invoice ? held.sheetColumns : ColumnValueList{}, {line},
+                                error, claims) == SheetWrite::Saved;
+    } else if (op == "airtime-load") {
+        done = heldRecords().airtime.FindByNativeID(text(1));
+    } else if (op == "airtime-save") {
+        AirtimePayment& held = heldRecords().airtime;
+        held.ReferenceNumber = text(1);
+        done = held.Save(error);
+    } else if (op == "po-load") {
+        done = heldRecords().purchaseOrder.FindByKeluid(text(1));
+    } else if (op == "po-line") {
+        PurchaseOrderHeader& held = heldRecords().purchaseOrder;
+        held.AddDetail(text(1), u"CUP", kelString(), u"Cup", number(2), 4);
+        done = held.Save(error);
+    } else if (op == "po-remove") {
+        const PurchaseOrderHeader& held = heldRecords().purchaseOrder;
+        done = PurchaseOrderHeader::Remove(held.keluid, held.Revision, error);
     } else {
         answer.known = false;
         return answer;

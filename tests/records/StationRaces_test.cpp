@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "StationDatabaseTest.h"
+#include "StationOperations.h"
 #include "db/kelDatabase.h"
 #include "records/RecordClaim.h"
 #include "support/Programs.h"
@@ -70,6 +72,13 @@ protected:
         const std::string& loser = answers[first ? 1 : 0];
         EXPECT_EQ(loser.rfind("refused ", 0), 0u) << loser;
         EXPECT_NE(loser.find(told), std::string::npos) << loser;
+    }
+    // One station alone is given the line; its answer.
+    std::string alone(int station, const std::string& line) {
+        std::string answer;
+        EXPECT_TRUE(stations[station]->writeLine(line));
+        EXPECT_TRUE(stations[station]->readLine(answer, answerTime)) << stations[station]->output();
+        return answer;
     }
     static void expectBothDid(const std::array<std::string, 2>& answers) {
         EXPECT_EQ(answers[0], "done");
@@ -334,6 +343,156 @@ TEST_F(StationRacesTest, WhatIsLeftIsTakenByOneStationOnly) {
         const std::string invoice = "INV-" + std::to_string(round);
         expectOneDid(race("invoice " + key(pumps) + " " + invoice + " 20250301 TANK-1"), "same invoice number");
         EXPECT_EQ(rows(u"SELECT COUNT(*) FROM FuelPurchase WHERE InvoiceNo = ?", kelString::fromUtf8(invoice)), 1);
+    }
+}
+
+TEST_F(StationRacesTest, ARecordLoadedAtTwoStationsIsSavedByOneAndTheOtherIsTold) {
+    const kelString pumps = vendor(u"Pumps Inc");
+    // Made here as its screen makes it, in this process.
+    auto here = [](const std::string& line) {
+        kelString employee;
+        const station::Answer answer = station::run(line, employee);
+        EXPECT_TRUE(answer.done) << line << ": " << answer.reason;
+    };
+    const struct {
+        const char* kind;
+        // Stores the round's record (or nothing); the line that loads it.
+        std::function<std::string(const std::string& round)> stored;
+        // The line that saves a value into the held record, and where the value is stored: the column,
+        // in the rows of the table whose match column holds the round's mark.
+        std::string save;
+        const char16_t* table;
+        const char16_t* column;
+        const char16_t* matchColumn;
+        std::function<std::string(const std::string& round)> mark;
+        // Two stations that both found nothing to claim may instead meet as a deadlock on a server in
+        // REPEATABLE READ: the loser is then told that the database stayed locked.
+        bool emptyAtFirst;
+    } kinds[] = {
+        {"a day's fuel sales",
+         [&](const std::string& round) {
+             here("day-load 202503" + round);
+             here("day-save TANK-1 10");
+             return "day-load 202503" + round;
+         },
+         "day-save TANK-1 ", u"FuelSale", u"Gallons", u"EntryDate", [](const std::string& round) { return "202503" + round; },
+         false},
+        {"a day without fuel sales yet", [](const std::string& round) { return "day-load 202504" + round; },
+         "day-save TANK-1 ", u"FuelSale", u"Gallons", u"EntryDate", [](const std::string& round) { return "202504" + round; },
+         true},
+        {"a fuel invoice",
+         [&](const std::string& round) {
+             here("invoice " + key(pumps) + " EDIT-" + round + " 20250301 TANK-1");
+             return "invoice-load " + key(pumps) + " EDIT-" + round;
+         },
+         "invoice-save TANK-1 ", u"FuelPurchase", u"Volume", u"InvoiceNo", [](const std::string& round) { return "EDIT-" + round; },
+         false},
+        {"an airtime payment",
+         [&](const std::string& round) {
+             AirtimePayment payment;
+             payment.CarrierID = pumps;
+             payment.CustomerID = ann;
+             payment.IMEI = u"490154203237518";
+             payment.Telephone = kelString::fromUtf8("555-01" + round);
+             payment.PaymentAmount = 25;
+             kelString error;
+             EXPECT_EQ(1, payment.Save(error)) << error;
+             return "airtime-load " + key(payment.NativeID);
+         },
+         "airtime-save ", u"AirtimePayment", u"ReferenceNumber", u"Telephone",
+         [](const std::string& round) { return "555-01" + round; }, false},
+    };
+    const std::string changed = "refused " + kelString(changedElsewhereText).toUtf8();
+    const std::string locked = kelString(kelDatabase::busyText).toUtf8();
+    for (const auto& kind : kinds) {
+        for (int round = 10; round < 10 + rounds; ++round) {
+            const std::string tag = std::to_string(round);
+            SCOPED_TRACE(std::string(kind.kind) + ", round " + tag);
+            // Both hold it as stored before either saves; each types its own value.
+            expectBothDid(race(kind.stored(tag)));
+            const auto answers = race(kind.save + "2" + tag, kind.save + "3" + tag);
+            const bool first = answers[0] == "done";
+            ASSERT_NE(first, answers[1] == "done") << answers[0] << " | " << answers[1];
+            const std::string& loser = answers[first ? 1 : 0];
+            EXPECT_TRUE(loser == changed || (kind.emptyAtFirst && loser.find(locked) != std::string::npos)) << loser;
+            // What the station told "saved" typed is stored, once.
+            const std::vector<SqlParameter> mark{SqlParameter::fromText(kelString::fromUtf8(kind.mark(tag)))};
+            const kelString where = kelString(u" FROM ") + kind.table + u" WHERE " + kind.matchColumn + u" = ?";
+            EXPECT_EQ(scalar(kelString(u"SELECT COUNT(*)") + where, mark).toInt64(), 1);
+            EXPECT_EQ(scalar(kelString(u"SELECT ") + kind.column + where, mark).toDouble(),
+                      std::stod((first ? "2" : "3") + tag));
+        }
+    }
+}
+
+TEST_F(StationRacesTest, APurchaseOrderIsDeletedOnlyAsShownAndNeverOnceGoodsWereReceivedAgainstIt) {
+    const std::string changed = "refused " + kelString(changedElsewhereText).toUtf8();
+    const std::string receivedAgainst = "refused " + kelString(receivedAgainstText).toUtf8();
+    auto linesOf = [&](const kelString& ordering) {
+        return rows(u"SELECT COUNT(*) FROM PurchaseOrderDetail WHERE OrderID = ?", ordering);
+    };
+    auto receiptsOf = [&](const kelString& ordering) {
+        return rows(u"SELECT COUNT(*) FROM ProductInventory WHERE PurchaseOrderID = ?", ordering);
+    };
+    {
+        SCOPED_TRACE("one after the other");
+        // Received against and given a line at one station, then deleted at the other as it showed it,
+        // and as shown again.
+        const auto [ordering, orderLine] = purchaseOrder(10);
+        expectBothDid(race("po-load " + key(ordering)));
+        EXPECT_EQ(alone(1, "receive " + key(orderLine) + " " + key(counted) + " " + key(ordering) + " 5"), "done");
+        EXPECT_EQ(alone(1, "po-line " + key(counted) + " 2"), "done");
+        EXPECT_EQ(alone(0, "po-remove"), changed);
+        EXPECT_EQ(alone(0, "po-load " + key(ordering)), "done");
+        EXPECT_EQ(alone(0, "po-remove"), receivedAgainst);
+        EXPECT_EQ(linesOf(ordering), 2);
+        EXPECT_EQ(scalar(u"SELECT SUM(ReceivedQuantity) FROM PurchaseOrderDetail WHERE OrderID = ?",
+                         {SqlParameter::fromText(ordering)})
+                      .toDouble(),
+                  5);
+        // Deleted at one station: the other's save says so and stores nothing.
+        const auto [other, otherLine] = purchaseOrder(10);
+        expectBothDid(race("po-load " + key(other)));
+        EXPECT_EQ(alone(1, "po-remove"), "done");
+        EXPECT_EQ(alone(0, "po-line " + key(counted) + " 2"), "refused " + removed());
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM PurchaseOrderHeader WHERE keluid = ?", other), 0);
+        EXPECT_EQ(linesOf(other), 0);
+    }
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE("at once, round " + std::to_string(round));
+        // A receipt at one station while the other deletes the order: the receipt and the order stay
+        // together, or neither is stored.
+        const auto [ordering, orderLine] = purchaseOrder(10);
+        expectBothDid(race("po-load " + key(ordering)));
+        const double cups = stock(counted);
+        const auto received =
+            race("receive " + key(orderLine) + " " + key(counted) + " " + key(ordering) + " 5", "po-remove");
+        ASSERT_NE(received[0] == "done", received[1] == "done") << received[0] << " | " << received[1];
+        if (received[0] == "done") {
+            EXPECT_EQ(received[1], receivedAgainst);
+            EXPECT_EQ(number(u"PurchaseOrderDetail", orderLine, u"ReceivedQuantity"), 5);
+            EXPECT_EQ(receiptsOf(ordering), 1);
+            EXPECT_EQ(stock(counted), cups + 5);
+        } else {
+            EXPECT_EQ(received[0], "refused the purchase order line is gone");
+            EXPECT_EQ(linesOf(ordering), 0);
+            EXPECT_EQ(receiptsOf(ordering), 0);
+            EXPECT_EQ(stock(counted), cups);
+        }
+
+        // A line added at one station while the other deletes the order as it showed it.
+        const auto [next, nextLine] = purchaseOrder(10);
+        expectBothDid(race("po-load " + key(next)));
+        const auto added = race("po-line " + key(counted) + " 2", "po-remove");
+        ASSERT_NE(added[0] == "done", added[1] == "done") << added[0] << " | " << added[1];
+        if (added[0] == "done") {
+            EXPECT_EQ(added[1], changed);
+            EXPECT_EQ(linesOf(next), 2);
+        } else {
+            EXPECT_EQ(added[0], "refused " + removed());
+            EXPECT_EQ(rows(u"SELECT COUNT(*) FROM PurchaseOrderHeader WHERE keluid = ?", next), 0);
+            EXPECT_EQ(linesOf(next), 0);
+        }
     }
 }
 

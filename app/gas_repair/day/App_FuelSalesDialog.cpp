@@ -39,7 +39,14 @@ int32_t App_FuelSalesDialog::BuildContents() {
                 {u"SalesAmount", u"Total Sales<br>Amount", 1},
                 {u"StickReading", u"Stick<br>Reading", 1},
                 {u"AveragePricePerGallon", kelString(u"Avg Price/<br>") + unit, 0}});
+    return ShowStoredDay();
+}
 
+int32_t App_FuelSalesDialog::ShowStoredDay() {
+    grid.removeAllRows();
+    // Read also without a tank: the save keeps the day's sales then, over the version read.
+    std::vector<FuelSale> sales;
+    LoadDayRows(sales);
     std::vector<TankLine> lines;
     std::vector<FuelTank> tanks;
     LoadActiveRows(tanks);
@@ -48,8 +55,6 @@ int32_t App_FuelSalesDialog::BuildContents() {
         grid.setTitle(u"You have not setup any fuel tanks, you must do that first before you may enter your fuel sales.");
         return 0;
     }
-    std::vector<FuelSale> sales;
-    LoadSheetRows(GasSheetRows{u"FuelSale", {{u"EntryDate", day}}, u"TankID"}, sales);
     for (const FuelSale& sale : sales) {
         for (TankLine& line : lines) {
             if (!line.tank.keluid.equalsIgnoreCase(sale.TankID)) continue;

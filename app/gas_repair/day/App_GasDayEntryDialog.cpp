@@ -1,8 +1,8 @@
 #include "app/gas_repair/day/App_GasDayEntryDialog.h"
 
+#include "app/shell/ChangedElsewherePrompt.h"
 #include "app/shell/setup/SetupDialogParts.h"
 #include "gui/platform/ChangeEvent.h"
-#include "records/GasSheetRows.h"
 
 App_GasDayEntryDialog::App_GasDayEntryDialog(const kelString& entryDay) : day(entryDay) {}
 
@@ -15,6 +15,10 @@ void App_GasDayEntryDialog::PrepareContents(const kelString& title) {
 
 void App_GasDayEntryDialog::AddColumns(std::initializer_list<DayColumn> columns) {
     for (const DayColumn& c : columns) grid.addSheetColumn(c.name, c.title, c.editable);
+}
+
+GasSheetRows App_GasDayEntryDialog::DayRows() const {
+    return GasSheetRows{Sheet().table, {{u"EntryDate", day}}, Sheet().keyColumn};
 }
 
 void App_GasDayEntryDialog::windowOpening(const WindowEvent&) {
@@ -66,7 +70,7 @@ int32_t App_GasDayEntryDialog::SaveDay() {
         if (StoredRow(id, values)) rows.push_back(values);
     }
     kelString error;
-    switch (RewriteSheetRows({sheet.table, {{u"EntryDate", day}}, sheet.keyColumn}, shownKeys, {}, rows, error)) {
+    switch (RewriteSheetRows(DayRows(), shownKeys, {}, rows, error, SheetClaims{{}, {}, &shownVersion})) {
     case SheetWrite::Saved:
         result = 1;
         close();
@@ -74,8 +78,14 @@ int32_t App_GasDayEntryDialog::SaveDay() {
     case SheetWrite::NotOpened:
         showError(error, sheet.saveErrorTitle);
         return 0;
+    case SheetWrite::Taken:
+        if (OfferToLoadAgain(*this, error, sheet.saveErrorTitle, u"entries")) {
+            grid.setPaintEnabled(0);
+            ShowStoredDay();
+            grid.setPaintEnabled(1);
+        }
+        return 0;
     case SheetWrite::WriteFailed:
-    case SheetWrite::Taken: // a day sheet claims nothing
         showError(sheet.saveErrorMessage, sheet.saveErrorTitle);
         return 0;
     }

@@ -2,17 +2,21 @@
 // price adjustments): a grid of one row per key of the day (an active tank, product or income type,
 // and where a sheet says so a stored key no longer active), its entry cells typed as decimals, the
 // computed cells of a row following every keystroke, and Save and Cancel. Each sheet derives from it
-// and gives its table (DaySheet), its columns and rows (its BuildContents, run by its constructor),
-// which of its rows are stored with which values (StoredRow), and its computed cells (RecomputeRow).
+// and gives its table (DaySheet), its columns (its BuildContents, run by its constructor), its rows
+// with the day's stored values (ShowStoredDay, which reads them through LoadDayRows), which of its rows
+// are stored with which values (StoredRow), and its computed cells (RecomputeRow).
 //
 // Life: constructed for one day ("YYYYMMDD"; the contents and the day's stored values read at once)
 // -> doModal: windowOpening lays it out, result 0; a sheet with nothing to enter (no product, no income
 // type) says so (NothingToEnterText) and closes -> editing -> one of:
 //   - Save (the button, or the accept path): in one transaction the day's stored rows of the keys the
 //     grid shows are deleted and each row with an entry above 0 is written (fractions kept as typed);
-//     stored rows of keys the grid does not show survive. Saved: result 1, closed. A failure keeps the
-//     dialog open with every entry and result 0: when nothing could be begun, the database's error
-//     text; when a write or the commit failed (all rolled back), the sheet's save error box.
+//     stored rows of keys the grid does not show survive. The day is written only over its rows as the
+//     grid showed them (records/GasSheetRows.h). Saved: result 1, closed. A failure keeps the dialog
+//     open with every entry and result 0: when nothing could be begun, the database's error text; when
+//     another station saved the day meanwhile, changedElsewhereText and the offer to show the stored
+//     day again (taken: ShowStoredDay, the entries typed lost); when a write or the commit failed (all
+//     rolled back), the sheet's save error box.
 //   - Cancel, Escape, the close box: result 0, closed.
 #pragma once
 
@@ -27,6 +31,7 @@
 #include "gui/controls/kelTablePanel.h"
 #include "gui/platform/kelDataChangeHandler.h"
 #include "gui/platform/kelDialog.h"
+#include "records/GasSheetRows.h"
 
 class App_GasDayEntryDialog : public kelDialog, public kelDataChangeHandler {
 public:
@@ -68,6 +73,8 @@ protected:
     explicit App_GasDayEntryDialog(const kelString& day);
 
     virtual const DaySheet& Sheet() const = 0;
+    // The grid's rows made anew with the day's stored values; what the sheet's BuildContents answers.
+    virtual int32_t ShowStoredDay() = 0;
     // The values a row is stored with besides its key and the day; 0 when the row is not stored.
     virtual int32_t StoredRow(int32_t rowId, ColumnValueList& values) = 0;
     // Sets the computed cells of the row again.
@@ -80,7 +87,20 @@ protected:
     // The window and grid title, the buttons, the dialog as the grid's change handler.
     void PrepareContents(const kelString& title);
     void AddColumns(std::initializer_list<DayColumn> columns);
+    // The day's stored rows of the sheet's table, their version kept for the save; 0 when they cannot
+    // be read (then the save finds any stored row changed).
+    template <class Record> int32_t LoadDayRows(std::vector<Record>& rows) {
+        const int32_t read = LoadSheetRows(DayRows(), rows);
+        shownVersion = SheetVersionOf(rows);
+        return read;
+    }
 
     kelString day;
     int32_t result = 0;
+
+private:
+    GasSheetRows DayRows() const;
+
+    // The day's rows as the grid shows them.
+    SheetVersion shownVersion;
 };

@@ -26,6 +26,11 @@ const App_GasDayEntryDialog::DaySheet& App_GasStationStoreSalesDialog::Sheet() c
 int32_t App_GasStationStoreSalesDialog::BuildContents() {
     PrepareContents(kelString(u"Store Sales for ") + formatTextDate(day));
     AddColumns({{u"Quantity", u"Quantity", 1}, {u"Amount", u"Sales<br>Amount", 1}, {u"AveragePrice", u"Average<br>Price", 0}});
+    return ShowStoredDay();
+}
+
+int32_t App_GasStationStoreSalesDialog::ShowStoredDay() {
+    grid.removeAllRows();
     productCount = 0;
     std::vector<Product> products;
     LoadActiveRows(products);
@@ -36,7 +41,7 @@ int32_t App_GasStationStoreSalesDialog::BuildContents() {
         grid.setCell(row, u"Amount", u"0");
     }
     std::vector<GasStationStoreSale> sales;
-    LoadSheetRows(GasSheetRows{u"GasStationStoreSale", {{u"EntryDate", day}}, u"ProductID"}, sales);
+    LoadDayRows(sales);
     for (const GasStationStoreSale& sale : sales) {
         int32_t row = 0;
         if (!grid.findRowByKey(sale.ProductID, row)) continue;

@@ -18,6 +18,7 @@ public:
 
 protected:
     const DaySheet& Sheet() const override;
+    int32_t ShowStoredDay() override;
     int32_t StoredRow(int32_t rowId, ColumnValueList& values) override;
     void RecomputeRow(int32_t rowId) override;
     kelString NothingToEnterText() override;

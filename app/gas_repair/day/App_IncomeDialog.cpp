@@ -26,12 +26,17 @@ const App_GasDayEntryDialog::DaySheet& App_IncomeDialog::Sheet() const {
 int32_t App_IncomeDialog::BuildContents() {
     PrepareContents(u"Daily Income");
     AddColumns({{u"Amount", u"Amount", 1}});
+    return ShowStoredDay();
+}
+
+int32_t App_IncomeDialog::ShowStoredDay() {
+    grid.removeAllRows();
     std::vector<IncomeEntry> entries;
     std::vector<CurrencyType> types;
     LoadActiveRows(types);
     for (const CurrencyType& type : types) entries.push_back({type.keluid, type.Description});
     std::vector<DailyIncome> income;
-    LoadSheetRows(GasSheetRows{u"DailyIncome", {{u"EntryDate", day}}, u"CurrencyTypeID"}, income);
+    LoadDayRows(income);
     for (const DailyIncome& row : income) {
         IncomeEntry* found = nullptr;
         for (IncomeEntry& entry : entries)

@@ -25,6 +25,11 @@ int32_t App_PriceAdjustmentsDialog::BuildContents() {
                 {u"QuantityPerPackage", u"Qty Per<br>Package", 1},
                 {u"PackagePrice", u"Package<br>Price", 1},
                 {u"AdjustmentAmount", u"Adjustment<br>Amount", 0}});
+    return ShowStoredDay();
+}
+
+int32_t App_PriceAdjustmentsDialog::ShowStoredDay() {
+    grid.removeAllRows();
     productCount = 0;
     std::vector<Product> products;
     LoadActiveRows(products);
@@ -34,7 +39,7 @@ int32_t App_PriceAdjustmentsDialog::BuildContents() {
         for (int32_t column = 0; column < grid.getColumnCount(); ++column) grid.setCellAt(row, column, u"0");
     }
     std::vector<PriceAdjustment> adjustments;
-    LoadSheetRows(GasSheetRows{u"PriceAdjustment", {{u"EntryDate", day}}, u"ProductID"}, adjustments);
+    LoadDayRows(adjustments);
     for (const PriceAdjustment& a : adjustments) {
         int32_t row = 0;
         if (!grid.findRowByKey(a.ProductID, row)) continue;

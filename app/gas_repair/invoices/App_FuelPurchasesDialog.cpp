@@ -79,7 +79,8 @@ int32_t App_FuelPurchasesDialog::ReadStoredLines(const GasSheetRows& invoice, st
     std::vector<FuelPurchase> purchases;
     if (!LoadSheetRows(invoice, purchases, error)) return 0;
     for (const FuelPurchase& p : purchases) {
-        lines.push_back({p.TankID,
+        lines.push_back({p.keluid,
+                         p.TankID,
                          p.InvoiceDate,
                          {{u"FuelTypeID", p.FuelTypeID}},
                          {{u"GrossVolume", formatQuantity(p.GrossVolume)},

@@ -1,11 +1,13 @@
 #include "app/gas_repair/invoices/App_GasInvoiceDialog.h"
 
+#include "app/shell/ChangedElsewherePrompt.h"
 #include "app/shell/setup/SetupDialogParts.h"
 #include "core/kelDateTime.h"
 #include "db/ReadOnlyCursor.h"
 #include "gui/controls/kelAskFunctions.h"
 #include "gui/platform/ChangeEvent.h"
 #include "gui/platform/kelAlignment.h"
+#include "records/RecordClaim.h"
 #include "records/RecordOperations.h"
 #include "records/Supplier.h"
 
@@ -101,6 +103,7 @@ int32_t App_GasInvoiceDialog::NewInvoice() {
     mode = 0;
     loadedVendor = kelString();
     loadedNumber = kelString();
+    loadedVersion = SheetVersion();
     AddLineRows();
     grid.setPaintEnabled(1);
     dateButton.setVisible(0);
@@ -115,6 +118,7 @@ int32_t App_GasInvoiceDialog::LoadInvoice(const kelString& vendorKey, const kelS
     NewInvoice();
     grid.setPaintEnabled(0);
     for (const StoredLine& line : lines) {
+        loadedVersion.rowKeys.push_back(line.rowKey);
         // Lines of tanks or products no longer active have no row; the save keeps them.
         int32_t row = 0;
         if (!grid.findRowByKey(line.key, row)) continue;
@@ -274,7 +278,8 @@ int32_t App_GasInvoiceDialog::SaveInvoice() {
     // Checked again with the vendors claimed: the loaded invoice is still there, and no station has
     // made the target invoice since the check above.
     const GasSheetRows target = InvoiceRows(vendor, number);
-    SheetClaims claims{Supplier::TableName(), {vendor}, mode == 1, sameInvoice ? nullptr : &target};
+    SheetClaims claims{Supplier::TableName(), {vendor}, mode == 1 ? &loadedVersion : nullptr,
+                       sameInvoice ? nullptr : &target, removedElsewhereText};
     if (mode == 1 && !loadedVendor.equalsIgnoreCase(vendor)) claims.ownerKeys.push_back(loadedVendor);
     switch (RewriteSheetRows(from, shownKeys, moveTo, rows, error, claims)) {
     case SheetWrite::Saved:
@@ -288,7 +293,11 @@ int32_t App_GasInvoiceDialog::SaveInvoice() {
         showError(sheet.saveErrorMessage, sheet.saveErrorTitle);
         return 0;
     case SheetWrite::Taken:
-        showError(error, u"Error saving invoice");
+        if (OfferToLoadAgain(*this, error, u"Error saving invoice", u"invoice")) {
+            // Copies: a load starts from a new invoice.
+            const kelString loadedKey = loadedVendor, loadedInvoice = loadedNumber;
+            if (!LoadInvoice(loadedKey, loadedInvoice)) showError(removedElsewhereText, u"Error saving invoice");
+        }
         return 0;
     }
     return 0;

@@ -18,7 +18,10 @@
 // the invoice, and it never lands on another invoice). Then, in one transaction, the stored lines of
 // the loaded invoice (of the entered one when new) for the rows shown are deleted, its other lines (of
 // tanks or products deactivated since) move along to the vendor, number and date saved, and each row
-// with an entry above 0 is written. A failure keeps the dialog open with every entry and result 0.
+// with an entry above 0 is written. An edited invoice is written only over its lines as they were
+// loaded (records/GasSheetRows.h): saved meanwhile at another station, changedElsewhereText and the
+// offer to load it again (taken: its stored lines shown, the entries typed lost); removed or moved
+// meanwhile, removedElsewhereText. A failure keeps the dialog open with every entry and result 0.
 #pragma once
 
 #include <cstdint>
@@ -104,8 +107,10 @@ protected:
         // The fuel invoice shows its tax total above the total.
         bool hasTaxTotal;
     };
-    // A stored line as its grid row shows it: the row's key, the invoice's date, properties and cells.
+    // A stored line as its grid row shows it: the stored row's own key (keluid), the key of its grid row,
+    // the invoice's date, properties and cells.
     struct StoredLine {
+        kelString rowKey;
         kelString key;
         kelString invoiceDate;
         std::vector<std::pair<const char16_t*, kelString>> properties;
@@ -138,9 +143,10 @@ protected:
     kelString workingDate;
     int32_t mode = 0;
     int32_t result = 0;
-    // The invoice shown in edit mode.
+    // The invoice shown in edit mode, and its lines as loaded.
     kelString loadedVendor;
     kelString loadedNumber;
+    SheetVersion loadedVersion;
 
 private:
     void LayOut(kelTablePanel& pane);

@@ -60,7 +60,8 @@ int32_t App_GasStationStorePurchasesDialog::ReadStoredLines(const GasSheetRows& 
     std::vector<GasStationStorePurchase> purchases;
     if (!LoadSheetRows(invoice, purchases, error)) return 0;
     for (const GasStationStorePurchase& p : purchases) {
-        lines.push_back({p.ProductID,
+        lines.push_back({p.keluid,
+                         p.ProductID,
                          p.InvoiceDate,
                          {},
                          {{u"Quantity", formatQuantity(p.Quantity)},

@@ -19,6 +19,7 @@
 #include "gui/platform/kelApplication.h"
 #include "records/EmployeePermissions.h"
 #include "records/Product.h"
+#include "records/RecordClaim.h"
 #include "records/Supplier.h"
 
 namespace {
@@ -272,8 +273,18 @@ int32_t App_PurchaseOrder::DeleteOrder() {
     if (askQuestion(u"Are you sure you want to permanently delete this order?", u"Confirm Deletion", askYesNo) !=
         answeredYes)
         return 0;
-    if (!PurchaseOrderHeader::Remove(purchaseOrder.keluid)) {
-        showError(u"Error deleteing selected order", kelString());
+    kelString error;
+    if (!PurchaseOrderHeader::Remove(purchaseOrder.keluid, purchaseOrder.Revision, error)) {
+        // Changed elsewhere: the order as now stored may be looked at again before it is deleted.
+        const kelString stored = purchaseOrder.keluid;
+        if (error.compareTo(changedElsewhereText) == 0) {
+            if (OfferToLoadAgain(*this, error, u"Error deleteing selected order", u"purchase order"))
+                LoadOrderByKeluid(stored);
+            return 0;
+        }
+        showError(error.isEmpty() ? kelString(u"Error deleteing selected order")
+                                  : kelString(u"Error deleteing selected order: ") + error,
+                  kelString());
         return 0;
     }
     lineGrid.setPaintEnabled(0);

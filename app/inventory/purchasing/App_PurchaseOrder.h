@@ -25,8 +25,10 @@
 //   4. Printing and e-mailing need a saved order whose grid holds no unsaved change; the grid's
 //      modified mark is cleared after an order is set up, shown, saved or deleted.
 //   5. Saving and deleting need the right to create purchase orders.
-//   6. A saved order is saved again only over the version the screen holds; one that another station
-//      saved meanwhile is not written over, and the clerk may look the stored one up again.
+//   6. A saved order is saved again, or deleted, only over the version the screen holds; one that
+//      another station saved meanwhile is not written over nor deleted, and the clerk may look the
+//      stored one up again; one removed meanwhile says so.
+//   7. An order that goods were received against is never deleted; the box says why.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,8 @@
 // The restaurant home panel over real FloorLayoutItem and OrderHeader rows, run in its host as the
 // main frame's card holds it and worked with clicks: the text lines of a table, seating and reserving
 // with the guests' question, a seated "Available" table opening its dine-in order with the table on
-// its kitchen ticket, "Bar Tab" as a pickup order on the page "Order", an unknown order number, the
+// its kitchen ticket, a table seated at another station meanwhile not written over, "Bar Tab" as a
+// pickup order on the page "Order", an unknown order number, the
 // cash commands, and the toolbar's "Main Menu" and "Kitchen Monitor" of the customer dashboard.
 #include "DashboardTest.h"
 
@@ -13,6 +14,7 @@
 #include "gui/controls/kelMultipleInputDialog.h"
 #include "records/FloorLayoutItem.h"
 #include "db/ReadOnlyCursor.h"
+#include "records/RecordClaim.h"
 #include "records/RecordOperations.h"
 #include "support/StatementTrace.h"
 
@@ -198,6 +200,32 @@ TEST_F(RestaurantPanelTest, SeatingStoresTheGuestsAndOpensTheDineInOrderWithTheT
     // ticket of table T1.
     EXPECT_EQ(opened, std::vector<std::string>{"newOrder:DineIn:99999999@T1"});
     EXPECT_EQ(boxes(), "");
+}
+
+TEST_F(RestaurantPanelTest, ATableSeatedAtAnotherStationWhileItsGuestsAreAskedIsNotWrittenOver) {
+    const kelString t1 = addTable(u"T1", 0);
+    ScriptedMenus menus;
+    menus.answers = {App_Dashboard_Restaurant::seatCommand};
+    App_Dashboard_Restaurant panel;
+    std::string shown;
+    step([&] { clickMainMenu(panel, u"DineIn"); });
+    step([&] { clickTable(panel, t1); });
+    step([&] {
+        FloorLayoutItem other = stored(t1);
+        other.Status = u"Occupied";
+        other.GuestName = u"Ann";
+        other.GuestCount = 4;
+        kelString error;
+        ASSERT_EQ(other.Save(error), 1) << u8(error);
+        answerGuests(u"Lee", u"2");
+    });
+    step([&] { shown = lines(panel, t1); });
+    runHosted(panel);
+
+    EXPECT_EQ(boxes(), ": Error updating table: " + u8(kelString(changedElsewhereText)));
+    EXPECT_EQ(shown, "Occupied/Ann/4") << "the floor read again";
+    EXPECT_EQ(u8(stored(t1).GuestName), "Ann");
+    EXPECT_TRUE(opened.empty()) << "no order opened for the refused seating";
 }
 
 TEST_F(RestaurantPanelTest, ATableWithAnOrderOffersOnlyItsOrderAndAFreedTableShowsAvailable) {

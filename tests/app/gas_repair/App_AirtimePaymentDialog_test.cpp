@@ -1,9 +1,11 @@
 // The airtime payment entry over a real AirtimePayment table in the cell-phone edition: the amount's
 // lower bound, a payment taken without the carrier's confirmation and confirmed later on its stored
-// form (locked but for note and confirmation), "Find Payment", and the receipt with the confirmation.
+// form (locked but for note and confirmation), a confirmation saved at another station meanwhile not
+// wiped, "Find Payment", and the receipt with the confirmation.
 #include "RepairScreenTest.h"
 
 #include "app/gas_repair/App_AirtimePaymentDialog.h"
+#include "records/RecordClaim.h"
 
 using namespace repairtest;
 using masterdata::u8;
@@ -132,6 +134,34 @@ TEST_F(AirtimePaymentDialogTest, AStoredPaymentOpensLockedButForNoteAndConfirmat
     EXPECT_EQ(u8(stored(payment.keluid, u"EmployeeID")), "EMPLOYEE-7");
     EXPECT_EQ(stored(payment.keluid, u"PaymentAmount").toDouble(), 25.0);
     EXPECT_EQ(u8(stored(payment.keluid, u"EntryDate")), "20250102");
+}
+
+// Two clerks confirm the same payment: the one who saves second is told, keeps what was typed, and is
+// shown the stored confirmation once the offer is taken (its default answer).
+TEST_F(AirtimePaymentDialogTest, AConfirmationSavedElsewhereMeanwhileIsNotWipedAndIsShownAgain) {
+    const AirtimePayment payment = storedPayment();
+    App_AirtimePaymentDialog dialog(payment.NativeID);
+    step([&] {
+        AirtimePayment other;
+        ASSERT_EQ(other.FindByNativeID(payment.NativeID), 1);
+        other.ReferenceNumber = u"NW-778812";
+        kelString error;
+        ASSERT_EQ(other.Save(error), 1) << u8(error);
+        typeInto(dialog.noteArea, u"Paid twice?");
+        click(dialog.saveButton);
+    });
+    step([&] {
+        EXPECT_EQ(openWindow(), &dialog);
+        EXPECT_EQ(u8(dialog.confirmationField.getText()), "NW-778812");
+        EXPECT_EQ(u8(dialog.noteArea.getText()), "Monthly plan");
+        click(dialog.closeButton);
+    });
+    dialog.doModal(frame.get());
+    EXPECT_EQ(boxes(), ": " + u8(kelString(changedElsewhereText)) +
+                           ".\n\nLoad the stored entry again? The changes made on this screen will then be lost.");
+    EXPECT_EQ(dialog.GetResult(), 0);
+    EXPECT_EQ(u8(stored(payment.keluid, u"ReferenceNumber")), "NW-778812");
+    EXPECT_EQ(u8(stored(payment.keluid, u"Description")), "Monthly plan");
 }
 
 TEST_F(AirtimePaymentDialogTest, FindPaymentLoadsAStoredPaymentLocked) {

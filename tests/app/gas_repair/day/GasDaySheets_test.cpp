@@ -1,7 +1,8 @@
 // The day sheets of fuel sales, store sales, daily income and price adjustments over their real
 // tables, typed into as a user does: fractions kept, averages divided by the typed quantity, the volume
 // unit in the headings, one income row per type, the package price adjustment, the rows of keys
-// deactivated since surviving a save, and a table that cannot be written keeping the dialog open.
+// deactivated since surviving a save, a table that cannot be written keeping the dialog open, and a
+// day saved at another station meanwhile not written over.
 #include "app/gas_repair/GasStationTest.h"
 
 #include "app/gas_repair/day/App_FuelSalesDialog.h"
@@ -9,6 +10,9 @@
 #include "app/gas_repair/day/App_IncomeDialog.h"
 #include "app/gas_repair/day/App_PriceAdjustmentsDialog.h"
 #include "db/kelDatabase.h"
+#include "records/FuelSale.h"
+#include "records/GasSheetRows.h"
+#include "records/RecordClaim.h"
 
 using namespace gastest;
 
@@ -170,4 +174,45 @@ TEST_F(GasDaySheetsTest, ATableThatCannotBeOpenedKeepsTheDialogOpenWithItsEntrie
     runModal(dialog);
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(dialog.GetResult(), 0);
+}
+
+// Another station saves the day while this one shows it, with or without sales stored before: the save
+// is refused with every entry kept, and the offer to show the stored day again, taken with its
+// default answer, shows what the other station stored.
+TEST_F(GasDaySheetsTest, ADaySavedElsewhereMeanwhileIsNotWrittenOverAndIsShownAgain) {
+    const kelString premium = fuelType(u"Premium");
+    const kelString tank1 = tank(u"1", premium);
+    for (const bool storedBefore : {true, false}) {
+        SCOPED_TRACE(storedBefore ? "sales stored before" : "nothing stored before");
+        ASSERT_EQ(db().Execute(kelString(u"DELETE FROM FuelSale")), 1);
+        if (storedBefore) sale(tank1, premium, u"10", u"30");
+        hl::ClearMessageBoxRecords();
+        App_FuelSalesDialog dialog(day);
+        const int32_t line = rowOf(dialog.grid, tank1);
+        step([&] { typeCell(dialog.grid, line, u"Volume", u"15"); });
+        step([&] {
+            // The other station's sheet, as it saves the day it loaded.
+            const GasSheetRows rows{u"FuelSale", {{u"EntryDate", day}}, u"TankID"};
+            std::vector<FuelSale> sales;
+            ASSERT_EQ(LoadSheetRows(rows, sales), 1);
+            const SheetVersion version = SheetVersionOf(sales);
+            kelString error;
+            ASSERT_EQ(RewriteSheetRows(rows, {tank1}, {},
+                                       {{{u"TankID", tank1}, {u"EntryDate", day}, {u"Gallons", u"20"}}}, error,
+                                       SheetClaims{{}, {}, &version}),
+                      SheetWrite::Saved)
+                << u8(error);
+            click(dialog.saveButton);
+        });
+        step([&] {
+            EXPECT_EQ(cell(dialog.grid, rowOf(dialog.grid, tank1), u"Volume"), "20");
+            click(dialog.cancelButton);
+        });
+        runModal(dialog);
+        EXPECT_EQ(boxes(), "Save Error: " + u8(kelString(changedElsewhereText)) +
+                               ".\n\nLoad the stored entries again? The changes made on this screen will then be lost.");
+        EXPECT_EQ(dialog.GetResult(), 0);
+        EXPECT_EQ(count(u"FuelSale"), 1);
+        EXPECT_DOUBLE_EQ(number(u"FuelSale", u"Gallons", u"1=1"), 20.0);
+    }
 }

@@ -1,12 +1,13 @@
 // The fuel and store purchase invoices over their real tables, typed into as a user does: the per-gallon
 // taxes and totals, fractions stored as typed, the duplicate check across dates, the invoice list
 // opening the invoice it names (never one whose number is a prefix), a vendor change that would land
-// on another invoice refused, lines of deactivated tanks kept by a save, and a station without a tank
-// told where one is made.
+// on another invoice refused, lines of deactivated tanks kept by a save, an invoice saved or removed at
+// another station meanwhile not written over, and a station without a tank told where one is made.
 #include "app/gas_repair/GasStationTest.h"
 
 #include "app/gas_repair/invoices/App_FuelPurchasesDialog.h"
 #include "app/gas_repair/invoices/App_GasStationStorePurchasesDialog.h"
+#include "records/RecordClaim.h"
 
 using namespace gastest;
 
@@ -142,6 +143,47 @@ TEST_F(GasInvoicesTest, ASaveKeepsTheLinesOfATankDeactivatedSince) {
     runModal(dialog);
     EXPECT_EQ(dialog.GetResult(), 1) << boxes();
     EXPECT_EQ(invoiceColumn(u"Volume", u"5"), (std::vector<std::string>{"40", "120"}));
+}
+
+TEST_F(GasInvoicesTest, AnInvoiceSavedOrRemovedElsewhereMeanwhileIsNotWrittenOver) {
+    const struct {
+        const char* elsewhere;
+        // What the other station did to the invoice, as stored.
+        const char16_t* statement;
+        // The boxes of the save, and the volume shown after them.
+        std::string told;
+        const char* shown;
+        std::vector<std::string> stored;
+    } cases[] = {
+        {"saved again", u"UPDATE FuelPurchase SET keluid = 'SAVED-ELSEWHERE', Volume = 130",
+         "Error saving invoice: " + u8(kelString(changedElsewhereText)) +
+             ".\n\nLoad the stored invoice again? The changes made on this screen will then be lost.",
+         "130", {"130"}},
+        {"removed", u"DELETE FROM FuelPurchase", "Error saving invoice: " + u8(kelString(removedElsewhereText)), "120",
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.elsewhere);
+        ASSERT_EQ(db().Execute(kelString(u"DELETE FROM FuelPurchase")), 1);
+        fuelLine(vendorA, u"5", u"20250115", u"100");
+        hl::ClearMessageBoxRecords();
+        App_FuelPurchasesDialog dialog(u"20250115");
+        step([&] { editListed(dialog, u"Supplier: Alpha Fuels - Invoice 5"); });
+        step([&] { typeCell(dialog.grid, rowOf(dialog.grid, tank1), u"Volume", u"120"); });
+        step([&] {
+            // Its save writes the lines anew, under keys of their own.
+            ASSERT_EQ(db().Execute(kelString(c.statement)), 1);
+            click(dialog.saveButton);
+        });
+        step([&] {
+            EXPECT_EQ(cell(dialog.grid, rowOf(dialog.grid, tank1), u"Volume"), c.shown);
+            click(dialog.cancelButton);
+        });
+        runModal(dialog);
+        EXPECT_EQ(boxes(), c.told);
+        EXPECT_EQ(dialog.GetResult(), 0);
+        EXPECT_EQ(invoiceColumn(u"Volume", u"5"), c.stored);
+    }
 }
 
 TEST_F(GasInvoicesTest, AStorePurchaseShowsTheCostPerUnitAndKeepsFractionalQuantities) {

@@ -1,6 +1,7 @@
 // The purchase-order screen over a real SQLite database, run modally over the main frame as the
 // administration panel runs it: orders written through the menu with quantities and costs typed into
-// the grid, saved again after goods were received, deleted and saved anew, looked up by a number that
+// the grid, saved again after goods were received, deleted and saved anew, a delete refused over a
+// change or a receipt made at another station meanwhile, looked up by a number that
 // names nothing; the order's page (the reports area's) opened through a recording xdg-open and mailed
 // to the supplier through the SMTP test server; the right that saving needs; and the question when
 // the dialog closes with changes.
@@ -197,6 +198,52 @@ TEST_F(PurchaseOrders, AfterDeleteOrderASaveWritesANewOrderAndNoLineIsLeftWithou
     EXPECT_EQ(lines(kelString::fromUtf8(second)), (std::vector<std::string>{"Widget 4.00 0.00 1.00"}));
     EXPECT_EQ(count(u"PurchaseOrderDetail WHERE OrderID NOT IN (SELECT keluid FROM PurchaseOrderHeader)"), 0);
     EXPECT_EQ(u8(scalar(u"SELECT SupplierID FROM PurchaseOrderHeader")), u8(acme));
+}
+
+TEST_F(PurchaseOrders, ADeleteOverAChangeOrAReceiptMadeElsewhereMeanwhileIsRefusedAndSaysWhy) {
+    const kelString acme = addSupplier(u"Acme");
+    const kelString widget = addProduct(u"W-1", u"Widget", 5, 0);
+    const kelString bolt = addProduct(u"B-1", u"Bolt", 1, 0);
+    newOrder(acme);
+    addLine(widget, u"3", u"1");
+    menu(saveItem);
+    std::string changed, shown, received;
+    step([&] {
+        // Another station adds a line while this one shows the order; this one deletes it, and takes
+        // the offer to show the stored order (its default answer).
+        PurchaseOrderHeader other;
+        ASSERT_EQ(other.FindByKeluid(panel().purchaseOrder.keluid), 1);
+        other.AddDetail(bolt, u"B-1", u"B-1", u"Bolt", 7, 1);
+        kelString error;
+        ASSERT_EQ(other.Save(error), 1) << u8(error);
+        hl::ClearMessageBoxRecords();
+        hl::ScriptMessageBoxAnswer(IDYES);
+        click(dialog().deleteOrderButton);
+    });
+    step([&] {
+        changed = boxes();
+        shown = std::to_string(panel().lineGrid.storeRowCount());
+        // Then it receives goods against the order: the order shown as stored is not deleted either.
+        PurchaseOrderHeader stored;
+        ASSERT_EQ(stored.FindByKeluid(panel().purchaseOrder.keluid), 1);
+        ASSERT_EQ(PurchaseOrderDetail::AddReceivedQuantity(stored.lines[0].keluid, 2), 1);
+        hl::ClearMessageBoxRecords();
+        hl::ScriptMessageBoxAnswer(IDYES);
+        click(dialog().deleteOrderButton);
+    });
+    step([&] { received = boxes(); });
+    run();
+    EXPECT_EQ(changed, "Confirm Deletion: Are you sure you want to permanently delete this order? | Error deleteing "
+                       "selected order: " +
+                           u8(kelString(changedElsewhereText)) +
+                           ".\n\nLoad the stored purchase order again? The changes made on this screen will then be "
+                           "lost.");
+    EXPECT_EQ(shown, "2");
+    EXPECT_EQ(received, "Confirm Deletion: Are you sure you want to permanently delete this order? | : Error deleteing "
+                        "selected order: " +
+                            u8(kelString(receivedAgainstText)));
+    EXPECT_EQ(lines(kelString::fromUtf8(onlyOrderKey())),
+              (std::vector<std::string>{"Widget 3.00 2.00 1.00", "Bolt 7.00 0.00 1.00"}));
 }
 
 TEST_F(PurchaseOrders, AnUnknownNumberEmptiesTheScreenWithTheOrderSoNothingIsSavedOrPrintedUnderIt) {
