@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "OrderDatabaseTest.h"
+#include "PreviousReleaseOrder.h"
 #include "records/LiveAdjustments.h"
 
 namespace recordtest {
@@ -372,44 +373,10 @@ TEST_F(OrderSaveTest, EveryRateIsPricedAsItIsStored) {
     EXPECT_NEAR(balance(ann), -1088.80, 0.001);
 }
 
-// An order the previous release stored, as it wrote its rows: it rounded only the whole total
-// (9.99 + 0.824175 - 0.999 = 9.815175, stored 9.82 and paid so), each line's tax to two places, and
-// had no DiscountAmount or Revision column (the upgrade leaves them empty). Reprinted, returned or
-// saved again unchanged it keeps its stored figures: the cent is its discount's, 0.99.
+// An order the previous release stored (PreviousReleaseOrder.h): reloaded, returned or saved again
+// unchanged it keeps its stored figures, the cent being its discount's, 0.99.
 TEST_F(OrderSaveTest, AnOrderOfThePreviousReleaseKeepsItsStoredFigures) {
-    const kelString key = insertRow(u"OrderHeader", {{u"OrderDate", u"20240301"},
-                                                     {u"CustomerID", ann},
-                                                     {u"OrderStatus", u"New"},
-                                                     {u"OrderType", u"Pickup"},
-                                                     {u"GratuityAmount", u"0.00"},
-                                                     {u"SurchargeAmount", u"0.00"},
-                                                     {u"GratuityPercent", u"0.00"},
-                                                     {u"SurchargePercent", u"0.00"},
-                                                     {u"OrderTotal", u"9.82"},
-                                                     {u"PaymentsTotal", u"9.82"}});
-    const kelString line = insertRow(u"OrderDetail", {{u"OrderID", key},
-                                                      {u"CustomerID", ann},
-                                                      {u"ProductID", counted},
-                                                      {u"Sku", u"CUP"},
-                                                      {u"Name", u"Cup"},
-                                                      {u"OrderQuantity", u"1.00"},
-                                                      {u"ShippedQuantity", u"1.00"},
-                                                      {u"ReturnedQuantity", u"0.00"},
-                                                      {u"UnitPrice", u"9.99"},
-                                                      {u"OptionsPricePerUnit", u"0.00"},
-                                                      {u"VATAmountPerUnit", u"0.00"},
-                                                      {u"Tax1Rate", u"8.25"},
-                                                      {u"Tax1Amount", u"0.82"},
-                                                      {u"Tax2Rate", u"0.00"},
-                                                      {u"Tax2Amount", u"0.00"},
-                                                      {u"Tax3Rate", u"0.00"},
-                                                      {u"Tax3Amount", u"0.00"},
-                                                      {u"DiscountRate", u"10.00"},
-                                                      {u"IsTaxExempt", u"N"},
-                                                      {u"VATIncluded", u"N"}});
-    insertRow(u"OrderPayment", {{u"OrderID", key}, {u"CustomerID", ann}, {u"PaymentType", u"Cash"},
-                                {u"PaymentAmount", u"9.82"}, {u"PaymentDate", u"20240301"}});
-
+    const auto [key, line] = writePreviousReleaseOrder(ann, counted, u"CUP", u"Cup", u"20240301");
     OrderHeader order;
     ASSERT_EQ(1, order.FindByKeluid(key));
     double subtotal, taxes, discount, gratuity, surcharge, total;

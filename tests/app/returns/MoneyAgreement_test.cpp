@@ -29,6 +29,7 @@
 #include "records/RecordOperations.h"
 #include "records/Refund.h"
 #include "records/Returns.h"
+#include "records/PreviousReleaseOrder.h"
 #include "records/TaxRate.h"
 #include "support/HookGuard.h"
 
@@ -114,6 +115,17 @@ protected:
         returns.AddRefund();
         steps.clear();
     }
+    // A new order of Ann's rung up on the sale screen, discounted by the percent when one is given.
+    void ringUp(const std::vector<std::pair<const char16_t*, int32_t>>& items, const std::u16string& discountPercent) {
+        ASSERT_EQ(sale().StartNewOrder(u"Pickup", ann), 1);
+        for (const auto& [sku, quantity] : items)
+            ASSERT_EQ(sale().AddProductBySku(sku, quantity), 1);
+        if (!discountPercent.empty()) {
+            answerYes();
+            typeAnswer(discountPercent);
+            command(App_Sale::discountCommand);
+        }
+    }
     // The tax rates in force from today.
     static void ratesFromToday(const char16_t* tax1, const char16_t* tax2) {
         TaxRate rates;
@@ -122,12 +134,6 @@ protected:
         rates.Tax2Rate = tax2;
         kelString error;
         ASSERT_EQ(rates.Save(error), 1) << u8(error);
-    }
-    // A row written as another program wrote it, behind the records' backs; its key.
-    static kelString written(const char16_t* table, const ColumnValueList& values) {
-        kelString key, number, error;
-        EXPECT_EQ(InsertRecordRow(table, values, key, number, error), 1) << u8(error);
-        return key;
     }
     // The values of the first row of a query.
     static std::vector<kelString> firstRow(const SqlStatement& query) {
@@ -224,14 +230,8 @@ TEST_F(MoneyAgreement, TheTicketTheStoredOrderTheReceiptAndTheReportsAgreeToTheC
         const std::string returned = c.returnRefund.empty() ? "0.00" : u8(kelString(c.returnRefund.c_str()));
 
         // Rung up, discounted and paid on the sale screen.
-        ASSERT_EQ(sale().StartNewOrder(u"Pickup", ann), 1);
-        for (const auto& [sku, quantity] : c.items)
-            ASSERT_EQ(sale().AddProductBySku(sku, quantity), 1);
-        if (!c.discountPercent.empty()) {
-            answerYes();
-            typeAnswer(c.discountPercent);
-            command(App_Sale::discountCommand);
-        }
+        ringUp(c.items, c.discountPercent);
+        if (HasFatalFailure()) return;
         const kelOrderAmounts ticket = sale().ticket.getOrderAmounts();
         EXPECT_EQ(money(ticket.subtotal), c.subtotal);
         EXPECT_EQ(money(ticket.taxes - ticket.includedVat), c.tax);
@@ -358,14 +358,8 @@ TEST_F(MoneyAgreement, AnOrderReturnedWholeGivesBackWhatItChargedToTheCent) {
         ratesFromToday(c.tax1, c.tax2);
         const std::string total = u8(kelString(c.total.c_str()));
 
-        ASSERT_EQ(sale().StartNewOrder(u"Pickup", ann), 1);
-        for (const auto& [sku, quantity] : c.items)
-            ASSERT_EQ(sale().AddProductBySku(sku, quantity), 1);
-        if (!c.discountPercent.empty()) {
-            answerYes();
-            typeAnswer(c.discountPercent);
-            command(App_Sale::discountCommand);
-        }
+        ringUp(c.items, c.discountPercent);
+        if (HasFatalFailure()) return;
         EXPECT_EQ(money(sale().ticket.getOrderAmounts().total), total);
         pay(u"Cash", c.total);
         answerYes();
@@ -419,28 +413,11 @@ TEST_F(MoneyAgreement, AnOrderReturnedWholeGivesBackWhatItChargedToTheCent) {
     }
 }
 
-// The previous release rounded only an order's whole total: 9.99 at 8.25 % less 10 % was stored as
-// 9.82 and paid so, its line's tax as 0.82, with no discount share and no revision (columns it did not
-// have). Reprinted, shown and saved again unchanged, it keeps those figures and owes nothing.
+// An order the previous release stored (records/PreviousReleaseOrder.h), shown, reprinted and saved
+// again unchanged: it keeps its figures, which add up, and owes nothing.
 TEST_F(MoneyAgreement, AnOrderOfThePreviousReleaseKeepsItsStoredFigures) {
     const kelString book = scalar(SqlStatement(u"SELECT keluid FROM Product WHERE Sku = 'BOOK'"));
-    const kelString key = written(u"OrderHeader", {{u"OrderDate", u"20250115"},
-                                                               {u"CustomerID", ann},
-                                                               {u"OrderStatus", u"New"},
-                                                               {u"OrderType", u"Pickup"},
-                                                               {u"GratuityAmount", u"0.00"},
-                                                               {u"SurchargeAmount", u"0.00"},
-                                                               {u"OrderTotal", u"9.82"},
-                                                               {u"PaymentsTotal", u"9.82"}});
-    written(u"OrderDetail", {{u"OrderID", key},         {u"CustomerID", ann},     {u"ProductID", book},
-                                         {u"Sku", u"BOOK"},         {u"Name", u"Book"},       {u"OrderQuantity", u"1.00"},
-                                         {u"ShippedQuantity", u"1.00"}, {u"UnitPrice", u"9.99"}, {u"Tax1Rate", u"8.25"},
-                                         {u"Tax1Amount", u"0.82"},  {u"DiscountRate", u"10.00"},
-                                         {u"IsTaxExempt", u"N"},    {u"VATIncluded", u"N"}});
-    written(u"OrderPayment", {{u"OrderID", key}, {u"CustomerID", ann}, {u"PaymentType", u"Cash"},
-                                          {u"PaymentMethodName", u"Cash"}, {u"PaymentAmount", u"9.82"},
-                                          {u"PaymentDate", u"20250115"}});
-
+    const kelString key = recordtest::writePreviousReleaseOrder(ann, book, u"BOOK", u"Book", u"20250115").order;
     ASSERT_EQ(sale().LoadOrderByNumber(key), 1);
     EXPECT_EQ(status, "Balance: 0.00");
     compat::ClearPrintJobRecords();

@@ -59,13 +59,14 @@ protected:
         getApplication().userName = u"cara";
         return cara.keluid;
     }
-    // An open shift of the logged-in user that started at 08:00 today with one 20.0 note.
-    static kelString openShift() {
+    // An open shift of the logged-in user that started at 08:00 today with one 20.0 note (or the notes
+    // given).
+    static kelString openShift(const char16_t* twenties = u"1") {
         CashierShift shift;
         shift.EmployeeID = getApplication().userKey;
         shift.IsCheckedOut = false;
         shift.InDateTime = u"20260314080000000";
-        shift.InDenomination10Count = u"1";
+        shift.InDenomination10Count = twenties;
         kelString error;
         EXPECT_EQ(shift.Save(error), 1) << u8(error);
         return shift.keluid;
@@ -261,13 +262,8 @@ TEST_F(CashierShifts, TheClosingShowsShortOrOverByTheCountAgainstWhatTheDrawerSh
 // the faces it was counted with, shows them, and stores them as they were.
 TEST_F(CashierShifts, TheCloseReadsTheStartByTheFacesItWasCountedWith) {
     logInAsCashier();
-    CashierShift shift;
-    shift.EmployeeID = getApplication().userKey;
-    shift.IsCheckedOut = false;
-    shift.InDateTime = u"20260314080000000";
-    shift.InDenomination10Count = u"3";
+    openShift(u"3");
     kelString error;
-    ASSERT_EQ(shift.Save(error), 1) << u8(error);
     CurrencyDenominations faces;
     faces.LoadActive();
     faces.Denomination10 = u"0.05";
