@@ -57,7 +57,8 @@ int64_t ToCents(double amount);
 
 // One line as a document holds it.
 struct kelLine {
-    // As held: a fraction of a unit (weighed goods, half a service hour) is taxed and discounted too.
+    // As held: a fraction of a unit is taxed and discounted too (orders and quotes take whole units
+    // only, records/LinePricing.h; a line an older program stored may hold one).
     double quantity = 0;
     double unitPrice = 0;
     // The price of the line's chosen options, for one unit.
