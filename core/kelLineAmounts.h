@@ -5,7 +5,10 @@
 //
 // The rounding rule, stated once for every stored, shown, printed and reported money figure:
 //   1. Money is whole cents, rounded half away from zero (RoundToCents, core/kelFormat's roundDecimal).
-//   2. The line functions never round: a line's amounts are its prices and rates multiplied out.
+//   2. The line functions never round a line's amounts: they are its prices and rates multiplied out.
+//      A rate (taxes 1 to 3, the discount) is priced as it is stored, to the two decimals every rate
+//      column keeps (RoundRate), so that the save, the reload, the receipt and a return of a line at
+//      8.875 % all price it at 8.88 %.
 //   3. An order is rounded per order, not per line: each of its figures (the subtotal, the VAT inside
 //      the prices, taxes 1, 2 and 3 on top of them, the discount, the gratuity, the surcharge) is the
 //      unrounded sum over its priced lines rounded once, and its total is the sum of those rounded
@@ -14,10 +17,22 @@
 //   4. A line holds its share of each rounded figure: the rounded running sum of the lines up to and
 //      including it, less the rounded running sum of those before it. The shares are whole cents and
 //      add up to the order's figures exactly, so the reports, which add up stored lines, equal the till.
-//   5. A document of one line (a layaway item, a return) is an order of that line.
+//   5. A document of one line (a layaway item, a return without a receipt) is an order of that line.
+//   6. A return against an order line credits its units' share of what the line charged: each of the
+//      line's figures as its order charged them (rule 4: its base, the VAT inside it, each tax on top,
+//      its discount; whole cents) is shared over the line's Q units as a running sum, so that units
+//      b+1 to b+k (b returned by the line's earlier returns) credit round(F x (b+k) / Q) - round(F x b
+//      / Q) of each figure F (ReturnedShare). All Q units back credit exactly what the line charged,
+//      in whichever returns they came.
+//   7. An order stored by an earlier release, which rounded only its whole total, keeps the total it
+//      was stored with while its lines stay as they were loaded (kelStoredTotal): the cents between
+//      that total and rule 3's go onto its discount (the last discounted line's share) or, without
+//      one, onto its taxes on top (the last taxed line's), so that its figures still add up and a
+//      reprint or an unchanged save moves nothing. Once a line changes, rule 3 prices the order.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 // base = unitPrice * quantity + optionsAmount. A base of zero or less has no taxes and no discount.
 // Tax exemption wins over VAT; with VAT the first tax is quantity * vatPerUnit and the others stay 0.
@@ -35,12 +50,15 @@ void ComputeLineTotal(double quantity, double unitPrice, double optionsAmount, i
 
 // Rule 1: the amount to the cent, half away from zero.
 double RoundToCents(double amount);
+// Rule 2: a rate as its column keeps it, to two decimals, half away from zero.
+double RoundRate(double rate);
 // The same amount as a count of cents, for comparing and adding money exactly.
 int64_t ToCents(double amount);
 
 // One line as a document holds it.
 struct kelLine {
-    // As held: a fraction of a unit (weighed goods, half a service hour) is taxed and discounted too.
+    // As held: a fraction of a unit is taxed and discounted too (orders and quotes take whole units
+    // only, records/LinePricing.h; a line an older program stored may hold one).
     double quantity = 0;
     double unitPrice = 0;
     // The price of the line's chosen options, for one unit.
@@ -54,7 +72,8 @@ struct kelLine {
     double tax2Rate = 0;
     double tax3Rate = 0;
     double discountRate = 0;
-    // Units already given back against the line; their worth is priced by the same rule.
+    // Units already given back against the line; returnedTotal prices them as a document of their own
+    // (rule 5). A return against a stored line credits by rule 6 instead.
     double returnedQuantity = 0;
 };
 
@@ -104,6 +123,7 @@ struct kelOrderAmounts {
     void finish(double gratuityAmount, double surchargeAmount);
 
 private:
+    friend struct kelStoredTotal;
     // The running sums of the lines as they are, and the same rounded, in cents.
     int64_t baseCents = 0, vatCents = 0, tax1OnTopCents = 0, tax2Cents = 0, tax3Cents = 0, discountCents = 0;
     double baseSum = 0, vatSum = 0, tax1OnTopSum = 0, tax2Sum = 0, tax3Sum = 0, discountSum = 0;
@@ -111,3 +131,27 @@ private:
 
 // The total of a document of one line (rule 5): what a layaway item or a return is worth to the cent.
 double LineTotalToCents(const kelLineAmounts& line);
+
+// Rule 6: what units before+1 to before+units of a line of quantity units are worth, whose figures as
+// its order charged them are charged (whole cents: addLine's share, or the line's stored shares). All
+// 0 for a line that was not priced, or for units beyond the line's (before + units above quantity).
+kelLineAmounts ReturnedShare(const kelLineAmounts& charged, double quantity, double before, double units);
+
+// Rule 7: the total an order was loaded with, kept while its lines are priced as they were loaded.
+struct kelStoredTotal {
+    // The lines as loaded (returned units aside), empty for an order that was not loaded.
+    std::vector<kelLine> lines;
+    // The stored total less rule 3's for those lines, gratuity and surcharge: 0 for an order stored by
+    // this release.
+    int64_t differenceCents = 0;
+
+    // Remembers the loaded lines and how far their stored total lies from rule 3's, when the earlier
+    // rounding can explain it (a few cents, and the rates' places); a total further off is not kept.
+    void keep(const std::vector<kelLine>& loaded, double gratuityAmount, double surchargeAmount, double storedTotal);
+    // Whether lines are the loaded ones: the same count, each with the same quantity, prices, options,
+    // rates and flags.
+    bool holds(const std::vector<kelLine>& now) const;
+    // Prices the lines as one order, by rules 3 and 4 and, when the stored total holds for them, rule 7;
+    // gratuity and surcharge are left for finish. Each line's share goes into shares when given.
+    kelOrderAmounts price(const std::vector<kelLine>& now, std::vector<kelLineAmounts>* shares = nullptr) const;
+};

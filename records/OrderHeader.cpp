@@ -2,6 +2,7 @@
 
 #include "core/kelDateTime.h"
 #include "core/kelLineAmounts.h"
+#include "records/LinePricing.h"
 #include "records/OrderPayment.h"
 #include "records/RecordClaim.h"
 #include "records/RecordDocument.h"
@@ -46,6 +47,7 @@ int32_t OrderHeader::Reset() {
     OrderDate = textDateToday();
     RefundsTotal = 0;
     lines.clear();
+    storedTotal = kelStoredTotal();
     return 1;
 }
 
@@ -133,14 +135,22 @@ int32_t OrderHeader::MarkAllPrintedToKitchen() {
     return 1;
 }
 
+std::vector<kelLine> OrderHeader::pricedLines() const {
+    std::vector<kelLine> priced;
+    priced.reserve(lines.size());
+    for (const OrderDetail& line : lines)
+        priced.push_back(line.AsLine());
+    return priced;
+}
+
+void OrderHeader::KeepStoredTotal() { storedTotal.keep(pricedLines(), GratuityAmount, SurchargeAmount, OrderTotal); }
+
 int32_t OrderHeader::ComputeTotals(double& subtotal, double& taxes, double& discount, double& gratuity,
                                    double& surcharge, double& total) const {
     gratuity = RoundToCents(GratuityAmount);
     surcharge = RoundToCents(SurchargeAmount);
     if (lines.empty()) return 0;
-    kelOrderAmounts order;
-    for (const OrderDetail& line : lines)
-        order.addLine(line.Amounts());
+    kelOrderAmounts order = storedTotal.price(pricedLines());
     order.finish(GratuityAmount, SurchargeAmount);
     subtotal = order.subtotal;
     taxes = order.taxes;
@@ -152,13 +162,14 @@ int32_t OrderHeader::ComputeTotals(double& subtotal, double& taxes, double& disc
 }
 
 void OrderHeader::ShareLineAmounts() {
-    kelOrderAmounts order;
-    for (OrderDetail& line : lines) {
-        const kelLineAmounts share = order.addLine(line.Amounts());
-        line.Tax1Amount = share.tax1;
-        line.Tax2Amount = share.tax2;
-        line.Tax3Amount = share.tax3;
-        line.DiscountAmount = share.discount;
+    std::vector<kelLineAmounts> shares;
+    storedTotal.price(pricedLines(), &shares);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        OrderDetail& line = lines[i];
+        line.Tax1Amount = shares[i].tax1;
+        line.Tax2Amount = shares[i].tax2;
+        line.Tax3Amount = shares[i].tax3;
+        line.DiscountAmount = shares[i].discount;
     }
 }
 
@@ -169,9 +180,21 @@ int32_t OrderHeader::ComputeLineAmounts(int32_t index, double& tax1, double& tax
     return line.ComputeAmounts(line.DiscountRate, tax1, tax2, tax3, discount);
 }
 
+int32_t OrderHeader::CheckWholeQuantities(kelString& error) const {
+    for (const OrderDetail& line : lines) {
+        if (!IsWholeQuantity(line.OrderQuantity)) {
+            error = FractionRefusal(line.Name, line.OrderQuantity, u"an order");
+            return 0;
+        }
+    }
+    return 1;
+}
+
 int32_t OrderHeader::FindByKeluid(const kelString& key) {
     // The lines come back in the order they were first written, which is the order the ticket had.
-    return FindDocumentByKeluid(*this, key, u"OrderID");
+    if (!FindDocumentByKeluid(*this, key, u"OrderID")) return 0;
+    KeepStoredTotal();
+    return 1;
 }
 
 int32_t OrderHeader::FindByNativeID(const kelString& orderNumber) {

@@ -72,6 +72,10 @@ public:
     double RefundsTotal = 0;
     // The stored revision the document was loaded or last saved at (rule 6); 0 for a new order.
     int32_t Revision = 0;
+    // In memory only: the lines and total the order was loaded with. An order stored by an earlier
+    // release keeps that total while its lines stay as loaded (rule 7 of core/kelLineAmounts): its
+    // reprint and an unchanged save give the figures it was stored with.
+    kelStoredTotal storedTotal;
 
     OrderHeader();
     static kelString TableName() { return kelString(u"OrderHeader"); }
@@ -102,8 +106,9 @@ public:
     // ---- The totals. The document is not changed.
     // By the rounding rule of core/kelLineAmounts, each to the cent: subtotal: the priced lines'
     // amounts; taxes: their taxes, the VAT inside VAT-included prices included; total = subtotal + the
-    // taxes added on top - discount + gratuity + surcharge. 0 without lines, and then only gratuity and
-    // surcharge are written.
+    // taxes added on top - discount + gratuity + surcharge (an order loaded as an earlier release
+    // stored it: its stored total, rule 7). 0 without lines, and then only gratuity and surcharge are
+    // written.
     int32_t ComputeTotals(double& subtotal, double& taxes, double& discount, double& gratuity,
                           double& surcharge, double& total) const;
     // Sets each line's tax amounts and discount amount to its share of the order's figures, which add
@@ -111,11 +116,16 @@ public:
     void ShareLineAmounts();
     int32_t ComputeLineAmounts(int32_t index, double& tax1, double& tax2, double& tax3,
                                double& discount) const;
+    // 1 when every line's quantity is a whole number of units, as every screen and printout of an
+    // order (the ticket, the receipt, the returns) counts them; 0 with a text that names the first line
+    // that holds a fraction. The save refuses such an order; a screen does not show one.
+    int32_t CheckWholeQuantities(kelString& error) const;
 
     // ---- Storing and loading.
     // The whole order in one transaction (see the top of this file). 1 when committed; the document
-    // then holds its keluid and NativeID. 0 on a failed check (its message) or after any failure,
-    // rolled back, with keluid and NativeID as they were and the reason in the error text.
+    // then holds its keluid and NativeID. 0 on a failed check (its message; CheckWholeQuantities among
+    // them) or after any failure, rolled back, with keluid and NativeID as they were and the reason in
+    // the error text.
     int32_t Save(const std::vector<PaymentInfo>& payments, const std::vector<Refund>& refunds,
                  int32_t savePayments, int32_t saveRefunds, kelString& error);
     // The same save as one step of the transaction the caller holds open: it neither commits nor
@@ -143,6 +153,9 @@ public:
     // 0 and the document as it was when no order has the number.
     int32_t FindByNativeID(const kelString& orderNumber);
     int32_t LoadOptions();
+    // Keeps the lines and the total the document holds as the ones it was loaded with (storedTotal), as
+    // the finds do; for a document filled from stored rows by other means.
+    void KeepStoredTotal();
     // Builds OrderHeader, OrderDetail and OrderDetailOption.
     static int32_t CreateTable(IDatabase& database);
     kelString GetKeluid() const { return keluid; }
@@ -153,7 +166,7 @@ public:
     static int32_t GetPaymentsTotal(const kelString& orderKey, double& total);
     static int32_t GetRefundsTotal(const kelString& orderKey, double& total);
     // What the active returns against the order's lines credited its customer, each to the cent
-    // (Returns::CreditedAmount); 0 when none can be read. Result 1 when the query ran.
+    // (ReturnCredit); 0 when none can be read. Result 1 when the query ran.
     static int32_t GetReturnsTotal(const kelString& orderKey, double& total);
     // Writes the status in a transaction of its own; 1 when committed (also for a key no order has).
     // A voided order keeps its status, and gives 0 (with the error text, the reason).
@@ -178,6 +191,8 @@ public:
     static int32_t UpdatePaymentsTotal(const kelString& orderKey);
 
 private:
+    // The lines as the line-amount rule prices them.
+    std::vector<kelLine> pricedLines() const;
     int32_t SaveDocument(const std::vector<PaymentInfo>& payments, const std::vector<Refund>& refunds,
                          int32_t savePayments, int32_t saveRefunds, bool joinOpen, kelString& error);
 };

@@ -14,6 +14,7 @@
 #include "records/RecordOperations.h"
 #include "records/RecordRevision.h"
 #include "records/RecordTransaction.h"
+#include "records/Returns.h"
 
 namespace {
 
@@ -237,6 +238,31 @@ public:
         return moveUnits();
     }
 
+    // What the returns against the stored lines credited, each by its key, before the lines are
+    // written; and once they are, the change of each credit booked on its customer's balance. A line
+    // whose figures the save changed (a new price, a new discount, an earlier line removed) changes
+    // what its returns' units' shares are worth (rule 6 of core/kelLineAmounts), and a return whose
+    // line left the order is priced on its own: the balance follows, as a rebuild counts it.
+    int32_t readReturnCredits() {
+        if (!stored || storedLines.empty()) return 1;
+        return creditsOfReturns(creditsBefore);
+    }
+    int32_t bookReturnCredits() {
+        if (creditsBefore.empty()) return 1;
+        std::vector<ReturnCredit> after;
+        if (!creditsOfReturns(after)) return 0;
+        for (const ReturnCredit& now : after) {
+            for (const ReturnCredit& was : creditsBefore) {
+                if (!was.row.keluid.equalsIgnoreCase(now.row.keluid)) continue;
+                const int64_t change = ToCents(now.worth.total) - ToCents(was.worth.total);
+                if (change != 0 &&
+                    !AdjustCustomerBalance(now.row.CustomerID, -static_cast<double>(change) / 100, error))
+                    return 0;
+            }
+        }
+        return 1;
+    }
+
     // The order's total, booked once on the customer's balance.
     int32_t bookBalance() {
         const double total = cents(order.OrderTotal);
@@ -324,6 +350,7 @@ public:
 
 private:
     bool stored = false;
+    std::vector<ReturnCredit> creditsBefore;
     kelString storedCustomer;
     double storedTotal = 0;
     std::vector<OrderDetail> storedLines;
@@ -336,6 +363,15 @@ private:
     int32_t databaseError() {
         if (IDatabase* database = GetDatabase()) database->GetLastError(error);
         return 0;
+    }
+    // The active returns against the stored lines, with their credits; the lines are claimed (readStored).
+    int32_t creditsOfReturns(std::vector<ReturnCredit>& credits) {
+        const LockingReads claimed;
+        SqlStatement returns(u"SELECT * FROM Returns WHERE COALESCE(isactive, '') <> 'N' AND InvoiceItemID IN (");
+        for (size_t j = 0; j < storedLines.size(); ++j)
+            returns.append(j == 0 ? u"" : u", ").appendText(storedLines[j].keluid);
+        returns.append(u")").append(LockingReadClause());
+        return Returns::CreditRows(returns, credits) ? 1 : databaseError();
     }
     int32_t databaseError(RecordRecordset& recordset) {
         recordset.Database().GetLastError(error);
@@ -416,6 +452,7 @@ int32_t OrderHeader::SaveDocument(const std::vector<PaymentInfo>& payments, cons
         error = u"CustomerID not set";
         return 0;
     }
+    if (!CheckWholeQuantities(error)) return 0;
     if (OrderType.isEmpty()) OrderType = u"DineIn";
     if (OrderStatus.isEmpty()) OrderStatus = u"New";
     error = OrderDetail::SerialUnitsRefusal(lines);
@@ -439,7 +476,9 @@ int32_t OrderHeader::SaveDocument(const std::vector<PaymentInfo>& payments, cons
             RefundsTotal += refund.RefundAmount;
     }
 
-    if (!writer.writeHeader() || !writer.writeLines() || !writer.bookBalance()) return 0;
+    if (!writer.readReturnCredits() || !writer.writeHeader() || !writer.writeLines() || !writer.bookBalance() ||
+        !writer.bookReturnCredits())
+        return 0;
     if (savePayments && !writer.writePayments(payments)) return 0;
     if (saveRefunds && !writer.writeRefunds(refunds)) return 0;
     // The claim moved a stored order's revision by one; each refund's save moved it again, as for a

@@ -2,6 +2,7 @@
 
 #include "core/kelDateTime.h"
 #include "core/kelLineAmounts.h"
+#include "records/LinePricing.h"
 #include "records/RecordDocument.h"
 #include "records/RecordOperations.h"
 #include "records/RecordRevision.h"
@@ -90,6 +91,13 @@ int32_t QuoteHeader::Save(kelString& error) {
     if (CustomerID.isEmpty()) {
         error = u"CustomerID not set";
         return 0;
+    }
+    // A quote becomes an order, which counts whole units.
+    for (const QuoteDetail& line : lines) {
+        if (!IsWholeQuantity(line.QuoteQuantity)) {
+            error = FractionRefusal(line.Name, line.QuoteQuantity, u"a quote");
+            return 0;
+        }
     }
     error = kelString();
     RecordTransaction transaction;

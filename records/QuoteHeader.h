@@ -54,9 +54,10 @@ public:
     int32_t ComputeTotals(double& subtotal, double& discount, double& surcharge, double& total) const;
 
     // The header, its lines and their options in one transaction: 1 when committed; 0 on a failed check
-    // (its message) or after any failure, rolled back, with keluid and NativeID as they were. A stored
-    // quote whose row is gone is not written again: 0 with a message; nor one that another station
-    // saved since it was loaded: 0 with changedElsewhereText.
+    // (its message: among them a line holding a fraction of a unit, as a quote becomes an order, which
+    // counts whole units) or after any failure, rolled back, with keluid and NativeID as they were. A
+    // stored quote whose row is gone is not written again: 0 with a message; nor one that another
+    // station saved since it was loaded: 0 with changedElsewhereText.
     int32_t Save(kelString& error);
     int32_t SaveOptions(const kelString& quoteKey, kelString& error);
     // The header, then its lines in the order they were written, then their options. 1 when found;

@@ -14,7 +14,7 @@
 // Balance, what the customer owes, in money to the cent:
 //   + the totals (OrderTotal) of the customer's orders that are not voided, as the order save books
 //     them (lines with options, taxes and discounts, gratuity, surcharge);
-//   - the customer's returns, each valued by the line-amount rules as Returns::Save books it;
+//   - the customer's returns, each what it credited (ReturnCredit), as their saves book them;
 //   - the customer's payments (payments of voided orders too), but not layaway payments, which pay off
 //     their items and leave the balance alone;
 //   + the customer's refunds.

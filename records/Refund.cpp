@@ -1,9 +1,12 @@
 #include "records/Refund.h"
 
+#include <vector>
+
 #include "core/kelDateTime.h"
 #include "core/kelLineAmounts.h"
 #include "db/ReadOnlyCursor.h"
 #include "records/LiveAdjustments.h"
+#include "records/OrderDetail.h"
 #include "records/OrderHeader.h"
 #include "records/OrderPayment.h"
 #include "records/PaymentInfo.h"
@@ -37,11 +40,27 @@ int32_t sumOf(const char16_t* expression, const char16_t* table, const char16_t*
 }
 
 // What can still be refunded against a return batch: what its returns credited the customer, less the
-// refunds made against it already. The batch's returns are claimed first, so that two stations
-// refunding against it take their turns.
+// refunds made against it already. The order lines of the batch's returns are claimed first, then the
+// returns themselves, as every operation on returns claims them (a removal moves the credits of the
+// returns after it on their line), so that two stations refunding against it take their turns.
 int32_t batchRoom(const kelString& batch, const kelString& exceptRefund, double& room, kelString& error) {
+    std::vector<kelString> lines;
+    {
+        SqlStatement returned(u"SELECT DISTINCT InvoiceItemID FROM Returns WHERE ReturnsBatchID = ");
+        returned.appendText(batch).append(activeRows).append(u" ORDER BY InvoiceItemID");
+        ReadOnlyCursor cursor;
+        if (!OpenRecordCursor(cursor, returned)) {
+            error = cursor.GetLastError();
+            return 0;
+        }
+        while (cursor.FetchNext())
+            if (!cursor.GetValueAt(0).isEmpty()) lines.push_back(cursor.GetValueAt(0));
+    }
     int64_t found = 0;
+    for (const kelString& line : lines)
+        if (!ClaimRecordRows(OrderDetail::TableName(), {{u"keluid", line}}, found, error)) return 0;
     if (!ClaimRecordRows(Returns::TableName(), {{u"ReturnsBatchID", batch}}, found, error)) return 0;
+    const LockingReads claimed;
     SqlStatement returns(u"SELECT * FROM Returns WHERE ReturnsBatchID = ");
     returns.appendText(batch).append(activeRows).append(LockingReadClause());
     double credited = 0, beforeTaxes = 0, refunded = 0;
@@ -56,8 +75,6 @@ int32_t batchRoom(const kelString& batch, const kelString& exceptRefund, double&
 
 // What can still be refunded against an order: its payments less its refunds, with the order claimed.
 int32_t orderRoom(const kelString& order, const kelString& exceptRefund, double& room, kelString& error) {
-    int64_t found = 0;
-    if (!ClaimRecordRows(OrderHeader::TableName(), {{u"keluid", order}}, found, error)) return 0;
     double paid = 0, refunded = 0;
     if (!sumOf(u"PaymentAmount", u"OrderPayment", u"OrderID", order, kelString(), paid, error,
                OrderPayment::CountedTerm()) ||
@@ -80,6 +97,9 @@ int32_t checkRoom(const kelString& batchKey, const kelString& orderKey, const ke
         return 0;
     };
     double room = 0;
+    // The order before the lines of its returns, as its save claims them.
+    int64_t found = 0;
+    if (!order.isEmpty() && !ClaimRecordRows(OrderHeader::TableName(), {{u"keluid", order}}, found, error)) return 0;
     if (!batch.isEmpty()) {
         if (!batchRoom(batch, exceptRefund, room, error)) return 0;
         if (ToCents(amount) > ToCents(room))

@@ -1,13 +1,14 @@
 // One returned product line: a quantity of one product (for a serial-numbered product, one unit) that
-// came back, with the price, options, VAT, tax rates, discount and exemption of its sale, so that it is
-// credited as it was charged. The rows of one return share a ReturnsBatchID, which their refund carries
-// too. Saving a return puts the quantity back into stock and takes the line's worth off the customer's
-// balance; saving a stored return again first undoes what its stored values did, on the product and the
+// came back, with the price, options, VAT, tax rates, discount and exemption of its sale; one against
+// an order line is credited its share of what the line charged (ReturnCredit). The rows of one return
+// share a ReturnsBatchID, which their refund carries too. Saving a return puts the quantity back into stock
+// and takes its credit off the customer's balance; saving a stored return again first undoes what its stored values did, on the product and the
 // customer they were booked to. The row and its bookkeeping are one transaction (the caller's, when
 // one is open: a batch of returns is then all or nothing).
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/kelLineAmounts.h"
 #include "core/kelString.h"
@@ -17,6 +18,7 @@ class IDatabase;
 class OrderDetail;
 class ReadOnlyCursor;
 class SqlStatement;
+struct ReturnCredit;
 
 class Returns {
 public:
@@ -58,17 +60,19 @@ public:
     kelString GetKeluid() const { return keluid; }
     kelString GetNativeID() const { return NativeID; }
 
-    // What the returned quantity is worth: priced as its order line was, by the one line-amount rule.
+    // What the returned quantity is worth as a document of its own line (rule 5 of core/kelLineAmounts):
+    // a return without a receipt is credited so, and one whose order line is gone.
     kelLineAmounts Amounts() const;
-    // What the customer was credited for it: its worth's total (the discount off, the taxes on top
-    // back) to the cent, as the save books it to the balance. Every sum of returns counts this.
-    double CreditedAmount() const;
 
-    // A return as a row of a query over every column of Returns holds it.
+    // A return as a row of a query over every column of Returns holds it, its keluid and NativeID too.
     static Returns FromRow(ReadOnlyCursor& row);
-    // The returns a query of every column gives: what their customers were credited, each to the
-    // cent, and their money before taxes (each one's base less its discount, a VAT inside its price
-    // kept). 1 when the query ran; both 0 without rows.
+
+    // The returns a query of every column gives (at most limit of them when it is not negative), each
+    // with its credit, in the query's order. 1 when every read ran. Every sum of returns counts these.
+    static int32_t CreditRows(const SqlStatement& rows, std::vector<ReturnCredit>& credits, int32_t limit = -1);
+    // The returns' credits summed: what their customers were credited, and their money before taxes
+    // (each one's base less its discount, a VAT inside its price kept). 1 when the reads ran; both 0
+    // without rows.
     static int32_t SumRows(const SqlStatement& rows, double& credited, double& beforeTaxes);
 
     // The return of a quantity of a stored order line, priced as the line was sold: the line's
@@ -83,10 +87,25 @@ public:
     static int32_t ReturnOrderLine(const kelString& lineKey, const kelString& batchKey, int32_t quantity,
                                    kelString& error);
 
-    // Deletes a stored return and takes back what it did, in one transaction: its worth goes back on
+    // Deletes a stored return and takes back what it did, in one transaction: its credit goes back on
     // the customer's balance, its units leave the stock again (a serial-numbered unit is marked out of
-    // stock), and its order line's returned quantity comes down by its quantity (never below 0). 1 when
-    // committed; 0 with the database's error and nothing changed; a key that no active return has (any
-    // more: another station removed it) gives 0 with removedElsewhereText.
+    // stock), and its order line's returned quantity comes down by its quantity (never below 0). Its
+    // order line and the batches whose credit it moves (its own, and those of the line's other returns,
+    // whose running shares shift) are claimed first. 1 when committed; 0 and nothing changed when the
+    // refunds of one of those batches would then exceed what its returns still credit (the text names
+    // both amounts), with the database's error, or, for a key that no active return has (any more:
+    // another station removed it), with removedElsewhereText.
     static int32_t Remove(const kelString& key, kelString& error);
+};
+
+// What a return credited its customer, figure by figure, to the cent. One against an order line
+// credits its units' running share of what the line charged (rule 6 of core/kelLineAmounts), after the
+// units of the line's active returns taken before it (by NativeID); all of a line's units back credit
+// exactly what it charged. One without a receipt, or whose line is gone, is priced as a document of
+// its own (Returns::Amounts). The save books the credit of a new return as the last of its line's, and
+// a removal takes back the same for the one it removes, so that a customer's balance always carries
+// what the active returns credit together.
+struct ReturnCredit {
+    Returns row;
+    kelLineAmounts worth;
 };

@@ -20,10 +20,11 @@
 //      price; a line worth 0 or less counts no money. With taxes, the lines are worth sales - discount
 //      + taxes - VAT (the VAT is a tax 1 and inside the price: counted once); without taxes, sales -
 //      discount - VAT; their profit is that less cost.
-//   4. A return's money is its record's (Returns::Amounts): its units priced as the sale they came
-//      back from, options, discount, taxes and VAT included. Summed, a return counts what its customer
-//      was credited, to the cent (Returns::CreditedAmount), never its list price; before taxes it
-//      counts its base less its discount, as the sales before taxes count their lines.
+//   4. A return's money is what it credited its customer, to the cent (ReturnCredit): against an order
+//      line, its units' share of what the line charged (options, discount, taxes and VAT included),
+//      so that a line returned whole counts exactly what it sold for; without a receipt, its record
+//      priced on its own. Never its list price; before taxes it counts its base less its discount, as
+//      the sales before taxes count their lines.
 //   5. Every date and id reaches the database as a bound value. A customer, product or paid-to id
 //      filters when it is not empty; an employee or paid-by id unless it is empty or "0" (the
 //      administrator), which mean everyone.

@@ -16,6 +16,7 @@
 #include "gui/platform/kelAlignment.h"
 #include "gui/platform/kelApplication.h"
 #include "records/Customer.h"
+#include "records/LinePricing.h"
 #include "records/Product.h"
 #include "records/QuoteHeader.h"
 #include "records/RecordOperations.h"
@@ -486,7 +487,11 @@ int32_t App_Quote::OpenQuote(const kelString& keyOrNumber) {
         quoteItemsGrid.setCellValue(row, u"Name", line.Name);
         quoteItemsGrid.setCellValue(row, u"Sku", line.Sku);
         quoteItemsGrid.setCellValue(row, u"Price", kelString(line.UnitPrice, 2));
-        quoteItemsGrid.setCellValue(row, u"Quantity", kelString(int(std::trunc(line.QuoteQuantity))));
+        // As stored: a fraction a quote kept from before is shown, for the clerk to change, not cut.
+        quoteItemsGrid.setCellValue(row, u"Quantity",
+                                    IsWholeQuantity(line.QuoteQuantity)
+                                        ? kelString(static_cast<long long>(line.QuoteQuantity))
+                                        : kelString(line.QuoteQuantity, 2));
         quoteItemsGrid.setCellValue(row, u"Category", line.CategoryID);
     }
     selectedCustomerId = quote.CustomerID;

@@ -25,6 +25,7 @@
 #include "gui/platform/kelDrawable.h"
 #include "records/Category.h"
 #include "records/Customer.h"
+#include "records/LinePricing.h"
 #include "records/OrderPayment.h"
 #include "records/PaymentMethod.h"
 #include "records/QuoteHeader.h"
@@ -406,6 +407,15 @@ int32_t App_Sale::LoadOrderByNumber(const kelString& id) {
         showError(kelString(u"Unable to retrieve order number ") + id, u"The order number you have entered is invalid");
         return 0;
     }
+    // The ticket counts whole units: an order stored with a fraction of one is not cut to fit it.
+    kelString fraction;
+    if (!order.CheckWholeQuantities(fraction)) {
+        const kelString number = order.NativeID;
+        order.Reset();
+        hold.release();
+        showError(fraction, kelString(u"Order ") + number + u" cannot be shown on the sale screen");
+        return 0;
+    }
     ShowStoredOrder({});
     return 1;
 }
@@ -479,6 +489,15 @@ int32_t App_Sale::LoadOrderByNativeID(const kelString& number) {
 int32_t App_Sale::StartOrderFromQuote(const kelString& id) {
     QuoteHeader quote;
     if (!quote.FindByKeluid(id) && !quote.FindByNativeID(id)) return 0;
+    // The order counts whole units: a quote's fraction of a unit is refused, never cut.
+    for (const QuoteDetail& line : quote.lines) {
+        if (!IsWholeQuantity(line.QuoteQuantity)) {
+            showError(FractionRefusal(line.Name, line.QuoteQuantity, u"an order") +
+                          u". Change the quantity on the quote first",
+                      kelString(u"Quote ") + quote.NativeID + u" cannot become an order");
+            return 0;
+        }
+    }
     setCursor(4);
     if (!StartNewOrder(u"Pickup", quote.CustomerID)) {
         setCursor(1);
@@ -488,7 +507,7 @@ int32_t App_Sale::StartOrderFromQuote(const kelString& id) {
     for (const QuoteDetail& line : quote.lines) {
         Product product;
         if (!product.FindByKeluid(line.ProductID)) continue;
-        const int32_t quantity = static_cast<int32_t>(line.QuoteQuantity);
+        const int32_t quantity = static_cast<int32_t>(line.QuoteQuantity);  // whole, as checked
         OrderDetail priced;
         priced.SetFromProduct(product, quantity, 0, line.DiscountRate);
         const int32_t at = ticket.addLine(quantity, line.Name, line.UnitPrice, 0);

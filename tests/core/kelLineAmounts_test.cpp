@@ -153,3 +153,101 @@ TEST(LineAmounts, AnOrderIsRoundedOncePerFigureAndItsLinesShareTheRoundedFigures
         EXPECT_NEAR(lineTotals + order.gratuity + order.surcharge, order.total, 1e-9);
     }
 }
+
+// A rate is priced as its column stores it, to two decimals: 8.875 % is 8.88 % on every document.
+TEST(LineAmounts, ARateIsPricedAsItIsStored) {
+    const kelLineAmounts typed = ComputeLineAmounts(kelLine{1, 1000, 0, 0, 0, 0, 8.875, 0, 0, 12.345});
+    const kelLineAmounts stored = ComputeLineAmounts(kelLine{1, 1000, 0, 0, 0, 0, 8.88, 0, 0, 12.35});
+    EXPECT_DOUBLE_EQ(typed.tax1, stored.tax1);
+    EXPECT_DOUBLE_EQ(typed.discount, stored.discount);
+    EXPECT_DOUBLE_EQ(LineTotalToCents(typed), 965.3);
+}
+
+// A return credits its units' running share of each figure the line charged: the units back in any
+// returns add up to the line's charge, never a cent more or less.
+TEST(LineAmounts, AReturnCreditsItsUnitsRunningShareOfWhatTheLineCharged) {
+    struct Case {
+        const char* what;
+        kelLine line;
+        std::vector<double> returns;
+        std::vector<double> credits;
+    };
+    const Case cases[] = {
+        // 29.97 + 2.47 - 3.00 = 29.44; a unit's share of the 2.47 tax is 0.82, 0.83, 0.82.
+        {"3 x 9.99 at 8.25 % less 10 % one unit at a time", {3, 9.99, 0, 0, 0, 0, 8.25, 0, 0, 10}, {1, 1, 1},
+         {9.81, 9.82, 9.81}},
+        {"the same line back whole", {3, 9.99, 0, 0, 0, 0, 8.25, 0, 0, 10}, {3}, {29.44}},
+        {"two units, then the last", {3, 9.99, 0, 0, 0, 0, 8.25, 0, 0, 10}, {2, 1}, {19.63, 9.81}},
+        // 23.80 holds 3.80 of VAT: the VAT stays inside, nothing is added.
+        {"VAT inside the price", {2, 11.90, 0, 0, 1, 1.90, 0, 0, 0, 0}, {1, 1}, {11.90, 11.90}},
+        // 3 x 0.99 = 2.97, 2.5 % + 1.25 %: 0.07 and 0.04 of tax, 3.08 in all.
+        {"two rates", {3, 0.99, 0, 0, 0, 0, 2.5, 1.25, 0, 0}, {1, 2}, {1.02, 2.06}},
+        {"more back than was sold credits nothing", {1, 5, 0, 0, 0, 0, 0, 0, 0, 0}, {1, 1}, {5, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kelOrderAmounts order;
+        const kelLineAmounts charged = order.addLine(ComputeLineAmounts(c.line));
+        double before = 0;
+        int64_t credited = 0;
+        for (size_t i = 0; i < c.returns.size(); ++i) {
+            const kelLineAmounts credit = ReturnedShare(charged, c.line.quantity, before, c.returns[i]);
+            EXPECT_DOUBLE_EQ(credit.total, c.credits[i]) << "return " << i;
+            // Its parts add up to it, the VAT inside the base.
+            EXPECT_EQ(ToCents(credit.base) + ToCents(credit.tax1 - credit.includedVat) + ToCents(credit.tax2) +
+                          ToCents(credit.tax3) - ToCents(credit.discount),
+                      ToCents(credit.total));
+            before += c.returns[i];
+            credited += ToCents(credit.total);
+        }
+        if (before <= c.line.quantity) {
+            EXPECT_EQ(credited, before == c.line.quantity ? ToCents(charged.total) : credited);
+        }
+    }
+}
+
+// An order stored by an earlier release, which rounded its whole total only, keeps it while its lines
+// stay as loaded; the cent goes onto its discount, or without one onto its tax, and its figures add up.
+TEST(LineAmounts, AStoredTotalIsKeptWhileTheLinesStayAsLoaded) {
+    struct Case {
+        const char* what;
+        std::vector<kelLine> lines;
+        double storedTotal;
+        double total, discount, taxes;
+    };
+    const kelLine book{1, 9.99, 0, 0, 0, 0, 8.25, 0, 0, 10};
+    const kelLine gum{1, 0.99, 0, 0, 0, 0, 8.25, 0, 0, 0};
+    const Case cases[] = {
+        // 9.99 + 0.824175 - 0.999 = 9.815175 was stored as 9.82: a discount of 0.99.
+        {"9.99 at 8.25 % less 10 % stored as 9.82", {book}, 9.82, 9.82, 0.99, 0.82},
+        {"stored by this release", {book}, 9.81, 9.81, 1.00, 0.82},
+        // 1000.00 priced at 8.875 % and stored at 8.88 %.
+        {"a tax stored lower, no discount", {{1, 1000, 0, 0, 0, 0, 8.875, 0, 0, 0}}, 1088.75, 1088.75, 0, 88.75},
+        {"three lines of 0.99", {gum, gum, gum}, 3.22, 3.22, 0, 0.25},
+        // Far from any rounding: not a total of an earlier release, priced as it stands.
+        {"a total no rounding explains", {book}, 5.00, 9.81, 1.00, 0.82},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kelStoredTotal stored;
+        stored.keep(c.lines, 0, 0, c.storedTotal);
+        std::vector<kelLineAmounts> shares;
+        kelOrderAmounts order = stored.price(c.lines, &shares);
+        order.finish(0, 0);
+        EXPECT_DOUBLE_EQ(order.total, c.total);
+        EXPECT_DOUBLE_EQ(order.discount, c.discount);
+        EXPECT_DOUBLE_EQ(order.taxes, c.taxes);
+        int64_t lines = 0;
+        for (const kelLineAmounts& share : shares)
+            lines += ToCents(share.total);
+        EXPECT_EQ(lines, ToCents(order.total));
+        // A changed line is priced by the rule of every order.
+        std::vector<kelLine> changed = c.lines;
+        changed.back().quantity += 1;
+        kelOrderAmounts repriced = stored.price(changed);
+        repriced.finish(0, 0);
+        kelOrderAmounts plain = kelStoredTotal().price(changed);
+        plain.finish(0, 0);
+        EXPECT_DOUBLE_EQ(repriced.total, plain.total);
+    }
+}

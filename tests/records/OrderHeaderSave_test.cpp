@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "OrderDatabaseTest.h"
+#include "PreviousReleaseOrder.h"
 #include "records/LiveAdjustments.h"
 
 namespace recordtest {
@@ -343,6 +344,91 @@ TEST_F(OrderSaveTest, ChecksComeFirstAndAGoneOrderIsNotWrittenAgain) {
     EXPECT_NE(save(order).toUtf8().find("no longer in the database"), std::string::npos);
     EXPECT_EQ(stock(counted), 99);
     EXPECT_DOUBLE_EQ(balance(ann), 10);
+
+    // Every screen and printout of an order counts whole units: a fraction is refused, not cut.
+    OrderHeader weighed;
+    weighed.CustomerID = ann;
+    addCups(weighed, 1.5, 10, 10, 0, counted);
+    EXPECT_EQ(save(weighed).toUtf8(), "The quantity of Cup is 1.50: an order takes whole units only");
+    EXPECT_EQ(rowCount(u"OrderHeader"), 1);
+    EXPECT_EQ(stock(counted), 99);
+}
+
+// A rate with more places than its column keeps is priced as it is stored: the save, the reload and a
+// return of the unit all give 1000.00 at 8.88 %.
+TEST_F(OrderSaveTest, EveryRateIsPricedAsItIsStored) {
+    OrderHeader order;
+    order.CustomerID = ann;
+    addCups(order, 1, 1000, 8.875, 0, counted);
+    ASSERT_EQ(save(order, {cash(1088.80)}).toUtf8(), "saved");
+    EXPECT_EQ(stored(u"OrderHeader", order.keluid, u"OrderTotal").toDouble(), 1088.80);
+    EXPECT_EQ(stored(u"OrderDetail", order.lines[0].keluid, u"Tax1Rate").toDouble(), 8.88);
+    OrderHeader reloaded;
+    ASSERT_EQ(1, reloaded.FindByKeluid(order.keluid));
+    double subtotal, taxes, discount, gratuity, surcharge, total;
+    ASSERT_EQ(1, reloaded.ComputeTotals(subtotal, taxes, discount, gratuity, surcharge, total));
+    EXPECT_DOUBLE_EQ(total, 1088.80);
+    kelString error;
+    ASSERT_EQ(1, Returns::ReturnOrderLine(order.lines[0].keluid, u"BATCH", 1, error)) << error;
+    EXPECT_NEAR(balance(ann), -1088.80, 0.001);
+}
+
+// An order the previous release stored (PreviousReleaseOrder.h): reloaded, returned or saved again
+// unchanged it keeps its stored figures, the cent being its discount's, 0.99.
+TEST_F(OrderSaveTest, AnOrderOfThePreviousReleaseKeepsItsStoredFigures) {
+    const auto [key, line] = writePreviousReleaseOrder(ann, counted, u"CUP", u"Cup", u"20240301");
+    OrderHeader order;
+    ASSERT_EQ(1, order.FindByKeluid(key));
+    double subtotal, taxes, discount, gratuity, surcharge, total;
+    ASSERT_EQ(1, order.ComputeTotals(subtotal, taxes, discount, gratuity, surcharge, total));
+    EXPECT_EQ(kelString(subtotal, 2).toUtf8() + " " + kelString(taxes, 2).toUtf8() + " " +
+                  kelString(discount, 2).toUtf8() + " " + kelString(total, 2).toUtf8(),
+              "9.99 0.82 0.99 9.82");
+
+    // Saved again unchanged: its total, the balance and the line's tax stay; its discount is stored.
+    ASSERT_EQ(save(order, {cash(9.82)}).toUtf8(), "saved");
+    EXPECT_DOUBLE_EQ(number(u"OrderHeader", key, u"OrderTotal"), 9.82);
+    EXPECT_NEAR(balance(ann), 0, 0.001);
+    EXPECT_DOUBLE_EQ(number(u"OrderDetail", line, u"Tax1Amount"), 0.82);
+    EXPECT_DOUBLE_EQ(number(u"OrderDetail", line, u"DiscountAmount"), 0.99);
+
+    // Its unit back credits what it was charged.
+    kelString error;
+    ASSERT_EQ(1, Returns::ReturnOrderLine(line, u"BATCH", 1, error)) << error;
+    double returned = 0;
+    ASSERT_EQ(1, OrderHeader::GetReturnsTotal(key, returned));
+    EXPECT_DOUBLE_EQ(returned, 9.82);
+    EXPECT_NEAR(balance(ann), -9.82, 0.001);
+
+    // A changed line prices the order as any order: 2 x 9.99 + 1.65 - 2.00.
+    order.lines[0].OrderQuantity = 2;
+    ASSERT_EQ(save(order, {cash(9.82)}).toUtf8(), "saved");
+    EXPECT_DOUBLE_EQ(number(u"OrderHeader", key, u"OrderTotal"), 19.63);
+}
+
+// The save of a line that has returns moves their credits with it: the units' share of what the line
+// charges now, on the customer's balance too.
+TEST_F(OrderSaveTest, ALineChangedAfterItsReturnMovesTheReturnsCredit) {
+    OrderHeader order;
+    order.CustomerID = ann;
+    addCups(order, 3, 10, 0, 0, counted);
+    ASSERT_EQ(save(order).toUtf8(), "saved");
+    kelString error;
+    ASSERT_EQ(1, Returns::ReturnOrderLine(order.lines[0].keluid, u"BATCH", 1, error)) << error;
+    EXPECT_NEAR(balance(ann), 20, 0.001);
+
+    order.lines[0].DiscountRate = 10;
+    ASSERT_EQ(save(order).toUtf8(), "saved");
+    double returned = 0;
+    ASSERT_EQ(1, OrderHeader::GetReturnsTotal(order.keluid, returned));
+    EXPECT_DOUBLE_EQ(returned, 9);
+    EXPECT_NEAR(balance(ann), 27 - 9, 0.001);
+
+    // A line taken off the order leaves its return priced on its own, as it was sold: 10.00.
+    order.ClearLines();
+    addCups(order, 1, 5, 0, 0, counted);
+    ASSERT_EQ(save(order).toUtf8(), "saved");
+    EXPECT_NEAR(balance(ann), 5 - 10, 0.001);
 }
 
 // A serial-numbered unit is one: an order that would store two of one serial, on one line or on two,

@@ -135,6 +135,14 @@ TEST_F(QuoteTest, AQuoteGoneMeanwhileIsNotWrittenAgainAndAFailureLeavesNothing) 
     EXPECT_TRUE(failing.keluid.isEmpty());
     EXPECT_EQ(rowCount(u"QuoteHeader"), 1);
     EXPECT_EQ(rowCount(u"QuoteDetail"), 1);
+
+    // A quote becomes an order, which counts whole units: a fraction is refused, nothing is written.
+    QuoteHeader weighed;
+    weighed.CustomerID = u"CUSTOMER-1";
+    weighed.AddLine(u"P1", u"A", u"C1", u"Cheese", 1.5, 10, kelString());
+    EXPECT_EQ(0, weighed.Save(error));
+    EXPECT_EQ(error.toUtf8(), "The quantity of Cheese is 1.50: a quote takes whole units only");
+    EXPECT_EQ(rowCount(u"QuoteHeader"), 1);
 }
 
 }  // namespace

@@ -96,7 +96,8 @@ struct RecordShapeOptions<Refund> {
     }
 };
 INSTANTIATE_TYPED_TEST_SUITE_P(Refund, RecordShape, Refund);
-// A return moves stock and its customer's balance when it is saved.
+// A return moves stock and its customer's balance when it is saved, by the share of the order line it
+// came back against.
 template <>
 struct RecordShapeOptions<Returns> {
     static constexpr bool commonSave = true;
@@ -109,6 +110,7 @@ struct RecordShapeOptions<Returns> {
         Customer::CreateTable(database);
         Product::CreateTable(database);
         ProductPart::CreateTable(database);
+        OrderHeader::CreateTable(database);
     }
 };
 INSTANTIATE_TYPED_TEST_SUITE_P(Returns, RecordShape, Returns);

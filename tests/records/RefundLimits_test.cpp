@@ -97,6 +97,49 @@ TEST_F(RefundLimitsTest, AgainstAnOrderWhatItsPaymentsLessItsRefundsAllow) {
     EXPECT_EQ(refundAgainst(sale.keluid, batch, 8), "saved");
 }
 
+// A return is not removed while the refunds of its receipt would then exceed what the receipt's
+// returns still credit, nor while those of another receipt on the same line would: the units of
+// 3 x 9.99 at 8.25 % less 10 % credit 9.81, 9.82 and 9.81 in turn, and with the first taken back the
+// second unit's return credits 9.81.
+TEST_F(RefundLimitsTest, AReturnIsNotRemovedWhileARefundWouldThenExceedWhatItsReceiptCredits) {
+    OrderHeader sale;
+    sale.CustomerID = ann;
+    addCups(sale, 3, 9.99, 8.25, 10, counted);
+    ASSERT_EQ(save(sale, {cash(29.44)}).toUtf8(), "saved");
+    const kelString line = sale.lines[0].keluid;
+    kelString error;
+    for (const char16_t* batch : {u"A", u"B", u"C"})
+        ASSERT_EQ(1, Returns::ReturnOrderLine(line, batch, 1, error)) << error;
+    kelString refundOfA, refundOfB;
+    EXPECT_EQ(refundAgainst(sale.keluid, u"A", 9.81, &refundOfA), "saved");
+    EXPECT_EQ(refundAgainst(sale.keluid, u"B", 9.82, &refundOfB), "saved");
+    const kelString first = scalar(u"SELECT keluid FROM Returns WHERE ReturnsBatchID = 'A'");
+    const double owed = balance(ann);
+
+    EXPECT_EQ(0, Returns::Remove(first, error));
+    EXPECT_EQ(error.toUtf8(), "This return cannot be deleted: 9.81 has been refunded against receipt A, and without "
+                              "it its returns would credit only 0.00. Delete or lower the refunds first");
+    ASSERT_EQ(1, Refund::RemoveWithBalance(refundOfA, error)) << error;
+    EXPECT_EQ(0, Returns::Remove(first, error));
+    EXPECT_EQ(error.toUtf8(), "This return cannot be deleted: 9.82 has been refunded against receipt B, and without "
+                              "it its returns would credit only 9.81. Delete or lower the refunds first");
+    EXPECT_EQ(rowCount(u"Returns"), 3);
+    EXPECT_NEAR(balance(ann), owed - 9.81, 0.001);
+
+    // B's refund lowered to what its unit then credits: the removal goes and takes back 9.81, the
+    // line's other returns crediting the 19.63 of its first two units.
+    Refund lowered;
+    ASSERT_EQ(1, lowered.FindByKeluid(refundOfB));
+    lowered.RefundAmount = 9.81;
+    ASSERT_EQ(1, lowered.Save(error)) << error;
+    ASSERT_EQ(1, Returns::Remove(first, error)) << error;
+    double credited = 0;
+    ASSERT_EQ(1, OrderHeader::GetReturnsTotal(sale.keluid, credited));
+    EXPECT_DOUBLE_EQ(credited, 19.63);
+    EXPECT_NEAR(balance(ann), owed - 9.81 - 0.01 + 9.81, 0.001);
+    EXPECT_EQ(number(u"OrderDetail", line, u"ReturnedQuantity"), 2);
+}
+
 TEST_F(RefundLimitsTest, ARefundTiedToNoOrderAndNoBatchIsFree) {
     EXPECT_EQ(refundAgainst(kelString(), kelString(), 500), "saved");
     EXPECT_NEAR(balance(ann), 500, 0.001);

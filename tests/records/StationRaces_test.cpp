@@ -520,6 +520,35 @@ TEST_F(StationRacesTest, TwoRefundsAtOnceComeToNoMoreThanTheReturnOrTheOrderLeav
     }
 }
 
+TEST_F(StationRacesTest, TwoReturnsOfARefundedReceiptRemovedAtOnceLeaveItsRefundCovered) {
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        // Two cups back on one receipt, 20.00 credited, 10.00 refunded: either return may go, not both.
+        OrderHeader sale = order(2);
+        const kelString batch = kelString::fromUtf8("PAIR-" + std::to_string(round));
+        kelString error;
+        ASSERT_EQ(1, Returns::ReturnOrderLine(sale.lines[0].keluid, batch, 1, error)) << error;
+        ASSERT_EQ(1, Returns::ReturnOrderLine(sale.lines[0].keluid, batch, 1, error)) << error;
+        Refund given;
+        given.CustomerID = ann;
+        given.ReturnsBatchID = batch;
+        given.PaymentType = u"Cash";
+        given.RefundAmount = 10;
+        ASSERT_EQ(1, given.Save(error)) << error;
+        const kelString first = scalar(u"SELECT MIN(keluid) FROM Returns WHERE ReturnsBatchID = ?",
+                                       {SqlParameter::fromText(batch)});
+        const kelString second = scalar(u"SELECT MAX(keluid) FROM Returns WHERE ReturnsBatchID = ?",
+                                        {SqlParameter::fromText(batch)});
+        const double owed = balance(ann), cups = stock(counted);
+        expectOneDid(race("return-remove " + key(first), "return-remove " + key(second)),
+                     "without it its returns would credit only 0.00");
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM Returns WHERE ReturnsBatchID = ?", batch), 1);
+        EXPECT_NEAR(balance(ann), owed + 10, 0.001);
+        EXPECT_EQ(stock(counted), cups - 1);
+        EXPECT_EQ(line(sale.lines[0].keluid, u"ReturnedQuantity"), 1);
+    }
+}
+
 TEST_F(StationRacesTest, TheAdministratorsShiftIsStartedByOneStationOnly) {
     // The administrator ("0") has no employee row to claim. More rounds than elsewhere: the two must
     // meet between the look for an open shift and the insert.

@@ -160,18 +160,23 @@ void App_CustomerHistoryPanel::LoadPayments() {
 }
 
 void App_CustomerHistoryPanel::LoadReturns() {
+    // What the customer was credited for each, as the summary's Returns counts it.
+    std::vector<ReturnCredit> credits;
+    Returns::CreditRows(CustomerReturnsHistory(customerKey, false, true), credits, rowsPerSection);
     int32_t count = 0;
     readRows(
         CustomerReturnsHistory(customerKey, false, true), [&] { return count < rowsPerSection; },
         [&](ReadOnlyCursor& row) {
-            const int32_t line = grid.addRow(returnsSection, row.GetValue(u"keluid"), 0);
+            const kelString key = row.GetValue(u"keluid");
+            const int32_t line = grid.addRow(returnsSection, key, 0);
             ++count;
-            const kelString quantity = row.GetValue(u"Quantity");
+            double credited = 0;
+            for (const ReturnCredit& credit : credits)
+                if (credit.row.keluid.equalsIgnoreCase(key)) credited = credit.worth.total;
             grid.setCell(returnsSection, line, u"Date", formatTextDate(row.GetValue(u"lastupdatedate")));
             grid.setCell(returnsSection, line, u"Product", row.GetValue(u"ProductID"));
-            grid.setCell(returnsSection, line, u"Quantity", quantity);
-            // What the customer was credited, as the summary's Returns counts it.
-            grid.setCell(returnsSection, line, u"Amount", money(Returns::FromRow(row).CreditedAmount()));
+            grid.setCell(returnsSection, line, u"Quantity", row.GetValue(u"Quantity"));
+            grid.setCell(returnsSection, line, u"Amount", money(credited));
         });
 }
 

@@ -16,12 +16,6 @@
 
 namespace {
 
-// The returned units' worth, to the cent, as their return row books it on the customer's balance.
-double returnedWorth(const OrderDetail& line, int32_t units) {
-    if (units < 1) return 0;
-    return Returns::FromOrderLine(line, kelString(), units).CreditedAmount();
-}
-
 kelString wholeUnits(double quantity) {
     return kelString(static_cast<long long>(std::isfinite(quantity) ? std::trunc(quantity) : 0));
 }
@@ -153,12 +147,6 @@ void App_ReturnsWithReceipt::AddLineRow(const OrderDetail& line) {
     orderLinesGrid.setCellValue(row, u"itemid", line.keluid);
 }
 
-const OrderDetail* App_ReturnsWithReceipt::LineOf(const kelString& lineKey) const {
-    for (const OrderDetail& line : order.lines)
-        if (!lineKey.isEmpty() && line.keluid.equalsIgnoreCase(lineKey)) return &line;
-    return nullptr;
-}
-
 void App_ReturnsWithReceipt::ReturnSelectedItem() {
     const int64_t row = orderLinesGrid.getSelectedRow();
     if (row < 0) return;
@@ -252,12 +240,8 @@ void App_ReturnsWithReceipt::UpdateTotals() {
         orderTotal = kelString(orderTotal, 2).toDouble();
         paymentsTotal = order.PaymentsTotal;
     }
-    for (int64_t row = 0; row < orderLinesGrid.storeRowCount(); ++row) {
-        kelString lineKey;
-        orderLinesGrid.getCellValue(row, u"itemid", lineKey);
-        if (const OrderDetail* line = LineOf(lineKey))
-            returnsTotal += returnedWorth(*line, CellUnits(orderLinesGrid, row, u"ReturnedQuantity"));
-    }
+    // What the order's returns credited, as their rows booked it on the customer's balance.
+    if (!order.keluid.isEmpty()) OrderHeader::GetReturnsTotal(order.keluid, returnsTotal);
     refundsTotal = ColumnSum(refundsGrid, u"RefundAmount");
     const double balance = ShownBalance(orderTotal - returnsTotal - paymentsTotal + refundsTotal);
     const double shown[] = {orderTotal, returnsTotal, paymentsTotal, refundsTotal, balance};

@@ -12,9 +12,10 @@
 //
 // Invariants:
 //   1. Each load starts a new receipt number, also for the same order again.
-//   2. A returned line is worth what Returns::Amounts gives for its order line (options, taxes and
-//      discount as the line was sold); the screen's returns total, the printed one and the customer's
-//      balance all come from that one rule, and the order total is the order's own (OrderHeader).
+//   2. A return is credited its units' share of what its order line charged (Returns::Credit); the
+//      screen's returns total (what the order's returns credited, OrderHeader::GetReturnsTotal), the
+//      printed one and the customer's balance all come from that one rule, and the order total is the
+//      order's own (OrderHeader).
 //   3. Returning needs the right to issue credits; adding and deleting a refund the right to issue
 //      refunds. A deleted refund takes its amount back off the customer's balance with it.
 #pragma once
@@ -76,6 +77,4 @@ private:
     void BuildControls();
     void LayOut();
     void AddLineRow(const OrderDetail& line);
-    // The order's line with the key; null when none.
-    const OrderDetail* LineOf(const kelString& lineKey) const;
 };

@@ -37,6 +37,12 @@ int32_t PrintOrderReceipt(kelComponent* owner, const kelString& orderKey) {
                          kelString(u"Cannot print empty orders"));
         return 0;
     }
+    // The receipt counts whole units: an order stored with a fraction of one is not cut to fit it.
+    kelString fraction;
+    if (!order.CheckWholeQuantities(fraction)) {
+        showErrorMessage(owner, fraction, kelString(u"Cannot print the receipt of order ") + order.NativeID);
+        return 0;
+    }
 
     kelString employeeNumber(u"0"), employeeName(u"Administrator");
     Employee employee;

@@ -82,6 +82,7 @@ void LoadTicketFromOrder(const OrderHeader& order, kelRestaurantSalesReceipt& ti
     else ticket.setTip(order.GratuityAmount, 0, order.GratuityPaidToEmployeeNo);
     if (order.SurchargePercent >= 0.01) ticket.setSurcharge(order.SurchargePercent, 1);
     else ticket.setSurcharge(order.SurchargeAmount, 0);
+    ticket.setStoredTotal(order.storedTotal);
 }
 
 void BuildOrderFromTicket(kelRestaurantSalesReceipt& ticket, OrderHeader& order) {

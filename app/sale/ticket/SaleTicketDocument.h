@@ -22,8 +22,10 @@ OrderDetail OrderDetailFromReceiptLine(const ReceiptLine& line);
 
 // Appends the order's lines, each with its options, to the ticket, and sets the ticket's tip (with
 // the employee it is paid to as its text) and surcharge from the order (a percentage from 0.01 up wins
-// over the amount). The head texts (number, customer, employee) and the money taken and given back
-// (payments, refunds, returns) are left to the caller. Quantities are whole units on the ticket.
+// over the amount), and the total the order was loaded with (OrderHeader::storedTotal). The head texts
+// (number, customer, employee) and the money taken and given back (payments, refunds, returns) are
+// left to the caller. Quantities are whole units on the ticket: the caller shows no order whose
+// CheckWholeQuantities fails.
 void LoadTicketFromOrder(const OrderHeader& order, kelRestaurantSalesReceipt& ticket);
 
 // Replaces the order's lines by the ticket's product lines with their options, each holding its share

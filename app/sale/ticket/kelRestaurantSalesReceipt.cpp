@@ -102,6 +102,7 @@ void kelRestaurantSalesReceipt::clear() {
     surchargeValue = 0;
     surchargeIsPercent = 0;
     amounts = kelOrderAmounts();
+    storedTotal = kelStoredTotal();
     tipAmount = 0;
     surchargeAmount = 0;
     paymentsTotal = u"0.00";
@@ -391,16 +392,22 @@ double kelRestaurantSalesReceipt::extraAmount(double value, int32_t isPercent, d
 }
 
 void kelRestaurantSalesReceipt::recomputeTotals() {
-    amounts = kelOrderAmounts();
+    std::vector<kelLine> priced;
     for (ReceiptLine& line : lines) {
         line.taxAmount = line.lineBase = line.lineDiscount = 0;
+        if (!line.isOption) priced.push_back(documentLine(line));
+    }
+    // Each line's own share of the order's rounded taxes and discount, as the save stores it.
+    std::vector<kelLineAmounts> shares;
+    amounts = storedTotal.price(priced, &shares);
+    size_t next = 0;
+    for (ReceiptLine& line : lines) {
         if (line.isOption) continue;
-        const kelLineAmounts priced = ComputeLineAmounts(documentLine(line));
-        // The line's own share of the order's rounded taxes and discount, as the save stores it.
-        const kelLineAmounts share = amounts.addLine(priced);
+        const kelLineAmounts& share = shares[next];
         line.taxAmount = share.taxes();
-        line.lineBase = priced.base;
+        line.lineBase = ComputeLineAmounts(priced[next]).base;
         line.lineDiscount = share.discount;
+        ++next;
     }
     // A percentage is taken of the order's figures as they are shown.
     amounts.finish(0, 0);

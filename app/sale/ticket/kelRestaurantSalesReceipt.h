@@ -5,12 +5,12 @@
 //
 // Money: every amount comes from the one line-amount function and its rounding rule
 // (core/kelLineAmounts), exactly as the order document prices the same lines
-// (OrderHeader::ComputeTotals): a product line's options count once per unit of it and are taxed and
-// discounted with it; a VAT-included line keeps its VAT inside its price; a line's taxes follow every
-// change of its quantity, price, rates, discount or options; the order's figures, the tip and the
-// surcharge are each to the cent, and the total is their sum. Returned units stay in the order's
-// figures, as the customer was charged for them; what their returns credited (the returns total)
-// comes off the balance, beside the payments and refunds.
+// (OrderHeader::ComputeTotals, a stored order's kept total included): a product line's options count
+// once per unit of it and are taxed and discounted with it; a VAT-included line keeps its VAT inside
+// its price; a line's taxes follow every change of its quantity, price, rates, discount or options;
+// the order's figures, the tip and the surcharge are each to the cent, and the total is their sum.
+// Returned units stay in the order's figures, as the customer was charged for them; what their
+// returns credited (the returns total) comes off the balance, beside the payments and refunds.
 //
 // Invariants:
 //   1. Every option line follows its product line, after the product line's earlier options and before
@@ -147,6 +147,13 @@ public:
     void getSurcharge(double& value, int32_t& isPercent, double& surchargeAmount);
     // Every line's discount rate, option lines included.
     void setDiscountRateForAll(double rate);
+    // The lines and total of the stored order the ticket shows (OrderHeader::storedTotal): an order
+    // stored by an earlier release keeps its total while its lines stay as loaded (rule 7 of
+    // core/kelLineAmounts). clear forgets it.
+    void setStoredTotal(const kelStoredTotal& stored) {
+        storedTotal = stored;
+        recomputeTotals();
+    }
     void setPaymentsTotal(const kelString& total) { paymentsTotal = total; }
     void setRefundsTotal(const kelString& total) { refundsTotal = total; }
     // What the returns against the order's lines credited (OrderHeader::GetReturnsTotal).
@@ -252,6 +259,7 @@ private:
     int32_t surchargeIsPercent = 0;
 
     kelOrderAmounts amounts;
+    kelStoredTotal storedTotal;
     double tipAmount = 0;
     double surchargeAmount = 0;
 

@@ -98,8 +98,12 @@ double CashCountBlock::OtherAmount() {
 }
 
 void CashCountBlock::ShowCounts(const CashierShift& shift, Side side) {
-    for (int32_t row = 0; row < rowCount; ++row)
+    for (int32_t row = 0; row < rowCount; ++row) {
+        // A count is read by the face it was counted with, whatever the denominations' setup says now.
+        kelString face = shift.*CashierShift::FaceMember(side, row);
+        if (!face.trim().isEmpty()) denominations[row].setText(face + denominationPad);
         counts[row].setText(shift.*CashierShift::CountMember(side, row));
+    }
     otherField.setText(kelString(side == Side::in ? shift.InAdditionalAmount : shift.OutAmountOther, 2));
 }
 

@@ -40,8 +40,9 @@ public:
     // The money the block counts as the shift's side would (CashierShift::CountedMoney): its rows and
     // the other amount.
     double CountedMoney(Side side);
-    // The shift's counts of the side into the fields, its additional amount (in) or other amount (out)
-    // into the other field, with two decimals.
+    // The shift's counts of the side into the fields, each row showing the face it was counted with
+    // (a row stored without one keeps the face shown), its additional amount (in) or other amount
+    // (out) into the other field, with two decimals.
     void ShowCounts(const CashierShift& shift, Side side);
     // The face values shown and the counts as typed into the shift's side, with the other amount.
     void TakeCounts(CashierShift& shift, Side side);

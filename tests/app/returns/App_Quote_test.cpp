@@ -14,6 +14,7 @@
 #include "gui/platform/ActionEvent.h"
 #include "records/QuoteHeader.h"
 #include "records/RecordClaim.h"
+#include "records/RecordOperations.h"
 
 using namespace saletest;
 
@@ -178,6 +179,42 @@ TEST_F(Quotes, AConvertedQuoteGivesAnOrderWithItsLines) {
               "Big x2,Small x1");
     EXPECT_EQ(u8(scalar(u"SELECT CustomerID FROM OrderHeader")), u8(ann));
     EXPECT_EQ(items(), "");
+}
+
+// An order counts whole units, and a quote becomes one: a fraction typed on the quote is refused at its
+// save (and stays on the screen to be put right); one a quote stored before kept is shown as it is and
+// refused as an order, never cut.
+TEST_F(Quotes, AFractionOfAUnitIsRefusedNeverCut) {
+    add(u"BIG-1", u"1.5");
+    quote().SetCustomer(ann);
+    fire(quote().saveQuoteButton);
+    EXPECT_NE(boxes().find("The quantity of Big is 1.50: a quote takes whole units only"), std::string::npos)
+        << boxes();
+    EXPECT_EQ(count(u"QuoteHeader"), 0);
+    EXPECT_EQ(items(), "Big x1.5 -0.00");
+    hl::ClearMessageBoxRecords();
+
+    const kelString big = scalar(u"SELECT keluid FROM Product WHERE Sku = 'BIG-1'");
+    kelString key, number, error;
+    ASSERT_EQ(InsertRecordRow(u"QuoteHeader", {{u"QuoteDate", u"20250115"}, {u"CustomerID", ann}}, key, number, error),
+              1);
+    kelString line, lineNumber;
+    ASSERT_EQ(InsertRecordRow(u"QuoteDetail",
+                              {{u"QuoteID", key}, {u"CustomerID", ann}, {u"ProductID", big}, {u"Sku", u"BIG-1"},
+                               {u"Name", u"Big"}, {u"QuoteQuantity", u"1.50"}, {u"UnitPrice", u"100.00"}},
+                              line, lineNumber, error),
+              1);
+    // No to keeping the refused lines; yes to the conversion.
+    hl::ScriptMessageBoxAnswer(IDNO);
+    ASSERT_EQ(quote().OpenQuote(number), 1);
+    EXPECT_EQ(items(), "Big x1.50 -0.00");
+    hl::ScriptMessageBoxAnswer(IDYES);
+    fire(quote().convertButton);
+    EXPECT_NE(boxes().find("Quote " + u8(number) + " cannot become an order: The quantity of Big is 1.50: an order "
+                           "takes whole units only. Change the quantity on the quote first"),
+              std::string::npos)
+        << boxes();
+    EXPECT_EQ(count(u"OrderHeader"), 0);
 }
 
 TEST_F(Quotes, APriceShowsItsCentsInTheResultsAndOnTheQuote) {

@@ -11,6 +11,7 @@
 #include "SaleDatabaseTest.h"
 #include "SaleScreenTest.h"
 #include "app/sale/App_SaleDialog.h"
+#include "app/sale/ticket/PrintOrderReceipt.h"
 #include "app/shell/search/ProductPartSearchDialog.h"
 #include "core/kelDateTime.h"
 #include "gui/controls/kelGetStringDialog.h"
@@ -425,6 +426,25 @@ TEST_F(SaleScreen, AReturnAndAYesterdaysPaymentSurviveASaveOfTheLoadedOrder) {
     EXPECT_EQ(u8(scalar(u"SELECT EmployeeID FROM OrderPayment")), "E-7");
     EXPECT_EQ(count(u"OrderPayment"), 1);
     EXPECT_EQ(sale().ticket.getReturnedQuantity(0), 1) << "the reloaded screen shows it";
+}
+
+// The ticket and the receipt count whole units: an order a program stored with a fraction of one is
+// neither shown nor printed cut to fit them, and the box says which line holds it.
+TEST_F(SaleScreen, AStoredOrderHoldingAFractionOfAUnitIsNotShownOrPrintedCut) {
+    orderOfTen();
+    pay(u"Cash", u"10.00");
+    ASSERT_EQ(sale().StoreOrder(0), 1);
+    const kelString key = sale().GetOrderKeluid();
+    ASSERT_EQ(db->Execute(kelString(u"UPDATE OrderDetail SET OrderQuantity = 1.5")), 1);
+    ASSERT_EQ(sale().ClearOrder(), 1);
+    hl::ClearMessageBoxRecords();
+    EXPECT_EQ(sale().LoadOrderByNumber(key), 0);
+    EXPECT_NE(boxes().find("The quantity of Ten Widget is 1.50: an order takes whole units only"), std::string::npos)
+        << boxes();
+    EXPECT_EQ(sale().ticket.getLineCount(), 0);
+    hl::ClearMessageBoxRecords();
+    EXPECT_EQ(PrintOrderReceipt(frame.get(), key), 0);
+    EXPECT_NE(boxes().find("Cannot print the receipt of order"), std::string::npos) << boxes();
 }
 
 TEST_F(SaleScreen, AWalkInOrderWithARentalLineIsNotSaved) {

@@ -1,9 +1,13 @@
 // The fixture of the sale screen and the dialogs it opens: the headless window layer with a main frame
 // (dialogs run modally over it, steps act on them as a user would), today stopped at 2025-01-15, a data
 // folder of the test's own with its images folder, and the application database on a real SQLite file
-// with the program's whole schema. The administrator is logged in with every right; the edition is
-// the retail edition unless a test chooses another. Rows are written by the record classes.
+// with the program's whole schema (on the run's MariaDB server under CORVANTA_TEST_ENGINE=MariaDB). The
+// administrator is logged in with every right; the edition is the retail edition unless a test chooses
+// another. Rows are written by the record classes.
 #pragma once
+
+#include <stdlib.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -32,8 +36,10 @@
 #include "records/PaymentMethod.h"
 #include "records/Product.h"
 #include "records/RecordOperations.h"
+#include "records/SchemaBuild.h"
 #include "records/SchemaDatabase.h"
 #include "support/GridCells.h"
+#include "support/MariaDbTestServer.h"
 #include "support/PrintingGuard.h"
 #include "support/StoredValues.h"
 #include "support/TempHome.h"
@@ -59,22 +65,46 @@ protected:
         dataFolder = home.root() / "Corvanta";
         std::filesystem::create_directories(dataFolder / "images");
         const std::string settings = (dataFolder / "VelRetail.ini").string();
-        std::ofstream(settings, std::ios::binary) << "[CONNECTIONTYPE]\r\nSqlDialect=SQLITE\r\n";
+        std::ofstream(settings, std::ios::binary)
+            << "[CONNECTIONTYPE]\r\nSqlDialect=" << (onMariaDb() ? "MARIADB" : "SQLITE") << "\r\n";
         getApplication().init(kelString::fromUtf8(dataFolder.string()),
                               kelString::fromUtf8((dataFolder / "images").string()), kelString::fromUtf8(settings));
         getApplication().createDatabase(kelString::fromUtf8(settings));
         db = getApplication().getDatabase();
         ASSERT_NE(db, nullptr);
-        const std::filesystem::path file = dataFolder / "sale.db";
-        ASSERT_TRUE(recordtest::writeSchemaDatabase(file));
-        ASSERT_EQ(db->Open(kelString::fromUtf8(file.string()), {}, {}, 0, {}, {}, 0), 1);
+        if (onMariaDb()) {
+            // A fresh database of the program's schema on the run's server, as a shop's stations share.
+            std::string problem;
+            const int port = corvanta::test::MariaDbTestServer::shared(problem);
+            ASSERT_NE(port, 0) << "no MariaDB server for the test: " << problem;
+            static int32_t counter = 0;
+            serverDatabase = "sale_" + std::to_string(::getpid()) + "_" + std::to_string(++counter);
+            ASSERT_EQ(db->CreateDatabase(kelString::fromUtf8(serverDatabase), {}, kelString(u"127.0.0.1"), port,
+                                         kelString(u"root"), {}, 0),
+                      1)
+                << u8(db->GetLastError());
+            ASSERT_EQ(BuildAllTables(*db), 1) << u8(db->GetLastError());
+        } else {
+            const std::filesystem::path file = dataFolder / "sale.db";
+            ASSERT_TRUE(recordtest::writeSchemaDatabase(file));
+            ASSERT_EQ(db->Open(kelString::fromUtf8(file.string()), {}, {}, 0, {}, {}, 0), 1);
+        }
         logInAsAdministrator();
         GetSoftware()->SetEdition(u"VelRetail");
         GetSoftware()->SetOrderFulfillment(0);
     }
     // The application's state, the edition and the printing are put back by their guards.
     void release() override {
-        if (db) db->Close();
+        if (!db) return;
+        if (!serverDatabase.empty() && db->IsOpen()) db->Execute(kelString::fromUtf8("DROP DATABASE " + serverDatabase));
+        db->Close();
+    }
+
+    // With CORVANTA_TEST_ENGINE=MariaDB (ctest's "<folder>@MariaDB/..." entries) the application
+    // database is a fresh one on the MariaDB server of the run instead of a SQLite file.
+    static bool onMariaDb() {
+        const char* engine = ::getenv("CORVANTA_TEST_ENGINE");
+        return engine && std::string(engine) == "MariaDB";
     }
 
     static void logInAsAdministrator() {
@@ -166,6 +196,7 @@ protected:
     corvanta::test::TempHome home;
     std::filesystem::path dataFolder;
     IDatabase* db = nullptr;
+    std::string serverDatabase;
 };
 
 } // namespace saletest

@@ -15,6 +15,7 @@
 #include "gui/platform/kelDrawable.h"
 #include "records/AdminLogin.h"
 #include "records/CashierShift.h"
+#include "records/CurrencyDenominations.h"
 #include "records/Expense.h"
 #include "records/OrderPayment.h"
 #include "records/Refund.h"
@@ -58,13 +59,14 @@ protected:
         getApplication().userName = u"cara";
         return cara.keluid;
     }
-    // An open shift of the logged-in user that started at 08:00 today with one 20.0 note.
-    static kelString openShift() {
+    // An open shift of the logged-in user that started at 08:00 today with one 20.0 note (or the notes
+    // given).
+    static kelString openShift(const char16_t* twenties = u"1") {
         CashierShift shift;
         shift.EmployeeID = getApplication().userKey;
         shift.IsCheckedOut = false;
         shift.InDateTime = u"20260314080000000";
-        shift.InDenomination10Count = u"1";
+        shift.InDenomination10Count = twenties;
         kelString error;
         EXPECT_EQ(shift.Save(error), 1) << u8(error);
         return shift.keluid;
@@ -254,6 +256,38 @@ TEST_F(CashierShifts, TheClosingShowsShortOrOverByTheCountAgainstWhatTheDrawerSh
         EXPECT_EQ(colour.toString().toUtf8(), c.colour.toString().toUtf8()) << c.caption;
     }
     EXPECT_EQ(u8(column(u"IsCheckedOut")), "N") << "Cancel closes nothing";
+}
+
+// The denominations' setup takes a change while a shift is open: the close still reads the start by
+// the faces it was counted with, shows them, and stores them as they were.
+TEST_F(CashierShifts, TheCloseReadsTheStartByTheFacesItWasCountedWith) {
+    logInAsCashier();
+    openShift(u"3");
+    kelString error;
+    CurrencyDenominations faces;
+    faces.LoadActive();
+    faces.Denomination10 = u"0.05";
+    ASSERT_EQ(faces.Save(error), 1) << u8(error);
+
+    App_CloseCashierShiftDialog dialog;
+    then([&] { click(closing()->loginButton); });
+    answerPassword(u"Tulip7");
+    std::string face, starting;
+    then([&] {
+        App_CloseCashierShiftDialog& d = *closing();
+        face = u8(d.starting.Denomination(twenty));
+        starting = u8(d.summaryValues[App_CloseCashierShiftDialog::startingTotal].getText());
+        typeInto(d.ending.counts[twenty], u"3");
+    });
+    then([&] {
+        hl::ScriptMessageBoxAnswer(IDYES);
+        click(closing()->closeShiftButton);
+    });
+    dialog.doModal(frame.get());
+    EXPECT_EQ(face, "20.0");
+    EXPECT_EQ(starting, "60.00");
+    EXPECT_EQ(u8(column(u"InDenomination10") + u"x" + column(u"InDenomination10Count")), "20.0x3");
+    EXPECT_EQ(u8(column(u"IsCheckedOut")), "Y");
 }
 
 TEST_F(CashierShifts, EveryTenderOfTheShiftsFirstDayCountsAndTheCloseChecksTheShiftOut) {
