@@ -48,7 +48,7 @@ constexpr Point paymentSave{693, 461};
 // Just below the amount field, where a refused key is told.
 constexpr Point paymentAmountHint{650, 332};
 // The first line's "+" on the ticket.
-constexpr Point firstLinePlus{868, 91};
+constexpr Point firstLinePlus{868, 137};
 // The order number question's OK.
 constexpr Point orderNumberOk{718, 383};
 } // namespace at
