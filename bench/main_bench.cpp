@@ -1,8 +1,9 @@
 // Speed of start-up: the whole program, from its start until it ends by itself once its message
 // loop can only wait (headless display, CORVANTA_HEADLESS_STOP_WHEN_IDLE), against a trivial SDL2 +
 // Cairo program that opens a window of the same size on SDL's in-memory display, paints it and
-// ends (this source built alone as main_bench_window); reported as a ratio. The program runs in a
-// data folder that one start made before. Besides, the syncs (fsync and fdatasync) of a first start
+// ends (this source built alone as main_bench_window); reported as the ratio of the medians of the
+// rounds of a repetition. The program runs in a data folder that one start made before, so that each
+// measured start finds a database of its own version whose upgrade is complete. Besides, the syncs (fsync and fdatasync) of a first start
 // in an empty data root and of the start after it, counted by strace. Figures only; nothing here
 // passes or fails.
 #ifdef CORVANTA_SDL_CAIRO_WINDOW
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
 #include <stdlib.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -101,6 +103,13 @@ std::string dataFolder() {
     return folder;
 }
 
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
 void StartupAgainstSdlCairoWindow(benchmark::State& state) {
     Environment corvanta(
         {"CORVANTA_HOME=" + dataFolder(), "CORVANTA_DISPLAY=headless", "CORVANTA_HEADLESS_STOP_WHEN_IDLE=1"});
@@ -112,7 +121,7 @@ void StartupAgainstSdlCairoWindow(benchmark::State& state) {
         state.SkipWithError("a program did not start and end by itself");
         return;
     }
-    double programTotal = 0, yardstickTotal = 0;
+    std::vector<double> programs, sdlCairos;
     for (auto _ : state) {
         const double program = runSeconds(CORVANTA_PROGRAM, {}, corvanta);
         const double sdlCairo = runSeconds(SDL_CAIRO_WINDOW, window, yardstick);
@@ -120,14 +129,15 @@ void StartupAgainstSdlCairoWindow(benchmark::State& state) {
             state.SkipWithError("a program did not end well");
             return;
         }
-        programTotal += program;
-        yardstickTotal += sdlCairo;
+        programs.push_back(program);
+        sdlCairos.push_back(sdlCairo);
         state.SetIterationTime(program + sdlCairo);
     }
-    const double rounds = static_cast<double>(state.iterations());
-    state.counters["program_ms"] = programTotal / rounds * 1000.0;
-    state.counters["sdl_cairo_ms"] = yardstickTotal / rounds * 1000.0;
-    state.counters["program_per_sdl_cairo"] = yardstickTotal > 0 ? programTotal / yardstickTotal : 0.0;
+    // Medians: a start that a busy machine held up now and then does not move them.
+    const double program = median(programs), sdlCairo = median(sdlCairos);
+    state.counters["program_ms"] = program * 1000.0;
+    state.counters["sdl_cairo_ms"] = sdlCairo * 1000.0;
+    state.counters["program_per_sdl_cairo"] = sdlCairo > 0 ? program / sdlCairo : 0.0;
 }
 // The syncs of one start of the program in that data root, as strace counts them; -1 when strace is
 // missing or cannot follow the program.
