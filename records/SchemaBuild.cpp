@@ -7,6 +7,9 @@
 #include "core/App_Software.h"
 #include "db/DatabaseHooks.h"
 #include "db/IDatabase.h"
+#include "db/ReadOnlyCursor.h"
+#include "db/SqlStatement.h"
+#include "db/kelDatabase.h"
 #include "records/AdminLogin.h"
 #include "records/AirtimePayment.h"
 #include "records/Appointment.h"
@@ -314,15 +317,6 @@ public:
         return database.RecordsetSetValue(id, kelString(u"UpgradeComplete"), kelString(u"Y")) &&
                database.RecordsetUpdate(id, key, number);
     }
-    kelString Read() {
-        kelString value;
-        database.RecordsetGetValue(id, kelString(u"versionno"), value);
-        return value;
-    }
-    bool ReadComplete() {
-        kelString value;
-        return database.RecordsetGetValue(id, kelString(u"UpgradeComplete"), value) && value.equalsIgnoreCase(u"Y");
-    }
 
 private:
     IDatabase& database;
@@ -404,14 +398,21 @@ struct StoredVersion {
     bool complete = false;
 };
 
+// The active row written last, in the order of a recordset opened without an order column (its
+// filter "isActive" "<>" "N" taking a row without the flag too), read by one query of that table
+// alone: a recordset would first read the table's columns and indexes from the catalogue, which a
+// start on a current database does not.
 StoredVersion readStoredVersion(IDatabase* database) {
     StoredVersion stored;
-    if (database == nullptr) return stored;
-    VersionRecordset active(*database);
-    if (active.OpenActive()) {
-        stored.version = active.Read();
-        stored.complete = active.ReadComplete();
-    }
+    auto* engine = dynamic_cast<kelDatabase*>(database);
+    if (engine == nullptr) return stored;
+    ReadOnlyCursor cursor;
+    const SqlStatement query(kelString(u"SELECT * FROM ") + DatabaseVersion::TableName() +
+                             u" WHERE isactive IS NULL OR UPPER(isactive) <> 'N'"
+                             u" ORDER BY lastupdatedate DESC, lastupdatetime DESC, NativeID DESC");
+    if (!engine->OpenCursor(cursor, query) || !cursor.FetchNext()) return stored;
+    stored.version = cursor.GetValue(kelString(u"VersionNo"));
+    stored.complete = cursor.GetValue(kelString(u"UpgradeComplete")).equalsIgnoreCase(u"Y");
     return stored;
 }
 
