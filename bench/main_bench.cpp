@@ -1,8 +1,11 @@
 // Speed of start-up: the whole program, from its start until it ends by itself once its message
 // loop can only wait (headless display, CORVANTA_HEADLESS_STOP_WHEN_IDLE), against a trivial SDL2 +
 // Cairo program that opens a window of the same size on SDL's in-memory display, paints it and
-// ends (this source built alone as main_bench_window); reported as a ratio. The program runs in a
-// data folder that one start made before. Besides, the syncs (fsync and fdatasync) of a first start
+// ends (this source built alone as main_bench_window); reported as the ratio of the medians of the
+// rounds of a repetition. The program runs in a data folder that one start made before, so that each
+// measured start finds a database of its own version whose upgrade is complete; beside it, the same
+// start on a database whose upgrade is marked unfinished before each round, which reads the tables'
+// columns and every index as each start of the releases before did. Besides, the syncs (fsync and fdatasync) of a first start
 // in an empty data root and of the start after it, counted by strace. Figures only; nothing here
 // passes or fails.
 #ifdef CORVANTA_SDL_CAIRO_WINDOW
@@ -38,9 +41,11 @@ int main(int argc, char** argv) {
 #else
 #include <benchmark/benchmark.h>
 #include <spawn.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -101,9 +106,29 @@ std::string dataFolder() {
     return folder;
 }
 
-void StartupAgainstSdlCairoWindow(benchmark::State& state) {
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// The upgrade of the data folder's database marked unfinished, as a start then finds it; false when it
+// cannot be.
+bool markUpgradeUnfinished(const std::string& root) {
+    sqlite3* db = nullptr;
+    const std::string file = root + "/Corvanta/VelJewelry.db";
+    bool marked = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+                  sqlite3_exec(db, "UPDATE DatabaseVersion SET UpgradeComplete = NULL", nullptr, nullptr, nullptr) ==
+                      SQLITE_OK;
+    sqlite3_close(db);
+    return marked;
+}
+
+void measureStartup(benchmark::State& state, bool unfinishedUpgrade) {
+    const std::string root = dataFolder();
     Environment corvanta(
-        {"CORVANTA_HOME=" + dataFolder(), "CORVANTA_DISPLAY=headless", "CORVANTA_HEADLESS_STOP_WHEN_IDLE=1"});
+        {"CORVANTA_HOME=" + root, "CORVANTA_DISPLAY=headless", "CORVANTA_HEADLESS_STOP_WHEN_IDLE=1"});
     Environment yardstick({"SDL_VIDEODRIVER=dummy"});
     // The headless screen is 1280 x 1024, and the main frame fills it.
     const std::vector<std::string> window{"1280", "1024"};
@@ -112,23 +137,31 @@ void StartupAgainstSdlCairoWindow(benchmark::State& state) {
         state.SkipWithError("a program did not start and end by itself");
         return;
     }
-    double programTotal = 0, yardstickTotal = 0;
+    std::vector<double> programs, sdlCairos;
     for (auto _ : state) {
+        if (unfinishedUpgrade && !markUpgradeUnfinished(root)) {
+            state.SkipWithError("the database cannot be marked");
+            return;
+        }
         const double program = runSeconds(CORVANTA_PROGRAM, {}, corvanta);
         const double sdlCairo = runSeconds(SDL_CAIRO_WINDOW, window, yardstick);
         if (program < 0 || sdlCairo < 0) {
             state.SkipWithError("a program did not end well");
             return;
         }
-        programTotal += program;
-        yardstickTotal += sdlCairo;
+        programs.push_back(program);
+        sdlCairos.push_back(sdlCairo);
         state.SetIterationTime(program + sdlCairo);
     }
-    const double rounds = static_cast<double>(state.iterations());
-    state.counters["program_ms"] = programTotal / rounds * 1000.0;
-    state.counters["sdl_cairo_ms"] = yardstickTotal / rounds * 1000.0;
-    state.counters["program_per_sdl_cairo"] = yardstickTotal > 0 ? programTotal / yardstickTotal : 0.0;
+    // Medians: a start that a busy machine held up now and then does not move them.
+    const double program = median(programs), sdlCairo = median(sdlCairos);
+    state.counters["program_ms"] = program * 1000.0;
+    state.counters["sdl_cairo_ms"] = sdlCairo * 1000.0;
+    state.counters["program_per_sdl_cairo"] = sdlCairo > 0 ? program / sdlCairo : 0.0;
 }
+
+void StartupAgainstSdlCairoWindow(benchmark::State& state) { measureStartup(state, false); }
+void StartupOfAnUnfinishedUpgradeAgainstSdlCairoWindow(benchmark::State& state) { measureStartup(state, true); }
 // The syncs of one start of the program in that data root, as strace counts them; -1 when strace is
 // missing or cannot follow the program.
 double syncsOfAStart(const std::string& root) {
@@ -164,6 +197,12 @@ void FirstStartSyncs(benchmark::State& state) {
 BENCHMARK(FirstStartSyncs)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(StartupAgainstSdlCairoWindow)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(StartupOfAnUnfinishedUpgradeAgainstSdlCairoWindow)
     ->UseManualTime()
     ->Iterations(20)
     ->Repetitions(5)

@@ -197,15 +197,16 @@ int32_t IDatabase::writeRow(Recordset& recordset, kelString& key, kelString& nat
     }
     RecordsetRow& current = recordset.pageCache[static_cast<size_t>(row - recordset.pageStart)];
     if (!current.changed) return 1;
+    // Only what the caller changed is sent: a value nobody set stays as stored (a NULL reads as an
+    // empty text, and another station may have changed the column since the read). Of those, a value
+    // the row already holds as the write would store it (a number set in another form than it reads
+    // in) is left out too.
     ColumnValueList values;
     for (size_t i = 0; i < recordset.columns.size() && i < current.size(); ++i) {
-        values.push_back({recordset.columns[i].name, current.value(i)});
+        if (current.changedByCaller(i)) values.push_back({recordset.columns[i].name, current.value(i)});
     }
-    // Only what the row does not already hold as the write would store it is sent. The values read
-    // are no guide: a NULL reads as an empty text, spaces around a text are trimmed, a number reads
-    // in another form than the one it is written in.
     std::vector<uint8_t> held;
-    if (!FindHeldValues(recordset.id, recordset.tableName, current.key, values, held)) held.clear();
+    if (!values.empty() && !FindHeldValues(recordset.id, recordset.tableName, current.key, values, held)) held.clear();
     ColumnValueList pairs;
     for (size_t i = 0; i < values.size(); ++i) {
         if (i >= held.size() || held[i] == 0) pairs.push_back(std::move(values[i]));
@@ -220,7 +221,7 @@ int32_t IDatabase::writeRow(Recordset& recordset, kelString& key, kelString& nat
         keepFailedWrite(recordset);
         return 0;
     }
-    current.changed = 0;
+    current.written();
     recordset.writeFailed = 0;
     return 1;
 }

@@ -24,8 +24,9 @@
 // Within an open recordset:
 //   update mode: values refer to the current cached row; a changed row is marked and written by
 //     RecordsetUpdate, by the next move, by a requery or by the close. The write sends the values
-//     that the row does not already hold as the write would store them (FindHeldValues), with the
-//     audit stamps: the stored row ends as a write of every value would leave it.
+//     the caller set to a text other than the one the row read, less those the row already holds as
+//     the write would store them (FindHeldValues), with the audit stamps: every other column stays
+//     as stored (a NULL stays NULL, a column another station changed since the read keeps its change).
 //   new-row mode: RecordsetAddNew .. the write of the pending values (RecordsetUpdate, a move, a
 //     requery, the close).
 //   a write that failed: the operation that wrote fails with the engine's reason, and the values stay

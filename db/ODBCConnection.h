@@ -91,6 +91,10 @@ public:
     std::vector<ODBCColumn> DescribeResultColumns(Handle statement);
     // The schema changed: the result columns kept with prepared statements are described again.
     void ForgetResultDescriptions();
+    // The schema is about to change: the statements kept prepared go, to be prepared again on the new
+    // one (a server's driver refuses to run a statement whose result has other columns than it had
+    // when it was prepared: a SELECT * of a table that gained a column).
+    void FreeKeptStatements() { freeKept(); }
     static kelString GetTypeName(int32_t sqlType);
     bool ReadDiagnostics(int32_t handleType, Handle handle);
 

@@ -8,6 +8,8 @@ void RecordsetRow::readSqlite(sqlite3_stmt* statement, int count) {
     values.assign(static_cast<size_t>(count), kelString());
     unread.assign(static_cast<size_t>(count), Span{});
     bytes.clear();
+    set.clear();
+    asRead.clear();
     for (int i = 0; i < count; ++i) {
         sqlite3_value* stored = sqlite3_column_value(statement, i);
         const int type = stored != nullptr ? sqlite3_value_type(stored) : SQLITE_NULL;

@@ -22,15 +22,38 @@ public:
         if (column < unread.size() && unread[column].length != done) convert(column);
         return values[column];
     }
+    // A value the caller sets; the row keeps the one it read beside it until the write.
     void setValue(size_t column, const kelString& value) {
+        if (set.size() < values.size()) {
+            set.resize(values.size(), 0);
+            asRead.resize(values.size());
+        }
+        if (!set[column]) {
+            asRead[column] = this->value(column);
+            set[column] = 1;
+        }
         if (column < unread.size()) unread[column].length = done;
         values[column] = value;
+    }
+    // Whether the caller set the column to a text other than the one the row read: only such a value
+    // is the caller's change, and a write sends no other (a NULL read as an empty text, a column
+    // another station changed since the read, stay as stored).
+    bool changedByCaller(size_t column) const {
+        return column < set.size() && set[column] && asRead[column].compareTo(values[column]) != 0;
+    }
+    // After a write: the values set are the row's as read.
+    void written() {
+        changed = 0;
+        set.clear();
+        asRead.clear();
     }
     // Every value given, in column order (rows made outside a page read).
     void assign(std::vector<kelString> all) {
         values = std::move(all);
         unread.clear();
         bytes.clear();
+        set.clear();
+        asRead.clear();
     }
     // The current row of the statement, each value as sqliteColumnValue gives it.
     void readSqlite(sqlite3_stmt* statement, int count);
@@ -44,6 +67,9 @@ private:
     std::vector<kelString> values;
     std::vector<Span> unread;
     std::string bytes;
+    // Per column, 1 once the caller set it, with the value the row read (empty until the first set).
+    std::vector<uint8_t> set;
+    std::vector<kelString> asRead;
 
     void convert(size_t column);
 };

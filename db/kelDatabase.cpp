@@ -443,11 +443,15 @@ int32_t kelDatabase::setMariaDbSession() {
 int32_t kelDatabase::odbcExecute(const kelString& statement, const std::vector<SqlParameter>& parameters) {
     kelString head = statement;
     head.trimLeft();
-    // A statement that is not a row's may change the schema: the kept column lists go. Marking or
-    // releasing a savepoint changes nothing (a batch of rows marks one before each row).
+    // A statement that is not a row's may change the schema: the kept column lists and prepared
+    // statements go. Marking or releasing a savepoint changes nothing (a batch of rows marks one
+    // before each row).
     const bool marksSavepoint =
         head.startsWith(kelString(u"SAVEPOINT "), false) || head.startsWith(kelString(u"RELEASE SAVEPOINT "), false);
-    if (!isRowStatement(head.substring(0, 8).toUtf8()) && !marksSavepoint) forgetColumnCache();
+    if (!isRowStatement(head.substring(0, 8).toUtf8()) && !marksSavepoint) {
+        forgetColumnCache();
+        native.odbc->FreeKeptStatements();
+    }
     if (native.odbc->Execute(statement, parameters)) return 1;
     const kelString message = native.odbc->GetLastError();
     forgetColumnCache();

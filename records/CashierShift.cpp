@@ -103,9 +103,20 @@ int32_t CashierShift::Load(int32_t recordsetId) { return LoadRecord(*this, recor
 
 int32_t CashierShift::Save(kelString& error) { return SaveRecord(*this, error); }
 
+namespace {
+
+// The refusal of a new shift while the employee has one open: which shift that is (when it started),
+// whether another station started it a moment ago or it was left open long before (a database of an
+// older program may hold two of one employee, of which closing one leaves the other).
+kelString stillOpenText(const CashierShift& open) {
+    return kelString(u"A shift of this employee started on ") + formatTextTimestamp(open.InDateTime) +
+           u" is still open (started at this or another station); nothing was saved. Please load it again, "
+           u"or close that shift first";
+}
+
+}  // namespace
+
 int32_t CashierShift::SaveOpen(kelString& error) {
-    const char16_t* started = u"A shift has been started for this employee at another station meanwhile; nothing "
-                              u"was saved. Please load it again";
     const char16_t* closed = u"This shift has been closed at another station meanwhile; nothing was saved";
     RecordTransaction transaction;
     if (!transaction.IsBegun(error)) return 0;
@@ -124,7 +135,7 @@ int32_t CashierShift::SaveOpen(kelString& error) {
         isOpen = open.FindOpenShift() != 0;
     }
     if (keluid.isEmpty() && isOpen) {
-        error = started;
+        error = stillOpenText(open);
         return 0;
     }
     if (!keluid.isEmpty() && (!isOpen || !open.keluid.equalsIgnoreCase(keluid))) {
@@ -136,7 +147,7 @@ int32_t CashierShift::SaveOpen(kelString& error) {
     if (!SaveRecord(written, error)) {
         // The index refused it: the shift the other station started is stored now.
         const LockingReads stored;
-        if (keluid.isEmpty() && open.FindOpenShift()) error = started;
+        if (keluid.isEmpty() && open.FindOpenShift()) error = stillOpenText(open);
         return 0;
     }
     if (!transaction.Commit(error)) return 0;

@@ -4,7 +4,9 @@
 
 const RecordTable<DatabaseVersion>& DatabaseVersion::ColumnTable() {
     using enum ColumnType;
-    static const RecordTable<DatabaseVersion> table{{{u"VersionNo", std::monostate{}, Varchar, 20}}, {}};
+    static const RecordTable<DatabaseVersion> table{{{u"VersionNo", std::monostate{}, Varchar, 20},
+                                                    {u"UpgradeComplete", std::monostate{}, Varchar, 1}},
+                                                   {}};
     return table;
 }
 

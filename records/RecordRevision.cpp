@@ -9,6 +9,11 @@ namespace {
 
 const char16_t* const activeTerm = u" AND (isactive IS NULL OR isactive <> 'N')";
 
+// The stored revision as a whole number: NULL (a row of an older version) and the empty text that an
+// older write-back left in it on SQLite both count as 0, as the load reads them. (The sum is a number on
+// either engine; a comparison with '' would refuse every write on a server in strict mode.)
+const char16_t* const storedRevision = u"COALESCE(Revision + 0, 0)";
+
 SqlStatement& appendWhole(SqlStatement& statement, int64_t value) {
     statement.append(u"?").appendParameters({SqlParameter::fromInteger(value)});
     return statement;
@@ -20,8 +25,8 @@ int32_t ClaimLoadedRevision(const kelString& table, const kelString& key, int32_
                             kelString& error) {
     // The count of the conditional update decides, as of the row's last committed state: on a server
     // the update waits for a station that holds the row and then sees what that station stored.
-    SqlStatement claim(kelString(u"UPDATE ") + table + u" SET Revision = COALESCE(Revision, 0) + 1 WHERE keluid = ");
-    claim.appendText(key).append(activeTerm).append(u" AND COALESCE(Revision, 0) = ");
+    SqlStatement claim(kelString(u"UPDATE ") + table + u" SET Revision = " + storedRevision + u" + 1 WHERE keluid = ");
+    claim.appendText(key).append(activeTerm).append(u" AND ").append(storedRevision).append(u" = ");
     appendWhole(claim, loaded);
     int64_t changed = 0;
     if (!ExecuteRecordStatement(claim, error, changed)) return 0;
@@ -45,7 +50,7 @@ int32_t ClaimLoadedRevision(const kelString& table, const kelString& key, int32_
 
 int32_t MoveRecordRevision(const kelString& table, const kelString& key, kelString& error) {
     if (key.isEmpty()) return 1;
-    SqlStatement move(kelString(u"UPDATE ") + table + u" SET Revision = COALESCE(Revision, 0) + 1 WHERE keluid = ");
+    SqlStatement move(kelString(u"UPDATE ") + table + u" SET Revision = " + storedRevision + u" + 1 WHERE keluid = ");
     move.appendText(key);
     return ExecuteRecordStatement(move, error);
 }

@@ -5,8 +5,8 @@
 // have no row of their own, keep the same rules by the keys of their rows: records/GasSheetRows.h.)
 // The rules, on top of those of records/RecordClaim.h:
 //
-//   1. The document's row keeps a revision, a whole number (NULL, on rows of an older version, reads
-//      as 0). Its column is the last of the class's column table and load-only: every load reads it,
+//   1. The document's row keeps a revision, a whole number (NULL, on rows of an older version, and
+//      an empty text that an older write-back left on SQLite read as 0). Its column is the last of the class's column table and load-only: every load reads it,
 //      no save writes it.
 //   2. A save of a stored document first claims it with ClaimLoadedRevision, inside its transaction
 //      and before it reads or writes anything else of it: a conditional update that moves the

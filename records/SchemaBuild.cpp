@@ -1,11 +1,15 @@
 #include "records/SchemaBuild.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "core/App_Software.h"
 #include "db/DatabaseHooks.h"
 #include "db/IDatabase.h"
+#include "db/ReadOnlyCursor.h"
+#include "db/SqlStatement.h"
+#include "db/kelDatabase.h"
 #include "records/AdminLogin.h"
 #include "records/AirtimePayment.h"
 #include "records/Appointment.h"
@@ -105,8 +109,9 @@ template <class T> bool addLackingColumns(IDatabase& database) {
 }
 
 // The tables that gained a column after their schema's version was fixed: a database stamped with
-// the same version may lack it, and a write of the table would then be refused. Only these are
-// looked at, so that a start reads the catalogue of no other table.
+// the same version by a build before it may lack it, and a write of the table would then be refused.
+// A start on a database of this version whose upgrade is not marked complete looks at these only, so
+// that it reads the catalogue of no other table (an older database gets every column by its rebuild).
 const std::vector<bool (*)(IDatabase&)>& tablesWithLaterColumns() {
     static const std::vector<bool (*)(IDatabase&)> tables{
         // Revision: the version a screen loaded, claimed by its save.
@@ -121,6 +126,28 @@ const std::vector<bool (*)(IDatabase&)>& tablesWithLaterColumns() {
         &addLackingColumns<OrderDetail>,
     };
     return tables;
+}
+
+// Number columns whose NULL means something, where an older program's write-back of a row it had
+// read stored an empty text in place of the NULL (SQLite keeps a text in a number column; a server
+// stored 0 there, which cannot be told from a real 0): a document's revision, which its claim
+// compares, and a line's discount share, whose NULL the reports count from the line's rate.
+const std::vector<std::pair<const char16_t*, const char16_t*>>& numbersWrittenEmpty() {
+    static const std::vector<std::pair<const char16_t*, const char16_t*>> columns{
+        {u"OrderHeader", u"Revision"}, {u"QuoteHeader", u"Revision"}, {u"PurchaseOrderHeader", u"Revision"},
+        {u"RepairOrder", u"Revision"}, {u"EmployeeSchedule", u"Revision"}, {u"OrderDetail", u"DiscountAmount"},
+    };
+    return columns;
+}
+
+// Those empty texts back to the NULL they were read from. A table or column the build could not make
+// is skipped with its statement.
+void mendNumbersWrittenEmpty(IDatabase& database) {
+    if (database.GetDialect() != dialectSqlite) return;
+    for (const auto& [table, column] : numbersWrittenEmpty()) {
+        database.Execute(kelString(u"UPDATE ") + table + u" SET " + column + u" = NULL WHERE typeof(" + column +
+                         u") = 'text' AND trim(" + column + u") = ''");
+    }
 }
 
 // The kinds of index beyond the plain ones that the engine makes, and so lists.
@@ -236,6 +263,25 @@ const std::vector<SchemaStep>& schemaSteps() {
     return steps;
 }
 
+// The indexes of every step that the database lacks (in the catalogue that it gives), each as the step's
+// create operation; false when the catalogue cannot be read.
+bool findLackingIndexes(IDatabase& database, std::vector<int32_t (*)(IDatabase&)>& missing) {
+    missing.clear();
+    std::vector<DatabaseIndex> existing;
+    if (!database.GetIndexes(existing)) return false;
+    const IndexKinds kinds{database.MakesSubstringIndexes() != 0, database.MakesPartialIndexes() != 0};
+    for (const SchemaStep& step : schemaSteps()) {
+        for (size_t i = 0; i < step.indexesComplete.size(); ++i)
+            if (!step.indexesComplete[i](existing, kinds)) missing.push_back(step.createIndexes[i]);
+    }
+    return true;
+}
+
+bool everyIndexBuilt(IDatabase& database) {
+    std::vector<int32_t (*)(IDatabase&)> missing;
+    return findLackingIndexes(database, missing) && missing.empty();
+}
+
 // One recordset of the given database, closed on every path.
 class VersionRecordset {
 public:
@@ -260,15 +306,18 @@ public:
         return id != 0 && database.RecordsetOpenForAppend(id, DatabaseVersion::TableName()) &&
                database.RecordsetAddNew(id);
     }
-    int32_t Write(const kelString& version) {
+    // The version, and whether the build that made it left every column and index in place; a table of
+    // an older build without the flag's column takes the version alone.
+    int32_t Write(const kelString& version, bool complete) {
         kelString key, number;
-        return database.RecordsetSetValue(id, kelString(u"VersionNo"), version) &&
-               database.RecordsetUpdate(id, key, number);
+        if (!database.RecordsetSetValue(id, kelString(u"VersionNo"), version)) return 0;
+        database.RecordsetSetValue(id, kelString(u"UpgradeComplete"), kelString(complete ? u"Y" : u"N"));
+        return database.RecordsetUpdate(id, key, number);
     }
-    kelString Read() {
-        kelString value;
-        database.RecordsetGetValue(id, kelString(u"versionno"), value);
-        return value;
+    int32_t MarkComplete() {
+        kelString key, number;
+        return database.RecordsetSetValue(id, kelString(u"UpgradeComplete"), kelString(u"Y")) &&
+               database.RecordsetUpdate(id, key, number);
     }
 
 private:
@@ -284,6 +333,7 @@ int32_t BuildAllTables(IDatabase& database) {
     const bool begun = sqlite && database.BeginTransaction();
     for (const SchemaStep& step : schemaSteps())
         step.create(database);
+    mendNumbersWrittenEmpty(database);
     // A build that could not be committed left nothing; one that ran without its transaction (the database
     // would not begin one) counts by what it built.
     if (begun && !database.CommitTransaction()) {
@@ -312,14 +362,8 @@ int32_t UpgradeColumns(IDatabase& database) {
 }
 
 int32_t UpgradeIndexes(IDatabase& database) {
-    std::vector<DatabaseIndex> existing;
-    if (!database.GetIndexes(existing)) return 0;
-    const IndexKinds kinds{database.MakesSubstringIndexes() != 0, database.MakesPartialIndexes() != 0};
     std::vector<int32_t (*)(IDatabase&)> missing;
-    for (const SchemaStep& step : schemaSteps()) {
-        for (size_t i = 0; i < step.indexesComplete.size(); ++i)
-            if (!step.indexesComplete[i](existing, kinds)) missing.push_back(step.createIndexes[i]);
-    }
+    if (!findLackingIndexes(database, missing)) return 0;
     if (missing.empty()) return 1;
     // As the build does: in one transaction on SQLite, each statement alone elsewhere.
     const bool sqlite = database.GetConnectionType() == connectionTypeSqlite;
@@ -333,46 +377,97 @@ int32_t UpgradeIndexes(IDatabase& database) {
 }
 
 int32_t StampDatabaseVersion(IDatabase& database, const kelString& version) {
+    // The build before the stamp made every column; an index it could not make (a unique one over rows
+    // that break it) leaves the upgrade to be finished by a later start.
+    const bool complete = everyIndexBuilt(database);
     {
         VersionRecordset active(database);
-        if (active.OpenActive()) return active.Write(version);
+        if (active.OpenActive()) return active.Write(version, complete);
     }
     VersionRecordset added(database);
-    return added.AddNew() && added.Write(version);
+    return added.AddNew() && added.Write(version, complete);
 }
 
 int32_t BuildAndStampSchema(IDatabase& database) {
     return BuildAllTables(database) && StampDatabaseVersion(database, ProgramSchemaVersion()) ? 1 : 0;
 }
 
+namespace {
+
+// What the active version row says; an empty version when there is none (or no table).
+struct StoredVersion {
+    kelString version;
+    bool complete = false;
+};
+
+// The active row written last, in the order of a recordset opened without an order column (its
+// filter "isActive" "<>" "N" taking a row without the flag too), read by one query of that table
+// alone: a recordset would first read the table's columns and indexes from the catalogue, which a
+// start on a current database does not.
+StoredVersion readStoredVersion(IDatabase* database) {
+    StoredVersion stored;
+    auto* engine = dynamic_cast<kelDatabase*>(database);
+    if (engine == nullptr) return stored;
+    ReadOnlyCursor cursor;
+    const SqlStatement query(kelString(u"SELECT * FROM ") + DatabaseVersion::TableName() +
+                             u" WHERE isactive IS NULL OR UPPER(isactive) <> 'N'"
+                             u" ORDER BY lastupdatedate DESC, lastupdatetime DESC, NativeID DESC");
+    if (!engine->OpenCursor(cursor, query) || !cursor.FetchNext()) return stored;
+    stored.version = cursor.GetValue(kelString(u"VersionNo"));
+    stored.complete = cursor.GetValue(kelString(u"UpgradeComplete")).equalsIgnoreCase(u"Y");
+    return stored;
+}
+
+// Within 0.009 the versions are the same; an empty or unreadable stored version counts as 0.
+double versionDifference(const kelString& programVersion, const kelString& stored) {
+    return programVersion.toDouble() - stored.toDouble();
+}
+
+// A database of this version whose upgrade was left unfinished gets what it lacks, and is marked
+// complete once nothing lacks any more.
+void finishUpgrade(IDatabase& database) {
+    const bool columns = UpgradeColumns(database) != 0;
+    const bool indexes = UpgradeIndexes(database) != 0 && everyIndexBuilt(database);
+    if (!columns || !indexes) return;
+    VersionRecordset active(database);
+    if (active.OpenActive()) active.MarkComplete();
+}
+
+} // namespace
+
+int32_t IsNewerDatabase(IDatabase& database, const kelString& programVersion) {
+    const StoredVersion stored = readStoredVersion(&database);
+    return versionDifference(programVersion, stored.version) < -0.009 ? 1 : 0;
+}
+
 int32_t CheckDatabaseVersion(const kelString& programVersion, kelComponent* owner) {
-    kelString stored;
-    if (IDatabase* database = GetDatabase()) {
-        VersionRecordset active(*database);
-        if (active.OpenActive()) stored = active.Read();
-    }
-    // Within 0.009 the versions are the same; an empty or unreadable stored version counts as 0.
-    const double difference = programVersion.toDouble() - stored.toDouble();
+    IDatabase* database = GetDatabase();
+    const StoredVersion stored = readStoredVersion(database);
+    const double difference = versionDifference(programVersion, stored.version);
     if (difference > 0.009) {
         showRecordMessage(owner, RecordMessage::warning,
                           kelString(u"Your database is outdated. Click OK to rebuild the database."),
                           kelString(u"Warning"));
-        return 0;
-    }
-    // A database of this version or a newer one keeps its schema; the columns and indexes of this
-    // program that its tables lack (made by an older build of the same version) are added, so that its
-    // saves find the columns they claim (a document's revision) and its finds stay fast.
-    if (IDatabase* database = GetDatabase()) {
-        UpgradeColumns(*database);
-        UpgradeIndexes(*database);
+        return databaseOutdated;
     }
     if (difference < -0.009) {
+        // A newer program's schema: this station's saves could undo what the newer stations store (a
+        // column it does not know, a guard it does not keep), so it writes nothing and ends.
+        kelString version = stored.version;
+        version.trim();
         showRecordMessage(owner, RecordMessage::warning,
                           kelString(u"You are using an older version of the software, please "
                                     u"download the latest "
                                     u"update from\nour website at ") +
-                              GetSoftware()->GetWebAddress(),
+                              GetSoftware()->GetWebAddress() + u"\n\nThis database was made by a newer release "
+                              u"(database version " + version + u"; this program's is " + programVersion +
+                              u"). Install on this station the release that the shop's other stations run "
+                              u"(database version " + version + u" or later). The program closes now and stores "
+                              u"nothing in this database.",
                           kelString(u"You are running an older version of the software"));
+        return databaseNewer;
     }
-    return 1;
+    // A database of this version whose build left every column and index in place reads no catalogue.
+    if (database != nullptr && !stored.complete) finishUpgrade(*database);
+    return databaseUsable;
 }

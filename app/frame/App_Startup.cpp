@@ -98,8 +98,9 @@ bool installShippedSettings(kelIniFile& settings) {
 
 // A schema build that the settings file asked for, on the database object that the application's
 // opener made for it. The version is stamped only on a complete build, so that a failed one is tried
-// again.
+// again. A newer release's database is left as it is (the main frame's check then ends the program).
 void buildRequested(IDatabase& database) {
+    if (IsNewerDatabase(database, ProgramSchemaVersion())) return;
     if (BuildDatabaseTables(database)) StampDatabaseVersion(database, ProgramSchemaVersion());
     OnDatabaseBuilt(database);
 }

@@ -110,7 +110,10 @@ void TavrinMainFrame::windowOpening(const WindowEvent&) {
 
 void TavrinMainFrame::windowOpened(const WindowEvent&) {
     setIcon(getApplication().getDataFolder() + getPathSeparator() + u"images" + getPathSeparator() + editionIconFile());
-    if (!CheckDatabaseVersion(ProgramSchemaVersion(), this)) loginPanel.RebuildDatabase();
+    const int32_t schema = CheckDatabaseVersion(ProgramSchemaVersion(), this);
+    if (schema == databaseOutdated) loginPanel.RebuildDatabase();
+    // The newer release's database is left as it is: the program ends before anybody logs in.
+    else if (schema == databaseNewer) getApplication().closeAllWindows();
 }
 
 int32_t TavrinMainFrame::windowClosing(const WindowEvent&) { return dashboard.CanClose(); }

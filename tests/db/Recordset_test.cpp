@@ -225,16 +225,17 @@ TEST_P(RecordsetTest, ValuesReadInAnyOrderReadAsTheCursorGivesThem) {
     EXPECT_EQ(1, db.RecordsetClose(id));
 }
 
-// A write sends the values that changed and, of the others, only what the row does not hold as the
-// write would store it: the row ends as a write of every value would leave it (texts as read, spaces
-// around them trimmed, NULLs as empty texts, numbers as the column's type takes the text), with the
-// audit columns stamped every time. (Neither back end tells this table's number columns from text.)
-TEST_P(RecordsetTest, AWriteLeavesTheRowAsAWriteOfEveryValueWould) {
+// A write sends only the values the caller changed, less those the row already holds as the write
+// would store them: every column nobody set stays as stored (a NULL stays NULL, spaces around a text
+// stay, another writer's change since the read is kept), and the audit columns are stamped every
+// time. (Neither back end tells this table's number columns from text.)
+TEST_P(RecordsetTest, AWriteStoresOnlyWhatTheCallerChanged) {
     struct Case {
         const char* name;
         const char16_t* stored;  // LastName, City, Category, Balance as SQL
         std::vector<std::pair<const char16_t*, const char16_t*>> set;
         const char16_t* expected;  // quote() of the four after the write
+        const char16_t* meanwhile = nullptr;  // a statement of another writer between the read and the write
     };
     const std::vector<Case> cases = {
         {"one value changed, one set as it was", u"'Lee','Austin','x',12.5",
@@ -243,19 +244,28 @@ TEST_P(RecordsetTest, AWriteLeavesTheRowAsAWriteOfEveryValueWould) {
         {"a text changed in case only", u"'Lee','Austin','x',12.5", {{u"City", u"AUSTIN"}},
          u"'Lee','AUSTIN','x',12.5"},
         {"a value emptied", u"'Lee','Austin','x',12.5", {{u"City", u""}}, u"'Lee','','x',12.5"},
-        {"NULLs become empty texts", u"'Lee',NULL,NULL,NULL", {{u"LastName", u"Lee"}}, u"'Lee','','',''"},
-        {"spaces around a stored text go", u"'Lee','  Austin ','x',12.5", {{u"LastName", u"Lee"}},
-         u"'Lee','Austin','x',12.5"},
+        {"NULLs nobody set stay NULL", u"'Lee',NULL,NULL,NULL", {{u"LastName", u"Lin"}}, u"'Lin',NULL,NULL,NULL"},
+        {"a NULL set to the empty text it reads as stays NULL", u"'Lee',NULL,NULL,NULL",
+         {{u"City", u""}, {u"Balance", u""}}, u"'Lee',NULL,NULL,NULL"},
+        {"a NULL set to a value", u"'Lee',NULL,NULL,NULL", {{u"Category", u"y"}}, u"'Lee',NULL,'y',NULL"},
+        {"spaces around a stored text stay", u"'Lee','  Austin ','x',12.5", {{u"LastName", u"Lin"}},
+         u"'Lin','  Austin ','x',12.5"},
         {"a number set in another form", u"'Lee','Austin','x',12.5", {{u"Balance", u"12.50"}},
          u"'Lee','Austin','x',12.5"},
         {"a number changed", u"'Lee','Austin','x',12.5", {{u"Balance", u"7.1234567"}},
          u"'Lee','Austin','x',7.1234567"},
-        {"a stored number with more digits than it reads with", u"'Lee','Austin','x',0.1+0.2",
-         {{u"City", u"Paris"}}, u"'Lee','Paris','x',0.3"},
+        {"a stored number with more digits than it reads with stays", u"'Lee','Austin','x',0.1+0.2",
+         {{u"City", u"Paris"}}, u"'Lee','Paris','x',{0.1+0.2}"},
+        {"a column another writer changed since the read keeps the change", u"'Lee','Austin','x',12.5",
+         {{u"LastName", u"Lin"}}, u"'Lin','Dallas','x',20",
+         u"UPDATE Customer SET City = 'Dallas', Balance = 20 WHERE LastName = 'Lee'"},
+        {"a column set over another writer's change", u"'Lee','Austin','x',12.5", {{u"City", u"Paris"}},
+         u"'Lee','Paris','x',20", u"UPDATE Customer SET City = 'Dallas', Balance = 20 WHERE LastName = 'Lee'"},
     };
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        ASSERT_EQ(1, db.Execute(kelString(u"DELETE FROM Customer")));
         const kelString key = kelString(u"row") + kelString(++n);
         SqlStatement insert(kelString(u"INSERT INTO Customer(keluid, lastupdatedate, lastupdatetime, isactive, "
                                       u"LastName, City, Category, Balance) VALUES("));
@@ -267,15 +277,23 @@ TEST_P(RecordsetTest, AWriteLeavesTheRowAsAWriteOfEveryValueWould) {
         ASSERT_EQ(1, db.RecordsetAddFilterColumn(id, kelString(u"keluid"), kelString(u"="), key));
         ASSERT_EQ(1, db.RecordsetOpen(id, kelString(u"Customer"), kelString(), 1));
         ASSERT_EQ(1, db.RecordsetMoveFirst(id));
+        if (c.meanwhile) ASSERT_EQ(1, db.Execute(kelString(c.meanwhile))) << db.GetLastError();
         for (const auto& [column, setTo] : c.set) ASSERT_EQ(1, db.RecordsetSetValue(id, kelString(column), kelString(setTo)));
         kelString writtenKey, nativeId;
         ASSERT_EQ(1, db.RecordsetUpdate(id, writtenKey, nativeId)) << db.GetLastError();
         EXPECT_EQ(1, db.RecordsetClose(id));
         clearClockOverride();
         const kelString where = kelString(u" FROM Customer WHERE keluid = '") + key + u"'";
-        EXPECT_EQ(kelString(c.expected).view(),
-                  scalar(kelString(u"SELECT quote(LastName)||','||quote(City)||','||quote(Category)||','||"
-                                   u"quote(Balance)") + where).view());
+        // "{expression}": as the engine quotes the number stored from it.
+        std::u16string expected(c.expected);
+        if (const size_t open = expected.find(u'{'); open != std::u16string::npos) {
+            const std::u16string expression = expected.substr(open + 1, expected.find(u'}') - open - 1);
+            expected = expected.substr(0, open) +
+                       std::u16string(scalar(kelString(u"SELECT quote(") + kelString(expression.c_str()) + u")").view());
+        }
+        EXPECT_EQ(expected, std::u16string(scalar(kelString(u"SELECT quote(LastName)||','||quote(City)||','||"
+                                                            u"quote(Category)||','||quote(Balance)") + where)
+                                                .view()));
         EXPECT_EQ(u"101112123", scalar(kelString(u"SELECT lastupdatetime") + where).view()) << "stamped";
         EXPECT_EQ(u"20240315", scalar(kelString(u"SELECT lastupdatedate") + where).view());
         EXPECT_EQ(key.view(), scalar(kelString(u"SELECT keluid") + where).view());

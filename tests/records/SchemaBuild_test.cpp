@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "PreviousReleaseDatabase.h"
 #include "RecordShape.h"
 #include "WithMessageBoxes.h"
 #include "compat/CompatHooks.h"
@@ -120,6 +121,10 @@ protected:
         (expectTableBuilt<T>(db, indexNames(T::TableName())), ...);
     }
     template <class... T> static size_t tableCount(TableList<T...>) { return sizeof...(T); }
+    // As a build of this version left it that did not finish its upgrade (or knew no mark of it): the
+    // next start looks for what the database lacks.
+    void leaveUpgradeUnfinished() { ASSERT_EQ(1, db.Execute(u"UPDATE DatabaseVersion SET UpgradeComplete = NULL")); }
+    std::string upgradeComplete() { return scalar(u"SELECT COALESCE(UpgradeComplete, '-') FROM DatabaseVersion").toUtf8(); }
 };
 
 TEST_F(SchemaBuildTest, AnEmptyDatabaseGetsEveryTableWithItsColumnsAndIndexesAndASecondRunChangesNothing) {
@@ -170,6 +175,7 @@ TEST_F(SchemaBuildTest, ADatabaseOfThisVersionGetsTheColumnsItLacksAtStartUpAndI
     for (const char16_t* table :
          {u"OrderHeader", u"QuoteHeader", u"PurchaseOrderHeader", u"RepairOrder", u"AirtimePayment"})
         ASSERT_EQ(1, db.Execute(kelString(u"ALTER TABLE ") + table + u" DROP COLUMN Revision")) << db.GetLastError();
+    leaveUpgradeUnfinished();
     ASSERT_EQ(1, UpgradeColumns(db)) << db.GetLastError();
     expectEveryTable(SchemaTables{});
     EXPECT_EQ(rowCount(OrderHeader::TableName()), 1);
@@ -181,10 +187,12 @@ TEST_F(SchemaBuildTest, ADatabaseOfThisVersionGetsTheColumnsItLacksAtStartUpAndI
     kelString error;
     ASSERT_EQ(1, loaded.Save({}, {}, 0, 0, error)) << error;
     EXPECT_EQ(loaded.Revision, 1);
-    // The start-up's check adds them the same way, and finds nothing to add the next time.
+    // The start-up's check adds them the same way, marks the upgrade finished, and finds nothing to add
+    // the next time.
     ASSERT_EQ(1, db.Execute(u"ALTER TABLE QuoteHeader DROP COLUMN Revision")) << db.GetLastError();
     EXPECT_EQ(1, CheckDatabaseVersion(ProgramSchemaVersion()));
     expectTableBuilt<QuoteHeader>(db, indexNames(QuoteHeader::TableName()));
+    EXPECT_EQ(upgradeComplete(), "Y");
     const std::vector<std::string> upgraded = schemaDump();
     EXPECT_EQ(1, UpgradeColumns(db));
     EXPECT_EQ(schemaDump(), upgraded);
@@ -205,6 +213,7 @@ TEST_F(SchemaBuildTest, AnOlderDatabaseGetsTheIndexesOfItsDatedListsAtStartUp) {
         ASSERT_EQ(1, db.Execute(u"ALTER TABLE PunchInOutRecord DROP COLUMN open_partial"));
     }
     ASSERT_EQ(indexNames(punches).count("PunchInOutRecord_PunchInDate"), 0u);
+    leaveUpgradeUnfinished();
 
     EXPECT_EQ(1, CheckDatabaseVersion(ProgramSchemaVersion()));
     const std::set<std::string> made = indexNames(punches);
@@ -224,10 +233,15 @@ TEST_F(SchemaBuildTest, TheVersionIsStampedOnlyAfterABuildThatSucceeded) {
 
     ASSERT_EQ(1, db.Execute(u"DROP VIEW Expense"));
     EXPECT_EQ(1, BuildAndStampSchema(db));
-    EXPECT_EQ(scalar(u"SELECT VersionNo FROM DatabaseVersion").toUtf8(), "2.0");
+    EXPECT_EQ(scalar(u"SELECT VersionNo FROM DatabaseVersion").toUtf8(), ProgramSchemaVersion().toUtf8());
+    EXPECT_EQ(upgradeComplete(), "Y") << "every index there";
     // A second stamp writes the active row again instead of adding one.
-    EXPECT_EQ(1, StampDatabaseVersion(db, u"2.1"));
-    EXPECT_EQ(scalar(u"SELECT COUNT(*) || ' ' || MAX(VersionNo) FROM DatabaseVersion").toUtf8(), "1 2.1");
+    EXPECT_EQ(1, StampDatabaseVersion(db, u"2.2"));
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) || ' ' || MAX(VersionNo) FROM DatabaseVersion").toUtf8(), "1 2.2");
+    // One made without an index it declares says that its upgrade is not finished.
+    ASSERT_EQ(1, db.DropIndex(Expense::TableName(), u"Expense_PaymentDate"));
+    EXPECT_EQ(1, StampDatabaseVersion(db, ProgramSchemaVersion()));
+    EXPECT_EQ(upgradeComplete(), "N");
 }
 
 TEST_F(SchemaBuildTest, AnOlderDatabaseGetsTheIndexOfOneOpenShiftPerUserOnceNoUserHasTwo) {
@@ -265,31 +279,146 @@ TEST_F(SchemaBuildTest, AnOlderDatabaseGetsTheIndexOfOneOpenShiftPerUserOnceNoUs
     EXPECT_EQ(rowCount(CashierShift::TableName()), 4);
 }
 
+// On SQLite an older write-back of a row it had read stored an empty text where it read a NULL: a
+// document's revision then refused every save, a line without a discount share dropped its discount
+// from the reports. The build puts the NULLs back; a claim meanwhile takes an empty revision as 0.
+TEST_F(SchemaBuildTest, TheEmptyTextsOfAnOlderWriteBackInRevisionsAndDiscountsAreNullAgain) {
+    if (onMariaDb()) GTEST_SKIP() << "a server's number columns hold no text";
+    ASSERT_EQ(1, BuildAndStampSchema(db));
+    OrderHeader order;
+    order.CustomerID = u"99999999";
+    order.AddLine(kelString(), u"BOOK", kelString(), kelString(), u"Book", 1, 10, kelString(), 0, 0, 0, 10, kelString(),
+                  0, 0, kelString());
+    kelString error;
+    ASSERT_EQ(1, order.Save({}, {}, 1, 1, error)) << error;
+    const std::vector<SqlParameter> key{SqlParameter::fromText(order.keluid)};
+    const kelString quote = insertRow(QuoteHeader::TableName(), {{u"CustomerID", u"C-1"}});
+    auto writtenEmpty = [&] {
+        ASSERT_EQ(1, db.Execute(u"UPDATE OrderHeader SET Revision = '' WHERE keluid = ?", key));
+        ASSERT_EQ(1, db.Execute(u"UPDATE OrderDetail SET DiscountAmount = '' WHERE OrderID = ?", key));
+        ASSERT_EQ(1, db.Execute(u"UPDATE QuoteHeader SET Revision = ''"));
+    };
+    writtenEmpty();
+    // Loaded as it is, the order is saved over its empty revision.
+    OrderHeader loaded;
+    ASSERT_EQ(1, loaded.FindByKeluid(order.keluid));
+    ASSERT_EQ(1, loaded.Save({}, {}, 1, 1, error)) << error;
+    EXPECT_EQ(scalar(u"SELECT quote(Revision) FROM OrderHeader WHERE keluid = ?", key).toUtf8(), "1");
+
+    writtenEmpty();
+    ASSERT_EQ(1, BuildAllTables(db));
+    EXPECT_EQ(scalar(u"SELECT quote(Revision) FROM OrderHeader WHERE keluid = ?", key).toUtf8(), "NULL");
+    EXPECT_EQ(scalar(u"SELECT quote(DiscountAmount) FROM OrderDetail WHERE OrderID = ?", key).toUtf8(), "NULL");
+    EXPECT_EQ(scalar(u"SELECT quote(Revision) FROM QuoteHeader WHERE keluid = ?", {SqlParameter::fromText(quote)}).toUtf8(),
+              "NULL");
+    // A stored number is left as it is.
+    ASSERT_EQ(1, db.Execute(u"UPDATE OrderHeader SET Revision = 4 WHERE keluid = ?", key));
+    ASSERT_EQ(1, BuildAllTables(db));
+    EXPECT_EQ(scalar(u"SELECT quote(Revision) FROM OrderHeader WHERE keluid = ?", key).toUtf8(), "4");
+}
+
+// The database of the previous release at this release's first start and after: every row kept, no
+// revision and no discount share made up, and the index of one open shift per user made at the first
+// start after the cashier's second open shift is closed, which then marks the upgrade finished.
+class PreviousReleaseTest : public OnPreviousReleaseDatabase<SchemaBuildTest> {};
+
+TEST_F(PreviousReleaseTest, ItsFirstStartUpgradesItAndTheOpenShiftsIndexLandsOnceOneIsClosed) {
+    loggedInKey = cashier;
+    makePreviousReleaseDatabase(u"C-ANN");
+    if (HasFatalFailure()) return;
+    const std::string rowsBefore = scalar(u"SELECT (SELECT COUNT(*) FROM OrderHeader) || ' ' || (SELECT COUNT(*) FROM "
+                                          u"OrderDetail) || ' ' || (SELECT COUNT(*) FROM CashierShift)").toUtf8();
+    upgradeAsTheStartUpDoes();
+    if (HasFatalFailure()) return;
+    // The columns it lacked are there, after those it had.
+    auto hasColumn = [&](const char16_t* table, const char16_t* name) {
+        const std::vector<RecordsetColumn> columns = db.GetTableColumns(kelString(table));
+        return std::any_of(columns.begin(), columns.end(),
+                           [&](const RecordsetColumn& column) { return column.name.equalsIgnoreCase(name); });
+    };
+    for (const auto& [table, column] :
+         {std::pair{u"OrderHeader", u"Revision"}, std::pair{u"QuoteHeader", u"Revision"},
+          std::pair{u"PurchaseOrderHeader", u"Revision"}, std::pair{u"RepairOrder", u"Revision"},
+          std::pair{u"EmployeeSchedule", u"Revision"}, std::pair{u"OrderDetail", u"DiscountAmount"},
+          std::pair{u"DatabaseVersion", u"UpgradeComplete"}})
+        EXPECT_TRUE(hasColumn(table, column)) << kelString(table).toUtf8() << "." << kelString(column).toUtf8();
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) || ' ' || MAX(VersionNo) FROM DatabaseVersion").toUtf8(),
+              "1 " + ProgramSchemaVersion().toUtf8()) << "the row of the version written again";
+    EXPECT_EQ(scalar(u"SELECT (SELECT COUNT(*) FROM OrderHeader) || ' ' || (SELECT COUNT(*) FROM OrderDetail) || ' ' || "
+                     u"(SELECT COUNT(*) FROM CashierShift)").toUtf8(),
+              rowsBefore);
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM OrderHeader WHERE Revision IS NULL").toUtf8(), "1");
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM OrderDetail WHERE DiscountAmount IS NULL").toUtf8(), "2");
+    // Two open shifts of the cashier: the index waits, and so does the mark.
+    auto hasShiftIndex = [&] { return indexNames(CashierShift::TableName()).count("CashierShift_openshift") == 1; };
+    EXPECT_FALSE(hasShiftIndex());
+    EXPECT_EQ(indexNames(PunchInOutRecord::TableName()).count("PunchInOutRecord_open"), 1u);
+    EXPECT_EQ(upgradeComplete(), "N");
+    EXPECT_EQ(databaseUsable, CheckDatabaseVersion(ProgramSchemaVersion()));
+    EXPECT_FALSE(hasShiftIndex());
+    EXPECT_EQ(upgradeComplete(), "N");
+
+    // The cashier closes the shift the screens show (the later one); a new one is refused, with the
+    // shift that is still open.
+    CashierShift shown;
+    ASSERT_EQ(1, shown.FindOpenShift());
+    EXPECT_EQ(shown.keluid.toUtf8(), laterShift.toUtf8());
+    kelString error;
+    ASSERT_EQ(1, shown.SaveClosed(error)) << error;
+    CashierShift fresh;
+    fresh.EmployeeID = cashier;
+    fresh.IsCheckedOut = false;
+    EXPECT_EQ(0, fresh.SaveOpen(error));
+    EXPECT_EQ(error.toUtf8(), "A shift of this employee started on 03/04/2024-08:00:00 is still open (started at this or "
+                              "another station); nothing was saved. Please load it again, or close that shift first");
+
+    // The next start makes the index and marks the upgrade finished; the start after it reads no
+    // catalogue (an index dropped behind its back is not looked for).
+    EXPECT_EQ(databaseUsable, CheckDatabaseVersion(ProgramSchemaVersion()));
+    EXPECT_TRUE(hasShiftIndex());
+    EXPECT_EQ(upgradeComplete(), "Y");
+    expectTableBuilt<CashierShift>(db, indexNames(CashierShift::TableName()));
+    ASSERT_EQ(1, db.DropIndex(Expense::TableName(), u"Expense_PaymentDate"));
+    EXPECT_EQ(databaseUsable, CheckDatabaseVersion(ProgramSchemaVersion()));
+    EXPECT_EQ(indexNames(Expense::TableName()).count("Expense_PaymentDate"), 0u);
+}
+
 using VersionCheckTest = WithMessageBoxes<SchemaBuildTest>;
 
-TEST_F(VersionCheckTest, OlderDatabasesAreRebuiltAndNewerOnesOnlyWarnedAbout) {
+// The program keeps schema 2.1: a stored version within 0.009 of it is its own.
+TEST_F(VersionCheckTest, OlderDatabasesAreRebuiltAndNewerOnesAreLeftAsTheyAre) {
+    ASSERT_EQ(ProgramSchemaVersion().toUtf8(), "2.1");
     const std::u16string outdated = u"Warning|Your database is outdated. Click OK to rebuild the database.";
-    const std::u16string newer = u"You are running an older version of the software|You are using an older "
-                                 u"version of the software, please "
-                                 u"download the latest update from\nour website at " +
-                                 std::u16string(GetSoftware()->GetWebAddress().view());
+    auto newer = [](const char16_t* version) {
+        return u"You are running an older version of the software|You are using an older "
+               u"version of the software, please "
+               u"download the latest update from\nour website at " +
+               std::u16string(GetSoftware()->GetWebAddress().view()) +
+               u"\n\nThis database was made by a newer release (database version " + version +
+               u"; this program's is 2.1). Install on this station the release that the shop's other stations "
+               u"run (database version " + version + u" or later). The program closes now and stores nothing in "
+               u"this database.";
+    };
     struct Case {
         const char16_t* stored; // nullptr: no row
         const char16_t* active;
         int32_t result;
         std::u16string box; // empty: none
     } cases[] = {
-        {u"2.0", u"Y", 1, u""},      {u"1.995", u"Y", 1, u""},  {u"2.009", u"Y", 1, u""},
-        {u"1.9", u"Y", 0, outdated}, {u"2.01", u"Y", 1, newer}, {nullptr, u"Y", 0, outdated},
-        {u"2.0", u"N", 0, outdated}, {u"", u"Y", 0, outdated},  {u"two", u"Y", 0, outdated},
+        {u"2.1", u"Y", databaseUsable, u""},       {u"2.095", u"Y", databaseUsable, u""},
+        {u"2.109", u"Y", databaseUsable, u""},     {u"2.0", u"Y", databaseOutdated, outdated},
+        {u"1.9", u"Y", databaseOutdated, outdated}, {u"2.11", u"Y", databaseNewer, newer(u"2.11")},
+        {u"3.0", u"Y", databaseNewer, newer(u"3.0")}, {nullptr, u"Y", databaseOutdated, outdated},
+        {u"2.1", u"N", databaseOutdated, outdated}, {u"", u"Y", databaseOutdated, outdated},
+        {u"two", u"Y", databaseOutdated, outdated},
     };
     DatabaseVersion::CreateTable(db);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored ? kelString(c.stored).toUtf8() + " " + kelString(c.active).toUtf8() : "no row");
         ASSERT_EQ(1, db.Execute(u"DELETE FROM DatabaseVersion"));
         if (c.stored) {
-            const kelString key =
-                insertRow(DatabaseVersion::TableName(), {{kelString(u"VersionNo"), kelString(c.stored)}});
+            const kelString key = insertRow(DatabaseVersion::TableName(), {{kelString(u"VersionNo"), kelString(c.stored)},
+                                                                           {kelString(u"UpgradeComplete"), kelString(u"Y")}});
             ASSERT_EQ(1, db.Execute(kelString(u"UPDATE DatabaseVersion SET isactive = '") + c.active + u"'"));
         }
         hl::ClearMessageBoxRecords();
@@ -311,6 +440,22 @@ TEST_F(VersionCheckTest, OlderDatabasesAreRebuiltAndNewerOnesOnlyWarnedAbout) {
     EXPECT_EQ(hl::MessageBoxRecords().size(), 1u);
 }
 
+// A newer release's database is not written into: not its indexes, not its version row, not a build
+// that a settings file asks for.
+TEST_F(VersionCheckTest, ANewerReleasesDatabaseIsNotWrittenInto) {
+    ASSERT_EQ(1, BuildAndStampSchema(db));
+    ASSERT_EQ(1, db.Execute(u"UPDATE DatabaseVersion SET VersionNo = '2.2', UpgradeComplete = NULL"));
+    ASSERT_EQ(1, db.DropIndex(Expense::TableName(), u"Expense_PaymentDate"));
+    const std::vector<std::string> before = schemaDump();
+    const std::string stamp = scalar(u"SELECT VersionNo || lastupdatedate || lastupdatetime FROM DatabaseVersion").toUtf8();
+    EXPECT_EQ(databaseNewer, CheckDatabaseVersion(ProgramSchemaVersion()));
+    EXPECT_EQ(1, IsNewerDatabase(db, ProgramSchemaVersion()));
+    EXPECT_EQ(schemaDump(), before);
+    EXPECT_EQ(scalar(u"SELECT VersionNo || lastupdatedate || lastupdatetime FROM DatabaseVersion").toUtf8(), stamp);
+    EXPECT_EQ(upgradeComplete(), "-");
+    EXPECT_EQ(0, IsNewerDatabase(db, u"2.2"));
+}
+
 TEST_F(VersionCheckTest, ADatabaseOfThisVersionGetsTheIndexesItLacksAndKeepsItsRows) {
     ASSERT_EQ(1, BuildAndStampSchema(db));
     const kelString key = insertRow(Product::TableName(), {{kelString(u"Sku"), kelString(u"AB-100")}});
@@ -321,6 +466,7 @@ TEST_F(VersionCheckTest, ADatabaseOfThisVersionGetsTheIndexesItLacksAndKeepsItsR
           u"DROP TRIGGER Product_substrings_insert", u"DROP TRIGGER Product_substrings_delete",
           u"DROP TRIGGER Product_substrings_update", u"DROP TABLE Product_substrings"})
         ASSERT_EQ(1, db.Execute(kelString(sql))) << db.GetLastError();
+    leaveUpgradeUnfinished();
 
     hl::ClearMessageBoxRecords();
     EXPECT_EQ(1, CheckDatabaseVersion(ProgramSchemaVersion()));
@@ -362,6 +508,7 @@ TEST_F(VersionCheckTest, ADatabaseOfThisVersionGetsTheIndexesItLacksAndKeepsItsR
 TEST_F(VersionCheckTest, ADatabaseOfThisVersionGetsTheLineColumnItLacksAndItsSalesAreStoredAgain) {
     ASSERT_EQ(1, BuildAndStampSchema(db));
     ASSERT_EQ(1, db.Execute(kelString(u"ALTER TABLE OrderDetail DROP COLUMN DiscountAmount"))) << db.GetLastError();
+    leaveUpgradeUnfinished();
     insertRow(OrderDetail::TableName(), {{kelString(u"OrderID"), kelString(u"O-OLD")},
                                          {kelString(u"OrderQuantity"), kelString(u"1")},
                                          {kelString(u"UnitPrice"), kelString(u"10.00")},

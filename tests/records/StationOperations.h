@@ -34,6 +34,8 @@
 //                                         sale screen saves it (OrderHeader::Save with the payment)
 //   ship <order> <line> <units>           OrderHeader::Ship
 //   kitchen <line>                        OrderDetail::CountFulfilled
+//   credit <order> <employee>             every line of the order credited to the employee, as the sale
+//                                         screen credits a stored order (OrderDetail::SetEmployeeForOrder)
 //   shift-open <employee>                 a new shift of the employee started, as its screen saves one
 //                                         when it found none open (CashierShift::SaveOpen)
 //   shift-close <employee>                the employee's open shift closed (CashierShift::SaveClosed)
@@ -249,6 +251,8 @@ inline Answer run(const std::vector<std::string>& words, kelString& actingEmploy
     } else if (op == "kitchen") {
         int32_t ordered = 0, fulfilled = 0;
         done = OrderDetail::CountFulfilled(text(1), ordered, fulfilled);
+    } else if (op == "credit") {
+        done = OrderDetail::SetEmployeeForOrder(text(1), text(2), error);
     } else if (op == "shift-open") {
         actingEmployee = text(1);
         CashierShift shift;

@@ -549,6 +549,39 @@ TEST_F(StationRacesTest, TwoReturnsOfARefundedReceiptRemovedAtOnceLeaveItsRefund
     }
 }
 
+TEST_F(StationRacesTest, AnOrderCreditedWhileAnotherStationCountsItsLineKeepsTheCountAndItsNulls) {
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        // An order as the previous release stored it: no revision, and lines without their discount
+        // shares (the reports count those from the lines' rate).
+        OrderHeader sale;
+        sale.CustomerID = ann;
+        for (int i = 0; i < 3; ++i) addCups(sale, 4, 10, 0, 10, counted);
+        ASSERT_EQ(save(sale).toUtf8(), "saved");
+        const std::vector<SqlParameter> order{SqlParameter::fromText(sale.keluid)};
+        ASSERT_EQ(1, db.Execute(u"UPDATE OrderHeader SET Revision = NULL WHERE keluid = ?", order));
+        ASSERT_EQ(1, db.Execute(u"UPDATE OrderDetail SET DiscountAmount = NULL WHERE OrderID = ?", order));
+        // The last line: the credit has read it when the other station's count goes in.
+        const kelString countedLine = sale.lines[2].keluid;
+
+        expectBothDid(race("credit " + key(sale.keluid) + " EMPLOYEE-7", "kitchen " + key(countedLine)));
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM OrderDetail WHERE OrderID = ? AND EmployeeID = 'EMPLOYEE-7'", sale.keluid), 3);
+        EXPECT_EQ(line(countedLine, u"FullfilledQuantity"), 1) << "the other station's count is kept";
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM OrderDetail WHERE OrderID = ? AND DiscountAmount IS NULL", sale.keluid), 3);
+        EXPECT_EQ(number(u"OrderHeader", sale.keluid, u"Revision"), 1);
+        if (!onMariaDb()) {
+            EXPECT_EQ(scalar(u"SELECT typeof(Revision) FROM OrderHeader WHERE keluid = ?", order).toUtf8(), "integer");
+        }
+        // And the order is loaded and saved again as any other.
+        std::string answer;
+        for (const std::string& line : {"order-load " + key(sale.keluid), std::string("order-pay 5")}) {
+            ASSERT_TRUE(stations[0]->writeLine(line));
+            ASSERT_TRUE(stations[0]->readLine(answer, answerTime)) << stations[0]->output();
+            EXPECT_EQ(answer, "done") << line;
+        }
+    }
+}
+
 TEST_F(StationRacesTest, TheAdministratorsShiftIsStartedByOneStationOnly) {
     // The administrator ("0") has no employee row to claim. More rounds than elsewhere: the two must
     // meet between the look for an open shift and the insert.
@@ -560,7 +593,7 @@ TEST_F(StationRacesTest, TheAdministratorsShiftIsStartedByOneStationOnly) {
         const bool first = answers[0] == "done";
         EXPECT_NE(first, answers[1] == "done") << answers[0] << " | " << answers[1];
         const std::string& loser = answers[first ? 1 : 0];
-        EXPECT_TRUE(loser.find("started for this employee at another station") != std::string::npos ||
+        EXPECT_TRUE(loser.find("is still open (started at this or another station)") != std::string::npos ||
                     loser.find(kelString(kelDatabase::busyText).toUtf8()) != std::string::npos)
             << loser;
         EXPECT_EQ(rows(u"SELECT COUNT(*) FROM CashierShift WHERE EmployeeID = ? AND IsCheckedOut = 'N'", u"0"), 1);

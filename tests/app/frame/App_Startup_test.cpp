@@ -16,6 +16,7 @@
 #include "app/shell/ShellFixture.h"
 #include "core/kelIniFile.h"
 #include "gui/platform/kelToolBar.h"
+#include "records/RecordHooks.h"
 #include "support/CorvantaProgram.h"
 #include "support/Programs.h"
 
@@ -106,7 +107,7 @@ TEST_F(StartupTest, AFirstStartBuildsItsSchemaAndGreetsWithTheLoginCard) {
     EXPECT_EQ("", boxes());
     EXPECT_EQ("N", setting(u"CONNECTIONTYPE", u"RebuildDatabase").toUtf8());
     EXPECT_EQ("SQLITE", setting(u"CONNECTIONTYPE", u"SqlDialect").toUtf8());
-    EXPECT_EQ("2.0", query("SELECT VersionNo FROM DatabaseVersion WHERE isactive = 'Y'"));
+    EXPECT_EQ(ProgramSchemaVersion().toUtf8(), query("SELECT VersionNo FROM DatabaseVersion WHERE isactive = 'Y'"));
     EXPECT_EQ("1", query("SELECT COUNT(*) FROM DatabaseVersion"));
     EXPECT_EQ("0", query("SELECT COUNT(*) FROM PaymentGateway"));
     // The company profile row exists from the first start on.
@@ -153,6 +154,40 @@ TEST_F(StartupTest, ARebuildRequestOfYOrTrueBuildsOnceAndIsCleared) {
         }
     }
     EXPECT_EQ("", boxes());
+}
+
+// A station whose program is older than the database (another station runs a newer release) says
+// which release to install and ends before the login, its database as it found it: not even a
+// rebuild its settings file asks for runs.
+TEST_F(StartupTest, ANewerReleasesDatabaseEndsTheProgramAfterItsBoxAndIsLeftAsItIs) {
+    ASSERT_EQ(0, run());
+    {
+        kelDatabase database;
+        ASSERT_EQ(1, database.OpenConnectionString(text((data() / "VelJewelry.db").string())));
+        ASSERT_EQ(1, database.Execute(kelString(u"DROP TABLE Supplier")));
+        ASSERT_EQ(1, database.Execute(kelString(u"UPDATE DatabaseVersion SET VersionNo = '9.0', UpgradeComplete = NULL")));
+    }
+    setSetting(u"CONNECTIONTYPE", u"RebuildDatabase", u"Y");
+    const std::string before = readFile(data() / "VelJewelry.db");
+    // The version check's box, as the records show it.
+    corvanta::test::HookGuard<RecordHooks> recordBoxes{recordHooks()};
+    std::string shown;
+    recordHooks().showMessage = [&](kelComponent*, RecordMessage, const kelString& message, const kelString& title) {
+        shown += title.toUtf8() + ": " + message.toUtf8();
+    };
+    EXPECT_EQ(0, run([](TavrinMainFrame&) { ADD_FAILURE() << "the program went on to its login"; }));
+    EXPECT_EQ(shown.rfind("You are running an older version of the software: You are using an older version of the "
+                          "software, please download the latest update from",
+                          0),
+              0u)
+        << shown;
+    EXPECT_NE(shown.find("(database version 9.0; this program's is " + ProgramSchemaVersion().toUtf8() +
+                         "). Install on this station the release that the shop's other stations run"),
+              std::string::npos)
+        << shown;
+    EXPECT_EQ("<error>", query("SELECT COUNT(*) FROM Supplier"));
+    EXPECT_EQ("9.0", query("SELECT VersionNo FROM DatabaseVersion"));
+    EXPECT_TRUE(readFile(data() / "VelJewelry.db") == before) << "the database file was written";
 }
 
 TEST_F(StartupTest, ADatabaseThatCannotBeOpenedEndsTheProgramAfterOneBox) {
@@ -320,7 +355,7 @@ int StartupTest::nextStartAfterAKill(const std::filesystem::path& root, int64_t 
     ReadOnlyCursor cursor;
     if (!cursor.Open(database.GetNativeConnection(), connectionTypeSqlite,
                      text("SELECT VersionNo FROM DatabaseVersion WHERE isactive = 'Y'")) ||
-        !cursor.FetchNext() || cursor.GetValueAt(0).toUtf8() != "2.0")
+        !cursor.FetchNext() || cursor.GetValueAt(0).view() != ProgramSchemaVersion().view())
         problems += "the database is not whole\n";
     static const std::regex sibling("\\..+\\.[A-Za-z0-9]{6}");
     for (const auto& folder : {data, data / "images"})

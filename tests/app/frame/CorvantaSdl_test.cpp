@@ -18,6 +18,7 @@
 #include "core/kelString.h"
 #include "db/ReadOnlyCursor.h"
 #include "db/kelDatabase.h"
+#include "records/SchemaBuild.h"
 #include "support/EnvironmentGuard.h"
 #include "support/CorvantaProgram.h"
 #include "support/Programs.h"
@@ -135,7 +136,7 @@ TEST_P(CorvantaOnXTest, FirstStartLoginThenASecondStartEndsWithExit) {
         ASSERT_TRUE(waitFor([&] { return loginCardShown(); })) << readFile(home.root() / "corvanta.out");
         // Once the form has painted its last bits.
         ASSERT_TRUE(firstLogin.takeStill(xvfb.display, (home.root() / "first-login.xwd").string()));
-        EXPECT_EQ("2.0", versionStamp());
+        EXPECT_EQ(ProgramSchemaVersion().toUtf8(), versionStamp());
         const corvanta::test::ScreenWindow frame = ScreenWindows::named("VelJewelry");
         ASSERT_TRUE(ScreenWindows::focused(frame));
         // The password field has the focus; the proposed user name is QWOLT.

@@ -35,7 +35,7 @@ TEST_F(RebuildTest, AnEmptyDatabaseEndsWithOneActiveVersionRow) {
         panel.RebuildDatabase();
         EXPECT_EQ("Rebuilding the database completed successfully", panel.GetStatusLine().getText().toUtf8());
         EXPECT_EQ("1", scalar(u"SELECT COUNT(*) FROM DatabaseVersion").toUtf8());
-        EXPECT_EQ("2.0", scalar(u"SELECT VersionNo FROM DatabaseVersion WHERE isactive = 'Y'").toUtf8());
+        EXPECT_EQ(ProgramSchemaVersion().toUtf8(), scalar(u"SELECT VersionNo FROM DatabaseVersion WHERE isactive = 'Y'").toUtf8());
         EXPECT_EQ("0", scalar(u"SELECT COUNT(*) FROM Customer").toUtf8());
     }
 }

@@ -1,7 +1,8 @@
 // The main frame's commands and cards: the help file through a recording xdg-open, the commands that
 // only an administrator may run (the product editor of command 1, the schema build, the backup; for
 // anybody else they do nothing), the restore box,
-// the customer dashboard it holds on its "Main" card, and the version check when it first opens.
+// the customer dashboard it holds on its "Main" card, and the version check when it first opens (an
+// older database rebuilt, a newer one left as it is and the frame ended).
 #include "app/frame/TavrinMainFrame.h"
 
 #include <chrono>
@@ -174,12 +175,22 @@ TEST_F(MainFrameTest, HelpAndRestoreAndTheVersionCheck) {
     ASSERT_EQ(1, db().Execute(kelString(u"UPDATE DatabaseVersion SET VersionNo = '1.9'")));
     frame->windowOpened(WindowEvent());
     EXPECT_EQ("Warning: Your database is outdated. Click OK to rebuild the database.", boxes());
-    EXPECT_EQ("2.0", scalar(u"SELECT VersionNo FROM DatabaseVersion WHERE isactive = 'Y'").toUtf8());
+    EXPECT_EQ(ProgramSchemaVersion().toUtf8(), scalar(u"SELECT VersionNo FROM DatabaseVersion WHERE isactive = 'Y'").toUtf8());
     EXPECT_EQ("Rebuilding the database completed successfully",
               frame->GetLoginPanel().GetStatusLine().getText().toUtf8());
     hl::ClearMessageBoxRecords();
     frame->windowOpened(WindowEvent());
     EXPECT_EQ("", boxes());
+
+    // A newer release's database: the warning with the release to install, and the frame ends
+    // without writing into it.
+    ASSERT_EQ(1, db().Execute(kelString(u"UPDATE DatabaseVersion SET VersionNo = '9.0'")));
+    frame->windowOpened(WindowEvent());
+    EXPECT_EQ(boxes().rfind("You are running an older version of the software: You are using an older version", 0), 0u)
+        << boxes();
+    EXPECT_NE(boxes().find("Install on this station the release that the shop's other stations run"), std::string::npos);
+    EXPECT_EQ("9.0", scalar(u"SELECT VersionNo FROM DatabaseVersion WHERE isactive = 'Y'").toUtf8());
+    EXPECT_FALSE(frameStands());
 }
 
 } // namespace

@@ -334,11 +334,12 @@ TEST_F(KitchenMonitorOnMariaDb, ARefreshReadsTheWaitingLinesAloneThroughTheServe
 
 // A database made by an older build has no such index: the monitor still lists what waits (by the
 // condition itself), and the program's start on it adds the index, through which it reads from then
-// on.
+// on. (That build knew no mark of a finished upgrade, so the start looks for what the database lacks.)
 TEST_F(KitchenMonitorOnMariaDb, ADatabaseWithoutTheIndexStillShowsTheWaitingLinesAndGetsItAtStart) {
     fillKitchen();
     ASSERT_EQ(db->Execute(u"ALTER TABLE OrderDetail DROP INDEX OrderDetail_waiting, DROP COLUMN waiting_partial"), 1)
         << u8(db->GetLastError());
+    ASSERT_EQ(db->Execute(u"UPDATE DatabaseVersion SET UpgradeComplete = NULL"), 1) << u8(db->GetLastError());
     ASSERT_FALSE(hasWaitingIndex());
     {
         App_KitchenMonitor monitor;
