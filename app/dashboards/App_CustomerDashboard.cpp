@@ -395,18 +395,22 @@ bool App_CustomerDashboard::KitchenAllowed() const {
            HasRight(&EmployeePermissions::ViewOrdersInKitchen);
 }
 
-kelString App_CustomerDashboard::MissingSetupText() {
+kelString App_CustomerDashboard::MissingSetupText(std::vector<kelString>* whereMade) {
     kelString list;
     int32_t n = 1;
+    auto missing = [&](const char16_t* what, const char16_t* caption) {
+        list.append(kelString(n++) + u") " + what + u"\n");
+        if (whereMade != nullptr) whereMade->emplace_back(caption);
+    };
     TaxRate tax;
     tax.LoadCurrent();
     if (tax.Tax1Rate.toDouble() < 0.01 && tax.Tax2Rate.toDouble() < 0.01 && tax.Tax3Rate.toDouble() < 0.01)
-        list.append(kelString(n++) + u") Tax rates\n");
+        missing(u"Tax rates", u"Tax Rate(s) Setup");
     std::vector<PaymentMethod> methods;
     PaymentMethod::LoadActiveList(methods);
-    if (methods.empty()) list.append(kelString(n++) + u") Payment methods\n");
+    if (methods.empty()) missing(u"Payment methods", u"Payment Methods");
     RecordRecordset products;
-    if (products.Open(u"Product", kelString(), 1) && !products.MoveFirst()) list.append(kelString(n) + u") Products\n");
+    if (products.Open(u"Product", kelString(), 1) && !products.MoveFirst()) missing(u"Products", u"Product Setup");
     return list;
 }
 
@@ -416,7 +420,16 @@ void App_CustomerDashboard::CheckSetupAfterLogin() {
         restaurantPanel->ShowHome();
         FillToolbar(KitchenAllowed());
     }
-    const kelString missing = MissingSetupText();
-    if (!missing.isEmpty())
-        showWarning(kelString(u"The system has detected you have not setup the following:\n\n") + missing, u"Warning");
+    std::vector<kelString> captions;
+    const kelString missing = MissingSetupText(&captions);
+    if (missing.isEmpty()) return;
+    // Where each is made, so that a new shop's administrator finds the buttons.
+    kelString where = captions.size() == 1 ? kelString(u"\nIt is set up under System Administration, ")
+                                           : kelString(u"\nThey are set up under System Administration: ");
+    for (size_t i = 0; i < captions.size(); ++i) {
+        if (i > 0) where += i + 1 == captions.size() ? u" and " : u", ";
+        where = where + u"\"" + captions[i] + u"\"";
+    }
+    showWarning(kelString(u"The system has detected you have not setup the following:\n\n") + missing + where + u".",
+                u"Warning");
 }

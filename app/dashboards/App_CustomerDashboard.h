@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/dashboards/App_Dashboard_Cellphone.h"
 #include "app/dashboards/App_Dashboard_Gas.h"
@@ -114,8 +115,9 @@ public:
     // The toolbar commands and the customer screen's buttons (App_CustomerDashboardActions.cpp).
     void actionPerformed(const ActionEvent& event) override;
 
-    // The text of the after-login warning: "" when nothing is missing.
-    static kelString MissingSetupText();
+    // The list of the after-login warning: "" when nothing is missing. The System Administration
+    // button that makes each, by its caption, into whereMade when given.
+    static kelString MissingSetupText(std::vector<kelString>* whereMade = nullptr);
 
     CustomerChangeListener* GetCustomerChangeListener() const { return customerChangeListener; }
     const kelString& GetSelectedKey() const { return selectedCustomerKey; }

@@ -133,6 +133,9 @@ void App_Dashboard_Salon::BuildContents() {
     dateStrip.setSelectionHandler(this);
     scheduler.setListener(this);
     scheduler.setTitle(dayTitle(textDateToday()));
+    // A new salon's book has no column until its first stylist is made.
+    scheduler.setEmptyHint(u"A stylist is an employee with \"Is Stylist (Service Staff)\" checked, set up under System "
+                           u"Administration, \"Employees\", \"Setup\".");
 
     dateLabel.setForeground(kelColor(128, 0, 0));
     dateLabel.setAlignment(kelAlignment::right);

@@ -6,7 +6,7 @@
 //
 // Views and columns:
 //   1. Day view (no selected employee): one column per service stylist, keyed by the stylist's key;
-//      the column's date is the shown date.
+//      the column's date is the shown date. Without a stylist the book says where one is made.
 //   2. Week view: seven columns of the selected stylist, the shown date and the six days after it,
 //      each keyed by the stylist's key and its own date (ColumnKey), so that an appointment shows in
 //      its own day's column and a new or moved one takes its column's date. Exactly those seven days

@@ -85,12 +85,16 @@ int32_t DataImportDialog::CommitData() {
     // What was saved leaves the preview, so that importing again brings in only the rows put right and
     // those a stop left; in one pass, whatever share was saved, so that the preview under the summary
     // already holds them and the dialog answers as soon as the summary is closed.
-    if (!keptRows.empty()) previewGrid.keepRows(keptRows);
-    ShowSummary(saved, skipped, rows - tried);
+    // Should they stay (the removal refused), a second Import Now would save them twice: the summary
+    // says so, and Import Now stays closed until the next preview.
+    const bool previewKept = keptRows.empty() || previewGrid.keepRows(keptRows);
+    if (!previewKept) importButton.setEnabled(0);
+    ShowSummary(saved, skipped, rows - tried, previewKept);
     return keptRows.empty() ? 1 : 0;
 }
 
-void DataImportDialog::ShowSummary(int64_t saved, const std::vector<kelString>& skipped, int64_t notTried) {
+void DataImportDialog::ShowSummary(int64_t saved, const std::vector<kelString>& skipped, int64_t notTried,
+                                   bool previewKept) {
     kelString message = Rows(saved) + (saved == 1 ? u" was imported" : u" were imported");
     if (skipped.empty() && notTried == 0) {
         showInformation(message + u".", u"Import Finished");
@@ -107,7 +111,12 @@ void DataImportDialog::ShowSummary(int64_t saved, const std::vector<kelString>& 
     }
     if (notTried > 0)
         message = message + u"\r\nThe import was stopped before the last " + Rows(notTried) +
-                  u", which stay in the preview to be imported.";
-    if (!skipped.empty()) message += u"\r\nThe skipped rows stay in the preview to be corrected and imported again.";
+                  (previewKept ? u", which stay in the preview to be imported." : u".");
+    if (!previewKept)
+        message = message + u"\r\nThe " + Rows(saved) + u" imported could not be taken out of the preview, which "
+                  u"still shows them: do not import this preview again, or they are imported twice. Import Now stays "
+                  u"off until the file is previewed again, with the imported rows taken out of it.";
+    else if (!skipped.empty())
+        message += u"\r\nThe skipped rows stay in the preview to be corrected and imported again.";
     showWarning(message, notTried > 0 ? u"Import Stopped" : u"Import Finished");
 }

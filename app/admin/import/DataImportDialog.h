@@ -13,7 +13,8 @@
 //     --Import Now, confirmed--> every row saved or skipped; all saved: a summary and the dialog
 //       closes; any skipped: the saved rows leave the preview in one pass (so that a second Import
 //       Now cannot save them twice), a summary names each skipped row and its reason, and the dialog
-//       stays open with the skipped ones
+//       stays open with the skipped ones; should the saved rows not leave it, the summary says they
+//       are still shown and not to import again, and Import Now stays off until the next preview
 //   file panel --Cancel--> closed
 // Reading the rows and saving them are long work: the preview grid is painted when its rows are in
 // (and a few times a second meanwhile), the progress line under the preview counts the rows, and
@@ -107,8 +108,9 @@ private:
     // left unmapped, all named in one box.
     int32_t CheckMapping();
     void ReadRows();
-    // The summary of a commit, shown over the dialog; notTried rows were left by a stop.
-    void ShowSummary(int64_t saved, const std::vector<kelString>& skipped, int64_t notTried);
+    // The summary of a commit, shown over the dialog; notTried rows were left by a stop; previewKept
+    // false when the saved rows could not leave the preview.
+    void ShowSummary(int64_t saved, const std::vector<kelString>& skipped, int64_t notTried, bool previewKept);
 
     // ---- The long work (DataImportDialog.cpp).
     // The work begins: its progress shown, Import Now and the preview grid closed to input.

@@ -1,5 +1,6 @@
 #include "app/gas_repair/day/App_FuelSalesDialog.h"
 
+#include "app/gas_repair/GasSetupHints.h"
 #include "core/kelDateTime.h"
 #include "core/kelFormat.h"
 #include "records/FuelSale.h"
@@ -16,6 +17,9 @@ struct TankLine {
     double amount = 0.0;
     double stickReading = 0.0;
 };
+
+constexpr const char16_t* noTankText =
+    u"You have not setup any fuel tanks, you must do that first before you may enter your fuel sales.";
 
 kelString averageText(double amount, double volume) {
     return volume > 0.0 ? kelString(amount / volume, 2) : kelString(u"0.00");
@@ -52,7 +56,7 @@ int32_t App_FuelSalesDialog::ShowStoredDay() {
     LoadActiveRows(tanks);
     for (const FuelTank& tank : tanks) lines.push_back({tank, tank.FuelTypeID});
     if (lines.empty()) {
-        grid.setTitle(u"You have not setup any fuel tanks, you must do that first before you may enter your fuel sales.");
+        grid.setTitle(noTankText);
         return 0;
     }
     for (const FuelSale& sale : sales) {
@@ -82,6 +86,13 @@ int32_t App_FuelSalesDialog::ShowStoredDay() {
         grid.setCell(row, u"AveragePricePerGallon", averageText(line.amount, line.gallons));
     }
     return 1;
+}
+
+void App_FuelSalesDialog::windowOpening(const WindowEvent& event) {
+    App_GasDayEntryDialog::windowOpening(event);
+    // The sheet stays open over the day's stored sales, which a save keeps; the grid's title says what
+    // is missing, the box where it is made.
+    if (grid.getRowCount() == 0) showInformation(WithWhereMade(noTankText, fuelTanksMadeText), u"");
 }
 
 void App_FuelSalesDialog::RecomputeRow(int32_t rowId) {

@@ -2,8 +2,9 @@
 // volume sold, the sales amount and the stick reading, with the average price per volume unit (the
 // amount over the volume, 0.00 without a volume). Volumes and readings show with their fractions and
 // are stored as shown. The volume unit ("Gallon" unless the business settings name another) titles
-// two columns. Without an active tank the grid says so and has no rows; a save then keeps the day's
-// stored sales. The day-entry pattern of App_GasDayEntryDialog.
+// two columns. Without an active tank the grid says so and has no rows, and a box as the window opens
+// says where tanks are made; a save then keeps the day's stored sales. The day-entry pattern of
+// App_GasDayEntryDialog.
 #pragma once
 
 #include <utility>
@@ -20,6 +21,7 @@ public:
     // 0 when there is no active tank.
     int32_t BuildContents();
     int32_t SaveSales() { return SaveDay(); }
+    void windowOpening(const WindowEvent& event) override;
 
 protected:
     const DaySheet& Sheet() const override;

@@ -8,7 +8,7 @@
 //
 // Life: constructed for one day ("YYYYMMDD"; the contents and the day's stored values read at once)
 // -> doModal: windowOpening lays it out, result 0; a sheet with nothing to enter (no product, no income
-// type) says so (NothingToEnterText) and closes -> editing -> one of:
+// type) says so and where it is made (NothingToEnterText) and closes -> editing -> one of:
 //   - Save (the button, or the accept path): in one transaction the day's stored rows of the keys the
 //     grid shows are deleted and each row with an entry above 0 is written (fractions kept as typed);
 //     stored rows of keys the grid does not show survive. The day is written only over its rows as the

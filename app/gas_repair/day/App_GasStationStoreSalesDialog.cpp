@@ -1,5 +1,6 @@
 #include "app/gas_repair/day/App_GasStationStoreSalesDialog.h"
 
+#include "app/gas_repair/GasSetupHints.h"
 #include "core/kelDateTime.h"
 #include "core/kelFormat.h"
 #include "records/GasSheetRows.h"
@@ -54,7 +55,9 @@ int32_t App_GasStationStoreSalesDialog::ShowStoredDay() {
 
 kelString App_GasStationStoreSalesDialog::NothingToEnterText() {
     if (productCount > 0) return kelString();
-    return u"You have not setup any products yet, please do so before attempting to enter your store sales";
+    return WithWhereMade(
+        u"You have not setup any products yet, please do so before attempting to enter your store sales",
+        productsMadeText);
 }
 
 void App_GasStationStoreSalesDialog::RecomputeRow(int32_t rowId) {

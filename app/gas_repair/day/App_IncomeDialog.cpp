@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/gas_repair/GasSetupHints.h"
 #include "records/CurrencyType.h"
 #include "records/DailyIncome.h"
 #include "records/GasSheetRows.h"
@@ -57,8 +58,9 @@ int32_t App_IncomeDialog::ShowStoredDay() {
 
 kelString App_IncomeDialog::NothingToEnterText() {
     if (grid.getRowCount() > 0) return kelString();
-    return u"You have not setup the income types yet, please do so before attempting to enter your daily income "
-           u"breakdown";
+    return WithWhereMade(u"You have not setup the income types yet, please do so before attempting to enter your daily "
+                         u"income breakdown",
+                         incomeTypesMadeText);
 }
 
 void App_IncomeDialog::LayOut(kelTablePanel& pane) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/gas_repair/GasSetupHints.h"
 #include "core/kelDateTime.h"
 #include "core/kelFormat.h"
 #include "records/GasSheetRows.h"
@@ -55,7 +56,9 @@ int32_t App_PriceAdjustmentsDialog::ShowStoredDay() {
 
 kelString App_PriceAdjustmentsDialog::NothingToEnterText() {
     if (productCount > 0) return kelString();
-    return u"You have not setup any products yet, please do so before attempting to enter your price adjustments";
+    return WithWhereMade(
+        u"You have not setup any products yet, please do so before attempting to enter your price adjustments",
+        productsMadeText);
 }
 
 double App_PriceAdjustmentsDialog::Compute(int32_t rowId, double& calculatedAmount, double& saleAmount) {

@@ -1,5 +1,6 @@
 #include "app/gas_repair/invoices/App_FuelPurchasesDialog.h"
 
+#include "app/gas_repair/GasSetupHints.h"
 #include "core/kelFormat.h"
 #include "records/FuelPurchase.h"
 #include "records/FuelTank.h"
@@ -69,9 +70,7 @@ kelString App_FuelPurchasesDialog::NothingToEnterText() {
     std::vector<int32_t> rows;
     grid.getDataRows(rows);
     if (!rows.empty()) return kelString();
-    return kelString(Sheet().noRowsMessage) +
-           u"\n\nA fuel grade is set up under System Administration, \"Fuel Type Setup\", and the tank that "
-           u"holds it under \"Fuel Tank Setup\".";
+    return WithWhereMade(Sheet().noRowsMessage, fuelTanksMadeText);
 }
 
 int32_t App_FuelPurchasesDialog::ReadStoredLines(const GasSheetRows& invoice, std::vector<StoredLine>& lines,

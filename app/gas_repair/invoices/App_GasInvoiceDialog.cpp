@@ -1,5 +1,6 @@
 #include "app/gas_repair/invoices/App_GasInvoiceDialog.h"
 
+#include "app/gas_repair/GasSetupHints.h"
 #include "app/shell/ChangedElsewherePrompt.h"
 #include "app/shell/setup/SetupDialogParts.h"
 #include "core/kelDateTime.h"
@@ -166,9 +167,13 @@ void App_GasInvoiceDialog::windowOpening(const WindowEvent&) {
     setCentered(1);
     result = 0;
     if (kelTablePanel* pane = getContentPane()) LayOut(*pane);
-    const kelString nothing = NothingToEnterText();
-    if (nothing.isEmpty()) return;
-    showError(nothing, u"");
+    // Without a vendor to choose no invoice can be saved: said before one is typed, with what else is
+    // missing, in one box.
+    kelString missing = NothingToEnterText();
+    if (vendorList.getItemCount() == 0)
+        missing = missing.isEmpty() ? kelString(noVendorYetText) : WithWhereMade(missing, noVendorYetText);
+    if (missing.isEmpty()) return;
+    showError(missing, u"");
     Cancel();
 }
 

@@ -12,7 +12,9 @@
 //     vendor chosen, the number locked, the date button shown; the vendor and number loaded are kept.
 //   edit -> new: New Invoice (the number and the vendor stay as they were; the number is editable).
 //   edit: Modify Invoice Date takes another working date and lists its invoices; the lines stay.
-//   end: a save (result 1, closed), Cancel, Escape or the close box (result 0, closed).
+//   end: a save (result 1, closed), Cancel, Escape or the close box (result 0, closed); a station
+//     without an active vendor (a supplier) or without what the invoice has lines for is told so as the
+//     window opens, with where each is made, in one box, and the dialog closes (result 0).
 // Save: the number (trimmed) and the vendor are required; an invoice of that vendor and number on any
 // date refuses a new invoice, and refuses an edited one whose vendor changed (the change is a move of
 // the invoice, and it never lands on another invoice). Then, in one transaction, the stored lines of

@@ -1,5 +1,6 @@
 #include "app/gas_repair/invoices/App_GasStationStorePurchasesDialog.h"
 
+#include "app/gas_repair/GasSetupHints.h"
 #include "core/kelFormat.h"
 #include "records/GasStationStorePurchase.h"
 #include "records/Product.h"
@@ -52,7 +53,9 @@ int32_t App_GasStationStorePurchasesDialog::AddLineRows() {
 
 kelString App_GasStationStorePurchasesDialog::NothingToEnterText() {
     if (productCount > 0) return kelString();
-    return u"You have not setup any products yet, please do so before attempting to enter your store sales";
+    return WithWhereMade(
+        u"You have not setup any products yet, please do so before attempting to enter your store sales",
+        productsMadeText);
 }
 
 int32_t App_GasStationStorePurchasesDialog::ReadStoredLines(const GasSheetRows& invoice, std::vector<StoredLine>& lines,

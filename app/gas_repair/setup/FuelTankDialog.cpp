@@ -1,5 +1,6 @@
 #include "app/gas_repair/setup/FuelTankDialog.h"
 
+#include "app/gas_repair/GasSetupHints.h"
 #include "records/FuelType.h"
 #include "records/RecordRecordset.h"
 
@@ -85,6 +86,9 @@ void FuelTankDialog::LayOutEntry(kelTablePanel& pane) {
 
 void FuelTankDialog::EntryShown() {
     if (fuelTypeList.getItemCount() > 0) return;
-    showError(u"You have not setup the fuel types yet, please do so before attempting to setup the fuel tanks", u"");
+    showError(WithWhereMade(u"You have not setup the fuel types yet, please do so before attempting to setup the fuel "
+                            u"tanks",
+                            fuelTypesMadeText),
+              u"");
     Cancel();
 }

@@ -63,6 +63,11 @@ void kelCalendarScheduler::setTitle(const kelString& text) {
     repaint();
 }
 
+void kelCalendarScheduler::setEmptyHint(const kelString& text) {
+    emptyHint = text;
+    repaint();
+}
+
 void kelCalendarScheduler::setDayRange(int32_t startHour, int32_t startMinute, int32_t endHour, int32_t endMinute) {
     if (startHour < 0 || startHour > endHour || endHour > 23) return;
     if (startMinute < 0 || startMinute > 45 || endMinute < 0 || endMinute > 45) return;
@@ -303,6 +308,12 @@ void kelCalendarScheduler::paint(kelDrawable* g, const kelRect& R) {
         if (c < firstColumn || c > lastColumn) schedulees[c].header = kelRect();
     }
 
+    if (n == 0 && !emptyHint.isEmpty()) {
+        const kelRect band(grid.x + 20, grid.y + L, std::max(0, grid.width - 40), 3 * L);
+        g->fillRectWithColor(band, white);
+        g->setTextColor(headerCellText);
+        g->drawWrappedText(emptyHint, band, kelAlignment::centre);
+    }
     if (n > 0) {
         for (size_t k = 0; k < entries.size(); ++k) {
             Entry& e = entries[k];

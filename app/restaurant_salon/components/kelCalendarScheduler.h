@@ -74,6 +74,8 @@ public:
     // ---- The host's operations (kelCalendarScheduler.cpp); all repaint but setListener.
     void setListener(kelCalendarSchedulerListener* l) { listener = l; }
     void setTitle(const kelString& text);
+    // The words an empty book shows under "No Schedulees Added": where its host's schedulees are made.
+    void setEmptyHint(const kelString& text);
     // Nothing unless 0 <= start hour <= end hour <= 23 and both minutes are 0 to 45.
     void setDayRange(int32_t startHour, int32_t startMinute, int32_t endHour, int32_t endMinute);
     void addSchedulee(const kelString& keluid, const kelString& name);
@@ -120,6 +122,7 @@ public:
     const std::vector<Schedulee>& getSchedulees() const { return schedulees; }
     const std::vector<Entry>& getEntries() const { return entries; }
     kelString getTitle() const { return title; }
+    kelString getEmptyHint() const { return emptyHint; }
     kelString getHeaderText() const { return headerText; }
     const std::vector<kelString>& getLegendLabels() const { return legendLabels; }
     kelRect getLeftArrow() const { return leftArrow; }
@@ -159,6 +162,7 @@ private:
     std::vector<Entry> entries;
     kelCalendarSchedulerListener* listener = nullptr;
     kelString title;
+    kelString emptyHint;
     kelRect leftArrow;
     kelRect rightArrow;
     kelRect legend;

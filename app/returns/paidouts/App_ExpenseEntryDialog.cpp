@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "app/shell/SetupHints.h"
 #include "app/shell/setup/SupplierDialog.h"
 #include "gui/controls/kelNumberEntry.h"
 #include "gui/controls/kelTablePanel.h"
@@ -106,17 +107,20 @@ void App_ExpenseEntryDialog::editListRequested(kelComboBox* comboBox) {
 
 void App_ExpenseEntryDialog::Accept() {
     if (!kelNumberEntry::checkFields(*this)) return;
-    const char16_t* refusal = nullptr;
+    kelString refusal;
     if (paymentDate.isEmpty())
         refusal = u"Payment date is not set";
     else if (paidToNameField.getText().isEmpty())
         refusal = u"Paid To Name is not set";
     else if (paymentTypeBox.getSelectedValue().isEmpty())
-        refusal = u"Payment type is not set";
+        // A shop without any payment method yet has none to choose: where one is made.
+        refusal = paymentTypeBox.getItemCount() > 0
+                      ? kelString(u"Payment type is not set")
+                      : WithWhereMade(u"Payment type is not set", paymentMethodsMadeText);
     // Compared in cents: one cent is refused, two pass.
     else if (std::llround(amountField.getText().toDouble() * 100) <= 1)
         refusal = u"Payment amount is not set";
-    if (refusal != nullptr) {
+    if (!refusal.isEmpty()) {
         showError(refusal, kelString());
         return;
     }

@@ -3,6 +3,7 @@
 #include "app/sale/payments/App_CreditCardScannerReaderDialog.h"
 #include "app/sale/payments/GatewayTransactionTypes.h"
 #include "app/sale/payments/GiftCertificateBalance.h"
+#include "app/shell/SetupHints.h"
 #include "gui/controls/kelStandardDialog.h"
 #include "gui/controls/kelTablePanel.h"
 #include "gui/platform/kelAlignment.h"
@@ -124,7 +125,8 @@ void App_PaymentDialog::windowOpening(const WindowEvent&) {
 
 void App_PaymentDialog::windowOpened(const WindowEvent&) {
     // Told once the dialog is on the screen, so that the box stands over it.
-    if (methodList.getItemCount() == 0) showWarning(u"No payment methods have been setup/loaded", kelString());
+    if (methodList.getItemCount() == 0)
+        showWarning(WithWhereMade(u"No payment methods have been setup/loaded", paymentMethodsMadeText), kelString());
 }
 
 void App_PaymentDialog::LoadPaymentTypes() {

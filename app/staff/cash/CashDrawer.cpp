@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/shell/SetupHints.h"
 #include "app/staff/cash/CashDrawerPorts.h"
 #include "app/staff/cash/CashDrawerSettings.h"
 #include "compat/win32/SerialPort.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-void refuse(const char16_t* message, const char16_t* title) {
+void refuse(const kelString& message, const char16_t* title) {
     getApplication().showError(message, title);
 }
 
@@ -117,7 +118,9 @@ void LogCashDrawerOpening(const kelString& userName, const kelString& reason) {
 void OpenCashDrawer(const kelString& userName, const kelString& reason) {
     CashDrawerSettings settings;
     if (!LoadCashDrawerSettings(settings)) {
-        refuse(u"Unable to retrieve Cash Drawer settings, please make sure the cash drawer has been setup.",
+        refuse(WithWhereMade(u"Unable to retrieve Cash Drawer settings, please make sure the cash drawer has been "
+                             u"setup.",
+                             cashDrawerMadeText),
                u"Database Error.");
         return;
     }

@@ -173,7 +173,8 @@ TEST_F(CustomerDashboardTest, TheSetupCheckListsWhatIsMissingInOrder) {
     EXPECT_EQ(u8(kelString(hl::MessageBoxRecords()[0].title)), "Warning");
     EXPECT_EQ(u8(kelString(hl::MessageBoxRecords()[0].text)),
               "The system has detected you have not setup the following:\n\n1) Tax rates\n2) Payment methods\n3) "
-              "Products\n");
+              "Products\n\nThey are set up under System Administration: \"Tax Rate(s) Setup\", \"Payment Methods\" and "
+              "\"Product Setup\".");
 
     kelString error;
     TaxRate tax;

@@ -98,6 +98,7 @@ TEST_F(GasPanelTest, DayTotalsAreSummedInFull) {
 TEST_F(GasPanelTest, EditOpensTheDaySheetAndOnlyASaveReloadsItsTable) {
     const kelString regular = fuelType(u"Regular");
     const kelString tank1 = tank(u"1", regular);
+    supplier(u"Alpha Fuels");
     App_Dashboard_Gas panel;
     step([&] { pressCommand(panel, panel.fuelPurchasesTable, true); }); // the fuel purchase invoice
     step([&] {

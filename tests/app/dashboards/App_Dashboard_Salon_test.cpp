@@ -76,6 +76,13 @@ TEST_F(SalonPanel, TheDayViewLoadsTheServiceStylistsTheirHoursAndTheDaysAppointm
     }
 }
 
+TEST_F(SalonPanel, ABookWithoutAStylistSaysWhereOneIsMade) {
+    makePanel();
+    EXPECT_TRUE(book().getSchedulees().empty());
+    EXPECT_EQ(u8(book().getEmptyHint()), "A stylist is an employee with \"Is Stylist (Service Staff)\" checked, set up "
+                                         "under System Administration, \"Employees\", \"Setup\".");
+}
+
 TEST_F(SalonPanel, ANewAppointmentIsStoredWithItsStartAndLengthAndAPastDayAllowsNothing) {
     const kelString ann = addStylist(u"Ann", u"Stylist");
     makePanel();

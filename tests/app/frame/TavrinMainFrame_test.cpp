@@ -72,7 +72,9 @@ TEST_F(MainFrameTest, TheDashboardIsCheckedAtEveryLoginAndDrivesTheFrame) {
     for (int round = 0; round < 2; ++round) {
         hl::ClearMessageBoxRecords();
         login(u"QWOLT", u"QWOLT");
-        EXPECT_EQ("Warning: The system has detected you have not setup the following:\n\n1) Tax rates\n", boxes());
+        EXPECT_EQ("Warning: The system has detected you have not setup the following:\n\n1) Tax rates\n\nIt is set up "
+                  "under System Administration, \"Tax Rate(s) Setup\".",
+                  boxes());
         frame->Logout();
     }
     login(u"QWOLT", u"QWOLT");

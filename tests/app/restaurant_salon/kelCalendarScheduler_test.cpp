@@ -98,6 +98,24 @@ TEST_F(Scheduler, WorkingHoursShowWhiteAndIncludeTheirLastRow) {
     }
 }
 
+// The host's words stand in the empty column, on white below its first row, and go with the first
+// schedulee (whose column is shaded there before its hours).
+TEST_F(Scheduler, AnEmptyBookShowsItsHostsHintInTheEmptyColumn) {
+    scheduler.setDayRange(8, 0, 20, 0);
+    scheduler.setEmptyHint(u"Stylists are made elsewhere.");
+    MemorySurface surface(900, 500);
+    const kelColor white(255, 255, 255);
+    auto besideTheHint = [&] {
+        paintOn(surface);
+        const kelCalendarScheduler::Cell* cell = scheduler.findCell(1, 0);
+        return cell == nullptr ? kelColor() : surface.pixel(cell->rect.x + 25, cell->rect.y + cell->rect.height / 2);
+    };
+    EXPECT_EQ(rgb(besideTheHint()), rgb(white));
+    addColumns(1);
+    scheduler.setScheduleeHours(u"S0", u"1200", u"1700");
+    EXPECT_NE(rgb(besideTheHint()), rgb(white)) << "the schedulee's column is shaded before its hours";
+}
+
 TEST_F(Scheduler, ColumnsFollowTheSchedulees) {
     scheduler.setDayRange(8, 0, 20, 0);
     MemorySurface surface(900, 500);

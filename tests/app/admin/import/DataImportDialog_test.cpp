@@ -9,6 +9,7 @@
 
 #include "app/admin/import/ImportRecordFill.h"
 #include "core/kelExcel.h"
+#include "gui/grids/kelDatabaseCache.h"
 #include "records/Customer.h"
 #include "records/Product.h"
 #include "records/Rebuilds.h"
@@ -349,6 +350,51 @@ TEST_F(DataImportDialogTest, ProductsSkipADuplicateSkuAndNameItWhileTheOthersAre
     EXPECT_EQ(rows(u"SELECT ImportedProductID, Sku, CategoryID, DepartmentID, Price FROM Product WHERE "
                    u"ImportedProductID <> '' ORDER BY NativeID"),
               (std::vector<std::string>{"P1|TEA-1|1|--|3.5", "P3|MUG-1|" + u8(cups) + "|KITCHEN|4.25"}));
+}
+
+// The saved rows cannot leave the preview (its table refuses the delete): the summary says they are
+// still shown and not to import again, and Import Now stays off, so that they are not saved twice,
+// until the file is previewed again.
+TEST_F(DataImportDialogTest, SavedRowsThatCannotLeaveThePreviewAreNotImportedTwice) {
+    addProduct(u"RING-1", u"Gold Ring", 25);
+    ASSERT_EQ(db->Execute(kelString(u"INSERT INTO Category(keluid, CategoryType, Name, isactive) VALUES "
+                                    u"('1', 'STOCK', 'General', 'Y')")),
+              1);
+    const auto file =
+        write("products.txt", "P1|TEA-1|Green Tea|General\nP2|RING-1|Second Ring|General\nP3|MUG-1|Mug|General\n");
+    DataImportDialog dialog;
+    kelDatabaseCache& cache = getGridCacheDatabase();
+    const kelString trigger = u"refused";
+    preview(dialog, u"PRODUCTS", file,
+            {{u"PRODUCT ID", u"1"}, {u"SKU", u"2"}, {u"PRODUCT NAME", u"3"}, {u"CATEGORY", u"4"}});
+    step([&] {
+        ASSERT_EQ(cache.Execute(kelString(u"CREATE TRIGGER ") + trigger + u" BEFORE DELETE ON " +
+                                dialog.previewGrid.getTableName() + u" BEGIN SELECT RAISE(ABORT, 'refused'); END"),
+                  1);
+        hl::ScriptMessageBoxAnswer(IDYES);
+        click(dialog.importButton);
+    });
+    step([&] {
+        EXPECT_EQ(column(dialog.previewGrid, u"Sku"), (std::vector<std::string>{"TEA-1", "RING-1", "MUG-1"}));
+        EXPECT_FALSE(dialog.importButton.isEnabled());
+        click(dialog.importButton);
+    });
+    step([&] {
+        cache.Execute(kelString(u"DROP TRIGGER ") + trigger);
+        EXPECT_EQ(boxes(), "Confirm Import: Are you sure you want to import the selected file? | Confirm Import: Are "
+                           "you sure you want to import this data? | Import Finished: 2 rows were imported, 1 row was "
+                           "skipped:\r\nRow 2: This sku is already assigned to another product\r\nThe 2 rows "
+                           "imported could not be taken out of the preview, which still shows them: do not import "
+                           "this preview again, or they are imported twice. Import Now stays off until the file is "
+                           "previewed again, with the imported rows taken out of it.")
+            << "the second Import Now did nothing";
+        click(dialog.commitCancelButton);
+        hl::ScriptMessageBoxAnswer(IDYES);
+        click(dialog.previewButton);
+    });
+    step([&] { EXPECT_TRUE(dialog.importButton.isEnabled()) << "the next preview may be imported"; });
+    run(dialog);
+    EXPECT_EQ(rows(u"SELECT Sku FROM Product ORDER BY Sku"), (std::vector<std::string>{"MUG-1", "RING-1", "TEA-1"}));
 }
 
 TEST_F(DataImportDialogTest, ProductsNameTheirCategoryByKeyOrNameAndStartWithTheirQuantityInStock) {

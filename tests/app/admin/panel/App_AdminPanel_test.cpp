@@ -105,7 +105,15 @@ TEST_F(AdminPanelTest, EachEditionPlacesItsButtonsInTheirCells) {
     } cases[] = {
         {u"VelRetail", 0, {{{3, 15}, "Suppliers"}, {{9, 7}, "Product Options Setup"}, {{5, 9}, "Expense History"}},
          {"Ship Order", "Fuel Type Setup", "Floor Layout"}},
-        {u"VelGasStation", 0, {{{7, 1}, "Fuel Type Setup"}, {{7, 3}, "Fuel Tank Setup"}, {{7, 5}, "Fuel Pump Setup"}},
+        // With the buttons the station's day sheets and invoices name where what they need is made.
+        {u"VelGasStation",
+         0,
+         {{{7, 1}, "Fuel Type Setup"},
+          {{7, 3}, "Fuel Tank Setup"},
+          {{7, 5}, "Fuel Pump Setup"},
+          {{3, 15}, "Suppliers"},
+          {{9, 5}, "Product Setup"},
+          {{1, 11}, "Income Types"}},
          {"Expense History", "Product Options Setup", "Product Modifiers", "Ship Order", "Floor Layout"}},
         {u"VelGasStation", 1, {{{7, 1}, "Ship Order"}},
          {"Fuel Type Setup", "Fuel Tank Setup", "Fuel Pump Setup", "Expense History", "Product Options Setup"}},

@@ -216,3 +216,44 @@ TEST_F(GasDaySheetsTest, ADaySavedElsewhereMeanwhileIsNotWrittenOverAndIsShownAg
         EXPECT_DOUBLE_EQ(number(u"FuelSale", u"Gallons", u"1=1"), 20.0);
     }
 }
+
+// A new station's day sheets say, as they open, what is missing and where an administrator makes it;
+// the fuel sales stay open over the day's stored sales, the others close.
+TEST_F(GasDaySheetsTest, ASheetOfANewStationSaysWhereWhatItNeedsIsMade) {
+    ASSERT_EQ(db().Execute(kelString(u"DELETE FROM CurrencyType")), 1);
+    App_FuelSalesDialog fuel(day);
+    App_GasStationStoreSalesDialog store(day);
+    App_IncomeDialog income(day);
+    App_PriceAdjustmentsDialog adjustments(day);
+    const std::string product = "\n\nA product is set up under System Administration, \"Product Setup\".";
+    const struct {
+        App_GasDayEntryDialog& sheet;
+        std::string told;
+        bool staysOpen;
+    } cases[] = {
+        {fuel,
+         ": You have not setup any fuel tanks, you must do that first before you may enter your fuel sales.\n\nA fuel "
+         "grade is set up under System Administration, \"Fuel Type Setup\", and the tank that holds it under \"Fuel "
+         "Tank Setup\".",
+         true},
+        {store,
+         ": You have not setup any products yet, please do so before attempting to enter your store sales" + product,
+         false},
+        {income,
+         ": You have not setup the income types yet, please do so before attempting to enter your daily income "
+         "breakdown\n\nAn income type is set up under System Administration, \"Income Types\".",
+         false},
+        {adjustments,
+         ": You have not setup any products yet, please do so before attempting to enter your price adjustments" +
+             product,
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(u8(c.sheet.getTitle()));
+        hl::ClearMessageBoxRecords();
+        runModal(c.sheet);
+        EXPECT_EQ(boxes(), c.told);
+        EXPECT_EQ(stillOpen, c.staysOpen);
+        EXPECT_EQ(c.sheet.GetResult(), 0);
+    }
+}

@@ -235,3 +235,47 @@ TEST_F(GasInvoicesTest, AFuelInvoiceWithoutATankSaysWhereFuelTypesAndTanksAreMad
     EXPECT_FALSE(stillOpen);
     EXPECT_EQ(dialog.GetResult(), 0);
 }
+
+// A station without a vendor yet can save no invoice: each invoice says so and where a vendor is made
+// as it opens, before an invoice number is typed, together with what else it lacks, and closes.
+TEST_F(GasInvoicesTest, AnInvoiceWithoutAVendorSaysWhereOneIsMadeBeforeAnythingIsTyped) {
+    const std::string noVendor = "No vendor has been set up yet. A vendor is one of the station's suppliers: an "
+                                 "administrator adds it under System Administration, \"Suppliers\", and it can then be "
+                                 "chosen here.";
+    const struct {
+        const char* station;
+        bool fuel;
+        // The supplier and tank rows as they stand, the products there are.
+        const char16_t* suppliers;
+        const char16_t* tanks;
+        const char16_t* product;
+        std::string told;
+    } cases[] = {
+        {"tanks, no vendor: the fuel invoice", true, u"N", u"Y", nullptr, ": " + noVendor},
+        {"nothing yet: the fuel invoice", true, u"N", u"N", nullptr,
+         ": You have not setup any fuel type(s) and/or fuel tanks, please do so before attempting to enter invoices "
+         "in this system.\n\nA fuel grade is set up under System Administration, \"Fuel Type Setup\", and the tank "
+         "that holds it under \"Fuel Tank Setup\".\n\n" +
+             noVendor},
+        {"a product, no vendor: the store invoice", false, u"N", u"Y", u"Coffee", ": " + noVendor},
+        {"a vendor, no product: the store invoice", false, u"Y", u"Y", nullptr,
+         ": You have not setup any products yet, please do so before attempting to enter your store sales\n\nA "
+         "product is set up under System Administration, \"Product Setup\"."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.station);
+        ASSERT_EQ(db().Execute(kelString(u"UPDATE Supplier SET isActive = '") + c.suppliers + u"'"), 1);
+        ASSERT_EQ(db().Execute(kelString(u"UPDATE FuelTank SET isActive = '") + c.tanks + u"'"), 1);
+        ASSERT_EQ(db().Execute(kelString(u"DELETE FROM Product")), 1);
+        if (c.product != nullptr) product(c.product);
+        hl::ClearMessageBoxRecords();
+        App_FuelPurchasesDialog fuel(u"20250115");
+        App_GasStationStorePurchasesDialog store(u"20250115");
+        App_GasInvoiceDialog& dialog = c.fuel ? static_cast<App_GasInvoiceDialog&>(fuel) : store;
+        step([&] { click(dialog.saveButton); });
+        runModal(dialog);
+        EXPECT_EQ(boxes(), c.told) << "told before a save could ask for the number";
+        EXPECT_FALSE(stillOpen);
+        EXPECT_EQ(dialog.GetResult(), 0);
+    }
+}

@@ -119,8 +119,9 @@ TEST_F(FuelSetupTest, TanksNeedAFuelTypeAndKeepTheirInitialInventoryWithItsFract
         FuelTanksDialog dialog;
         step([&] { click(dialog.addButton); });
         step([&] {
-            EXPECT_EQ(boxes(),
-                      ": You have not setup the fuel types yet, please do so before attempting to setup the fuel tanks");
+            EXPECT_EQ(boxes(), ": You have not setup the fuel types yet, please do so before attempting to setup the "
+                               "fuel tanks\n\nA fuel grade is set up under System Administration, \"Fuel Type "
+                               "Setup\".");
             EXPECT_EQ(open<FuelTankDialog>(), nullptr) << "the entry closed";
         });
         runModal(dialog);

@@ -96,6 +96,24 @@ TEST_F(Expenses, TheEntryChecksDateNameTypeAndAnAmountAboveOneCentInThatOrder) {
               "|Ace Cleaning|INV-7|0|Cash|20250110|R-1|windows|0.02");
 }
 
+// A shop without a payment method yet has no payment type to choose: the refusal says where one is made.
+TEST_F(Expenses, WithoutAPaymentMethodTheRefusalSaysWhereOneIsMade) {
+    ASSERT_EQ(db->Execute(kelString(u"UPDATE PaymentMethod SET isactive = 'N'")), 1);
+    chooseEntryDate(u"20250110");
+    then([] {
+        EXPECT_EQ(entry()->paymentTypeBox.getItemCount(), 0);
+        typeInto(entry()->paidToNameField, u"Ace");
+        typeInto(entry()->amountField, u"5.00");
+        press(VK_RETURN);
+    });
+    then([] { press(VK_ESCAPE); });
+    kelString date, error;
+    EXPECT_EQ(AddExpense(frame.get(), date, error), 0);
+    EXPECT_EQ(boxes(), ": Payment type is not set\n\nA payment method is set up under System Administration, "
+                       "\"Payment Methods\".");
+    EXPECT_EQ(u8(scalar(u"SELECT COUNT(*) FROM Expense")), "0");
+}
+
 TEST_F(Expenses, ChoosingASupplierGivesItsNameWhichStaysEditable) {
     addMethod(u"Cash", u"Cash");
     addSupplier(u"Zed Supplies");

@@ -360,6 +360,7 @@ TEST_F(PaymentDialog, WithoutActiveMethodsTheWarningComesOnceAndNoTypeCanBeTaken
     then([&] { click(dialog()->cancelButton); });
     PaymentInfo payment;
     EXPECT_EQ(RunPaymentDialog(frame.get(), 5, payment), 0);
-    EXPECT_EQ(boxes(), ": No payment methods have been setup/loaded | : Please select the payment type | : Please "
-                       "select the payment type");
+    EXPECT_EQ(boxes(), ": No payment methods have been setup/loaded\n\nA payment method is set up under System "
+                       "Administration, \"Payment Methods\". | : Please select the payment type | : Please select the "
+                       "payment type");
 }

@@ -100,7 +100,8 @@ TEST_F(CashDrawer, AMissingOrShortSettingsFileIsReportedAndNothingOpens) {
         if (size > 0) std::ofstream(dataFolder / "kelDrawer.dat", std::ios::binary) << std::string(size, 'Y');
         OpenCashDrawer(u"clerk1", u"change");
         EXPECT_EQ(boxes(), "Database Error.: Unable to retrieve Cash Drawer settings, please make sure the cash drawer "
-                           "has been setup.")
+                           "has been setup.\n\nThe cash drawer is set up under System Administration, \"Cash Drawer "
+                           "Setup\".")
             << size;
     }
     EXPECT_EQ(received(), "");
