@@ -137,6 +137,12 @@ std::string MariaDbTestServer::start(const std::filesystem::path& folder) {
                        "--pid-file=" + (folder / "server.pid").string(), "--skip-grant-tables",
                        "--lower-case-table-names=" + tableNameFolding, "--skip-log-bin", "--innodb-buffer-pool-size=16M",
                        "--innodb-log-file-size=8M", "--skip-name-resolve",
+                       // The suites make hundreds of databases of sixty tables each, their schema changed at
+                       // once from several connections. With the dictionary's cache smaller than that, the
+                       // server's background eviction of table definitions and its statistics recalculation
+                       // were seen to hang every ALTER TABLE for good (MariaDB 10.11); with room for every
+                       // table and statistics kept in memory, neither runs.
+                       "--table-definition-cache=40000", "--table-open-cache=40000", "--innodb-stats-persistent=OFF",
                        // Nothing of a test's server needs to outlive a crash of the machine.
                        "--innodb-flush-log-at-trx-commit=2", "--innodb-doublewrite=0"},
                       log);
