@@ -496,6 +496,30 @@ TEST_F(StationRacesTest, APurchaseOrderIsDeletedOnlyAsShownAndNeverOnceGoodsWere
     }
 }
 
+TEST_F(StationRacesTest, APurchaseOrderSavedWhileGoodsAreReceivedAgainstItKeepsTheReceipt) {
+    // One station saves the order it showed with a line added, the other receives against its first
+    // line: the two take their turns on the line, never meeting as a deadlock. Both are stored, with
+    // what was received kept on the saved line, or the receipt comes second, finds its line replaced
+    // and stores nothing. More rounds than elsewhere: the two must meet inside the save.
+    for (int round = 0; round < 3 * rounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const auto [ordering, orderLine] = purchaseOrder(10);
+        ASSERT_EQ(alone(0, "po-load " + key(ordering)), "done");
+        const double cups = stock(counted);
+        const auto answers = race("po-line " + key(counted) + " 2",
+                                  "receive " + key(orderLine) + " " + key(counted) + " " + key(ordering) + " 5");
+        EXPECT_EQ(answers[0], "done");
+        const bool received = answers[1] == "done";
+        EXPECT_EQ(answers[1], received ? "done" : "refused the purchase order line is gone");
+        const std::vector<SqlParameter> order{SqlParameter::fromText(ordering)};
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM PurchaseOrderDetail WHERE OrderID = ?", ordering), 2);
+        EXPECT_EQ(scalar(u"SELECT SUM(ReceivedQuantity) FROM PurchaseOrderDetail WHERE OrderID = ?", order).toDouble(),
+                  received ? 5 : 0);
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM ProductInventory WHERE PurchaseOrderID = ?", ordering), received ? 1 : 0);
+        EXPECT_EQ(stock(counted), cups + (received ? 5 : 0));
+    }
+}
+
 TEST_F(StationRacesTest, TwoRefundsAtOnceComeToNoMoreThanTheReturnOrTheOrderLeaves) {
     const std::string most = "the most that can be refunded is 4.00";
     for (int round = 0; round < rounds; ++round) {
