@@ -340,6 +340,15 @@ TEST_F(StationRacesTest, WhatIsLeftIsTakenByOneStationOnly) {
                                  : "already been closed");
         EXPECT_EQ(stored(u"CashierShift", shift, u"IsCheckedOut").toUtf8(), "Y");
 
+        // The employee punched in once, and that punch punched out once.
+        const kelString openPunches = kelString(u"SELECT COUNT(*) FROM PunchInOutRecord WHERE PunchedInEmployeeID = ? "
+                                                u"AND ") + PunchInOutRecord::openCondition;
+        expectOneDid(race("punch-in " + key(drawer)), kelString(alreadyPunchedInText).toUtf8());
+        EXPECT_EQ(rows(openPunches, drawer), 1);
+        expectOneDid(race("punch-out " + key(drawer)), kelString(notPunchedInText).toUtf8());
+        EXPECT_EQ(rows(openPunches, drawer), 0);
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM PunchInOutRecord WHERE PunchedInEmployeeID = ?", drawer), round + 1);
+
         const std::string invoice = "INV-" + std::to_string(round);
         expectOneDid(race("invoice " + key(pumps) + " " + invoice + " 20250301 TANK-1"), "same invoice number");
         EXPECT_EQ(rows(u"SELECT COUNT(*) FROM FuelPurchase WHERE InvoiceNo = ?", kelString::fromUtf8(invoice)), 1);
