@@ -77,11 +77,10 @@ int32_t Employee::Save(kelString& error) {
     // make it pick one of the two. Employees without a user name have no login and may be many.
     if (!UserName.isEmpty()) {
         RecordRecordset others;
-        if (!others.IsCreated()) return 0;
         others.AddFilter(kelString(u"UserName"), kelString(u"="), UserName);
         if (!keluid.isEmpty()) others.AddFilter(kelString(u"keluid"), kelString(u"<>"), keluid);
         if (!others.Open(TableName())) {
-            others.Database().GetLastError(error);
+            error = DatabaseErrorText();
             return 0;
         }
         if (others.MoveFirst()) {

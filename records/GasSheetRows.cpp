@@ -67,7 +67,7 @@ int32_t claimSheet(const GasSheetRows& sheet, std::vector<kelString>& keys, kelS
     query.append(LockingReadClause());
     ReadOnlyCursor cursor;
     if (!OpenRecordCursor(cursor, query)) {
-        error = cursor.GetLastError();
+        error = DatabaseErrorText(cursor.GetLastError());
         return 0;
     }
     while (cursor.FetchNext()) keys.push_back(cursor.GetValueAt(0));
@@ -90,20 +90,13 @@ GasSheetRows movedSheet(const GasSheetRows& sheet, const ColumnValueList& moveTo
 
 } // namespace
 
-kelString SheetDatabaseError() {
-    kelString error;
-    if (IDatabase* database = GetDatabase()) error = database->GetLastError();
-    if (error.isEmpty()) error = u"The database could not be reached";
-    return error;
-}
-
 SheetWrite RewriteSheetRows(const GasSheetRows& sheet, const std::vector<kelString>& shownKeys,
                             const ColumnValueList& moveTo, const std::vector<ColumnValueList>& newRows,
                             kelString& error, const SheetClaims& claims) {
     // The table is opened before anything is deleted, so that a sheet that cannot be written loses nothing.
     RecordRecordset appended;
     if (!appended.OpenForAppend(sheet.table)) {
-        error = SheetDatabaseError();
+        error = DatabaseErrorText();
         return SheetWrite::NotOpened;
     }
     RecordTransaction transaction;

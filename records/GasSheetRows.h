@@ -20,6 +20,7 @@
 
 #include "core/kelString.h"
 #include "db/ColumnValue.h"
+#include "records/RecordOperations.h"
 #include "records/RecordRecordset.h"
 
 // One column that singles out the sheet's rows and its value.
@@ -71,9 +72,6 @@ struct SheetClaims {
     const char16_t* goneText = nullptr;
 };
 
-// The application database's last error text, never empty.
-kelString SheetDatabaseError();
-
 // The sheet's active rows, in the database layer's order (the latest updated first); 0 and no rows
 // when they cannot be read, with the database's error text.
 template <class Record> int32_t LoadSheetRows(const GasSheetRows& sheet, std::vector<Record>& out, kelString& error) {
@@ -83,7 +81,7 @@ template <class Record> int32_t LoadSheetRows(const GasSheetRows& sheet, std::ve
     for (const SheetMatch& m : sheet.match)
         filtered = filtered && recordset.AddFilter(kelString(m.column), kelString(u"="), m.value);
     if (!filtered || !recordset.Open(sheet.table)) {
-        error = SheetDatabaseError();
+        error = DatabaseErrorText();
         return 0;
     }
     for (int32_t more = recordset.MoveFirst(); more; more = recordset.MoveNext()) {

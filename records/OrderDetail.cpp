@@ -151,11 +151,26 @@ int32_t OrderDetail::ComputeAmounts(double discountRate, double& tax1, double& t
     return 1;
 }
 
+namespace {
+
+// The active lines whose column holds the value, at the first: 1; 0 with removedElsewhereText when
+// there is none, or with the database's error.
+int32_t openStoredLines(RecordRecordset& lines, const char16_t* column, const kelString& value, kelString& error) {
+    if (!lines.AddFilter(kelString(column), kelString(u"="), value) || !lines.Open(OrderDetail::TableName())) {
+        error = DatabaseErrorText();
+        return 0;
+    }
+    if (lines.MoveFirst()) return 1;
+    error = removedElsewhereText;
+    return 0;
+}
+
+} // namespace
+
 int32_t OrderDetail::SetEmployeeForOrder(const kelString& orderKey, const kelString& employeeKey,
                                          kelString& error) {
     RecordRecordset lines;
-    if (!lines.AddFilter(kelString(u"OrderID"), kelString(u"="), orderKey)) return 0;
-    if (!lines.Open(TableName()) || !lines.MoveFirst()) return 0;
+    if (!openStoredLines(lines, u"OrderID", orderKey, error)) return 0;
     RecordTransaction transaction;
     if (!transaction.IsBegun(error)) return 0;
     int32_t row = 1;
@@ -163,7 +178,7 @@ int32_t OrderDetail::SetEmployeeForOrder(const kelString& orderKey, const kelStr
         lines.SetValue(kelString(u"EmployeeID"), employeeKey);
         kelString key, nativeId;
         if (!lines.Update(key, nativeId)) {
-            lines.Database().GetLastError(error);
+            error = DatabaseErrorText();
             return 0;
         }
         row = lines.MoveNext();
@@ -174,8 +189,7 @@ int32_t OrderDetail::SetEmployeeForOrder(const kelString& orderKey, const kelStr
 
 int32_t OrderDetail::SetEmployee(const kelString& lineKey, const kelString& employeeKey, kelString& error) {
     RecordRecordset line;
-    if (!line.AddFilter(kelString(u"keluid"), kelString(u"="), lineKey)) return 0;
-    if (!line.Open(TableName()) || !line.MoveFirst()) return 0;
+    if (!openStoredLines(line, u"keluid", lineKey, error)) return 0;
     kelString orderKey;
     line.GetValue(kelString(u"OrderID"), orderKey);
     RecordTransaction transaction;
@@ -183,7 +197,7 @@ int32_t OrderDetail::SetEmployee(const kelString& lineKey, const kelString& empl
     line.SetValue(kelString(u"EmployeeID"), employeeKey);
     kelString key, nativeId;
     if (!line.Update(key, nativeId)) {
-        line.Database().GetLastError(error);
+        error = DatabaseErrorText();
         return 0;
     }
     return MoveRecordRevision(u"OrderHeader", orderKey, error) && transaction.Commit(error);

@@ -109,12 +109,12 @@ public:
     static kelString SerialUnitsRefusal(const std::vector<OrderDetail>& lines);
 
     // Credits every stored line of the order to the employee, all or none, in one transaction that
-    // also moves the order's revision (records/RecordRevision.h). 0 with the error text unchanged when
-    // the order has no stored line; 0 with the database's error after a refused write (nothing changed).
+    // also moves the order's revision (records/RecordRevision.h). 0 with removedElsewhereText when the
+    // order has no stored line; 0 with the database's error after a refused write (nothing changed).
     static int32_t SetEmployeeForOrder(const kelString& orderKey, const kelString& employeeKey,
                                        kelString& error);
-    // Credits one stored line to the employee, moving its order's revision with it; 0 when there is no
-    // such line.
+    // Credits one stored line to the employee, moving its order's revision with it; 0 with
+    // removedElsewhereText when there is no such line.
     static int32_t SetEmployee(const kelString& lineKey, const kelString& employeeKey, kelString& error);
     // The kitchen's press on a line: one more unit prepared, by one statement that counts it only while
     // the line has one left (of two monitors pressing its last one, one counts it), then the line's

@@ -48,11 +48,18 @@ int32_t OrderFullfilment::Save(kelString& error, int32_t movesStock) {
         if (movesStock && !AdjustProductInventory(ProductID, SerialNumber, -shipped, error)) return refused();
     } else {
         // What is taken back is the row as stored once it is claimed.
-        if (!ClaimRecordRow(TableName(), keluid, nullptr, error)) return refused();
+        if (!ClaimRecordRow(TableName(), keluid, removedElsewhereText, error)) return refused();
         const LockingReads claimed;
         RecordRecordset stored;
-        if (!stored.AddFilter(kelString(u"keluid"), kelString(u"="), keluid)) return refused();
-        if (!stored.Open(TableName()) || !stored.MoveFirst()) return refused();
+        if (!stored.AddFilter(kelString(u"keluid"), kelString(u"="), keluid) || !stored.Open(TableName())) {
+            error = DatabaseErrorText();
+            return refused();
+        }
+        // Claimed, but retired: it stays so.
+        if (!stored.MoveFirst()) {
+            error = removedElsewhereText;
+            return refused();
+        }
         kelString storedProduct, storedSerial, storedQuantity;
         stored.GetValue(kelString(u"ProductID"), storedProduct);
         stored.GetValue(kelString(u"SerialNumber"), storedSerial);
@@ -61,7 +68,7 @@ int32_t OrderFullfilment::Save(kelString& error, int32_t movesStock) {
             stored.SetValue(value.column, value.value);
         kelString writtenKey;
         if (!stored.Update(writtenKey, number)) {
-            stored.Database().GetLastError(error);
+            error = DatabaseErrorText();
             return refused();
         }
         // The stored quantity's whole units go back where they were taken from (2.50 puts back 2).

@@ -30,8 +30,8 @@ public:
 
     int32_t Reset();
     // Requires a product; writes the row and moves stock by its whole units. 0 with the database's
-    // error when the row or the stock move is refused; 0 with the error text unchanged when a stored row
-    // is gone.
+    // error when the row or the stock move is refused; 0 with removedElsewhereText when a stored row is
+    // gone or retired.
     int32_t Save(kelString& error) { return Save(error, 1); }
     // The same; with movesStock 0 the row alone is written, for a shipment whose stock leaves through
     // its order's save (the shipped quantity of the order line), so that it leaves once.

@@ -100,7 +100,7 @@ int32_t OrderPayment::SaveAs(const kelString& employeeKey, kelString& error) {
     if (!transaction.IsBegun(error)) return refused();
     OrderPayment stored;
     const bool updating = !keluid.isEmpty();
-    if (updating && !ClaimRecord(stored, keluid, nullptr, error)) return refused();
+    if (updating && !ClaimRecord(stored, keluid, removedElsewhereText, error)) return refused();
     PaymentMethod giftCard;
     if (Counts(*this) && PaymentMethod::FindGiftCard(giftCard) && PaymentType.equalsIgnoreCase(giftCard.PaymentType)) {
         kelString number = PaymentReferenceNo;

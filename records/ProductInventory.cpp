@@ -57,7 +57,7 @@ int32_t ProductInventory::Save(kelString& error) {
         if (!InsertRecordRow(TableName(), values, key, number, error)) return 0;
     } else {
         ProductInventory stored;
-        if (!ClaimRecord(stored, keluid, nullptr, error) ||
+        if (!ClaimRecord(stored, keluid, removedElsewhereText, error) ||
             !UpdateRecordRow(TableName(), keluid, values, number, error) ||
             !AdjustProductInventory(stored.ProductID, kelString(), -wholeUnits(stored.Quantity), error))
             return 0;

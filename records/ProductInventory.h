@@ -35,8 +35,9 @@ public:
     int32_t Load(int32_t recordsetId);
     // Writes the row, then moves the stock: a new receipt adds its whole units; an edited one takes back
     // the stored quantity from the stored product and adds the new quantity to the current product.
-    // 1 when the row is written and the stock moved; else 0 with the database's error (the error text
-    // unchanged for a receipt that is gone), nothing of the save stored and the record as it was.
+    // 1 when the row is written and the stock moved; else 0 with the database's error
+    // (removedElsewhereText for a receipt that is gone), nothing of the save stored and the record as
+    // it was.
     int32_t Save(kelString& error);
     static int32_t Remove(const kelString& key);
     // Deletes the receipt for good and takes the whole units it booked off its product's stock, in one

@@ -4,8 +4,44 @@
 #include "db/DatabaseHooks.h"
 #include "db/IDatabase.h"
 #include "db/ReadOnlyCursor.h"
+#include "records/Employee.h"
+#include "records/RecordClaim.h"
 #include "records/RecordOperations.h"
 #include "records/RecordRecordset.h"
+#include "records/RecordTransaction.h"
+
+namespace {
+
+// One of the punch clock's buttons, in one transaction: the employee's row claimed (the turn two
+// stations take), then the employee's open row as stored after that claim decides.
+int32_t clockPunch(const kelString& employeeKey, bool in, const kelString& date, const kelString& time,
+                   kelString& error) {
+    RecordTransaction transaction;
+    if (!transaction.IsBegun(error)) return 0;
+    if (!ClaimRecordRow(Employee::TableName(), employeeKey, removedElsewhereText, error)) return 0;
+    PunchInOutRecord punch;
+    bool open = false;
+    {
+        const LockingReads claimed;
+        open = punch.FindOpenPunch(employeeKey) != 0;
+    }
+    if (in == open) {
+        error = in ? alreadyPunchedInText : notPunchedInText;
+        return 0;
+    }
+    if (in) {
+        punch.Reset();
+        punch.PunchedInEmployeeID = employeeKey;
+        punch.PunchInDate = date;
+        punch.PunchInTime = time;
+    } else {
+        punch.PunchOutDate = date;
+        punch.PunchOutTime = time;
+    }
+    return punch.Save(error) && transaction.Commit(error);
+}
+
+} // namespace
 
 const RecordTable<PunchInOutRecord>& PunchInOutRecord::ColumnTable() {
     using enum ColumnType;
@@ -71,6 +107,7 @@ int32_t PunchInOutRecord::FindOpenPunch(const kelString& employeeKey) {
                        u" WHERE " + database->PartialIndexTerm(TableName(), u"open", kelString(openCondition)) +
                        u" AND PunchedInEmployeeID = ");
     query.appendText(employeeKey).append(u" AND (isActive IS NULL OR UPPER(isActive) <> 'N') ORDER BY NativeID DESC LIMIT 1");
+    if (database->LockingReadsHeld()) query.append(LockingReadClause());
     ReadOnlyCursor cursor;
     if (database->MakesPartialIndexes() && OpenRecordCursor(cursor, query)) {
         const kelString key = cursor.FetchNext() ? cursor.GetValueAt(0) : kelString();
@@ -91,6 +128,16 @@ int32_t PunchInOutRecord::FindOpenPunch(const kelString& employeeKey) {
     }
     Reset();
     return 0;
+}
+
+int32_t PunchInOutRecord::PunchIn(const kelString& employeeKey, const kelString& date, const kelString& time,
+                                  kelString& error) {
+    return clockPunch(employeeKey, true, date, time, error);
+}
+
+int32_t PunchInOutRecord::PunchOut(const kelString& employeeKey, const kelString& date, const kelString& time,
+                                   kelString& error) {
+    return clockPunch(employeeKey, false, date, time, error);
 }
 
 int32_t PunchInOutRecord::CreateTable(IDatabase& database) { return CreateRecordTable<PunchInOutRecord>(database); }

@@ -7,6 +7,55 @@
 #include "records/RecordRevision.h"
 #include "records/RecordTransaction.h"
 
+namespace {
+
+// A stored line of the order as claimed: its key and what it has received.
+struct ClaimedLine {
+    kelString key;
+    double received = 0;
+};
+
+// Claims the order's stored lines by their keys, one by one, as a receipt claims its line (on a server
+// the key's index first, then the row), so that a save or a delete of the order and a receipt against
+// it take the same locks in the same order and wait for each other instead of each holding what the
+// other needs. No line is added meanwhile: a save claims the order first. 1 with the lines; 0 with the
+// database's error.
+int32_t claimLines(const kelString& orderKey, std::vector<ClaimedLine>& claimed, kelString& error) {
+    claimed.clear();
+    {
+        SqlStatement query(u"SELECT keluid FROM PurchaseOrderDetail WHERE OrderID = ");
+        query.appendText(orderKey);
+        ReadOnlyCursor cursor;
+        if (!OpenRecordCursor(cursor, query)) {
+            error = DatabaseErrorText(cursor.GetLastError());
+            return 0;
+        }
+        while (cursor.FetchNext()) claimed.push_back({cursor.GetValueAt(0)});
+    }
+    for (ClaimedLine& line : claimed) {
+        SqlStatement query(u"SELECT ReceivedQuantity FROM PurchaseOrderDetail WHERE keluid = ");
+        query.appendText(line.key).append(LockingReadClause());
+        ReadOnlyCursor cursor;
+        if (!OpenRecordCursor(cursor, query)) {
+            error = DatabaseErrorText(cursor.GetLastError());
+            return 0;
+        }
+        if (cursor.FetchNext()) line.received = cursor.GetValueAt(0).toDouble();
+    }
+    return 1;
+}
+
+// The order's lines deleted, once claimed: a save replaces the active ones (a retired line stays as
+// it was, as the lines it loaded left it out), a removal takes them all.
+int32_t deleteLines(const kelString& orderKey, bool activeOnly, kelString& error) {
+    SqlStatement lines(u"DELETE FROM PurchaseOrderDetail WHERE OrderID = ");
+    lines.appendText(orderKey);
+    if (activeOnly) lines.append(u" AND (isactive IS NULL OR UPPER(isactive) <> 'N')");
+    return ExecuteRecordStatement(lines, error);
+}
+
+} // namespace
+
 const RecordTable<PurchaseOrderHeader>& PurchaseOrderHeader::ColumnTable() {
     using enum ColumnType;
     static const RecordTable<PurchaseOrderHeader> table{
@@ -86,15 +135,7 @@ int32_t PurchaseOrderHeader::Save(kelString& error) {
                                              : UpdateRecordRow(TableName(), keluid, header, orderNumber, error);
     if (!written) return 0;
 
-    {
-        RecordRecordset stored;
-        if (!stored.AddFilter(kelString(u"OrderID"), kelString(u"="), orderKey)) return 0;
-        if (!stored.Open(PurchaseOrderDetail::TableName())) {
-            stored.Database().GetLastError(error);
-            return 0;
-        }
-        if (!stored.DeleteAll()) return 0;
-    }
+    if (!keluid.isEmpty() && !deleteLines(orderKey, true, error)) return 0;
     for (PurchaseOrderLine& line : lines) {
         line.OrderID = orderKey;
         if (!InsertRecord(line, error)) return 0;
@@ -107,21 +148,13 @@ int32_t PurchaseOrderHeader::Save(kelString& error) {
 }
 
 int32_t PurchaseOrderHeader::keepReceived(const kelString& orderKey, kelString& error) {
-    // The stored lines claimed: no receipt lands on them until this save has replaced them (the
-    // receiving screen then finds its line gone and says so).
-    SqlStatement query(u"SELECT keluid, ReceivedQuantity FROM PurchaseOrderDetail WHERE OrderID = ");
-    query.appendText(orderKey).append(LockingReadClause());
-    ReadOnlyCursor cursor;
-    if (!OpenRecordCursor(cursor, query)) {
-        error = cursor.GetLastError();
-        return 0;
-    }
-    while (cursor.FetchNext()) {
-        const kelString lineKey = cursor.GetValueAt(0);
+    // No receipt lands on the stored lines until this save has replaced them (the receiving screen
+    // then finds its line gone and says so).
+    std::vector<ClaimedLine> stored;
+    if (!claimLines(orderKey, stored, error)) return 0;
+    for (const ClaimedLine& was : stored)
         for (PurchaseOrderLine& line : lines)
-            if (!line.keluid.isEmpty() && line.keluid.equalsIgnoreCase(lineKey))
-                line.ReceivedQuantity = cursor.GetValueAt(1).toDouble();
-    }
+            if (!line.keluid.isEmpty() && line.keluid.equalsIgnoreCase(was.key)) line.ReceivedQuantity = was.received;
     return 1;
 }
 
@@ -168,47 +201,20 @@ int32_t PurchaseOrderHeader::Remove(const kelString& key, int32_t shownRevision,
         receipts.appendText(key).append(u" AND (isactive IS NULL OR isactive <> 'N')").append(LockingReadClause());
         ReadOnlyCursor cursor;
         if (!OpenRecordCursor(cursor, receipts)) {
-            error = cursor.GetLastError();
+            error = DatabaseErrorText(cursor.GetLastError());
             return 0;
         }
         if (cursor.FetchNext()) received = cursor.GetValueAt(0).toInt64();
     }
-    // The lines are claimed by their keys, as a receipt claims its line (on a server the key's index
-    // first, then the row), so that the two take the same locks in the same order. No line is added
-    // meanwhile: a save claims the order first.
-    std::vector<kelString> lineKeys;
-    {
-        SqlStatement query(u"SELECT keluid FROM PurchaseOrderDetail WHERE OrderID = ");
-        query.appendText(key);
-        ReadOnlyCursor cursor;
-        if (!OpenRecordCursor(cursor, query)) {
-            error = cursor.GetLastError();
-            return 0;
-        }
-        while (cursor.FetchNext()) lineKeys.push_back(cursor.GetValueAt(0));
-    }
-    if (!lineKeys.empty()) {
-        SqlStatement query(u"SELECT ReceivedQuantity FROM PurchaseOrderDetail WHERE keluid IN (");
-        for (size_t i = 0; i < lineKeys.size(); ++i) {
-            if (i > 0) query.append(u", ");
-            query.appendText(lineKeys[i]);
-        }
-        query.append(u")").append(LockingReadClause());
-        ReadOnlyCursor cursor;
-        if (!OpenRecordCursor(cursor, query)) {
-            error = cursor.GetLastError();
-            return 0;
-        }
-        while (cursor.FetchNext())
-            if (cursor.GetValueAt(0).toDouble() != 0) ++received;
-    }
+    std::vector<ClaimedLine> claimed;
+    if (!claimLines(key, claimed, error)) return 0;
+    for (const ClaimedLine& line : claimed)
+        if (line.received != 0) ++received;
     if (received != 0) {
         error = receivedAgainstText;
         return 0;
     }
-    SqlStatement lines(u"DELETE FROM PurchaseOrderDetail WHERE OrderID = ");
-    lines.appendText(key);
-    if (!DeleteClaimedRow(TableName(), key, error) || !ExecuteRecordStatement(lines, error)) return 0;
+    if (!DeleteClaimedRow(TableName(), key, error) || !deleteLines(key, false, error)) return 0;
     return transaction.Commit(error);
 }
 

@@ -8,8 +8,7 @@
 namespace {
 
 int32_t databaseError(kelString& error) {
-    if (IDatabase* database = GetDatabase()) database->GetLastError(error);
-    if (error.isEmpty()) error = u"The database could not be reached";
+    error = DatabaseErrorText();
     return 0;
 }
 
@@ -40,8 +39,7 @@ int32_t ClaimRecordRows(const kelString& table, std::initializer_list<ClaimMatch
     query.append(LockingReadClause());
     ReadOnlyCursor cursor;
     if (!OpenRecordCursor(cursor, query)) {
-        error = cursor.GetLastError();
-        if (error.isEmpty()) databaseError(error);
+        error = DatabaseErrorText(cursor.GetLastError());
         return 0;
     }
     while (cursor.FetchNext()) ++found;

@@ -76,8 +76,8 @@ int32_t ClaimRecordRows(const kelString& table, std::initializer_list<ClaimMatch
                         kelString& error);
 
 // The row with the key claimed. 1 when it is there (deactivated or not); 0 when it is not, with
-// goneText as the error (a null goneText leaves the error text as it was, as a save of a retired row
-// does), or when the read failed, with the database's error.
+// goneText as the error (a null goneText leaves the error text as it was, for a caller that words
+// the refusal itself), or when the read failed, with the database's error.
 int32_t ClaimRecordRow(const kelString& table, const kelString& key, const char16_t* goneText, kelString& error);
 
 // The row claimed, then read through the class's own find (its active row, its load-time repairs) as a

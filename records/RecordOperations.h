@@ -47,16 +47,22 @@ enum class RecordWrite { Insert, Update };
 
 // ---- The non-template halves (records/RecordOperations.cpp).
 
-// Inserts a row of the values; gives the new key and number. 1 when written; on a failed write the
-// error text becomes the database's last error; without a recordset 0 and the error text unchanged.
+// The text of a failure of the application database, never empty, so that no refused save shows an
+// empty box: the given text (a cursor's error) when there is one, else the database's last error, else
+// "The database could not be reached".
+kelString DatabaseErrorText(const kelString& given = kelString());
+
+// Inserts a row of the values; gives the new key and number. 1 when written; else 0 with
+// DatabaseErrorText (no recordset could be had, or the write failed).
 int32_t InsertRecordRow(const kelString& table, const ColumnValueList& values, kelString& key,
                         kelString& nativeId, kelString& error);
 // The same through a recordset that the caller opened for appending (RecordRecordset::OpenForAppend),
 // so that the rows of one document (an order's lines) share one prepared insert.
 int32_t InsertRecordRow(RecordRecordset& appendTo, const ColumnValueList& values, kelString& key,
                         kelString& nativeId, kelString& error);
-// Writes the values into the active row with the key; gives its number. 0 with the error text
-// unchanged when no active row has the key; on a failed write the database's last error.
+// Writes the values into the active row with the key; gives its number. 0 with removedElsewhereText
+// (records/RecordClaim.h) when no active row has the key (removed or retired at another station
+// meanwhile: nothing is written, so a retired row stays retired); else 0 with DatabaseErrorText.
 int32_t UpdateRecordRow(const kelString& table, const kelString& key, const ColumnValueList& values,
                         kelString& nativeId, kelString& error);
 // One statement on the rows with the key, the key bound as a parameter; the statement's result.
@@ -65,7 +71,7 @@ int32_t DeactivateRecordRows(const kelString& table, const kelString& key);
 
 // A statement of a record's own (a flag or count update, a delete by other columns) on the application
 // database, its values bound. 1 when it ran, also when it matched no row; 0 without a database or
-// when the database refused it, and then the error text becomes the database's last error.
+// when the database refused it, and then the error text becomes DatabaseErrorText.
 int32_t ExecuteRecordStatement(const SqlStatement& statement);
 int32_t ExecuteRecordStatement(const SqlStatement& statement, kelString& error);
 
@@ -194,7 +200,8 @@ template <class T> int32_t UpdateRecord(T& record, kelString& error, RecordColum
     return 1;
 }
 
-// The common save after the class's validations: insert when keluid is empty, else update.
+// The common save after the class's validations: insert when keluid is empty, else update (a row
+// removed or retired meanwhile gives removedElsewhereText and stays as it is).
 template <class T> int32_t SaveRecord(T& record, kelString& error) {
     return record.keluid.isEmpty() ? InsertRecord(record, error) : UpdateRecord(record, error);
 }

@@ -36,7 +36,7 @@ int32_t ClaimLoadedRevision(const kelString& table, const kelString& key, int32_
     query.appendText(key).append(activeTerm);
     ReadOnlyCursor cursor;
     if (!OpenRecordCursor(cursor, query)) {
-        error = cursor.GetLastError();
+        error = DatabaseErrorText(cursor.GetLastError());
         return 0;
     }
     if (cursor.FetchNext()) active = cursor.GetValueAt(0).toInt64();

@@ -41,8 +41,8 @@ template <class T> RecordColumn<T> RevisionColumn(int32_t T::*member) {
 
 // The stored row with the key claimed and its revision moved by one, when the row is active and still
 // at the loaded revision. 1 then; 0 with changedElsewhereText when its revision has moved, with goneText
-// when no active row has the key (a null goneText leaves the error text as it was, as a save of a
-// retired row does), or with the database's error. Runs in the caller's open transaction.
+// when no active row has the key (a null goneText leaves the error text as it was, for a caller that
+// words the refusal itself), or with the database's error. Runs in the caller's open transaction.
 int32_t ClaimLoadedRevision(const kelString& table, const kelString& key, int32_t loaded, const char16_t* goneText,
                             kelString& error);
 

@@ -167,7 +167,7 @@ int32_t Refund::Save(kelString& error) {
         if (!AdjustCustomerBalance(CustomerID, RefundAmount, error)) return 0;
     } else {
         Refund stored;
-        if (!ClaimRecord(stored, keluid, nullptr, error)) return 0;
+        if (!ClaimRecord(stored, keluid, removedElsewhereText, error)) return 0;
         const kelString batch = ReturnsBatchID.isEmpty() ? stored.ReturnsBatchID : ReturnsBatchID;
         if (!checkRoom(batch, OrderID, keluid, RefundAmount, error)) return 0;
         if (!UpdateRecordRow(TableName(), keluid, values, number, error)) return 0;

@@ -86,15 +86,14 @@ int32_t ReturnRental(kelComponent* owner, const kelString& productKey, const kel
     // twice, with its fee.
     auto stillOut = [&] {
         ProductPart stored;
-        if (!ClaimRecord(stored, unit.keluid, nullptr, error)) return false;
+        if (!ClaimRecord(stored, unit.keluid, removedElsewhereText, error)) return false;
         if (IsRentedOut(stored) && stored.RentalStartDateTime.compareTo(start) == 0) return true;
         error = u"This rental has been returned at another station meanwhile; nothing was saved";
         return false;
     };
     if (!transaction.IsBegun() || !stillOut() || !unit.Save(error) || !history.Save(error) ||
         !transaction.Commit(error)) {
-        // A save that could not even open its table leaves the reason with the database; a unit removed
-        // or retired meanwhile leaves none.
+        // A save that could not even begin leaves the reason with the database.
         if (error.isEmpty()) {
             if (IDatabase* database = GetDatabase()) database->GetLastError(error);
         }

@@ -358,7 +358,7 @@ int32_t Returns::Save(kelString& error) {
             return refused();
     } else {
         Returns stored;
-        if (!ClaimRecord(stored, keluid, nullptr, error)) return refused();
+        if (!ClaimRecord(stored, keluid, removedElsewhereText, error)) return refused();
         if (!claimLine(stored.InvoiceItemID, error)) return refused();
         if (!UpdateRecordRow(TableName(), keluid, values, number, error)) return refused();
         // The stored row's effects are taken back where they were booked: its customer, its product.

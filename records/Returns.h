@@ -53,8 +53,8 @@ public:
     int32_t FindByKeluid(const kelString& key);
     // Requires a product; writes the row and books its effects (balance, then stock; a serial unit is
     // marked in stock). 0 with the database's error when the row or a bookkeeping statement is refused
-    // (nothing of the save stays, and the record keeps its old key); 0 with the error text unchanged
-    // when a stored row is gone.
+    // (nothing of the save stays, and the record keeps its old key); 0 with removedElsewhereText when
+    // a stored row is gone or retired.
     int32_t Save(kelString& error);
     static int32_t CreateTable(IDatabase& database);
     kelString GetKeluid() const { return keluid; }

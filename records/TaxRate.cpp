@@ -71,7 +71,7 @@ int32_t TaxRate::Save(kelString& error) {
     // that fails the new row stays, and LoadCurrent takes it by its later effective date.
     RecordRecordset recordset;
     if (!recordset.Open(TableName())) {
-        if (recordset.IsCreated()) recordset.Database().GetLastError(error);
+        error = DatabaseErrorText();
         return 0;
     }
     for (int32_t more = recordset.MoveFirst(); more; more = recordset.MoveNext()) {
@@ -84,7 +84,7 @@ int32_t TaxRate::Save(kelString& error) {
         kelString unusedKey, unusedNumber;
         if (!recordset.SetValue(kelString(u"TaxEndDate"), dayBefore) ||
             !recordset.Update(unusedKey, unusedNumber)) {
-            recordset.Database().GetLastError(error);
+            error = DatabaseErrorText();
             return 0;
         }
         return 1;

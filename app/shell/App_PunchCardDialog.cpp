@@ -69,41 +69,29 @@ void App_PunchCardDialog::Punch() {
         showWarning(u"Error retrieving the current system time!", u"System Error");
         return;
     }
-    PunchInOutRecord punch;
-    const bool open = punch.FindOpenPunch(employee.keluid) != 0;
+    // The record decides, with the employee's row claimed: an open row another station stored or
+    // closed a moment ago is seen here.
     kelString error;
-    if (mode) {
-        if (open) {
-            showError(u"This user has already punched in", u"");
-            dismiss();
-            return;
-        }
-        punch.Reset();
-        punch.PunchedInEmployeeID = employee.keluid;
-        punch.PunchInDate = today;
-        punch.PunchInTime = now.left(4);
-        if (!punch.Save(error)) {
-            showError(error, u"Error punching in the user");
-            return;
-        }
+    const int32_t punched = mode ? PunchInOutRecord::PunchIn(employee.keluid, today, now.left(4), error)
+                                 : PunchInOutRecord::PunchOut(employee.keluid, today, now.left(4), error);
+    if (punched) {
         dismiss();
         return;
     }
-    if (!open) {
+    if (error.compareTo(alreadyPunchedInText) == 0) {
+        showError(error, u"");
+        dismiss();
+        return;
+    }
+    if (error.compareTo(notPunchedInText) == 0) {
         PunchInOutRecord earlier;
         if (earlier.FindTodaysPunch(employee.keluid)) {
-            showError(u"This user is not currently punched in", u"");
+            showError(error, u"");
             dismiss();
         } else {
             showError(u"This user is not punched in.", u"Cannot punch out user");
         }
         return;
     }
-    punch.PunchOutDate = today;
-    punch.PunchOutTime = now.left(4);
-    if (!punch.Save(error)) {
-        showError(error, u"Error punching out the user");
-        return;
-    }
-    dismiss();
+    showError(error, mode ? u"Error punching in the user" : u"Error punching out the user");
 }

@@ -7,6 +7,7 @@
 #include "records/AppointmentRequest.h"
 #include "records/GiftCertificate.h"
 #include "records/Layaway.h"
+#include "records/RecordClaim.h"
 
 namespace recordtest {
 namespace {
@@ -165,10 +166,11 @@ TEST_F(BookingTest, GiftCertificateChecksAndItsValue) {
     EXPECT_DOUBLE_EQ(found.Value, 40);
     EXPECT_EQ(0, found.FindByNativeID(u"999"));
     EXPECT_TRUE(found.IssuedToName.isEmpty());
+    // Saved again once removed elsewhere: refused, and the refusal says so.
     EXPECT_EQ(1, GiftCertificate::Remove(certificate.keluid));
-    kelString error = u"untouched";
+    kelString error;
     EXPECT_EQ(0, certificate.Save(error));
-    EXPECT_EQ(error.toUtf8(), "untouched");
+    EXPECT_EQ(error.toUtf8(), kelString(removedElsewhereText).toUtf8());
 }
 
 }  // namespace

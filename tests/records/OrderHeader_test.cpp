@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "OrderDatabaseTest.h"
+#include "records/RecordClaim.h"
 
 namespace recordtest {
 namespace {
@@ -259,12 +260,14 @@ TEST_F(OrderDocumentTest, StoredOrdersWithoutLoadingThem) {
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM OrderDetail WHERE EmployeeID = 'EMPLOYEE-7'").toUtf8(), "0");
     EXPECT_EQ(1, OrderDetail::SetEmployeeForOrder(order.keluid, u"EMPLOYEE-8", error)) << error;
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM OrderDetail WHERE EmployeeID = 'EMPLOYEE-8'").toUtf8(), "3");
-    error = u"untouched";
+    // Lines that are gone say so.
     EXPECT_EQ(0, OrderDetail::SetEmployeeForOrder(u"no such order", u"EMPLOYEE-8", error));
-    EXPECT_EQ(error.toUtf8(), "untouched");
+    EXPECT_EQ(error.toUtf8(), kelString(removedElsewhereText).toUtf8());
     EXPECT_EQ(1, OrderDetail::SetEmployee(order.lines[0].keluid, u"EMPLOYEE-9", error));
     EXPECT_EQ(stored(u"OrderDetail", order.lines[0].keluid, u"EmployeeID").toUtf8(), "EMPLOYEE-9");
+    error = kelString();
     EXPECT_EQ(0, OrderDetail::SetEmployee(u"no such line", u"EMPLOYEE-9", error));
+    EXPECT_EQ(error.toUtf8(), kelString(removedElsewhereText).toUtf8());
 
     EXPECT_EQ(order.SaveOptions(kelString(), error), 0);
     EXPECT_EQ(error.toUtf8(), "saveOrderDetailOptions: Order ID not set");

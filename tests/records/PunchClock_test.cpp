@@ -1,7 +1,12 @@
-// Punch clock rows: the trimmed and checked punch-in fields, and today's punch of an employee as the
-// punch clock finds it, in the order of the whole update stamp, also across midnight.
+// Punch clock rows: the trimmed and checked punch-in fields, today's punch of an employee in the order
+// of the whole update stamp, also across midnight, and the clock's punches of the open row.
+#include <string>
+
 #include "RecordDatabaseTest.h"
+#include "db/ReadOnlyCursor.h"
+#include "records/Employee.h"
 #include "records/PunchInOutRecord.h"
+#include "records/RecordClaim.h"
 
 using recordtest::RecordDatabaseTest;
 
@@ -17,7 +22,7 @@ protected:
         ASSERT_EQ(1, PunchInOutRecord::CreateTable(db));
     }
 
-    // The punch clock's two buttons, as it uses the record: 1 when the punch was taken.
+    // Punches that go by today's punch (FindTodaysPunch): 1 when the punch was taken.
     int32_t punchIn(const kelString& employee) {
         PunchInOutRecord punch;
         if (punch.FindTodaysPunch(employee) && punch.IsOpen()) return 0;  // punched in already
@@ -128,6 +133,58 @@ TEST_F(PunchClockTest, AStretchPastMidnightIsNotTodaysPunch) {
     EXPECT_EQ(punch.PunchInTime.toUtf8(), "0010");
     EXPECT_TRUE(punch.IsOpen());
     ASSERT_EQ(1, punchOut(ann));
+}
+
+TEST_F(PunchClockTest, TheClockPunchesTheOpenRowOfAnyDayAndRefusesWhatIsNotThere) {
+    ASSERT_EQ(1, Employee::CreateTable(db));
+    const kelString ann = insertRow(Employee::TableName(), {{u"FirstName", u"Ann"}});
+    // The rows as "in-date in-time out-date out-time", in the order written.
+    auto rows = [&] {
+        std::string out;
+        ReadOnlyCursor cursor;
+        cursor.Open(db.GetNativeConnection(), db.GetConnectionType(),
+                    kelString(u"SELECT PunchInDate, PunchInTime, PunchOutDate, PunchOutTime FROM PunchInOutRecord "
+                              u"ORDER BY NativeID"),
+                    {});
+        while (cursor.FetchNext())
+            out += cursor.GetValueAt(0).toUtf8() + " " + cursor.GetValueAt(1).toUtf8() + " " +
+                   cursor.GetValueAt(2).toUtf8() + " " + cursor.GetValueAt(3).toUtf8() + "|";
+        return out;
+    };
+    struct Step {
+        bool in;
+        const char16_t* date;
+        const char16_t* time;
+        const char16_t* refusal;
+        const char* rows;
+    } steps[] = {
+        {true, u"20240301", u"2300", nullptr, "20240301 2300  |"},
+        {true, u"20240301", u"2330", alreadyPunchedInText, "20240301 2300  |"},
+        // A stretch past midnight is punched out the next day.
+        {false, u"20240302", u"0630", nullptr, "20240301 2300 20240302 0630|"},
+        {false, u"20240302", u"0700", notPunchedInText, "20240301 2300 20240302 0630|"},
+        // A punch the row refuses leaves nothing behind.
+        {true, u"20240302", u"8", u"Invalid Punch-In time", "20240301 2300 20240302 0630|"},
+        {true, u"20240302", u"0800", nullptr, "20240301 2300 20240302 0630|20240302 0800  |"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(kelString(s.date).toUtf8() + " " + kelString(s.time).toUtf8());
+        kelString error;
+        const int32_t punched = s.in ? PunchInOutRecord::PunchIn(ann, s.date, s.time, error)
+                                     : PunchInOutRecord::PunchOut(ann, s.date, s.time, error);
+        EXPECT_EQ(punched, s.refusal ? 0 : 1) << error;
+        EXPECT_EQ(error.toUtf8(), s.refusal ? kelString(s.refusal).toUtf8() : "");
+        EXPECT_EQ(rows(), s.rows);
+    }
+
+    // An employee removed meanwhile punches neither in nor out.
+    for (const bool in : {true, false}) {
+        kelString error;
+        EXPECT_EQ(0, in ? PunchInOutRecord::PunchIn(u"EMPLOYEE-GONE", u"20240302", u"0900", error)
+                        : PunchInOutRecord::PunchOut(u"EMPLOYEE-GONE", u"20240302", u"0900", error));
+        EXPECT_EQ(error.toUtf8(), kelString(removedElsewhereText).toUtf8());
+    }
+    EXPECT_EQ(rowCount(table), 2);
 }
 
 }  // namespace

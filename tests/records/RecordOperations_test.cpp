@@ -1,9 +1,11 @@
 // The row operations under the record classes: a stored row written again (UpdateRecordRow) ends as
-// a write of every value would leave it, whichever values changed, with its stamps renewed.
+// a write of every value would leave it, whichever values changed, with its stamps renewed; a write
+// that is not made always says why.
 #include <gtest/gtest.h>
 
 #include "RecordDatabaseTest.h"
 #include "records/Customer.h"
+#include "records/RecordClaim.h"
 #include "records/RecordOperations.h"
 
 namespace recordtest {
@@ -64,10 +66,45 @@ TEST_F(RecordRowUpdateTest, AStoredRowWrittenAgainHoldsEveryValueGivenAndItsOthe
 TEST_F(RecordRowUpdateTest, ARowThatIsGoneOrRetiredIsNotWritten) {
     const kelString key = insertRow(Customer::TableName(), {{u"Name", u"Ann Lee"}});
     ASSERT_EQ(1, DeactivateRecordRows(Customer::TableName(), key));
+    // Either way the refusal says so: a save's box is never empty.
     kelString nativeId, error;
     EXPECT_EQ(0, UpdateRecordRow(Customer::TableName(), key, {{u"Name", u"Ann Lin"}}, nativeId, error));
     EXPECT_EQ(u"Ann Lee", stored(Customer::TableName(), key, u"Name").view());
+    EXPECT_EQ(error.toUtf8(), kelString(removedElsewhereText).toUtf8());
+    error = kelString();
     EXPECT_EQ(0, UpdateRecordRow(Customer::TableName(), kelString(u"no such key"), {{u"Name", u"x"}}, nativeId, error));
+    EXPECT_EQ(error.toUtf8(), kelString(removedElsewhereText).toUtf8());
+}
+
+TEST_F(RecordRowUpdateTest, AWriteThatFailsAlwaysSaysWhy) {
+    const kelString key = insertRow(Customer::TableName(), {{u"Name", u"Ann Lee"}});
+    ASSERT_EQ(1, refuseWhen(u"names_stay", u"BEFORE UPDATE", u"Customer", u"NEW.Name <> OLD.Name",
+                            u"names stay as they are"));
+    kelString nativeId, newKey, error;
+    // The database's own reason: a write it refuses, a table it does not have.
+    EXPECT_EQ(0, UpdateRecordRow(Customer::TableName(), key, {{u"Name", u"Ann Lin"}}, nativeId, error));
+    EXPECT_NE(error.toUtf8().find("names stay as they are"), std::string::npos) << error;
+    error = kelString();
+    EXPECT_EQ(0, InsertRecordRow(u"NoSuchTable", {{u"Name", u"x"}}, newKey, nativeId, error));
+    EXPECT_FALSE(error.isEmpty());
+    error = kelString();
+    EXPECT_EQ(0, UpdateRecordRow(u"NoSuchTable", key, {{u"Name", u"x"}}, nativeId, error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(DatabaseErrorText(u"the cursor's reason").toUtf8(), "the cursor's reason");
+
+    // No database to be had: each says so.
+    databaseHooks().applicationDatabase = []() -> IDatabase* { return nullptr; };
+    const std::string unreachable = "The database could not be reached";
+    EXPECT_EQ(DatabaseErrorText().toUtf8(), unreachable);
+    error = kelString();
+    EXPECT_EQ(0, InsertRecordRow(Customer::TableName(), {{u"Name", u"x"}}, newKey, nativeId, error));
+    EXPECT_EQ(error.toUtf8(), unreachable);
+    error = kelString();
+    EXPECT_EQ(0, UpdateRecordRow(Customer::TableName(), key, {{u"Name", u"x"}}, nativeId, error));
+    EXPECT_EQ(error.toUtf8(), unreachable);
+    error = kelString();
+    EXPECT_EQ(0, ExecuteRecordStatement(SqlStatement(u"DELETE FROM Customer"), error));
+    EXPECT_EQ(error.toUtf8(), unreachable);
 }
 
 } // namespace

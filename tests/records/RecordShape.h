@@ -407,18 +407,15 @@ TYPED_TEST_P(RecordShape, SaveInsertsUpdatesAndNeverRevivesARetiredRow) {
         EXPECT_NE(copy.keluid.toUtf8(), key.toUtf8());
         EXPECT_EQ(this->rowCount(this->table), 2);
 
-        // A row deactivated meanwhile stays retired: nothing is written, and the error text stays, or
-        // for a record saved over the revision it loaded says that it was removed.
+        // A row deactivated meanwhile stays retired: nothing is written, and the refusal says that it
+        // was removed, never an empty text.
         const kelString stamp = this->stored(this->table, key, kelString(u"updatedatetime"));
         ASSERT_EQ(1, DeactivateRecordRows(this->table, key));
         fillSample(record, 4);
         RecordShapeOptions<TypeParam>::Prepare(record);
-        error = u"left alone";
+        error = kelString();
         EXPECT_EQ(0, record.Save(error));
-        if constexpr (requires { record.Revision; })
-            EXPECT_EQ(error.toUtf8(), kelString(removedElsewhereText).toUtf8());
-        else
-            EXPECT_EQ(error.toUtf8(), "left alone");
+        EXPECT_EQ(error.toUtf8(), kelString(removedElsewhereText).toUtf8());
         EXPECT_EQ(this->stored(this->table, key, kelString(u"isactive")).toUtf8(), "N");
         EXPECT_EQ(this->stored(this->table, key, kelString(u"updatedatetime")).toUtf8(), stamp.toUtf8());
         EXPECT_EQ(this->rowCount(this->table), 2);

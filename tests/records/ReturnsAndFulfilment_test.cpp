@@ -94,12 +94,12 @@ TEST_F(ReturnsTest, SavingAStoredReturnAgainUndoesWhatItDidWhereItWasBooked) {
     EXPECT_EQ(stock(rental), 4);
     EXPECT_EQ(rowCount(u"Returns"), 1);
 
-    // A row gone meanwhile is not written and books nothing.
+    // A row gone meanwhile is not written, books nothing, and says so.
     ASSERT_EQ(1, DeactivateRecordRows(u"Returns", item.keluid));
     item.Quantity = 9;
-    error = u"untouched";
+    error = kelString();
     EXPECT_EQ(0, item.Save(error));
-    EXPECT_EQ(error.toUtf8(), "untouched");
+    EXPECT_EQ(error.toUtf8(), kelString(removedElsewhereText).toUtf8());
     EXPECT_EQ(stock(rental), 4);
 }
 

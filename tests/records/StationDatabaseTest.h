@@ -16,6 +16,7 @@
 #include "records/Layaway.h"
 #include "records/OrderFullfilment.h"
 #include "records/ProductInventory.h"
+#include "records/PunchInOutRecord.h"
 #include "records/PurchaseOrderHeader.h"
 #include "records/Supplier.h"
 
@@ -38,6 +39,7 @@ protected:
         FuelSale::CreateTable(db);
         AirtimePayment::CreateTable(db);
         OrderFullfilment::CreateTable(db);
+        PunchInOutRecord::CreateTable(db);
         ASSERT_EQ(1, db.CommitTransaction());
         PaymentMethod giftCard;
         giftCard.Name = u"Gift Card";

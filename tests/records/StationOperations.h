@@ -39,6 +39,8 @@
 //   shift-open <employee>                 a new shift of the employee started, as its screen saves one
 //                                         when it found none open (CashierShift::SaveOpen)
 //   shift-close <employee>                the employee's open shift closed (CashierShift::SaveClosed)
+//   punch-in <employee>                   the punch clock's punch-in (PunchInOutRecord::PunchIn)
+//   punch-out <employee>                  the punch clock's punch-out (PunchInOutRecord::PunchOut)
 //   invoice <vendor> <number> <date> <tank>  a new fuel invoice of one line, as its screen stores it
 //   fulfilment <0|1>                      the shipping of orders off or on, as the settings say
 //
@@ -70,6 +72,7 @@
 #include "records/Layaway.h"
 #include "records/OrderHeader.h"
 #include "records/OrderPayment.h"
+#include "records/PunchInOutRecord.h"
 #include "records/ProductInventory.h"
 #include "records/PurchaseOrderDetail.h"
 #include "records/PurchaseOrderHeader.h"
@@ -270,6 +273,10 @@ inline Answer run(const std::vector<std::string>& words, kelString& actingEmploy
             shift.OutCashPayments = 10;
             done = shift.SaveClosed(error);
         }
+    } else if (op == "punch-in" || op == "punch-out") {
+        const kelString today = textDateToday(), now = textTimeNow().left(4);
+        done = op == "punch-in" ? PunchInOutRecord::PunchIn(text(1), today, now, error)
+                                : PunchInOutRecord::PunchOut(text(1), today, now, error);
     } else if (op == "fulfilment") {
         GetSoftware()->SetOrderFulfillment(static_cast<int32_t>(number(1)));
         done = 1;

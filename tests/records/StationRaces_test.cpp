@@ -340,6 +340,15 @@ TEST_F(StationRacesTest, WhatIsLeftIsTakenByOneStationOnly) {
                                  : "already been closed");
         EXPECT_EQ(stored(u"CashierShift", shift, u"IsCheckedOut").toUtf8(), "Y");
 
+        // The employee punched in once, and that punch punched out once.
+        const kelString openPunches = kelString(u"SELECT COUNT(*) FROM PunchInOutRecord WHERE PunchedInEmployeeID = ? "
+                                                u"AND ") + PunchInOutRecord::openCondition;
+        expectOneDid(race("punch-in " + key(drawer)), kelString(alreadyPunchedInText).toUtf8());
+        EXPECT_EQ(rows(openPunches, drawer), 1);
+        expectOneDid(race("punch-out " + key(drawer)), kelString(notPunchedInText).toUtf8());
+        EXPECT_EQ(rows(openPunches, drawer), 0);
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM PunchInOutRecord WHERE PunchedInEmployeeID = ?", drawer), round + 1);
+
         const std::string invoice = "INV-" + std::to_string(round);
         expectOneDid(race("invoice " + key(pumps) + " " + invoice + " 20250301 TANK-1"), "same invoice number");
         EXPECT_EQ(rows(u"SELECT COUNT(*) FROM FuelPurchase WHERE InvoiceNo = ?", kelString::fromUtf8(invoice)), 1);
@@ -493,6 +502,30 @@ TEST_F(StationRacesTest, APurchaseOrderIsDeletedOnlyAsShownAndNeverOnceGoodsWere
             EXPECT_EQ(rows(u"SELECT COUNT(*) FROM PurchaseOrderHeader WHERE keluid = ?", next), 0);
             EXPECT_EQ(linesOf(next), 0);
         }
+    }
+}
+
+TEST_F(StationRacesTest, APurchaseOrderSavedWhileGoodsAreReceivedAgainstItKeepsTheReceipt) {
+    // One station saves the order it showed with a line added, the other receives against its first
+    // line: the two take their turns on the line, never meeting as a deadlock. Both are stored, with
+    // what was received kept on the saved line, or the receipt comes second, finds its line replaced
+    // and stores nothing. More rounds than elsewhere: the two must meet inside the save.
+    for (int round = 0; round < 3 * rounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const auto [ordering, orderLine] = purchaseOrder(10);
+        ASSERT_EQ(alone(0, "po-load " + key(ordering)), "done");
+        const double cups = stock(counted);
+        const auto answers = race("po-line " + key(counted) + " 2",
+                                  "receive " + key(orderLine) + " " + key(counted) + " " + key(ordering) + " 5");
+        EXPECT_EQ(answers[0], "done");
+        const bool received = answers[1] == "done";
+        EXPECT_EQ(answers[1], received ? "done" : "refused the purchase order line is gone");
+        const std::vector<SqlParameter> order{SqlParameter::fromText(ordering)};
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM PurchaseOrderDetail WHERE OrderID = ?", ordering), 2);
+        EXPECT_EQ(scalar(u"SELECT SUM(ReceivedQuantity) FROM PurchaseOrderDetail WHERE OrderID = ?", order).toDouble(),
+                  received ? 5 : 0);
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM ProductInventory WHERE PurchaseOrderID = ?", ordering), received ? 1 : 0);
+        EXPECT_EQ(stock(counted), cups + (received ? 5 : 0));
     }
 }
 
