@@ -12,10 +12,12 @@ std::string InitDisplay() { return detail::WindowSystem::get().start(); }
 void PrepareFirstWindow(const std::vector<FontRequest>& fonts) {
     detail::Backend* b = detail::WindowSystem::get().display();
     if (b == nullptr) return;
+    // The fonts first: their configuration and loading take longest of all, and the first paint
+    // waits for them.
+    gdi::StartFontSetup(fonts);
     const RECT screen = b->screen();
     // The window and its back buffer, which is a pixel larger each way.
     PrepareWindowPixels(screen.right - screen.left + 1, screen.bottom - screen.top + 1);
-    gdi::StartFontSetup(fonts);
     PreparePictureDecoders();
 }
 

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "compat/win32/GdiInternal.h"
 
@@ -130,25 +132,38 @@ PangoFontMap* makeFontMap() {
 }
 
 // The font map, made at first use or by the start-up's helper thread. Fontconfig is
-// thread-safe, a Pango font map is not: the helper has the map to itself, and every other thread
-// waits for the helper to end before it touches the map. A program must not end while the helper
-// works (WaitForFontSetup): HarfBuzz frees its own state (its language tags, its tables of
-// functions) in exit handlers that the helper's threads register when they first shape, after this
-// object was made, so that they run before its destructor could wait. That wait is for a program
-// that ends without WaitForFontSetup.
+// thread-safe, a Pango font map is not: each map is used by one thread at a time. The helper makes
+// the shared map and hands it over as soon as it is made: from then on it touches that map no
+// more, and every other thread waits for that moment before it touches the map. Each font made
+// ahead is loaded in a map of its own by one loader, and handed over the same way once it is
+// loaded, so that the first paint waits only for the fonts it draws with, each as long as its own
+// loading takes. A program must not end while the helper works (WaitForFontSetup): HarfBuzz frees
+// its own state (its language tags, its tables of functions) in exit handlers that the helper's
+// threads register when they first shape, after this object was made, so that they run before its
+// destructor could wait. That wait is for a program that ends without WaitForFontSetup.
 struct FontSetup {
+    // A font made ahead: the description is made before the helper starts and never changes; the
+    // map is its loader's until `loaded`, then whoever takes it.
+    struct Prepared {
+        PangoFontDescription* description = nullptr;
+        PangoFontMap* map = nullptr;
+        bool loaded = false;
+    };
     std::once_flag started;
     std::once_flag finished;
+    std::mutex helperGuard; // the join
     std::thread helper;
+    bool helperStarted = false; // set once, with `started`
+    std::mutex guard; // mapMade and every Prepared's map and loaded
+    std::condition_variable handedOver;
+    bool mapMade = false;
     PangoFontMap* map = nullptr;
-    // The fonts made ahead, each loaded in a font map of its own (see prepareFonts); taken by the
-    // screen's text once the helper has ended.
-    std::vector<std::pair<PangoFontDescription*, PangoFontMap*>> prepared;
+    std::vector<Prepared> prepared;
     ~FontSetup() {
         if (helper.joinable()) helper.join();
-        for (auto& [description, map] : prepared) {
-            pango_font_description_free(description);
-            if (map != nullptr) g_object_unref(map);
+        for (Prepared& font : prepared) {
+            if (font.description != nullptr) pango_font_description_free(font.description);
+            if (font.map != nullptr) g_object_unref(font.map);
         }
     }
 };
@@ -163,34 +178,47 @@ thread_local bool onFontHelper = false;
 // Loading a font costs milliseconds (fontconfig walks every rule of the configuration, sorts the
 // installed faces, FreeType reads the face), and one font map loads one font at a time. So each
 // font of the first screen is loaded on a thread of its own, in a font map of its own that only
-// that thread touches until the helper has ended; the screen then lays out that font's text in
+// that thread touches until it has loaded the font; the screen then lays out that font's text in
 // that map. Fontconfig's configuration is made once, first, and shared by all of them.
-void prepareFonts(const std::vector<FontRequest>& fonts) {
+void prepareFonts() {
     onFontHelper = true;
     FontSetup& setup = fontSetup();
-    setup.map = makeFontMap();
-    setup.prepared.assign(fonts.size(), {nullptr, nullptr});
-    auto prepare = [&setup, &fonts](size_t index) {
+    PangoFontMap* made = makeFontMap();
+    {
+        std::lock_guard<std::mutex> lock(setup.guard);
+        setup.map = made;
+        setup.mapMade = true;
+    }
+    setup.handedOver.notify_all();
+    auto prepare = [&setup](size_t index) {
         onFontHelper = true;
-        const FontRequest& request = fonts[index];
-        // A cell height is fitted in the shared map; only em sizes are made ahead.
-        if (request.height > 0) return;
-        const std::u16string_view face = request.face != nullptr ? request.face : u"";
-        const std::unique_ptr<Font> font(
-            makeFont(request.height, 0, request.weight, false, false, false, request.pitchAndFamily, face));
-        PangoFontMap* own = pango_cairo_font_map_new();
-        PrepareScreenFont(own, *font);
-        setup.prepared[index] = {pango_font_description_copy(font->description), own};
+        FontSetup::Prepared& font = setup.prepared[index];
+        PangoFontMap* own = nullptr;
+        if (font.description != nullptr) {
+            Font loaded;
+            loaded.description = pango_font_description_copy(font.description);
+            own = pango_cairo_font_map_new();
+            PrepareScreenFont(own, loaded);
+        }
+        {
+            std::lock_guard<std::mutex> lock(setup.guard);
+            font.map = own;
+            font.loaded = true;
+        }
+        setup.handedOver.notify_all();
     };
+    // The screen draws with them in the order given: the first starts first, the helper loads the
+    // last itself.
     std::vector<std::thread> loaders;
-    for (size_t index = 1; index < fonts.size(); ++index) {
+    const size_t count = setup.prepared.size();
+    for (size_t index = 0; index + 1 < count; ++index) {
         try {
             loaders.emplace_back(prepare, index);
         } catch (const std::system_error&) {
             prepare(index); // no thread to spare: the same work, here
         }
     }
-    if (!fonts.empty()) prepare(0);
+    if (count > 0) prepare(count - 1);
     for (std::thread& loader : loaders)
         loader.join();
 }
@@ -200,28 +228,48 @@ void prepareFonts(const std::vector<FontRequest>& fonts) {
 void StartFontSetup(const std::vector<FontRequest>& fonts) {
     FontSetup& setup = fontSetup();
     std::call_once(setup.started, [&] {
+        // Made here, before any thread can look for them. A cell height is fitted in the shared
+        // map; only em sizes are made ahead.
+        for (const FontRequest& request : fonts) {
+            FontSetup::Prepared font;
+            if (request.height <= 0) {
+                const std::u16string_view face = request.face != nullptr ? request.face : u"";
+                const std::unique_ptr<Font> made(
+                    makeFont(request.height, 0, request.weight, false, false, false, request.pitchAndFamily, face));
+                font.description = pango_font_description_copy(made->description);
+            }
+            setup.prepared.push_back(font);
+        }
         try {
-            setup.helper = std::thread(prepareFonts, fonts);
+            setup.helper = std::thread(prepareFonts);
+            setup.helperStarted = true;
         } catch (const std::system_error&) {
-            // No thread to spare: the map is made at first use.
+            // No thread to spare: the map is made at first use, and no font ahead.
+            for (FontSetup::Prepared& font : setup.prepared)
+                if (font.description != nullptr) pango_font_description_free(font.description);
+            setup.prepared.clear();
         }
     });
 }
 
 void WaitForFontSetup() {
     FontSetup& setup = fontSetup();
-    // A helper not started now never starts; one that ran leaves the map made.
+    // A helper not started now never starts.
     std::call_once(setup.started, [] {});
-    if (setup.helper.joinable()) FontMap();
+    std::lock_guard<std::mutex> lock(setup.helperGuard);
+    if (setup.helper.joinable()) setup.helper.join();
 }
 
 PangoFontMap* TakePreparedFontMap(const PangoFontDescription* description) {
-    FontMap(); // the helper has ended
-    for (auto& [made, map] : fontSetup().prepared) {
-        if (map == nullptr || !pango_font_description_equal(made, description)) continue;
-        PangoFontMap* taken = map;
-        map = nullptr;
-        return taken;
+    FontSetup& setup = fontSetup();
+    FontMap(); // no helper starts after this; one that started has made the list
+    for (FontSetup::Prepared& font : setup.prepared) {
+        if (font.description == nullptr || !pango_font_description_equal(font.description, description)) continue;
+        std::unique_lock<std::mutex> lock(setup.guard);
+        setup.handedOver.wait(lock, [&font] { return font.loaded; });
+        PangoFontMap* taken = font.map;
+        font.map = nullptr;
+        if (taken != nullptr) return taken;
     }
     return nullptr;
 }
@@ -232,10 +280,12 @@ PangoFontMap* FontMap() {
     std::call_once(setup.finished, [&setup] {
         // A helper not started now never starts.
         std::call_once(setup.started, [] {});
-        if (setup.helper.joinable())
-            setup.helper.join();
-        else
+        if (setup.helperStarted) {
+            std::unique_lock<std::mutex> lock(setup.guard);
+            setup.handedOver.wait(lock, [&setup] { return setup.mapMade; });
+        } else {
             setup.map = makeFontMap();
+        }
     });
     return setup.map;
 }

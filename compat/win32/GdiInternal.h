@@ -155,6 +155,9 @@ private:
 // (x2, y2), added to the canvas's path as unit squares. Only the stretch over the target is
 // walked, so a line of any length costs no more than one across the target.
 void AddLinePixels(const Canvas& canvas, int x1, int y1, int x2, int y2);
+// The pixels of the one-pixel lines from each point to the next (and from the last back to the
+// first when closed) set to the colour, as filling what AddLinePixels adds would set them.
+void FillLinePixels(const Canvas& canvas, COLORREF color, const POINT* points, int count, bool closed);
 
 // The process's font map, with the metric-compatible aliases of the common faces loaded. When the
 // start-up's helper thread makes it (StartFontSetup), the first call elsewhere waits for it.

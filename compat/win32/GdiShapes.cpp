@@ -2,6 +2,7 @@
 // the pixels whose centres lie inside (so a rectangle leaves out its right column and bottom row),
 // 1-pixel lines are rasterised here and leave out their end point.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "compat/win32/GdiInternal.h"
@@ -22,10 +23,10 @@ void strokeWide(cairo_t* cr, int width, int x1, int y1, int x2, int y2) {
     cairo_stroke(cr);
 }
 
-} // namespace
-
-void AddLinePixels(const Canvas& canvas, int x1, int y1, int x2, int y2) {
-    cairo_t* cr = canvas.get();
+// The pixels of a one-pixel line from (x1, y1) up to, not including, (x2, y2), as runs handed to
+// `run(x, y, width, height)`; only the stretch over a `width` x `height` target is walked.
+template <typename Run>
+void walkLinePixels(long long width, long long height, int x1, int y1, int x2, int y2, Run run) {
     const long long dx = static_cast<long long>(x2) - x1;
     const long long dy = static_cast<long long>(y2) - y1;
     if (dx == 0 && dy == 0) return;
@@ -33,7 +34,7 @@ void AddLinePixels(const Canvas& canvas, int x1, int y1, int x2, int y2) {
     const long long steps = xMajor ? std::llabs(dx) : std::llabs(dy);
     const long long start = xMajor ? x1 : y1;
     const int direction = (xMajor ? dx : dy) > 0 ? 1 : -1;
-    const long long size = xMajor ? canvas.width() : canvas.height();
+    const long long size = xMajor ? width : height;
 
     // The steps i whose major coordinate start + direction * i lies on the target.
     long long first = direction > 0 ? -start : start - (size - 1);
@@ -44,14 +45,14 @@ void AddLinePixels(const Canvas& canvas, int x1, int y1, int x2, int y2) {
 
     if (dy == 0 || dx == 0) {
         const long long a = start + direction * first, b = start + direction * last;
-        const double from = static_cast<double>(std::min(a, b)), length = static_cast<double>(last - first + 1);
+        const long long from = std::min(a, b), length = last - first + 1;
         if (dy == 0)
-            cairo_rectangle(cr, from, y1, length, 1);
+            run(from, y1, length, 1);
         else
-            cairo_rectangle(cr, x1, from, 1, length);
+            run(x1, from, 1, length);
         return;
     }
-    // Runs of pixels on one row are added as one rectangle.
+    // Runs of pixels on one row are handed on as one.
     long long runX = 0, runY = 0, runLength = 0;
     for (long long i = first; i <= last; ++i) {
         const long long major = start + direction * i;
@@ -62,12 +63,98 @@ void AddLinePixels(const Canvas& canvas, int x1, int y1, int x2, int y2) {
             ++runLength;
             continue;
         }
-        if (runLength > 0) cairo_rectangle(cr, runX, runY, runLength, 1);
+        if (runLength > 0) run(runX, runY, runLength, 1);
         runX = x;
         runY = y;
         runLength = 1;
     }
-    if (runLength > 0) cairo_rectangle(cr, runX, runY, runLength, 1);
+    if (runLength > 0) run(runX, runY, runLength, 1);
+}
+
+// The pixels of an image target that drawing on the canvas reaches one for one: 32 bits a pixel
+// (an opaque colour is stored alike with or without alpha, the top byte all ones), neither offset
+// nor scaled, drawn on without a clip; else null.
+uint32_t* directPixels(const Canvas& canvas, int& stride) {
+    if (canvas.vector()) return nullptr;
+    cairo_t* cr = canvas.get();
+    cairo_surface_t* target = cairo_get_target(cr);
+    if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return nullptr;
+    const cairo_format_t format = cairo_image_surface_get_format(target);
+    if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) return nullptr;
+    double offsetX = 0, offsetY = 0, scaleX = 1, scaleY = 1;
+    cairo_surface_get_device_offset(target, &offsetX, &offsetY);
+    cairo_surface_get_device_scale(target, &scaleX, &scaleY);
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr, &matrix);
+    const bool identity = matrix.xx == 1 && matrix.yy == 1 && matrix.xy == 0 && matrix.yx == 0 &&
+                          matrix.x0 == 0 && matrix.y0 == 0;
+    cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(cr);
+    // A context without a clip reports a single rectangle over the whole target.
+    const bool unclipped = clip->status == CAIRO_STATUS_SUCCESS && clip->num_rectangles == 1 &&
+                           clip->rectangles[0].x <= 0 && clip->rectangles[0].y <= 0 &&
+                           clip->rectangles[0].width >= canvas.width() && clip->rectangles[0].height >= canvas.height();
+    cairo_rectangle_list_destroy(clip);
+    if (offsetX != 0 || offsetY != 0 || scaleX != 1 || scaleY != 1 || !identity || !unclipped ||
+        cairo_get_operator(cr) != CAIRO_OPERATOR_OVER)
+        return nullptr;
+    cairo_surface_flush(target);
+    stride = cairo_image_surface_get_stride(target);
+    return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(target));
+}
+
+} // namespace
+
+void AddLinePixels(const Canvas& canvas, int x1, int y1, int x2, int y2) {
+    cairo_t* cr = canvas.get();
+    walkLinePixels(canvas.width(), canvas.height(), x1, y1, x2, y2,
+                   [cr](long long x, long long y, long long width, long long height) {
+                       cairo_rectangle(cr, static_cast<double>(x), static_cast<double>(y),
+                                       static_cast<double>(width), static_cast<double>(height));
+                   });
+}
+
+void FillLinePixels(const Canvas& canvas, COLORREF color, const POINT* points, int count, bool closed) {
+    const int segments = closed ? count : count - 1;
+    int stride = 0;
+    uint32_t* pixels = directPixels(canvas, stride);
+    if (pixels == nullptr) {
+        // Overlapping pixels of two segments must not cancel each other out.
+        cairo_set_fill_rule(canvas.get(), CAIRO_FILL_RULE_WINDING);
+        canvas.setColor(color);
+        for (int i = 0; i < segments; ++i) {
+            const POINT& a = points[i];
+            const POINT& b = points[(i + 1) % count];
+            AddLinePixels(canvas, a.x, a.y, b.x, b.y);
+        }
+        cairo_fill(canvas.get());
+        return;
+    }
+    // Filling their unit squares with no antialiasing sets exactly these pixels to this opaque colour;
+    // Cairo would first join hundreds of one-pixel boxes for a slanting line.
+    const uint32_t value = 0xFF000000u | static_cast<uint32_t>(GetRValue(color)) << 16 |
+                           static_cast<uint32_t>(GetGValue(color)) << 8 | GetBValue(color);
+    const long long width = canvas.width(), height = canvas.height();
+    long long left = width, top = height, right = 0, bottom = 0;
+    for (int i = 0; i < segments; ++i) {
+        const POINT& a = points[i];
+        const POINT& b = points[(i + 1) % count];
+        walkLinePixels(width, height, a.x, a.y, b.x, b.y, [&](long long x, long long y, long long w, long long h) {
+            const long long x0 = std::max(x, 0ll), y0 = std::max(y, 0ll);
+            const long long x1 = std::min(x + w, width), y1 = std::min(y + h, height);
+            if (x0 >= x1 || y0 >= y1) return;
+            for (long long row = y0; row < y1; ++row) {
+                uint32_t* line = reinterpret_cast<uint32_t*>(reinterpret_cast<unsigned char*>(pixels) + row * stride);
+                std::fill(line + x0, line + x1, value);
+            }
+            left = std::min(left, x0);
+            top = std::min(top, y0);
+            right = std::max(right, x1);
+            bottom = std::max(bottom, y1);
+        });
+    }
+    if (left < right && top < bottom)
+        cairo_surface_mark_dirty_rectangle(cairo_get_target(canvas.get()), static_cast<int>(left), static_cast<int>(top),
+                                           static_cast<int>(right - left), static_cast<int>(bottom - top));
 }
 
 } // namespace compat::gdi
@@ -136,19 +223,15 @@ BOOL Polygon(HDC dc, const POINT* points, int count) {
 
     const Pen* pen = context->pen();
     if (pen->style == PS_NULL) return TRUE;
+    if (pen->width <= 1) {
+        FillLinePixels(canvas, pen->color, points, count, true);
+        return TRUE;
+    }
     canvas.setColor(pen->color);
     for (int i = 0; i < count; ++i) {
         const POINT& a = points[i];
         const POINT& b = points[(i + 1) % count];
-        if (pen->width > 1)
-            strokeWide(cr, pen->width, a.x, a.y, b.x, b.y);
-        else
-            AddLinePixels(canvas, a.x, a.y, b.x, b.y);
-    }
-    if (pen->width <= 1) {
-        // Overlapping edge pixels must not cancel each other out.
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-        cairo_fill(cr);
+        strokeWide(cr, pen->width, a.x, a.y, b.x, b.y);
     }
     return TRUE;
 }

@@ -6,6 +6,8 @@
 #include <mutex>
 #include <set>
 
+#include <unistd.h>
+
 #include "compat/win32/Backend.h"
 #include "compat/win32/Picture.h"
 #include "compat/win32/WindowSystem.h"
@@ -104,6 +106,12 @@ HANDLE LoadImageW(HINSTANCE, LPCWSTR name, UINT type, int width, int height, UIN
         if (height <= 0) height = 32;
     }
     std::string path = compat::detail::ToUtf8(name);
+    // A missing file is told at once: the picture loader would first word its error in the
+    // locale's character set, which loads the system's conversion tables.
+    if (access(path.c_str(), R_OK) != 0) {
+        SetLastError(2);
+        return nullptr;
+    }
     compat::WaitForPictureDecoders();
     GError* error = nullptr;
     GdkPixbuf* pixbuf = width > 0 ? gdk_pixbuf_new_from_file_at_scale(path.c_str(), width, height, FALSE, &error)

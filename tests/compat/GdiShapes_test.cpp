@@ -161,6 +161,48 @@ TEST(GdiShapes, PolygonFillsByTheSelectedRuleAndOutlinesWithThePen) {
     DeleteObject(pen);
 }
 
+// A polygon's outline sets the very pixels that its edges drawn as lines set, whichever way it
+// reaches the pixels: steep and flat slants, edges running off the bitmap, a corner outside it.
+TEST(GdiShapes, PolygonOutlineIsItsEdgesDrawnAsLines) {
+    const std::vector<std::vector<POINT>> shapes = {
+        {{5, 12}, {62, 2}, {72, 58}, {14, 69}},    // tilted square, as behind a framed card
+        {{40, -15}, {90, 40}, {40, 95}, {-12, 40}}, // every corner off the bitmap
+        {{3, 3}, {70, 5}, {4, 6}},                  // a flat sliver whose edges share pixels
+    };
+    for (size_t index = 0; index < shapes.size(); ++index) {
+        const std::vector<POINT>& shape = shapes[index];
+        const int count = static_cast<int>(shape.size());
+        GdiCanvas outlined(80, 80), lined(80, 80);
+        HBRUSH brush = CreateSolidBrush(red);
+        HPEN pen = CreatePen(PS_SOLID, 1, blue);
+        HPEN none = CreatePen(PS_NULL, 1, blue);
+        HGDIOBJ oldBrush = SelectObject(outlined.dc, brush);
+        HGDIOBJ oldPen = SelectObject(outlined.dc, pen);
+        EXPECT_TRUE(Polygon(outlined.dc, shape.data(), count));
+        HGDIOBJ oldLinedBrush = SelectObject(lined.dc, brush);
+        HGDIOBJ oldLinedPen = SelectObject(lined.dc, none);
+        EXPECT_TRUE(Polygon(lined.dc, shape.data(), count));
+        SelectObject(lined.dc, pen);
+        for (int i = 0; i < count; ++i) {
+            MoveToEx(lined.dc, shape[i].x, shape[i].y, nullptr);
+            LineTo(lined.dc, shape[(i + 1) % count].x, shape[(i + 1) % count].y);
+        }
+        int differing = 0;
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 80; ++x)
+                differing += outlined.pixel(x, y) != lined.pixel(x, y);
+        EXPECT_EQ(differing, 0) << index;
+        EXPECT_GT(outlined.count(blue), 60) << index;
+        SelectObject(outlined.dc, oldBrush);
+        SelectObject(outlined.dc, oldPen);
+        SelectObject(lined.dc, oldLinedBrush);
+        SelectObject(lined.dc, oldLinedPen);
+        DeleteObject(brush);
+        DeleteObject(pen);
+        DeleteObject(none);
+    }
+}
+
 TEST(GdiShapes, SelectObjectSwapsAndRestoresPensBrushesAndBitmaps) {
     GdiCanvas canvas(10, 10);
     HPEN redPen = CreatePen(PS_SOLID, 1, red);
