@@ -45,6 +45,12 @@ int64_t cents(const std::string& amount) { return std::llround(std::stod(amount)
 
 class MoneyAgreement : public saletest::SaleScreenFixture<reporttest::ReportTest> {
 protected:
+    // The sale screen's order printed again: the text of every job that print made.
+    std::vector<std::string> printAgain() {
+        compat::ClearPrintJobRecords();
+        command(App_Sale::printCommand);
+        return printouts();
+    }
     void prepare() override {
         ReportTest::prepare();
         installReturnsLayer();
@@ -276,9 +282,7 @@ TEST_F(MoneyAgreement, TheTicketTheStoredOrderTheReceiptAndTheReportsAgreeToTheC
             ASSERT_EQ(sale().LoadOrderByNumber(key), 1);
             EXPECT_EQ(status, "Balance: 0.00");
             EXPECT_EQ(sale().PaymentsAllowed(), 0);
-            compat::ClearPrintJobRecords();
-            command(App_Sale::printCommand);
-            jobs = printouts();
+            jobs = printAgain();
             ASSERT_EQ(jobs.size(), 1u);
             receipt = jobs.back();
             EXPECT_EQ(printed(receipt, "Total:"), c.total);
@@ -392,9 +396,7 @@ TEST_F(MoneyAgreement, AnOrderReturnedWholeGivesBackWhatItChargedToTheCent) {
         // The sale screen and its receipt: the order owes nothing.
         ASSERT_EQ(sale().LoadOrderByNumber(key), 1);
         EXPECT_EQ(status, "Balance: 0.00");
-        compat::ClearPrintJobRecords();
-        command(App_Sale::printCommand);
-        const std::vector<std::string> jobs = printouts();
+        const std::vector<std::string> jobs = printAgain();
         ASSERT_EQ(jobs.size(), 1u);
         EXPECT_EQ(printed(jobs.back(), "Total:"), total);
         EXPECT_EQ(printed(jobs.back(), "Returned:"), total);
@@ -420,9 +422,7 @@ TEST_F(MoneyAgreement, AnOrderOfThePreviousReleaseKeepsItsStoredFigures) {
     const kelString key = recordtest::writePreviousReleaseOrder(ann, book, u"BOOK", u"Book", u"20250115").order;
     ASSERT_EQ(sale().LoadOrderByNumber(key), 1);
     EXPECT_EQ(status, "Balance: 0.00");
-    compat::ClearPrintJobRecords();
-    command(App_Sale::printCommand);
-    const std::vector<std::string> jobs = printouts();
+    const std::vector<std::string> jobs = printAgain();
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(printed(jobs.back(), "Subtotal:"), "9.99");
     EXPECT_EQ(printed(jobs.back(), "Tax:"), "0.82");

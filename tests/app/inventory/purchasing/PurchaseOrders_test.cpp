@@ -83,6 +83,14 @@ protected:
         EXPECT_EQ(count(u"PurchaseOrderHeader"), 1);
         return u8(scalar(u"SELECT keluid FROM PurchaseOrderHeader"));
     }
+    // Another station adds a line of 7 x 1.00 of the product to the stored order this screen shows.
+    void addLineAtAnotherStation(const kelString& product, const char16_t* sku, const char16_t* name) {
+        PurchaseOrderHeader other;
+        ASSERT_EQ(other.FindByKeluid(panel().purchaseOrder.keluid), 1);
+        other.AddDetail(product, sku, sku, name, 7, 1);
+        kelString error;
+        ASSERT_EQ(other.Save(error), 1) << u8(error);
+    }
 
     void release() override {
         screen.reset();
@@ -145,11 +153,7 @@ TEST_F(PurchaseOrders, AnOrderSavedElsewhereMeanwhileIsNotWrittenOverAndIsShownA
     menu(saveItem);
     step([&] {
         // Another station adds a line to the stored order while this one shows it.
-        PurchaseOrderHeader other;
-        ASSERT_EQ(other.FindByKeluid(panel().purchaseOrder.keluid), 1);
-        other.AddDetail(bolt, u"B-1", u"B-1", u"Bolt", 7, 1);
-        kelString error;
-        ASSERT_EQ(other.Save(error), 1) << u8(error);
+        addLineAtAnotherStation(bolt, u"B-1", u"Bolt");
         hl::ClearMessageBoxRecords();
     });
     addLine(widget, u"5", u"3");
@@ -211,11 +215,7 @@ TEST_F(PurchaseOrders, ADeleteOverAChangeOrAReceiptMadeElsewhereMeanwhileIsRefus
     step([&] {
         // Another station adds a line while this one shows the order; this one deletes it, and takes
         // the offer to show the stored order (its default answer).
-        PurchaseOrderHeader other;
-        ASSERT_EQ(other.FindByKeluid(panel().purchaseOrder.keluid), 1);
-        other.AddDetail(bolt, u"B-1", u"B-1", u"Bolt", 7, 1);
-        kelString error;
-        ASSERT_EQ(other.Save(error), 1) << u8(error);
+        addLineAtAnotherStation(bolt, u"B-1", u"Bolt");
         hl::ClearMessageBoxRecords();
         hl::ScriptMessageBoxAnswer(IDYES);
         click(dialog().deleteOrderButton);
