@@ -34,7 +34,7 @@ protected:
         if (GetParam() == Engine::MariaDb) {
             std::string problem;
             serverPort = corvanta::test::MariaDbTestServer::shared(problem);
-            if (serverPort == 0) GTEST_SKIP() << "no MariaDB server for the test: " << problem;
+            if (serverPort == 0) FAIL() << "no MariaDB server for the test: " << problem;
             static int counter = 0;
             serverDatabase = "transactionend_" + std::to_string(::getpid()) + "_" + std::to_string(++counter);
             db.SetConnectionType(connectionTypeMariaDb);

@@ -167,7 +167,7 @@ protected:
         delete folder;
     }
     void SetUp() override {
-        if (!problem.empty()) GTEST_SKIP() << "no MariaDB server for the test: " << problem;
+        if (!problem.empty()) FAIL() << "no MariaDB server for the test: " << problem;
         if (corvanta::test::MariaDbTestServer::odbcDriverPath().empty())
             GTEST_SKIP() << "the MariaDB ODBC driver (Debian package odbc-mariadb) is not installed";
         GetSoftware()->SelectJewelryEdition();
@@ -284,7 +284,7 @@ TEST(MariaDbServerSetup, AServerThatKeepsTableNameCaseIsRefusedSayingWhatToSet) 
     corvanta::test::MariaDbTestServer server;
     server.keepTableNameCase();
     if (const std::string problem = server.start(folder.root()); !problem.empty())
-        GTEST_SKIP() << "no MariaDB server for the test: " << problem;
+        FAIL() << "no MariaDB server for the test: " << problem;
     kelDatabase station;
     station.SetConnectionType(connectionTypeMariaDb);
     EXPECT_EQ(0, station.CreateDatabase(kelString(u"shop"), {}, kelString(u"127.0.0.1"), server.port(),

@@ -44,7 +44,7 @@ protected:
         if (onMariaDb()) {
             std::string problem;
             serverPort = corvanta::test::MariaDbTestServer::shared(problem);
-            if (serverPort == 0) GTEST_SKIP() << "no MariaDB server for the test: " << problem;
+            if (serverPort == 0) FAIL() << "no MariaDB server for the test: " << problem;
             static int32_t counter = 0;
             serverDatabase = "records_" + std::to_string(::getpid()) + "_" + std::to_string(++counter);
             db.SetConnectionType(connectionTypeMariaDb);

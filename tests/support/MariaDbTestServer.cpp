@@ -78,8 +78,23 @@ pid_t spawnLogged(std::vector<std::string> args, const std::string& log) {
 std::string memoryFolder() {
     struct statfs where {};
     if (::statfs("/dev/shm", &where) != 0 || where.f_type != TMPFS_MAGIC) return {};
+    // A whole run's databases take a few hundred megabytes at their peak, and a server whose disk is
+    // full waits for room without end: a small /dev/shm (a container's 64 MB) is not used.
+    constexpr unsigned long long leastFree = 2ULL << 30;
+    if (static_cast<unsigned long long>(where.f_bavail) * where.f_bsize < leastFree) return {};
     std::string pattern = "/dev/shm/corvanta-mariadb-XXXXXX";
     return ::mkdtemp(pattern.data()) ? pattern : std::string();
+}
+
+// A process that ended but was not yet waited for by its parent (a server whose starter is gone)
+// still answers a signal; its state says it ended.
+bool isRunning(pid_t process) {
+    if (::kill(process, 0) != 0) return false;
+    std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return true;
+    const size_t nameEnd = line.rfind(')');
+    return nameEnd == std::string::npos || nameEnd + 2 >= line.size() || line[nameEnd + 2] != 'Z';
 }
 
 // The data folder of a server made in the folder: where its link points when it lives in memory.
@@ -120,10 +135,18 @@ std::string MariaDbTestServer::start(const std::filesystem::path& folder) {
     const std::string data = (folder / "data").string();
     const std::string log = (folder / "server.log").string();
     // mariadbd refuses to run as root unless told to, and never reads the machine's configuration here.
+    const std::string logFileSize = "64M";
+    // The server's temporary tables in a folder of its own: two servers set up at once in the
+    // machine's /tmp removed each other's, and the set-up of one failed.
+    const std::filesystem::path temporary = folder / "tmp";
+    std::error_code notMade;
+    std::filesystem::create_directories(temporary, notMade);
+    const std::string temporaryFolder = "--tmpdir=" + temporary.string();
     const std::string user = ::geteuid() == 0 ? "--user=root" : "--user=" + std::to_string(::geteuid());
     const pid_t installer = spawnLogged({install, "--no-defaults", "--datadir=" + data, user,
                                          "--auth-root-authentication-method=normal", "--skip-test-db",
-                                         "--lower-case-table-names=" + tableNameFolding},
+                                         "--lower-case-table-names=" + tableNameFolding,
+                                         "--innodb-log-file-size=" + logFileSize, temporaryFolder},
                                         log);
     int status = 0;
     if (installer == 0 || ::waitpid(installer, &status, 0) != installer || !WIFEXITED(status) ||
@@ -132,11 +155,15 @@ std::string MariaDbTestServer::start(const std::filesystem::path& folder) {
 
     serverPort = freePort();
     if (serverPort == 0) return "no free port";
-    pid = spawnLogged({server, "--no-defaults", "--datadir=" + data, user, "--bind-address=127.0.0.1",
+    pid = spawnLogged({server, "--no-defaults", "--datadir=" + data, user, temporaryFolder, "--bind-address=127.0.0.1",
                        "--port=" + std::to_string(serverPort), "--socket=" + (folder / "s.sock").string(),
                        "--pid-file=" + (folder / "server.pid").string(), "--skip-grant-tables",
-                       "--lower-case-table-names=" + tableNameFolding, "--skip-log-bin", "--innodb-buffer-pool-size=16M",
-                       "--innodb-log-file-size=8M", "--skip-name-resolve",
+                       "--lower-case-table-names=" + tableNameFolding, "--skip-log-bin", "--skip-name-resolve",
+                       // Room for the dictionary's own tables, which grow to hundreds of thousands of
+                       // columns in a run. A pool of a thousand pages and a log of a few megabytes flushed
+                       // without rest (400,000 pages a minute), and on a loaded machine a run's server
+                       // once ended mid-run by its own ten-minute watchdog on the dictionary's latch.
+                       "--innodb-buffer-pool-size=256M", "--innodb-log-file-size=" + logFileSize,
                        // The suites make hundreds of databases of sixty tables each, their schema changed at
                        // once from several connections. With the dictionary's cache smaller than that, the
                        // server's background eviction of table definitions and its statistics recalculation
@@ -204,19 +231,42 @@ int MariaDbTestServer::shared(std::string& problem) {
     return started.empty() ? server->port() : 0;
 }
 
-void MariaDbTestServer::stopRunning(const std::filesystem::path& folder) {
+bool MariaDbTestServer::stopRunning(const std::filesystem::path& folder) {
     std::ifstream in(folder / "server.pid");
     MariaDbTestServer server;
     if (!(in >> server.pid)) {
         removeData(folder);
-        return;
+        return true;
+    }
+    if (!isRunning(server.pid)) {
+        removeData(folder);
+        return false;
     }
     ::kill(server.pid, SIGTERM);
     // Not our child: wait for the pid to go.
-    if (!waitFor([&] { return ::kill(server.pid, 0) != 0; }, std::chrono::seconds(30), std::chrono::milliseconds(50)))
+    if (!waitFor([&] { return !isRunning(server.pid); }, std::chrono::seconds(30), std::chrono::milliseconds(50)))
         ::kill(server.pid, SIGKILL);
     server.pid = 0;
     removeData(folder);
+    return true;
+}
+
+std::string MariaDbTestServer::faultsInLog(const std::filesystem::path& folder) {
+    std::ifstream in(folder / "server.log");
+    std::string line, faults;
+    bool started = false;
+    // What mariadb-install-db printed before the server's start is not the run's.
+    while (std::getline(in, line)) {
+        if (line.find("ready for connections") != std::string::npos) started = true;
+        if (!started) continue;
+        if (line.find("[ERROR]") != std::string::npos || line.find("[FATAL]") != std::string::npos ||
+            line.find("Disk full") != std::string::npos || line.find("Difficult to find free blocks") != std::string::npos ||
+            line.find("long semaphore wait") != std::string::npos || line.find("got signal") != std::string::npos)
+            faults += line + "\n";
+    }
+    constexpr size_t mostShown = 8000;
+    if (faults.size() > mostShown) faults = "...\n" + faults.substr(faults.size() - mostShown);
+    return faults;
 }
 
 } // namespace corvanta::test

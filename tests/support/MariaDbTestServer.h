@@ -1,7 +1,8 @@
 // A MariaDB server of the test's own: a private data folder made by mariadb-install-db (in memory when
-// the machine has /dev/shm, linked from the folder as "data"), mariadbd on 127.0.0.1 on a free port with
+// the machine's /dev/shm has room, linked from the folder as "data"), mariadbd on 127.0.0.1 on a free port with
 // its socket and log in that folder, stopped by its pid when the object goes, its data with it. Debian's mariadb-server and odbc-mariadb (scripts/install-deps) provide the server and the ODBC
-// driver; without them start() says what is missing, and the test skips.
+// driver; without them start() says what is missing, and the test fails saying so: a run that cannot
+// reach its server has not tried the server engine.
 #pragma once
 
 #include <sys/types.h>
@@ -43,7 +44,11 @@ public:
         pid = 0;
         dataFolder.clear();
     }
-    static void stopRunning(const std::filesystem::path& folder);
+    // False when a pid file names a server that had already ended (it crashed or was killed meanwhile).
+    static bool stopRunning(const std::filesystem::path& folder);
+    // The lines of the server's log in the folder that tell of a fault (errors, a fatal end, a server
+    // that waits for room on its disk), for a run's report; empty when there is none.
+    static std::string faultsInLog(const std::filesystem::path& folder);
 
 private:
     pid_t pid = 0;

@@ -74,7 +74,7 @@ protected:
     void placeOnServer(const char* edition = "VelRetail") {
         std::string problem;
         serverPort = corvanta::test::MariaDbTestServer::shared(problem);
-        if (serverPort == 0) GTEST_SKIP() << "no MariaDB server for the test: " << problem;
+        if (serverPort == 0) FAIL() << "no MariaDB server for the test: " << problem;
         static int counter = 0;
         serverDatabase = "shop_" + std::to_string(::getpid()) + "_" + std::to_string(++counter);
         std::filesystem::create_directories(data());
@@ -89,6 +89,13 @@ protected:
     std::string output() const { return readFile(home.root() / "corvanta.out"); }
 
     static std::vector<Window> windows() { return corvanta::test::ScreenWindows::windows(); }
+    // The titles of the windows on the screen now, for a failure's message: a box that stayed up
+    // says more than the window that did not close.
+    static std::string shownTitles() {
+        std::string titles = "windows shown:";
+        for (const Window& w : windows()) titles += " \"" + w.name + "\"";
+        return titles;
+    }
     static Window named(const std::string& title, int seconds = 30) {
         return corvanta::test::ScreenWindows::named(title, seconds);
     }

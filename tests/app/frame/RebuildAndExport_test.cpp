@@ -227,7 +227,7 @@ TEST_F(ExportDialogTest, AMariaDbTargetMadeDefaultIsReachedAtTheNextStart) {
     std::filesystem::create_directories(home.root() / "mariadb");
     corvanta::test::MariaDbTestServer server;
     if (const std::string problem = server.start(home.root() / "mariadb"); !problem.empty())
-        GTEST_SKIP() << "no MariaDB server for the test: " << problem;
+        FAIL() << "no MariaDB server for the test: " << problem;
     addEmployee(u"jdoe", u"Secret1");
     const kelString port(static_cast<int32_t>(server.port()));
     EXPECT_EQ(1, exportWith(App_ExportDatabaseDialog::targetMariaDb, [&port](App_ExportDatabaseDialog& d) {

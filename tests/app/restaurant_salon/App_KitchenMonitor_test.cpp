@@ -246,7 +246,7 @@ protected:
         KitchenMonitor::prepare();
         std::string problem;
         const int port = corvanta::test::MariaDbTestServer::shared(problem);
-        if (port == 0) GTEST_SKIP() << "no MariaDB server for the test: " << problem;
+        if (port == 0) FAIL() << "no MariaDB server for the test: " << problem;
         static int counter = 0;
         serverDatabase = "kitchen_" + std::to_string(::getpid()) + "_" + std::to_string(++counter);
         db->Close();

@@ -17,8 +17,15 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder = argv[2];
     std::error_code ignored;
     if (command == "stop") {
-        corvanta::test::MariaDbTestServer::stopRunning(folder);
+        // A server that ended before its stop failed every test still using it; its log says why.
+        const bool wasRunning = corvanta::test::MariaDbTestServer::stopRunning(folder);
+        const std::string faults = corvanta::test::MariaDbTestServer::faultsInLog(folder);
+        if (!faults.empty()) std::cout << "the server's log tells of faults:\n" << faults;
         std::filesystem::remove_all(folder, ignored);
+        if (!wasRunning) {
+            std::cout << "the MariaDB server had ended before the run's end\n";
+            return 1;
+        }
         return 0;
     }
     // A server left over by a run that was stopped half-way goes first.
@@ -28,7 +35,7 @@ int main(int argc, char** argv) {
     corvanta::test::MariaDbTestServer server;
     const std::string problem = server.start(folder);
     if (!problem.empty()) {
-        // The tests then skip with the same problem, or start a server of their own.
+        // Each test then starts a server of its own, or fails with the same problem.
         std::cout << "no MariaDB server: " << problem << "\n";
         return 0;
     }
