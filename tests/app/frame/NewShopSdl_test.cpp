@@ -224,7 +224,7 @@ TEST_P(NewShopOnXTest, ANewShopSetsItselfUpFromTheAdministrationCardAndSells) {
         type(text);
     }
     click(employee, at::saveAndCloseEmployee[0], at::saveAndCloseEmployee[1]);
-    ASSERT_TRUE(gone("Employee Setup")) << output() << shownTitles();
+    ASSERT_TRUE(gone("Employee Setup")) << output();
 
     // The products' categories, which the file names by their names in capitals.
     addCategories(frame, {"Tea", "Kitchen"});

@@ -89,8 +89,7 @@ protected:
     std::string output() const { return readFile(home.root() / "corvanta.out"); }
 
     static std::vector<Window> windows() { return corvanta::test::ScreenWindows::windows(); }
-    // The titles of the windows on the screen now, for a failure's message: a box that stayed up
-    // says more than the window that did not close.
+    // The titles of the windows on the screen now, for a failure's message.
     static std::string shownTitles() {
         std::string titles = "windows shown:";
         for (const Window& w : windows()) titles += " \"" + w.name + "\"";
@@ -106,7 +105,12 @@ protected:
         return focused(w) ? w : Window{};
     }
     static Window sized(int width, int height) { return corvanta::test::ScreenWindows::sized(width, height); }
-    static bool gone(const std::string& title) { return corvanta::test::ScreenWindows::gone(title); }
+    // A failure names the windows still shown: a box that stayed up says more than the window that did
+    // not close.
+    static ::testing::AssertionResult gone(const std::string& title) {
+        if (corvanta::test::ScreenWindows::gone(title)) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "\"" << title << "\" is still shown; " << shownTitles();
+    }
     static bool boxOver(std::initializer_list<std::string> titles) {
         return corvanta::test::ScreenWindows::boxOver(titles);
     }
