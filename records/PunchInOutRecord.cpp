@@ -107,7 +107,7 @@ int32_t PunchInOutRecord::FindOpenPunch(const kelString& employeeKey) {
                        u" WHERE " + database->PartialIndexTerm(TableName(), u"open", kelString(openCondition)) +
                        u" AND PunchedInEmployeeID = ");
     query.appendText(employeeKey).append(u" AND (isActive IS NULL OR UPPER(isActive) <> 'N') ORDER BY NativeID DESC LIMIT 1");
-    if (database->LockingReadsHeld()) query.append(LockingReadClause());
+    query.append(HeldLockingReadClause());
     ReadOnlyCursor cursor;
     if (database->MakesPartialIndexes() && OpenRecordCursor(cursor, query)) {
         const kelString key = cursor.FetchNext() ? cursor.GetValueAt(0) : kelString();

@@ -19,6 +19,11 @@ kelString LockingReadClause() {
     return database != nullptr ? database->LockingReadClause() : kelString();
 }
 
+kelString HeldLockingReadClause() {
+    IDatabase* database = GetDatabase();
+    return database != nullptr && database->LockingReadsHeld() ? database->LockingReadClause() : kelString();
+}
+
 LockingReads::LockingReads(bool hold) : database(hold ? GetDatabase() : nullptr) {
     if (database != nullptr) database->HoldLockingReads(true);
 }

@@ -49,6 +49,9 @@ inline constexpr const char16_t* changedElsewhereText =
 // The clause that makes a select a locking read on the application database's engine: " FOR UPDATE"
 // on a MariaDB server; empty on SQLite, whose transaction holds the database already.
 kelString LockingReadClause();
+// The same while LockingReads are held, else empty: a query of a record's own that decides a write
+// after the operation's claims, and also runs outside them.
+kelString HeldLockingReadClause();
 
 // While one lives, the recordsets that the records open on the application database are locking reads
 // (IDatabase::HoldLockingReads): put one around the finds that decide an operation's writes after its

@@ -6,8 +6,8 @@
 // The rules, on top of those of records/RecordClaim.h:
 //
 //   1. The document's row keeps a revision, a whole number (NULL, on rows of an older version, and
-//      an empty text that an older write-back left on SQLite read as 0). Its column is the last of the class's column table and load-only: every load reads it,
-//      no save writes it.
+//      an empty text that an older write-back left on SQLite read as 0). Its column is the last of the
+//      class's column table and load-only: every load reads it, no save writes it.
 //   2. A save of a stored document first claims it with ClaimLoadedRevision, inside its transaction
 //      and before it reads or writes anything else of it: a conditional update that moves the
 //      revision by one only where it still is the one the document was loaded with. When another

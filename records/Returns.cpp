@@ -76,12 +76,6 @@ const char16_t activeReturn[] = u"COALESCE(isactive, '') <> 'N'";
 
 bool flagSet(const kelString& text) { return text.equalsIgnoreCase(u"Y"); }
 
-// A read that decides a write after the claims of the operation is a locking one (records/RecordClaim.h).
-kelString lockingClause() {
-    IDatabase* database = GetDatabase();
-    return database != nullptr && database->LockingReadsHeld() ? LockingReadClause() : kelString();
-}
-
 // Runs "<head> IN (?, ...)<tail>" over the keys, a few hundred at a time, and hands each row on.
 template <class Take>
 int32_t eachRowOfKeys(const kelString& head, const std::vector<kelString>& keys, const kelString& tail, Take take) {
@@ -201,7 +195,7 @@ int32_t returnsOfLines(const std::vector<kelString>& keys, LineReturns& returns)
     const int32_t read = eachRowOfKeys(
         kelString(u"SELECT NativeID, keluid, InvoiceItemID, Quantity FROM Returns WHERE ") + activeReturn +
             u" AND InvoiceItemID",
-        keys, lockingClause(), [&](ReadOnlyCursor& row) {
+        keys, HeldLockingReadClause(), [&](ReadOnlyCursor& row) {
             returns[row.GetValueAt(2)].push_back({row.GetValueAt(0).toInt64(), row.GetValueAt(1),
                                                   row.GetValueAt(3).toDouble()});
         });
@@ -463,7 +457,8 @@ int32_t movedByRemoval(const Returns& row, std::vector<kelString>& batches, std:
 int32_t refundsStayCovered(const std::vector<kelString>& batches, const kelString& key, kelString& error) {
     for (const kelString& batch : batches) {
         SqlStatement remaining(kelString(u"SELECT * FROM Returns WHERE ") + activeReturn + u" AND ReturnsBatchID = ");
-        remaining.appendText(batch).append(u" AND keluid <> ").appendText(key).append(lockingClause());
+        remaining.appendText(batch).append(u" AND keluid <> ").appendText(key);
+        remaining.append(HeldLockingReadClause());
         std::vector<Returns> rows;
         {
             ReadOnlyCursor cursor;
@@ -478,7 +473,7 @@ int32_t refundsStayCovered(const std::vector<kelString>& batches, const kelStrin
             credited += ToCents(credit.worth.total);
         SqlStatement refunds(
             u"SELECT SUM(RefundAmount) FROM Refund WHERE (isactive IS NULL OR isactive <> 'N') AND ReturnsBatchID = ");
-        refunds.appendText(batch).append(lockingClause());
+        refunds.appendText(batch).append(HeldLockingReadClause());
         int64_t refunded = 0;
         {
             ReadOnlyCursor cursor;

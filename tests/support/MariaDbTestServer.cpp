@@ -134,7 +134,6 @@ std::string MariaDbTestServer::start(const std::filesystem::path& folder) {
     }
     const std::string data = (folder / "data").string();
     const std::string log = (folder / "server.log").string();
-    // mariadbd refuses to run as root unless told to, and never reads the machine's configuration here.
     const std::string logFileSize = "64M";
     // The server's temporary tables in a folder of its own: two servers set up at once in the
     // machine's /tmp removed each other's, and the set-up of one failed.
@@ -142,6 +141,7 @@ std::string MariaDbTestServer::start(const std::filesystem::path& folder) {
     std::error_code notMade;
     std::filesystem::create_directories(temporary, notMade);
     const std::string temporaryFolder = "--tmpdir=" + temporary.string();
+    // mariadbd refuses to run as root unless told to, and never reads the machine's configuration here.
     const std::string user = ::geteuid() == 0 ? "--user=root" : "--user=" + std::to_string(::geteuid());
     const pid_t installer = spawnLogged({install, "--no-defaults", "--datadir=" + data, user,
                                          "--auth-root-authentication-method=normal", "--skip-test-db",
@@ -155,14 +155,15 @@ std::string MariaDbTestServer::start(const std::filesystem::path& folder) {
 
     serverPort = freePort();
     if (serverPort == 0) return "no free port";
-    pid = spawnLogged({server, "--no-defaults", "--datadir=" + data, user, temporaryFolder, "--bind-address=127.0.0.1",
-                       "--port=" + std::to_string(serverPort), "--socket=" + (folder / "s.sock").string(),
-                       "--pid-file=" + (folder / "server.pid").string(), "--skip-grant-tables",
+    pid = spawnLogged({server, "--no-defaults", "--datadir=" + data, user, temporaryFolder,
+                       "--bind-address=127.0.0.1", "--port=" + std::to_string(serverPort),
+                       "--socket=" + (folder / "s.sock").string(), "--pid-file=" + (folder / "server.pid").string(), "--skip-grant-tables",
                        "--lower-case-table-names=" + tableNameFolding, "--skip-log-bin", "--skip-name-resolve",
                        // Room for the dictionary's own tables, which grow to hundreds of thousands of
                        // columns in a run. A pool of a thousand pages and a log of a few megabytes flushed
-                       // without rest (400,000 pages a minute), and on a loaded machine a run's server
-                       // once ended mid-run by its own ten-minute watchdog on the dictionary's latch.
+                       // without rest (400,000 pages a minute); on a loaded machine a run's server was
+                       // seen to end mid-run after ten minutes, as its watchdog on the dictionary's latch
+                       // ends a server whose waits last that long.
                        "--innodb-buffer-pool-size=256M", "--innodb-log-file-size=" + logFileSize,
                        // The suites make hundreds of databases of sixty tables each, their schema changed at
                        // once from several connections. With the dictionary's cache smaller than that, the
@@ -234,21 +235,17 @@ int MariaDbTestServer::shared(std::string& problem) {
 bool MariaDbTestServer::stopRunning(const std::filesystem::path& folder) {
     std::ifstream in(folder / "server.pid");
     MariaDbTestServer server;
-    if (!(in >> server.pid)) {
-        removeData(folder);
-        return true;
+    const bool named = static_cast<bool>(in >> server.pid);
+    const bool running = named && isRunning(server.pid);
+    if (running) {
+        ::kill(server.pid, SIGTERM);
+        // Not our child: wait for the pid to go.
+        if (!waitFor([&] { return !isRunning(server.pid); }, std::chrono::seconds(30), std::chrono::milliseconds(50)))
+            ::kill(server.pid, SIGKILL);
     }
-    if (!isRunning(server.pid)) {
-        removeData(folder);
-        return false;
-    }
-    ::kill(server.pid, SIGTERM);
-    // Not our child: wait for the pid to go.
-    if (!waitFor([&] { return !isRunning(server.pid); }, std::chrono::seconds(30), std::chrono::milliseconds(50)))
-        ::kill(server.pid, SIGKILL);
     server.pid = 0;
     removeData(folder);
-    return true;
+    return running || !named;
 }
 
 std::string MariaDbTestServer::faultsInLog(const std::filesystem::path& folder) {
@@ -259,10 +256,12 @@ std::string MariaDbTestServer::faultsInLog(const std::filesystem::path& folder) 
     while (std::getline(in, line)) {
         if (line.find("ready for connections") != std::string::npos) started = true;
         if (!started) continue;
-        if (line.find("[ERROR]") != std::string::npos || line.find("[FATAL]") != std::string::npos ||
-            line.find("Disk full") != std::string::npos || line.find("Difficult to find free blocks") != std::string::npos ||
-            line.find("long semaphore wait") != std::string::npos || line.find("got signal") != std::string::npos)
+        for (const char* sign : {"[ERROR]", "[FATAL]", "Disk full", "Difficult to find free blocks",
+                                 "long semaphore wait", "got signal"}) {
+            if (line.find(sign) == std::string::npos) continue;
             faults += line + "\n";
+            break;
+        }
     }
     constexpr size_t mostShown = 8000;
     if (faults.size() > mostShown) faults = "...\n" + faults.substr(faults.size() - mostShown);

@@ -1,8 +1,9 @@
 // A MariaDB server of the test's own: a private data folder made by mariadb-install-db (in memory when
-// the machine's /dev/shm has room, linked from the folder as "data"), mariadbd on 127.0.0.1 on a free port with
-// its socket and log in that folder, stopped by its pid when the object goes, its data with it. Debian's mariadb-server and odbc-mariadb (scripts/install-deps) provide the server and the ODBC
-// driver; without them start() says what is missing, and the test fails saying so: a run that cannot
-// reach its server has not tried the server engine.
+// the machine's /dev/shm has room, linked from the folder as "data"), mariadbd on 127.0.0.1 on a free
+// port with its socket, log and temporary files in that folder, stopped by its pid when the object
+// goes, its data with it. Debian's mariadb-server and odbc-mariadb (scripts/install-deps) provide the
+// server and the ODBC driver; without them start() says what is missing, and the test fails saying so:
+// a run that cannot reach its server has not tried the server engine.
 #pragma once
 
 #include <sys/types.h>
